@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "compmodel/derived_components.h"
+#include "compmodel/newer_release.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
@@ -159,10 +160,11 @@ KxDerivedAssemblyTree KxDerivedAssemblyTree::OfSource(const RDxAssembly& source)
   return tree;
 }
 
-HRESULT KxDerivation::OpenAssemblySource(RDxPart& target, const std::wstring& fileName,
-                                         std::unique_ptr<KxAssemblyDerivationNode>& node) {
+namespace {
+
+HRESULT OpenAssembly(RDxPart& target, RDxAssembly* source,
+                     std::unique_ptr<KxAssemblyDerivationNode>& node) {
   node.reset();
-  auto* source = KxMetaCast<RDxAssembly>(KxFindRootByFileName(fileName));
   std::set<const RDxComponent*> seen;
   KX_REQUIRE(source && !Reaches(*source, target, seen), E_FAIL);
   node = std::make_unique<KxAssemblyDerivationNode>();
@@ -172,6 +174,20 @@ HRESULT KxDerivation::OpenAssemblySource(RDxPart& target, const std::wstring& fi
   node->sourceName = KxFileNameOf(*source);
   node->targetName = KxFileNameOf(target);
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxDerivation::OpenAssemblySource(RDxPart& target, const std::wstring& fileName,
+                                         std::unique_ptr<KxAssemblyDerivationNode>& node) {
+  node.reset();
+  KX_REQUIRE(!FWxOpenFutureCADSupport::IsFutureVersionFile(fileName), E_FAIL);
+  return OpenAssembly(target, KxMetaCast<RDxAssembly>(KxFindRootByFileName(fileName)), node);
+}
+
+HRESULT KxDerivation::OpenFutureAssemblySource(RDxPart& target, const std::wstring& fileName,
+                                               std::unique_ptr<KxAssemblyDerivationNode>& node) {
+  return OpenAssembly(target, FWxOpenFutureCADSupport::FindAssembly(fileName), node);
 }
 
 HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,

@@ -93,6 +93,27 @@ RDxNodes BroughtBy(const RDxDerivedAssembly& derived) {
   return brought;
 }
 
+// A new derived assembly of the node's source, as its tree says, within a transaction.
+RDxDerivedAssembly* MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
+                                        KxDerivedAssemblyTree tree) {
+  RDxFragment& fragment = *part.GetFragment();
+  auto* derived = fragment.Create<RDxDerivedAssembly>();
+  derived->SetName(fragment.NextName(node.sourceName + L":"));
+  derived->SetCompDef(node.source);
+  derived->SetSourcePath(node.sourceName);
+  derived->SetTree(std::move(tree));
+  derived->ShowInBrowser();
+  AddBodiesFeature(fragment, *derived);
+  return derived;
+}
+
+// What makes a new derived component one of a newer-release file, within a transaction.
+RDxFutureDerivedSynchronizer& AddSynchronizer(RDxPart& part, const KxFutureImport& import) {
+  auto* synchronizer = part.GetFragment()->Create<RDxFutureDerivedSynchronizer>();
+  synchronizer->SetImportOptions(import);
+  return *synchronizer;
+}
+
 }  // namespace
 
 HRESULT KxDerivedComponentEditor::SetCreatorFlag(RDxComplexTemplate& container, RDxNode& component,
@@ -109,10 +130,8 @@ HRESULT KxDerivedComponentEditor::DeleteDerivedComponent(RDxPart& part, RDxNode&
       derived && derived->GetDerivedPartCopier()) {
     nodes.push_back(derived->GetDerivedPartCopier());
   }
-  if (auto* derived = KxMetaCast<RDxDerivedPart>(&component)) {
-    if (RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(*derived))
-      nodes.push_back(synchronizer);
-  }
+  if (RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(component))
+    nodes.push_back(synchronizer);
   if (const auto* derived = KxMetaCast<RDxDerivedAssembly>(&component)) {
     const RDxNodes brought = BroughtBy(*derived);
     nodes.insert(nodes.end(), brought.begin(), brought.end());
@@ -201,9 +220,7 @@ HRESULT KxDerivedComponentEditor::CreateFutureDerivedPart(RDxPart& part,
   KX_TRY(KxFutureDerivation::MakeNode(part, import, node));
   return part.Transact(L"Derived Part", [&] {
     KX_TRY(MakeDerivedPart(part, *node, derived));
-    auto* synchronizer = part.GetFragment()->Create<RDxFutureDerivedSynchronizer>();
-    synchronizer->SetDerivedPart(derived);
-    synchronizer->SetImportOptions(import);
+    AddSynchronizer(part, import).SetDerivedPart(derived);
     return S_OK;
   });
 }
@@ -232,16 +249,8 @@ HRESULT KxDerivedComponentEditor::CreateDerivedAssembly(RDxPart& part,
   KX_REQUIRE(source && node.target == &part && !node.collector, E_FAIL);
   KxDerivedAssemblyTree tree = node.tree;
   tree.SetStyle(style);
-  return part.Transact(node.tree.shrinkwrap ? L"Shrinkwrap" : L"Derived Assembly", [&] {
-    RDxFragment& fragment = *part.GetFragment();
-    derived = fragment.Create<RDxDerivedAssembly>();
-    derived->SetName(fragment.NextName(node.sourceName + L":"));
-    derived->SetCompDef(source);
-    derived->SetSourcePath(node.sourceName);
-    derived->SetTree(std::move(tree));
-    derived->ShowInBrowser();
-    AddBodiesFeature(fragment, *derived);
-  });
+  return part.Transact(node.tree.shrinkwrap ? L"Shrinkwrap" : L"Derived Assembly",
+                       [&] { derived = MakeDerivedAssembly(part, node, std::move(tree)); });
 }
 
 HRESULT KxDerivedComponentEditor::ApplyAssemblyDefinition(RDxPart& part,
@@ -299,4 +308,34 @@ HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
   KX_REQUIRE(view.empty(), E_FAIL);
   node.tree.designView = view;
   return S_OK;
+}
+
+HRESULT KxDerivedComponentEditor::CreateFutureDerivedAssembly(RDxPart& part,
+                                                              const KxFutureImport& import,
+                                                              RDxDerivedAssembly*& derived) {
+  derived = nullptr;
+  std::unique_ptr<KxAssemblyDerivationNode> node;
+  KX_TRY(KxFutureDerivation::MakeAssemblyNode(part, import, node));
+  return part.Transact(L"Derived Assembly", [&] {
+    derived = MakeDerivedAssembly(part, *node, node->tree);
+    AddSynchronizer(part, import).SetDerivedAssembly(derived);
+  });
+}
+
+HRESULT KxDerivedComponentEditor::ApplyFutureAssemblyDefinition(RDxPart& part,
+                                                                RDxDerivedAssembly& derived,
+                                                                const KxFutureImport& import) {
+  RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(derived);
+  KX_REQUIRE(IsIn(part, derived) && synchronizer && derived.IsLinkLive(), E_FAIL);
+  std::unique_ptr<KxAssemblyDerivationNode> node;
+  KX_TRY(KxFutureDerivation::MakeAssemblyNode(part, import, node));
+  KX_REQUIRE(derived.GetCompDef() == node->source, E_FAIL);
+  KxDerivedAssemblyTree tree = derived.GetTree();
+  tree.bodies = std::move(node->tree.bodies);
+  tree.designView = node->tree.designView;
+  tree.positional = node->tree.positional;
+  return derived.Transact(L"Edit Derived Assembly", [&] {
+    synchronizer->SetImportOptions(import);
+    derived.SetTree(std::move(tree));
+  });
 }

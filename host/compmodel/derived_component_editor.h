@@ -29,4 +29,8 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                                 const std::wstring& fileName) override;
   HRESULT ApplyAssemblyDesignView(RDxPart& part, KxAssemblyDerivationNode& node,
                                   const std::wstring& view) override;
+  HRESULT CreateFutureDerivedAssembly(RDxPart& part, const KxFutureImport& import,
+                                      RDxDerivedAssembly*& derived) override;
+  HRESULT ApplyFutureAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                        const KxFutureImport& import) override;
 };

@@ -6,7 +6,10 @@
 
 #include "apikit/early_return.h"
 #include "app/file_names.h"
+#include "compmodel/derived_assembly_tree.h"
 #include "compmodel/derived_part_tree.h"
+#include "dsgmodel/assembly.h"
+#include "dsgmodel/component_instance.h"
 #include "dsgmodel/part.h"
 #include "platform/text.h"
 
@@ -31,6 +34,40 @@ const MarkedFile* FindMarked(const std::wstring& fileName) {
     return EqualsIgnoringCase(file.name, fileName);
   });
   return found == MarkedFiles().end() ? nullptr : &*found;
+}
+
+// An occurrence of a part is a body, which knows where it came from in its file; one of an
+// assembly is a group of the occurrences that it places.
+void AddOccurrences(const RDxComponent& component, CMxMultiDerivedNode& into) {
+  for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
+    const RDxComponent* placed = instance->GetComponent();
+    if (KxIsA<RDxAssembly>(placed)) {
+      CMxMultiDerivedNode& group = into.AddGroup(instance->GetName(), CMxBaseDerivedNode::kGroup);
+      group.SetGroupNode(true);
+      AddOccurrences(*placed, group);
+    } else {
+      into.AddLeaf(instance->GetName(), CMxBaseDerivedNode::kBody)
+          .SetSrcInfo(std::to_wstring(instance->GetNodeId()));
+    }
+  }
+}
+
+// Gives the leaves below `occurrence` the states that the records name by the names on their way;
+// an exclusion of a group holds for all below it.
+void ApplyStates(KxDerivedOccurrence& occurrence, std::vector<std::wstring>& path, bool excluded,
+                 const RDxImportRecords& records) {
+  for (KxDerivedOccurrence& child : occurrence.children) {
+    path.push_back(child.name);
+    const auto record = std::ranges::find(records, path, &RDxImportRecord::path);
+    const bool out =
+        excluded || (record != records.end() && record->state == KxDerivedState::kExcluded);
+    if (child.children.empty()) {
+      child.state = out ? KxDerivedOccurrenceState::kExcluded : KxDerivedOccurrenceState::kIncluded;
+    } else {
+      ApplyStates(child, path, out, records);
+    }
+    path.pop_back();
+  }
 }
 
 }  // namespace
@@ -72,8 +109,19 @@ RDxPart* FWxOpenFutureCADSupport::FindPart(const std::wstring& fileName) {
   return FindMarked(fileName) ? KxMetaCast<RDxPart>(KxFindRootByFileName(fileName)) : nullptr;
 }
 
+RDxAssembly* FWxOpenFutureCADSupport::FindAssembly(const std::wstring& fileName) {
+  return FindMarked(fileName) ? KxMetaCast<RDxAssembly>(KxFindRootByFileName(fileName)) : nullptr;
+}
+
 std::unique_ptr<CMxMultiDerivedNode> FWxOpenFutureCADSupport::BuildTree(
     const std::wstring& fileName) {
+  if (const RDxAssembly* assembly = FindAssembly(fileName)) {
+    auto root =
+        std::make_unique<CMxMultiDerivedNode>(KxFileNameOf(*assembly), CMxBaseDerivedNode::kGroup);
+    root->SetGroupNode(true);
+    AddOccurrences(*assembly, *root);
+    return root;
+  }
   const RDxPart* part = FindPart(fileName);
   if (!part)
     return nullptr;
@@ -88,13 +136,14 @@ std::unique_ptr<CMxMultiDerivedNode> FWxOpenFutureCADSupport::BuildTree(
   return root;
 }
 
-RDxFutureDerivedSynchronizer* RDxFutureDerivedSynchronizer::Of(const RDxDerivedPart& derived) {
+RDxFutureDerivedSynchronizer* RDxFutureDerivedSynchronizer::Of(const RDxNode& derived) {
   const RDxFragment* fragment = derived.GetFragment();
   if (!fragment)
     return nullptr;
   for (RDxFutureDerivedSynchronizer* synchronizer :
        fragment->GetNodes().Items<RDxFutureDerivedSynchronizer>()) {
-    if (synchronizer->GetDerivedPart() == &derived)
+    if (static_cast<const RDxNode*>(synchronizer->GetDerivedPart()) == &derived ||
+        static_cast<const RDxNode*>(synchronizer->GetDerivedAssembly()) == &derived)
       return synchronizer;
   }
   return nullptr;
@@ -117,5 +166,15 @@ HRESULT KxFutureDerivation::MakeNode(RDxPart& target, const KxFutureImport& impo
     }
   }
   node->tree.designView = import.designView;
+  return S_OK;
+}
+
+HRESULT KxFutureDerivation::MakeAssemblyNode(RDxPart& target, const KxFutureImport& import,
+                                             std::unique_ptr<KxAssemblyDerivationNode>& node) {
+  KX_TRY(KxDerivation::OpenFutureAssemblySource(target, import.fileName, node));
+  std::vector<std::wstring> path;
+  ApplyStates(node->tree.bodies, path, false, import.states);
+  node->tree.designView = import.designView;
+  node->tree.positional = import.positionalRepresentation;
   return S_OK;
 }

@@ -55,6 +55,7 @@ TEST_F(DerivedPartRoadTest, DerivesScalesMirrorsDeletesAndBreaksAsAClientWould) 
   EXPECT_HR(definition(L"Type").Result(), E_NOINTERFACE);
   CComPtr<DerivedPartComponent> again;
   EXPECT_HR(Components().As<DerivedPartComponents>()->Add(held, &again), E_NOINTERFACE);
+  EXPECT_HR(held->put_DesignViewRepresentation(CComBSTR(L"Open")), E_NOINTERFACE);
 
   EXPECT_NEAR(Volume(), 192, kTolerance);
   EXPECT_NEAR(Mass()(L"Area").Number(), 4 * 52, kTolerance);

@@ -3,3 +3,4 @@
 #include "sweep/scenes.h"
 
 Scene NewerPartsScene();
+Scene NewerAssembliesScene();

@@ -35,6 +35,15 @@ TEST_F(SkaldComponentsTest, TheComponentsOfAPartAreListedByPositionAndName) {
   for (const wchar_t* name : {L"", L"Shell"})
     EXPECT_HR(Components()(L"Item", name).Result(), E_INVALIDARG) << name;
   EXPECT_HR(Components()(L"Item", LONG{3}).Result(), E_INVALIDARG);
+  // A null name is no name at all, which is told apart from one that matches none.
+  const CComPtr<DerivedSkaldComponents> early = Components().As<DerivedSkaldComponents>();
+  ASSERT_TRUE(early);
+  VARIANT nullName;
+  nullName.vt = VT_BSTR;
+  nullName.bstrVal = nullptr;
+  CComPtr<DerivedSkaldComponent> none;
+  EXPECT_HR(early->get_Item(nullName, &none), E_FAIL);
+  EXPECT_FALSE(none);
 
   EXPECT_EQ(second(L"Type").Integer(), kDerivedSkaldComponentObject);
   EXPECT_EQ(second(L"Name").Text(), L"Shell:2");

@@ -12,6 +12,7 @@ std::span<const SceneRow> ComponentScenes() {
       {"ImportedComponents", ImportedComponentsScene},
       {"SkaldComponents", SkaldComponentsScene},
       {"NewerParts", NewerPartsScene},
+      {"NewerAssemblies", NewerAssembliesScene},
       {"PyrelExports", PyrelExportsScene},
       {"DerivedAssemblies", DerivedAssembliesScene},
   };

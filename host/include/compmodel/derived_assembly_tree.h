@@ -144,6 +144,9 @@ namespace KxDerivation {
 // one that places or derives the target, directly or not.
 KX_HOST_API HRESULT OpenAssemblySource(RDxPart& target, const std::wstring& fileName,
                                        std::unique_ptr<KxAssemblyDerivationNode>& node);
+// The same of an assembly of a newer release, which no other derivation may open.
+KX_HOST_API HRESULT OpenFutureAssemblySource(RDxPart& target, const std::wstring& fileName,
+                                             std::unique_ptr<KxAssemblyDerivationNode>& node);
 // A node over the tree that a derived assembly keeps; E_FAIL while its source is not open.
 KX_HOST_API HRESULT NodeOf(RDxDerivedAssembly& derived,
                            std::unique_ptr<KxAssemblyDerivationNode>& node);

@@ -60,4 +60,10 @@ class IKxDerivedComponentOperations {
   // which the reference host does not keep.
   virtual HRESULT ApplyAssemblyDesignView(RDxPart& part, KxAssemblyDerivationNode& node,
                                           const std::wstring& view) = 0;
+  // A new derived assembly of a newer-release assembly, taking what the import's states include;
+  // giving one such the import's states and reading, as the same of a part.
+  virtual HRESULT CreateFutureDerivedAssembly(RDxPart& part, const KxFutureImport& import,
+                                              RDxDerivedAssembly*& derived) = 0;
+  virtual HRESULT ApplyFutureAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,
+                                                const KxFutureImport& import) = 0;
 };

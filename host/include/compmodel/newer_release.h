@@ -7,6 +7,7 @@
 #include "platform/com.h"
 #include "platform/export.h"
 
+class RDxAssembly;
 class RDxComplexTemplate;
 class RDxPart;
 
@@ -31,16 +32,19 @@ class KX_HOST_API FWxOpenFutureCADSupport {
   static const FWxTransUtilsSupport* FindTranslator(const std::wstring& fileName);
   // The translator of the newer release itself.
   static const FWxTransUtilsSupport& FutureTranslator();
-  // The part that such a file holds; null for another file.
+  // The part or assembly that such a file holds; null for another file.
   static RDxPart* FindPart(const std::wstring& fileName);
+  static RDxAssembly* FindAssembly(const std::wstring& fileName);
 
-  // The file's tree: the model (type 1), and a body (type 4) for each solid of the part, named as
-  // a derivation names it, all included. Null for a file that is no newer-release part.
+  // The file's tree, all included. Of a part: the model (type 1), and a body (type 4) for each
+  // solid, named as a derivation names it. Of an assembly: a group (type 32) of its occurrences,
+  // where an occurrence of a part is a body and one of an assembly a group of its own. Null for
+  // a file that is neither.
   static std::unique_ptr<CMxMultiDerivedNode> BuildTree(const std::wstring& fileName);
 };
 
-// What a newer-release import of a part takes: its file, how it was read, and the state of each
-// node of the translator's tree, by the names on its way.
+// What a newer-release import of a part or assembly takes: its file, how it was read, and the state
+// of each node of the translator's tree, by the names on its way.
 struct KX_HOST_API KxFutureImport {
   std::wstring fileName;
   std::wstring designView;
@@ -51,18 +55,20 @@ struct KX_HOST_API KxFutureImport {
   bool operator==(const KxFutureImport&) const = default;
 };
 
-// Keeps a derived part of a newer-release file in step with it: how the file was read and what
-// of its tree the part takes. The derived part is a plain one over the open document; this node
-// is what makes it one of a newer release.
+// Keeps a derived part or assembly of a newer-release file in step with it: how the file was read
+// and what of its tree the component takes. The component is a plain one over the open document;
+// this node is what makes it one of a newer release.
 class KX_HOST_API RDxFutureDerivedSynchronizer : public RDxNode {
   RSE_OBJECT(RDxFutureDerivedSynchronizer, RDxNode);
 
  public:
-  // Null for a derived part of no newer-release file.
-  static RDxFutureDerivedSynchronizer* Of(const RDxDerivedPart& derived);
+  // Null for a derived part or assembly of no newer-release file.
+  static RDxFutureDerivedSynchronizer* Of(const RDxNode& derived);
 
   RDxDerivedPart* GetDerivedPart() const { return derived_->get(); }
   void SetDerivedPart(RDxDerivedPart* derived) { derived_.Set(derived); }
+  RDxDerivedAssembly* GetDerivedAssembly() const { return assembly_->get(); }
+  void SetDerivedAssembly(RDxDerivedAssembly* derived) { assembly_.Set(derived); }
   const KxFutureImport& GetImportOptions() const { return *import_; }
   void SetImportOptions(KxFutureImport import) { import_.Set(std::move(import)); }
   const std::wstring& GetImportedFileName() const { return import_->fileName; }
@@ -74,10 +80,12 @@ class KX_HOST_API RDxFutureDerivedSynchronizer : public RDxNode {
 
  private:
   RSeField<RSeRef<RDxDerivedPart>> derived_{this};
+  RSeField<RSeRef<RDxDerivedAssembly>> assembly_{this};
   RSeField<KxFutureImport> import_{this};
   RSeField<bool> incompatible_{this};
 };
 
+struct KxAssemblyDerivationNode;
 struct KxDerivationNode;
 
 namespace KxFutureDerivation {
@@ -86,5 +94,9 @@ namespace KxFutureDerivation {
 // bodies that its states include and nothing else; E_FAIL as KxDerivation::OpenSource fails.
 KX_HOST_API HRESULT MakeNode(RDxPart& target, const KxFutureImport& import,
                              std::unique_ptr<KxDerivationNode>& node);
+// The same of a newer-release assembly: the occurrences that its states include, where an
+// excluded group leaves out all below it.
+KX_HOST_API HRESULT MakeAssemblyNode(RDxPart& target, const KxFutureImport& import,
+                                     std::unique_ptr<KxAssemblyDerivationNode>& node);
 
 }  // namespace KxFutureDerivation

@@ -5,7 +5,6 @@
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
 #include "components/newer/future_parts.h"
-#include "core/component_definition.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
@@ -61,12 +60,7 @@ HRESULT CKxDerivedPartComponents::WrapItem(RDxDerivedPart* const& part,
 }
 
 HRESULT CKxDerivedPartComponents::get_Parent(IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(Factory(), E_FAIL);
-  CComPtr<ComponentDefinition> definition;
-  KX_TRY(KxGetComponentDefinition(*Factory(), &definition));
-  KX_REQUIRE(definition, E_FAIL);
-  return KxHandOut(definition, result);
+  return KxGetParentOfComponents(Factory(), result);
 }
 
 // Where the derived parts cannot be listed, as in an assembly, there are none to walk; one that

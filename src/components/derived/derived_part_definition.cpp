@@ -4,6 +4,7 @@
 
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_entities.h"
+#include "components/hub/reference_components.h"
 #include "core/own_object.h"
 #include "core/transient.h"
 #include "dsgmodel/part.h"
@@ -300,6 +301,10 @@ HRESULT CKxDerivedPartDefinition::put_DesignViewRepresentation(BSTR name) {
   KX_REQUIRE(node_, E_NOINTERFACE);
   KX_REQUIRE(node_->target.get() && Factory(), E_FAIL);
   KX_REQUIRE(name || IsCurrent(), E_FAIL);
+  // The document's feature creator applies the view.
+  IKxFeatureCreator* creator = nullptr;
+  KX_REQUIRE(SUCCEEDED(OwnerAs<CKxDerivedPartComponents>().Hub().GetFeatureCreator(creator)),
+             E_FAIL);
   node_->tree.designView = UpdateMasterName(name, kMasterView);
   return S_OK;
 }

@@ -2,10 +2,12 @@
 
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
+#include "compmodel/newer_release.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
 #include "components/derived_assembly/shrinkwrap_definition.h"
 #include "components/hub/reference_components.h"
+#include "components/newer/future_assemblies.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
@@ -97,8 +99,9 @@ HRESULT KxDerivedAssemblyCollection::GetDerivedAssemblies(
   found.clear();
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
+  // Those of newer-release files are the newer-release collection's.
   for (RDxDerivedAssembly* derived : part->GetFragment()->GetNodes().Items<RDxDerivedAssembly>()) {
-    if (derived->IsShrinkwrap() == shrinkwraps)
+    if (derived->IsShrinkwrap() == shrinkwraps && !RDxFutureDerivedSynchronizer::Of(*derived))
       found.push_back(derived);
   }
   return S_OK;
@@ -235,6 +238,12 @@ HRESULT KxGetDerivedAssemblyObject(CCalvoraPvtFactory& factory, RDxDerivedAssemb
   KX_REQUIRE(derived, E_INVALIDARG);
   const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
   KX_REQUIRE(hub, E_OUTOFMEMORY);
+  if (RDxFutureDerivedSynchronizer::Of(*derived)) {
+    const CComPtr<CKxDerivedFutureAssemblyComponents> future =
+        hub->GetDerivedFutureAssemblyComponents();
+    KX_REQUIRE(future, E_OUTOFMEMORY);
+    return future->GetComponentObject(derived, occurrence, iid, result);
+  }
   if (derived->IsShrinkwrap()) {
     const CComPtr<CKxShrinkwrapComponents> components = hub->GetShrinkwrapComponents();
     KX_REQUIRE(components, E_OUTOFMEMORY);

@@ -3,6 +3,7 @@
 #include "components/derived/derived_part_components.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/imported/imported_components.h"
+#include "components/newer/future_assemblies.h"
 #include "components/newer/future_parts.h"
 #include "components/newer/skald_components.h"
 #include "core/component_definition.h"
@@ -15,7 +16,6 @@
 namespace {
 
 // The kinds of reference component whose collections are still to be built.
-constexpr char kComponents[] = "components";
 constexpr char kTableDrivenDefinitions[] = "table-driven definitions";
 
 template <class Interface>
@@ -46,6 +46,11 @@ CComPtr<CKxDerivedSkaldComponents> CKxReferenceComponents::GetDerivedSkaldCompon
 
 CComPtr<CKxDerivedFuturePartComponents> CKxReferenceComponents::GetDerivedFuturePartComponents() {
   return futureParts_.GetOrCreate(*this);
+}
+
+CComPtr<CKxDerivedFutureAssemblyComponents>
+CKxReferenceComponents::GetDerivedFutureAssemblyComponents() {
+  return futureAssemblies_.GetOrCreate(*this);
 }
 
 CComPtr<CKxDerivedAssemblyComponents> CKxReferenceComponents::GetDerivedAssemblyComponents() {
@@ -102,7 +107,8 @@ HRESULT CKxReferenceComponents::get_DerivedFuturePartComponents(
 
 HRESULT CKxReferenceComponents::get_DerivedFutureAssemblyComponents(
     DerivedFutureAssemblyComponents** result) {
-  return Await(kComponents, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetDerivedFutureAssemblyComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_ShrinkwrapComponents(ShrinkwrapComponents** result) {

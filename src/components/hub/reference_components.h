@@ -5,6 +5,7 @@
 #include "idl/components/reference_components.h"
 
 class CCalvoraPvtFactory;
+class CKxDerivedFutureAssemblyComponents;
 class CKxDerivedFuturePartComponents;
 class CKxDerivedAssemblyComponents;
 class CKxDerivedPartComponents;
@@ -28,6 +29,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   CComPtr<CKxImportedComponents> GetImportedComponents();
   CComPtr<CKxDerivedSkaldComponents> GetDerivedSkaldComponents();
   CComPtr<CKxDerivedFuturePartComponents> GetDerivedFuturePartComponents();
+  CComPtr<CKxDerivedFutureAssemblyComponents> GetDerivedFutureAssemblyComponents();
   CComPtr<CKxDerivedAssemblyComponents> GetDerivedAssemblyComponents();
   CComPtr<CKxShrinkwrapComponents> GetShrinkwrapComponents();
   CComPtr<CKxqStampTemplateDescriptors> GetqStampTemplateDescriptors();
@@ -50,6 +52,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   KxChild<CKxImportedComponents> imported_;
   KxChild<CKxDerivedSkaldComponents> skald_;
   KxChild<CKxDerivedFuturePartComponents> futureParts_;
+  KxChild<CKxDerivedFutureAssemblyComponents> futureAssemblies_;
   KxChild<CKxDerivedAssemblyComponents> derivedAssemblies_;
   KxChild<CKxShrinkwrapComponents> shrinkwraps_;
   KxChild<CKxqStampTemplateDescriptors> templateDescriptors_;

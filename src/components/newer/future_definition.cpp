@@ -13,29 +13,38 @@ namespace {
 
 // The only inclusions that a newer-release body takes, and the states that they give.
 HRESULT StateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) {
-  switch (inclusion) {
-    case kDerivedIncludeAll:
-      state = KxDerivedState::kIncluded;
-      return S_OK;
-    case kDerivedExcludeAll:
-      state = KxDerivedState::kExcluded;
-      return S_OK;
-    default:
-      return E_INVALIDARG;
-  }
+  KX_REQUIRE(inclusion != kDerivedIncludeMixed && KxGetStateOfInclusion(inclusion, state),
+             E_INVALIDARG);
+  return S_OK;
 }
 
 }  // namespace
 
-void KxFutureEntry::SetState(USHORT newState) {
+bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) {
+  switch (inclusion) {
+    case kDerivedIncludeAll:
+      state = KxDerivedState::kIncluded;
+      return true;
+    case kDerivedExcludeAll:
+      state = KxDerivedState::kExcluded;
+      return true;
+    case kDerivedIncludeMixed:
+      state = 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CKxDerivedFutureEntityNode::SetState(USHORT newState) {
   if (node)
     node->SetState(static_cast<SHORT>(newState), KxDerivedState::kMask);
   state = newState;
 }
 
-void KxFutureDefinitionData::CollectLeaves(
-    const std::vector<std::unique_ptr<KxFutureEntry>>& entries, std::vector<KxFutureEntry*>& leaves,
-    int filter) {
+void CKxDerivedFutureComponentDefinitionData::CollectLeaves(
+    const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>& entries,
+    std::vector<CKxDerivedFutureEntityNode*>& leaves, int filter) {
   for (const auto& entry : entries) {
     if (entry->type == CMxBaseDerivedNode::kBody ||
         entry->type == CMxBaseDerivedNode::kOccurrence) {
@@ -46,8 +55,9 @@ void KxFutureDefinitionData::CollectLeaves(
   }
 }
 
-DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry*>& entries) {
-  const auto excluded = std::ranges::count_if(entries, [](const KxFutureEntry* entry) {
+DerivedComponentOptionEnum KxGetInclusionOfNodes(
+    const std::vector<CKxDerivedFutureEntityNode*>& entries) {
+  const auto excluded = std::ranges::count_if(entries, [](const CKxDerivedFutureEntityNode* entry) {
     return entry->state == KxDerivedState::kExcluded;
   });
   if (excluded == 0)
@@ -56,13 +66,13 @@ DerivedComponentOptionEnum KxGetInclusionOfNodes(const std::vector<KxFutureEntry
                                                                  : kDerivedIncludeMixed;
 }
 
-CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
-    CKxDerivedFuturePartComponents& owner, std::wstring fileName)
-    : KxAutomation(KxOwner(owner)), fileName_(std::move(fileName)) {}
+CKxDerivedFutureComponentDefinition::CKxDerivedFutureComponentDefinition(KxOwner owner,
+                                                                         std::wstring fileName)
+    : KxObject(owner), fileName_(std::move(fileName)) {}
 
-CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
-    CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived)
-    : KxAutomation(KxOwner(owner)), derived_(&derived) {
+CKxDerivedFutureComponentDefinition::CKxDerivedFutureComponentDefinition(KxOwner owner,
+                                                                         RDxNode& derived)
+    : KxObject(owner), derived_(&derived) {
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
     const KxFutureImport& import = synchronizer->GetImportOptions();
     optionFlag_ = import.optionFlag;
@@ -72,12 +82,13 @@ CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
   }
 }
 
-RDxFutureDerivedSynchronizer* CKxDerivedFuturePartDefinition::Synchronizer() const {
-  const RDxDerivedPart* derived = derived_.get();
+RDxFutureDerivedSynchronizer* CKxDerivedFutureComponentDefinition::Synchronizer() const {
+  const RDxNode* derived = derived_.get();
   return derived ? RDxFutureDerivedSynchronizer::Of(*derived) : nullptr;
 }
 
-bool CKxDerivedFuturePartDefinition::SetUpImportContext(KxFutureDefinitionData& data) {
+bool CKxDerivedFutureComponentDefinition::SetUpImportContext(
+    CKxDerivedFutureComponentDefinitionData& data) {
   data.translator = &FWxOpenFutureCADSupport::FutureTranslator();
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer()) {
     data.fileName = synchronizer->GetImportedFileName();
@@ -87,20 +98,22 @@ bool CKxDerivedFuturePartDefinition::SetUpImportContext(KxFutureDefinitionData& 
   return !data.fileName.empty();
 }
 
-// A node of a type other than a folder or the model is a group; below it, bodies and occurrences
-// are leaves, groups are walked, and a reference is walked through the model that it names.
-void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& node,
-                                                  KxFutureEntry* parent,
-                                                  KxFutureDefinitionData& data) {
-  const auto append = [&](std::unique_ptr<KxFutureEntry> entry) -> KxFutureEntry& {
+// A node of a type other than a folder or the model is a group; below it, bodies (and the
+// occurrences of a part's file) are leaves, groups are walked, and a reference is walked through
+// the model that it names.
+void CKxDerivedFutureComponentDefinition::BuildEntityNodes(
+    const CMxMultiDerivedNode& node, CKxDerivedFutureEntityNode* parent, bool occurrences,
+    CKxDerivedFutureComponentDefinitionData& data) {
+  const auto append =
+      [&](std::unique_ptr<CKxDerivedFutureEntityNode> entry) -> CKxDerivedFutureEntityNode& {
     auto& list = parent ? parent->children : data.top;
     list.push_back(std::move(entry));
     return *list.back();
   };
-  KxFutureEntry* group = parent;
+  CKxDerivedFutureEntityNode* group = parent;
   if (node.GetType() != CMxBaseDerivedNode::kFolder &&
       node.GetType() != CMxBaseDerivedNode::kModel) {
-    auto entry = std::make_unique<KxFutureEntry>();
+    auto entry = std::make_unique<CKxDerivedFutureEntityNode>();
     entry->name = node.GetName();
     entry->state = static_cast<USHORT>(node.GetState() & KxDerivedState::kMask);
     entry->type = static_cast<USHORT>(node.GetType());
@@ -112,8 +125,9 @@ void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& nod
   }
   for (const auto& child : node.Children()) {
     const SHORT type = child->GetType();
-    if (type == CMxBaseDerivedNode::kBody) {
-      auto entry = std::make_unique<KxFutureEntry>();
+    if (type == CMxBaseDerivedNode::kBody ||
+        (type == CMxBaseDerivedNode::kOccurrence && occurrences)) {
+      auto entry = std::make_unique<CKxDerivedFutureEntityNode>();
       entry->name = child->GetName();
       entry->state = static_cast<USHORT>(child->GetState() & KxDerivedState::kMask);
       entry->type = static_cast<USHORT>(type);
@@ -122,16 +136,16 @@ void CKxDerivedFuturePartDefinition::BuildEntries(const CMxMultiDerivedNode& nod
       (group ? group->children : data.top).push_back(std::move(entry));
     } else if (const auto* multi = dynamic_cast<const CMxMultiDerivedNode*>(child.get())) {
       if (type == CMxBaseDerivedNode::kGroup) {
-        BuildEntries(*multi, group, data);
+        BuildEntityNodes(*multi, group, occurrences, data);
       } else if (type == CMxBaseDerivedNode::kReference) {
         if (const auto* first = dynamic_cast<const CMxMultiDerivedNode*>(multi->GetFirstChild()))
-          BuildEntries(*first, group, data);
+          BuildEntityNodes(*first, group, occurrences, data);
       }
     }
   }
 }
 
-bool CKxDerivedFuturePartDefinition::LoadTree(KxFutureDefinitionData& data) {
+bool CKxDerivedFutureComponentDefinition::LoadTree(CKxDerivedFutureComponentDefinitionData& data) {
   if (!data.top.empty())
     return true;
   if (!data.translator && !SetUpImportContext(data))
@@ -142,15 +156,18 @@ bool CKxDerivedFuturePartDefinition::LoadTree(KxFutureDefinitionData& data) {
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer())
     data.translator->ApplyExclusions(*data.root, synchronizer->ExclusionList());
   data.firstGroup = nullptr;
-  BuildEntries(*data.root, nullptr, data);
+  // A part's file may show occurrences of its own; an assembly's are its bodies and groups.
+  const bool occurrences = FWxOpenFutureCADSupport::FindPart(data.fileName) != nullptr;
+  BuildEntityNodes(*data.root, nullptr, occurrences, data);
   data.stale = false;
   return true;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::GetData(KxFutureDefinitionData*& data) {
+HRESULT CKxDerivedFutureComponentDefinition::GetData(
+    CKxDerivedFutureComponentDefinitionData*& data) {
   data = nullptr;
   if (!data_) {
-    data_ = std::make_unique<KxFutureDefinitionData>();
+    data_ = std::make_unique<CKxDerivedFutureComponentDefinitionData>();
     SetUpImportContext(*data_);
     LoadTree(*data_);
   } else if (!data_->stale) {
@@ -168,13 +185,13 @@ HRESULT CKxDerivedFuturePartDefinition::GetData(KxFutureDefinitionData*& data) {
   return S_OK;
 }
 
-void CKxDerivedFuturePartDefinition::MarkStale() {
+void CKxDerivedFutureComponentDefinition::MarkStale() {
   if (data_)
     data_->stale = true;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::GetIncludeList(KxFutureImport& import, bool part) {
-  KxFutureDefinitionData* data = nullptr;
+HRESULT CKxDerivedFutureComponentDefinition::GetIncludeList(KxFutureImport& import, bool part) {
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
   KX_REQUIRE(data->root && data->translator, E_FAIL);
   import = {};
@@ -186,25 +203,67 @@ HRESULT CKxDerivedFuturePartDefinition::GetIncludeList(KxFutureImport& import, b
   return S_OK;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::GetLeaves(int filter, std::vector<KxFutureEntry*>& leaves) {
+HRESULT CKxDerivedFutureComponentDefinition::GetLeaves(
+    int filter, std::vector<CKxDerivedFutureEntityNode*>& leaves) {
   leaves.clear();
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
   KX_REQUIRE(data->root && data->translator, E_FAIL);
-  KxFutureDefinitionData::CollectLeaves(data->top, leaves, filter);
+  CKxDerivedFutureComponentDefinitionData::CollectLeaves(data->top, leaves, filter);
   return S_OK;
 }
 
-HRESULT CKxDerivedFuturePartDefinition::get_DesignViewRepresentation(BSTR* name) {
+HRESULT CKxDerivedFutureComponentDefinition::get_DesignViewRepresentation(BSTR* name) {
   KX_REQUIRE(name, E_INVALIDARG);
   return CopyToBstr(designView_, name);
 }
 
-HRESULT CKxDerivedFuturePartDefinition::put_DesignViewRepresentation(BSTR name) {
+HRESULT CKxDerivedFutureComponentDefinition::put_DesignViewRepresentation(BSTR name) {
   designView_ = name ? name : L"";
   MarkStale();
   return S_OK;
 }
+
+HRESULT CKxDerivedFutureComponentDefinition::get_PositionalRepresentation(BSTR* name) {
+  KX_REQUIRE(name, E_INVALIDARG);
+  return CopyToBstr(positional_, name);
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::put_PositionalRepresentation(BSTR name) {
+  positional_ = name ? name : L"";
+  MarkStale();
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::get_FullFileName(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  if (!fileName_.empty())
+    return CopyToBstr(fileName_, name);
+  KX_REQUIRE(data_ && !data_->fileName.empty(), E_FAIL);
+  fileName_ = data_->fileName;
+  return CopyToBstr(fileName_, name);
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::get_ImportOptionFlag(VARIANT_BOOL* flag) {
+  KX_REQUIRE(flag, E_INVALIDARG);
+  *flag = optionFlag_ ? VARIANT_TRUE : VARIANT_FALSE;
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::put_ImportOptionFlag(VARIANT_BOOL flag) {
+  optionFlag_ = flag != VARIANT_FALSE;
+  MarkStale();
+  return S_OK;
+}
+
+CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
+    CKxDerivedFuturePartComponents& owner, std::wstring fileName)
+    : KxFutureDefinitionOf<DerivedFuturePartDefinition>(KxOwner(owner), std::move(fileName)) {}
+
+CKxDerivedFuturePartDefinition::CKxDerivedFuturePartDefinition(
+    CKxDerivedFuturePartComponents& owner, RDxDerivedPart& derived)
+    : KxFutureDefinitionOf<DerivedFuturePartDefinition>(KxOwner(owner),
+                                                        static_cast<RDxNode&>(derived)) {}
 
 HRESULT CKxDerivedFuturePartDefinition::ExcludeAll() {
   KX_TRY(put_SolidBodiesInclusion(kDerivedExcludeAll));
@@ -216,19 +275,10 @@ HRESULT CKxDerivedFuturePartDefinition::IncludeAll() {
   return put_SurfaceBodiesInclusion(kDerivedIncludeAll);
 }
 
-HRESULT CKxDerivedFuturePartDefinition::get_FullFileName(BSTR* name) {
-  KX_CLEAR_OUT(name);
-  if (!fileName_.empty())
-    return CopyToBstr(fileName_, name);
-  KX_REQUIRE(data_ && !data_->fileName.empty(), E_FAIL);
-  fileName_ = data_->fileName;
-  return CopyToBstr(fileName_, name);
-}
-
 HRESULT CKxDerivedFuturePartDefinition::GetInclusion(int filter,
                                                      DerivedComponentOptionEnum* inclusion) {
   KX_REQUIRE(inclusion, E_INVALIDARG);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_REQUIRE(SUCCEEDED(GetLeaves(filter, leaves)), E_FAIL);
   *inclusion = KxGetInclusionOfNodes(leaves);
   return S_OK;
@@ -238,9 +288,9 @@ HRESULT CKxDerivedFuturePartDefinition::SetInclusion(int filter,
                                                      DerivedComponentOptionEnum inclusion) {
   USHORT state = 0;
   KX_TRY(StateOfInclusion(inclusion, state));
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_REQUIRE(SUCCEEDED(GetLeaves(filter, leaves)), E_FAIL);
-  for (KxFutureEntry* leaf : leaves)
+  for (CKxDerivedFutureEntityNode* leaf : leaves)
     leaf->SetState(state);
   return S_OK;
 }
@@ -265,18 +315,6 @@ HRESULT CKxDerivedFuturePartDefinition::get_SurfaceBodiesInclusion(
   return GetInclusion(1, inclusion);
 }
 
-HRESULT CKxDerivedFuturePartDefinition::get_ImportOptionFlag(VARIANT_BOOL* flag) {
-  KX_REQUIRE(flag, E_INVALIDARG);
-  *flag = optionFlag_ ? VARIANT_TRUE : VARIANT_FALSE;
-  return S_OK;
-}
-
-HRESULT CKxDerivedFuturePartDefinition::put_ImportOptionFlag(VARIANT_BOOL flag) {
-  optionFlag_ = flag != VARIANT_FALSE;
-  MarkStale();
-  return S_OK;
-}
-
 HRESULT CKxDerivedFuturePartDefinition::GetEntities(int filter, DerivedPartEntities** result) {
   KX_CLEAR_OUT(result);
   KxChild<CKxDerivedFuturePartEntities>& child = filter == 0 ? solids_ : surfaces_;
@@ -292,12 +330,13 @@ HRESULT CKxDerivedFuturePartDefinition::get_SurfaceBodyEntities(DerivedPartEntit
 }
 
 CKxDerivedFuturePartEntity::CKxDerivedFuturePartEntity(CKxDerivedFuturePartEntities& owner,
-                                                       KxFutureEntry& entry, unsigned generation)
+                                                       CKxDerivedFutureEntityNode& entry,
+                                                       unsigned generation)
     : KxAutomation(KxOwner(owner)), entry_(entry), generation_(generation) {}
 
-HRESULT CKxDerivedFuturePartEntity::GetEntry(KxFutureEntry*& entry) const {
+HRESULT CKxDerivedFuturePartEntity::GetEntry(CKxDerivedFutureEntityNode*& entry) const {
   entry = nullptr;
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(OwnerAs<CKxDerivedFuturePartEntities>().Definition().GetData(data));
   KX_REQUIRE(data->generation == generation_, E_FAIL);
   entry = &entry_;
@@ -307,7 +346,7 @@ HRESULT CKxDerivedFuturePartEntity::GetEntry(KxFutureEntry*& entry) const {
 // The file's bodies are not objects of any open document.
 HRESULT CKxDerivedFuturePartEntity::get_ReferencedEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   return GetEntry(entry);
 }
 
@@ -317,7 +356,7 @@ HRESULT CKxDerivedFuturePartEntity::put_IncludeEntity(VARIANT_BOOL include) {
 
 HRESULT CKxDerivedFuturePartEntity::get_IncludeEntity(VARIANT_BOOL* include) {
   KX_REQUIRE(include, E_INVALIDARG);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   *include = entry->state == KxDerivedState::kIncluded ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
@@ -326,7 +365,7 @@ HRESULT CKxDerivedFuturePartEntity::get_IncludeEntity(VARIANT_BOOL* include) {
 HRESULT CKxDerivedFuturePartEntity::put_IncludeStatus(DerivedComponentOptionEnum status) {
   USHORT state = 0;
   KX_TRY(StateOfInclusion(status, state));
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   entry->SetState(state);
   return S_OK;
@@ -334,7 +373,7 @@ HRESULT CKxDerivedFuturePartEntity::put_IncludeStatus(DerivedComponentOptionEnum
 
 HRESULT CKxDerivedFuturePartEntity::get_IncludeStatus(DerivedComponentOptionEnum* status) {
   KX_REQUIRE(status, E_INVALIDARG);
-  KxFutureEntry* entry = nullptr;
+  CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   *status = KxGetInclusionOfNodes({entry});
   return S_OK;
@@ -348,7 +387,8 @@ CKxDerivedFuturePartDefinition& CKxDerivedFuturePartEntities::Definition() const
   return OwnerAs<CKxDerivedFuturePartDefinition>();
 }
 
-HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(KxFutureEntry& entry, unsigned generation,
+HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(CKxDerivedFutureEntityNode& entry,
+                                                        unsigned generation,
                                                         DerivedPartEntity** result) {
   const CComPtr<CKxDerivedFuturePartEntity> entity =
       entities_.GetOrCreate({&entry, generation}, *this, entry, generation);
@@ -358,7 +398,7 @@ HRESULT CKxDerivedFuturePartEntities::GetOrCreateEntity(KxFutureEntry& entry, un
 
 HRESULT CKxDerivedFuturePartEntities::get_Count(LONG* count) {
   KX_REQUIRE(count, E_INVALIDARG);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_TRY(Definition().GetLeaves(filter_, leaves));
   *count = static_cast<LONG>(leaves.size());
   return S_OK;
@@ -367,9 +407,9 @@ HRESULT CKxDerivedFuturePartEntities::get_Count(LONG* count) {
 // Names match exactly.
 HRESULT CKxDerivedFuturePartEntities::get_Item(VARIANT index, DerivedPartEntity** result) {
   KX_CLEAR_OUT(result);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_TRY(Definition().GetLeaves(filter_, leaves));
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
   const KxItemLookup lookup(
       {.names = KxNameMatch::kExact}, leaves.size(),
@@ -381,12 +421,12 @@ HRESULT CKxDerivedFuturePartEntities::get_Item(VARIANT index, DerivedPartEntity*
 
 HRESULT CKxDerivedFuturePartEntities::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
-  std::vector<KxFutureEntry*> leaves;
+  std::vector<CKxDerivedFutureEntityNode*> leaves;
   KX_TRY(Definition().GetLeaves(filter_, leaves));
-  KxFutureDefinitionData* data = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
   std::vector<CComVariant> items;
-  for (KxFutureEntry* leaf : leaves) {
+  for (CKxDerivedFutureEntityNode* leaf : leaves) {
     CComPtr<DerivedPartEntity> entity;
     KX_TRY(GetOrCreateEntity(*leaf, data->generation, &entity));
     items.emplace_back(CComQIPtr<IDispatch>(entity));

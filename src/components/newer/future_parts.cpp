@@ -15,26 +15,6 @@
 #include "idl/components.h"
 #include "paramcore/browser_util.h"
 
-CKxDerivedFuturePartComponentBase::CKxDerivedFuturePartComponentBase(
-    CKxDerivedFuturePartComponents& owner, RDxDerivedPart* part, IKxComponentOccurrence* occurrence)
-    : CKxReferenceComponentBase(owner, part, occurrence) {}
-
-CKxDerivedFuturePartComponents& CKxDerivedFuturePartComponentBase::Components() const {
-  return OwnerAs<CKxDerivedFuturePartComponents>();
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::GetType(LONG* type) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return KxGetValue(TypeCode(), type);
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::GetParent(IDispatch** parent) {
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return Components().get_Parent(parent);
-}
-
 HRESULT CKxDerivedFuturePartComponentBase::GetEditing(RDxDerivedPart*& derived, RDxPart*& part,
                                                       IKxDerivedComponentOperations*& operations) {
   operations = nullptr;
@@ -56,66 +36,13 @@ HRESULT CKxDerivedFuturePartComponentBase::GetPlainTwin(CComPtr<DerivedPartCompo
   return plain->GetComponentObject(derived, Occurrence(), KX_IID_AND_OUT(&twin));
 }
 
-HRESULT CKxDerivedFuturePartComponentBase::DeleteComponent() {
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->Delete();
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::GetLinkedToFile(VARIANT_BOOL* linked) {
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->get_LinkedToFile(linked);
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::GetName(BSTR* name) {
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->get_Name(name);
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::BreakLink() {
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->BreakLinkToFile();
-}
-
-// Out of date, a live link is comatose unless this release can no longer read the file.
 HRESULT CKxDerivedFuturePartComponentBase::GetHealthStatus(LONG* status) {
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
-  const bool linkProblem = derived->IsLinkBroken() || derived->IsLinkDisabled();
   const RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(*derived);
-  const bool incompatible = synchronizer && synchronizer->IsLinkIncompatible();
-  LONG health = kUpToDateHealth;
-  if (derived->GetDerivedFlag() == 1) {
-    health = linkProblem || derived->IsOutOfDate() ? kComatoseHealth : kUpToDateHealth;
-  } else if (linkProblem) {
-    health = kSickHealth;
-  } else if (derived->IsOutOfDate()) {
-    health = incompatible ? kOutOfDateHealth : kComatoseHealth;
-  }
-  if (!derived->IsUnsuppressed())
-    health = kSuppressedHealth;
-  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(*derived))
-    health = kBeyondStopNodeHealth;
-  return KxGetValue(health, status);
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::GetNativeObject(IKxReferenceKey** result) {
-  KX_CLEAR_OUT(result);
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  return Components().GetComponentObject(derived, nullptr, KX_IID_AND_OUT(result));
-}
-
-// An unusable link gives no definition; a usable one gives the same one every time.
-HRESULT CKxDerivedFuturePartComponentBase::get_Definition(DerivedFuturePartDefinition** result) {
-  KX_CLEAR_OUT(result);
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(GetNode(derived));
-  KX_REQUIRE(derived->IsLinkLive(), S_FALSE);
-  return KxHandOutMade(definition_.GetOrCreate(Components(), *derived), KX_IID_AND_OUT(result));
+  return KxGetValue(
+      KxGetFutureHealth(*derived, *derived, synchronizer && synchronizer->IsLinkIncompatible()),
+      status);
 }
 
 HRESULT CKxDerivedFuturePartComponentBase::put_Definition(DerivedFuturePartDefinition* definition) {
@@ -135,24 +62,15 @@ HRESULT CKxDerivedFuturePartComponentBase::put_Definition(DerivedFuturePartDefin
 HRESULT CKxDerivedFuturePartComponentBase::get_SolidReferenceFeatures(
     ReferenceFeaturesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->get_SolidReferenceFeatures(result);
+  return OnTwin(
+      [&](DerivedPartComponent& twin) { return twin.get_SolidReferenceFeatures(result); });
 }
 
 HRESULT CKxDerivedFuturePartComponentBase::get_SurfaceReferenceFeatures(
     ReferenceFeaturesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->get_SurfaceReferenceFeatures(result);
-}
-
-HRESULT CKxDerivedFuturePartComponentBase::get_SuppressLinkToFile(VARIANT_BOOL* suppressed) {
-  KX_REQUIRE(suppressed, E_INVALIDARG);
-  CComPtr<DerivedPartComponent> twin;
-  KX_TRY(GetPlainTwin(twin));
-  return twin->get_SuppressLinkToFile(suppressed);
+  return OnTwin(
+      [&](DerivedPartComponent& twin) { return twin.get_SurfaceReferenceFeatures(result); });
 }
 
 // Any success of the host is S_OK; S_FALSE only for a link that is broken or disabled.
@@ -225,11 +143,7 @@ HRESULT CKxDerivedFuturePartComponents::CreateDefinition(BSTR fullFileName,
                                                          DerivedFuturePartDefinition** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
-  KX_REQUIRE(FWxOpenFutureCADSupport::IsFutureVersionFile(fullFileName), E_FAIL);
-  const FWxTransUtilsSupport* translator = FWxOpenFutureCADSupport::FindTranslator(fullFileName);
-  KX_REQUIRE(translator && translator->GetClsid() == FWxOpenFutureCADSupport::FutureTransServerGuid,
-             E_FAIL);
+  KX_TRY(KxCheckFutureFile(fullFileName));
   return KxCreate<CKxDerivedFuturePartDefinition>(result, *this, std::wstring(fullFileName));
 }
 
@@ -258,4 +172,31 @@ CComPtr<CKxDerivedFuturePartComponents> KxGetDerivedFuturePartComponents(
     CCalvoraPvtFactory& factory) {
   const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
   return hub ? hub->GetDerivedFuturePartComponents() : nullptr;
+}
+
+// Out of date, a live link is comatose unless this release can no longer read the file.
+LONG KxGetFutureHealth(const RDxNode& node, const RDxDerivedCollector& link, bool incompatible) {
+  const bool linkProblem = link.IsLinkBroken() || link.IsLinkDisabled();
+  LONG health = kUpToDateHealth;
+  if (link.GetDerivedFlag() == 1) {
+    health = linkProblem || link.IsOutOfDate() ? kComatoseHealth : kUpToDateHealth;
+  } else if (linkProblem) {
+    health = kSickHealth;
+  } else if (link.IsOutOfDate()) {
+    health = incompatible ? kOutOfDateHealth : kComatoseHealth;
+  }
+  if (!node.IsUnsuppressed())
+    health = kSuppressedHealth;
+  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(node))
+    health = kBeyondStopNodeHealth;
+  return health;
+}
+
+HRESULT KxCheckFutureFile(BSTR fullFileName) {
+  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_REQUIRE(FWxOpenFutureCADSupport::IsFutureVersionFile(fullFileName), E_FAIL);
+  const FWxTransUtilsSupport* translator = FWxOpenFutureCADSupport::FindTranslator(fullFileName);
+  KX_REQUIRE(translator && translator->GetClsid() == FWxOpenFutureCADSupport::FutureTransServerGuid,
+             E_FAIL);
+  return S_OK;
 }

@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "components/base/reference_component.h"
+#include "components/newer/future_component.h"
+#include "components/newer/future_definition.h"
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/child.h"
 #include "core/collection.h"
 #include "core/ref_context_key.h"
+#include "idl/components/derived_parts.h"
 #include "idl/components/newer.h"
 #include "idl/components/newer_serve.h"
 
@@ -15,47 +18,35 @@ class CKxDerivedFuturePartComponents;
 class CKxDerivedFuturePartDefinition;
 class CKxReferenceComponents;
 class IKxDerivedComponentOperations;
+class RDxDerivedCollector;
+class RDxNode;
 class RDxPart;
 
-// A part derived from a part saved by a newer release, which a translator reads. It is a derived
-// part of the host like any other; its definition reads the file, stays with the component and
-// is never used up.
-class CKxDerivedFuturePartComponentBase : public CKxReferenceComponentBase {
+// A part derived from a part saved by a newer release, which a translator reads.
+class CKxDerivedFuturePartComponentBase
+    : public CKxDerivedFutureComponentBase<
+          RDxDerivedPart, DerivedPartComponent, CKxDerivedFuturePartComponents,
+          CKxDerivedFuturePartDefinition, DerivedFuturePartDefinition> {
  public:
-  CKxDerivedFuturePartComponentBase(CKxDerivedFuturePartComponents& owner, RDxDerivedPart* part,
-                                    IKxComponentOccurrence* occurrence);
-
-  CKxDerivedFuturePartComponents& Components() const;
+  using CKxDerivedFutureComponentBase::CKxDerivedFutureComponentBase;
 
   LONG TypeCode() const override {
     return InContext() ? kDerivedFuturePartComponentProxyObject : kDerivedFuturePartComponentObject;
   }
 
-  HRESULT get_Definition(DerivedFuturePartDefinition** result);
   HRESULT put_Definition(DerivedFuturePartDefinition* definition);
   HRESULT get_SolidReferenceFeatures(ReferenceFeaturesEnumerator** result);
-  HRESULT get_SuppressLinkToFile(VARIANT_BOOL* suppressed);
   HRESULT put_SuppressLinkToFile(VARIANT_BOOL suppressed);
   HRESULT get_SurfaceReferenceFeatures(ReferenceFeaturesEnumerator** result);
 
  protected:
-  HRESULT GetType(LONG* type) override;
-  HRESULT GetParent(IDispatch** parent) override;
-  HRESULT DeleteComponent() override;
-  HRESULT GetLinkedToFile(VARIANT_BOOL* linked) override;
-  HRESULT GetName(BSTR* name) override;
-  HRESULT BreakLink() override;
   HRESULT GetHealthStatus(LONG* status) override;
-  HRESULT GetNativeObject(IKxReferenceKey** result) override;
+  HRESULT GetPlainTwin(CComPtr<DerivedPartComponent>& twin) override;
 
  private:
   // The derived part, its part and the operations that edit it, for the present call.
   HRESULT GetEditing(RDxDerivedPart*& derived, RDxPart*& part,
                      IKxDerivedComponentOperations*& operations);
-  // The same derived part as the derived parts see it, whose members these share.
-  HRESULT GetPlainTwin(CComPtr<DerivedPartComponent>& twin);
-
-  KxChild<CKxDerivedFuturePartDefinition> definition_;
 };
 
 class CKxDerivedFuturePartComponent final
@@ -111,3 +102,11 @@ class CKxDerivedFuturePartComponents final
 // The newer-release derived parts of the factory's part; null when memory is exhausted.
 CComPtr<CKxDerivedFuturePartComponents> KxGetDerivedFuturePartComponents(
     CCalvoraPvtFactory& factory);
+
+// The health of a component of a newer-release file, whose link `link` is that of `node`: out of
+// date, a live link is comatose unless this release can no longer read the file (`incompatible`).
+LONG KxGetFutureHealth(const RDxNode& node, const RDxDerivedCollector& link, bool incompatible);
+
+// S_OK for the name of a file of a newer release that its own translator reads; E_INVALIDARG for
+// a null name or one with an embedded NUL, E_FAIL for another file.
+HRESULT KxCheckFutureFile(BSTR fullFileName);

@@ -156,6 +156,18 @@ HRESULT CKxDerivedSkaldComponents::get_Parent(IDispatch** result) {
   return KxGetParentOfComponents(Factory(), result);
 }
 
+HRESULT CKxDerivedSkaldComponents::get_Item(VARIANT index, DerivedSkaldComponent** result) {
+  KX_CLEAR_OUT(result);
+  // Read where it stands: a copy may make an empty text of a null one.
+  const VARIANT* value = index.vt == (VT_VARIANT | VT_BYREF) ? index.pvarVal : &index;
+  KX_REQUIRE(value, E_INVALIDARG);
+  const bool nullName =
+      (value->vt == VT_BSTR && !value->bstrVal) ||
+      (value->vt == (VT_BSTR | VT_BYREF) && (!value->pbstrVal || !*value->pbstrVal));
+  KX_REQUIRE(!nullName, E_FAIL);
+  return GetItem(index, result);
+}
+
 HRESULT CKxDerivedSkaldComponents::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
   Entries collectors;

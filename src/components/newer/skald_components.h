@@ -71,6 +71,8 @@ class CKxDerivedSkaldComponents final
   HRESULT GetComponentObject(RDxSkaldCollector* collector, REFIID iid, void** result);
 
   HRESULT get_Parent(IDispatch** result) override;
+  // A null name is E_FAIL, one that matches none E_INVALIDARG.
+  HRESULT get_Item(VARIANT index, DerivedSkaldComponent** result) override;
   HRESULT get__NewEnum(IUnknown** result) override;
 
  private:

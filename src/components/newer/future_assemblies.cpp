@@ -1,0 +1,324 @@
+#include "components/newer/future_assemblies.h"
+
+#include "compmodel/derived_components.h"
+#include "compmodel/derived_operations.h"
+#include "compmodel/newer_release.h"
+#include "components/derived_assembly/derived_assembly_components.h"
+#include "components/hub/reference_components.h"
+#include "components/newer/future_parts.h"
+#include "core/enumerators/enum_variant.h"
+#include "core/item_lookup.h"
+#include "core/own_object.h"
+#include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
+#include "idl/components.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+DerivedComponentOptionEnum InclusionOfOccurrenceState(USHORT state) {
+  if (state == 0)
+    return kDerivedIncludeMixed;
+  return state == KxDerivedState::kExcluded ? kDerivedExcludeAll : kDerivedIncludeAll;
+}
+
+}  // namespace
+
+CKxDerivedFutureAssemblyDefinition::CKxDerivedFutureAssemblyDefinition(
+    CKxDerivedFutureAssemblyComponents& owner, std::wstring fileName)
+    : KxFutureDefinitionOf<DerivedFutureAssemblyDefinition>(KxOwner(owner), std::move(fileName)) {}
+
+CKxDerivedFutureAssemblyDefinition::CKxDerivedFutureAssemblyDefinition(
+    CKxDerivedFutureAssemblyComponents& owner, RDxDerivedAssembly& derived)
+    : KxFutureDefinitionOf<DerivedFutureAssemblyDefinition>(KxOwner(owner),
+                                                            static_cast<RDxNode&>(derived)) {}
+
+HRESULT CKxDerivedFutureAssemblyDefinition::get_Occurrences(
+    DerivedFutureAssemblyOccurrences** result) {
+  return KxCreate<CKxDerivedFutureAssemblyOccurrences>(result, *this);
+}
+
+CKxDerivedFutureAssemblyOccurrences::CKxDerivedFutureAssemblyOccurrences(
+    CKxDerivedFutureAssemblyDefinition& definition)
+    : KxAutomation(KxOwner(definition)), definition_(definition) {}
+
+CKxDerivedFutureAssemblyOccurrences::CKxDerivedFutureAssemblyOccurrences(
+    CKxDerivedFutureAssemblyOccurrence& parent)
+    : KxAutomation(KxOwner(parent)), definition_(parent.Definition()), parent_(&parent) {}
+
+// The top level is that of the file's first group, its assembly; below an occurrence, the
+// occurrences that it groups.
+HRESULT CKxDerivedFutureAssemblyOccurrences::GetEntries(
+    const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>*& entries,
+    unsigned& generation) {
+  entries = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
+  KX_TRY(definition_.GetData(data));
+  KX_REQUIRE(data->root, E_FAIL);
+  generation = data->generation;
+  if (parent_) {
+    CKxDerivedFutureEntityNode* entry = nullptr;
+    KX_TRY(parent_->GetEntry(entry));
+    entries = &entry->children;
+  } else {
+    entries = data->firstGroup ? &data->firstGroup->children : &data->top;
+  }
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrences::GetOrCreateOccurrence(
+    CKxDerivedFutureEntityNode& entry, unsigned generation,
+    DerivedFutureAssemblyOccurrence** result) {
+  const CComPtr<CKxDerivedFutureAssemblyOccurrence> occurrence =
+      occurrences_.GetOrCreate({&entry, generation}, *this, entry, generation);
+  KX_REQUIRE(occurrence, E_OUTOFMEMORY);
+  return KxHandOut(occurrence, result);
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrences::get_Count(LONG* count) {
+  KX_REQUIRE(count, E_INVALIDARG);
+  const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>* entries = nullptr;
+  unsigned generation = 0;
+  KX_TRY(GetEntries(entries, generation));
+  *count = static_cast<LONG>(entries->size());
+  return S_OK;
+}
+
+// Names match exactly; a null name is refused as no name at all.
+HRESULT CKxDerivedFutureAssemblyOccurrences::get_Item(VARIANT index,
+                                                      DerivedFutureAssemblyOccurrence** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(index.vt != VT_BSTR || index.bstrVal, E_FAIL);
+  const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>* entries = nullptr;
+  unsigned generation = 0;
+  KX_TRY(GetEntries(entries, generation));
+  const KxItemLookup lookup(
+      {.names = KxNameMatch::kExact}, entries->size(),
+      [&](std::size_t position) -> KxItemNames { return {(*entries)[position]->name}; });
+  std::size_t position = 0;
+  KX_TRY(lookup.Find(index, position));
+  return GetOrCreateOccurrence(*(*entries)[position], generation, result);
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrences::get__NewEnum(IUnknown** result) {
+  KX_CLEAR_OUT(result);
+  const std::vector<std::unique_ptr<CKxDerivedFutureEntityNode>>* entries = nullptr;
+  unsigned generation = 0;
+  KX_TRY(GetEntries(entries, generation));
+  std::vector<CComVariant> items;
+  for (const auto& entry : *entries) {
+    CComPtr<DerivedFutureAssemblyOccurrence> occurrence;
+    KX_TRY(GetOrCreateOccurrence(*entry, generation, &occurrence));
+    items.emplace_back(CComQIPtr<IDispatch>(occurrence));
+  }
+  return KxMakeVariantEnumerator(items, result);
+}
+
+CKxDerivedFutureAssemblyOccurrence::CKxDerivedFutureAssemblyOccurrence(
+    CKxDerivedFutureAssemblyOccurrences& owner, CKxDerivedFutureEntityNode& entry,
+    unsigned generation)
+    : KxAutomation(KxOwner(owner)), entry_(entry), generation_(generation) {}
+
+CKxDerivedFutureAssemblyDefinition& CKxDerivedFutureAssemblyOccurrence::Definition() const {
+  return OwnerAs<CKxDerivedFutureAssemblyOccurrences>().Definition();
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrence::GetEntry(CKxDerivedFutureEntityNode*& entry) const {
+  entry = nullptr;
+  CKxDerivedFutureComponentDefinitionData* data = nullptr;
+  KX_TRY(Definition().GetData(data));
+  KX_REQUIRE(data->generation == generation_, E_FAIL);
+  entry = &entry_;
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrence::get_SubOccurrences(
+    DerivedFutureAssemblyOccurrences** result) {
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(below_.GetOrCreate(*this), KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrence::get_GroupFlag(VARIANT_BOOL* group) {
+  KX_REQUIRE(group, E_INVALIDARG);
+  CKxDerivedFutureEntityNode* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  return KxGetFlag(entry->group, group);
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrence::put_IncludeStatus(DerivedComponentOptionEnum status) {
+  USHORT state = 0;
+  KX_REQUIRE(KxGetStateOfInclusion(status, state), E_FAIL);
+  CKxDerivedFutureEntityNode* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  KX_REQUIRE(entry->node, E_FAIL);
+  entry->SetState(state);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrence::get_IncludeStatus(DerivedComponentOptionEnum* status) {
+  KX_REQUIRE(status, E_INVALIDARG);
+  CKxDerivedFutureEntityNode* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  *status = InclusionOfOccurrenceState(entry->state);
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureAssemblyOccurrence::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  CKxDerivedFutureEntityNode* entry = nullptr;
+  KX_TRY(GetEntry(entry));
+  return CopyToBstr(entry->name, name);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponentBase::GetPlainTwin(
+    CComPtr<DerivedAssemblyComponent>& twin) {
+  twin.Release();
+  RDxDerivedAssembly* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  const CComPtr<CKxDerivedAssemblyComponents> plain =
+      Components().Hub().GetDerivedAssemblyComponents();
+  KX_REQUIRE(plain, E_OUTOFMEMORY);
+  return plain->GetComponentObject(derived, Occurrence(), KX_IID_AND_OUT(&twin));
+}
+
+// As that of a derived part: out of date is out of date, whatever the file's release.
+HRESULT CKxDerivedFutureAssemblyComponentBase::GetHealthStatus(LONG* status) {
+  RDxDerivedAssembly* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  return KxGetValue(KxGetFutureHealth(*derived, *derived, true), status);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponentBase::put_Definition(
+    DerivedFutureAssemblyDefinition* definition) {
+  auto* own = KxOwnObject<CKxDerivedFutureAssemblyDefinition>(definition);
+  KX_REQUIRE(own, E_INVALIDARG);
+  RDxDerivedAssembly* derived = nullptr;
+  KX_TRY(GetNode(derived));
+  KX_REQUIRE(derived->IsLinkLive(), E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(Components().GetPart(part));
+  IKxDerivedComponentOperations* operations = nullptr;
+  KX_TRY(Components().GetOperations(operations));
+  KxFutureImport import;
+  KX_TRY(own->GetIncludeList(import, false));
+  return operations->ApplyFutureAssemblyDefinition(*part, *derived, import);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponentBase::get_ReferenceFeatures(
+    ReferenceFeaturesEnumerator** result) {
+  KX_CLEAR_OUT(result);
+  return OnTwin([&](DerivedAssemblyComponent& twin) { return twin.get_ReferenceFeatures(result); });
+}
+
+// Any refusal of the host is E_FAIL.
+HRESULT CKxDerivedFutureAssemblyComponentBase::put_Suppressed(VARIANT_BOOL suppressed) {
+  CComPtr<DerivedAssemblyComponent> twin;
+  KX_REQUIRE(SUCCEEDED(GetPlainTwin(twin)), E_FAIL);
+  return FAILED(twin->put_Suppressed(suppressed)) ? E_FAIL : S_OK;
+}
+
+HRESULT CKxDerivedFutureAssemblyComponentBase::get_Suppressed(VARIANT_BOOL* suppressed) {
+  KX_REQUIRE(suppressed, E_INVALIDARG);
+  return OnTwin([&](DerivedAssemblyComponent& twin) { return twin.get_Suppressed(suppressed); });
+}
+
+HRESULT CKxDerivedFutureAssemblyComponentBase::put_SuppressLinkToFile(VARIANT_BOOL suppressed) {
+  return OnTwin(
+      [&](DerivedAssemblyComponent& twin) { return twin.put_SuppressLinkToFile(suppressed); });
+}
+
+CKxReferenceComponents& CKxDerivedFutureAssemblyComponents::Hub() const {
+  return OwnerAs<CKxReferenceComponents>();
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::GetPart(RDxPart*& part) {
+  return KxGetPartOfComponents(Factory(), part);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::GetOperations(
+    IKxDerivedComponentOperations*& operations) {
+  operations = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(KxGetFeatureCreatorOfFutureAssemblies(*this, creator));
+  operations = &creator->DerivedComponents();
+  return S_OK;
+}
+
+HRESULT KxGetFeatureCreatorOfFutureAssemblies(CKxDerivedFutureAssemblyComponents& components,
+                                              IKxFeatureCreator*& creator) {
+  return components.Hub().GetFeatureCreator(creator);
+}
+
+// The derived assemblies that a newer-release file brought, whatever their link.
+HRESULT CKxDerivedFutureAssemblyComponents::GetDerivedAssemblies(
+    std::vector<RDxDerivedAssembly*>& assemblies) {
+  assemblies.clear();
+  RDxPart* part = nullptr;
+  KX_TRY(GetPart(part));
+  for (RDxFutureDerivedSynchronizer* synchronizer :
+       part->GetFragment()->GetNodes().Items<RDxFutureDerivedSynchronizer>()) {
+    if (RDxDerivedAssembly* derived = synchronizer->GetDerivedAssembly())
+      assemblies.push_back(derived);
+  }
+  return S_OK;
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::GetOrCreateComponent(
+    RDxDerivedAssembly* derived, IKxComponentOccurrence* occurrence,
+    CComPtr<CKxDerivedFutureAssemblyComponent>& component) {
+  component.Release();
+  KX_REQUIRE(derived, E_INVALIDARG);
+  component = components_.GetOrCreate({RSeFatTransactedRef(derived), occurrence}, *this, derived,
+                                      occurrence);
+  return component ? S_OK : E_FAIL;
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::GetComponentObject(RDxDerivedAssembly* derived,
+                                                               IKxComponentOccurrence* occurrence,
+                                                               REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  CComPtr<CKxDerivedFutureAssemblyComponent> component;
+  KX_TRY(GetOrCreateComponent(derived, occurrence, component));
+  return KxHandOut(component, iid, result);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::get_Parent(IDispatch** result) {
+  return KxGetParentOfComponents(Factory(), result);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::get_Item(LONG index,
+                                                     DerivedFutureAssemblyComponent** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(index == 1, E_FAIL);
+  return GetItem(index, result);
+}
+
+HRESULT CKxDerivedFutureAssemblyComponents::CreateDefinition(
+    BSTR fullFileName, DerivedFutureAssemblyDefinition** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_TRY(KxCheckFutureFile(fullFileName));
+  return KxCreate<CKxDerivedFutureAssemblyDefinition>(result, *this, std::wstring(fullFileName));
+}
+
+// The definition stays as it is, to be added again.
+HRESULT CKxDerivedFutureAssemblyComponents::Add(DerivedFutureAssemblyDefinition* definition,
+                                                DerivedFutureAssemblyComponent** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  KX_REQUIRE(definition, E_INVALIDARG);
+  auto* own = KxOwnObject<CKxDerivedFutureAssemblyDefinition>(definition);
+  KX_REQUIRE(own, E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(GetPart(part));
+  IKxDerivedComponentOperations* operations = nullptr;
+  KX_TRY(GetOperations(operations));
+  KxFutureImport import;
+  KX_TRY(own->GetIncludeList(import, false));
+  RDxDerivedAssembly* derived = nullptr;
+  KX_TRY(operations->CreateFutureDerivedAssembly(*part, import, derived));
+  CComPtr<CKxDerivedFutureAssemblyComponent> component;
+  KX_TRY(GetOrCreateComponent(derived, nullptr, component));
+  return KxHandOut(component, result);
+}

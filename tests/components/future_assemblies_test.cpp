@@ -202,10 +202,14 @@ TEST_F(NewerAssemblyTest, RefusesOtherFilesAndKindsAndFollowsItsLink) {
         << c.outOfDate << c.incompatible << c.disabled;
   }
 
-  // It brought no features: suppressing them changes nothing.
+  // The bodies come through one feature, as those of every derived assembly do: suppressing it
+  // takes them out, and giving them back restores the volume.
+  ASSERT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 1);
   ASSERT_OK(component.Put(L"Suppressed", true));
   EXPECT_TRUE(component(L"Suppressed").Flag());
-  EXPECT_EQ(component(L"ReferenceFeatures").Object(), nullptr);
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  ASSERT_OK(component.Put(L"Suppressed", false));
+  EXPECT_FALSE(component(L"Suppressed").Flag());
   EXPECT_NEAR(Volume(), 72, kTolerance);
 
   ASSERT_OK(component.Put(L"SuppressLinkToFile", true));

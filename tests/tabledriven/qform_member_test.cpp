@@ -98,6 +98,29 @@ TEST_F(QFormTest, TheDerivedFlagTellsOnlyForAMemberOutOfDate) {
   EXPECT_HR(member(L"ParentFactory").Result(), E_FAIL);
 }
 
+// A member's document answers its own row by name; asked for another, it leaves the row bound to
+// the member that asked for it last.
+TEST_F(QFormTest, AskingAMemberForAnotherRowLeavesTheRowsBinding) {
+  MakeFactory();
+  const Late older = Factory()(L"CreateMember", LONG{2});
+  ASSERT_OK(Cell(2, 2).Put(L"Value", L"35 mm"));
+  const Late newer = Factory()(L"CreateMember", LONG{2});
+  const Late row = newer(L"Row");
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"35 mm");
+
+  CComPtr<_IKxCalvoraPvtFactory> own;
+  ASSERT_OK(
+      older(L"Parent")(L"Document").As<_IKxTarvelonDocumentSupport>()->GetPrivateFactory(&own));
+  CComPtr<IUnknown> other;
+  EXPECT_HR(own->GetqFormTableRowObject(L"Bolt-20", IID_IUnknown, reinterpret_cast<void**>(&other)),
+            E_FAIL);
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"35 mm");
+  CComPtr<IUnknown> same;
+  ASSERT_OK(own->GetqFormTableRowObject(L"Bolt-30", IID_IUnknown, reinterpret_cast<void**>(&same)));
+  EXPECT_EQ(row.As<IUnknown>(), same);
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
+}
+
 TEST_F(QFormTest, TheDefaultRowMakesAMemberWhenNoneIsNamed) {
   MakeFactory();
   ASSERT_OK(Factory().Put(L"DefaultRow", Rows()(L"Item", LONG{2})));

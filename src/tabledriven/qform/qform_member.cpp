@@ -196,6 +196,11 @@ HRESULT CKxqFormMemberBase::SetRowName(BSTR name) {
   return S_OK;
 }
 
+bool CKxqFormMemberBase::NamesRow(const std::wstring& name) {
+  const UFKxInstanceToFactory* record = GetInstanceToFactory();
+  return record && record->GetRowName() == name;
+}
+
 CComPtr<CKxqFormMember> KxGetqFormMember(CCalvoraPvtFactory& factory) {
   return factory.PerDocument<CKxqFormMember>();
 }

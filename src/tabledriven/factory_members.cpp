@@ -28,7 +28,8 @@ HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring& name, REFI
 }
 
 HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow* row, ModelState** result) {
-  KX_REQUIRE(row && row->IsLOD(), E_NOTIMPL);
+  KX_REQUIRE(row, E_INVALIDARG);
+  KX_REQUIRE(row->IsLOD(), E_NOTIMPL);
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
@@ -43,7 +44,8 @@ HRESULT CCalvoraPvtFactory::GetLODRowOfModelState(IUnknown* modelState, UFKxFact
   *row = nullptr;
   const CComQIPtr<ModelState> typed(modelState);
   auto* state = dynamic_cast<CKxModelState*>(KxObject::From(typed));
-  KX_REQUIRE(state, E_FAIL);
+  // A state of another document names a row of that document, not of this one.
+  KX_REQUIRE(state && state->Factory() == this, E_FAIL);
   const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
   KX_REQUIRE(states, E_FAIL);
   *row = states->GetFactoryRow(state->Id());

@@ -84,6 +84,13 @@ TEST_F(FactoryOptionsTest, TheFactoryLeadsBetweenStatesAndTheirRows) {
   EXPECT_EQ(CComQIPtr<IDispatch>(back), state.Object());
   EXPECT_HR(part_.Factory()->GetModelStateOfLODRow(row, nullptr), E_FAIL);
   EXPECT_HR(part_.Factory()->GetLODRowOfModelState(Part().Object(), &row), E_FAIL);
+  EXPECT_HR(part_.Factory()->GetModelStateOfLODRow(nullptr, &back), E_INVALIDARG);
+  // A state of another document, though its id is that of one here.
+  const TestDocument assembly = NewAssembly();
+  const Late open = Late(assembly.Script())(L"ModelStates")(L"Add", L"Open");
+  ASSERT_OK(open.Result());
+  EXPECT_HR(part_.Factory()->GetLODRowOfModelState(open.Object(), &row), E_FAIL);
+  EXPECT_FALSE(row);
 
   CComPtr<ModelStateTableRow> tableRow;
   ASSERT_OK(part_.Factory()->GetModelStateTableRow(L"Long", KX_IID_AND_OUT(&tableRow)));

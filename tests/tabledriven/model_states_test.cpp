@@ -171,6 +171,19 @@ TEST_F(ModelStatesTest, LooksUpStatesRowsAndColumns) {
   EXPECT_HR(Table()(L"Columns")(L"Add", Part()).Result(), E_INVALIDARG);
 }
 
+TEST_F(ModelStatesTest, AStateNamedAsTheHeadingKeepsItsOwnRow) {
+  States()(L"Add", L"Member");
+  ASSERT_OK(Table()(L"Columns")(L"Add", length_, LONG{0}).Result());
+  const Late row = Table()(L"Rows")(L"Item", L"Member");
+  EXPECT_EQ(row(L"Index").Integer(), 2);
+  const Late cell = row(L"Item", LONG{2});
+  EXPECT_EQ(cell(L"Row").Integer(), 2);
+  EXPECT_EQ(cell(L"Value").Text(), L"20 mm");
+  ASSERT_OK(cell.Put(L"Value", L"30 mm"));
+  EXPECT_EQ(Table()(L"Columns")(L"Item", L"Len")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
+  EXPECT_DOUBLE_EQ(Length(), 2.0);
+}
+
 TEST_F(ModelStatesTest, StatesAreCopiedRenamedAndDeletedInStep) {
   const Late state = AddLongState();
   const Late copy = state(L"Copy", L"");

@@ -13,7 +13,8 @@ TEST_F(QFormTest, OnlyAFactoryDocumentHasAFactory) {
   EXPECT_EQ(Factory()(L"Type").Integer(), kqFormFactoryObject);
   EXPECT_EQ(Factory().Object(), Factory().Object());
   EXPECT_FALSE(Factory()(L"IsCustomFactory").Flag());
-  EXPECT_OK(Factory()(L"Parent").Result());
+  // The factory's parent is its document, not the definition that a member answers.
+  EXPECT_EQ(Factory()(L"Parent").Object(), Part().Object());
   EXPECT_HR(Late(NewDrawing().Script())(L"qFormFactory").Result(), E_FAIL);
 }
 

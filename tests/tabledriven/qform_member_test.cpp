@@ -2,8 +2,10 @@
 #include <initializer_list>
 
 #include "apikit/document_support.h"
+#include "compmodel/derived_components.h"
 #include "platform/atl/com_safe_array.h"
 #include "tabledriven/qform_test.h"
+#include "tablemodel/family_table.h"
 
 namespace {
 
@@ -77,6 +79,46 @@ TEST_F(QFormTest, AMemberIsAPartOfItsOwnMadeFromARow) {
   ASSERT_OK(member(L"SetRowName", L"Bolt-20").Result());
   EXPECT_EQ(member(L"Row")(L"Index").Integer(), 1);
   EXPECT_EQ(member(L"HealthStatus").Integer(), kOutOfDateHealth);
+}
+
+// The link's derived flag 1 tells only for a member that is not up to date.
+TEST_F(QFormTest, TheDerivedFlagTellsOnlyForAMemberOutOfDate) {
+  MakeFactory();
+  const Late member = Factory()(L"CreateMember", LONG{2});
+  RDxComplexTemplate* root = nullptr;
+  ASSERT_OK(
+      member(L"Parent")(L"Document").As<_IKxTarvelonDocumentSupport>()->GetRootComponent(&root));
+  const UFKxInstanceToFactory* record = KxFindAttribute<UFKxInstanceToFactory>(root);
+  ASSERT_TRUE(record && record->GetLink());
+  ASSERT_OK(root->Database()->Transact(L"Flag", [&] { record->GetLink()->SetDerivedFlag(1); }));
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(member(L"ParentFactory").Object(), Factory().Object());
+  ASSERT_OK(Cell(2, 2).Put(L"Value", L"35 mm"));
+  EXPECT_EQ(member(L"HealthStatus").Integer(), kComatoseHealth);
+  EXPECT_HR(member(L"ParentFactory").Result(), E_FAIL);
+}
+
+// A member's document answers its own row by name; asked for another, it leaves the row bound to
+// the member that asked for it last.
+TEST_F(QFormTest, AskingAMemberForAnotherRowLeavesTheRowsBinding) {
+  MakeFactory();
+  const Late older = Factory()(L"CreateMember", LONG{2});
+  ASSERT_OK(Cell(2, 2).Put(L"Value", L"35 mm"));
+  const Late newer = Factory()(L"CreateMember", LONG{2});
+  const Late row = newer(L"Row");
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"35 mm");
+
+  CComPtr<_IKxCalvoraPvtFactory> own;
+  ASSERT_OK(
+      older(L"Parent")(L"Document").As<_IKxTarvelonDocumentSupport>()->GetPrivateFactory(&own));
+  CComPtr<IUnknown> other;
+  EXPECT_HR(own->GetqFormTableRowObject(L"Bolt-20", IID_IUnknown, reinterpret_cast<void**>(&other)),
+            E_FAIL);
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"35 mm");
+  CComPtr<IUnknown> same;
+  ASSERT_OK(own->GetqFormTableRowObject(L"Bolt-30", IID_IUnknown, reinterpret_cast<void**>(&same)));
+  EXPECT_EQ(row.As<IUnknown>(), same);
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
 }
 
 TEST_F(QFormTest, TheDefaultRowMakesAMemberWhenNoneIsNamed) {

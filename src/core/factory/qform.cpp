@@ -2,7 +2,6 @@
 
 #include "core/factory/private_factory.h"
 #include "objstore/representation.h"
-#include "platform/atl/com_bstr.h"
 #include "tabledriven/qform/qform_factory.h"
 #include "tabledriven/qform/qform_member.h"
 #include "tabledriven/qform/qform_table.h"
@@ -57,11 +56,11 @@ HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REF
   }
   bool isMember = false;
   if (SUCCEEDED(IsqFormMemberRep(isMember)) && isMember) {
+    // The name is tested first: asking for the row binds it to this member.
     const CComPtr<CKxqFormMember> member = KxGetqFormMember(*this);
+    KX_REQUIRE(member && member->NamesRow(name), E_FAIL);
     CComPtr<qFormTableRow> row;
-    KX_REQUIRE(member && SUCCEEDED(member->get_Row(&row)) && row, E_FAIL);
-    CComBSTR key;
-    KX_REQUIRE(SUCCEEDED(row->get_Key(&key)) && key.View() == name, E_FAIL);
+    KX_REQUIRE(SUCCEEDED(member->get_Row(&row)) && row, E_FAIL);
     return row->QueryInterface(iid, result);
   }
   return E_FAIL;

@@ -113,7 +113,9 @@ HRESULT CKxModelStateTableRow::FindHostRow(IKxTableService& service, const RDxDe
                                            ULONG& row) const {
   const UFKxFactoryRow* member = FactoryRow();
   KX_REQUIRE(member, E_FAIL);
-  for (ULONG candidate = 0; candidate < table.NumRows(); ++candidate) {
+  // Row 0 is the header, whose first field no member's name may stand for: a state named as
+  // that heading is still found in its own row.
+  for (ULONG candidate = 1; candidate < table.NumRows(); ++candidate) {
     std::wstring name;
     KX_TRY(service.GetMemberName(table, candidate, name));
     if (name == member->GetMemberName()) {

@@ -61,7 +61,7 @@ class CKxModelStateTableRow final : public KxAutomation<CKxCalvoraObject, ModelS
   CKxModelStateTableRows& Rows() const { return OwnerAs<CKxModelStateTableRows>(); }
   CKxModelStateTable& Table() const { return Rows().Table(); }
   UFKxFactoryRow* FactoryRow() const;
-  // The host row of the member, its name compared with letter case; E_FAIL for none.
+  // The member row of the member, its name compared with letter case; E_FAIL for none.
   HRESULT FindHostRow(IKxTableService& service, const RDxDeselTable& table, ULONG& row) const;
 
   const ULONG id_;

@@ -62,8 +62,12 @@ CComPtr<CKxqFormTableCell> CKxqFormFactory::GetCell(KxCellKey key) {
   return cells_.Get(key, now, [&] { return KxNew<CKxqFormTableCell>(*this, key, now); });
 }
 
+// The factory's parent is its document itself; a member's is the definition of its part.
 HRESULT CKxqFormFactory::get_Parent(IDispatch** result) {
-  return KxGetDefinitionParent(Factory(), result);
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
+  return Factory()->DocumentSupport()->QueryInterface(IidOf<IDispatch>(),
+                                                      reinterpret_cast<void**>(result));
 }
 
 HRESULT CKxqFormFactory::ReadRowArgument(const VARIANT& row, bool custom, LONG& number) {

@@ -83,11 +83,15 @@ HRESULT CKxqFormMemberBase::GetHealthStatus(LONG* status) {
   KX_REQUIRE(status, E_INVALIDARG);
   RDxDerivedPart* link = nullptr;
   KX_REQUIRE(SUCCEEDED(GetDerivedPartCollector(link)) && link, E_FAIL);
-  if (link->GetDerivedFlag() == 1)
-    return KxGetValue(LONG{kComatoseHealth}, status);
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(Factory(), service));
-  return service->GetFamilyMemberHealth(*status);
+  LONG health = 0;
+  KX_TRY(service->GetFamilyMemberHealth(health));
+  // A member that is up to date is so whatever its link's derived flag; the flag tells only
+  // among the members that are not.
+  if (health != kUpToDateHealth && link->GetDerivedFlag() == 1)
+    health = kComatoseHealth;
+  return KxGetValue(health, status);
 }
 
 HRESULT CKxqFormMemberBase::GetFactoryOfFactory(CComPtr<CCalvoraPvtFactory>& factory) {
@@ -190,6 +194,11 @@ HRESULT CKxqFormMemberBase::SetRowName(BSTR name) {
   KX_REQUIRE(record, E_FAIL);
   record->SetRowName(std::wstring(BstrView(name)));
   return S_OK;
+}
+
+bool CKxqFormMemberBase::NamesRow(const std::wstring& name) {
+  const UFKxInstanceToFactory* record = GetInstanceToFactory();
+  return record && record->GetRowName() == name;
 }
 
 CComPtr<CKxqFormMember> KxGetqFormMember(CCalvoraPvtFactory& factory) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "components/base/reference_component.h"
 #include "idl/tabledriven/qform.h"
 #include "idl/tabledriven/qform_serve.h"
@@ -27,6 +29,9 @@ class CKxqFormMemberBase : public CKxReferenceComponentBase {
   HRESULT get_Row(qFormTableRow** result);
   HRESULT Update();
   HRESULT SetRowName(BSTR name);
+
+  // Whether the member's record names its row so; false without a record.
+  bool NamesRow(const std::wstring& name);
 
  protected:
   HRESULT GetType(LONG* type) override;

@@ -1,6 +1,8 @@
 #include "annotations/core/lookups.h"
 
 #include "annomodel/leaders.h"
+#include "annomodel/styles.h"
+#include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
 #include "annotations/leaders/leaders.h"
@@ -17,6 +19,27 @@ HRESULT GetAnnotationParent(CCalvoraPvtFactory& factory, IDispatch** parent) {
   CComPtr<ComponentDefinition> definition;
   KX_TRY(KxGetFeatureParent(factory, &definition));
   return KxHandOut(definition, parent);
+}
+
+// The document's active drafting standard; null where there is none.
+static DUxStandardStyle* CurrentStandard(CCalvoraPvtFactory* factory) {
+  IKxAnnotationService* service = nullptr;
+  if (!factory ||
+      FAILED(factory->Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service)) ||
+      !service) {
+    return nullptr;
+  }
+  return service->GetCurrentStandard();
+}
+
+int GetActiveStandardType(CCalvoraPvtFactory* factory) {
+  const DUxStandardStyle* standard = CurrentStandard(factory);
+  return standard ? standard->StandardType() : 0;
+}
+
+FWxStyle* GetObjectDefaultStyle(CCalvoraPvtFactory* factory, std::string_view kind) {
+  const DUxStandardStyle* standard = CurrentStandard(factory);
+  return standard ? standard->ObjectDefaultsEntry(kind) : nullptr;
 }
 
 HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& nodes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "platform/com.h"
@@ -7,6 +8,7 @@
 class CCalvoraPvtFactory;
 class DUxLeaderNode;
 class DUxLeaderNodeTree;
+class FWxStyle;
 class RDxNode;
 struct ComponentDefinition;
 struct IKxComponentOccurrence;
@@ -16,6 +18,14 @@ namespace Kx3daUtil {
 
 // The component definition whose annotations these are, in the factory's representation.
 HRESULT GetAnnotationParent(CCalvoraPvtFactory& factory, IDispatch** parent);
+
+// The type code of the document's active drafting standard, 1 to 13; 0 without factory,
+// annotation service or standard.
+int GetActiveStandardType(CCalvoraPvtFactory* factory);
+
+// The style that the active drafting standard gives the kind of annotation named, such as
+// "TextGeneralNote"; null where any of these is missing.
+FWxStyle* GetObjectDefaultStyle(CCalvoraPvtFactory* factory, std::string_view kind);
 
 // Deletes the nodes through the document's occurrence-pattern service, as one transaction;
 // E_FAIL for a document that has none.

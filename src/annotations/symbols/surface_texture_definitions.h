@@ -85,6 +85,7 @@ class CKxTransientModelSurfaceTextureSymbolDefinitionBase
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
   HRESULT GetStyle(DUxSurfaceTextureStyle& style) override;
   LONG LeaderKind() const override { return Kx3daUtil::kSurfaceTextureKind; }
+  const char* GetStyleKindName() const override { return "SurfaceTexture"; }
 
  private:
   DUxSurfTXTState values_;

@@ -1,0 +1,6 @@
+#include "annomodel/styles.h"
+
+RSE_DEFINE_OBJECT(DUxLeaderStyle);
+RSE_DEFINE_OBJECT(DUxDimensionStyle);
+RSE_DEFINE_OBJECT(DUxWeldStyle);
+RSE_DEFINE_OBJECT(DUxStandardStyle);

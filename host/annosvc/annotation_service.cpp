@@ -583,7 +583,7 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
-  DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const override {
+  DUxSurfaceTextureStyleWrapper GetDefaultSurfaceTextureStyle() const override {
     const DUxStandardStyle* standard = GetCurrentStandard();
     return {.draftingStandard = standard ? standard->StandardType() : 1};
   }
@@ -616,11 +616,14 @@ class AnnotationService final : public IKxAnnotationService {
     dimension->SetName(L"Dimension");
     auto* weld = fragment.Create<DUxWeldStyle>(text, leader);
     weld->SetName(L"Weld");
+    auto* surfaceTexture = fragment.Create<DUxSurfaceTextureStyle>(text, leader);
+    surfaceTexture->SetName(L"Surface Texture");
     auto* standard = fragment.Create<DUxStandardStyle>(1);
     standard->SetName(L"Default Standard");
     standard->SetObjectDefault("TextGeneralNote", text);
     standard->SetObjectDefault("LeaderText", dimension);
     standard->SetObjectDefault("Weld", weld);
+    standard->SetObjectDefault("SurfaceTexture", surfaceTexture);
     standard_ = standard;
   }
 

@@ -65,6 +65,22 @@ class KX_HOST_API DUxWeldStyle : public FWxStyle {
   RSeField<RSeRef<DUxLeaderStyle>> leader_;
 };
 
+// The style of surface-texture symbols: the text style of their values and the leader style they
+// take. The drafting standard that rules their slots is the active one.
+class KX_HOST_API DUxSurfaceTextureStyle : public FWxStyle {
+  RSE_OBJECT(DUxSurfaceTextureStyle, FWxStyle);
+
+  DUxSurfaceTextureStyle(DUxTextStyle* text = nullptr, DUxLeaderStyle* leader = nullptr)
+      : text_(this, text), leader_(this, leader) {}
+
+  DUxTextStyle* GetTextStyle() const { return text_->get(); }
+  DUxLeaderStyle* GetLeaderStyle() const { return leader_->get(); }
+
+ private:
+  RSeField<RSeRef<DUxTextStyle>> text_;
+  RSeField<RSeRef<DUxLeaderStyle>> leader_;
+};
+
 // A drafting standard: its type code (1 to 13) and the style that it gives each kind of
 // annotation, by the kind's name ("LeaderText", "TextGeneralNote", "SurfaceTexture", "Weld", and
 // the kinds of dimensions and tolerances).

@@ -200,7 +200,7 @@ class IKxAnnotationService {
                                            const KxSurfaceTextureRecord& record) = 0;
 
   // The style that new surface-texture symbols take under the active drafting standard.
-  virtual DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const = 0;
+  virtual DUxSurfaceTextureStyleWrapper GetDefaultSurfaceTextureStyle() const = 0;
   // Makes the standard of the code, from 1 to 13, the active one; E_INVALIDARG for another.
   virtual HRESULT SetActiveStandard(int code) = 0;
   // The active drafting standard, with the style it gives each kind of annotation; null in a

@@ -50,17 +50,26 @@ HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& 
   return S_OK;
 }
 
-// The leader object of the annotation that holds the tree, in the context.
+// Whether the tree is one of the symbol's leaders.
+static bool LeadsFrom(const DUx3DSymbol& symbol, const DUxLeaderNodeTree* tree) {
+  for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+    if (symbol.GetLeader(index) == tree) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The leader object of the annotation that holds the tree, in the context: a leader note's or a
+// surface-texture symbol's; E_FAIL for the leader of any other kind.
 static HRESULT FindLeader(CCalvoraPvtFactory& factory, const DUxLeaderNodeTree* tree,
                           IKxComponentOccurrence* occurrence, CComPtr<CKxModelLeader>& leader) {
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree && tree->GetFragment(), E_FAIL);
   const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(factory);
   KX_REQUIRE(hub, E_OUTOFMEMORY);
-  RDxComplexTemplate* component = nullptr;
-  KX_TRY(hub->GetComponent(component));
-  for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*component->GetFragment())) {
+  for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*tree->GetFragment())) {
     const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
-    if (!symbol || symbol->GetLeader(0) != tree) {
+    if (!symbol || !LeadsFrom(*symbol, tree)) {
       continue;
     }
     CComPtr<CKxModelAnnotationBase> object;

@@ -19,13 +19,16 @@ enum class DUx3daItemRecipe : LONG {
   kSketchCurve = 9,
 };
 
-// Where on another annotation an item lies: the annotation's own point, or a side of its frame.
-enum class DUx3daPositionOnAnno : LONG {
-  kDefault = 0,
-  kUpperSide = 3,
-  kRightSide = 4,
-  kLowerSide = 5,
-  kLeftSide = 6,
+// What the recipes of an annotation's items name.
+struct DUx3daAnnotationRecipe {
+  // Where on another annotation an item lies: the annotation's own point, or a side of its frame.
+  enum class EPositionOnAnno : LONG {
+    kDefault = 0,
+    kUpperSide = 3,
+    kRightSide = 4,
+    kLowerSide = 5,
+    kLeftSide = 6,
+  };
 };
 
 // The geometry of one item of an annotation, with the point at which it is taken and, once the

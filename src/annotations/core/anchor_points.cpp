@@ -26,16 +26,14 @@
 
 namespace {
 
+using Side = DUx3daAnnotationRecipe::EPositionOnAnno;
+
 // The side of another annotation's frame that each point of it, as clients name it, lies on.
-constexpr std::pair<LONG, DUx3daPositionOnAnno> kFramePoints[] = {
-    {kUpperLeftPointIntent, DUx3daPositionOnAnno::kUpperSide},
-    {kUpperCenterPointIntent, DUx3daPositionOnAnno::kUpperSide},
-    {kUpperRightPointIntent, DUx3daPositionOnAnno::kUpperSide},
-    {kLowerLeftPointIntent, DUx3daPositionOnAnno::kLowerSide},
-    {kLowerCenterPointIntent, DUx3daPositionOnAnno::kLowerSide},
-    {kLowerRightPointIntent, DUx3daPositionOnAnno::kLowerSide},
-    {kMiddleLeftPointIntent, DUx3daPositionOnAnno::kLeftSide},
-    {kMiddleRightPointIntent, DUx3daPositionOnAnno::kRightSide},
+constexpr std::pair<LONG, Side> kFramePoints[] = {
+    {kUpperLeftPointIntent, Side::kUpperSide},   {kUpperCenterPointIntent, Side::kUpperSide},
+    {kUpperRightPointIntent, Side::kUpperSide},  {kLowerLeftPointIntent, Side::kLowerSide},
+    {kLowerCenterPointIntent, Side::kLowerSide}, {kLowerRightPointIntent, Side::kLowerSide},
+    {kMiddleLeftPointIntent, Side::kLeftSide},   {kMiddleRightPointIntent, Side::kRightSide},
 };
 
 // A point code that stands for no place in particular, or none given.
@@ -199,8 +197,7 @@ HRESULT DesignModelPoint(RDxObject* object, VARIANT& intent, bool centreWanted, 
     if (FAILED(Kx3daUtil::ToPositionOnAnnotation(position, intent))) {
       const bool framed =
           kind == Kx3daUtil::kFeatureControlFrameKind || kind == Kx3daUtil::kDatumIdentifierKind;
-      position = static_cast<LONG>(framed ? DUx3daPositionOnAnno::kLowerSide
-                                          : DUx3daPositionOnAnno::kDefault);
+      position = static_cast<LONG>(framed ? Side::kLowerSide : Side::kDefault);
     }
     // The host draws no annotation's own points, so it has none to anchor at.
     return E_FAIL;

@@ -25,8 +25,8 @@ enum Kx3daAnnotationKind : LONG {
 };
 
 // The side of another annotation's frame that a client's point code names
-// (`DUx3daPositionOnAnno`): the annotation's own point for a code of no point of its frame.
-// E_FAIL for anything but an integer.
+// (`DUx3daAnnotationRecipe::EPositionOnAnno`): the annotation's own point for a code of no point of
+// its frame. E_FAIL for anything but an integer.
 HRESULT ToPositionOnAnnotation(LONG& position, VARIANT& intent);
 
 // Where an annotation of the kind is anchored on the intent's geometry, in the space of the

@@ -6,9 +6,12 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
 #include "annotations/leaders/leaders.h"
+#include "annotations/notes/leader_note.h"
+#include "annotations/symbols/surface_texture_symbol.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
+#include "idl/annotations/planes.h"
 #include "idl/components.h"
 #include "paramcore/complex_template.h"
 
@@ -47,6 +50,35 @@ HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& 
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetOccurrencePatternService, service));
   KX_REQUIRE(service, E_FAIL);
   KX_TRY(service->DeleteObjects(nodes));
+  return S_OK;
+}
+
+// The plane that an annotation of the kind lies on, through its definition.
+template <class Definition, class Kind>
+static HRESULT PlaneThroughDefinition(Kind& annotation, CComPtr<AnnotationPlane>& plane) {
+  CComPtr<Definition> definition;
+  KX_TRY(annotation.get_Definition(&definition));
+  KX_REQUIRE(definition, E_FAIL);
+  return definition->get_AnnotationPlane(&plane);
+}
+
+HRESULT GetAnnotationPlaneDefinitionOf(ModelAnnotation* annotation,
+                                       CComPtr<AnnotationPlaneDefinition>& plane) {
+  auto* object = dynamic_cast<CKxModelAnnotationBase*>(KxObject::From(annotation));
+  KX_REQUIRE(object, E_FAIL);
+  CComPtr<AnnotationPlane> lying;
+  if (auto* note = dynamic_cast<CKxModelLeaderNote*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelLeaderNoteDefinition>(*note, lying));
+  } else if (auto* symbol = dynamic_cast<CKxModelSurfaceTextureSymbol*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelSurfaceTextureSymbolDefinition>(*symbol, lying));
+  }
+  if (!lying) {
+    return S_OK;
+  }
+  CComPtr<AnnotationPlaneDefinition> definition;
+  KX_TRY(lying->get_Definition(&definition));
+  KX_REQUIRE(definition, E_FAIL);
+  plane = definition;
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/atl/com_ptr.h"
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
@@ -10,7 +11,9 @@ class DUxLeaderNode;
 class DUxLeaderNodeTree;
 class FWxStyle;
 class RDxNode;
+struct AnnotationPlaneDefinition;
 struct ComponentDefinition;
+struct ModelAnnotation;
 struct IKxComponentOccurrence;
 
 // What the annotations' classes find and ask of the document, whatever their kind.
@@ -30,6 +33,13 @@ FWxStyle* GetObjectDefaultStyle(CCalvoraPvtFactory* factory, std::string_view ki
 // Deletes the nodes through the document's occurrence-pattern service, as one transaction;
 // E_FAIL for a document that has none.
 HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& nodes);
+
+// The definition of the plane that a made annotation lies on, by its own definition: a leader
+// note's or a surface-texture symbol's. S_OK with `plane` as it was for a kind that lies on no
+// plane of its own, or while the annotation lies on none. E_FAIL for an object that is no
+// annotation.
+HRESULT GetAnnotationPlaneDefinitionOf(ModelAnnotation* annotation,
+                                       CComPtr<AnnotationPlaneDefinition>& plane);
 
 // The leader, or the node of a leader, of the annotation that owns it.
 HRESULT GetLeaderObject(CCalvoraPvtFactory& factory, DUxLeaderNodeTree* tree,

@@ -59,4 +59,11 @@ TEST_F(AnnotationValuesTest, TheDefinitionOfAnAnnotationsPlane) {
   EXPECT_HR(Kx3daUtil::GetAnnotationPlaneDefinitionOf(nullptr, plane), E_FAIL);
 }
 
+// A document that has no service to delete its nodes with deletes nothing, and says so.
+TEST_F(AnnotationValuesTest, DeletingWithoutAServiceFails) {
+  const TestDocument drawing = NewDrawing();
+  auto* factory = static_cast<CCalvoraPvtFactory*>(drawing.Factory().p);
+  EXPECT_HR(Kx3daUtil::DeleteObjects(*factory, {}), E_FAIL);
+}
+
 }  // namespace

@@ -22,19 +22,31 @@ class KX_HOST_API DUxLeaderStyle : public FWxStyle {
   RSeField<double> overshoot_;
 };
 
-// The style of dimensions and of the annotations that are drawn as they are: the text style and
-// leader style it takes, what stands before and after a measured value, and how fractions stack
-// (0 lower, 1 middle, 2 upper).
-class KX_HOST_API DUxDimensionStyle : public FWxStyle {
-  RSE_OBJECT(DUxDimensionStyle, FWxStyle);
+// A style that takes a text style for its texts and a leader style for its leaders.
+class KX_HOST_API DUxTextAndLeaderStyle : public FWxStyle {
+  RSE_OBJECT(DUxTextAndLeaderStyle, FWxStyle);
 
-  DUxDimensionStyle(DUxTextStyle* text = nullptr, DUxLeaderStyle* leader = nullptr)
+  DUxTextAndLeaderStyle(DUxTextStyle* text = nullptr, DUxLeaderStyle* leader = nullptr)
       : text_(this, text), leader_(this, leader) {}
 
   DUxTextStyle* GetTextStyle() const { return text_->get(); }
   void SetTextStyle(DUxTextStyle* text) { text_.Set(text); }
   DUxLeaderStyle* GetLeaderStyle() const { return leader_->get(); }
   void SetLeaderStyle(DUxLeaderStyle* leader) { leader_.Set(leader); }
+
+ private:
+  RSeField<RSeRef<DUxTextStyle>> text_;
+  RSeField<RSeRef<DUxLeaderStyle>> leader_;
+};
+
+// The style of dimensions and of the annotations that are drawn as they are: besides its text
+// and leader styles, what stands before and after a measured value, and how fractions stack
+// (0 lower, 1 middle, 2 upper).
+class KX_HOST_API DUxDimensionStyle : public DUxTextAndLeaderStyle {
+  RSE_OBJECT(DUxDimensionStyle, DUxTextAndLeaderStyle);
+
+  using DUxTextAndLeaderStyle::DUxTextAndLeaderStyle;
+
   const std::wstring& GetPrefixText() const { return *prefix_; }
   void SetPrefixText(std::wstring prefix) { prefix_.Set(std::move(prefix)); }
   const std::wstring& GetSuffixText() const { return *suffix_; }
@@ -43,42 +55,24 @@ class KX_HOST_API DUxDimensionStyle : public FWxStyle {
   void SetFractionStackAlignment(int alignment) { fractionStackAlignment_.Set(alignment); }
 
  private:
-  RSeField<RSeRef<DUxTextStyle>> text_;
-  RSeField<RSeRef<DUxLeaderStyle>> leader_;
   RSeField<std::wstring> prefix_{this};
   RSeField<std::wstring> suffix_{this};
   RSeField<int> fractionStackAlignment_{this, 1};
 };
 
-// The style of welding symbols: the text style of their notes and the leader style they take.
-class KX_HOST_API DUxWeldStyle : public FWxStyle {
-  RSE_OBJECT(DUxWeldStyle, FWxStyle);
+// The style of welding symbols.
+class KX_HOST_API DUxWeldStyle : public DUxTextAndLeaderStyle {
+  RSE_OBJECT(DUxWeldStyle, DUxTextAndLeaderStyle);
 
-  DUxWeldStyle(DUxTextStyle* text = nullptr, DUxLeaderStyle* leader = nullptr)
-      : text_(this, text), leader_(this, leader) {}
-
-  DUxTextStyle* GetTextStyle() const { return text_->get(); }
-  DUxLeaderStyle* GetLeaderStyle() const { return leader_->get(); }
-
- private:
-  RSeField<RSeRef<DUxTextStyle>> text_;
-  RSeField<RSeRef<DUxLeaderStyle>> leader_;
+  using DUxTextAndLeaderStyle::DUxTextAndLeaderStyle;
 };
 
-// The style of surface-texture symbols: the text style of their values and the leader style they
-// take. The drafting standard that rules their slots is the active one.
-class KX_HOST_API DUxSurfaceTextureStyle : public FWxStyle {
-  RSE_OBJECT(DUxSurfaceTextureStyle, FWxStyle);
+// The style of surface-texture symbols. The drafting standard that rules their slots is the
+// active one.
+class KX_HOST_API DUxSurfaceTextureStyle : public DUxTextAndLeaderStyle {
+  RSE_OBJECT(DUxSurfaceTextureStyle, DUxTextAndLeaderStyle);
 
-  DUxSurfaceTextureStyle(DUxTextStyle* text = nullptr, DUxLeaderStyle* leader = nullptr)
-      : text_(this, text), leader_(this, leader) {}
-
-  DUxTextStyle* GetTextStyle() const { return text_->get(); }
-  DUxLeaderStyle* GetLeaderStyle() const { return leader_->get(); }
-
- private:
-  RSeField<RSeRef<DUxTextStyle>> text_;
-  RSeField<RSeRef<DUxLeaderStyle>> leader_;
+  using DUxTextAndLeaderStyle::DUxTextAndLeaderStyle;
 };
 
 // A drafting standard: its type code (1 to 13) and the style that it gives each kind of

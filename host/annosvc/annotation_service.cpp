@@ -82,7 +82,8 @@ RDxNodes AnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor)
   RDxNode* place = nullptr;
   switch (anchor.entity.Kind()) {
     case MIxKind::kFace:
-      place = fragment.CreateHelper<DUx3DASurfacePointConstraint>();
+      place = fragment.CreateHelper<DUx3DASurfacePointConstraint>(
+          DUx3daSurfaceParameters(MIxFACE(anchor.entity), anchor.point));
       break;
     case MIxKind::kEdge:
       place = EdgePlace(fragment, anchor);
@@ -582,14 +583,48 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
-  DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const override {
-    return {.draftingStandard = activeStandard_};
+  DUxSurfaceTextureStyleWrapper GetDefaultSurfaceTextureStyle() const override {
+    const DUxStandardStyle* standard = GetCurrentStandard();
+    return {.draftingStandard = standard ? standard->StandardType() : 1};
   }
 
   HRESULT SetActiveStandard(int code) override {
     KX_REQUIRE(code >= 1 && code <= 13, E_INVALIDARG);
-    activeStandard_ = code;
-    return S_OK;
+    DUxStandardStyle* standard = GetCurrentStandard();
+    KX_REQUIRE(standard, E_FAIL);
+    return database_.Transact(L"Drafting Standard", [&] { standard->SetStandardType(code); });
+  }
+
+  DUxStandardStyle* GetCurrentStandard() const override {
+    DUxStandardStyle* standard = standard_.get();
+    return standard && Owns(*standard) ? standard : nullptr;
+  }
+
+  void ApplyTextStyle(DUx3daStringState& string, const DUxTextStyle& style) const override {
+    string.font = style.GetFontName();
+    string.fontSize = style.GetFontSize();
+  }
+
+  // Gives the document its drafting standard and the styles that it gives the kinds of
+  // annotation; in the transaction that makes the document.
+  void SeedStandard(RDxFragment& fragment) {
+    auto* text = fragment.Create<DUxTextStyle>(L"Arial", kNoteTextSize);
+    text->SetName(L"Note Text");
+    auto* leader = fragment.Create<DUxLeaderStyle>(kLandingOvershoot);
+    leader->SetName(L"Leader");
+    auto* dimension = fragment.Create<DUxDimensionStyle>(text, leader);
+    dimension->SetName(L"Dimension");
+    auto* weld = fragment.Create<DUxWeldStyle>(text, leader);
+    weld->SetName(L"Weld");
+    auto* surfaceTexture = fragment.Create<DUxSurfaceTextureStyle>(text, leader);
+    surfaceTexture->SetName(L"Surface Texture");
+    auto* standard = fragment.Create<DUxStandardStyle>(1);
+    standard->SetName(L"Default Standard");
+    standard->SetObjectDefault("TextGeneralNote", text);
+    standard->SetObjectDefault("LeaderText", dimension);
+    standard->SetObjectDefault("Weld", weld);
+    standard->SetObjectDefault("SurfaceTexture", surfaceTexture);
+    standard_ = standard;
   }
 
   HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) override {
@@ -705,15 +740,23 @@ class AnnotationService final : public IKxAnnotationService {
     return object.Database() == &database_ && !object.IsDeleted();
   }
 
+  // The size of a note's text and how far a leader's landing reaches, in centimetres.
+  static constexpr double kNoteTextSize = 0.35;
+  static constexpr double kLandingOvershoot = 2.0;
+
   RSeDatabase& database_;
-  int activeStandard_ = 1;
+  RSeRef<DUxStandardStyle> standard_;
 };
 
 }  // namespace
 
 HRESULT KxSeedAnnotations(KxDocumentType type, KxDocumentContent& content) {
   if (type == KxDocumentType::kPart || type == KxDocumentType::kAssembly) {
-    content.annotationService = std::make_shared<AnnotationService>(content.database);
+    const auto service = std::make_shared<AnnotationService>(content.database);
+    if (content.root && content.root->GetFragment()) {
+      service->SeedStandard(*content.root->GetFragment());
+    }
+    content.annotationService = service;
   }
   return S_OK;
 }

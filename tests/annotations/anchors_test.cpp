@@ -1,8 +1,15 @@
+#include <cmath>
+#include <numbers>
+
 #include "annomodel/anchors.h"
+#include "annosvc/annotation_service.h"
 #include "annotations/annotation_test.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
+#include "geomlib/ellip_arc.h"
+#include "geomlib/line_seg.h"
 #include "idl/geometry_intent.h"
+#include "modelquery/primitives.h"
 #include "support/solids.h"
 
 namespace {
@@ -93,6 +100,65 @@ TEST_F(AnchorsTest, AnAnchorOnAHelperPlaneIsNotShown) {
   const auto [id, plane] = Follow<RDxFacePlaneId, RDxPlane>(face_);
   Attach(note, {plane}, nullptr);
   EXPECT_HR(note(L"Definition")(L"Intent").Result(), E_NOTIMPL);
+}
+
+// The first face of a solid that is not planar, or its first face when all are.
+MIxFACE CurvedFaceOf(const RDxBody* solid) {
+  for (const MIxFACE& face : PartsOf<MIxFACE>(solid)) {
+    if (!face.Plane()) {
+      return face;
+    }
+  }
+  return PartsOf<MIxFACE>(solid)[0];
+}
+
+// A point on a face gives back where on its surface it lies, as a 2D point (u, v): the distances
+// along a plane's axes, or the angle about the axis from its perpendicular (here the X axis),
+// then the height along it, the latitude, or the angle about a torus's tube.
+TEST_F(AnchorsTest, AnAnchorOnAFaceGivesWhereOnItsSurface) {
+  using std::numbers::pi;
+  const double r = std::sqrt(0.5);
+  MIxProfileLoop ellipse;
+  ellipse.loop.append(ZmGeEllipArc2d({}, ZmGeVector2d::kXAxis, 3, 2));
+  const struct Case {
+    const char* name;
+    std::optional<MIxShape> shape;
+    ZmGePoint3d point;
+    std::optional<ZmGePoint2d> parameters;
+  } cases[] = {
+      // On a plane, the point is taken half along its x axis and one and a half along its y.
+      {"plane", MIxMakeBlock({2, 3, 4}), {}, {{0.5, 1.5}}},
+      {"cylinder", MIxMakeCylinder(ZmGePlane(), 2, 5), {0, 2, 3}, {{pi / 2, 3}}},
+      {"cone", MIxMakeFrustum(ZmGePlane(), 2, 1, 2), {-1.5, 0, 1}, {{pi, 1}}},
+      {"sphere", MIxMakeSphere({}, 2), {0, -2 * r, 2 * r}, {{3 * pi / 2, pi / 4}}},
+      {"torus", MIxMakeTorus(ZmGePlane(), 3, 1), {4 * r, 4 * r, 0}, {{pi / 4, 0}}},
+      {"inside of the torus", MIxMakeTorus(ZmGePlane(), 3, 1), {2, 0, 0}, {{0, pi}}},
+      {"elliptical prism", MIxMakePrism({ZmGePlane(), {{ellipse}}, 0, 1}), {3, 0, 0.5}, {}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    const MIxFACE face = CurvedFaceOf(AddSolid(part_, row.shape));
+    const Late note = AddModelNote();
+    auto* symbol = NodeOf<DUx3DSymbol>(note.Object());
+    KxAnchorRecord anchor;
+    anchor.point = row.point;
+    if (const ZmGePlane* plane = face.Plane()) {
+      anchor.point = plane->pointOnPlane() + plane->xAxis() * 0.5 + plane->yAxis() * 1.5;
+    }
+    anchor.entity = face;
+    ASSERT_OK(part_.Service(&_IKxTarvelonDocumentSupport::GetAnnotationService)
+                  .SetSymbolAnchor(*symbol, anchor));
+
+    const Late intent = note(L"Definition")(L"Intent");
+    if (!row.parameters) {
+      EXPECT_HR(intent.Result(), E_FAIL);
+      continue;
+    }
+    EXPECT_TRUE(IsSameObject(intent(L"Geometry").Object(), ObjectOf<IDispatch>(part_, face)));
+    const Late where = intent(L"Intent");
+    EXPECT_NEAR(where(L"X").Number(), row.parameters->x, 1e-9);
+    EXPECT_NEAR(where(L"Y").Number(), row.parameters->y, 1e-9);
+  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <string>
 
 #include "annomodel/annotations.h"
+#include "annomodel/leaders.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/annotation_test.h"
+#include "idl/annotations/leaders.h"
 #include "idl/annotations/surface_texture.h"
 #include "support/points.h"
 #include "support/solids.h"
@@ -280,6 +282,34 @@ TEST_F(SurfaceTextureTest, ASymbolWithALeaderStandsAtItsRoot) {
   EXPECT_EQ(definition(L"Copy")(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_THAT(definition(L"Position"), IsPoint(0, 0, 6));
+}
+
+// The factory hands out a symbol's leader by any of its trees; a welding symbol's by none.
+TEST_F(SurfaceTextureTest, TheFactoryFindsASymbolsLeaderByItsTrees) {
+  auto* node = NodeOf<DUx3DSymbol>(AddSymbol().Object());
+  part_.Edit([&] {
+    node->AddLeader(*DUxMakeLeader(part_.Fragment(), {{0, 0, 6}, {2, 2, 4}}));
+    node->AddLeader(*DUxMakeLeader(part_.Fragment(), {{0, 1, 6}, {2, 2, 4}}));
+  });
+  const CComPtr<IDispatch> leader = part_.Wrap<IDispatch>(node->GetLeader(0));
+  EXPECT_TRUE(CComQIPtr<ModelLeader>(leader));
+  EXPECT_EQ(part_.Wrap<IDispatch>(node->GetLeader(1)), leader);
+
+  const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", FaceObject(top_));
+  const Late points = Late(host_)(L"NewCollection");
+  ASSERT_OK(points(L"Add", Late(host_.p)(L"Point", 1.0, 1.0, 6.0)).Result());
+  ASSERT_OK(points(L"Add", Document()(L"CreateGeometryIntent", FaceObject(top_),
+                                      Late(host_.p)(L"Point", 1.0, 1.0, 4.0)))
+                .Result());
+  const Late welds = Annotations()(L"WeldingSymbols")(L"CreateDefinition", points, plane);
+  ASSERT_OK(welds(L"AddSubWeld").Result());
+  const Late welding = Annotations()(L"WeldingSymbols")(L"Add", welds);
+  ASSERT_OK(welding.Result());
+  CComPtr<IDispatch> refused;
+  EXPECT_HR(part_.Factory()->GetObjectFromRefInContext(
+                NodeOf<DUx3DSymbol>(welding.Object())->GetLeader(0), nullptr, IID_IDispatch,
+                reinterpret_cast<void**>(&refused)),
+            E_FAIL);
 }
 
 // Without anchor there is no intent to copy.

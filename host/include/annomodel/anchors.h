@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "annomodel/annotations.h"
 #include "geomlib/point.h"
+#include "modelquery/entity.h"
 #include "paramcore/constraint.h"
 
 // A point at which an annotation is attached: on the model geometry that it depends on, or on
@@ -56,10 +59,32 @@ class KX_HOST_API DUx3DAArcCenterPointConstraint : public RDxConstraint {
   RSE_OBJECT(DUx3DAArcCenterPointConstraint, RDxConstraint);
 };
 
-// An anchor on its face, at the anchor's own point.
+// An anchor on its face, at the anchor's own point: where on the face's surface that lies, for
+// a surface that has parameters in closed form (`DUx3daSurfaceParameters`).
 class KX_HOST_API DUx3DASurfacePointConstraint : public RDxConstraint {
   RSE_OBJECT(DUx3DASurfacePointConstraint, RDxConstraint);
+
+  explicit DUx3DASurfacePointConstraint(std::optional<ZmGePoint2d> parameters = {})
+      : parameters_(this, parameters) {}
+
+  // Nothing for a face whose surface has none.
+  const std::optional<ZmGePoint2d>& GetParameters() const { return *parameters_; }
+
+ private:
+  RSeField<std::optional<ZmGePoint2d>> parameters_;
 };
+
+// Where on the surface of the face a point lies, once taken to the nearest point of that surface:
+// - a plane: the distances along its x and y axes from its root;
+// - a cylinder or cone: the angle about the axis, from 0 to 2 pi, from the direction square to
+//   the axis that `ZmGeVector3d::perpendicular` gives and turning right-handed about the axis;
+//   then the distance along the axis from its origin or base centre;
+// - a sphere: that angle about its axis, then the latitude, from -pi/2 to pi/2;
+// - a torus: that angle about its axis, then the angle about the tube, from outwards towards the
+//   axis's direction.
+// Nothing for a face of another surface, which has no parameters in closed form.
+KX_HOST_API std::optional<ZmGePoint2d> DUx3daSurfaceParameters(const MIxFACE& face,
+                                                               const ZmGePoint3d& point);
 
 // The geometry that an anchor on the model depends on, in the order given: ids of faces, edges
 // and vertices, work geometry and sketch geometry.

@@ -37,6 +37,10 @@ struct DUx3daStringState {
   double factor1 = 1.0;
   double factor2 = 1.0;
   int fractionFormat = 1;
+  // The font of the text style that it was made under, and its size in centimetres; none yet
+  // for a string that no style was applied to.
+  std::wstring font;
+  double fontSize = 0;
 
   bool operator==(const DUx3daStringState&) const = default;
 };

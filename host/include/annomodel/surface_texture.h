@@ -6,13 +6,14 @@
 
 #include "platform/export.h"
 
-// The style of surface-texture symbols under the active drafting standard.
-struct DUxSurfaceTextureStyle {
+// What a surface-texture symbol keeps of the style that it was made under: the drafting standard
+// that was active then.
+struct DUxSurfaceTextureStyleWrapper {
   // The standard's code, 1 to 13.
   int draftingStandard = 1;
 
   int GetDraftingStandard() const { return draftingStandard; }
-  bool operator==(const DUxSurfaceTextureStyle&) const = default;
+  bool operator==(const DUxSurfaceTextureStyleWrapper&) const = default;
 };
 
 // What a surface-texture symbol states: its kind, its flags and its fifteen text values, of
@@ -28,7 +29,7 @@ struct KX_HOST_API DUxSurfTXTState {
   bool majority = false;
   bool forcedTail = false;
   // The style that the symbol was made under; none for a record that has none yet.
-  std::optional<DUxSurfaceTextureStyle> style;
+  std::optional<DUxSurfaceTextureStyleWrapper> style;
 
   const std::wstring& GetValue(int index) const { return values.at(static_cast<size_t>(index)); }
   int GetSubType() const { return subType; }

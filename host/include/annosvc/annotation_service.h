@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "annomodel/annotations.h"
+#include "annomodel/styles.h"
 #include "geomlib/point.h"
 #include "modelquery/entity.h"
 
@@ -199,9 +200,14 @@ class IKxAnnotationService {
                                            const KxSurfaceTextureRecord& record) = 0;
 
   // The style that new surface-texture symbols take under the active drafting standard.
-  virtual DUxSurfaceTextureStyle GetDefaultSurfaceTextureStyle() const = 0;
+  virtual DUxSurfaceTextureStyleWrapper GetDefaultSurfaceTextureStyle() const = 0;
   // Makes the standard of the code, from 1 to 13, the active one; E_INVALIDARG for another.
   virtual HRESULT SetActiveStandard(int code) = 0;
+  // The active drafting standard, with the style it gives each kind of annotation; null in a
+  // document that has none.
+  virtual DUxStandardStyle* GetCurrentStandard() const = 0;
+  // Gives a string that is not yet an annotation's the font of the text style.
+  virtual void ApplyTextStyle(DUx3daStringState& string, const DUxTextStyle& style) const = 0;
 
   // Symbols. The anchor replaces the symbol's anchors; E_INVALIDARG for geometry of another part.
   virtual HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) = 0;

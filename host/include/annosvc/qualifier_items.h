@@ -19,6 +19,18 @@ enum class DUx3daItemRecipe : LONG {
   kSketchCurve = 9,
 };
 
+// What the recipes of an annotation's items name.
+struct DUx3daAnnotationRecipe {
+  // Where on another annotation an item lies: the annotation's own point, or a side of its frame.
+  enum class EPositionOnAnno : LONG {
+    kDefault = 0,
+    kUpperSide = 3,
+    kRightSide = 4,
+    kLowerSide = 5,
+    kLeftSide = 6,
+  };
+};
+
 // The geometry of one item of an annotation, with the point at which it is taken and, once the
 // annotation's kind is chosen, how it takes part.
 class KX_HOST_API UCx3DADimQualifierItem {

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "annomodel/annotations.h"
+#include "annosvc/qualifier_items.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "dsgmodel/geometry3.h"
@@ -23,6 +25,16 @@
 #include "platform/atl/com_variant.h"
 
 namespace {
+
+using Side = DUx3daAnnotationRecipe::EPositionOnAnno;
+
+// The side of another annotation's frame that each point of it, as clients name it, lies on.
+constexpr std::pair<LONG, Side> kFramePoints[] = {
+    {kUpperLeftPointIntent, Side::kUpperSide},   {kUpperCenterPointIntent, Side::kUpperSide},
+    {kUpperRightPointIntent, Side::kUpperSide},  {kLowerLeftPointIntent, Side::kLowerSide},
+    {kLowerCenterPointIntent, Side::kLowerSide}, {kLowerRightPointIntent, Side::kLowerSide},
+    {kMiddleLeftPointIntent, Side::kLeftSide},   {kMiddleRightPointIntent, Side::kRightSide},
+};
 
 // A point code that stands for no place in particular, or none given.
 bool NamesNoPlace(const VARIANT& intent) {
@@ -183,10 +195,9 @@ HRESULT DesignModelPoint(RDxObject* object, VARIANT& intent, bool centreWanted, 
   }
   if (KxMetaCast<DUx3DAnnotation>(object)) {
     if (FAILED(Kx3daUtil::ToPositionOnAnnotation(position, intent))) {
-      position =
-          kind == Kx3daUtil::kFeatureControlFrameKind || kind == Kx3daUtil::kDatumIdentifierKind
-              ? 5
-              : 0;
+      const bool framed =
+          kind == Kx3daUtil::kFeatureControlFrameKind || kind == Kx3daUtil::kDatumIdentifierKind;
+      position = static_cast<LONG>(framed ? Side::kLowerSide : Side::kDefault);
     }
     // The host draws no annotation's own points, so it has none to anchor at.
     return E_FAIL;
@@ -204,25 +215,10 @@ HRESULT ToPositionOnAnnotation(LONG& position, VARIANT& intent) {
   const VARTYPE base = intent.vt & VT_TYPEMASK;
   KX_REQUIRE(base == VT_I4 || base == VT_INT, E_FAIL);
   KX_REQUIRE(SUCCEEDED(VariantChangeType(&intent, &intent, 0, VT_I4)), E_FAIL);
-  switch (intent.lVal) {
-    case 0xE20D:
-    case 0xE20E:
-    case 0xE20F:
-      position = 3;
-      break;
-    case 0xE210:
-    case 0xE211:
-    case 0xE212:
-      position = 5;
-      break;
-    case 0xE213:
-      position = 6;
-      break;
-    case 0xE214:
-      position = 4;
-      break;
-    default:
-      break;
+  for (const auto& [code, side] : kFramePoints) {
+    if (intent.lVal == code) {
+      position = static_cast<LONG>(side);
+    }
   }
   return S_OK;
 }

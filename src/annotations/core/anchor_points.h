@@ -24,8 +24,9 @@ enum Kx3daAnnotationKind : LONG {
   kWeldingSymbolKind = 15,
 };
 
-// The point on another annotation that a client's point code names: 0 for a code of no point
-// of its own. E_FAIL for anything but an integer.
+// The side of another annotation's frame that a client's point code names
+// (`DUx3daAnnotationRecipe::EPositionOnAnno`): the annotation's own point for a code of no point of
+// its frame. E_FAIL for anything but an integer.
 HRESULT ToPositionOnAnnotation(LONG& position, VARIANT& intent);
 
 // Where an annotation of the kind is anchored on the intent's geometry, in the space of the

@@ -104,6 +104,15 @@ HRESULT GetDependencyIntent(CCalvoraPvtFactory* factory, DUx3daAnchorPoint& anch
       intent->dblVal = along->GetNormalizedParameter();
       return S_OK;
     }
+    if (const auto* onFace = KxMetaCast<DUx3DASurfacePointConstraint>(dependent)) {
+      // A face whose surface has no parameters in closed form has no place on it to name.
+      const std::optional<ZmGePoint2d>& parameters = onFace->GetParameters();
+      KX_REQUIRE(parameters, E_FAIL);
+      CComPtr<IDispatch> point;
+      KX_TRY(KxMakeTransient(factory, *parameters, &point));
+      CComVariant(point).Detach(intent);
+      return S_OK;
+    }
     const LONG code = KxIsA<DUx3DAStartPointConstraint>(dependent)       ? kStartPoint
                       : KxIsA<DUx3DAEndPointConstraint>(dependent)       ? kEndPoint
                       : KxIsA<DUx3DAArcCenterPointConstraint>(dependent) ? kCenterPoint

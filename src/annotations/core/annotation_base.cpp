@@ -5,6 +5,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/hub.h"
+#include "annotations/core/internal_names.h"
 #include "annotations/core/lookups.h"
 #include "annotations/core/waiting.h"
 #include "apikit/get_value.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-constexpr wchar_t kGenerateInternalName[] = L"GenerateInternalName";
-
 std::vector<double> Coordinates(const std::vector<ZmGePoint3d>& points) {
   std::vector<double> coordinates;
   coordinates.reserve(points.size() * 3);
@@ -41,28 +40,6 @@ HRESULT HandOutPoints(const std::vector<ZmGePoint3d>& points, LONG* count, SAFEA
   *array = coordinates.Detach();
   *count = static_cast<LONG>(points.size());
   return S_OK;
-}
-
-// Whether the client's options hold "GenerateInternalName" set to False.
-bool ForbidsDrawnId(const VARIANT& options) {
-  CComPtr<NameValueMap> map;
-  if (FAILED(KxReadOptional(options, map)) || !map) {
-    return false;
-  }
-  CComVariant value;
-  bool generate = true;
-  return SUCCEEDED(map->get_Item(CComVariant(kGenerateInternalName), &value)) &&
-         SUCCEEDED(KxConvertVariant(value, generate)) && !generate;
-}
-
-// The id that the client names, when the options say that none is to be drawn.
-void ReadSuppliedId(const VARIANT& options, const VARIANT& name, UTxGUID& id) {
-  std::wstring text;
-  GUID parsed{};
-  if (ForbidsDrawnId(options) && SUCCEEDED(KxReadOptional(name, text)) &&
-      SUCCEEDED(CLSIDFromString(text.c_str(), &parsed))) {
-    id = parsed;
-  }
 }
 
 std::wstring GuidText(const GUID& guid) {
@@ -246,7 +223,7 @@ HRESULT CKxModelAnnotationBase::get_InternalName(BSTR* name) {
 HRESULT CKxModelAnnotationBase::SetInternalName(VARIANT options, VARIANT name) {
   UTxGUID id;
   id.Randomize();
-  ReadSuppliedId(options, name, id);
+  Kx3daUtil::GetSuppliedInternalName(options, name, id);
   DUx3DAnnotation* annotation = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_TRY(GetAnnotation(annotation));

@@ -1,12 +1,17 @@
 #include "annotations/core/lookups.h"
 
 #include "annomodel/leaders.h"
+#include "annomodel/styles.h"
+#include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
 #include "annotations/leaders/leaders.h"
+#include "annotations/notes/leader_note.h"
+#include "annotations/symbols/surface_texture_symbol.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
+#include "idl/annotations/planes.h"
 #include "idl/components.h"
 #include "paramcore/complex_template.h"
 
@@ -19,6 +24,27 @@ HRESULT GetAnnotationParent(CCalvoraPvtFactory& factory, IDispatch** parent) {
   return KxHandOut(definition, parent);
 }
 
+// The document's active drafting standard; null where there is none.
+static DUxStandardStyle* CurrentStandard(CCalvoraPvtFactory* factory) {
+  IKxAnnotationService* service = nullptr;
+  if (!factory ||
+      FAILED(factory->Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service)) ||
+      !service) {
+    return nullptr;
+  }
+  return service->GetCurrentStandard();
+}
+
+int GetActiveStandardType(CCalvoraPvtFactory* factory) {
+  const DUxStandardStyle* standard = CurrentStandard(factory);
+  return standard ? standard->StandardType() : 0;
+}
+
+FWxStyle* GetObjectDefaultStyle(CCalvoraPvtFactory* factory, std::string_view kind) {
+  const DUxStandardStyle* standard = CurrentStandard(factory);
+  return standard ? standard->ObjectDefaultsEntry(kind) : nullptr;
+}
+
 HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& nodes) {
   IKxOccurrencePatternService* service = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetOccurrencePatternService, service));
@@ -27,17 +53,55 @@ HRESULT DeleteObjects(CCalvoraPvtFactory& factory, const std::vector<RDxNode*>& 
   return S_OK;
 }
 
-// The leader object of the annotation that holds the tree, in the context.
+// The plane that an annotation of the kind lies on, through its definition.
+template <class Definition, class Kind>
+static HRESULT PlaneThroughDefinition(Kind& annotation, CComPtr<AnnotationPlane>& plane) {
+  CComPtr<Definition> definition;
+  KX_TRY(annotation.get_Definition(&definition));
+  KX_REQUIRE(definition, E_FAIL);
+  return definition->get_AnnotationPlane(&plane);
+}
+
+HRESULT GetAnnotationPlaneDefinitionOf(ModelAnnotation* annotation,
+                                       CComPtr<AnnotationPlaneDefinition>& plane) {
+  auto* object = dynamic_cast<CKxModelAnnotationBase*>(KxObject::From(annotation));
+  KX_REQUIRE(object, E_FAIL);
+  CComPtr<AnnotationPlane> lying;
+  if (auto* note = dynamic_cast<CKxModelLeaderNote*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelLeaderNoteDefinition>(*note, lying));
+  } else if (auto* symbol = dynamic_cast<CKxModelSurfaceTextureSymbol*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelSurfaceTextureSymbolDefinition>(*symbol, lying));
+  }
+  if (!lying) {
+    return S_OK;
+  }
+  CComPtr<AnnotationPlaneDefinition> definition;
+  KX_TRY(lying->get_Definition(&definition));
+  KX_REQUIRE(definition, E_FAIL);
+  plane = definition;
+  return S_OK;
+}
+
+// Whether the tree is one of the symbol's leaders.
+static bool LeadsFrom(const DUx3DSymbol& symbol, const DUxLeaderNodeTree* tree) {
+  for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+    if (symbol.GetLeader(index) == tree) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The leader object of the annotation that holds the tree, in the context: a leader note's or a
+// surface-texture symbol's; E_FAIL for the leader of any other kind.
 static HRESULT FindLeader(CCalvoraPvtFactory& factory, const DUxLeaderNodeTree* tree,
                           IKxComponentOccurrence* occurrence, CComPtr<CKxModelLeader>& leader) {
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree && tree->GetFragment(), E_FAIL);
   const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(factory);
   KX_REQUIRE(hub, E_OUTOFMEMORY);
-  RDxComplexTemplate* component = nullptr;
-  KX_TRY(hub->GetComponent(component));
-  for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*component->GetFragment())) {
+  for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*tree->GetFragment())) {
     const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
-    if (!symbol || symbol->GetLeader(0) != tree) {
+    if (!symbol || !LeadsFrom(*symbol, tree)) {
       continue;
     }
     CComPtr<CKxModelAnnotationBase> object;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/plane_references.h"
@@ -29,6 +30,8 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
     record.rotation = plane->Rotation();
     KX_TRY(Kx3daUtil::ReadPlaneReferences(*plane, record.planeReferences));
   }
+  KX_TRY(ApplyTextStyle(&factory, KxMetaCast<DUxTextStyle>(values.GetDefaultObjectStyle()),
+                        record.string));
   if (CKxTransientModelAnnotationText* text = values.MadeText()) {
     KX_TRY(WriteAnnotationText(*text, record.string, false, false));
   }

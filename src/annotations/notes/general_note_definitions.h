@@ -93,7 +93,8 @@ class CKxTransientModelGeneralNoteDefinition final
   }
   // Null until a client asks for the text.
   CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
-  CComPtr<CKxTransientModelAnnotationText> Text() { return text_.GetOrCreate(*this); }
+  CComPtr<CKxTransientModelAnnotationText> Text() { return KxDefinitionText(*this, text_); }
+  const char* GetStyleKindName() const override { return "TextGeneralNote"; }
   // Null until a client asks for the symbols.
   CKxTransientGeneralNoteSymbolDefinitions* MadeSymbols() const { return symbols_.Get(); }
   CComPtr<CKxTransientGeneralNoteSymbolDefinitions> Symbols();

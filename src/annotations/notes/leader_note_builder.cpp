@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
 #include "annosvc/qualifier_items.h"
 #include "annotations/core/anchor_points.h"
@@ -46,6 +47,9 @@ HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
 
   const CComPtr<CKxTransientModelAnnotationText> text = values.Text();
   KX_REQUIRE(text, E_OUTOFMEMORY);
+  // Leader notes take the text style of the dimension style that the standard gives them.
+  const auto* style = KxMetaCast<DUxDimensionStyle>(values.GetDefaultObjectStyle());
+  KX_TRY(ApplyTextStyle(values.Factory(), style ? style->GetTextStyle() : nullptr, record.string));
   return WriteAnnotationText(*text, record.string, false, false);
 }
 

@@ -1,5 +1,6 @@
 #include "annotations/notes/leader_note_definitions.h"
 
+#include "annomodel/styles.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/notes/leader_note.h"
@@ -74,6 +75,12 @@ HRESULT CKxModelLeaderNoteDefinition::CopyTo(CKxTransientModelLeaderNoteDefiniti
 
 LONG CKxTransientModelLeaderNoteDefinition::LeaderKind() const {
   return Kx3daUtil::kLeaderNoteKind;
+}
+
+// The leader style of the dimension style that the standard gives leader notes.
+DUxLeaderStyle* CKxTransientModelLeaderNoteDefinition::GetLeaderStyle() {
+  const auto* style = KxMetaCast<DUxDimensionStyle>(GetDefaultObjectStyle());
+  return style ? style->GetLeaderStyle() : nullptr;
 }
 
 HRESULT CKxTransientModelLeaderNoteDefinition::get_ArrowheadType(LONG* type) {

@@ -66,10 +66,12 @@ class CKxTransientModelLeaderNoteDefinition final
 
   // Null until a client asks for the text.
   CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
-  CComPtr<CKxTransientModelAnnotationText> Text() { return text_.GetOrCreate(*this); }
+  CComPtr<CKxTransientModelAnnotationText> Text() { return KxDefinitionText(*this, text_); }
+  const char* GetStyleKindName() const override { return "LeaderText"; }
 
  protected:
   LONG LeaderKind() const override;
+  DUxLeaderStyle* GetLeaderStyle() override;
 
  private:
   KxChild<CKxTransientModelAnnotationText> text_;

@@ -1,6 +1,7 @@
 #include "annotations/symbols/surface_texture_definitions.h"
 
 #include "annomodel/annotations.h"
+#include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/symbol_anchors.h"
@@ -94,7 +95,7 @@ HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::WriteValues(DUxSurfTXTState&
   DUx3daSurfTxtConstraint* symbol = nullptr;
   KX_TRY(GetSymbol(symbol));
   if (cleanUp) {
-    DUxSurfaceTextureStyle style;
+    DUxSurfaceTextureStyleWrapper style;
     KX_TRY(GetStyle(style));
     ResetStandardFields(style.GetDraftingStandard(), values);
   }
@@ -105,7 +106,7 @@ HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::WriteValues(DUxSurfTXTState&
   return service->EditSurfaceTextureSymbol(*symbol, record);
 }
 
-HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::GetStyle(DUxSurfaceTextureStyle& style) {
+HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::GetStyle(DUxSurfaceTextureStyleWrapper& style) {
   DUx3daSurfTxtConstraint* symbol = nullptr;
   KX_TRY(GetSymbol(symbol));
   KX_REQUIRE(symbol->GetSymbolState().style, E_FAIL);
@@ -211,9 +212,17 @@ HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::WriteValues(DUxSurf
   return S_OK;
 }
 
+// The leader style of the surface-texture style that the standard gives symbols.
+DUxLeaderStyle* CKxTransientModelSurfaceTextureSymbolDefinitionBase::GetLeaderStyle() {
+  const auto* style = KxMetaCast<DUxSurfaceTextureStyle>(GetDefaultObjectStyle());
+  return style ? style->GetLeaderStyle() : nullptr;
+}
+
 // The style that the document's active standard gives surface-texture symbols.
 HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::GetStyle(
-    DUxSurfaceTextureStyle& style) {
+    DUxSurfaceTextureStyleWrapper& style) {
+  // Only a standard that gives symbols a surface-texture style rules their slots.
+  KX_REQUIRE(KxMetaCast<DUxSurfaceTextureStyle>(GetDefaultObjectStyle()), E_FAIL);
   IKxAnnotationService* service = nullptr;
   KX_TRY(GetService(Factory(), service));
   style = service->GetDefaultSurfaceTextureStyle();

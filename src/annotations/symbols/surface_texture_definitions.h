@@ -38,7 +38,7 @@ class CKxModelSurfaceTextureSymbolDefinitionBase : public CKxModelSymbolDefiniti
  protected:
   HRESULT ReadValues(DUxSurfTXTState& values) override;
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
-  HRESULT GetStyle(DUxSurfaceTextureStyle& style) override;
+  HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) override;
   // A symbol that has no leader, since it was made without one, stands at its own origin.
   bool PositionIsOrigin() override;
 };
@@ -83,8 +83,10 @@ class CKxTransientModelSurfaceTextureSymbolDefinitionBase
  protected:
   HRESULT ReadValues(DUxSurfTXTState& values) override;
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
-  HRESULT GetStyle(DUxSurfaceTextureStyle& style) override;
+  HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) override;
   LONG LeaderKind() const override { return Kx3daUtil::kSurfaceTextureKind; }
+  const char* GetStyleKindName() const override { return "SurfaceTexture"; }
+  DUxLeaderStyle* GetLeaderStyle() override;
 
  private:
   DUxSurfTXTState values_;

@@ -12,6 +12,17 @@ HRESULT CKxModelSurfaceTextureSymbol::get_Definition(ModelSurfaceTextureSymbolDe
   return KxHandOut(definition_.GetOrCreate(*this), result);
 }
 
+HRESULT CKxModelSurfaceTextureSymbol::GetLeaderObject(CComPtr<CKxModelLeader>& leader) {
+  leader.Release();
+  DUx3daSurfTxtConstraint* symbol = nullptr;
+  KX_TRY(GetNode(symbol));
+  const CComPtr<CKxModelSurfaceTextureSymbolDefinition> definition = definition_.GetOrCreate(*this);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  // A symbol in a general note's text has no leader of its own.
+  leader = definition->GetLeaderObject();
+  return leader ? S_OK : E_FAIL;
+}
+
 HRESULT CKxModelSurfaceTextureSymbol::put_Definition(
     ModelSurfaceTextureSymbolDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);

@@ -2,6 +2,7 @@
 
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
+#include "annotations/leaders/leaders.h"
 #include "core/child.h"
 #include "idl/annotations/surface_texture.h"
 #include "idl/annotations/surface_texture_serve.h"
@@ -11,12 +12,15 @@ class CKxModelSurfaceTextureSymbolDefinition;
 // A symbol that states the texture of faces of the model.
 class CKxModelSurfaceTextureSymbol final
     : public CKxModelAnnotation<ModelSurfaceTextureSymbol, ModelSurfaceTextureSymbolProxy,
-                                kModelSurfaceTextureSymbolObject> {
+                                kModelSurfaceTextureSymbolObject>,
+      public KxLeaderHolder {
  public:
   using CKxModelAnnotation::CKxModelAnnotation;
 
   HRESULT get_Definition(ModelSurfaceTextureSymbolDefinition** result) override;
   HRESULT put_Definition(ModelSurfaceTextureSymbolDefinition* definition) override;
+
+  HRESULT GetLeaderObject(CComPtr<CKxModelLeader>& leader) override;
 
  private:
   // Made on first use; it reads the symbol anew on every call, so it outlasts a redefinition.

@@ -140,7 +140,7 @@ HRESULT KxSurfaceTextureValues::put_SymbolType(SurfaceTextureTypeEnum type) {
   }
   if (type == kMaterialRemovalProhibitedSurfaceType) {
     values.values[DUxSurfTXTState::kDirectionOfLay] = L"0";
-    DUxSurfaceTextureStyle style;
+    DUxSurfaceTextureStyleWrapper style;
     KX_TRY(GetStyle(style));
     ResetStandardFields(style.GetDraftingStandard(), values);
   }
@@ -196,7 +196,7 @@ HRESULT KxSurfaceTextureValues::GetText(KxSurfaceTextureText text, BSTR* value) 
   KX_TRY(ReadValues(values));
   int standard = 0;
   if (DependsOnStandard(text)) {
-    DUxSurfaceTextureStyle style;
+    DUxSurfaceTextureStyleWrapper style;
     KX_TRY(GetStyle(style));
     standard = style.GetDraftingStandard();
     KX_REQUIRE(!IsStandardOnly(text) || standard == kStandardOf13, E_FAIL);
@@ -206,7 +206,7 @@ HRESULT KxSurfaceTextureValues::GetText(KxSurfaceTextureText text, BSTR* value) 
 
 HRESULT KxSurfaceTextureValues::PutText(KxSurfaceTextureText text, BSTR value) {
   KX_REQUIRE(value, E_INVALIDARG);
-  DUxSurfaceTextureStyle style;
+  DUxSurfaceTextureStyleWrapper style;
   const bool styled = SUCCEEDED(GetStyle(style));
   KX_REQUIRE(styled || !DependsOnStandard(text), E_FAIL);
   const int standard = styled ? style.GetDraftingStandard() : 0;
@@ -223,7 +223,7 @@ HRESULT KxSurfaceTextureValues::PutText(KxSurfaceTextureText text, BSTR value) {
 HRESULT KxSurfaceTextureValues::GetCode(bool standardOnly, LONG* value) {
   KX_CLEAR_OUT(value);
   if (standardOnly) {
-    DUxSurfaceTextureStyle style;
+    DUxSurfaceTextureStyleWrapper style;
     KX_TRY(GetStyle(style));
     KX_REQUIRE(style.GetDraftingStandard() == kStandardOf13, E_FAIL);
   }
@@ -236,7 +236,7 @@ HRESULT KxSurfaceTextureValues::GetCode(bool standardOnly, LONG* value) {
 
 HRESULT KxSurfaceTextureValues::PutCode(int slot, bool standardOnly, LONG value) {
   if (standardOnly) {
-    DUxSurfaceTextureStyle style;
+    DUxSurfaceTextureStyleWrapper style;
     KX_TRY(GetStyle(style));
     KX_REQUIRE(style.GetDraftingStandard() == kStandardOf13, E_FAIL);
   }
@@ -265,7 +265,7 @@ HRESULT KxSurfaceTextureValues::put_ProfileDirection(LONG direction) {
 
 HRESULT KxSurfaceTextureValues::get_DraftingStandard(DraftingStandardEnum* standard) {
   KX_CLEAR_OUT(standard);
-  DUxSurfaceTextureStyle style;
+  DUxSurfaceTextureStyleWrapper style;
   KX_TRY(GetStyle(style));
   const int code = style.GetDraftingStandard();
   KX_REQUIRE(code >= 1 && code <= static_cast<int>(std::size(kStandards)), E_FAIL);

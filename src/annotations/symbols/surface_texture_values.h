@@ -91,7 +91,7 @@ class KxSurfaceTextureValues {
   // Writes them, after the standard's clean-up when it is asked for.
   virtual HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) = 0;
   // The style whose standard decides the slots; E_FAIL without one.
-  virtual HRESULT GetStyle(DUxSurfaceTextureStyle& style) = 0;
+  virtual HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) = 0;
 
   // A made symbol's clean-up under standard 8: a symbol on which material is not to be removed
   // keeps none of the slots 2, 3, 6 and 10.

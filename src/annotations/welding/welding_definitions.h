@@ -84,6 +84,7 @@ class CKxTransientModelWeldingSymbolDefinitions final
 
  protected:
   LONG LeaderKind() const override { return Kx3daUtil::kWeldingSymbolKind; }
+  const char* GetStyleKindName() const override { return "Weld"; }
 
  private:
   KxWeldList<CKxTransientModelWeldingSymbolDefinition> welds_;

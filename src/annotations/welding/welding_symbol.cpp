@@ -43,13 +43,6 @@ HRESULT CKxModelWeldingSymbol::ApplySubWelds(ModelWeldingSymbolDefinitions* defi
   return own->ApplyAnnotationEdit(records);
 }
 
-HRESULT CKxModelWeldingSymbol::GetLeaderObject(CComPtr<CKxModelLeader>& leader) {
-  const CComPtr<CKxModelWeldingSymbolDefinitions> definition = Definition();
-  KX_REQUIRE(definition, E_OUTOFMEMORY);
-  leader = definition->GetLeaderObject();
-  return leader ? S_OK : E_FAIL;
-}
-
 HRESULT CKxModelWeldingSymbols::Add(ModelWeldingSymbolDefinitions* definition,
                                     ModelWeldingSymbol** result) {
   KX_REQUIRE(definition && result, E_INVALIDARG);

@@ -13,15 +13,12 @@ class CKxModelWeldingSymbolDefinitions;
 // plain one plus 0x7F.
 class CKxModelWeldingSymbol final
     : public CKxModelAnnotation<ModelWeldingSymbol, ModelWeldingSymbolProxy,
-                                kModelWeldingSymbolObject, 0x7F>,
-      public KxLeaderHolder {
+                                kModelWeldingSymbolObject, 0x7F> {
  public:
   using CKxModelAnnotation::CKxModelAnnotation;
 
   HRESULT get_Definition(ModelWeldingSymbolDefinitions** result) override;
   HRESULT ApplySubWelds(ModelWeldingSymbolDefinitions* definition) override;
-
-  HRESULT GetLeaderObject(CComPtr<CKxModelLeader>& leader) override;
 
  private:
   // Made on first use, and its welds made again on every request.

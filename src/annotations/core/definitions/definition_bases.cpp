@@ -3,6 +3,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
+#include "annotations/core/lookups.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
@@ -140,6 +141,11 @@ HRESULT CKxModelAnnotationDefinitionBase::GetSymbol(DUx3DSymbol*& symbol) {
   KX_TRY(Annotation().GetAnnotation(annotation));
   symbol = KxMetaCast<DUx3DSymbol>(annotation);
   return symbol ? S_OK : KxNotYetAvailable(kDimensionsAndGdt);
+}
+
+FWxStyle* CKxTransientModelAnnotationDefinitionBase::GetDefaultObjectStyle() {
+  const char* kind = GetStyleKindName();
+  return kind ? Kx3daUtil::GetObjectDefaultStyle(Factory(), kind) : nullptr;
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::get_ApplicationDispatch(IDispatch** result) {

@@ -15,6 +15,7 @@ class CKxModelAnnotationBase;
 class CKxTransientAnnotationPlaneDefinition;
 class DUx3DAnnotation;
 class DUx3DSymbol;
+class FWxStyle;
 struct AnnotationPlane;
 
 // What every definition of a made annotation answers: it reads its annotation on every call and
@@ -74,6 +75,10 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   HRESULT TakePlaneOf(const DUx3DAnnotation& annotation);
 
   const CComPtr<GeometryIntent>& StoredIntent() const { return intent_; }
+  // The name of the kind among the active drafting standard's defaults; none at this layer.
+  virtual const char* GetStyleKindName() const { return nullptr; }
+  // The style that the active drafting standard gives the kind; null for none.
+  FWxStyle* GetDefaultObjectStyle();
   // Null until a client gives one.
   CKxTransientAnnotationPlaneDefinition* StoredPlane() const { return plane_; }
   const std::optional<ZmGePoint3d>& StoredPosition() const { return position_; }

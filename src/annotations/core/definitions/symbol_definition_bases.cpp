@@ -4,6 +4,7 @@
 
 #include "annomodel/annotations.h"
 #include "annomodel/planes.h"
+#include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
@@ -374,7 +375,9 @@ bool CKxTransientModelSymbolDefinitionBase::ComputeDefaultPosition(ZmGePoint3d& 
     child.transformBy(toPlane);
   }
   ZmGePoint3d landing = point;
-  const bool placed = KxComputeLandingPoint(children, 0.0, GetLeaderOvershoot(), landing);
+  const DUxLeaderStyle* style = GetLeaderStyle();
+  const double overshoot = style ? style->GetExtensionLineOvershoot() : 0.0;
+  const bool placed = KxComputeLandingPoint(children, 0.0, overshoot, landing);
   if (!placed && children.size() != 1) {
     return false;
   }

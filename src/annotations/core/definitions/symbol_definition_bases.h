@@ -9,6 +9,7 @@
 
 class DUx3DSymbol;
 class DUx3daGeneralNoteConstraint;
+class DUxLeaderStyle;
 class CKxModelLeader;
 class CKxTransientModelLeader;
 class CKxTransientModelSymbolDefinitionBase;
@@ -109,8 +110,8 @@ class CKxTransientModelSymbolDefinitionBase : public CKxTransientModelAnnotation
   virtual bool SupportsLeader() { return !IsUnderGeneralNote(); }
   // The builders' code of the kind, at whose anchor on an intent a leader ends.
   virtual LONG LeaderKind() const { return 0; }
-  // How far the leader's landing reaches past its root, by the kind's style; none at this layer.
-  virtual double GetLeaderOvershoot() { return 0.0; }
+  // The style of the kind's leaders, whose overshoot places the landing; none at this layer.
+  virtual DUxLeaderStyle* GetLeaderStyle() { return nullptr; }
   // The point next to the leader, in the model's space; false where there is none.
   virtual bool ComputeDefaultPosition(ZmGePoint3d& point);
   // The positions of the children of the leader's root, in the model's space and the leader's

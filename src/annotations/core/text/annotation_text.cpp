@@ -76,9 +76,10 @@ HRESULT KxAnnotationTextBase::GetCode(const KxCodePair (&pairs)[kCount],
 template <std::size_t kCount>
 HRESULT KxAnnotationTextBase::PutCode(const KxCodePair (&pairs)[kCount],
                                       int DUx3daStringState::*field, LONG code) {
-  int value = 0;
-  KX_REQUIRE(ValueOfCode(pairs, code, value), E_INVALIDARG);
+  // A text that is gone answers so before its value is judged.
   return Edit([&](DUx3daStringState& state) {
+    int value = 0;
+    KX_REQUIRE(ValueOfCode(pairs, code, value), E_INVALIDARG);
     state.*field = value;
     return S_OK;
   });
@@ -121,6 +122,10 @@ HRESULT KxAnnotationTextBase::put_Color(Color* color) {
   KX_REQUIRE(color, E_INVALIDARG);
   ColorSourceTypeEnum source{};
   KX_TRY(color->get_ColorSourceType(&source));
+  // A text has no background to take its colour from.
+  KX_REQUIRE(source == kExplicitColorSource || source == kAutomaticColorSource ||
+                 source == kInheritedColorSource,
+             E_INVALIDARG);
   GKxColor record = GKxColor::specialColor2;
   if (source != kAutomaticColorSource) {
     KX_TRY(KxReadColor(color, record));

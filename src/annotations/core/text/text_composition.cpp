@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "annomodel/styles.h"
+#include "annosvc/annotation_service.h"
 #include "annotations/core/text/annotation_text.h"
 #include "annotations/core/text/texts.h"
 #include "apikit/early_return.h"
+#include "core/factory/private_factory.h"
 
 namespace {
 
@@ -61,6 +64,40 @@ std::wstring PlaceDimensionValueTag(std::wstring text, bool ensure, bool remove)
     text.insert(0, tag);
   }
   return text;
+}
+
+HRESULT CreateDimensionStyleText(KxAnnotationTextBase& text, const DUxDimensionStyle* style,
+                                 CCalvoraPvtFactory* factory) {
+  KX_REQUIRE(style, E_INVALIDARG);
+  const DUxTextStyle* textStyle = style->GetTextStyle();
+  KX_REQUIRE(textStyle && factory, E_FAIL);
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));
+  KX_REQUIRE(service, E_FAIL);
+  DUx3daStringState scratch;
+  service->ApplyTextStyle(scratch, *textStyle);
+  scratch.formattedText = style->GetPrefixText() + kDimensionValueTag + style->GetSuffixText();
+
+  DUx3daStringState state;
+  KX_TRY(text.ReadState(state));
+  const int alignment = state.fractionFormat;
+  KxCopyTextValues(scratch, state);
+  // The host's codes of a dimension style's alignment are those of a string.
+  const int given = style->GetFractionStackAlignment();
+  const bool known = given >= 0 && given <= 2;
+  state.fractionFormat = known ? given : alignment;
+  KX_TRY(text.WriteState(state));
+  return known ? S_OK : E_UNEXPECTED;
+}
+
+HRESULT ApplyTextStyle(CCalvoraPvtFactory* factory, const DUxTextStyle* style,
+                       DUx3daStringState& string) {
+  KX_REQUIRE(style && factory, E_FAIL);
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));
+  KX_REQUIRE(service, E_FAIL);
+  service->ApplyTextStyle(string, *style);
+  return S_OK;
 }
 
 HRESULT WriteAnnotationText(KxAnnotationTextBase& text, DUx3daStringState& string, bool ensure,

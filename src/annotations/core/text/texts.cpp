@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
+#include "annotations/core/text/text_composition.h"
 #include "apikit/get_value.h"
 #include "platform/atl/com_bstr.h"
 
@@ -34,6 +36,21 @@ HRESULT CKxTransientModelAnnotationText::ReadState(DUx3daStringState& state) {
 HRESULT CKxTransientModelAnnotationText::WriteState(const DUx3daStringState& state) {
   state_ = state;
   return S_OK;
+}
+
+CComPtr<CKxTransientModelAnnotationText> KxDefinitionText(
+    CKxTransientModelAnnotationDefinitionBase& owner,
+    KxChild<CKxTransientModelAnnotationText>& text) {
+  if (CKxTransientModelAnnotationText* made = text.Get()) {
+    return CComPtr<CKxTransientModelAnnotationText>(made);
+  }
+  const CComPtr<CKxTransientModelAnnotationText> made = text.GetOrCreate(owner);
+  if (const auto* style = KxMetaCast<DUxDimensionStyle>(owner.GetDefaultObjectStyle());
+      made && style) {
+    // A text that the style cannot start keeps the values it was made with.
+    Kx3daUtil::CreateDimensionStyleText(*made, style, owner.Factory());
+  }
+  return made;
 }
 
 HRESULT CKxModelNoteText::get_Parent(IDispatch** result) {

@@ -2,6 +2,7 @@
 
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/core/text/annotation_text.h"
+#include "core/child.h"
 
 // The text that a definition in memory holds, with the box of its note, until the annotation is
 // made from it.
@@ -33,6 +34,13 @@ class CKxTransientModelAnnotationText final : public KxAnnotationTextBase {
 
   DUx3daStringState state_;
 };
+
+// A definition's text in memory, made on first use and then started from the active drafting
+// standard's style of the definition's kind where that is a dimension style; null when memory
+// is exhausted.
+CComPtr<CKxTransientModelAnnotationText> KxDefinitionText(
+    CKxTransientModelAnnotationDefinitionBase& owner,
+    KxChild<CKxTransientModelAnnotationText>& text);
 
 // The box of a definition's text in memory, for `Boxed`: E_FAIL until the text is made.
 HRESULT KxGetBoxed(const CKxTransientModelAnnotationText* text, VARIANT_BOOL* boxed);

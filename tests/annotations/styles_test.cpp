@@ -1,0 +1,86 @@
+#include "annomodel/styles.h"
+#include "annomodel/annotations.h"
+#include "annosvc/annotation_service.h"
+#include "annotations/leader_test.h"
+#include "idl/sketch/text_boxes.h"
+
+namespace {
+
+// The drafting standard of a new part gives each kind of note a style, which notes in memory
+// start from and made notes take their font from.
+class NoteStylesTest : public LeaderNotesTest {
+ protected:
+  DUxStandardStyle& Standard() const {
+    DUxStandardStyle* standard =
+        part_.Service(&_IKxTarvelonDocumentSupport::GetAnnotationService).GetCurrentStandard();
+    EXPECT_TRUE(standard);
+    return *standard;
+  }
+  DUxDimensionStyle& LeaderTextStyle() const {
+    auto* style = KxMetaCast<DUxDimensionStyle>(Standard().ObjectDefaultsEntry("LeaderText"));
+    EXPECT_TRUE(style && style->GetTextStyle() && style->GetLeaderStyle());
+    return *style;
+  }
+  DUxTextStyle& GeneralNoteStyle() const {
+    auto* style = KxMetaCast<DUxTextStyle>(Standard().ObjectDefaultsEntry("TextGeneralNote"));
+    EXPECT_TRUE(style);
+    return *style;
+  }
+  static const DUx3daStringState& StringOf(const Late& note) {
+    return NodeOf<DUx3DAnnotation>(note.Object())->GetString();
+  }
+};
+
+TEST_F(NoteStylesTest, TheStandardGivesEachKindItsStyle) {
+  EXPECT_EQ(Standard().StandardType(), 1);
+  EXPECT_DOUBLE_EQ(LeaderTextStyle().GetLeaderStyle()->GetExtensionLineOvershoot(), 2.0);
+  EXPECT_EQ(LeaderTextStyle().GetTextStyle(), &GeneralNoteStyle());
+  EXPECT_EQ(GeneralNoteStyle().GetFontName(), L"Arial");
+  EXPECT_DOUBLE_EQ(GeneralNoteStyle().GetFontSize(), 0.35);
+  EXPECT_TRUE(KxMetaCast<DUxWeldStyle>(Standard().ObjectDefaultsEntry("Weld")));
+  EXPECT_TRUE(KxMetaCast<DUxSurfaceTextureStyle>(Standard().ObjectDefaultsEntry("SurfaceTexture")));
+  EXPECT_EQ(Standard().ObjectDefaultsEntry("LinearDimension"), nullptr);
+}
+
+TEST_F(NoteStylesTest, MadeNotesTakeTheFontOfTheirKindsTextStyle) {
+  const Late leaderNote = LeaderNotes()(L"Add", Definition());
+  EXPECT_EQ(StringOf(leaderNote).font, L"Arial");
+  EXPECT_DOUBLE_EQ(StringOf(leaderNote).fontSize, 0.35);
+
+  // Another text style for leader notes, and another font for general notes.
+  auto* courier = part_.Create<DUxTextStyle>(L"Courier", 0.5);
+  part_.Edit([&] {
+    LeaderTextStyle().SetTextStyle(courier);
+    GeneralNoteStyle().SetFontName(L"Times");
+  });
+  EXPECT_EQ(StringOf(LeaderNotes()(L"Add", Definition())).font, L"Courier");
+  EXPECT_DOUBLE_EQ(StringOf(LeaderNotes()(L"Add", Definition())).fontSize, 0.5);
+  EXPECT_EQ(StringOf(AddScreenNote(L"Finish all over")).font, L"Times");
+  // A note already made keeps its font.
+  EXPECT_EQ(StringOf(leaderNote).font, L"Arial");
+}
+
+// Leader notes need a dimension style with a text style, general notes a text style.
+TEST_F(NoteStylesTest, ANoteWithoutTheStyleOfItsKindIsNotMade) {
+  part_.Edit([&] {
+    Standard().SetObjectDefault("LeaderText", &GeneralNoteStyle());
+    Standard().SetObjectDefault("TextGeneralNote", nullptr);
+  });
+  EXPECT_HR(LeaderNotes()(L"Add", Definition()).Result(), E_FAIL);
+  EXPECT_HR(AddScreenNote(L"Finish all over").Result(), E_FAIL);
+  EXPECT_EQ(Annotations()(L"Count").Integer(), 0);
+}
+
+// A leader note's text in memory starts from the values of its dimension style.
+TEST_F(NoteStylesTest, ALeaderNotesTextStartsFromItsDimensionStyle) {
+  EXPECT_EQ(Definition()(L"Text")(L"FractionStackAlignment").Integer(), kAlignTextMiddle);
+  part_.Edit([&] { LeaderTextStyle().SetFractionStackAlignment(2); });
+  const Late text = Definition()(L"Text");
+  EXPECT_EQ(text(L"FractionStackAlignment").Integer(), kAlignTextUpper);
+  EXPECT_EQ(text(L"FormattedText").Text(), L"Depth <Value Name=\"Depth\"/>");
+  // An alignment that clients have no code for leaves the text's own.
+  part_.Edit([&] { LeaderTextStyle().SetFractionStackAlignment(7); });
+  EXPECT_EQ(Definition()(L"Text")(L"FractionStackAlignment").Integer(), kAlignTextMiddle);
+}
+
+}  // namespace

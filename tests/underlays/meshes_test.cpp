@@ -354,6 +354,16 @@ TEST_F(MeshesTest, SeenThroughAnOccurrence) {
       ProxyOf<IDispatch>(Picked(kMeshVertexObject, {0}, {13.9, 0.2, 0}).Object(), occurrence));
   EXPECT_EQ(vertex(L"Type").Integer(), kMeshVertexProxyObject);
   EXPECT_THAT(vertex(L"Point").Object(), IsPoint(14, 0, 0));
+  // The pick point is the body's, as the pick seen directly reads it: what an occurrence shows
+  // is that pick, moved.
+  const Late closeBy(
+      ProxyOf<IDispatch>(Picked(kMeshVertexObject, {0}, {3.9, 0.1, 0}).Object(), occurrence));
+  EXPECT_THAT(closeBy(L"Point").Object(), IsPoint(14, 0, 0));
+  EXPECT_THAT(closeBy(L"NativeObject")(L"Point").Object(), IsPoint(4, 0, 0));
+  const Late side(
+      ProxyOf<IDispatch>(Picked(kMeshEdgeObject, {0}, {4.1, 2, 0}).Object(), occurrence));
+  EXPECT_THAT(side(L"Geometry")(L"StartPoint").Object(), IsPoint(14, 0, 0));
+  EXPECT_THAT(side(L"Geometry")(L"EndPoint").Object(), IsPoint(14, 4, 0));
 
   // Seen through an occurrence, a set, a feature or an entity has no twin to key it by.
   for (const Late& proxy : {set, floor, entity}) {

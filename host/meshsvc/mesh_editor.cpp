@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "compmodel/underlays.h"
 #include "dsgmodel/mesh.h"
+#include "featsvc/appearances.h"
 #include "geomlib/plane.h"
 #include "meshsvc/mesh_data.h"
 #include "paramcore/browser_util.h"
@@ -132,7 +133,7 @@ HRESULT KxMeshEditor::Convert(RDxMeshFeature&, const std::wstring& text) {
 
 HRESULT KxMeshEditor::SetAppearance(RDxMeshFeature& feature, LONG source,
                                     const std::wstring& appearance) {
-  KX_REQUIRE(!appearance.empty(), E_INVALIDARG);
+  KX_REQUIRE(KxIsAppearanceName(appearance), E_INVALIDARG);
   return feature.Transact(L"Appearance", [&] { feature.SetAppearance(source, appearance); });
 }
 

@@ -217,6 +217,10 @@ TEST_F(MeshesTest, ConversionSourceAndAppearance) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(floor_->GetAppearance(), L"");
   EXPECT_HR(feature->SetAppearanceFromInternalObject(red.Object()), E_FAIL);
+  // An object of the model that is no appearance gives the mesh none.
+  const Late plane = Late(part_.Script())(L"WorkPlanes")(L"Item", LONG{1});
+  EXPECT_HR(feature->SetAppearanceFromInternalObject(plane.Object()), E_INVALIDARG);
+  EXPECT_EQ(floor_->GetAppearance(), L"");
 }
 
 TEST_F(MeshesTest, EntitiesAndTheirData) {

@@ -289,7 +289,10 @@ TEST_F(MeshesTest, PicksOnCoplanarFacets) {
   EXPECT_EQ(face(L"MeshFeature").Object(), Floor().Object());
   EXPECT_HR(face(L"TransientFace").Result(), E_NOTIMPL);
   EXPECT_FALSE(face.As<IKxGeometryProxy>());
-  EXPECT_FALSE(KeyOf(face.Object()).empty());
+  // A pick's key binds back to the pick, and a set's, a feature's and an entity's to them.
+  for (const Late& object : {face, Set(), Floor(), Floor()(L"Entities")(L"Item", LONG{1})}) {
+    EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(object.Object())), object.Object()));
+  }
 
   const Late edge = Picked(kMeshEdgeObject, {0}, {2, -0.1, 0});
   EXPECT_EQ(edge(L"GeometryType").Integer(), kLineSegmentCurve);
@@ -350,6 +353,7 @@ TEST_F(MeshesTest, SeenThroughAnOccurrence) {
       ProxyOf<IDispatch>(Picked(kMeshFaceObject, {0, 1}, {11, 1, 0}).Object(), occurrence));
   EXPECT_EQ(face(L"Type").Integer(), kMeshFaceProxyObject);
   EXPECT_FALSE(face.As<IKxGeometryProxy>());
+  EXPECT_TRUE(IsSameObject(assembly.Bind(KeyOf(face.Object())), face.Object()));
   const Late native = face(L"NativeObject");
   EXPECT_EQ(native(L"Type").Integer(), kMeshFaceObject);
   EXPECT_EQ(native.Object(), Picked(kMeshFaceObject, {0, 1}, {11, 1, 0}).Object());

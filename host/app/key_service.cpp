@@ -76,8 +76,16 @@ class KeyService final : public IKxKeyService {
     CComPtr<_IKxCalvoraPvtFactory> factory;
     FBxPathedObject native;
     KX_TRY(KxGetPrivateFactory(database, &factory));
-    KX_TRY(factory->BindReferenceKey(static_cast<ULONG>(key.size()), key.data(), database, 0,
-                                     &native));
+    // A pick on a mesh has a key of its own form, which names the body and the pick.
+    KxRSe::KeyHeader header;
+    KxKeyBytes body;
+    if (SUCCEEDED(KxRSe::ReadKey(key, KxRSe::KeyForm::kMeshPick, header, body))) {
+      KX_TRY(factory->GetMeshObjectFromKey(static_cast<ULONG>(key.size()), key.data(), database,
+                                           &native));
+    } else {
+      KX_TRY(factory->BindReferenceKey(static_cast<ULONG>(key.size()), key.data(), database, 0,
+                                       &native));
+    }
     return KxGetAutomationObject(native.SeenThrough(path), iid, result);
   }
 

@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "compmodel/underlays.h"
 #include "dsgmodel/mesh.h"
+#include "featsvc/appearances.h"
 #include "geomlib/plane.h"
 #include "meshsvc/mesh_data.h"
 #include "paramcore/browser_util.h"
@@ -132,7 +133,7 @@ HRESULT KxMeshEditor::Convert(RDxMeshFeature&, const std::wstring& text) {
 
 HRESULT KxMeshEditor::SetAppearance(RDxMeshFeature& feature, LONG source,
                                     const std::wstring& appearance) {
-  KX_REQUIRE(!appearance.empty(), E_INVALIDARG);
+  KX_REQUIRE(KxIsAppearanceName(appearance), E_INVALIDARG);
   return feature.Transact(L"Appearance", [&] { feature.SetAppearance(source, appearance); });
 }
 
@@ -141,10 +142,14 @@ HRESULT KxMeshEditor::GetFacePlane(const RDxMeshBody& body,
                                    ZmGeVector3d& normal) {
   std::vector<std::array<ZmGePoint3d, 3>> corners;
   KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
-  root = corners.front()[0];
-  const ZmGeVector3d cross = (corners.front()[1] - root).cross(corners.front()[2] - root);
-  KX_REQUIRE(cross.length() > 0, E_FAIL);
-  normal = cross.normalized();
+  // The first facet that is not a sliver gives the plane, which every corner must lie in.
+  const auto spanning = std::ranges::find_if(corners, [](const std::array<ZmGePoint3d, 3>& facet) {
+    return (facet[1] - facet[0]).cross(facet[2] - facet[0]).length() > 0;
+  });
+  KX_REQUIRE(spanning != corners.end(), E_FAIL);
+  const std::array<ZmGePoint3d, 3>& first = *spanning;
+  root = first[0];
+  normal = (first[1] - root).cross(first[2] - root).normalized();
   const ZmGePlane plane(root, normal);
   for (const std::array<ZmGePoint3d, 3>& facet : corners) {
     for (const ZmGePoint3d& corner : facet)

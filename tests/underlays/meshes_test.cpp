@@ -1,4 +1,5 @@
 #include "idl/underlays/meshes.h"
+#include "apikit/object_support.h"
 #include "apikit/reference_key.h"
 #include "idl/topology.h"
 #include "meshsvc/seed.h"
@@ -54,6 +55,21 @@ TEST_F(MeshesTest, SetsListTheFoldersByPositionAndName) {
     EXPECT_HR(Sets()(L"Item", index).Result(), E_INVALIDARG);
   }
   EXPECT_HR(Sets()(L"Reserved", 1).Result(), E_NOTIMPL);
+
+  // A name passed by reference is still a name.
+  const CComBSTR setName(L"SCAN MESHES");
+  const CComBSTR featureName(L"floor");
+  BSTR name = setName;
+  VARIANT byReference{};
+  byReference.vt = VT_BYREF | VT_BSTR;
+  byReference.pbstrVal = &name;
+  CComPtr<MeshFeatureSet> byName;
+  ASSERT_OK(Sets().As<MeshFeatureSets>()->get_Item(byReference, &byName));
+  EXPECT_EQ(Late(byName.p).Object(), Set().Object());
+  name = featureName;
+  CComPtr<MeshFeature> feature;
+  ASSERT_OK(byName->get_Item(byReference, &feature));
+  EXPECT_EQ(Late(feature.p).Object(), Floor().Object());
 }
 
 TEST_F(MeshesTest, ABrowserLabelWinsOverAnEarlierFoldersName) {
@@ -131,6 +147,9 @@ TEST_F(MeshesTest, AGoneFolderFailsItsStates) {
   EXPECT_HR(set(L"GetDisplayFlagState").Result(), E_FAIL);
   EXPECT_HR(set(L"GetSuppressionState").Result(), E_FAIL);
   EXPECT_HR(set(L"Name").Result(), E_FAIL);
+  LONG health = 0;
+  EXPECT_HR(set.As<MeshFeatureSet>()->get_HealthStatus(&health), E_FAIL);
+  EXPECT_EQ(health, kUnknownHealth);
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(set(L"GetSuppressionState").Integer(), kNoMeshSuppressed);
   EXPECT_EQ(set(L"Item", LONG{1})(L"Name").Text(), L"Floor");
@@ -185,6 +204,23 @@ TEST_F(MeshesTest, ConversionSourceAndAppearance) {
   EXPECT_HR(feature->SetAppearanceFromInternalObject(nullptr), E_POINTER);
   EXPECT_HR(feature->SetAppearanceFromObject(nullptr), E_FAIL);
   EXPECT_HR(feature->SetAppearanceFromObject(Set().Object()), E_INVALIDARG);
+
+  // An appearance of another document is refused; one of this document is kept, and undone.
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"GetAppearance", L"Red");
+  ASSERT_OK(foreign.Result());
+  EXPECT_HR(feature->SetAppearanceFromObject(foreign.Object()), E_INVALIDARG);
+  EXPECT_EQ(floor_->GetAppearance(), L"");
+  const Late red = Late(part_.Script())(L"GetAppearance", L"Red");
+  ASSERT_OK(Floor()(L"SetAppearanceFromObject", red).Result());
+  EXPECT_EQ(floor_->GetAppearance(), L"Red");
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(floor_->GetAppearance(), L"");
+  EXPECT_HR(feature->SetAppearanceFromInternalObject(red.Object()), E_FAIL);
+  // An object of the model that is no appearance gives the mesh none.
+  const Late plane = Late(part_.Script())(L"WorkPlanes")(L"Item", LONG{1});
+  EXPECT_HR(feature->SetAppearanceFromInternalObject(plane.Object()), E_INVALIDARG);
+  EXPECT_EQ(floor_->GetAppearance(), L"");
 }
 
 TEST_F(MeshesTest, EntitiesAndTheirData) {
@@ -253,7 +289,10 @@ TEST_F(MeshesTest, PicksOnCoplanarFacets) {
   EXPECT_EQ(face(L"MeshFeature").Object(), Floor().Object());
   EXPECT_HR(face(L"TransientFace").Result(), E_NOTIMPL);
   EXPECT_FALSE(face.As<IKxGeometryProxy>());
-  EXPECT_FALSE(KeyOf(face.Object()).empty());
+  // A pick's key binds back to the pick, and a set's, a feature's and an entity's to them.
+  for (const Late& object : {face, Set(), Floor(), Floor()(L"Entities")(L"Item", LONG{1})}) {
+    EXPECT_TRUE(IsSameObject(part_.Bind(KeyOf(object.Object())), object.Object()));
+  }
 
   const Late edge = Picked(kMeshEdgeObject, {0}, {2, -0.1, 0});
   EXPECT_EQ(edge(L"GeometryType").Integer(), kLineSegmentCurve);
@@ -270,6 +309,16 @@ TEST_F(MeshesTest, PicksOnCoplanarFacets) {
   EXPECT_HR(part_.Factory()->GetMeshFacetEntity(nullptr, &entity), E_INVALIDARG);
   EXPECT_HR(part_.Factory()->GetMeshFacetEntity(face.Object(), &entity), E_FAIL);
   EXPECT_HR(part_.Factory()->GetMeshFacetEntity(vertex.Object(), &entity), E_FAIL);
+
+  // A sliver among the picked facets lies in their plane without giving it.
+  part_.Edit([&] {
+    ASSERT_TRUE(body_->SetMesh({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 0, 0}},
+                               {{0, 1, 2}, {0, 2, 3}, {0, 4, 1}}));
+  });
+  const Late sliver = Picked(kMeshFaceObject, {2, 1}, {1, 1, 0});
+  EXPECT_EQ(sliver(L"SurfaceType").Integer(), kPlaneSurface);
+  EXPECT_THAT(sliver(L"Geometry")(L"Normal").Object(), IsPoint(0, 0, 1));
+  EXPECT_EQ(Picked(kMeshFaceObject, {2}, {1, 0, 0})(L"SurfaceType").Integer(), kUnknownSurface);
 
   // Facets that share no plane give no face, and a facet that the body lacks gives nothing.
   part_.Edit([&] {
@@ -304,6 +353,7 @@ TEST_F(MeshesTest, SeenThroughAnOccurrence) {
       ProxyOf<IDispatch>(Picked(kMeshFaceObject, {0, 1}, {11, 1, 0}).Object(), occurrence));
   EXPECT_EQ(face(L"Type").Integer(), kMeshFaceProxyObject);
   EXPECT_FALSE(face.As<IKxGeometryProxy>());
+  EXPECT_TRUE(IsSameObject(assembly.Bind(KeyOf(face.Object())), face.Object()));
   const Late native = face(L"NativeObject");
   EXPECT_EQ(native(L"Type").Integer(), kMeshFaceObject);
   EXPECT_EQ(native.Object(), Picked(kMeshFaceObject, {0, 1}, {11, 1, 0}).Object());
@@ -312,6 +362,36 @@ TEST_F(MeshesTest, SeenThroughAnOccurrence) {
       ProxyOf<IDispatch>(Picked(kMeshVertexObject, {0}, {13.9, 0.2, 0}).Object(), occurrence));
   EXPECT_EQ(vertex(L"Type").Integer(), kMeshVertexProxyObject);
   EXPECT_THAT(vertex(L"Point").Object(), IsPoint(14, 0, 0));
+  // The pick point is the body's, as the pick seen directly reads it: what an occurrence shows
+  // is that pick, moved.
+  const Late closeBy(
+      ProxyOf<IDispatch>(Picked(kMeshVertexObject, {0}, {3.9, 0.1, 0}).Object(), occurrence));
+  EXPECT_THAT(closeBy(L"Point").Object(), IsPoint(14, 0, 0));
+  EXPECT_THAT(closeBy(L"NativeObject")(L"Point").Object(), IsPoint(4, 0, 0));
+  const Late side(
+      ProxyOf<IDispatch>(Picked(kMeshEdgeObject, {0}, {4.1, 2, 0}).Object(), occurrence));
+  EXPECT_THAT(side(L"Geometry")(L"StartPoint").Object(), IsPoint(14, 0, 0));
+  EXPECT_THAT(side(L"Geometry")(L"EndPoint").Object(), IsPoint(14, 4, 0));
+
+  // Seen through an occurrence, a set, a feature or an entity has no twin to key it by.
+  for (const Late& proxy : {set, floor, entity}) {
+    KxOwnedKey key;
+    EXPECT_HR(proxy.As<IKxReferenceKey>()->get_Key(0, key.SizeOut(), key.BytesOut()), E_FAIL);
+    CComPtr<IDispatch> twin;
+    EXPECT_HR(proxy.As<IKxGeometryProxy>()->get_NativeObject(KX_IID_AND_OUT(&twin)), E_FAIL);
+  }
+
+  // A pick seen through an occurrence is the direct pick at the end of the occurrence's path.
+  const Late edge(
+      ProxyOf<IDispatch>(Picked(kMeshEdgeObject, {0}, {12, -0.1, 0}).Object(), occurrence));
+  FBxPathedObject pathed;
+  ASSERT_OK(As<_IKxObjectSupport>(edge.Object())->GetPathedObject(&pathed));
+  ASSERT_TRUE(pathed.As<RDxMeshFBxObject>());
+  EXPECT_EQ(pathed.As<RDxMeshFBxObject>()->Type(), kMeshEdgeObject);
+  EXPECT_FALSE(pathed.Path().IsNull());
+  FBxPathedObject placed;
+  ASSERT_OK(As<_IKxObjectSupport>(entity.Object())->GetPathedObject(&placed));
+  EXPECT_EQ(pathed.Path(), placed.Path());
 
   EXPECT_FALSE(Set().As<MeshFeatureSetProxy>());
   EXPECT_HR(Set()(L"NativeObject").Result(), DISP_E_UNKNOWNNAME);

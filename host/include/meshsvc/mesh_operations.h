@@ -58,7 +58,8 @@ class IKxMeshOperations {
                                    const ZmGePoint3d& point, ZmGePoint3d& corner) = 0;
   // The two states that the host keeps for the body, each from 0 to 3.
   virtual HRESULT GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) = 0;
-  // Gives the mesh the named appearance, taken from `source` (a StyleSourceTypeEnum).
+  // Gives the mesh the named appearance, taken from `source` (a StyleSourceTypeEnum);
+  // E_INVALIDARG for a name that is no appearance of a part.
   virtual HRESULT SetAppearance(RDxMeshFeature& feature, LONG source,
                                 const std::wstring& appearance) = 0;
 };

@@ -201,8 +201,9 @@ HRESULT CKxMeshFeature::Convert(LONG conversion) {
   return S_OK;
 }
 
+// Unknown until the node is found.
 HRESULT CKxMeshFeature::get_HealthStatus(LONG* status) {
-  KX_CLEAR_OUT(status);
+  KX_TRY(KxGetValue(LONG{kUnknownHealth}, status));
   RDxMeshFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
   return KxGetValue(LONG{KxNodeHealthStatus(*feature)}, status);

@@ -165,8 +165,9 @@ HRESULT CKxMeshFeatureSet::SetSuppression(LONG state) {
   return operations->Suppress(*folder, state == kAllMeshesSuppressed);
 }
 
+// Unknown until the node is found.
 HRESULT CKxMeshFeatureSet::get_HealthStatus(LONG* status) {
-  KX_CLEAR_OUT(status);
+  KX_TRY(KxGetValue(LONG{kUnknownHealth}, status));
   RDxMeshFolder* folder = nullptr;
   KX_TRY(GetNode(folder));
   return KxGetValue(LONG{KxNodeHealthStatus(*folder)}, status);

@@ -95,12 +95,12 @@ HRESULT CKxMeshPickBase::GetPlacedBody(RDxMeshBody*& body, ZmGeMatrix3d& placeme
   return S_OK;
 }
 
+// A pick is kept in the body's space whatever shows it, so that a pick seen through an
+// occurrence and the same pick seen directly stand for one edge or corner.
 HRESULT CKxMeshPickBase::GetPointInBody(ZmGePoint3d& point) const {
   RDxMeshBody* body = nullptr;
-  ZmGeMatrix3d placement;
-  KX_TRY(GetPlacedBody(body, placement));
+  KX_TRY(Entity().GetNode(body));
   point = pick_.point;
-  point.transformBy(placement.inverse());
   return S_OK;
 }
 

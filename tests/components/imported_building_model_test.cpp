@@ -175,4 +175,28 @@ TEST_F(ImportedDataExchangeTest, AnUpdateImportsAgainOrMarksANewerVersion) {
   EXPECT_EQ(component(L"HealthStatus").Integer(), kSuppressedHealth);
 }
 
+// "Progress", whatever its value, has the translator report while an import runs, and only then.
+TEST_F(ImportedDataExchangeTest, ProgressIsReportedWhileAnImportRunsWhereItIsAskedFor) {
+  const LONG begun = FWxTransUtilsSupport::ProgressReportsBegun();
+  const Late component =
+      Imports()(L"Add", Imports()(L"CreateDataExchangeDefinition", L"urn:item:42",
+                                  Options({{L"Progress", CComVariant(L"")}})));
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 1);
+  ASSERT_OK(component(L"Update", Options({{L"Progress", CComVariant(L"on")}})).Result());
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 2);
+  // A refused import still ends its report.
+  EXPECT_HR(Imports()(L"Add", Imports()(L"CreateDataExchangeDefinition", L"urn:item:42",
+                                        Options({{L"Progress", CComVariant(L"")}})))
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 3);
+  ASSERT_OK(component(L"Update").Result());
+  ASSERT_OK(component(L"Update", Options({{L"UpdateAvailable", CComVariant(L"1")},
+                                          {L"Progress", CComVariant(L"")}}))
+                .Result());
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 3);
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsOpen(), 0);
+}
+
 }  // namespace

@@ -169,6 +169,9 @@ TEST_F(ImportedDataExchangeTest, AnUpdateImportsAgainOrMarksANewerVersion) {
   assembly_.Edit([&] { CollectorOf(component)->SetLinkBroken(true); });
   EXPECT_TRUE(component(L"LinkedToFile").Flag());
   EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  // The definition made by the updates before still updates.
+  EXPECT_OK(component(L"Update").Result());
+  assembly_.Edit([&] { CollectorOf(component)->SetLinkBroken(true); });
   RDxExchangeItem::ForgetAll();
   EXPECT_EQ(component(L"HealthStatus").Integer(), kComatoseHealth);
   assembly_.Edit([&] { CollectorOf(component)->SetSuppressed(true); });

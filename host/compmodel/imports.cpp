@@ -301,6 +301,37 @@ bool FWxTransUtilsSupport::ListViews(const std::wstring& fileName,
   return true;
 }
 
+namespace {
+
+struct ProgressReports {
+  LONG begun = 0;
+  LONG open = 0;
+};
+
+ProgressReports& Reports() {
+  static ProgressReports reports;
+  return reports;
+}
+
+}  // namespace
+
+void FWxTransUtilsSupport::BeginProgress() const {
+  ++Reports().begun;
+  ++Reports().open;
+}
+
+void FWxTransUtilsSupport::EndProgress() const {
+  --Reports().open;
+}
+
+LONG FWxTransUtilsSupport::ProgressReportsBegun() {
+  return Reports().begun;
+}
+
+LONG FWxTransUtilsSupport::ProgressReportsOpen() {
+  return Reports().open;
+}
+
 std::wstring CMxAssociativeImportOptions::TextOf(LONG key) const {
   const auto found = values.find(key);
   return found == values.end() || found->second.kind != Value::Kind::kText ? std::wstring()

@@ -151,6 +151,8 @@ TEST_F(ExportsTest, TheSettersCheckTheirValues) {
       {L"Structure", CComVariant(LONG{0x1D104}), E_INVALIDARG},
       {L"EmbossesMode2", CComVariant(LONG{kPyrelRemoveAll}), S_OK},
       {L"TargetVersion", CComVariant(L"Pyrel 2024"), S_OK},
+      // Only the ten digits are read: other characters that a library may call digits drop out.
+      {L"TargetVersion", CComVariant(L"Pyrel \uFF1120\u00B224"), S_OK},
       {L"TargetVersion", CComVariant(L"2022"), E_INVALIDARG},
       {L"TargetVersion", CComVariant(L"3001"), E_INVALIDARG},
       {L"TargetVersion", CComVariant(L"99999999999999999999"), E_INVALIDARG},

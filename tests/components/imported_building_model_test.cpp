@@ -169,10 +169,37 @@ TEST_F(ImportedDataExchangeTest, AnUpdateImportsAgainOrMarksANewerVersion) {
   assembly_.Edit([&] { CollectorOf(component)->SetLinkBroken(true); });
   EXPECT_TRUE(component(L"LinkedToFile").Flag());
   EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  // The definition made by the updates before still updates.
+  EXPECT_OK(component(L"Update").Result());
+  assembly_.Edit([&] { CollectorOf(component)->SetLinkBroken(true); });
   RDxExchangeItem::ForgetAll();
   EXPECT_EQ(component(L"HealthStatus").Integer(), kComatoseHealth);
   assembly_.Edit([&] { CollectorOf(component)->SetSuppressed(true); });
   EXPECT_EQ(component(L"HealthStatus").Integer(), kSuppressedHealth);
+}
+
+// "Progress", whatever its value, has the translator report while an import runs, and only then.
+TEST_F(ImportedDataExchangeTest, ProgressIsReportedWhileAnImportRunsWhereItIsAskedFor) {
+  const LONG begun = FWxTransUtilsSupport::ProgressReportsBegun();
+  const Late component =
+      Imports()(L"Add", Imports()(L"CreateDataExchangeDefinition", L"urn:item:42",
+                                  Options({{L"Progress", CComVariant(L"")}})));
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 1);
+  ASSERT_OK(component(L"Update", Options({{L"Progress", CComVariant(L"on")}})).Result());
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 2);
+  // A refused import still ends its report.
+  EXPECT_HR(Imports()(L"Add", Imports()(L"CreateDataExchangeDefinition", L"urn:item:42",
+                                        Options({{L"Progress", CComVariant(L"")}})))
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 3);
+  ASSERT_OK(component(L"Update").Result());
+  ASSERT_OK(component(L"Update", Options({{L"UpdateAvailable", CComVariant(L"1")},
+                                          {L"Progress", CComVariant(L"")}}))
+                .Result());
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 3);
+  EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsOpen(), 0);
 }
 
 }  // namespace

@@ -49,7 +49,9 @@ TEST_F(NewerPartTest, DerivesTheBodiesOfTheFileExactlyAndKeepsItsDefinition) {
   EXPECT_EQ(definition(L"SolidBodiesInclusion").Integer(), kDerivedIncludeAll);
   EXPECT_HR(definition.Put(L"SolidBodiesInclusion", LONG{kDerivedIncludeMixed}), E_INVALIDARG);
   const Late small = solids(L"Item", LONG{2});
-  EXPECT_HR(small.Put(L"IncludeStatus", LONG{kDerivedIncludeMixed}), E_INVALIDARG);
+  for (const LONG refused :
+       {LONG{kDerivedIncludeMixed}, LONG{kDerivedIncludeAsEnvelope}, LONG{0x6A09}})
+    EXPECT_HR(small.Put(L"IncludeStatus", refused), E_FAIL) << refused;
   ASSERT_OK(small.Put(L"IncludeStatus", LONG{kDerivedExcludeAll}));
   EXPECT_EQ(definition(L"SolidBodiesInclusion").Integer(), kDerivedIncludeMixed);
   EXPECT_FALSE(small(L"IncludeEntity").Flag());

@@ -11,6 +11,10 @@ class RDxComplexTemplate;
 class RDxNode;
 class RDxPassiveOccPath;
 
+// The name of the master of a document's design views, of its positional representations and
+// of its levels of detail: the one of each that the reference host keeps.
+inline constexpr wchar_t kMasterRepresentationName[] = L"Master";
+
 // Whether a design view of a document shows a node. The reference host keeps no named views: its
 // one view is the document's own, the empty name, and it shows a node by the node's one
 // visibility flag, which the occurrence-pattern service sets.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "basekit/guid.h"
+#include "compmodel/design_view_util.h"
 #include "objpaths/passive_occ_path.h"
 #include "paramcore/node.h"
 #include "platform/interface_id.h"
@@ -119,8 +120,8 @@ class IKxAssociativeExportService {
   // The names of the masters, which are the only model state, design view and positional state
   // that the reference host keeps.
   static constexpr wchar_t kMasterModelState[] = L"[Primary]";
-  static constexpr wchar_t kMasterDesignView[] = L"Master";
-  static constexpr wchar_t kMasterPositional[] = L"Master";
+  static constexpr const wchar_t* kMasterDesignView = kMasterRepresentationName;
+  static constexpr const wchar_t* kMasterPositional = kMasterRepresentationName;
 
   virtual ~IKxAssociativeExportService() = default;
 

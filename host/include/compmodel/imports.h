@@ -194,6 +194,14 @@ class KX_HOST_API FWxTransUtilsSupport {
   bool ListViews(const std::wstring& fileName,
                  std::vector<std::pair<std::wstring, LONGLONG>>& views) const;
 
+  // The progress report of an import that a client watches, begun before it runs and ended after.
+  // The reference host shows none; it counts the reports of all its translators.
+  void BeginProgress() const;
+  void EndProgress() const;
+  // How many reports were begun, and how many of those are not ended yet.
+  static LONG ProgressReportsBegun();
+  static LONG ProgressReportsOpen();
+
  private:
   UTxGUID clsid_;
   std::wstring extension_;

@@ -91,11 +91,7 @@ HRESULT CKxDerivedPartComponentBase::GetEditing(RDxDerivedPart*& derived, RDxPar
                                                 IKxDerivedComponentOperations*& operations) {
   operations = nullptr;
   KX_TRY(GetNode(derived));
-  KX_TRY(Components().GetPart(part));
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Components().Hub().GetFeatureCreator(creator));
-  operations = &creator->DerivedComponents();
-  return S_OK;
+  return Components().Hub().GetDerivedEditing(part, operations);
 }
 
 HRESULT CKxDerivedPartComponentBase::BreakLink() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_entities.h"
 #include "components/hub/reference_components.h"
@@ -12,10 +13,6 @@
 
 namespace {
 
-// The names of the source's own design view and level of detail, which a definition keeps as the
-// empty name.
-constexpr wchar_t kMasterView[] = L"Master";
-constexpr wchar_t kMasterLevelOfDetail[] = L"Master";
 // The least scale, and the least length of a matrix row or an axis.
 constexpr double kResolution = 1e-6;
 
@@ -305,7 +302,7 @@ HRESULT CKxDerivedPartDefinition::put_DesignViewRepresentation(BSTR name) {
   IKxFeatureCreator* creator = nullptr;
   KX_REQUIRE(SUCCEEDED(OwnerAs<CKxDerivedPartComponents>().Hub().GetFeatureCreator(creator)),
              E_FAIL);
-  node_->tree.designView = UpdateMasterName(name, kMasterView);
+  node_->tree.designView = UpdateMasterName(name, kMasterRepresentationName);
   return S_OK;
 }
 
@@ -341,7 +338,7 @@ HRESULT CKxDerivedPartDefinition::get_LevelOfDetail(BSTR* name) {
   KX_CLEAR_OUT(name);
   KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
   const std::wstring& stored = node_->tree.levelOfDetail;
-  return SUCCEEDED(CopyToBstr(stored.empty() ? kMasterLevelOfDetail : stored.c_str(), name))
+  return SUCCEEDED(CopyToBstr(stored.empty() ? kMasterRepresentationName : stored.c_str(), name))
              ? S_OK
              : E_FAIL;
 }
@@ -349,7 +346,7 @@ HRESULT CKxDerivedPartDefinition::get_LevelOfDetail(BSTR* name) {
 // The reference host's sources have the master level of detail alone.
 HRESULT CKxDerivedPartDefinition::put_LevelOfDetail(BSTR name) {
   KX_REQUIRE(node_ && IsCurrent() && node_->source.get(), E_FAIL);
-  const std::wstring updated = UpdateMasterName(name, kMasterLevelOfDetail);
+  const std::wstring updated = UpdateMasterName(name, kMasterRepresentationName);
   KX_REQUIRE(updated.empty(), E_INVALIDARG);
   node_->tree.levelOfDetail = updated;
   return S_OK;

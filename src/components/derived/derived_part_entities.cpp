@@ -75,14 +75,17 @@ HRESULT CKxDerivedPartEntity::get_IncludeStatus(DerivedComponentOptionEnum* stat
   KX_REQUIRE(status, E_INVALIDARG);
   KxDerivedNode* node = nullptr;
   KX_TRY(GetNode(node));
-  const int state = node->GetState() & KxDerivedState::kMask;
+  return KxGetEntityStatus(node->GetState(), *status) ? S_OK : E_FAIL;
+}
+
+bool KxGetEntityStatus(int state, DerivedComponentOptionEnum& status) {
   for (const StatusCode& code : kStatusCodes) {
-    if (code.state == state) {
-      *status = code.status;
-      return S_OK;
+    if (code.state == (state & KxDerivedState::kMask)) {
+      status = code.status;
+      return true;
     }
   }
-  return E_FAIL;
+  return false;
 }
 
 CKxDerivedPartEntities::CKxDerivedPartEntities(CKxDerivedPartDefinition& definition, int folder,

@@ -56,3 +56,7 @@ class CKxDerivedPartEntities final : public KxAutomation<KxObject, DerivedPartEn
   const Children children_;
   KxCache<const KxDerivedNode*, CKxDerivedPartEntity> entities_;
 };
+
+// The inclusion code of an entity's state: included, excluded, as an envelope (12) or as a
+// reference (14); false for another state.
+bool KxGetEntityStatus(int state, DerivedComponentOptionEnum& status);

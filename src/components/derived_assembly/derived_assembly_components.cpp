@@ -76,22 +76,12 @@ HRESULT HandOutFrom(Collection& collection, RDxDerivedAssembly* derived,
 }  // namespace
 
 HRESULT KxDerivedAssemblyCollection::GetPart(RDxPart*& part) const {
-  part = nullptr;
-  CCalvoraPvtFactory* factory = Hub().Factory();
-  KX_REQUIRE(factory, E_FAIL);
-  RDxComplexTemplate* root = nullptr;
-  KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
-  part = KxMetaCast<RDxPart>(root);
-  return part && part->GetFragment() ? S_OK : E_FAIL;
+  return KxGetPartOfComponents(Hub().Factory(), part);
 }
 
 HRESULT KxDerivedAssemblyCollection::GetOperations(
     IKxDerivedComponentOperations*& operations) const {
-  operations = nullptr;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Hub().GetFeatureCreator(creator));
-  operations = &creator->DerivedComponents();
-  return S_OK;
+  return Hub().GetDerivedOperations(operations);
 }
 
 HRESULT KxDerivedAssemblyCollection::GetDerivedAssemblies(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compmodel/derived_assembly_tree.h"
+#include "compmodel/design_view_util.h"
 #include "core/automation.h"
 #include "core/serve.h"
 #include "idl/components/derived_assemblies.h"
@@ -58,7 +59,7 @@ class CKxDerivedAssemblyDefinitionBase : public KxObject {
 
   // The master name of the source's design views, positional representations and levels of
   // detail, which a tree keeps as the empty name.
-  static constexpr wchar_t kMaster[] = L"Master";
+  static constexpr const wchar_t* kMaster = kMasterRepresentationName;
 
  protected:
   ~CKxDerivedAssemblyDefinitionBase() override;

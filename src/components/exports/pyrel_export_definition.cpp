@@ -1,7 +1,6 @@
 #include "components/exports/pyrel_export_definition.h"
 
 #include <climits>
-#include <cwctype>
 
 #include "components/exports/pyrel_exports.h"
 #include "components/imported/import_options.h"
@@ -541,7 +540,8 @@ HRESULT CKxPyrelExportDefinition::put_TargetVersion(BSTR text) {
   long long year = 0;
   bool any = false;
   for (const wchar_t* character = text; *character; ++character) {
-    if (!std::iswdigit(*character))
+    // Only the ten digits count, whatever else the platform's library calls a digit.
+    if (*character < L'0' || *character > L'9')
       continue;
     any = true;
     year = year * 10 + (*character - L'0');

@@ -1,5 +1,6 @@
 #include "components/hub/reference_components.h"
 
+#include "compmodel/derived_operations.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/imported/imported_components.h"
@@ -10,6 +11,7 @@
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
 #include "idl/components.h"
 #include "tabledriven/qstamp/template_descriptors.h"
 
@@ -30,6 +32,21 @@ HRESULT CKxReferenceComponents::GetFeatureCreator(IKxFeatureCreator*& creator) {
   creator = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator);
+}
+
+HRESULT CKxReferenceComponents::GetDerivedOperations(IKxDerivedComponentOperations*& operations) {
+  operations = nullptr;
+  IKxFeatureCreator* creator = nullptr;
+  KX_TRY(GetFeatureCreator(creator));
+  operations = &creator->DerivedComponents();
+  return S_OK;
+}
+
+HRESULT CKxReferenceComponents::GetDerivedEditing(RDxPart*& part,
+                                                  IKxDerivedComponentOperations*& operations) {
+  operations = nullptr;
+  KX_TRY(KxGetPartOfComponents(Factory(), part));
+  return GetDerivedOperations(operations);
 }
 
 CComPtr<CKxDerivedPartComponents> CKxReferenceComponents::GetDerivedPartComponents() {

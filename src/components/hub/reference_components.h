@@ -13,6 +13,7 @@ class CKxDerivedSkaldComponents;
 class CKxImportedComponents;
 class CKxShrinkwrapComponents;
 class CKxqStampTemplateDescriptors;
+class IKxDerivedComponentOperations;
 class IKxFeatureCreator;
 class RDxPart;
 
@@ -36,6 +37,10 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
+  // Its operations on the components derived into the part, lent for the present call.
+  HRESULT GetDerivedOperations(IKxDerivedComponentOperations*& operations);
+  // The part and those operations: E_FAIL in a document of another kind.
+  HRESULT GetDerivedEditing(RDxPart*& part, IKxDerivedComponentOperations*& operations);
 
   HRESULT get_DerivedPartComponents(DerivedPartComponents** result) override;
   HRESULT get_DerivedAssemblyComponents(DerivedAssemblyComponents** result) override;

@@ -96,13 +96,14 @@ HRESULT CKxImportedDataExchangeComponentBase::get_Urn(BSTR* urn) {
   return CopyToBstr(options.TDXUrn(), urn);
 }
 
-// An object that is no map of named values counts as none.
+// An object that is no map of named values counts as none. The definition is made here where
+// there is none yet; one made before updates whatever became of the link since.
 HRESULT CKxImportedDataExchangeComponentBase::Update(VARIANT options) {
   IDispatch* given = nullptr;
   KX_TRY(KxReadOptionsArgument(options, given));
-  CComPtr<CKxImportedDataExchangeComponentDefinition> definition;
-  const HRESULT got = GetAttachedDefinition(definition);
-  KX_TRY(got);
+  CComPtr<CKxImportedDataExchangeComponentDefinition> definition(definition_.Get());
+  if (!definition)
+    KX_TRY(GetAttachedDefinition(definition));
   KX_REQUIRE(definition, E_FAIL);
   CComPtr<NameValueMap> values;
   if (given)

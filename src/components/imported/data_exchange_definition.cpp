@@ -17,6 +17,27 @@ std::wstring ValueOf(const KxDataExchangeOptions& options, const wchar_t* key) {
   return found == options.end() ? std::wstring() : found->second;
 }
 
+// The translator reports its progress while an import runs, where the options hold "Progress",
+// whatever its value.
+class ProgressHelper {
+ public:
+  ProgressHelper(const FWxTransUtilsSupport& translator, const KxDataExchangeOptions& options)
+      : translator_(translator), enabled_(options.contains(L"Progress")) {
+    if (enabled_)
+      translator_.BeginProgress();
+  }
+  ~ProgressHelper() {
+    if (enabled_)
+      translator_.EndProgress();
+  }
+  ProgressHelper(const ProgressHelper&) = delete;
+  ProgressHelper& operator=(const ProgressHelper&) = delete;
+
+ private:
+  const FWxTransUtilsSupport& translator_;
+  const bool enabled_;
+};
+
 }  // namespace
 
 HRESULT KxReadOptionsArgument(const VARIANT& options, IDispatch*& object) {
@@ -113,6 +134,7 @@ HRESULT CKxImportedDataExchangeComponentDefinition::AddTo(CKxImportedComponents&
   KX_REQUIRE(data.translator &&
                  data.translator->GetClsid() == FWxTransUtilsSupport::PyrelTDXTransServerGuid,
              E_INVALIDARG);
+  const ProgressHelper progress(*data.translator, options_);
   KX_REQUIRE(!service->FindDataExchangeImport(*root, urn), E_INVALIDARG);
   KX_REQUIRE(data.options, E_FAIL);
   KX_REQUIRE(SetText(*data.options, CMxAssociativeImportOptions::kViewName,
@@ -140,6 +162,7 @@ HRESULT CKxImportedDataExchangeComponentDefinition::UpdateImport(NameValueMap* v
     KX_REQUIRE(collector && service, E_FAIL);
     return service->SetTDXUpdateAvailable(*collector, options.at(L"UpdateAvailable") == L"1");
   }
+  const ProgressHelper progress(*data.translator, options);
   KX_REQUIRE(data.options, E_FAIL);
   if (options.contains(L"EditData"))
     SetText(*data.options, CMxAssociativeImportOptions::kEditData, options.at(L"EditData"));

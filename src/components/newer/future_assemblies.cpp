@@ -196,9 +196,8 @@ HRESULT CKxDerivedFutureAssemblyComponentBase::put_Definition(
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), E_FAIL);
   RDxPart* part = nullptr;
-  KX_TRY(Components().GetPart(part));
   IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(Components().GetOperations(operations));
+  KX_TRY(Components().Hub().GetDerivedEditing(part, operations));
   KxFutureImport import;
   KX_TRY(own->GetIncludeList(import, false));
   return operations->ApplyFutureAssemblyDefinition(*part, *derived, import);
@@ -233,20 +232,6 @@ CKxReferenceComponents& CKxDerivedFutureAssemblyComponents::Hub() const {
 
 HRESULT CKxDerivedFutureAssemblyComponents::GetPart(RDxPart*& part) {
   return KxGetPartOfComponents(Factory(), part);
-}
-
-HRESULT CKxDerivedFutureAssemblyComponents::GetOperations(
-    IKxDerivedComponentOperations*& operations) {
-  operations = nullptr;
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(KxGetFeatureCreatorOfFutureAssemblies(*this, creator));
-  operations = &creator->DerivedComponents();
-  return S_OK;
-}
-
-HRESULT KxGetFeatureCreatorOfFutureAssemblies(CKxDerivedFutureAssemblyComponents& components,
-                                              IKxFeatureCreator*& creator) {
-  return components.Hub().GetFeatureCreator(creator);
 }
 
 // The derived assemblies that a newer-release file brought, whatever their link.
@@ -311,9 +296,8 @@ HRESULT CKxDerivedFutureAssemblyComponents::Add(DerivedFutureAssemblyDefinition*
   auto* own = KxOwnObject<CKxDerivedFutureAssemblyDefinition>(definition);
   KX_REQUIRE(own, E_FAIL);
   RDxPart* part = nullptr;
-  KX_TRY(GetPart(part));
   IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(GetOperations(operations));
+  KX_TRY(Hub().GetDerivedEditing(part, operations));
   KxFutureImport import;
   KX_TRY(own->GetIncludeList(import, false));
   RDxDerivedAssembly* derived = nullptr;

@@ -150,7 +150,6 @@ class CKxDerivedFutureAssemblyComponents final
 
   // E_FAIL outside a part.
   HRESULT GetPart(RDxPart*& part);
-  HRESULT GetOperations(IKxDerivedComponentOperations*& operations);
   HRESULT GetDerivedAssemblies(std::vector<RDxDerivedAssembly*>& assemblies);
   HRESULT GetOrCreateComponent(RDxDerivedAssembly* derived, IKxComponentOccurrence* occurrence,
                                CComPtr<CKxDerivedFutureAssemblyComponent>& component);
@@ -173,7 +172,3 @@ class CKxDerivedFutureAssemblyComponents final
 
   KxCache<KxRefContextKey, CKxDerivedFutureAssemblyComponent> components_;
 };
-
-// The feature creator of the part whose newer-release assemblies these are, lent for the call.
-HRESULT KxGetFeatureCreatorOfFutureAssemblies(CKxDerivedFutureAssemblyComponents& components,
-                                              IKxFeatureCreator*& creator);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "compmodel/derived_components.h"
+#include "components/derived/derived_part_entities.h"
 #include "components/newer/future_parts.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/item_lookup.h"
@@ -358,13 +359,13 @@ HRESULT CKxDerivedFuturePartEntity::get_IncludeEntity(VARIANT_BOOL* include) {
   KX_REQUIRE(include, E_INVALIDARG);
   CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
-  *include = entry->state == KxDerivedState::kIncluded ? VARIANT_TRUE : VARIANT_FALSE;
-  return S_OK;
+  return KxGetFlag(entry->state != KxDerivedState::kExcluded, include);
 }
 
+// A body of a newer-release file is included or excluded, and no more.
 HRESULT CKxDerivedFuturePartEntity::put_IncludeStatus(DerivedComponentOptionEnum status) {
   USHORT state = 0;
-  KX_TRY(StateOfInclusion(status, state));
+  KX_REQUIRE(SUCCEEDED(StateOfInclusion(status, state)), E_FAIL);
   CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   entry->SetState(state);
@@ -375,8 +376,7 @@ HRESULT CKxDerivedFuturePartEntity::get_IncludeStatus(DerivedComponentOptionEnum
   KX_REQUIRE(status, E_INVALIDARG);
   CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
-  *status = KxGetInclusionOfNodes({entry});
-  return S_OK;
+  return KxGetEntityStatus(entry->state, *status) ? S_OK : E_FAIL;
 }
 
 CKxDerivedFuturePartEntities::CKxDerivedFuturePartEntities(

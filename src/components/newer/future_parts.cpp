@@ -19,11 +19,7 @@ HRESULT CKxDerivedFuturePartComponentBase::GetEditing(RDxDerivedPart*& derived, 
                                                       IKxDerivedComponentOperations*& operations) {
   operations = nullptr;
   KX_TRY(GetNode(derived));
-  KX_TRY(Components().GetPart(part));
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Components().Hub().GetFeatureCreator(creator));
-  operations = &creator->DerivedComponents();
-  return S_OK;
+  return Components().Hub().GetDerivedEditing(part, operations);
 }
 
 HRESULT CKxDerivedFuturePartComponentBase::GetPlainTwin(CComPtr<DerivedPartComponent>& twin) {
@@ -156,13 +152,12 @@ HRESULT CKxDerivedFuturePartComponents::Add(DerivedFuturePartDefinition* definit
   auto* own = KxOwnObject<CKxDerivedFuturePartDefinition>(definition);
   KX_REQUIRE(own, E_FAIL);
   RDxPart* part = nullptr;
-  KX_TRY(GetPart(part));
-  IKxFeatureCreator* creator = nullptr;
-  KX_TRY(Hub().GetFeatureCreator(creator));
+  IKxDerivedComponentOperations* operations = nullptr;
+  KX_TRY(Hub().GetDerivedEditing(part, operations));
   KxFutureImport import;
   KX_TRY(own->GetIncludeList(import, true));
   RDxDerivedPart* derived = nullptr;
-  KX_TRY(creator->DerivedComponents().CreateFutureDerivedPart(*part, import, derived));
+  KX_TRY(operations->CreateFutureDerivedPart(*part, import, derived));
   CComPtr<CKxDerivedFuturePartComponent> component;
   KX_TRY(GetOrCreateComponent(derived, nullptr, component));
   return KxHandOut(component, result);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "dwgsvc/underlay_operations.h"
+#include "objpaths/object.h"
+
+// An entity of an underlay's drawing, or a piece of one, as it was picked: the underlay, the path
+// of names to the entity, the Type of what stands for it and the piece's index (-1 for none).
+class KX_HOST_API RDxFBxDwgUnderlayGeomObject final : public RDxFBxObject {
+ public:
+  RDxFBxDwgUnderlayGeomObject(RDxDwgUnderlayGenerator* generator, KxDwgGeomPath path, LONG type,
+                              LONG pieceIndex = -1);
+
+  const KxDwgGeomPath& GetGeomPath() const { return path_; }
+  LONG GetGeomIndexId() const { return pieceIndex_; }
+
+ private:
+  KxDwgGeomPath path_;
+  LONG pieceIndex_;
+};

@@ -1,0 +1,292 @@
+#include "underlays/dwg/definitions.h"
+
+#include "compmodel/underlays.h"
+#include "core/transient.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
+#include "underlays/dwg/component.h"
+
+namespace {
+
+bool IsMissing(const VARIANT& value) {
+  return value.vt == VT_EMPTY || value.vt == VT_NULL ||
+         (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
+}
+
+HRESULT HandOutStored(const CComPtr<IDispatch>& stored, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  if (!stored)
+    return S_OK;
+  return KxHandOut(stored, result);
+}
+
+}  // namespace
+
+LONG KxDwgBodyActionCode(LONG action) {
+  if (action == kDWGKeepBodies)
+    return 0;
+  return action == kDWGNewBodies ? 2 : -1;
+}
+
+CKxTransientImportedDWGComponentDefinition::CKxTransientImportedDWGComponentDefinition(
+    KxOwner owner, std::wstring fileName, const ZmGeMatrix3d& transform)
+    : KxAutomation(owner), fileName_(std::move(fileName)), transform_(transform) {}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::FillUnderlayData(
+    KxDwgUnderlayData& data) const {
+  data = {};
+  data.fileName = fileName_;
+  data.transform = transform_;
+  data.bodyAction = KxDwgBodyActionCode(bodyAction_);
+  return S_OK;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_Component(ImportedComponent** result) {
+  KX_CLEAR_OUT(result);
+  return E_FAIL;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_FullFileName(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  KX_REQUIRE(!fileName_.empty(), E_FAIL);
+  return CopyToBstr(fileName_, name);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_Transformation(Matrix** result) {
+  return KxMakeTransient(Factory(), transform_, result);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
+  KX_REQUIRE(matrix, E_INVALIDARG);
+  return KxReadTransient(matrix, transform_);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) {
+  return HandOutStored(locate_, result);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
+  locate_ = entity;
+  return S_OK;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
+  return HandOutStored(basePlane_, result);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
+  basePlane_ = plane;
+  return S_OK;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
+  return HandOutStored(origin_, result);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
+  origin_ = origin;
+  return S_OK;
+}
+
+// Nothing ever stores a planar origin in a definition not yet added.
+HRESULT CKxTransientImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return S_OK;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
+  KX_REQUIRE(origin, E_INVALIDARG);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_RotationAngle(VARIANT* angle) {
+  KX_REQUIRE(angle, E_INVALIDARG);
+  VariantInit(angle);
+  return S_OK;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_RotationAngle(VARIANT angle) {
+  KX_REQUIRE(!IsMissing(angle), E_INVALIDARG);
+  return E_NOTIMPL;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::CreateTransientCopy(
+    ImportedDWGComponentDefinition** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  return E_NOTIMPL;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
+                                                                          IDispatch* origin) {
+  KX_REQUIRE(basePlane && origin, E_INVALIDARG);
+  basePlane_ = basePlane;
+  origin_ = origin;
+  return S_OK;
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::get_BodyAction(LONG* action) {
+  return KxGetValue(bodyAction_, action);
+}
+
+HRESULT CKxTransientImportedDWGComponentDefinition::put_BodyAction(LONG action) {
+  bodyAction_ = action;
+  return S_OK;
+}
+
+CKxImportedDWGComponentDefinition::CKxImportedDWGComponentDefinition(
+    CKxImportedDWGComponentBase& owner)
+    : KxAutomation(owner) {}
+
+CKxImportedDWGComponentBase& CKxImportedDWGComponentDefinition::Component() const {
+  return OwnerAs<CKxImportedDWGComponentBase>();
+}
+
+HRESULT CKxImportedDWGComponentDefinition::GetComponentData(
+    KxDwgUnderlayData& data, IKxDwgUnderlayOperations*& operations) const {
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  KX_TRY(Component().GetOperations(operations));
+  return operations->ReadPlacement(*generator, data);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_Component(ImportedComponent** result) {
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return KxHandOut(CComPtr<CKxImportedDWGComponentBase>(&Component()), IidOf<ImportedComponent>(),
+                   reinterpret_cast<void**>(result));
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_FullFileName(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  if (FAILED(Component().GetGenerator(generator)) || generator->GetDwgFile().empty())
+    return S_OK;
+  return CopyToBstr(generator->GetDwgFile(), name);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_Transformation(Matrix** result) {
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return KxMakeTransient(Factory(), generator->GetTransform(), result);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
+  KX_REQUIRE(matrix, E_INVALIDARG);
+  ZmGeMatrix3d transform;
+  KX_TRY(KxReadTransient(matrix, transform));
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  data.transform = transform;
+  return operations->ApplyPlacement(data);
+}
+
+// The host keeps no locating entity, base plane or origin of a placement: there is none to give.
+HRESULT CKxImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  return Component().GetGenerator(generator);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
+  KX_REQUIRE(entity, E_INVALIDARG);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return E_NOTIMPL;
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
+  return get_LocateEntity(result);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
+  return put_LocateEntity(plane);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
+  return get_LocateEntity(result);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
+  return put_LocateEntity(origin);
+}
+
+// The placement's origin seen in its own plane.
+HRESULT CKxImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  CComPtr<Point2d> origin;
+  KX_TRY(KxMakeTransient(Factory(), ZmGePoint2d(), &origin));
+  return KxHandOut(origin, result);
+}
+
+// Moves the origin within the plane of the placement, along its own axes.
+HRESULT CKxImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
+  KX_REQUIRE(origin, E_INVALIDARG);
+  ZmGePoint2d point;
+  KX_TRY(KxReadTransient(origin, point, E_NOINTERFACE));
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  data.transform.setOrigin(data.transform * ZmGePoint3d(point.x, point.y, 0));
+  return operations->ApplyPlacement(data);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_RotationAngle(VARIANT* angle) {
+  KX_REQUIRE(angle, E_INVALIDARG);
+  VariantInit(angle);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  angle->vt = VT_ERROR;
+  angle->scode = DISP_E_PARAMNOTFOUND;
+  return S_OK;
+}
+
+HRESULT CKxImportedDWGComponentDefinition::put_RotationAngle(VARIANT) {
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return E_NOTIMPL;
+}
+
+HRESULT CKxImportedDWGComponentDefinition::CreateTransientCopy(
+    ImportedDWGComponentDefinition** result) {
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  KX_REQUIRE(!generator->GetDwgFile().empty(), E_FAIL);
+  return KxHandOutMade(
+      KxNew<CKxTransientImportedDWGComponentDefinition>(
+          Component().Components(), generator->GetDwgFile(), generator->GetTransform()),
+      KX_IID_AND_OUT(result));
+}
+
+HRESULT CKxImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
+                                                                 IDispatch* origin) {
+  KX_REQUIRE(basePlane && origin, E_INVALIDARG);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return E_NOTIMPL;
+}
+
+HRESULT CKxImportedDWGComponentDefinition::get_BodyAction(LONG* action) {
+  KX_CLEAR_OUT(action);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return KxGetValue(generator->IsFlagOn(RDxDwgUnderlayGenerator::kBodyActionFlag)
+                        ? LONG{kDWGNewBodies}
+                        : LONG{kDWGKeepBodies},
+                    action);
+}
+
+HRESULT CKxImportedDWGComponentDefinition::put_BodyAction(LONG action) {
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  data.bodyAction = KxDwgBodyActionCode(action);
+  KX_TRY(operations->SetBodyAction(data));
+  return S_OK;
+}

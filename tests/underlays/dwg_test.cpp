@@ -1,0 +1,234 @@
+#include <numbers>
+
+#include "apikit/transient_values.h"
+#include "compmodel/underlays.h"
+#include "dwgsvc/geom_object.h"
+#include "dwgsvc/seed.h"
+#include "geomlib/circ_arc.h"
+#include "idl/underlays/dwg.h"
+#include "objpaths/pathed_object.h"
+#include "support/host_test.h"
+#include "support/transients.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// A part and the drawing "plan.dwg": a line "L1", a polyline "P1" of a line, a quarter arc and a
+// line, and a block reference "R1" that puts the block "Door" (one arc) at (10, 0, 0); the layer
+// styles "Walls" and "Doors".
+class DwgTest : public PartTest {
+ protected:
+  DwgTest() {
+    KxDwgDrawing& drawing = KxSeedDwgDrawing(L"plan.dwg", {L"Walls", L"Doors"});
+    auto& root = drawing.Block(KxDwgDrawing::kRootBlock);
+    root.push_back(KxDwgLineRecord(L"L1", {0, 0, 0}, {4, 0, 0}));
+    root.push_back(KxDwgComplexRecord(
+        L"P1", KxDwgRecordType::kPolyline,
+        {KxDwgLineRecord(L"", {0, 0, 0}, {1, 0, 0}), KxDwgArcRecord(L"", {1, 1, 0}, 1, -kPi / 2, 0),
+         KxDwgLineRecord(L"", {2, 1, 0}, {2, 3, 0})}));
+    root.push_back(KxDwgBlockReferenceRecord(L"R1", L"Door",
+                                             ZmGeMatrix3d::translation(ZmGeVector3d(10, 0, 0))));
+    drawing.Block(L"Door").push_back(KxDwgArcRecord(L"Swing", {0, 0, 0}, 1, 0, kPi / 2));
+  }
+  ~DwgTest() override { KxDwgDrawing::ForgetAll(); }
+
+  Late Components() const {
+    return Late(part_.Script())(L"ReferenceComponents")(L"ImportedComponents");
+  }
+
+  Late AddPlan() const {
+    const Late definition = Components()(L"CreateDefinition", L"plan.dwg");
+    EXPECT_OK(definition.Result());
+    const Late underlay = Components()(L"Add", definition);
+    EXPECT_OK(underlay.Result());
+    return underlay;
+  }
+
+  static ZmGePoint3d PointOf(const Late& point) {
+    ZmGePoint3d value;
+    EXPECT_OK(KxReadTransient(point.Object(), value));
+    return value;
+  }
+};
+
+TEST_F(DwgTest, ADrawingIsLaidUnderThePartAndDeletedWithUndo) {
+  const Late definition = Components()(L"CreateDefinition", L"PLAN.DWG");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kImportedDWGComponentDefinitionObject);
+  EXPECT_HR(definition(L"Component").Result(), E_FAIL);
+  EXPECT_EQ(definition(L"BodyAction").Integer(), kDWGKeepBodies);
+  EXPECT_HR(Components()(L"CreateDefinition", L"other.dwg").Result(), E_INVALIDARG);
+
+  const Late underlay = Components()(L"Add", definition);
+  ASSERT_OK(underlay.Result());
+  EXPECT_EQ(underlay(L"Type").Integer(), kImportedDWGComponentObject);
+  EXPECT_FALSE(underlay(L"ClassFlag").Flag());
+  EXPECT_TRUE(underlay(L"LinkedToFile").Flag());
+  EXPECT_EQ(underlay(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(Components()(L"Item", LONG{1}).Object(), underlay.Object());
+
+  ASSERT_OK(underlay(L"Delete").Result());
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  EXPECT_HR(Components()(L"Item", LONG{1}).Result(), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+}
+
+TEST_F(DwgTest, LayersListTheStylesAndKeepTheirVisibility) {
+  const Late layers = AddPlan()(L"Layers");
+  ASSERT_OK(layers.Result());
+  EXPECT_EQ(layers(L"Count").Integer(), 2);
+  const Late walls = layers(L"Item", L"walls");
+  EXPECT_EQ(walls(L"Name").Text(), L"Walls");
+  EXPECT_TRUE(walls(L"Visible").Flag());
+  ASSERT_OK(walls.Put(L"Visible", false));
+  EXPECT_FALSE(walls(L"Visible").Flag());
+  ASSERT_OK(part_->Undo());
+  EXPECT_TRUE(walls(L"Visible").Flag());
+  for (const CComVariant& index : {CComVariant(0), CComVariant(3), CComVariant(L"")})
+    EXPECT_HR(layers(L"Item", index).Result(), E_INVALIDARG);
+}
+
+// Without layer styles the first call fails and later ones give the empty list.
+TEST_F(DwgTest, ADrawingWithoutLayersFailsOnce) {
+  KxSeedDwgDrawing(L"bare.dwg");
+  const Late underlay = Components()(L"Add", Components()(L"CreateDefinition", L"bare.dwg"));
+  ASSERT_OK(underlay.Result());
+  EXPECT_HR(underlay(L"Layers").Result(), E_FAIL);
+  EXPECT_EQ(underlay(L"Layers")(L"Count").Integer(), 0);
+}
+
+TEST_F(DwgTest, TheBlockTreeGivesEachEntityItsGeometry) {
+  const Late root = AddPlan()(L"RootBlockDefinition");
+  ASSERT_OK(root.Result());
+  EXPECT_TRUE(root(L"IsRoot").Flag());
+  EXPECT_EQ(root(L"Type").Integer(), kDWGBlockDefinitionObject);
+  const Late line = root(L"Lines")(L"Item", LONG{1});
+  EXPECT_EQ(line(L"Type").Integer(), kDWGLineObject);
+  EXPECT_THAT(PointOf(line(L"StartPoint")), IsPoint(0, 0, 0));
+  EXPECT_THAT(PointOf(line(L"EndPoint")), IsPoint(4, 0, 0));
+  EXPECT_EQ(root(L"Entities")(L"Count").Integer(), 3);
+  EXPECT_HR(root(L"Reserved").Result(), E_FAIL);
+
+  const Late reference = root(L"BlockReferences")(L"Item", L"r1");
+  ASSERT_OK(reference.Result());
+  const Late door = reference(L"Definition");
+  EXPECT_FALSE(door(L"IsRoot").Flag());
+  EXPECT_EQ(door(L"Arcs")(L"Count").Integer(), 1);
+  const Late swing = door(L"Arcs")(L"Item", LONG{1});
+  EXPECT_EQ(swing(L"ParentEntity").Object(), reference.Object());
+  EXPECT_THAT(PointOf(swing(L"Center")), IsPoint(0, 0, 0));
+  EXPECT_EQ(root(L"Lines").Object(), root(L"Lines").Object());
+  for (const CComVariant& index : {CComVariant(0), CComVariant(2), CComVariant(L"")})
+    EXPECT_HR(root(L"Lines")(L"Item", index).Result(), E_INVALIDARG);
+}
+
+TEST_F(DwgTest, APolylineGivesItsPiecesAsSegments) {
+  const Late polyline = AddPlan()(L"RootBlockDefinition")(L"Polylines")(L"Item", LONG{1});
+  ASSERT_OK(polyline.Result());
+  const Late segments = polyline(L"Segments");
+  ASSERT_EQ(segments(L"Count").Integer(), 3);
+  EXPECT_EQ(segments(L"Item", LONG{1})(L"Type").Integer(), kDWGEntityLineSegmentObject);
+  EXPECT_EQ(segments(L"Item", LONG{2})(L"Type").Integer(), kDWGEntityArcSegmentObject);
+  EXPECT_EQ(segments(L"Item", L"3")(L"Type").Integer(), kDWGEntityLineSegmentObject);
+  EXPECT_EQ(segments(L"Item", LONG{2})(L"Parent").Object(), polyline.Object());
+  EXPECT_EQ(polyline(L"Entities")(L"Count").Integer(), 3);
+
+  ZmGeCircArc3d arc;
+  ASSERT_OK(KxReadTransient(segments(L"Item", LONG{2})(L"Geometry").Object(), arc));
+  EXPECT_NEAR(arc.sweepAng(), kPi / 2, kTestTolerance);
+  EXPECT_THAT(arc.center(), IsPoint(1, 1, 0));
+}
+
+// An arc piece keeps its start and turns the positive way to its end, across the zero angle too.
+TEST_F(DwgTest, TheSweepOfAnArcSegmentRunsThePositiveWay) {
+  const struct {
+    double start, end, sweep;
+  } kCases[] = {
+      {0, kPi / 2, kPi / 2},
+      {350 * kPi / 180, 10 * kPi / 180, 20 * kPi / 180},
+      {kPi, kPi / 2, 3 * kPi / 2},
+  };
+  for (const auto& item : kCases) {
+    KxDwgDrawing& drawing = KxSeedDwgDrawing(L"arc.dwg", {L"0"});
+    drawing.Block(KxDwgDrawing::kRootBlock)
+        .push_back(KxDwgComplexRecord(L"P", KxDwgRecordType::kPolyline,
+                                      {KxDwgArcRecord(L"", {0, 0, 0}, 2, item.start, item.end)}));
+    const Late underlay = Components()(L"Add", Components()(L"CreateDefinition", L"arc.dwg"));
+    const Late segment = underlay(L"RootBlockDefinition")(L"Polylines")(
+        L"Item", LONG{1})(L"Segments")(L"Item", LONG{1});
+    ZmGeCircArc3d arc;
+    ASSERT_OK(KxReadTransient(segment(L"Geometry").Object(), arc));
+    EXPECT_NEAR(arc.sweepAng(), item.sweep, kTestTolerance);
+    ASSERT_OK(underlay(L"Delete").Result());
+  }
+}
+
+TEST_F(DwgTest, ACropIsOneStepOfUndo) {
+  const Late underlay = AddPlan();
+  EXPECT_EQ(underlay(L"CropRegion").Object(), nullptr);
+  const CComPtr<Box2d> region = Transient<Box2d>(ZmGeBoundBlock2d{{0, 0}, {5, 5}});
+  ASSERT_OK(underlay(L"Crop", region).Result());
+  ZmGeBoundBlock2d read;
+  ASSERT_OK(KxReadTransient(underlay(L"CropRegion").Object(), read));
+  EXPECT_THAT(read.maxPoint, IsPoint(5, 5));
+  const CComPtr<ImportedDWGComponent> component = underlay.As<ImportedDWGComponent>();
+  ASSERT_OK(component->Crop(nullptr));
+  EXPECT_EQ(underlay(L"CropRegion").Object(), nullptr);
+  EXPECT_HR(component->Crop(nullptr), E_FAIL);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NE(underlay(L"CropRegion").Object(), nullptr);
+}
+
+TEST_F(DwgTest, TheRangeBoxHoldsTheEntitiesInModelSpace) {
+  ZmGeBoundBlock3d box;
+  ASSERT_OK(KxReadTransient(AddPlan()(L"RangeBox").Object(), box));
+  EXPECT_THAT(box.minPoint, IsPoint(0, -0.0, 0));
+  EXPECT_THAT(box.maxPoint, IsPoint(11, 3, 0));
+}
+
+// Replacing the drawing detaches what was read of the old one.
+TEST_F(DwgTest, ANewDrawingDetachesTheOldBlocks) {
+  KxDwgDrawing& other = KxSeedDwgDrawing(L"site.dwg", {L"Site"});
+  other.Block(KxDwgDrawing::kRootBlock).push_back(KxDwgPointRecord(L"Peg", {7, 8, 9}));
+  const Late underlay = AddPlan();
+  const Late oldRoot = underlay(L"RootBlockDefinition");
+  const Late oldLine = oldRoot(L"Lines")(L"Item", LONG{1});
+  ASSERT_OK(underlay.Put(L"Definition", Components()(L"CreateDefinition", L"site.dwg")));
+  EXPECT_HR(oldRoot(L"Lines").Result(), E_FAIL);
+  EXPECT_HR(oldLine(L"StartPoint").Result(), E_FAIL);
+  const Late peg = underlay(L"RootBlockDefinition")(L"Points")(L"Item", L"peg");
+  EXPECT_THAT(PointOf(peg(L"Position")), IsPoint(7, 8, 9));
+  EXPECT_EQ(underlay(L"Layers")(L"Count").Integer(), 1);
+}
+
+// Blocks that insert one another load once each.
+TEST_F(DwgTest, BlocksThatInsertOneAnotherLoad) {
+  KxDwgDrawing& loop = KxSeedDwgDrawing(L"loop.dwg", {L"0"});
+  loop.Block(KxDwgDrawing::kRootBlock).push_back(KxDwgBlockReferenceRecord(L"A", L"First", {}));
+  loop.Block(L"First").push_back(KxDwgBlockReferenceRecord(L"B", L"Second", {}));
+  loop.Block(L"Second").push_back(KxDwgBlockReferenceRecord(L"C", L"First", {}));
+  const Late underlay = Components()(L"Add", Components()(L"CreateDefinition", L"loop.dwg"));
+  ASSERT_OK(underlay(L"RootBlockDefinition").Result());
+}
+
+TEST_F(DwgTest, APickOfAPieceGivesItsSegment) {
+  const Late underlay = AddPlan();
+  auto* generator =
+      KxMetaCast<RDxDwgUnderlayGenerator>(part_.Fragment().GetNodes().Items<RDxNode>().back());
+  ASSERT_TRUE(generator);
+  const auto picked = [&](KxDwgGeomPath path, LONG type, LONG piece) {
+    const FBxPathedObject pathed(
+        RDxFBxDwgUnderlayGeomObject(generator, std::move(path), type, piece));
+    CComPtr<IDispatch> object;
+    EXPECT_OK(part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object)));
+    return Late(object.p);
+  };
+  EXPECT_EQ(picked({L"P1"}, kDWGEntityArcSegmentObject, 1)(L"Type").Integer(),
+            kDWGEntityArcSegmentObject);
+  EXPECT_EQ(picked({L"L1"}, kDWGLineObject, -1)(L"Type").Integer(), kDWGLineObject);
+  EXPECT_EQ(picked({L"R1", L"Swing"}, kDWGArcObject, -1)(L"Type").Integer(), kDWGArcObject);
+}
+
+}  // namespace

@@ -134,6 +134,7 @@ HRESULT KxDwgUnderlayEditor::ApplyPlacement(const KxDwgUnderlayData& data) {
   KX_REQUIRE(data.transform.isFinite() && !data.transform.isSingular(), E_INVALIDARG);
   return data.generator->Transact(L"Place Underlay", [&] {
     data.generator->SetTransform(data.transform);
+    data.generator->Touch();
     if (data.bodyAction >= 0)
       data.generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
   });
@@ -150,6 +151,7 @@ HRESULT KxDwgUnderlayEditor::ReplaceDrawing(const KxDwgUnderlayData& data) {
     data.generator->SetLayers(LayersOf(*drawing));
     data.generator->ClearCrop();
     data.generator->SetBreakLink(false);
+    data.generator->Touch();
   });
 }
 

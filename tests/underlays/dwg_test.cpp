@@ -232,3 +232,24 @@ TEST_F(DwgTest, APickOfAPieceGivesItsSegment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line of the drawing projected into a sketch follows the underlay when it is placed anew.
+TEST_F(DwgTest, ASketchProjectsALineOfTheDrawing) {
+  const Late underlay = AddPlan();
+  const Late script(part_.Script());
+  const Late sketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", LONG{3}));
+  ASSERT_OK(sketch.Result());
+  const Late line = underlay(L"RootBlockDefinition")(L"Lines")(L"Item", LONG{1});
+  const Late image = sketch(L"AddByProjectingEntity", line);
+  ASSERT_OK(image.Result());
+  EXPECT_THAT(image(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(4, 0));
+
+  const CComPtr<Matrix> moved = Transient<Matrix>(ZmGeMatrix3d::translation(ZmGeVector3d(1, 2, 5)));
+  ASSERT_OK(underlay(L"Definition").Put(L"Transformation", moved));
+  EXPECT_THAT(image(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(5, 2));
+  EXPECT_HR(sketch(L"AddByProjectingEntity", underlay(L"Layers")).Result(), E_INVALIDARG);
+}
+
+}  // namespace

@@ -17,3 +17,8 @@ class KX_HOST_API RDxFBxDwgUnderlayGeomObject final : public RDxFBxObject {
   KxDwgGeomPath path_;
   LONG pieceIndex_;
 };
+
+// The geometry of the picked entity, or of its piece, in the space of the underlay's model: E_FAIL
+// where the drawing, the entity or the piece is missing.
+KX_HOST_API HRESULT KxGetPickedDwgGeometry(const RDxFBxDwgUnderlayGeomObject& pick,
+                                           KxDwgGeometry& geometry);

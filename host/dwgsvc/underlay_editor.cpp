@@ -5,7 +5,9 @@
 
 #include "apikit/early_return.h"
 #include "compmodel/underlays.h"
+#include "dsgmodel/geometry3.h"
 #include "geomlib/bound_block.h"
+#include "geomlib/plane.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -99,6 +101,50 @@ std::vector<std::pair<std::wstring, bool>> LayersOf(const KxDwgDrawing& drawing)
   return layers;
 }
 
+// The planes face along the axis that they are not named for, as the part's own do.
+void PlaceWorkGeometry(RDxDwgUnderlayGenerator& generator) {
+  const std::vector<RDxGeometry3*> geometry = generator.GetPlacementGeometry();
+  if (geometry.size() != 7)
+    return;
+  const ZmGeMatrix3d& transform = generator.GetTransform();
+  const ZmGePoint3d origin = transform * ZmGePoint3d::kOrigin;
+  const ZmGeVector3d x = (transform * ZmGeVector3d::kXAxis).normalized();
+  const ZmGeVector3d y = (transform * ZmGeVector3d::kYAxis).normalized();
+  const ZmGeVector3d z = (transform * ZmGeVector3d::kZAxis).normalized();
+  static_cast<RDxPlane*>(geometry[0])->SetPlane(ZmGePlane(origin, x, y));
+  static_cast<RDxPlane*>(geometry[1])->SetPlane(ZmGePlane(origin, x, -z));
+  static_cast<RDxPlane*>(geometry[2])->SetPlane(ZmGePlane(origin, y, z));
+  static_cast<RDxLine3*>(geometry[3])->SetLine3(ZmGeLine3d(origin, x));
+  static_cast<RDxLine3*>(geometry[4])->SetLine3(ZmGeLine3d(origin, y));
+  static_cast<RDxLine3*>(geometry[5])->SetLine3(ZmGeLine3d(origin, z));
+  static_cast<RDxPoint3*>(geometry[6])->SetPoint(origin);
+  for (RDxGeometry3* work : geometry)
+    work->Touch();
+}
+
+template <class Geometry>
+void AddWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator,
+                     const wchar_t* name) {
+  Geometry* geometry = fragment.Create<Geometry>();
+  geometry->SetName(name);
+  geometry->SetWorkFlag(RDxWorkFlag::kWork, true);
+  geometry->SetWorkFlag(RDxWorkFlag::kDwg, true);
+  geometry->SetNonUserDeletable(true);
+  geometry->AddDependency(&generator);
+  geometry->ShowInBrowser(&generator);
+}
+
+void MakeWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator) {
+  AddWorkGeometry<RDxPlane>(fragment, generator, L"XY Plane");
+  AddWorkGeometry<RDxPlane>(fragment, generator, L"XZ Plane");
+  AddWorkGeometry<RDxPlane>(fragment, generator, L"YZ Plane");
+  AddWorkGeometry<RDxLine3>(fragment, generator, L"X Axis");
+  AddWorkGeometry<RDxLine3>(fragment, generator, L"Y Axis");
+  AddWorkGeometry<RDxLine3>(fragment, generator, L"Z Axis");
+  AddWorkGeometry<RDxPoint3>(fragment, generator, L"Origin");
+  PlaceWorkGeometry(generator);
+}
+
 bool IsPlaced(const RDxDwgUnderlayGenerator& generator) {
   return !generator.IsDeleted() && generator.GetFragment();
 }
@@ -119,6 +165,7 @@ HRESULT KxDwgUnderlayEditor::CreateUnderlay(RDxFragment& fragment, KxDwgUnderlay
     generator->SetLayers(LayersOf(*drawing));
     generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
     generator->ShowInBrowser();
+    MakeWorkGeometry(fragment, *generator);
   }));
   data.generator = generator;
   return S_OK;
@@ -135,6 +182,7 @@ HRESULT KxDwgUnderlayEditor::ApplyPlacement(const KxDwgUnderlayData& data) {
   return data.generator->Transact(L"Place Underlay", [&] {
     data.generator->SetTransform(data.transform);
     data.generator->Touch();
+    PlaceWorkGeometry(*data.generator);
     if (data.bodyAction >= 0)
       data.generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
   });
@@ -152,6 +200,7 @@ HRESULT KxDwgUnderlayEditor::ReplaceDrawing(const KxDwgUnderlayData& data) {
     data.generator->ClearCrop();
     data.generator->SetBreakLink(false);
     data.generator->Touch();
+    PlaceWorkGeometry(*data.generator);
   });
 }
 

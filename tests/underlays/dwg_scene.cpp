@@ -55,6 +55,8 @@ void AddUnderlayObjects(const Late& underlay, std::vector<CComPtr<IUnknown>>& ob
   for (LONG index = 1; index <= 4; ++index)
     keep(segments(L"Item", index));
   keep(underlay(L"Definition"));
+  for (const wchar_t* work : {L"XYPlane", L"XAxis", L"OriginPoint"})
+    keep(underlay(work));
 }
 
 }  // namespace

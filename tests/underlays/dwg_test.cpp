@@ -5,6 +5,8 @@
 #include "dwgsvc/geom_object.h"
 #include "dwgsvc/seed.h"
 #include "geomlib/circ_arc.h"
+#include "geomlib/line.h"
+#include "geomlib/plane.h"
 #include "idl/underlays/dwg.h"
 #include "objpaths/pathed_object.h"
 #include "support/host_test.h"
@@ -215,8 +217,7 @@ TEST_F(DwgTest, BlocksThatInsertOneAnotherLoad) {
 
 TEST_F(DwgTest, APickOfAPieceGivesItsSegment) {
   const Late underlay = AddPlan();
-  auto* generator =
-      KxMetaCast<RDxDwgUnderlayGenerator>(part_.Fragment().GetNodes().Items<RDxNode>().back());
+  auto* generator = NodeOf<RDxDwgUnderlayGenerator>(underlay.Object());
   ASSERT_TRUE(generator);
   const auto picked = [&](KxDwgGeomPath path, LONG type, LONG piece) {
     const FBxPathedObject pathed(
@@ -250,6 +251,30 @@ TEST_F(DwgTest, ASketchProjectsALineOfTheDrawing) {
   ASSERT_OK(underlay(L"Definition").Put(L"Transformation", moved));
   EXPECT_THAT(image(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(5, 2));
   EXPECT_HR(sketch(L"AddByProjectingEntity", underlay(L"Layers")).Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// The placement's planes, axes and origin are work geometry that follows the underlay.
+TEST_F(DwgTest, ThePlacementsWorkGeometryFollowsTheUnderlay) {
+  const Late underlay = AddPlan();
+  const Late definition = underlay(L"Definition");
+  const CComPtr<Matrix> moved =
+      Transient<Matrix>(ZmGeMatrix3d::translation(ZmGeVector3d(1, 2, 3)) *
+                        ZmGeMatrix3d::rotation(kPi / 2, ZmGeVector3d::kZAxis));
+  ASSERT_OK(definition.Put(L"Transformation", moved));
+  EXPECT_THAT(underlay(L"OriginPoint")(L"Point").Object(), IsPoint(1, 2, 3));
+  EXPECT_TRUE(underlay(L"XAxis")(L"DependsOnBaseOrDwgGeometry").Flag());
+  ZmGeLine3d axis;
+  ASSERT_OK(KxReadTransient(underlay(L"XAxis")(L"Line").Object(), axis));
+  EXPECT_THAT(axis.direction(), IsPoint(0, 1, 0));
+  ZmGePlane plane;
+  ASSERT_OK(KxReadTransient(underlay(L"XYPlane")(L"Plane").Object(), plane));
+  EXPECT_THAT(plane.normal(), IsPoint(0, 0, 1));
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(underlay(L"OriginPoint")(L"Point").Object(), IsPoint(0, 0, 0));
 }
 
 }  // namespace

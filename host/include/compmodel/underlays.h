@@ -10,6 +10,7 @@
 #include "objstore/field.h"
 #include "paramcore/constraint.h"
 
+class RDxGeometry3;
 class RDxMeshBody;
 class RDxMeshFeature;
 
@@ -57,6 +58,10 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
     cropSecond_.Set(second);
   }
   void ClearCrop() { cropped_.Set(false); }
+
+  // The work geometry of the placement, which depends on it: the XY, XZ and YZ planes, the X, Y
+  // and Z axes and the origin point, in that order; empty before it is made.
+  std::vector<RDxGeometry3*> GetPlacementGeometry() const;
 
  private:
   RSeField<std::wstring> file_{this};

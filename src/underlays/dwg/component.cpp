@@ -5,6 +5,7 @@
 #include "core/factory/private_factory.h"
 #include "core/range_box.h"
 #include "core/transient.h"
+#include "dsgmodel/geometry3.h"
 #include "dwgsvc/geom_object.h"
 #include "featsvc/feature_service.h"
 #include "idl/workfeatures/work_axes.h"
@@ -187,12 +188,14 @@ HRESULT CKxImportedDWGComponentBase::put_Grounded(VARIANT_BOOL grounded) {
   return S_OK;
 }
 
-// The underlay's work geometry is not made by the host yet, so there is none to hand out.
-HRESULT CKxImportedDWGComponentBase::GetWorkGeometry(int, REFIID, void** result) {
+// The work geometry of the placement, as the component's context sees it.
+HRESULT CKxImportedDWGComponentBase::GetWorkGeometry(std::size_t which, REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(GetGenerator(generator));
-  return E_FAIL;
+  const std::vector<RDxGeometry3*> geometry = generator->GetPlacementGeometry();
+  KX_REQUIRE(which < geometry.size() && Factory(), E_FAIL);
+  return Factory()->GetObjectFromRefInContext(geometry[which], Occurrence(), iid, result);
 }
 
 HRESULT CKxImportedDWGComponentBase::get_XYPlane(WorkPlane** result) {

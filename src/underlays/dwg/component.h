@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -74,7 +75,7 @@ class CKxImportedDWGComponentBase : public CKxImportedComponentBase {
   HRESULT SetSuppressLinkToFile(VARIANT_BOOL suppressed) override;
 
  private:
-  HRESULT GetWorkGeometry(int which, REFIID iid, void** result);
+  HRESULT GetWorkGeometry(std::size_t which, REFIID iid, void** result);
 
   bool rootLoaded_ = false;
   bool hasRoot_ = true;  // Breaking the link leaves no drawing to read.

@@ -9,6 +9,7 @@
 #include "geomlib/plane.h"
 #include "idl/underlays/dwg.h"
 #include "objpaths/pathed_object.h"
+#include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
 #include "support/transients.h"
 
@@ -275,6 +276,65 @@ TEST_F(DwgTest, ThePlacementsWorkGeometryFollowsTheUnderlay) {
   EXPECT_THAT(plane.normal(), IsPoint(0, 0, 1));
   ASSERT_OK(part_->Undo());
   EXPECT_THAT(underlay(L"OriginPoint")(L"Point").Object(), IsPoint(0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// A record's geometry is read only as its own kind; a record of another kind fails.
+TEST_F(DwgTest, AnEntityOfTheWrongGeometryFails) {
+  KxDwgDrawing& drawing = KxSeedDwgDrawing(L"odd.dwg", {L"0"});
+  KxDwgRecord arc = KxDwgLineRecord(L"NotAnArc", {0, 0, 0}, {1, 0, 0});
+  arc.type = KxDwgRecordType::kArc;
+  drawing.Block(KxDwgDrawing::kRootBlock).push_back(arc);
+  const Late underlay = Components()(L"Add", Components()(L"CreateDefinition", L"odd.dwg"));
+  const Late odd = underlay(L"RootBlockDefinition")(L"Arcs")(L"Item", LONG{1});
+  ASSERT_OK(odd.Result());
+  EXPECT_HR(odd(L"Center").Result(), E_FAIL);
+  EXPECT_HR(odd(L"PlaneXAxis").Result(), E_FAIL);
+}
+
+TEST_F(DwgTest, IndexesThatNameNothingFail) {
+  const Late underlay = AddPlan();
+  const Late root = underlay(L"RootBlockDefinition");
+  CComSafeArray<BSTR> names(1);
+  names[0] = SysAllocString(L"L1");
+  CComVariant array;
+  array.vt = VT_ARRAY | VT_BSTR;
+  array.parray = names.Detach();
+  CComPtr<DWGLine> line;
+  EXPECT_HR(root(L"Lines").As<DWGLinesEnumerator>()->get_Item(array, &line), DISP_E_TYPEMISMATCH);
+  const Late segments = root(L"Polylines")(L"Item", LONG{1})(L"Segments");
+  EXPECT_HR(segments(L"Item", L"second").Result(), DISP_E_TYPEMISMATCH);
+  EXPECT_HR(segments(L"Item", LONG{4}).Result(), E_INVALIDARG);
+
+  auto* generator = NodeOf<RDxDwgUnderlayGenerator>(underlay.Object());
+  const FBxPathedObject pathed(
+      RDxFBxDwgUnderlayGeomObject(generator, {L"P1"}, kDWGEntityArcSegmentObject, 9));
+  CComPtr<IDispatch> object;
+  EXPECT_HR(part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object)), E_FAIL);
+  EXPECT_FALSE(object);
+}
+
+// Once the underlay is gone, its definition changes nothing and says so.
+TEST_F(DwgTest, ADeletedUnderlaysDefinitionFails) {
+  const Late underlay = AddPlan();
+  const Late definition = underlay(L"Definition");
+  ASSERT_OK(underlay(L"Delete").Result());
+  const CComPtr<Matrix> moved = Transient<Matrix>(ZmGeMatrix3d::translation(ZmGeVector3d(1, 0, 0)));
+  EXPECT_HR(definition.Put(L"Transformation", moved), E_FAIL);
+  EXPECT_HR(underlay(L"RootBlockDefinition").Result(), E_FAIL);
+}
+
+// Breaking the link keeps the underlay and leaves no drawing to read.
+TEST_F(DwgTest, BreakingTheLinkDetachesTheDrawing) {
+  const Late underlay = AddPlan();
+  const Late line = underlay(L"RootBlockDefinition")(L"Lines")(L"Item", LONG{1});
+  ASSERT_OK(underlay(L"BreakLinkToFile").Result());
+  EXPECT_FALSE(underlay(L"LinkedToFile").Flag());
+  EXPECT_HR(line(L"StartPoint").Result(), E_FAIL);
+  EXPECT_HR(underlay(L"RootBlockDefinition").Result(), E_FAIL);
 }
 
 }  // namespace

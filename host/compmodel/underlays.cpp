@@ -2,6 +2,7 @@
 
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/mesh.h"
+#include "geomlib/plane.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxDwgUnderlayGenerator);
@@ -16,6 +17,42 @@ std::vector<RDxGeometry3*> RDxDwgUnderlayGenerator::GetPlacementGeometry() const
       geometry.push_back(work);
   }
   return geometry;
+}
+
+RDxPlane* RDxDwgUnderlayGenerator::GetBasePlane() const {
+  return basePlane_->get();
+}
+
+RDxPoint3* RDxDwgUnderlayGenerator::GetOriginPoint() const {
+  return originPoint_->get();
+}
+
+void RDxDwgUnderlayGenerator::SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint,
+                                                 double rotation, std::wstring rotationText) {
+  RemoveDependency(GetBasePlane());
+  RemoveDependency(GetOriginPoint());
+  basePlane_.Set(basePlane);
+  originPoint_.Set(originPoint);
+  rotation_.Set(rotation);
+  rotationText_.Set(std::move(rotationText));
+  AddDependency(basePlane);
+  AddDependency(originPoint);
+  Touch();
+}
+
+// The drawing's frame: on the base plane, at the origin point seen on it, its X axis turned from
+// the plane's by the rotation.
+HRESULT RDxDwgUnderlayGenerator::Compute() {
+  const RDxPlane* basePlane = GetBasePlane();
+  if (!basePlane)
+    return S_OK;
+  const ZmGePlane& plane = basePlane->GetPlane();
+  const ZmGePoint3d origin =
+      GetOriginPoint() ? plane.nearestPoint(GetOriginPoint()->GetPoint()) : plane.pointOnPlane();
+  const ZmGeVector3d normal = plane.normal().normalized();
+  const ZmGeVector3d x = ZmGeMatrix3d::rotation(GetRotation(), normal) * plane.xAxis().normalized();
+  SetTransform(ZmGeMatrix3d(origin, x, normal.cross(x), normal));
+  return S_OK;
 }
 
 RDxNodes RDxMeshFeature::GetFolders() const {

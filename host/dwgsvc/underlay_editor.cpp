@@ -1,6 +1,7 @@
 #include "dwgsvc/underlay_editor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "apikit/early_return.h"
@@ -101,31 +102,10 @@ std::vector<std::pair<std::wstring, bool>> LayersOf(const KxDwgDrawing& drawing)
   return layers;
 }
 
-// The planes face along the axis that they are not named for, as the part's own do.
-void PlaceWorkGeometry(RDxDwgUnderlayGenerator& generator) {
-  const std::vector<RDxGeometry3*> geometry = generator.GetPlacementGeometry();
-  if (geometry.size() != 7)
-    return;
-  const ZmGeMatrix3d& transform = generator.GetTransform();
-  const ZmGePoint3d origin = transform * ZmGePoint3d::kOrigin;
-  const ZmGeVector3d x = (transform * ZmGeVector3d::kXAxis).normalized();
-  const ZmGeVector3d y = (transform * ZmGeVector3d::kYAxis).normalized();
-  const ZmGeVector3d z = (transform * ZmGeVector3d::kZAxis).normalized();
-  static_cast<RDxPlane*>(geometry[0])->SetPlane(ZmGePlane(origin, x, y));
-  static_cast<RDxPlane*>(geometry[1])->SetPlane(ZmGePlane(origin, x, -z));
-  static_cast<RDxPlane*>(geometry[2])->SetPlane(ZmGePlane(origin, y, z));
-  static_cast<RDxLine3*>(geometry[3])->SetLine3(ZmGeLine3d(origin, x));
-  static_cast<RDxLine3*>(geometry[4])->SetLine3(ZmGeLine3d(origin, y));
-  static_cast<RDxLine3*>(geometry[5])->SetLine3(ZmGeLine3d(origin, z));
-  static_cast<RDxPoint3*>(geometry[6])->SetPoint(origin);
-  for (RDxGeometry3* work : geometry)
-    work->Touch();
-}
-
-template <class Geometry>
-void AddWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator,
-                     const wchar_t* name) {
-  Geometry* geometry = fragment.Create<Geometry>();
+template <class Geometry, class... Arguments>
+void AddWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator, const wchar_t* name,
+                     Arguments... arguments) {
+  Geometry* geometry = fragment.Create<Geometry>(arguments...);
   geometry->SetName(name);
   geometry->SetWorkFlag(RDxWorkFlag::kWork, true);
   geometry->SetWorkFlag(RDxWorkFlag::kDwg, true);
@@ -135,14 +115,20 @@ void AddWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator,
 }
 
 void MakeWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator) {
-  AddWorkGeometry<RDxPlane>(fragment, generator, L"XY Plane");
-  AddWorkGeometry<RDxPlane>(fragment, generator, L"XZ Plane");
-  AddWorkGeometry<RDxPlane>(fragment, generator, L"YZ Plane");
-  AddWorkGeometry<RDxLine3>(fragment, generator, L"X Axis");
-  AddWorkGeometry<RDxLine3>(fragment, generator, L"Y Axis");
-  AddWorkGeometry<RDxLine3>(fragment, generator, L"Z Axis");
-  AddWorkGeometry<RDxPoint3>(fragment, generator, L"Origin");
-  PlaceWorkGeometry(generator);
+  AddWorkGeometry<RDxDwgUnderlayPlane>(fragment, generator, L"XY Plane", 2);
+  AddWorkGeometry<RDxDwgUnderlayPlane>(fragment, generator, L"XZ Plane", 1);
+  AddWorkGeometry<RDxDwgUnderlayPlane>(fragment, generator, L"YZ Plane", 0);
+  AddWorkGeometry<RDxDwgUnderlayAxis>(fragment, generator, L"X Axis", 0);
+  AddWorkGeometry<RDxDwgUnderlayAxis>(fragment, generator, L"Y Axis", 1);
+  AddWorkGeometry<RDxDwgUnderlayAxis>(fragment, generator, L"Z Axis", 2);
+  AddWorkGeometry<RDxDwgUnderlayPoint>(fragment, generator, L"Origin");
+}
+
+// What places an underlay stands in its own fragment.
+bool ArePlacementInputsOf(const KxDwgUnderlayData& data, const RDxFragment* fragment) {
+  return (!data.basePlane || data.basePlane->GetFragment() == fragment) &&
+         (!data.originPoint || data.originPoint->GetFragment() == fragment) &&
+         std::isfinite(data.rotation);
 }
 
 bool IsPlaced(const RDxDwgUnderlayGenerator& generator) {
@@ -156,6 +142,7 @@ HRESULT KxDwgUnderlayEditor::CreateUnderlay(RDxFragment& fragment, KxDwgUnderlay
   const KxDwgDrawing* drawing = KxDwgDrawing::Find(data.fileName);
   KX_REQUIRE(drawing && !drawing->IsSavedByHost(), E_INVALIDARG);
   KX_REQUIRE(data.transform.isFinite() && !data.transform.isSingular(), E_INVALIDARG);
+  KX_REQUIRE(ArePlacementInputsOf(data, &fragment), E_INVALIDARG);
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(fragment.Transact(L"Underlay", [&] {
     generator = fragment.Create<RDxDwgUnderlayGenerator>();
@@ -165,6 +152,8 @@ HRESULT KxDwgUnderlayEditor::CreateUnderlay(RDxFragment& fragment, KxDwgUnderlay
     generator->SetLayers(LayersOf(*drawing));
     generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
     generator->ShowInBrowser();
+    generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
+                                  data.rotationText);
     MakeWorkGeometry(fragment, *generator);
   }));
   data.generator = generator;
@@ -179,10 +168,12 @@ HRESULT KxDwgUnderlayEditor::BreakLink(RDxDwgUnderlayGenerator& generator) {
 HRESULT KxDwgUnderlayEditor::ApplyPlacement(const KxDwgUnderlayData& data) {
   KX_REQUIRE(data.generator && IsPlaced(*data.generator), E_FAIL);
   KX_REQUIRE(data.transform.isFinite() && !data.transform.isSingular(), E_INVALIDARG);
+  KX_REQUIRE(ArePlacementInputsOf(data, data.generator->GetFragment()), E_INVALIDARG);
   return data.generator->Transact(L"Place Underlay", [&] {
     data.generator->SetTransform(data.transform);
+    data.generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
+                                       data.rotationText);
     data.generator->Touch();
-    PlaceWorkGeometry(*data.generator);
     if (data.bodyAction >= 0)
       data.generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
   });
@@ -199,8 +190,9 @@ HRESULT KxDwgUnderlayEditor::ReplaceDrawing(const KxDwgUnderlayData& data) {
     data.generator->SetLayers(LayersOf(*drawing));
     data.generator->ClearCrop();
     data.generator->SetBreakLink(false);
+    data.generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
+                                       data.rotationText);
     data.generator->Touch();
-    PlaceWorkGeometry(*data.generator);
   });
 }
 
@@ -219,6 +211,10 @@ HRESULT KxDwgUnderlayEditor::ReadPlacement(RDxDwgUnderlayGenerator& generator,
   data.transform = generator.GetTransform();
   data.generator = &generator;
   data.bodyAction = -1;
+  data.basePlane = generator.GetBasePlane();
+  data.originPoint = generator.GetOriginPoint();
+  data.rotation = generator.GetRotation();
+  data.rotationText = generator.GetRotationText();
   return S_OK;
 }
 

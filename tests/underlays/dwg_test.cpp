@@ -338,3 +338,43 @@ TEST_F(DwgTest, BreakingTheLinkDetachesTheDrawing) {
 }
 
 }  // namespace
+
+namespace {
+
+ZmGeVector3d DirectionOf(const Late& axis) {
+  ZmGeLine3d line;
+  EXPECT_OK(KxReadTransient(axis(L"Line").Object(), line));
+  return line.direction();
+}
+
+// On a base plane the drawing's Z axis is the plane's normal, and a rotation turns it about that.
+TEST_F(DwgTest, ADrawingStandsOnABasePlaneAndTurnsOnIt) {
+  const Late script(part_.Script());
+  const Late xz = script(L"WorkPlanes")(L"Item", LONG{2});
+  const Late definition = Components()(L"CreateDefinition", L"plan.dwg");
+  ASSERT_OK(definition.Put(L"BasePlane", xz));
+  const Late underlay = Components()(L"Add", definition);
+  ASSERT_OK(underlay.Result());
+  EXPECT_THAT(DirectionOf(underlay(L"ZAxis")), IsPoint(0, 1, 0));
+
+  const Late live = underlay(L"Definition");
+  EXPECT_EQ(live(L"BasePlane").Object(), xz.Object());
+  ASSERT_OK(live.Put(L"RotationAngle", L"90 deg"));
+  EXPECT_FALSE(live(L"RotationAngle").Text().empty());
+  EXPECT_THAT(DirectionOf(underlay(L"XAxis")), IsPoint(0, 0, -1));
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(DirectionOf(underlay(L"XAxis")), IsPoint(1, 0, 0));
+
+  const CComPtr<Matrix> moved = Transient<Matrix>(ZmGeMatrix3d::translation(ZmGeVector3d(0, 0, 7)));
+  ASSERT_OK(live.Put(L"Transformation", moved));
+  EXPECT_EQ(live(L"BasePlane").Object(), nullptr);
+  EXPECT_THAT(underlay(L"OriginPoint")(L"Point").Object(), IsPoint(0, 0, 7));
+
+  EXPECT_HR(live.Put(L"BasePlane", underlay(L"Layers")), E_INVALIDARG);
+  const Late another = Components()(L"CreateDefinition", L"plan.dwg");
+  ASSERT_OK(another.Put(L"Origin", underlay(L"Layers")));
+  EXPECT_HR(Components()(L"Add", another).Result(), E_INVALIDARG);
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+}
+
+}  // namespace

@@ -8,9 +8,12 @@
 #include "geomlib/matrix.h"
 #include "geomlib/point.h"
 #include "objstore/field.h"
+#include "objstore/ref.h"
 #include "paramcore/constraint.h"
 
 class RDxGeometry3;
+class RDxPlane;
+class RDxPoint3;
 class RDxMeshBody;
 class RDxMeshFeature;
 
@@ -63,6 +66,24 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   // and Z axes and the origin point, in that order; empty before it is made.
   std::vector<RDxGeometry3*> GetPlacementGeometry() const;
 
+  // What a client placed the drawing on, each null where it gave none: its XY plane lies on the
+  // base plane, its origin at the origin point, and it is turned by the rotation about the plane's
+  // normal. Where there is a base plane the transformation follows these.
+  RDxPlane* GetBasePlane() const;
+  RDxPoint3* GetOriginPoint() const;
+  double GetRotation() const { return *rotation_; }
+  // The expression of the rotation as the client gave it; empty for none.
+  const std::wstring& GetRotationText() const { return *rotationText_; }
+  void SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint, double rotation,
+                          std::wstring rotationText);
+
+ protected:
+  HRESULT Compute() override;
+  // The placement keeps its last transformation when what it stood on is deleted.
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
  private:
   RSeField<std::wstring> file_{this};
   RSeField<ZmGeMatrix3d> transform_{this};
@@ -75,6 +96,10 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   RSeField<bool> cropped_{this};
   RSeField<ZmGePoint3d> cropFirst_{this};
   RSeField<ZmGePoint3d> cropSecond_{this};
+  RSeField<RSeRef<RDxPlane>> basePlane_{this};
+  RSeField<RSeRef<RDxPoint3>> originPoint_{this};
+  RSeField<double> rotation_{this};
+  RSeField<std::wstring> rotationText_{this};
 };
 
 // A cloud of scanned points.

@@ -10,18 +10,25 @@
 
 class RDxDwgUnderlayGenerator;
 class RDxFragment;
+class RDxPlane;
+class RDxPoint3;
 
 // The names of the records from the root block down to an entity, through the block references
 // that insert the blocks on the way.
 using KxDwgGeomPath = std::vector<std::wstring>;
 
 // What places an underlay: its drawing, its placement and what its solids do. A body action of
-// -1 leaves the present one.
+// -1 leaves the present one. With a base plane, the plane, the origin point and the rotation
+// place the drawing, and the transformation follows them.
 struct KxDwgUnderlayData {
   std::wstring fileName;
   ZmGeMatrix3d transform;
   RDxDwgUnderlayGenerator* generator = nullptr;
   LONG bodyAction = -1;  // 0 or 2.
+  RDxPlane* basePlane = nullptr;
+  RDxPoint3* originPoint = nullptr;
+  double rotation = 0;
+  std::wstring rotationText;  // Empty for none.
 };
 
 // The feature service's operations on the drawings laid under a part or assembly. Each edit is

@@ -1,7 +1,18 @@
 #include "underlays/dwg/definitions.h"
 
 #include "compmodel/underlays.h"
+#include "core/arguments/expression_texts.h"
+#include "core/arguments/objects.h"
+#include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "dsgmodel/geometry3.h"
+#include "idl/sketch/arcs.h"
+#include "idl/sketch/ellipses.h"
+#include "idl/sketch/planar_sketch.h"
+#include "idl/sketch/points.h"
+#include "idl/topology.h"
+#include "idl/workfeatures/work_planes.h"
+#include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 #include "underlays/dwg/component.h"
@@ -13,11 +24,53 @@ bool IsMissing(const VARIANT& value) {
          (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
 }
 
+// The work plane that a client gives as a base plane. The other kinds that a base plane may be
+// (planar sketches, faces, sketch arcs and ellipses) give no plane that the host can stand on.
+HRESULT ReadBasePlane(IDispatch* object, RDxPlane*& plane) {
+  plane = nullptr;
+  KX_REQUIRE(object, E_INVALIDARG);
+  const bool isPlanar = KxAnswersAny<WorkPlane, PlanarSketch, SketchArc, SketchCircle,
+                                     SketchEllipticalArc, SketchEllipse, Face>(object);
+  KX_REQUIRE(isPlanar, E_INVALIDARG);
+  plane = KxMetaCast<RDxPlane>(KxGetInternalObject(object));
+  return plane ? S_OK : E_FAIL;
+}
+
+// The work point that a client gives as an origin; any other point gives no origin to stand on.
+HRESULT ReadOriginPoint(IDispatch* object, RDxPoint3*& point) {
+  point = nullptr;
+  KX_REQUIRE(object, E_INVALIDARG);
+  const bool isPoint = KxAnswersAny<SketchPoint, WorkPoint, Vertex>(object);
+  KX_REQUIRE(isPoint, E_INVALIDARG);
+  point = KxMetaCast<RDxPoint3>(KxGetInternalObject(object));
+  return point ? S_OK : E_FAIL;
+}
+
+HRESULT HandOutNode(CCalvoraPvtFactory* factory, RSeIDed* node, IKxComponentOccurrence* context,
+                    IDispatch** result) {
+  if (!node)
+    return S_OK;
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->GetObjectFromRefInContext(node, context, KX_IID_AND_OUT(result));
+}
+
 HRESULT HandOutStored(const CComPtr<IDispatch>& stored, IDispatch** result) {
   KX_CLEAR_OUT(result);
   if (!stored)
     return S_OK;
   return KxHandOut(stored, result);
+}
+
+}  // namespace
+
+namespace {
+
+// An explicit transformation places the drawing on nothing.
+void ClearPlacementInputs(KxDwgUnderlayData& data) {
+  data.basePlane = nullptr;
+  data.originPoint = nullptr;
+  data.rotation = 0;
+  data.rotationText.clear();
 }
 
 }  // namespace
@@ -32,12 +85,17 @@ CKxTransientImportedDWGComponentDefinition::CKxTransientImportedDWGComponentDefi
     KxOwner owner, std::wstring fileName, const ZmGeMatrix3d& transform)
     : KxAutomation(owner), fileName_(std::move(fileName)), transform_(transform) {}
 
+// A base plane or an origin that gives nothing to stand on fails the whole, with nothing applied.
 HRESULT CKxTransientImportedDWGComponentDefinition::FillUnderlayData(
     KxDwgUnderlayData& data) const {
   data = {};
   data.fileName = fileName_;
   data.transform = transform_;
   data.bodyAction = KxDwgBodyActionCode(bodyAction_);
+  if (basePlane_)
+    KX_TRY(ReadBasePlane(basePlane_, data.basePlane));
+  if (origin_)
+    KX_TRY(ReadOriginPoint(origin_, data.originPoint));
   return S_OK;
 }
 
@@ -180,11 +238,12 @@ HRESULT CKxImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
+  ClearPlacementInputs(data);
   data.transform = transform;
   return operations->ApplyPlacement(data);
 }
 
-// The host keeps no locating entity, base plane or origin of a placement: there is none to give.
+// The host keeps no entity that a placement locates by.
 HRESULT CKxImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxDwgUnderlayGenerator* generator = nullptr;
@@ -199,19 +258,38 @@ HRESULT CKxImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
 }
 
 HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
-  return get_LocateEntity(result);
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return HandOutNode(Factory(), generator->GetBasePlane(), Component().Occurrence(), result);
 }
 
 HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
-  return put_LocateEntity(plane);
+  KX_REQUIRE(plane, E_INVALIDARG);
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  KX_TRY(ReadBasePlane(plane, data.basePlane));
+  return operations->ApplyPlacement(data);
 }
 
 HRESULT CKxImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
-  return get_LocateEntity(result);
+  KX_CLEAR_OUT(result);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  return HandOutNode(Factory(), generator->GetOriginPoint(), Component().Occurrence(), result);
 }
 
+// Without a base plane the origin point alone moves the drawing, keeping its axes.
 HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
-  return put_LocateEntity(origin);
+  KX_REQUIRE(origin, E_INVALIDARG);
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  KX_TRY(ReadOriginPoint(origin, data.originPoint));
+  if (!data.basePlane)
+    data.transform.setOrigin(data.originPoint->GetPoint());
+  return operations->ApplyPlacement(data);
 }
 
 // The placement's origin seen in its own plane.
@@ -233,23 +311,38 @@ HRESULT CKxImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
   data.transform.setOrigin(data.transform * ZmGePoint3d(point.x, point.y, 0));
+  ClearPlacementInputs(data);
   return operations->ApplyPlacement(data);
 }
 
+// The expression that the client gave, or a missing argument where it gave none.
 HRESULT CKxImportedDWGComponentDefinition::get_RotationAngle(VARIANT* angle) {
   KX_REQUIRE(angle, E_INVALIDARG);
   VariantInit(angle);
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(Component().GetGenerator(generator));
-  angle->vt = VT_ERROR;
-  angle->scode = DISP_E_PARAMNOTFOUND;
-  return S_OK;
+  if (generator->GetRotationText().empty()) {
+    angle->vt = VT_ERROR;
+    angle->scode = DISP_E_PARAMNOTFOUND;
+    return S_OK;
+  }
+  return CComVariant(generator->GetRotationText().c_str()).Detach(angle);
 }
 
-HRESULT CKxImportedDWGComponentDefinition::put_RotationAngle(VARIANT) {
-  RDxDwgUnderlayGenerator* generator = nullptr;
-  KX_TRY(Component().GetGenerator(generator));
-  return E_NOTIMPL;
+// The drawing turns about its base plane's normal, from the plane's own X axis.
+HRESULT CKxImportedDWGComponentDefinition::put_RotationAngle(VARIANT angle) {
+  std::wstring text;
+  KX_REQUIRE(SUCCEEDED(KxAngleValueToExpressionText(Factory(), angle, text)) && !text.empty(),
+             E_FAIL);
+  double radians = 0;
+  KX_TRY(KxEvaluateUnitExpression(Factory(), RDxUnitKind::kAngle, text, radians));
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  data.originPoint = nullptr;
+  data.rotation = radians;
+  data.rotationText = text;
+  return operations->ApplyPlacement(data);
 }
 
 HRESULT CKxImportedDWGComponentDefinition::CreateTransientCopy(
@@ -267,9 +360,12 @@ HRESULT CKxImportedDWGComponentDefinition::CreateTransientCopy(
 HRESULT CKxImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
                                                                  IDispatch* origin) {
   KX_REQUIRE(basePlane && origin, E_INVALIDARG);
-  RDxDwgUnderlayGenerator* generator = nullptr;
-  KX_TRY(Component().GetGenerator(generator));
-  return E_NOTIMPL;
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  KX_TRY(ReadBasePlane(basePlane, data.basePlane));
+  KX_TRY(ReadOriginPoint(origin, data.originPoint));
+  return operations->ApplyPlacement(data);
 }
 
 HRESULT CKxImportedDWGComponentDefinition::get_BodyAction(LONG* action) {

@@ -2,6 +2,7 @@
 
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/mesh.h"
+#include "dwgsvc/geom_object.h"
 #include "geomlib/plane.h"
 #include "paramcore/fragment.h"
 
@@ -51,7 +52,13 @@ HRESULT RDxDwgUnderlayGenerator::Compute() {
       GetOriginPoint() ? plane.nearestPoint(GetOriginPoint()->GetPoint()) : plane.pointOnPlane();
   const ZmGeVector3d normal = plane.normal().normalized();
   const ZmGeVector3d x = ZmGeMatrix3d::rotation(GetRotation(), normal) * plane.xAxis().normalized();
-  SetTransform(ZmGeMatrix3d(origin, x, normal.cross(x), normal));
+  const ZmGeMatrix3d frame(origin, x, normal.cross(x), normal);
+  ZmGePoint3d located;
+  if (GetLocatePath().empty() || FAILED(KxGetDwgLocatePoint(*this, GetLocatePath(), located))) {
+    SetTransform(frame);
+    return S_OK;
+  }
+  SetTransform(frame * ZmGeMatrix3d::translation(ZmGePoint3d::kOrigin - located));
   return S_OK;
 }
 

@@ -154,6 +154,7 @@ HRESULT KxDwgUnderlayEditor::CreateUnderlay(RDxFragment& fragment, KxDwgUnderlay
     generator->ShowInBrowser();
     generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
                                   data.rotationText);
+    generator->SetLocatePath(data.locatePath);
     MakeWorkGeometry(fragment, *generator);
   }));
   data.generator = generator;
@@ -173,6 +174,7 @@ HRESULT KxDwgUnderlayEditor::ApplyPlacement(const KxDwgUnderlayData& data) {
     data.generator->SetTransform(data.transform);
     data.generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
                                        data.rotationText);
+    data.generator->SetLocatePath(data.locatePath);
     data.generator->Touch();
     if (data.bodyAction >= 0)
       data.generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
@@ -192,6 +194,7 @@ HRESULT KxDwgUnderlayEditor::ReplaceDrawing(const KxDwgUnderlayData& data) {
     data.generator->SetBreakLink(false);
     data.generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
                                        data.rotationText);
+    data.generator->SetLocatePath(data.locatePath);
     data.generator->Touch();
   });
 }
@@ -215,6 +218,7 @@ HRESULT KxDwgUnderlayEditor::ReadPlacement(RDxDwgUnderlayGenerator& generator,
   data.originPoint = generator.GetOriginPoint();
   data.rotation = generator.GetRotation();
   data.rotationText = generator.GetRotationText();
+  data.locatePath = generator.GetLocatePath();
   return S_OK;
 }
 
@@ -280,6 +284,16 @@ HRESULT KxDwgUnderlayEditor::GetBlockRecords(const RDxDwgUnderlayGenerator& gene
   KX_TRY(Walk(generator, path.begin(), path.end(), walk));
   records = walk.block;
   return S_OK;
+}
+
+HRESULT KxDwgUnderlayEditor::GetNamedBlockRecords(const RDxDwgUnderlayGenerator& generator,
+                                                  const std::wstring& block,
+                                                  const std::vector<KxDwgRecord>*& records) {
+  records = nullptr;
+  const KxDwgDrawing* drawing = KxDwgDrawing::Find(generator.GetDwgFile());
+  KX_REQUIRE(drawing, E_FAIL);
+  records = drawing->FindBlock(block);
+  return records ? S_OK : E_FAIL;
 }
 
 HRESULT KxDwgUnderlayEditor::GetInsertedBlock(const RDxDwgUnderlayGenerator& generator,

@@ -25,6 +25,8 @@ class KxDwgUnderlayEditor final : public IKxDwgUnderlayOperations {
   HRESULT DeleteUnderlay(RDxDwgUnderlayGenerator& generator) override;
   HRESULT GetBlockRecords(const RDxDwgUnderlayGenerator& generator, const KxDwgGeomPath& path,
                           const std::vector<KxDwgRecord>*& records) override;
+  HRESULT GetNamedBlockRecords(const RDxDwgUnderlayGenerator& generator, const std::wstring& block,
+                               const std::vector<KxDwgRecord>*& records) override;
   HRESULT GetInsertedBlock(const RDxDwgUnderlayGenerator& generator, const KxDwgGeomPath& path,
                            std::wstring& block) override;
   HRESULT GetPieces(const RDxDwgUnderlayGenerator& generator, const KxDwgGeomPath& path,

@@ -378,3 +378,26 @@ TEST_F(DwgTest, ADrawingStandsOnABasePlaneAndTurnsOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a base plane the arc's centre that locates the drawing lies at the plane's origin.
+TEST_F(DwgTest, AnArcLocatesTheDrawingOnItsBasePlane) {
+  const Late script(part_.Script());
+  const Late underlay = AddPlan();
+  const Late live = underlay(L"Definition");
+  ASSERT_OK(live.Put(L"BasePlane", script(L"WorkPlanes")(L"Item", LONG{3})));
+  const Late root = underlay(L"RootBlockDefinition");
+  const Late swing =
+      root(L"BlockReferences")(L"Item", LONG{1})(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  ASSERT_OK(live.Put(L"LocateEntity", swing));
+  EXPECT_EQ(live(L"LocateEntity").Object(), swing.Object());
+  const Late line = root(L"Lines")(L"Item", LONG{1});
+  EXPECT_HR(live.Put(L"LocateEntity", line), E_INVALIDARG);
+  ZmGeBoundBlock3d box;
+  ASSERT_OK(KxReadTransient(underlay(L"RangeBox").Object(), box));
+  EXPECT_THAT(box.minPoint, IsPoint(-10, 0, 0));
+  EXPECT_THAT(box.maxPoint, IsPoint(1, 3, 0));
+}
+
+}  // namespace

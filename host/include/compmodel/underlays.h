@@ -76,6 +76,13 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   const std::wstring& GetRotationText() const { return *rotationText_; }
   void SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint, double rotation,
                           std::wstring rotationText);
+  // The point, arc or elliptical arc of the drawing, by its path of names, whose point a placement
+  // on a base plane puts at the origin; empty for none.
+  const std::vector<std::wstring>& GetLocatePath() const { return *locatePath_; }
+  void SetLocatePath(std::vector<std::wstring> path) {
+    locatePath_.Set(std::move(path));
+    Touch();
+  }
 
  protected:
   HRESULT Compute() override;
@@ -100,6 +107,7 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   RSeField<RSeRef<RDxPoint3>> originPoint_{this};
   RSeField<double> rotation_{this};
   RSeField<std::wstring> rotationText_{this};
+  RSeField<std::vector<std::wstring>> locatePath_{this};
 };
 
 // A cloud of scanned points.

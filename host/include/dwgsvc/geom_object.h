@@ -22,3 +22,8 @@ class KX_HOST_API RDxFBxDwgUnderlayGeomObject final : public RDxFBxObject {
 // where the drawing, the entity or the piece is missing.
 KX_HOST_API HRESULT KxGetPickedDwgGeometry(const RDxFBxDwgUnderlayGeomObject& pick,
                                            KxDwgGeometry& geometry);
+
+// The point by which an entity locates its drawing, in the drawing's own space: a point's
+// position, an arc's or an elliptical arc's centre. E_INVALIDARG for an entity of another kind.
+KX_HOST_API HRESULT KxGetDwgLocatePoint(const RDxDwgUnderlayGenerator& generator,
+                                        const KxDwgGeomPath& path, ZmGePoint3d& point);

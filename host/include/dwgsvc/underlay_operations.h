@@ -29,6 +29,7 @@ struct KxDwgUnderlayData {
   RDxPoint3* originPoint = nullptr;
   double rotation = 0;
   std::wstring rotationText;  // Empty for none.
+  KxDwgGeomPath locatePath;   // Empty for none.
 };
 
 // The feature service's operations on the drawings laid under a part or assembly. Each edit is
@@ -71,6 +72,10 @@ class IKxDwgUnderlayOperations {
   virtual HRESULT GetBlockRecords(const RDxDwgUnderlayGenerator& generator,
                                   const KxDwgGeomPath& path,
                                   const std::vector<KxDwgRecord>*& records) = 0;
+  // The records of a block by its name: the root block's is empty.
+  virtual HRESULT GetNamedBlockRecords(const RDxDwgUnderlayGenerator& generator,
+                                       const std::wstring& block,
+                                       const std::vector<KxDwgRecord>*& records) = 0;
   // The block that the block reference at the end of the path inserts; the root block's empty
   // name for an empty path. E_FAIL where the path ends on no block reference.
   virtual HRESULT GetInsertedBlock(const RDxDwgUnderlayGenerator& generator,

@@ -122,26 +122,34 @@ HRESULT CKxDWGBlockDefinition::AddEntity(const KxDwgRecord& record, const KxDwgG
   return AddToList<CKxDWGEntity>(*entities, Component(), record, linking_, generic);
 }
 
-// A block being loaded is never entered again, so blocks that insert one another end.
+// A block being loaded is never entered again, so blocks that insert one another end. A block
+// is read by its own name, and the block that a reference inserts by the reference's record, so
+// that loading walks no path.
 HRESULT CKxDWGBlockDefinition::LoadAll(const KxDwgGeomPath& path) {
   if (loaded_ || loading_)
     return S_OK;
   RDxDwgUnderlayGenerator* generator = nullptr;
   if (FAILED(Component().GetGenerator(generator)))
     return S_OK;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(Component().GetOperations(operations));
   const std::vector<KxDwgRecord>* records = nullptr;
-  KX_TRY(GetRecords(path, records));
+  KX_TRY(operations->GetNamedBlockRecords(*generator, name_, records));
   loading_ = true;
   const HRESULT loadedAll = [&] {
     for (const KxDwgRecord& record : *records) {
       CKxDWGEntityBase* wrapper = nullptr;
       KX_TRY(AddEntity(record, path, wrapper));
-      if (record.type == KxDwgRecordType::kBlockReference && wrapper) {
+      auto* reference = dynamic_cast<CKxDWGBlockReference*>(wrapper);
+      if (record.type == KxDwgRecordType::kBlockReference && reference) {
+        const CComPtr<CKxDWGBlockDefinition> inserted =
+            Component().GetOrCreateBlockDefinition(record.block);
+        KX_REQUIRE(inserted, E_OUTOFMEMORY);
+        reference->SetDefinition(inserted);
+        inserted->SetLinkingReference(reference);
         KxDwgGeomPath inner = path;
         inner.push_back(record.name);
-        CKxDWGBlockDefinition* inserted = LinkBlockReference(wrapper);
-        if (inserted && !inserted->IsLoaded())
-          KX_TRY(inserted->LoadAll(inner));
+        KX_TRY(inserted->LoadAll(inner));
       }
       AddName(record.name);
     }

@@ -15,6 +15,7 @@
 #include "idl/workfeatures/work_points.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "underlays/dwg/block_definition.h"
 #include "underlays/dwg/component.h"
 
 namespace {
@@ -71,6 +72,7 @@ void ClearPlacementInputs(KxDwgUnderlayData& data) {
   data.originPoint = nullptr;
   data.rotation = 0;
   data.rotationText.clear();
+  data.locatePath.clear();
 }
 
 }  // namespace
@@ -243,18 +245,41 @@ HRESULT CKxImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
   return operations->ApplyPlacement(data);
 }
 
-// The host keeps no entity that a placement locates by.
 HRESULT CKxImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxDwgUnderlayGenerator* generator = nullptr;
-  return Component().GetGenerator(generator);
+  KX_TRY(Component().GetGenerator(generator));
+  const KxDwgGeomPath& path = generator->GetLocatePath();
+  if (path.empty())
+    return S_OK;
+  CComPtr<DWGBlockDefinition> root;
+  KX_REQUIRE(SUCCEEDED(Component().get_RootBlockDefinition(&root)), E_FAIL);
+  auto* block = dynamic_cast<CKxDWGBlockDefinition*>(KxObject::From(root));
+  CKxDWGEntityBase* entity = nullptr;
+  CKxDWGBlockDefinition* holder = nullptr;
+  KX_REQUIRE(block && SUCCEEDED(block->ResolvePath(path, entity, holder)) && entity, E_FAIL);
+  return KxHandOut(CComPtr<KxObject>(dynamic_cast<KxObject*>(entity)), result);
 }
 
+// A point, an arc or an elliptical arc of this underlay's drawing, whose point a placement on a
+// base plane puts at its origin.
 HRESULT CKxImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
   KX_REQUIRE(entity, E_INVALIDARG);
-  RDxDwgUnderlayGenerator* generator = nullptr;
-  KX_TRY(Component().GetGenerator(generator));
-  return E_NOTIMPL;
+  auto* wrapper = dynamic_cast<CKxDWGEntityBase*>(KxObject::From(entity));
+  const bool locates = dynamic_cast<CKxDWGPoint*>(wrapper) || dynamic_cast<CKxDWGArc*>(wrapper) ||
+                       dynamic_cast<CKxDWGEllipticalArc*>(wrapper);
+  KX_REQUIRE(locates, E_INVALIDARG);
+  KX_TRY(wrapper->CheckCurrent());
+  RDxDwgUnderlayGenerator* own = nullptr;
+  RDxDwgUnderlayGenerator* its = nullptr;
+  KX_TRY(Component().GetGenerator(own));
+  KX_TRY(wrapper->Component().GetGenerator(its));
+  KX_REQUIRE(own == its, E_INVALIDARG);
+  KxDwgUnderlayData data;
+  IKxDwgUnderlayOperations* operations = nullptr;
+  KX_TRY(GetComponentData(data, operations));
+  data.locatePath = wrapper->Path();
+  return operations->ApplyPlacement(data);
 }
 
 HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {

@@ -6,6 +6,7 @@
 #include "dwgsvc/seed.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/line.h"
+#include "geomlib/line_seg.h"
 #include "geomlib/plane.h"
 #include "idl/underlays/dwg.h"
 #include "objpaths/pathed_object.h"
@@ -398,6 +399,45 @@ TEST_F(DwgTest, AnArcLocatesTheDrawingOnItsBasePlane) {
   ASSERT_OK(KxReadTransient(underlay(L"RangeBox").Object(), box));
   EXPECT_THAT(box.minPoint, IsPoint(-10, 0, 0));
   EXPECT_THAT(box.maxPoint, IsPoint(1, 3, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// Through an occurrence the kinds answer their twins' types; only splines and segments move into
+// the occurrence's space.
+TEST_F(DwgTest, ThroughAnOccurrenceOnlySplinesAndSegmentsMove) {
+  KxDwgDrawing& drawing = KxSeedDwgDrawing(L"plan.dwg", {L"Walls"});
+  auto& records = drawing.Block(KxDwgDrawing::kRootBlock);
+  records.push_back(KxDwgLineRecord(L"L1", {0, 0, 0}, {4, 0, 0}));
+  records.push_back(KxDwgSplineRecord(L"S1", {{1, 0, 0}, {2, 1, 0}, {3, 0, 0}}));
+  records.push_back(KxDwgComplexRecord(L"P1", KxDwgRecordType::kPolyline2D,
+                                       {KxDwgLineRecord(L"", {0, 0, 0}, {1, 0, 0})}));
+  const Late underlay = AddPlan();
+  CComPtr<IDispatch> descriptor;
+  EXPECT_HR(underlay.As<ImportedDWGComponent>()->get_ReferencedFileDescriptor(&descriptor),
+            S_FALSE);
+  EXPECT_FALSE(descriptor);
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 5);
+  const Late proxy(
+      part_.Wrap<IDispatch>(NodeOf<RDxDwgUnderlayGenerator>(underlay.Object()), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kImportedDWGComponentProxyObject);
+  const Late root = proxy(L"RootBlockDefinition");
+  const Late line = root(L"Lines")(L"Item", LONG{1});
+  EXPECT_EQ(line(L"Type").Integer(), kDWGLineProxyObject);
+  EXPECT_THAT(PointOf(line(L"EndPoint")), IsPoint(4, 0, 0));
+  EXPECT_EQ(line(L"Parent").Object(), underlay.Object());
+  EXPECT_HR(line(L"NativeObject").Result(), E_FAIL);
+  EXPECT_THAT(PointOf(root(L"Splines")(L"Item", LONG{1})(L"StartPoint")), IsPoint(1, 0, 5));
+  const Late polyline = root(L"Polylines2D")(L"Item", LONG{1});
+  EXPECT_EQ(polyline(L"Type").Integer(), kDWGPolyline2DProxyObject);
+  EXPECT_FALSE(polyline.As<DWGPolyline>());
+  ZmGeLineSeg3d segment;
+  ASSERT_OK(
+      KxReadTransient(polyline(L"Segments")(L"Item", LONG{1})(L"Geometry").Object(), segment));
+  EXPECT_THAT(segment.endPoint(), IsPoint(1, 0, 5));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ KxDwgGeomPath PathOf(const std::wstring& name, const CKxDWGEntityBase* parent) {
 CKxDWGEntityBase::CKxDWGEntityBase(KxObject& owner, CKxImportedDWGComponentBase& component,
                                    const KxDwgRecord& record, LONG pieceIndex,
                                    CKxDWGEntityBase* parent, IKxComponentOccurrence* occurrence)
-    : CKxGeomProxyImpl(owner, occurrence),
+    : CKxDWGPathedIdentity(owner, occurrence),
       component_(component),
       drawingStamp_(component.DrawingStamp()),
       name_(record.name),
@@ -99,24 +99,6 @@ HRESULT CKxDWGEntityBase::GetPathedObject(FBxPathedObject* result) {
 HRESULT CKxDWGEntityBase::GetPathedCode(LONG& code) const {
   code = static_cast<LONG>(type_);
   return S_OK;
-}
-
-// The pathed object is the entity's identity: it has no key of the store.
-HRESULT CKxDWGEntityBase::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
-  KX_TRY(ClearKey(size, bytes));
-  return E_NOTIMPL;
-}
-
-HRESULT CKxDWGEntityBase::TransientKeyImpl(ULONG* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = 0;
-  return E_NOTIMPL;
-}
-
-HRESULT CKxDWGEntityBase::GetNativeObject(IKxReferenceKey** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  return E_FAIL;
 }
 
 HRESULT CKxDWGEntityBase::HandOutPoint(const ZmGePoint3d& point, bool placed, Point** result) {

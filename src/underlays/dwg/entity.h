@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/child.h"
-#include "core/geom_proxy.h"
 #include "core/serve.h"
 #include "core/twin.h"
 #include "dwgsvc/underlay_operations.h"
 #include "idl/underlays/dwg.h"
 #include "idl/underlays/dwg_serve.h"
+#include "underlays/dwg/identity.h"
 
 class CKxDWGBlockDefinition;
 class CKxDWGEntitiesEnumerator;
@@ -20,7 +20,7 @@ class CKxImportedDWGComponentBase;
 // What every wrapper of a drawing's record is: its name, its geometry as the drawing holds it,
 // the path of names from the root block down to it, and what holds it. It is no object of the
 // store: its pathed object is its identity, and its object is the underlay's generator.
-class CKxDWGEntityBase : public CKxGeomProxyImpl {
+class CKxDWGEntityBase : public CKxDWGPathedIdentity {
  public:
   CKxDWGEntityBase(KxObject& owner, CKxImportedDWGComponentBase& component,
                    const KxDwgRecord& record, LONG pieceIndex, CKxDWGEntityBase* parent,
@@ -49,10 +49,6 @@ class CKxDWGEntityBase : public CKxGeomProxyImpl {
  protected:
   // The Type that the pathed object carries: E_FAIL where there is none.
   virtual HRESULT GetPathedCode(LONG& code) const;
-
-  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
-  HRESULT TransientKeyImpl(ULONG* result) override;
-  HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
   // The geometry as a curve of one kind: E_FAIL for another.
   template <class Curve>

@@ -26,7 +26,7 @@ double KxDwgSweepAngle(double start, double end) {
 CKxDWGEntitySegmentBase::CKxDWGEntitySegmentBase(KxObject& owner, CKxDWGComplexEntityBase& parent,
                                                  const KxDwgGeometry& geometry, LONG pieceIndex,
                                                  IKxComponentOccurrence* occurrence)
-    : CKxGeomProxyImpl(owner, occurrence),
+    : CKxDWGPathedIdentity(owner, occurrence),
       parent_(parent),
       geometry_(geometry),
       pieceIndex_(pieceIndex) {}
@@ -77,23 +77,6 @@ HRESULT CKxDWGEntitySegmentBase::GetPathedObject(FBxPathedObject* result) {
   *result = FBxPathedObject(
       RDxFBxDwgUnderlayGeomObject(generator, parent_.Path(), code, pieceIndex_), std::move(path));
   return S_OK;
-}
-
-HRESULT CKxDWGEntitySegmentBase::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
-  KX_TRY(ClearKey(size, bytes));
-  return E_NOTIMPL;
-}
-
-HRESULT CKxDWGEntitySegmentBase::TransientKeyImpl(ULONG* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = 0;
-  return E_NOTIMPL;
-}
-
-HRESULT CKxDWGEntitySegmentBase::GetNativeObject(IKxReferenceKey** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  return E_FAIL;
 }
 
 HRESULT CKxDWGEntitySegmentBase::GetPlacedGeometry(KxDwgGeometryKind kind,

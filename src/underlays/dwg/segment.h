@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "core/geom_proxy.h"
 #include "core/serve.h"
 #include "core/twin.h"
 #include "dwgsvc/underlay_operations.h"
 #include "idl/underlays/dwg.h"
 #include "idl/underlays/dwg_serve.h"
+#include "underlays/dwg/identity.h"
 
 class CKxDWGComplexEntityBase;
 
@@ -17,7 +17,7 @@ double KxDwgSweepAngle(double start, double end);
 
 // A piece of a complex entity handed out as a segment. Unlike the entities, it carries its
 // geometry into the occurrence's space.
-class CKxDWGEntitySegmentBase : public CKxGeomProxyImpl {
+class CKxDWGEntitySegmentBase : public CKxDWGPathedIdentity {
  public:
   CKxDWGEntitySegmentBase(KxObject& owner, CKxDWGComplexEntityBase& parent,
                           const KxDwgGeometry& geometry, LONG pieceIndex,
@@ -33,10 +33,6 @@ class CKxDWGEntitySegmentBase : public CKxGeomProxyImpl {
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
  protected:
-  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
-  HRESULT TransientKeyImpl(ULONG* result) override;
-  HRESULT GetNativeObject(IKxReferenceKey** result) override;
-
   // The geometry, moved into the occurrence's space when there is one.
   HRESULT GetPlacedGeometry(KxDwgGeometryKind kind, KxDwgGeometry& geometry) const;
   HRESULT HandOutCurve(KxDwgGeometryKind kind, IDispatch** result);

@@ -10,6 +10,7 @@
 #include "geomlib/plane.h"
 #include "idl/underlays/dwg.h"
 #include "objpaths/pathed_object.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
 #include "support/transients.h"
@@ -63,6 +64,13 @@ TEST_F(DwgTest, ADrawingIsLaidUnderThePartAndDeletedWithUndo) {
   EXPECT_HR(definition(L"Component").Result(), E_FAIL);
   EXPECT_EQ(definition(L"BodyAction").Integer(), kDWGKeepBodies);
   EXPECT_HR(Components()(L"CreateDefinition", L"other.dwg").Result(), E_INVALIDARG);
+  // A drawing that this application saved is translated, and no translator reads one.
+  KxSeedDwgDrawing(L"own.dwg").SetSavedByHost(true);
+  EXPECT_HR(Components()(L"CreateDefinition", L"own.dwg").Result(), E_FAIL);
+  CComBSTR cut(L"plan.dwg");
+  cut.m_str[4] = L'\0';
+  CComPtr<ImportedComponentDefinition> none;
+  EXPECT_HR(Components().As<ImportedComponents>()->CreateDefinition(cut, &none), E_INVALIDARG);
 
   const Late underlay = Components()(L"Add", definition);
   ASSERT_OK(underlay.Result());

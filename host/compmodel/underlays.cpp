@@ -1,12 +1,66 @@
 #include "compmodel/underlays.h"
 
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/mesh.h"
+#include "dwgsvc/geom_object.h"
+#include "geomlib/plane.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxDwgUnderlayGenerator);
 RSE_DEFINE_OBJECT(RDxPointCloudHolder);
 RSE_DEFINE_OBJECT(RDxMeshFeature);
 RSE_DEFINE_OBJECT(RDxMeshFolder);
+
+std::vector<RDxGeometry3*> RDxDwgUnderlayGenerator::GetPlacementGeometry() const {
+  std::vector<RDxGeometry3*> geometry;
+  for (RDxGeometry3* work : RDxFragment::GetImmediateKindOfSuccessors<RDxGeometry3>(*this)) {
+    if (work->IsDwgGeometry())
+      geometry.push_back(work);
+  }
+  return geometry;
+}
+
+RDxPlane* RDxDwgUnderlayGenerator::GetBasePlane() const {
+  return basePlane_->get();
+}
+
+RDxPoint3* RDxDwgUnderlayGenerator::GetOriginPoint() const {
+  return originPoint_->get();
+}
+
+void RDxDwgUnderlayGenerator::SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint,
+                                                 double rotation, std::wstring rotationText) {
+  RemoveDependency(GetBasePlane());
+  RemoveDependency(GetOriginPoint());
+  basePlane_.Set(basePlane);
+  originPoint_.Set(originPoint);
+  rotation_.Set(rotation);
+  rotationText_.Set(std::move(rotationText));
+  AddDependency(basePlane);
+  AddDependency(originPoint);
+  Touch();
+}
+
+// The drawing's frame: on the base plane, at the origin point seen on it, its X axis turned from
+// the plane's by the rotation.
+HRESULT RDxDwgUnderlayGenerator::Compute() {
+  const RDxPlane* basePlane = GetBasePlane();
+  if (!basePlane)
+    return S_OK;
+  const ZmGePlane& plane = basePlane->GetPlane();
+  const ZmGePoint3d origin =
+      GetOriginPoint() ? plane.nearestPoint(GetOriginPoint()->GetPoint()) : plane.pointOnPlane();
+  const ZmGeVector3d normal = plane.normal().normalized();
+  const ZmGeVector3d x = ZmGeMatrix3d::rotation(GetRotation(), normal) * plane.xAxis().normalized();
+  const ZmGeMatrix3d frame(origin, x, normal.cross(x), normal);
+  ZmGePoint3d located;
+  if (GetLocatePath().empty() || FAILED(KxGetDwgLocatePoint(*this, GetLocatePath(), located))) {
+    SetTransform(frame);
+    return S_OK;
+  }
+  SetTransform(frame * ZmGeMatrix3d::translation(ZmGePoint3d::kOrigin - located));
+  return S_OK;
+}
 
 RDxNodes RDxMeshFeature::GetFolders() const {
   RDxNodes folders;

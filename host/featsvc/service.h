@@ -2,6 +2,7 @@
 
 #include "asmmodel/features/assembly_feature_editor.h"
 #include "client/client_feature_editor.h"
+#include "dwgsvc/underlay_editor.h"
 #include "featsvc/feature_service.h"
 #include "finish/finish/finish_editor.h"
 #include "patterns/base/pattern_editor.h"
@@ -32,6 +33,7 @@ class KxFeatureService final : public IKxFeatureService {
   IKxFinishOperations& Finishes() override { return finishes_; }
   IKxClientFeatureOperations& ClientFeatures() override { return clientFeatures_; }
   IKxAssemblyFeatureOperations& AssemblyFeatures() override { return assemblyFeatures_; }
+  IKxDwgUnderlayOperations& DwgUnderlays() override { return dwgUnderlays_; }
   HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool, bool) override;
   HRESULT FindInputEntity(const RSeIDed& feature, const MIxENTITY& input,
                           MIxENTITY& entity) override;
@@ -62,4 +64,5 @@ class KxFeatureService final : public IKxFeatureService {
   KxFinishEditor finishes_;
   KxClientFeatureEditor clientFeatures_;
   KxAssemblyFeatureEditor assemblyFeatures_;
+  KxDwgUnderlayEditor dwgUnderlays_;
 };

@@ -1,11 +1,14 @@
 // The rows of the factory's routing tables for what is laid under a model or brought into it
-// from scans: meshes, their bodies and what is picked on them.
+// from scans: meshes, their bodies and what is picked on them; drawings and their entities.
 
 #include "compmodel/underlays.h"
+#include "components/imported/imported_components.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
 #include "dsgmodel/mesh.h"
+#include "dwgsvc/geom_object.h"
 #include "paramcore/fragment.h"
+#include "underlays/dwg/component.h"
 #include "underlays/meshes/entities.h"
 #include "underlays/meshes/feature_sets.h"
 
@@ -88,14 +91,48 @@ HRESULT AnswerWithMeshPick(const KxObjectRequest& request) {
   }
 }
 
+// Drawings laid under the model, and the entities picked on them.
+
+HRESULT GetDwgUnderlayObject(const KxObjectRequest& request,
+                             CComPtr<CKxImportedComponentBase>& component) {
+  auto* generator = request.ObjectAs<RDxDwgUnderlayGenerator>();
+  KX_REQUIRE(generator, E_FAIL);
+  const CComPtr<CKxImportedComponents> components = KxGetImportedComponents(request.factory);
+  KX_REQUIRE(components, E_FAIL);
+  return components->GetOrCreateComponent(generator, request.context, component);
+}
+
+HRESULT AnswerWithDwgUnderlay(const KxObjectRequest& request) {
+  CComPtr<CKxImportedComponentBase> component;
+  KX_TRY(GetDwgUnderlayObject(request, component));
+  return request.Answer(component);
+}
+
+HRESULT AnswerWithDwgGeometry(const KxObjectRequest& request) {
+  const auto* picked = dynamic_cast<const RDxFBxDwgUnderlayGeomObject*>(request.pick);
+  if (!picked)
+    return AnswerWithDwgUnderlay(request);
+  CComPtr<CKxImportedComponentBase> component;
+  KX_TRY(GetDwgUnderlayObject(request, component));
+  auto* underlay = dynamic_cast<CKxImportedDWGComponentBase*>(component.p);
+  KX_REQUIRE(underlay, E_FAIL);
+  return underlay->GetEntityObject(*picked, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kMeshFeature, AnswerWithMeshFeature},
     {kMeshFolder, AnswerWithMeshFolder},
     {kMeshBody, AnswerWithMeshBody},
+
+    {kDwgUnderlay, AnswerWithDwgUnderlay},
 };
 
 constexpr KxRoute kAspects[] = {
     {kMeshPick, AnswerWithMeshPick},
+};
+
+constexpr KxRoute kPickedObjects[] = {
+    {kDwgUnderlay, AnswerWithDwgGeometry},
 };
 
 }  // namespace underlay_routes
@@ -103,4 +140,5 @@ constexpr KxRoute kAspects[] = {
 const KxAreaRoutes kUnderlayRoutes = {
     .byReference = underlay_routes::kByReference,
     .aspects = underlay_routes::kAspects,
+    .pickedObjects = underlay_routes::kPickedObjects,
 };

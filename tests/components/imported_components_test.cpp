@@ -43,8 +43,9 @@ TEST_F(ImportedComponentsTest, FileNamesAreSeededFilesWithATranslator) {
   cut.m_str[5] = L'\0';
   EXPECT_HR(imports->CreateDefinition(cut, &definition), E_INVALIDARG);
   EXPECT_HR(imports->CreateDefinition(CComBSTR(L"frame.ntx"), nullptr), E_INVALIDARG);
+  // A file of a drawing's name that holds no seeded drawing goes to the translators.
   SeedFrame(L"plan.dwg");
-  EXPECT_HR(Imports()(L"CreateDefinition", L"plan.dwg").Result(), kNotYetAvailable);
+  EXPECT_HR(Imports()(L"CreateDefinition", L"plan.dwg").Result(), E_FAIL);
 }
 
 TEST_F(ImportedComponentsTest, AddImportsTheFileAndListsItsComponent) {

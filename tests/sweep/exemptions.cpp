@@ -46,6 +46,8 @@ const std::vector<UnansweredInterface> kUnansweredInterfaces = {
      "lists the block definitions that a derived part brought, which the reference host's "
      "derivation never brings"},
     {L"DerivedSkaldComponentProxy", "every freeform-surface component is seen directly"},
+    {L"DWGEntitySegmentProxy",
+     "a segment seen through an occurrence answers the twin of its own kind, never this one"},
 };
 
 bool IsListed(const std::vector<Exemption>& list, const Target& target) {

@@ -1,17 +1,113 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "geomlib/matrix.h"
+#include "geomlib/point.h"
 #include "objstore/field.h"
+#include "objstore/ref.h"
 #include "paramcore/constraint.h"
 
+class RDxGeometry3;
+class RDxPlane;
+class RDxPoint3;
 class RDxMeshBody;
 class RDxMeshFeature;
 
-// A drawing that is laid under a model.
+// A drawing that is laid under a model: the seeded drawing it shows, where it is placed, its
+// crop, flags and the visibility of its layers. Its placement planes, axes and origin depend on it.
 class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   RSE_OBJECT(RDxDwgUnderlayGenerator, RDxConstraint);
+
+  static constexpr LONG kTypeCode = 0x5025300;
+  // The flag of a body action that makes new solids.
+  static constexpr std::uint32_t kBodyActionFlag = 0x10000000;
+
+  LONG GetTypeCode() const override { return kTypeCode; }
+
+  const std::wstring& GetDwgFile() const { return *file_; }
+  void SetDwgFile(std::wstring file) { file_.Set(std::move(file)); }
+
+  // From the drawing's space to the model's.
+  const ZmGeMatrix3d& GetTransform() const { return *transform_; }
+  void SetTransform(const ZmGeMatrix3d& transform) { transform_.Set(transform); }
+
+  // The drawing's layer styles as they were when it was placed, each with its visibility.
+  const std::vector<std::pair<std::wstring, bool>>& GetLayers() const { return *layers_; }
+  void SetLayers(std::vector<std::pair<std::wstring, bool>> layers) {
+    layers_.Set(std::move(layers));
+  }
+
+  bool IsBreakLink() const { return *breakLink_; }
+  void SetBreakLink(bool broken) { breakLink_.Set(broken); }
+  bool IsSuppressLink() const { return *suppressLink_; }
+  void SetSuppressLink(bool suppressed) { suppressLink_.Set(suppressed); }
+  bool IsGrounded() const { return *grounded_; }
+  void SetGrounded(bool grounded) { grounded_.Set(grounded); }
+  LONG GetUnderlayFlag() const { return *underlay_; }
+  void SetUnderlayFlag(LONG flag) { underlay_.Set(flag); }
+  bool IsOutOfDate() const { return *outOfDate_; }
+  void SetOutOfDate(bool outOfDate) { outOfDate_.Set(outOfDate); }
+
+  // The crop is a rectangle of the drawing's XY plane, kept by its corners in model space.
+  bool IsCropped() const { return *cropped_; }
+  const ZmGePoint3d& GetCropCorner(bool first) const { return first ? *cropFirst_ : *cropSecond_; }
+  void SetCrop(const ZmGePoint3d& first, const ZmGePoint3d& second) {
+    cropped_.Set(true);
+    cropFirst_.Set(first);
+    cropSecond_.Set(second);
+  }
+  void ClearCrop() { cropped_.Set(false); }
+
+  // The work geometry of the placement, which depends on it: the XY, XZ and YZ planes, the X, Y
+  // and Z axes and the origin point, in that order; empty before it is made.
+  std::vector<RDxGeometry3*> GetPlacementGeometry() const;
+
+  // What a client placed the drawing on, each null where it gave none: its XY plane lies on the
+  // base plane, its origin at the origin point, and it is turned by the rotation about the plane's
+  // normal. Where there is a base plane the transformation follows these.
+  RDxPlane* GetBasePlane() const;
+  RDxPoint3* GetOriginPoint() const;
+  double GetRotation() const { return *rotation_; }
+  // The expression of the rotation as the client gave it; empty for none.
+  const std::wstring& GetRotationText() const { return *rotationText_; }
+  void SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint, double rotation,
+                          std::wstring rotationText);
+  // The point, arc or elliptical arc of the drawing, by its path of names, whose point a placement
+  // on a base plane puts at the origin; empty for none.
+  const std::vector<std::wstring>& GetLocatePath() const { return *locatePath_; }
+  void SetLocatePath(std::vector<std::wstring> path) {
+    locatePath_.Set(std::move(path));
+    Touch();
+  }
+
+ protected:
+  HRESULT Compute() override;
+  // The placement keeps its last transformation when what it stood on is deleted.
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
+ private:
+  RSeField<std::wstring> file_{this};
+  RSeField<ZmGeMatrix3d> transform_{this};
+  RSeField<std::vector<std::pair<std::wstring, bool>>> layers_{this};
+  RSeField<bool> breakLink_{this};
+  RSeField<bool> suppressLink_{this};
+  RSeField<bool> grounded_{this};
+  RSeField<LONG> underlay_{this, 1};
+  RSeField<bool> outOfDate_{this};
+  RSeField<bool> cropped_{this};
+  RSeField<ZmGePoint3d> cropFirst_{this};
+  RSeField<ZmGePoint3d> cropSecond_{this};
+  RSeField<RSeRef<RDxPlane>> basePlane_{this};
+  RSeField<RSeRef<RDxPoint3>> originPoint_{this};
+  RSeField<double> rotation_{this};
+  RSeField<std::wstring> rotationText_{this};
+  RSeField<std::vector<std::wstring>> locatePath_{this};
 };
 
 // A cloud of scanned points.

@@ -9,6 +9,7 @@ class FBxPathedObject;
 class IKxAssemblyFeatureOperations;
 class IKxChamferOperations;
 class IKxClientFeatureOperations;
+class IKxDwgUnderlayOperations;
 class IKxHoleOperations;
 class IKxPathOperations;
 class IKxSlotOperations;
@@ -55,6 +56,9 @@ class IKxFeatureService {
 
   // The features of an assembly that change the bodies of its occurrences.
   virtual IKxAssemblyFeatureOperations& AssemblyFeatures() = 0;
+
+  // The drawings laid under the model.
+  virtual IKxDwgUnderlayOperations& DwgUnderlays() = 0;
 
   // Asked before a feature is deleted, with the first two of the client's options.
   virtual HRESULT ApplyTwoFlagOperation(RDxNode& feature, bool first, bool second) = 0;

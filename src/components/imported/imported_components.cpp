@@ -11,17 +11,14 @@
 #include "core/browser_name.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "idl/collections.h"
 #include "idl/components.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_variant.h"
 #include "platform/text.h"
+#include "underlays/dwg/imports.h"
 
 namespace {
-
-// Drawings laid under a model wait for the area of underlays.
-constexpr char kUnderlays[] = "underlays";
 
 bool IsDrawingName(const std::wstring& name) {
   return name.size() >= 4 &&
@@ -64,8 +61,12 @@ HRESULT CKxImportedComponents::GetOrCreateComponent(RDxNode* component,
   const KxRefContextKey key{RSeFatTransactedRef(component), occurrence};
   if ((object = components_.Find(key)))
     return S_OK;
-  if (KxMetaCast<RDxDwgUnderlayGenerator>(component))
-    return KxNotYetAvailable(kUnderlays);
+  if (auto* generator = KxMetaCast<RDxDwgUnderlayGenerator>(component)) {
+    const CComPtr<CKxImportedComponentBase> made =
+        KxMakeUnderlayComponent(*this, generator, occurrence);
+    object = components_.Insert(key, made);
+    return object ? S_OK : E_OUTOFMEMORY;
+  }
   auto* collector = KxMetaCast<RDxAssociativeImportedCollector>(component);
   KX_REQUIRE(collector, E_FAIL);
   const RDxAssociativeImportedSynchronizer* synchronizer = collector->GetSynchronizer();
@@ -131,9 +132,9 @@ HRESULT CKxImportedComponents::CreateDefinition(BSTR fullFileName,
   *result = nullptr;
   std::wstring name;
   KX_TRY(KxReadFileName(fullFileName, name));
-  KX_REQUIRE(RDxForeignFile::Exists(name), E_INVALIDARG);
-  if (IsDrawingName(name) && !RDxForeignFile::IsOpenDocument(name))
-    return KxNotYetAvailable(kUnderlays);
+  KX_REQUIRE(RDxForeignFile::Exists(name) || KxIsSeededDrawing(name), E_INVALIDARG);
+  if (IsDrawingName(name) && KxIsUnderlayDrawing(name) && !RDxForeignFile::IsOpenDocument(name))
+    return KxCreateUnderlayDefinition(*this, name, result);
   const FWxTransUtilsSupport* translator = FWxTransUtilsSupport::Find(name);
   KX_REQUIRE(translator, E_FAIL);
   if (translator->GetClsid() == FWxTransUtilsSupport::PyrelTransServerGuid)
@@ -153,6 +154,8 @@ HRESULT CKxImportedComponents::Add(ImportedComponentDefinition* definition,
   KX_REQUIRE(definition && result, E_INVALIDARG);
   *result = nullptr;
   KxObject* object = KxObject::From(definition);
+  if (const HRESULT underlay = KxAddUnderlay(*this, object, result); underlay != S_FALSE)
+    return underlay;
   if (auto* generic = dynamic_cast<CKxImportedGenericComponentDefinition*>(object))
     return generic->AddTo(*this, result);
   if (auto* building = dynamic_cast<CKxImportedQBXComponentDefinition*>(object))

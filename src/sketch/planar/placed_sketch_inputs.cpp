@@ -5,7 +5,6 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "core/type_codes.h"
 #include "dsgmodel/part.h"
@@ -128,8 +127,7 @@ HRESULT CKxPlacedSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity**
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
-  KX_REQUIRE(!IsUnderlayEntity(entity), KxNotYetAvailable("underlays"));
-  KX_REQUIRE(CanBeProjected(entity), E_INVALIDARG);
+  KX_REQUIRE(CanBeProjected(entity) || IsUnderlayEntity(entity), E_INVALIDARG);
 
   FBxPathedObject source;
   FBxPathedObject self;

@@ -8,6 +8,7 @@
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/sketch/occ_path_object.h"
+#include "dwgsvc/geom_object.h"
 #include "modelquery/fbx_object.h"
 #include "paramcore/fragment.h"
 
@@ -88,6 +89,14 @@ std::optional<Value> RDxSketchSource::Placed(Value value) const {
 }
 
 std::optional<ZmGePoint3d> RDxSketchSource::GetPoint() const {
+  if (const auto* picked = object_.As<RDxFBxDwgUnderlayGeomObject>()) {
+    KxDwgGeometry geometry;
+    if (FAILED(KxGetPickedDwgGeometry(*picked, geometry)) ||
+        geometry.kind != KxDwgGeometryKind::kPoint) {
+      return std::nullopt;
+    }
+    return Placed(geometry.point);
+  }
   if (const auto* point = KxMetaCast<RDxPoint3>(object_.StoredObject())) {
     return Placed(point->GetPoint());
   }
@@ -128,6 +137,14 @@ std::unique_ptr<ZmGeCurve3d> RDxSketchSource::AllocCurve() const {
 }
 
 std::unique_ptr<ZmGeCurve3d> RDxSketchSource::AllocOwnCurve() const {
+  // A curve of a drawing laid under the model, where it lies now.
+  if (const auto* picked = object_.As<RDxFBxDwgUnderlayGeomObject>()) {
+    KxDwgGeometry geometry;
+    if (FAILED(KxGetPickedDwgGeometry(*picked, geometry)) || !geometry.curve) {
+      return nullptr;
+    }
+    return geometry.curve->clone();
+  }
   if (const auto* shown = KxMetaCast<RDxDrawingCurve>(object_.StoredObject())) {
     return shown->AllocShapeOnSheet();
   }

@@ -24,7 +24,6 @@ HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
 
 constexpr KxRoute kByReference[] = {
 
-    {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
     {kPointCloud, AwaitUnderlays},
 
     {kDatum, AwaitDimensionsAndGdt},
@@ -41,14 +40,9 @@ constexpr KxRoute kAspects[] = {
     {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
 };
 
-constexpr KxRoute kPickedObjects[] = {
-    {kDwgUnderlay, AwaitUnderlays},
-};
-
 }  // namespace waiting_routes
 
 const KxAreaRoutes kWaitingAreaRoutes = {
     .byReference = waiting_routes::kByReference,
     .aspects = waiting_routes::kAspects,
-    .pickedObjects = waiting_routes::kPickedObjects,
 };

@@ -7,6 +7,7 @@
 #include "features/base/part_feature_base.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
+#include "tabledriven/qstamp/qstamp_inputs.h"
 #include "tablesvc/table_service.h"
 
 namespace {
@@ -79,7 +80,7 @@ HRESULT CKxqStampDefinition::get_qStampInputs(qStampInputs** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KX_REQUIRE(IsCurrent(), E_FAIL);
-  return KxNotYetAvailable(kTableDrivenDefinitions);
+  return KxHandOutMade(KxNew<CKxqStampInputs>(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxqStampDefinition::ReadFlag(HRESULT (IKxTableService::*reader)(ULONGLONG, bool&),

@@ -118,6 +118,15 @@ HRESULT KxStampService::OpenStampDefinition(Text fileName, ULONGLONG& handle) {
 
 HRESULT KxStampService::OpenPlacedStampDefinition(const RSeIDed* feature, bool punchTool,
                                                   ULONGLONG& handle) {
+  return OpenPlaced(feature, punchTool, true, handle);
+}
+
+HRESULT KxStampService::OpenComponentStampDefinition(const RSeIDed* feature, ULONGLONG& handle) {
+  return OpenPlaced(feature, false, false, handle);
+}
+
+HRESULT KxStampService::OpenPlaced(const RSeIDed* feature, bool punchTool, bool replacesLast,
+                                   ULONGLONG& handle) {
   handle = 0;
   const std::optional<UTxGUID> guid = StampTemplateOf(feature);
   const bool isPunch = KxMetaCast<MBRDxPunchToolFeature>(feature) != nullptr;
@@ -125,12 +134,16 @@ HRESULT KxStampService::OpenPlacedStampDefinition(const RSeIDed* feature, bool p
   KX_REQUIRE(isPunch == punchTool, E_INVALIDARG);
   // A punch tool placed without a definition has no template to tell of.
   KX_REQUIRE(guid, E_FAIL);
-  std::erase_if(handles_,
-                [&](const auto& entry) { return entry.second.placed.GetTarget() == feature; });
+  if (replacesLast) {
+    std::erase_if(handles_, [&](const auto& entry) {
+      return entry.second.renewed && entry.second.placed.GetTarget() == feature;
+    });
+  }
   handle = ++lastHandle_;
   Handle record;
   record.guid = *guid;
   record.placed = RSeFatTransactedRef(feature);
+  record.renewed = replacesLast;
   handles_.emplace(handle, std::move(record));
   return S_OK;
 }

@@ -27,6 +27,7 @@ class KxStampService : public IKxTableService {
   HRESULT OpenStampDefinition(Text fileName, ULONGLONG& handle) override;
   HRESULT OpenPlacedStampDefinition(const RSeIDed* feature, bool punchTool,
                                     ULONGLONG& handle) override;
+  HRESULT OpenComponentStampDefinition(const RSeIDed* feature, ULONGLONG& handle) override;
   HRESULT ReleaseStampDefinition(ULONGLONG handle) override;
   HRESULT GetStampDefinitionFlag(ULONGLONG handle, bool& flag) override;
   HRESULT GetStampDefinitionText(ULONGLONG handle, std::wstring& text) override;
@@ -91,6 +92,8 @@ class KxStampService : public IKxTableService {
     UTxGUID guid;
     // The placed stamp or punch tool of a handle of one; empty for a fresh definition.
     RSeFatTransactedRef placed;
+    // A placed stamp's own definition, whose next handle replaces this one.
+    bool renewed = false;
     std::vector<FreshInput> inputs;
     KxqStampGrid table;
   };
@@ -103,6 +106,8 @@ class KxStampService : public IKxTableService {
                     std::size_t& position);
   // The same for a fresh definition alone: E_FAIL for one of a placed stamp.
   HRESULT FindFreshInput(ULONGLONG input, const KxqStampInputModel*& model, FreshInput*& fresh);
+  // A handle of a placed stamp or punch tool of this document.
+  HRESULT OpenPlaced(const RSeIDed* feature, bool punchTool, bool replacesLast, ULONGLONG& handle);
   // The placed stamp of a handle, or null for a fresh definition.
   static RDxqStampFeature* PlacedStamp(const Handle& record);
   // The table that the handle edits: its own or the placed stamp's; E_FAIL without one.

@@ -10,13 +10,13 @@
 #include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "idl/components.h"
+#include "tabledriven/qstamp/qstamp_components.h"
 #include "tabledriven/qstamp/template_descriptors.h"
 
 namespace {
 
-// The kinds of reference component whose collections are still to be built.
+// The kind of reference component whose collection is still to be built.
 constexpr char kComponents[] = "components";
-constexpr char kTableDrivenDefinitions[] = "table-driven definitions";
 
 template <class Interface>
 HRESULT Await(const char* area, Interface** result) {
@@ -80,8 +80,13 @@ HRESULT CKxReferenceComponents::get_qStampTemplateDescriptors(qStampTemplateDesc
   return KxHandOut(descriptors, result);
 }
 
+CComPtr<CKxqStampComponents> CKxReferenceComponents::GetqStampComponents() {
+  return stampComponents_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_qStampComponents(qStampComponents** result) {
-  return Await(kTableDrivenDefinitions, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetqStampComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_DerivedSkaldComponents(DerivedSkaldComponents** result) {

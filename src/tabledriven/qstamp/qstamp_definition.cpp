@@ -26,10 +26,23 @@ CKxqStampDefinition::CKxqStampDefinition(CKxPartFeatureBase& source, bool punchT
 // A placed qStamp's definition goes with its feature, whose document may be going too; the
 // service lets the feature's next handle replace its last one, so only a file's handle is
 // released here, while the owner that leads to the document is still held.
+CKxqStampDefinition::CKxqStampDefinition(KxObject& component, ULONGLONG handle, OfComponent)
+    : KxAutomation(component),
+      ofComponent_(true),
+      handle_(handle),
+      made_(KxCurrentTransactionId(Factory())) {}
+
 CKxqStampDefinition::~CKxqStampDefinition() {
   IKxTableService* service = nullptr;
-  if (handle_ && IsFresh() && SUCCEEDED(GetTableService(service)))
+  if (handle_ && !source_ && SUCCEEDED(GetTableService(service)))
     service->ReleaseStampDefinition(handle_);
+}
+
+void CKxqStampDefinition::UseUp() {
+  IKxTableService* service = nullptr;
+  if (handle_ && SUCCEEDED(GetTableService(service)))
+    service->ReleaseStampDefinition(handle_);
+  handle_ = 0;
 }
 
 bool CKxqStampDefinition::IsCurrent() {

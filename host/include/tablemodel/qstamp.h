@@ -42,7 +42,7 @@ struct KxqStampInputModel {
 // A template's table of variants: the headings (column 0 names the variants, each further one a
 // parameter input by its name), then one row for each variant, its key first. Empty for a
 // template without a table.
-struct KxqStampGrid {
+struct KX_HOST_API KxqStampGrid {
   static constexpr wchar_t kMemberHeading[] = L"Member";
 
   std::vector<std::wstring> headings;

@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "core/automation.h"
+#include "core/child.h"
 #include "core/object_support.h"
 #include "idl/tabledriven/qstamp.h"
 #include "tabledriven/table/table_core.h"
 
 class CKxPartFeatureBase;
+class CKxqStampTable;
 class IKxTableService;
 class RDxFeature;
 
@@ -59,4 +61,5 @@ class CKxqStampDefinition final : public KxAutomation<XObjectSupport, qStampDefi
   bool ofComponent_ = false;
   ULONGLONG handle_ = 0;
   KxTableStamp made_;
+  KxChild<CKxqStampTable> table_;
 };

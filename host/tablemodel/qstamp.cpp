@@ -14,6 +14,7 @@
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/units/unit_context.h"
+#include "sheetmodel/punch_tool.h"
 
 RSE_DEFINE_OBJECT(RDxqStampFeature);
 
@@ -88,9 +89,17 @@ std::vector<RDxqStampFeature*> RDxKxUtil::GetQStampsOf(const RDxComponent& compo
   return stamps;
 }
 
-std::wstring RDxTemplateUtil::GetSourceName(const RDxqStampFeature* stamp) {
-  const KxqStampTemplate* source =
-      stamp ? RSeTemplateMgr::GetTemplate(stamp->GetStampTemplate()) : nullptr;
+std::optional<UTxGUID> KxStampTemplateOf(const RSeIDed* feature) {
+  if (const auto* stamp = KxMetaCast<RDxqStampFeature>(feature))
+    return stamp->GetStampTemplate();
+  if (const auto* punch = KxMetaCast<MBRDxPunchToolFeature>(feature))
+    return punch->GetStampTemplate();
+  return std::nullopt;
+}
+
+std::wstring RDxTemplateUtil::GetSourceName(const RDxFeature* stamp) {
+  const std::optional<UTxGUID> guid = KxStampTemplateOf(stamp);
+  const KxqStampTemplate* source = guid ? RSeTemplateMgr::GetTemplate(*guid) : nullptr;
   return source ? source->sourceName : std::wstring();
 }
 

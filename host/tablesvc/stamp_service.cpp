@@ -29,17 +29,6 @@ bool SameStampKey(std::wstring_view left, std::wstring_view right) {
                     [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); });
 }
 
-// The template that a placed stamp or punch tool is of, if it is either.
-std::optional<UTxGUID> StampTemplateOf(const RSeIDed* feature) {
-  if (const auto* stamp = KxMetaCast<RDxqStampFeature>(feature))
-    return stamp->GetStampTemplate();
-  if (const auto* punch = KxMetaCast<MBRDxPunchToolFeature>(feature)) {
-    if (punch->GetStampTemplate())
-      return *punch->GetStampTemplate();
-  }
-  return std::nullopt;
-}
-
 // The input that a column of a template's table stands for: the parameter input of its heading.
 const KxqStampInputModel* InputOfColumn(const KxqStampTemplate& stamp, const KxqStampGrid& table,
                                         ULONG column, std::size_t& position) {
@@ -128,7 +117,7 @@ HRESULT KxStampService::OpenComponentStampDefinition(const RSeIDed* feature, ULO
 HRESULT KxStampService::OpenPlaced(const RSeIDed* feature, bool punchTool, bool replacesLast,
                                    ULONGLONG& handle) {
   handle = 0;
-  const std::optional<UTxGUID> guid = StampTemplateOf(feature);
+  const std::optional<UTxGUID> guid = KxStampTemplateOf(feature);
   const bool isPunch = KxMetaCast<MBRDxPunchToolFeature>(feature) != nullptr;
   KX_REQUIRE(feature && feature->Database() == &database_ && !feature->IsDeleted(), E_INVALIDARG);
   KX_REQUIRE(isPunch == punchTool, E_INVALIDARG);

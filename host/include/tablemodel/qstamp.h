@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,8 +127,12 @@ namespace RDxKxUtil {
 KX_HOST_API std::vector<RDxqStampFeature*> GetQStampsOf(const RDxComponent& component);
 }  // namespace RDxKxUtil
 
+// The template that a placed stamp or punch tool is of; nothing for another node, and for a punch
+// tool placed without one.
+KX_HOST_API std::optional<UTxGUID> KxStampTemplateOf(const RSeIDed* feature);
+
 namespace RDxTemplateUtil {
-// The name of the source that the stamp's template was made from; empty for no stamp, or for one
-// whose template the process no longer knows.
-KX_HOST_API std::wstring GetSourceName(const RDxqStampFeature* stamp);
+// The name of the source that the template of the stamp or punch tool was made from; empty for
+// another node, or for one whose template the process no longer knows.
+KX_HOST_API std::wstring GetSourceName(const RDxFeature* stamp);
 }  // namespace RDxTemplateUtil

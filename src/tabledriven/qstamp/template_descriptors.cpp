@@ -14,12 +14,12 @@
 
 namespace {
 
-// The first stamp of the template in the browser's order, or null.
-const RDxqStampFeature* FirstStampOf(const RDxNodes& nodes, const UTxGUID& guid) {
+// The first stamp or punch tool of the template in the browser's order, or null.
+const RDxFeature* FirstStampOf(const RDxNodes& nodes, const UTxGUID& guid) {
   for (const RDxNode* node : nodes) {
-    const auto* stamp = KxMetaCast<RDxqStampFeature>(node);
-    if (stamp && !stamp->IsDeleted() && stamp->GetStampTemplate() == guid)
-      return stamp;
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    if (feature && !feature->IsDeleted() && KxStampTemplateOf(feature) == guid)
+      return feature;
   }
   return nullptr;
 }
@@ -108,12 +108,13 @@ HRESULT CKxqStampTemplateDescriptors::GetDescriptorObject(const UTxGUID& guid, R
 
 HRESULT CKxqStampTemplateDescriptors::ListItems(Entries& templates) {
   templates.clear();
-  RDxComponent* root = nullptr;
-  KX_TRY(GetRoot(root));
-  for (const RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*root)) {
-    const UTxGUID& guid = stamp->GetStampTemplate();
-    if (std::ranges::find(templates, guid) == templates.end())
-      templates.push_back(guid);
+  // Punch tools are placed from templates too.
+  RDxNodes nodes;
+  KX_TRY(GetBrowserNodes(nodes));
+  for (const RDxNode* node : nodes) {
+    const std::optional<UTxGUID> guid = KxStampTemplateOf(node);
+    if (guid && !node->IsDeleted() && std::ranges::find(templates, *guid) == templates.end())
+      templates.push_back(*guid);
   }
   return S_OK;
 }

@@ -149,3 +149,29 @@ TEST_F(QStampTableTest, NullsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QStampTableTest, AqStampDocumentHandsOutTheRowsOfItsFirstqStamp) {
+  ASSERT_OK(
+      Late(RunningHost().p)(L"RegisterqStampTemplate", L"table-script.qst", L"Script").Result());
+  SeedTemplate(L"table-doc.qst");
+  ASSERT_OK(Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-doc.qst")).Result());
+  CComPtr<qStampTableRow> row;
+  EXPECT_HR(part_.Factory()->GetqStampTableRowObject(L"Large", KX_IID_AND_OUT(&row)), E_FAIL);
+  ASSERT_OK(Part().Put(L"FullFileName", L"C:\\parts\\Boss.QST"));
+  ASSERT_OK(part_.Factory()->GetqStampTableRowObject(L"large", KX_IID_AND_OUT(&row)));
+  LONG index = 0;
+  ASSERT_OK(row->get_Index(&index));
+  EXPECT_EQ(index, 2);
+  CComPtr<qStampTableRow> none;
+  EXPECT_HR(part_.Factory()->GetqStampTableRowObject(L"Huge", KX_IID_AND_OUT(&none)), E_INVALIDARG);
+
+  // A template that a script registered serves as any other.
+  const Late scripted = Stamps()(L"CreateqStampDefinition", L"TABLE-SCRIPT.qst");
+  ASSERT_OK(scripted.Result());
+  EXPECT_FALSE(scripted(L"HasTable").Flag());
+  EXPECT_HR(Late(RunningHost().p)(L"RegisterqStampTemplate", L"", L"None").Result(), E_INVALIDARG);
+}
+
+}  // namespace

@@ -7,6 +7,10 @@
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "features/hub/part_features.h"
+#include "features/patterns/qstamp/qstamp_feature.h"
+#include "idl/features/patterns/qstamp.h"
+#include "idl/host.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
 #include "tabledriven/qstamp/qstamp_definition.h"
@@ -738,4 +742,29 @@ HRESULT CKxqStampTableCell::get_FirstPairText(BSTR* result) {
 
 HRESULT CKxqStampTableCell::put_FirstPairText(BSTR value) {
   return Table().PutText(key_, KxStampText::kFirstPair, value);
+}
+
+bool KxIsStampDocument(CCalvoraPvtFactory& factory) {
+  const CComQIPtr<HostDocument> host(factory.DocumentSupport());
+  CComBSTR name;
+  if (!host || FAILED(host->get_FullFileName(&name)))
+    return false;
+  return SameIgnoringCase(ExtensionOf(name.View()), L".qst");
+}
+
+HRESULT KxGetFirstStampTable(CCalvoraPvtFactory& factory, CComPtr<CKxqStampTable>& table) {
+  table.Release();
+  RDxNodes stamps;
+  KX_TRY(KxCollectQStampFeatures(factory, stamps));
+  KX_REQUIRE(!stamps.empty(), E_FAIL);
+  const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
+  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<qStamp> stamp;
+  KX_TRY(hub->GetFeatureObject(stamps.front(), nullptr, KX_IID_AND_OUT(&stamp)));
+  CComPtr<qStampDefinition> definition;
+  KX_TRY(stamp->get_qStampDefinition(&definition));
+  CComPtr<qStampTable> shown;
+  KX_TRY(definition->get_qStampTable(&shown));
+  table = dynamic_cast<CKxqStampTable*>(KxObject::From(shown));
+  return table ? S_OK : E_FAIL;
 }

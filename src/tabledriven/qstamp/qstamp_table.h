@@ -9,7 +9,9 @@
 #include "core/object_support.h"
 #include "idl/tabledriven/qstamp.h"
 #include "tabledriven/table/table_core.h"
+#include "tablesvc/table_service.h"
 
+class CCalvoraPvtFactory;
 class CKxqStampDefinition;
 class CKxqStampTableCell;
 class CKxqStampTableColumn;
@@ -216,3 +218,11 @@ class CKxqStampTableCell final : public KxAutomation<XObjectSupport, qStampTable
   const KxCellKey key_;
   KxTableStamp stamp_;
 };
+
+// Whether the factory's document is a qStamp document: one whose file name ends ".qst", in any
+// letter case.
+bool KxIsStampDocument(CCalvoraPvtFactory& factory);
+
+// The table of the definition of the first qStamp of the factory's part: E_FAIL without a qStamp
+// or a table.
+HRESULT KxGetFirstStampTable(CCalvoraPvtFactory& factory, CComPtr<CKxqStampTable>& table);

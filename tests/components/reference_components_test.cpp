@@ -27,7 +27,7 @@ TEST_F(ReferenceComponentsTest, OneHubPerDocumentOfItsType) {
 }
 
 TEST_F(ReferenceComponentsTest, CollectionsStillToComeSayWhichArea) {
-  for (const wchar_t* name : {L"qStampComponents", L"DerivedFutureAssemblyComponents"}) {
+  for (const wchar_t* name : {L"DerivedFutureAssemblyComponents"}) {
     EXPECT_HR(Hub()(name).Result(), kNotYetAvailable) << name;
   }
   CComPtr<ReferenceComponents> hub = Hub().As<ReferenceComponents>();

@@ -553,7 +553,8 @@ HRESULT CKxqStampTableRow::get_Item(VARIANT column, qStampTableCell** result) {
   KX_TRY(Table().Locate(access));
   KxTableIndex read;
   KX_TRY(KxReadTableIndex(column, read));
-  LONG index = read.number - 1;
+  // A number from 1; none below names no column.
+  LONG index = read.number >= 1 ? read.number - 1 : -1;
   if (read.kind == KxTableIndex::Kind::kText) {
     KX_REQUIRE(!read.text.empty(), E_INVALIDARG);
     index = ColumnOfHeading(*access.table, read.text);
@@ -562,7 +563,7 @@ HRESULT CKxqStampTableRow::get_Item(VARIANT column, qStampTableCell** result) {
     KX_REQUIRE(given, E_INVALIDARG);
     LONG position = 0;
     KX_TRY(given->get_Index(&position));
-    index = position - 1;
+    index = position >= 1 ? position - 1 : -1;
   }
   KX_REQUIRE(index >= 0 && static_cast<ULONG>(index) < access.table->NumCols(), E_INVALIDARG);
   LONG number = 0;

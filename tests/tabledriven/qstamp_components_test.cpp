@@ -92,3 +92,20 @@ TEST_F(QStampComponentsTest, NullsAreRefusedBeforeAnythingIsPlaced) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QStampComponentsTest, AqStampSeenThroughAnOccurrenceIsItsProxy) {
+  KxSeedqStampTemplate(L"components-proxy.qst", L"Boss");
+  const Late stamp = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"components-proxy.qst"));
+  ASSERT_OK(stamp.Result());
+  EXPECT_FALSE(stamp.As<qStampProxy>());
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(stamp.Object(), assembly.Place(part_, 10, 0, 0)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kqStampProxyObject);
+  EXPECT_TRUE(proxy.As<qStampProxy>());
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), stamp.Object()));
+  EXPECT_EQ(proxy(L"TemplateDescriptor")(L"SourceName").Text(), L"Boss");
+}
+
+}  // namespace

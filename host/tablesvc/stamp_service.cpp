@@ -1,5 +1,6 @@
 #include "tablesvc/stamp_service.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "apikit/early_return.h"

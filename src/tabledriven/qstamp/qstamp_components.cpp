@@ -1,5 +1,6 @@
 #include "tabledriven/qstamp/qstamp_components.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 

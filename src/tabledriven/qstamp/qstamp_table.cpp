@@ -1,5 +1,6 @@
 #include "tabledriven/qstamp/qstamp_table.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "apikit/parameter_factory.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apikit/object_handle.h"
+#include "components/hub/reference_components.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/component.h"
 #include "paramcore/browser_util.h"
@@ -122,4 +123,15 @@ HRESULT CKxqStampTemplateDescriptors::ListItems(Entries& templates) {
 HRESULT CKxqStampTemplateDescriptors::WrapItem(const UTxGUID& guid,
                                                qStampTemplateDescriptor** result) {
   return GetDescriptorObject(guid, KX_IID_AND_OUT(result));
+}
+
+HRESULT KxGetqStampTemplateDescriptor(CCalvoraPvtFactory* factory, const UTxGUID& guid, REFIID iid,
+                                      void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(factory && RSeTemplateMgr::GetTemplate(guid), E_FAIL);
+  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(*factory);
+  KX_REQUIRE(hub, E_FAIL);
+  const CComPtr<CKxqStampTemplateDescriptors> descriptors = hub->GetqStampTemplateDescriptors();
+  KX_REQUIRE(descriptors, E_FAIL);
+  return descriptors->GetDescriptorObject(guid, iid, result);
 }

@@ -132,12 +132,8 @@ HRESULT CKxPunchToolFeature::get_TemplateDescriptor(IDispatch** descriptor) {
   CCalvoraPvtFactory* factory = Hub().Factory();
   KX_REQUIRE(punch && factory, E_FAIL);
   const std::optional<UTxGUID>& guid = punch->GetStampTemplate();
-  KX_REQUIRE(guid && RSeTemplateMgr::GetTemplate(*guid), E_FAIL);
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(*factory);
-  KX_REQUIRE(hub, E_FAIL);
-  const CComPtr<CKxqStampTemplateDescriptors> descriptors = hub->GetqStampTemplateDescriptors();
-  KX_REQUIRE(descriptors, E_FAIL);
-  return descriptors->GetDescriptorObject(*guid, KX_IID_AND_OUT(descriptor));
+  KX_REQUIRE(guid, E_FAIL);
+  return KxGetqStampTemplateDescriptor(factory, *guid, KX_IID_AND_OUT(descriptor));
 }
 
 HRESULT CKxPunchToolFeature::get_Centers(ObjectCollection** centers) {

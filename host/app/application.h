@@ -52,6 +52,7 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
   HRESULT BSplineCurve3d(LONG order, SAFEARRAY* poles, SAFEARRAY* knots, SAFEARRAY* weights,
                          ::BSplineCurve3d** curve) override;
   HRESULT Color(BYTE red, BYTE green, BYTE blue, double opacity, ::Color** color) override;
+  HRESULT RegisterqStampTemplate(BSTR fileName, BSTR sourceName) override;
 
   // IKxApplication
   HRESULT FindAddIn(REFCLSID classId, IKxAddIn** addIn) override;

@@ -13,14 +13,15 @@ const KxqStampTemplate& KxSeedqStampTemplate(const std::wstring& fileName,
   return RSeTemplateMgr::Register(stamp);
 }
 
+const KxqStampTemplate& KxSeedqStampTemplate(const KxqStampTemplate& stamp) {
+  return RSeTemplateMgr::Register(stamp);
+}
+
 RDxqStampFeature* KxSeedqStamp(const KxModelBuilder& part, const std::wstring& fileName) {
   const KxqStampTemplate* stamp = RSeTemplateMgr::FindByFile(fileName);
   if (!stamp)
     throw std::invalid_argument("no stamp template is registered under that file name");
   RDxqStampFeature* feature = nullptr;
-  part.Edit([&] {
-    feature = part.Fragment().Create<RDxqStampFeature>();
-    feature->SetStampTemplate(stamp->guid);
-  });
+  part.Edit([&] { return KxMakeqStamp(part.Fragment(), *stamp, {}, stamp->table, feature); });
   return feature;
 }

@@ -13,6 +13,10 @@ KX_HOST_API const KxqStampTemplate& KxSeedqStampTemplate(const std::wstring& fil
                                                          bool definitionFlag = false,
                                                          const std::wstring& definitionText = {});
 
+// Registers a template as it stands, for fixtures that give it inputs and a table; the one already
+// registered under its file name is answered as it is.
+KX_HOST_API const KxqStampTemplate& KxSeedqStampTemplate(const KxqStampTemplate& stamp);
+
 // Places a stamp of the template registered under the file name in the part, in one step; throws
 // for a file that no template is registered under.
 KX_HOST_API RDxqStampFeature* KxSeedqStamp(const KxModelBuilder& part,

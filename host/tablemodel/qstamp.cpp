@@ -6,9 +6,15 @@
 #include <memory>
 #include <mutex>
 
+#include "apikit/early_return.h"
 #include "dsgmodel/component.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/complex_template.h"
+#include "paramcore/parameters/design_unit.h"
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/real.h"
+#include "paramcore/units/unit_context.h"
+#include "sheetmodel/punch_tool.h"
 
 RSE_DEFINE_OBJECT(RDxqStampFeature);
 
@@ -83,8 +89,61 @@ std::vector<RDxqStampFeature*> RDxKxUtil::GetQStampsOf(const RDxComponent& compo
   return stamps;
 }
 
-std::wstring RDxTemplateUtil::GetSourceName(const RDxqStampFeature* stamp) {
-  const KxqStampTemplate* source =
-      stamp ? RSeTemplateMgr::GetTemplate(stamp->GetStampTemplate()) : nullptr;
+std::optional<UTxGUID> KxStampTemplateOf(const RSeIDed* feature) {
+  if (const auto* stamp = KxMetaCast<RDxqStampFeature>(feature))
+    return stamp->GetStampTemplate();
+  if (const auto* punch = KxMetaCast<MBRDxPunchToolFeature>(feature))
+    return punch->GetStampTemplate();
+  return std::nullopt;
+}
+
+std::wstring RDxTemplateUtil::GetSourceName(const RDxFeature* stamp) {
+  const std::optional<UTxGUID> guid = KxStampTemplateOf(stamp);
+  const KxqStampTemplate* source = guid ? RSeTemplateMgr::GetTemplate(*guid) : nullptr;
   return source ? source->sourceName : std::wstring();
+}
+
+std::wstring KxqStampGrid::GetField(ULONG row, ULONG column) const {
+  if (row == 0)
+    return column < headings.size() ? headings[column] : std::wstring();
+  if (row > rows.size() || column >= rows[row - 1].size())
+    return {};
+  return rows[row - 1][column];
+}
+
+ULONG KxqStampGrid::RowOfKey(const std::wstring& key) const {
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (!rows[row].empty() && SameName(rows[row].front(), key))
+      return static_cast<ULONG>(row + 1);
+  }
+  return 0;
+}
+
+HRESULT KxMakeqStamp(RDxFragment& fragment, const KxqStampTemplate& stamp,
+                     const std::vector<std::wstring>& expressions, const KxqStampGrid& table,
+                     RDxqStampFeature*& placed) {
+  placed = fragment.Create<RDxqStampFeature>();
+  placed->SetStampTemplate(stamp.guid);
+  placed->SetTable(table);
+  for (std::size_t position = 0; position < stamp.inputs.size(); ++position) {
+    const KxqStampInputModel& input = stamp.inputs[position];
+    if (input.kind != KxqStampInputKind::kParameter)
+      continue;
+    std::wstring text = position < expressions.size() ? expressions[position] : std::wstring();
+    if (text.empty())
+      text = input.expression.empty() ? std::wstring(L"0") : input.expression;
+    RDxReal* parameter = nullptr;
+    KX_TRY(RDxParamUtil::MakeModelParameter(fragment, text, input.units, parameter));
+    placed->SetState(RDxqStampFeature::ParameterSlot(position), parameter);
+  }
+  return S_OK;
+}
+
+std::wstring KxParameterText(const RDxReal& parameter) {
+  const RDxDesignUnit* unit = RDxDesignUnit::Of(parameter.GetFragment());
+  if (!unit)
+    return {};
+  RDxUnitContext context(unit->GetUnitManager());
+  context.DisplaySettings().reuseInitialPrecision = true;
+  return parameter.GetExpression().Text(context);
 }

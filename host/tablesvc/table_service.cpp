@@ -21,6 +21,7 @@
 #include "tablemodel/family_table.h"
 #include "tablemodel/model_states.h"
 #include "tablemodel/qstamp.h"
+#include "tablesvc/stamp_service.h"
 #include "tablesvc/table_service.h"
 
 namespace {
@@ -97,94 +98,9 @@ HRESULT SetColumnSettingOf(RSeDatabase& database, Table& table, ULONG column, LO
 }
 
 // The model states of one part or assembly, kept in its table.
-class KxTableService final : public IKxTableService {
+class KxTableService final : public KxStampService {
  public:
-  KxTableService(RSeDatabase& database, RDxComplexTemplate& root)
-      : database_(database), root_(&root) {}
-
-  HRESULT CanServeAsStamp(Text fileName, bool& serves) override {
-    serves = RSeTemplateMgr::FindByFile(std::wstring(fileName)) != nullptr;
-    return S_OK;
-  }
-
-  HRESULT OpenStampDefinition(Text fileName, ULONGLONG& handle) override {
-    handle = 0;
-    const KxqStampTemplate* stamp = RSeTemplateMgr::FindByFile(std::wstring(fileName));
-    KX_REQUIRE(stamp, E_FAIL);
-    handle = ++lastStampHandle_;
-    stampHandles_[handle] = {stamp->guid, nullptr};
-    return S_OK;
-  }
-
-  HRESULT OpenPlacedStampDefinition(const RSeIDed* feature, bool punchTool,
-                                    ULONGLONG& handle) override {
-    handle = 0;
-    const auto* stamp = KxMetaCast<RDxqStampFeature>(feature);
-    // A punch tool's definition stays with the punch-tool service.
-    KX_REQUIRE(!punchTool, E_NOTIMPL);
-    KX_REQUIRE(stamp && stamp->Database() == &database_ && !stamp->IsDeleted(), E_INVALIDARG);
-    std::erase_if(stampHandles_, [&](const auto& entry) { return entry.second.feature == stamp; });
-    handle = ++lastStampHandle_;
-    stampHandles_[handle] = {stamp->GetStampTemplate(), stamp};
-    return S_OK;
-  }
-
-  HRESULT ReleaseStampDefinition(ULONGLONG handle) override {
-    return stampHandles_.erase(handle) ? S_OK : E_INVALIDARG;
-  }
-
-  HRESULT GetStampDefinitionFlag(ULONGLONG handle, bool& flag) override {
-    flag = false;
-    const KxqStampTemplate* stamp = nullptr;
-    KX_TRY(FindStampTemplate(handle, stamp));
-    flag = stamp->definitionFlag;
-    return S_OK;
-  }
-
-  HRESULT GetStampDefinitionText(ULONGLONG handle, std::wstring& text) override {
-    text.clear();
-    const KxqStampTemplate* stamp = nullptr;
-    KX_TRY(FindStampTemplate(handle, stamp));
-    text = stamp->definitionText;
-    return S_OK;
-  }
-
-  // The templates of this host carry no table of variants.
-  HRESULT StampDefinitionHasTable(ULONGLONG handle, bool& table) override {
-    table = false;
-    const KxqStampTemplate* stamp = nullptr;
-    return FindStampTemplate(handle, stamp);
-  }
-
-  HRESULT PlaceStamp(ULONGLONG handle, RSeIDed*& feature) override {
-    feature = nullptr;
-    const KxqStampTemplate* stamp = nullptr;
-    KX_TRY(FindStampTemplate(handle, stamp));
-    RDxFragment* fragment = root_->GetFragment();
-    KX_REQUIRE(fragment && !database_.IsClosed(), E_FAIL);
-    RDxqStampFeature* placed = nullptr;
-    KX_TRY(database_.Transact(L"Place qStamp", [&] {
-      placed = fragment->Create<RDxqStampFeature>();
-      placed->SetStampTemplate(stamp->guid);
-    }));
-    feature = placed;
-    return S_OK;
-  }
-
-  HRESULT ReplaceStampTemplate(const std::vector<RDxNode*>& nodes, const UTxGUID& from,
-                               Text fileName) override {
-    const KxqStampTemplate* target = RSeTemplateMgr::FindByFile(std::wstring(fileName));
-    KX_REQUIRE(target, E_FAIL);
-    return database_.Transact(L"Replace qStamp", [&] {
-      for (RDxNode* node : nodes) {
-        auto* stamp = KxMetaCast<RDxqStampFeature>(node);
-        if (stamp && stamp->Database() == &database_ && !stamp->IsDeleted() &&
-            stamp->GetStampTemplate() == from) {
-          stamp->SetStampTemplate(target->guid);
-        }
-      }
-    });
-  }
+  using KxStampService::KxStampService;
 
   HRESULT GetColumnKey(const RDxDeselTable& table, ULONG column, std::wstring& key) override {
     return ColumnKeyOf(table, column, key);
@@ -883,25 +799,6 @@ class KxTableService final : public IKxTableService {
     }
   }
 
-  // A handle's template; E_INVALIDARG for a handle not issued or released, E_FAIL for a template
-  // that the process no longer knows.
-  HRESULT FindStampTemplate(ULONGLONG handle, const KxqStampTemplate*& stamp) const {
-    stamp = nullptr;
-    const auto found = stampHandles_.find(handle);
-    KX_REQUIRE(found != stampHandles_.end(), E_INVALIDARG);
-    stamp = RSeTemplateMgr::GetTemplate(found->second.guid);
-    return stamp ? S_OK : E_FAIL;
-  }
-
-  struct StampHandle {
-    UTxGUID guid;
-    const RSeIDed* feature = nullptr;  // The placed stamp, for a handle of one.
-  };
-
-  RSeDatabase& database_;
-  RDxComplexTemplate* root_;
-  std::map<ULONGLONG, StampHandle> stampHandles_;
-  ULONGLONG lastStampHandle_ = 0;
   // The members that this document, a factory, has made.
   std::vector<CComPtr<HostDocument>> members_;
 };

@@ -1,10 +1,13 @@
-// What the host asks of the private factory about model states and the options of tables.
+// What the host asks of the private factory about model states, the options of tables and the
+// rows of a qStamp document's table.
 
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_variant.h"
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
 #include "tabledriven/options/factory_options.h"
+#include "tabledriven/qstamp/qstamp_definition.h"
+#include "tabledriven/qstamp/qstamp_table.h"
 #include "tablemodel/model_states.h"
 
 HRESULT CCalvoraPvtFactory::GetModelStates(REFIID iid, void** result) {
@@ -56,4 +59,23 @@ HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed* table, REFIID iid, void**
   KX_REQUIRE(table && result, E_INVALIDARG);
   *result = nullptr;
   return KxHandOutMade(KxGetFactoryOptions(*this, table), iid, result);
+}
+
+// In a qStamp document alone: the row of its first qStamp's table that the name keys.
+HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring& name, REFIID iid,
+                                                    void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(DocumentSupport(), E_FAIL);
+  KX_REQUIRE(KxIsStampDocument(*this), E_FAIL);
+  CComPtr<CKxqStampTable> table;
+  KX_TRY(KxGetFirstStampTable(*this, table));
+  const CComPtr<CKxqStampTableRows> rows = table->GetRows();
+  KX_REQUIRE(rows, E_FAIL);
+  KxStampTableAccess access;
+  KX_TRY(table->Locate(access));
+  LONG number = -1;
+  KX_TRY(access.service->FindStampRow(access.handle, name, number));
+  CComPtr<CKxqStampTableRow> row;
+  KX_TRY(rows->GetRowOfNumber(number, row));
+  return row->QueryInterface(iid, result);
 }

@@ -1,9 +1,12 @@
-// The rows of the factory's routing tables for model states and their table.
+// The rows of the factory's routing tables for model states, their table and qStamp components.
 
+#include "components/hub/reference_components.h"
 #include "core/factory/routes/areas.h"
 #include "objpaths/object.h"
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
+#include "tabledriven/qstamp/qstamp_components.h"
+#include "tablemodel/qstamp.h"
 
 namespace table_routes {
 
@@ -16,6 +19,17 @@ HRESULT AnswerWithModelStates(const KxObjectRequest& request) {
 // A state's object is made by its collection alone, which knows its id.
 HRESULT Refuse(const KxObjectRequest&) {
   return E_FAIL;
+}
+
+// A placed qStamp picked as a component.
+HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
+  auto* feature = request.ObjectAs<RDxqStampFeature>();
+  KX_REQUIRE(feature, E_INVALIDARG);
+  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(request.factory);
+  KX_REQUIRE(hub, E_FAIL);
+  const CComPtr<CKxqStampComponents> components = hub->GetqStampComponents();
+  KX_REQUIRE(components, E_FAIL);
+  return components->GetComponentObject(feature, request.iid, request.result);
 }
 
 HRESULT AnswerWithModelStateTable(const KxObjectRequest& request) {
@@ -31,6 +45,7 @@ constexpr KxRoute kByReference[] = {
 
 constexpr KxRoute kAspects[] = {
     {kModelStateTable, AnswerWithModelStateTable},
+    {kqStampComponent, AnswerWithqStampComponent},
 };
 
 }  // namespace table_routes

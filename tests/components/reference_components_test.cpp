@@ -26,10 +26,7 @@ TEST_F(ReferenceComponentsTest, OneHubPerDocumentOfItsType) {
   EXPECT_HR(Late(drawing.Script())(L"ReferenceComponents").Result(), E_FAIL);
 }
 
-TEST_F(ReferenceComponentsTest, CollectionsStillToComeSayWhichArea) {
-  for (const wchar_t* name : {L"qStampComponents"}) {
-    EXPECT_HR(Hub()(name).Result(), kNotYetAvailable) << name;
-  }
+TEST_F(ReferenceComponentsTest, RefusesNullOutPointers) {
   CComPtr<ReferenceComponents> hub = Hub().As<ReferenceComponents>();
   ASSERT_TRUE(hub);
   EXPECT_HR(hub->get_Type(nullptr), E_INVALIDARG);

@@ -32,16 +32,15 @@ constexpr std::wstring_view kStaleWithEveryTransaction[] = {
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
-const std::vector<WaitingInterface> kWaitingInterfaces = {
-    {L"qStampProxy", "table-driven definitions",
-     "a qStamp seen through an occurrence comes with the qStamp components"},
-};
+const std::vector<WaitingInterface> kWaitingInterfaces = {};
 
-// qStampComponentProxy belongs here once it is declared. Empty proxy twins, which their classes
-// refuse with or without an occurrence, and interfaces that no scene can be handed:
+// Empty proxy twins, which their classes refuse with or without an occurrence, and interfaces
+// that no scene can be handed:
 const std::vector<UnansweredInterface> kUnansweredInterfaces = {
     {L"qFormMemberProxy",
      "an empty twin for type information, which a family's member never answers"},
+    {L"qStampComponentProxy",
+     "an empty twin for type information, which a qStamp component never answers"},
     {L"SketchBlockDefinitionsEnumerator",
      "lists the block definitions that a derived part brought, which the reference host's "
      "derivation never brings"},

@@ -3,11 +3,40 @@
 #include "app/qstamp_builder.h"
 #include "support/late.h"
 
-// A part with a placed qStamp: the qStamps, the placed one and its definition, a definition of
-// the file, the templates and the descriptor of one.
+namespace {
+
+// A template of a parameter in two variants, and one input of every other kind.
+void SeedSceneTemplate() {
+  KxqStampTemplate stamp;
+  stamp.fileName = L"scene-stamp.qst";
+  stamp.sourceName = L"Stamp";
+  stamp.definitionFlag = true;
+  stamp.definitionText = L"A stamp";
+  KxqStampInputModel depth;
+  depth.name = L"Depth";
+  depth.expression = L"5 mm";
+  depth.listItems = {L"5 mm", L"8 mm"};
+  stamp.inputs.push_back(depth);
+  for (const KxqStampInputKind kind : {KxqStampInputKind::kEntity, KxqStampInputKind::kSketchPlane,
+                                       KxqStampInputKind::kWorkPlane, KxqStampInputKind::kVector}) {
+    KxqStampInputModel input;
+    input.kind = kind;
+    input.name = L"Pick";
+    stamp.inputs.push_back(input);
+  }
+  stamp.table.headings = {KxqStampGrid::kMemberHeading, L"Depth"};
+  stamp.table.rows = {{L"Small", L"5 mm"}, {L"Large", L"9 mm"}};
+  KxSeedqStampTemplate(stamp);
+}
+
+}  // namespace
+
+// A part with a placed qStamp, seen directly and through an occurrence: the qStamps, the placed
+// one with its definition, inputs and table, a definition of the file with its own, the
+// templates and the descriptor of one, and the part's qStamps as components.
 Scene QStampScene() {
   const TestDocument part = NewPart();
-  KxSeedqStampTemplate(L"scene-stamp.qst", L"Stamp", true, L"A stamp");
+  SeedSceneTemplate();
   const Late document = Late(part.Script());
   const Late stamps = document(L"PartFeatures")(L"qStampFeatures");
   const Late definition = stamps(L"CreateqStampDefinition", L"scene-stamp.qst");
@@ -16,8 +45,44 @@ Scene QStampScene() {
   const Late descriptors = document(L"ReferenceComponents")(L"qStampTemplateDescriptors");
   const Late descriptor = descriptors(L"Item", LONG{1});
   EXPECT_OK(descriptor.Result());
-  return {{part},
-          {stamps.Object().p, placed.Object().p, placed(L"qStampDefinition").Object().p,
-           stamps(L"CreateqStampDefinition", L"scene-stamp.qst").Object().p, descriptors.Object().p,
-           descriptor.Object().p}};
+  const Late components = document(L"ReferenceComponents")(L"qStampComponents");
+  const Late component = components(L"Item", LONG{1});
+  EXPECT_OK(component.Result());
+
+  const Late own = placed(L"qStampDefinition");
+  const Late ownInputs = own(L"qStampInputs");
+  const Late table = own(L"qStampTable");
+  const Late row = table(L"Rows")(L"Item", LONG{1});
+  const Late fresh = stamps(L"CreateqStampDefinition", L"scene-stamp.qst");
+  const Late freshInputs = fresh(L"qStampInputs");
+  const Late freshTable = fresh(L"qStampTable");
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
+  Scene scene{{part, assembly},
+              {stamps.Object().p,
+               placed.Object().p,
+               own.Object().p,
+               definition.Object().p,
+               descriptors.Object().p,
+               descriptor.Object().p,
+               components.Object().p,
+               component.Object().p,
+               ownInputs.Object().p,
+               table.Object().p,
+               table(L"Columns").Object().p,
+               table(L"Columns")(L"Item", LONG{2}).Object().p,
+               table(L"Rows").Object().p,
+               row.Object().p,
+               row(L"Item", LONG{2}).Object().p,
+               fresh.Object().p,
+               freshInputs.Object().p,
+               freshTable.Object().p,
+               freshTable(L"Rows")(L"Item", LONG{2})(L"Item", LONG{2}).Object().p,
+               occurrence.p}};
+  for (LONG index = 1; index <= 5; ++index) {
+    scene.objects.push_back(ownInputs(L"Item", index).Object().p);
+    scene.objects.push_back(freshInputs(L"Item", index).Object().p);
+  }
+  return scene;
 }

@@ -109,6 +109,9 @@ class IKxParameterFactory {
   // ending ".xlsx" is written as a spreadsheet file too, whole or not at all. ".xls" has no
   // writer here: E_NOTIMPL, and nothing is written.
   virtual HRESULT ExportMemberTable(const RSeIDed& table, Text fileName) = 0;
+  // The same for a table of members given as its rows of texts, the headings first.
+  virtual HRESULT ExportTableRows(const std::vector<std::vector<std::wstring>>& rows,
+                                  Text fileName) = 0;
   // The spreadsheet behind a table of members: no table of this host has one, E_NOTIMPL.
   virtual HRESULT GetMemberTableSpreadsheet(const RSeIDed& table, IDispatch** spreadsheet) = 0;
 

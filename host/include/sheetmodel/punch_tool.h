@@ -68,6 +68,9 @@ class KX_HOST_API MBRDxPunchToolFeature : public RDxFeature {
     return *representation_;
   }
   void SetRepresentation(const MBxPunchRepresentation& flags) { representation_.Set(flags); }
+  // The stamp template that it was placed from; nothing for one placed without a definition.
+  const std::optional<UTxGUID>& GetStampTemplate() const { return *stampTemplate_; }
+  void SetStampTemplate(const UTxGUID& guid) { stampTemplate_.Set(guid); }
 
   // The last argument of the kind and role, or nothing.
   std::optional<std::size_t> FindArgument(MBxPunchArgumentKind kind,
@@ -77,4 +80,5 @@ class KX_HOST_API MBRDxPunchToolFeature : public RDxFeature {
   RSeField<std::vector<MBxPunchArgument>> arguments_{this};
   RSeField<std::optional<bool>> unfoldable_{this};
   RSeField<std::optional<MBxPunchRepresentation>> representation_{this};
+  RSeField<std::optional<UTxGUID>> stampTemplate_{this};
 };

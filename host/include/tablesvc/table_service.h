@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "geomlib/forward.h"
 
 #include "platform/com.h"
 
@@ -12,6 +15,7 @@ class RDxFamilyTable;
 class RDxNode;
 class UTxGUID;
 struct KxFamilySettings;
+struct KxqStampGrid;
 class RSeIDed;
 struct HostDocument;
 class UFKxFactoryRow;
@@ -32,6 +36,10 @@ struct KxTableCell {
 
 // A member to make from a family's table: its row (-1 for the default one) and, for a custom
 // factory, the file name of its document and its own texts for the parameter columns in order.
+// What an input of a stamp's definition keeps of the objects that a user picks, and its flags.
+enum class KxStampInputObject { kEntity, kSketchPlane, kVector, kWorkPlane };
+enum class KxStampInputFlag { kSketchPlane, kVector, kWorkPlane };
+
 struct KxFamilyMemberRequest {
   LONG row = -1;
   std::wstring fileName;
@@ -185,12 +193,79 @@ class IKxTableService {
   // Of a placed stamp (or punch tool): a handle issued earlier for the same feature is released.
   virtual HRESULT OpenPlacedStampDefinition(const RSeIDed* feature, bool punchTool,
                                             ULONGLONG& handle) = 0;
+  // Of a placed stamp seen as a component: a handle of its own, which replaces none.
+  virtual HRESULT OpenComponentStampDefinition(const RSeIDed* feature, ULONGLONG& handle) = 0;
   virtual HRESULT ReleaseStampDefinition(ULONGLONG handle) = 0;
   virtual HRESULT GetStampDefinitionFlag(ULONGLONG handle, bool& flag) = 0;
   virtual HRESULT GetStampDefinitionText(ULONGLONG handle, std::wstring& text) = 0;
   virtual HRESULT StampDefinitionHasTable(ULONGLONG handle, bool& table) = 0;
-  // Places a stamp of the handle's template in the part, in one transaction.
+  // The identity of the handle's template.
+  virtual HRESULT GetStampDefinitionTemplate(ULONGLONG handle, UTxGUID& guid) = 0;
+  // Places a stamp of the handle's template in the part, in one transaction: one parameter for
+  // each parameter input, at the input's expression.
   virtual HRESULT PlaceStamp(ULONGLONG handle, RSeIDed*& feature) = 0;
+
+  // The inputs of a definition, each known by an id of its own while the handle lives. What the
+  // user picks and types is kept by a definition of a file (a fresh one) outside the journal,
+  // until it is placed; a placed stamp's definition offers only its parameters, and refuses the
+  // rest with E_FAIL.
+  virtual HRESULT ListStampInputs(ULONGLONG handle, std::vector<ULONGLONG>& inputs) = 0;
+  // The kind's code, `KxqStampInputKind`.
+  virtual HRESULT GetStampInputKind(ULONGLONG input, LONG& kind) = 0;
+  virtual HRESULT GetStampInputName(ULONGLONG input, std::wstring& name) = 0;
+  virtual HRESULT GetStampInputText(ULONGLONG input, std::wstring& text) = 0;
+  virtual HRESULT GetStampInputCode(ULONGLONG input, ULONG& code) = 0;
+  // Null for none. An object of another document is E_INVALIDARG.
+  virtual HRESULT GetStampInputObject(ULONGLONG input, KxStampInputObject which,
+                                      RSeIDed*& object) = 0;
+  virtual HRESULT SetStampInputObject(ULONGLONG input, KxStampInputObject which,
+                                      RSeIDed* object) = 0;
+  virtual HRESULT GetStampInputFlag(ULONGLONG input, KxStampInputFlag which, bool& flag) = 0;
+  virtual HRESULT SetStampInputFlag(ULONGLONG input, KxStampInputFlag which, bool flag) = 0;
+  // A sketch plane's offset, and where its sketch lies.
+  virtual HRESULT SetStampInputOffset(ULONGLONG input, double offset) = 0;
+  virtual HRESULT SetStampInputPlacement(ULONGLONG input, const ZmGePoint3d& origin,
+                                         const ZmGeVector3d& direction) = 0;
+  // A placed stamp's parameter of the input (an `RDxReal`).
+  virtual HRESULT GetStampInputParameter(ULONGLONG input, RSeIDed*& parameter) = 0;
+  virtual HRESULT GetStampInputParameterText(ULONGLONG input, std::wstring& text) = 0;
+  virtual HRESULT GetStampInputExpression(ULONGLONG input, std::wstring& expression) = 0;
+  virtual HRESULT SetStampInputExpression(ULONGLONG input, Text expression) = 0;
+  // Whether the input stands for a parameter of a placed stamp.
+  virtual HRESULT IsStampInputLinked(ULONGLONG input, bool& linked) = 0;
+  virtual HRESULT GetStampInputList(ULONGLONG input, std::vector<std::wstring>& items) = 0;
+  virtual HRESULT GetStampInputStrings(ULONGLONG input, std::array<std::wstring, 4>& strings) = 0;
+  // What the full host keeps besides: E_NOTIMPL here.
+  virtual HRESULT GetStampInputSetting(ULONGLONG input, LONG& setting) = 0;
+  // The text of the input's units, whatever the document's defaults: "cm", "rad" or "ul".
+  virtual HRESULT GetStampInputUnits(ULONGLONG input, std::wstring& units) = 0;
+
+  // The table of variants of a definition: a fresh one's own copy, or the placed stamp's. E_FAIL
+  // for a template without one. The table stays what it is until the next edit of it.
+  virtual HRESULT GetStampTable(ULONGLONG handle, const KxqStampGrid*& table) = 0;
+  // Row 0 the headings; the active row's parameter cells are the placed stamp's parameters'.
+  virtual HRESULT ReadStampCell(ULONGLONG handle, KxTableCell cell, std::wstring& text) = 0;
+  // From 1.
+  virtual HRESULT GetStampActiveRow(ULONGLONG handle, LONG& row) = 0;
+  // The inputs' parameters take the row's texts: a fresh definition's at once, a placed stamp's
+  // in one transaction. A text that does not evaluate fails it, and nothing changes.
+  virtual HRESULT SetStampActiveRow(ULONGLONG handle, ULONG row) = 0;
+  // The placed stamp's parameters take its active row's texts again.
+  virtual HRESULT UpdateStampDesign(ULONGLONG handle) = 0;
+  // Row from 1 and column from 1; a placed stamp's in one transaction. The active row's cells
+  // are its parameters'.
+  virtual HRESULT WriteStampCell(ULONGLONG handle, KxTableCell cell, Text text) = 0;
+  // The header.
+  virtual HRESULT IsStampCellReadOnly(ULONGLONG handle, KxTableCell cell, bool& flag) = 0;
+  // A cell whose text differs from the template's.
+  virtual HRESULT IsStampCellOverride(ULONGLONG handle, KxTableCell cell, bool& flag) = 0;
+  // A row by its key, without regard to case; E_INVALIDARG for none.
+  virtual HRESULT FindStampRow(ULONGLONG handle, Text key, LONG& row) = 0;
+  virtual HRESULT DeleteStampColumn(ULONGLONG handle, ULONG column) = 0;
+  virtual HRESULT GetStampSettings(ULONGLONG handle, KxTableCell cell,
+                                   KxFamilySettings& settings) = 0;
+  virtual HRESULT SetStampSettings(ULONGLONG handle, KxTableCell cell,
+                                   const KxFamilySettings& settings) = 0;
 
   // Points those of the nodes that are stamps of the template `from` at the template registered
   // under the file name, in one transaction. E_FAIL for a file that no template is registered

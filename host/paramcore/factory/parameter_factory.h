@@ -76,6 +76,8 @@ class KxParameterFactory final : public IKxParameterFactory {
   HRESULT ParameterTableQuery(const RDxExternalParamFolder& table, std::wstring& rows) override;
   HRESULT ExportParameterTable(const RDxExternalParamFolder& table, Text fileName) override;
   HRESULT ExportMemberTable(const RSeIDed& table, Text fileName) override;
+  HRESULT ExportTableRows(const std::vector<std::vector<std::wstring>>& rows,
+                          Text fileName) override;
   HRESULT GetMemberTableSpreadsheet(const RSeIDed& table, IDispatch** spreadsheet) override;
 
   HRESULT AddDerivedParameterCopier(Text path, const SourceParameters& parameters,

@@ -64,13 +64,19 @@ HRESULT KxParameterFactory::ExportParameterTable(const RDxExternalParamFolder& t
 HRESULT KxParameterFactory::ExportMemberTable(const RSeIDed& table, Text fileName) {
   const auto* family = KxMetaCast<RDxFamilyTable>(&table);
   KX_REQUIRE(family && !fileName.empty(), E_INVALIDARG);
-  if (HasExtension(fileName, L".xls"))
-    return E_NOTIMPL;
   KxSpreadsheetRows rows(family->NumRows());
   for (ULONG row = 0; row < family->NumRows(); ++row) {
     for (ULONG column = 0; column < family->NumCols(); ++column)
       rows[row].push_back(family->GetField(row, column));
   }
+  return ExportTableRows(rows, fileName);
+}
+
+HRESULT KxParameterFactory::ExportTableRows(const std::vector<std::vector<std::wstring>>& rows,
+                                            Text fileName) {
+  KX_REQUIRE(!fileName.empty(), E_INVALIDARG);
+  if (HasExtension(fileName, L".xls"))
+    return E_NOTIMPL;
   const std::wstring name(fileName);
   if (HasExtension(fileName, L".xlsx"))
     KX_TRY(KxWriteSpreadsheetFile(name, rows));

@@ -9,24 +9,11 @@
 #include "components/newer/skald_components.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
 #include "idl/components.h"
+#include "tabledriven/qstamp/qstamp_components.h"
 #include "tabledriven/qstamp/template_descriptors.h"
-
-namespace {
-
-// The kinds of reference component whose collections are still to be built.
-constexpr char kTableDrivenDefinitions[] = "table-driven definitions";
-
-template <class Interface>
-HRESULT Await(const char* area, Interface** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(area);
-}
-
-}  // namespace
 
 HRESULT CKxReferenceComponents::GetFeatureCreator(IKxFeatureCreator*& creator) {
   creator = nullptr;
@@ -102,8 +89,13 @@ HRESULT CKxReferenceComponents::get_qStampTemplateDescriptors(qStampTemplateDesc
   return KxHandOut(descriptors, result);
 }
 
+CComPtr<CKxqStampComponents> CKxReferenceComponents::GetqStampComponents() {
+  return stampComponents_.GetOrCreate(*this);
+}
+
 HRESULT CKxReferenceComponents::get_qStampComponents(qStampComponents** result) {
-  return Await(kTableDrivenDefinitions, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(GetqStampComponents(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxReferenceComponents::get_DerivedSkaldComponents(DerivedSkaldComponents** result) {

@@ -12,6 +12,7 @@ class CKxDerivedPartComponents;
 class CKxDerivedSkaldComponents;
 class CKxImportedComponents;
 class CKxShrinkwrapComponents;
+class CKxqStampComponents;
 class CKxqStampTemplateDescriptors;
 class IKxDerivedComponentOperations;
 class IKxFeatureCreator;
@@ -34,6 +35,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   CComPtr<CKxDerivedAssemblyComponents> GetDerivedAssemblyComponents();
   CComPtr<CKxShrinkwrapComponents> GetShrinkwrapComponents();
   CComPtr<CKxqStampTemplateDescriptors> GetqStampTemplateDescriptors();
+  CComPtr<CKxqStampComponents> GetqStampComponents();
 
   // The document's feature creator, lent for the present call.
   HRESULT GetFeatureCreator(IKxFeatureCreator*& creator);
@@ -61,6 +63,7 @@ class CKxReferenceComponents final : public KxAutomation<KxObject, ReferenceComp
   KxChild<CKxDerivedAssemblyComponents> derivedAssemblies_;
   KxChild<CKxShrinkwrapComponents> shrinkwraps_;
   KxChild<CKxqStampTemplateDescriptors> templateDescriptors_;
+  KxChild<CKxqStampComponents> stampComponents_;
 };
 
 // What the collections of reference components name as their parent: the document's component

@@ -11,6 +11,7 @@
 #include "featsvc/feature_service.h"
 #include "features/client/client_elements.h"
 #include "features/client/client_feature.h"
+#include "idl/features/patterns/qstamp.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/sketch.h"
 #include "idl/sketch3d/sketch3d.h"
@@ -24,13 +25,12 @@
 
 namespace {
 
-constexpr GUID kTableDrivenFeatureId = KxGuid("98675AD1-A109-43DE-A7D7-1612BC503E0E");
-
 // What a part's client feature may depend on besides parameters.
 bool IsPartInput(IDispatch* object) {
-  return KxAnswersAny<PartFeature, Sketch, Sketch3D, WorkPoint, WorkAxis, WorkPlane>(object) ||
+  return KxAnswersAny<PartFeature, Sketch, Sketch3D, WorkPoint, WorkAxis, WorkPlane, qStamp>(
+             object) ||
          KxAnswers(object, kDerivedPartComponentId) ||
-         KxAnswers(object, kDerivedAssemblyComponentId) || KxAnswers(object, kTableDrivenFeatureId);
+         KxAnswers(object, kDerivedAssemblyComponentId);
 }
 
 // The model node behind an object; E_FAIL for one without.

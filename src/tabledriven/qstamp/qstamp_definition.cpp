@@ -2,19 +2,13 @@
 
 #include <string>
 
-#include "core/not_yet_available.h"
 #include "dsgmodel/feature.h"
 #include "features/base/part_feature_base.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
+#include "tabledriven/qstamp/qstamp_inputs.h"
+#include "tabledriven/qstamp/qstamp_table.h"
 #include "tablesvc/table_service.h"
-
-namespace {
-
-// The inputs and the table of variants of a definition are still to come.
-constexpr char kTableDrivenDefinitions[] = "table-driven definitions";
-
-}  // namespace
 
 CKxqStampDefinition::CKxqStampDefinition(KxObject& owner, ULONGLONG handle)
     : KxAutomation(owner), handle_(handle), made_(KxCurrentTransactionId(Factory())) {}
@@ -25,10 +19,23 @@ CKxqStampDefinition::CKxqStampDefinition(CKxPartFeatureBase& source, bool punchT
 // A placed qStamp's definition goes with its feature, whose document may be going too; the
 // service lets the feature's next handle replace its last one, so only a file's handle is
 // released here, while the owner that leads to the document is still held.
+CKxqStampDefinition::CKxqStampDefinition(KxObject& component, ULONGLONG handle, OfComponent)
+    : KxAutomation(component),
+      ofComponent_(true),
+      handle_(handle),
+      made_(KxCurrentTransactionId(Factory())) {}
+
 CKxqStampDefinition::~CKxqStampDefinition() {
   IKxTableService* service = nullptr;
-  if (handle_ && IsFresh() && SUCCEEDED(GetTableService(service)))
+  if (handle_ && !source_ && SUCCEEDED(GetTableService(service)))
     service->ReleaseStampDefinition(handle_);
+}
+
+void CKxqStampDefinition::UseUp() {
+  IKxTableService* service = nullptr;
+  if (handle_ && SUCCEEDED(GetTableService(service)))
+    service->ReleaseStampDefinition(handle_);
+  handle_ = 0;
 }
 
 bool CKxqStampDefinition::IsCurrent() {
@@ -79,7 +86,7 @@ HRESULT CKxqStampDefinition::get_qStampInputs(qStampInputs** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KX_REQUIRE(IsCurrent(), E_FAIL);
-  return KxNotYetAvailable(kTableDrivenDefinitions);
+  return KxHandOutMade(KxNew<CKxqStampInputs>(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxqStampDefinition::ReadFlag(HRESULT (IKxTableService::*reader)(ULONGLONG, bool&),
@@ -123,7 +130,8 @@ HRESULT CKxqStampDefinition::get_qStampTable(qStampTable** result) {
   KX_TRY(get_HasTable(&table));
   if (!table)
     return S_OK;
-  return KxNotYetAvailable(kTableDrivenDefinitions);
+  KX_REQUIRE(IsCurrent(), E_FAIL);
+  return KxHandOutMade(table_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxqStampDefinition::get_ActiveTableRow(qStampTableRow** result) {
@@ -134,7 +142,18 @@ HRESULT CKxqStampDefinition::get_ActiveTableRow(qStampTableRow** result) {
   KX_TRY(get_HasTable(&table));
   if (!table)
     return S_OK;
-  return KxNotYetAvailable(kTableDrivenDefinitions);
+  ULONGLONG handle = 0;
+  IKxTableService* service = nullptr;
+  KX_TRY(GetHandleAndService(handle, service));
+  LONG number = -1;
+  KX_TRY(service->GetStampActiveRow(handle, number));
+  const CComPtr<CKxqStampTable> made = table_.GetOrCreate(*this);
+  KX_REQUIRE(made, E_FAIL);
+  const CComPtr<CKxqStampTableRows> rows = made->GetRows();
+  KX_REQUIRE(rows, E_FAIL);
+  CComPtr<CKxqStampTableRow> row;
+  KX_REQUIRE(SUCCEEDED(rows->GetRowOfNumber(number, row)) && row, E_FAIL);
+  return KxHandOut(row, result);
 }
 
 HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
@@ -143,5 +162,13 @@ HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
   VARIANT_BOOL table = VARIANT_FALSE;
   KX_TRY(get_HasTable(&table));
   KX_REQUIRE(table, E_FAIL);
-  return KxNotYetAvailable(kTableDrivenDefinitions);
+  LONG number = -1;
+  KX_TRY(row->get_Index(&number));
+  RDxFeature* source = nullptr;
+  KX_TRY(GetSource(source));
+  ULONGLONG handle = 0;
+  IKxTableService* service = nullptr;
+  KX_TRY(GetHandleAndService(handle, service));
+  KX_REQUIRE(number >= 0, E_INVALIDARG);
+  return service->SetStampActiveRow(handle, static_cast<ULONG>(number));
 }

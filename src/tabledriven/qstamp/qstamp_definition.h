@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "core/automation.h"
+#include "core/child.h"
 #include "core/object_support.h"
 #include "idl/tabledriven/qstamp.h"
 #include "tabledriven/table/table_core.h"
 
 class CKxPartFeatureBase;
+class CKxqStampTable;
 class IKxTableService;
 class RDxFeature;
 
@@ -21,15 +23,21 @@ class CKxqStampDefinition final : public KxAutomation<XObjectSupport, qStampDefi
   CKxqStampDefinition(KxObject& owner, ULONGLONG handle);
   // Of a placed qStamp or punch tool, which it keeps alive while clients hold it.
   CKxqStampDefinition(CKxPartFeatureBase& source, bool punchTool);
+  // Of a qStamp component, whose handle the service has issued; current in this transaction.
+  struct OfComponent {};
+  CKxqStampDefinition(KxObject& component, ULONGLONG handle, OfComponent);
   ~CKxqStampDefinition() override;
 
   LONG TypeCode() const override { return kqStampDefinitionObject; }
 
   bool IsCurrent();
   // Made from a file: neither a placed qStamp, nor a punch tool, nor a component made it.
-  bool IsFresh() const { return !source_; }
+  bool IsFresh() const { return !source_ && !ofComponent_; }
   // The handle for the present transaction; 0 when none can be had.
   ULONGLONG GetDefinitionHandle();
+  // After the definition was placed as a component: its handle is given back, so that it is
+  // placed at most once; one of a placed qStamp makes itself a new handle.
+  void UseUp();
   HRESULT GetTableService(IKxTableService*& service);
   // The placed feature that made the definition; S_OK and null for one of a file.
   HRESULT GetSource(RDxFeature*& feature);
@@ -50,6 +58,8 @@ class CKxqStampDefinition final : public KxAutomation<XObjectSupport, qStampDefi
 
   CKxPartFeatureBase* source_ = nullptr;
   bool punchTool_ = false;
+  bool ofComponent_ = false;
   ULONGLONG handle_ = 0;
   KxTableStamp made_;
+  KxChild<CKxqStampTable> table_;
 };

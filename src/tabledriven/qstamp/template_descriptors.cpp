@@ -4,6 +4,7 @@
 #include <string>
 
 #include "apikit/object_handle.h"
+#include "components/hub/reference_components.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/component.h"
 #include "paramcore/browser_util.h"
@@ -14,12 +15,12 @@
 
 namespace {
 
-// The first stamp of the template in the browser's order, or null.
-const RDxqStampFeature* FirstStampOf(const RDxNodes& nodes, const UTxGUID& guid) {
+// The first stamp or punch tool of the template in the browser's order, or null.
+const RDxFeature* FirstStampOf(const RDxNodes& nodes, const UTxGUID& guid) {
   for (const RDxNode* node : nodes) {
-    const auto* stamp = KxMetaCast<RDxqStampFeature>(node);
-    if (stamp && !stamp->IsDeleted() && stamp->GetStampTemplate() == guid)
-      return stamp;
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    if (feature && !feature->IsDeleted() && KxStampTemplateOf(feature) == guid)
+      return feature;
   }
   return nullptr;
 }
@@ -108,12 +109,13 @@ HRESULT CKxqStampTemplateDescriptors::GetDescriptorObject(const UTxGUID& guid, R
 
 HRESULT CKxqStampTemplateDescriptors::ListItems(Entries& templates) {
   templates.clear();
-  RDxComponent* root = nullptr;
-  KX_TRY(GetRoot(root));
-  for (const RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*root)) {
-    const UTxGUID& guid = stamp->GetStampTemplate();
-    if (std::ranges::find(templates, guid) == templates.end())
-      templates.push_back(guid);
+  // Punch tools are placed from templates too.
+  RDxNodes nodes;
+  KX_TRY(GetBrowserNodes(nodes));
+  for (const RDxNode* node : nodes) {
+    const std::optional<UTxGUID> guid = KxStampTemplateOf(node);
+    if (guid && !node->IsDeleted() && std::ranges::find(templates, *guid) == templates.end())
+      templates.push_back(*guid);
   }
   return S_OK;
 }
@@ -121,4 +123,15 @@ HRESULT CKxqStampTemplateDescriptors::ListItems(Entries& templates) {
 HRESULT CKxqStampTemplateDescriptors::WrapItem(const UTxGUID& guid,
                                                qStampTemplateDescriptor** result) {
   return GetDescriptorObject(guid, KX_IID_AND_OUT(result));
+}
+
+HRESULT KxGetqStampTemplateDescriptor(CCalvoraPvtFactory* factory, const UTxGUID& guid, REFIID iid,
+                                      void** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(factory && RSeTemplateMgr::GetTemplate(guid), E_FAIL);
+  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(*factory);
+  KX_REQUIRE(hub, E_FAIL);
+  const CComPtr<CKxqStampTemplateDescriptors> descriptors = hub->GetqStampTemplateDescriptors();
+  KX_REQUIRE(descriptors, E_FAIL);
+  return descriptors->GetDescriptorObject(guid, iid, result);
 }

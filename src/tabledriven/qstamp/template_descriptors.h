@@ -10,6 +10,7 @@
 #include "idl/tabledriven/qstamp.h"
 #include "paramcore/node.h"
 
+class CCalvoraPvtFactory;
 class CKxReferenceComponents;
 class CKxqStampTemplateDescriptors;
 class RDxComponent;
@@ -65,3 +66,8 @@ class CKxqStampTemplateDescriptors final
 
   KxCache<UTxGUID, CKxqStampTemplateDescriptor> descriptors_;
 };
+
+// The descriptor of the template that a placed qStamp or punch tool is of: E_FAIL without a
+// factory, or for a template that the process no longer knows.
+HRESULT KxGetqStampTemplateDescriptor(CCalvoraPvtFactory* factory, const UTxGUID& guid, REFIID iid,
+                                      void** result);

@@ -1,4 +1,5 @@
 #include "idl/features/sheetmetal/punch_tool.h"
+#include "app/qstamp_builder.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/punch_tool_scene.h"
 #include "idl/features/sheetmetal/features.h"
@@ -65,9 +66,11 @@ TEST_F(PunchToolTest, ReadsWhatThePunchToolKeeps) {
   EXPECT_EQ(punch_(L"PunchRepresentation").Integer(), kDefaultPunchRepresentation);
   // Its shape is a stored one, which the host cannot make.
   EXPECT_EQ(script_(L"MassProperties")(L"Volume").Result(), E_FAIL);
-  // What it places is a table-driven definition.
-  EXPECT_EQ(punch_(L"Definition").Result(), kNotYetAvailable);
-  EXPECT_EQ(punch_(L"TemplateDescriptor").Result(), kNotYetAvailable);
+  // Placed without a template, it has a definition that tells of none.
+  ASSERT_OK(punch_(L"Definition").Result());
+  EXPECT_EQ(punch_(L"Definition").Object(), punch_(L"Definition").Object());
+  EXPECT_EQ(punch_(L"Definition")(L"HasTable").Result(), E_FAIL);
+  EXPECT_EQ(punch_(L"TemplateDescriptor").Result(), E_FAIL);
 }
 
 TEST_F(PunchToolTest, FlagsAreEditedAndUndo) {
@@ -114,7 +117,7 @@ TEST_F(PunchToolTest, CentersArePointsOfOneSketch) {
   ASSERT_OK(script_(L"Undo").Result());
   EXPECT_EQ(punch_(L"Centers")(L"Count").Integer(), 2);
 
-  // The checks before the definition is placed hold; placing it waits for its area.
+  // The checks before the definition is placed hold; an object that is no definition is refused.
   const auto punches = As<PunchToolFeatures>(Punches().Object());
   ASSERT_TRUE(punches);
   auto* definition = reinterpret_cast<qStampDefinition*>(punches.p);
@@ -128,10 +131,40 @@ TEST_F(PunchToolTest, CentersArePointsOfOneSketch) {
   EXPECT_EQ(punches->Add(centers, definition, CComVariant(L""), &added), E_INVALIDARG);
   EXPECT_EQ(punches->Add(centers, nullptr, CComVariant(0.5), &added), E_INVALIDARG);
   EXPECT_EQ(punches->AddEx(centers, definition, CComVariant(L"30 deg"), VARIANT_TRUE, &added),
-            kNotYetAvailable);
+            E_INVALIDARG);
   EXPECT_FALSE(added);
   EXPECT_EQ(Punches()(L"CreateqStampDefinition", L"").Result(), E_INVALIDARG);
-  EXPECT_EQ(Punches()(L"CreateqStampDefinition", L"punch.qst").Result(), kNotYetAvailable);
+  EXPECT_EQ(Punches()(L"CreateqStampDefinition", L"punch-none.qst").Result(), E_FAIL);
+}
+
+TEST_F(PunchToolTest, ADefinitionOfAFileIsPlacedAtPointsAndUndone) {
+  KxSeedqStampTemplate(L"punch-louver.qst", L"Louver", false, L"A louver");
+  KxSeedqStampTemplate(L"punch-lance.qst", L"Lance");
+  const Late definition = Punches()(L"CreateqStampDefinition", L"punch-louver.qst");
+  ASSERT_OK(definition.Result());
+  const Late placed =
+      Punches()(L"AddEx", Collection({first_, second_}), definition, L"30 deg", VARIANT_TRUE);
+  ASSERT_OK(placed.Result());
+  EXPECT_EQ(Punches()(L"Count").Integer(), 2);
+  EXPECT_EQ(placed(L"Centers")(L"Count").Integer(), 2);
+  EXPECT_NEAR(placed(L"Angle")(L"Value").Number(), 3.14159265358979 / 6, 1e-9);
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Louver");
+  EXPECT_EQ(placed(L"Definition")(L"DefinitionText").Text(), L"A louver");
+
+  // Another template's definition; a number is an angle in radians.
+  const Late lance = Punches()(L"CreateqStampDefinition", L"punch-lance.qst");
+  ASSERT_OK(placed.Put(L"Definition", lance));
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Lance");
+  const Late turned = Punches()(L"Add", Collection({first_}),
+                                Punches()(L"CreateqStampDefinition", L"punch-lance.qst"), 0.25);
+  ASSERT_OK(turned.Result());
+  EXPECT_NEAR(turned(L"Angle")(L"Value").Number(), 0.25, 1e-9);
+
+  ASSERT_OK(script_(L"Undo").Result());
+  ASSERT_OK(script_(L"Undo").Result());
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Louver");
+  ASSERT_OK(script_(L"Undo").Result());
+  EXPECT_EQ(Punches()(L"Count").Integer(), 1);
 }
 
 TEST_F(PunchToolTest, PunchWithoutThoseArgumentsHasNoDepthNorChoice) {

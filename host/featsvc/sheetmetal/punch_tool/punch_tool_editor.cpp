@@ -2,10 +2,12 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/sketch.h"
+#include "paramcore/parameters/param_util.h"
 
 namespace {
 
 constexpr wchar_t kEditPunchToolName[] = L"Edit Punch Tool";
+constexpr wchar_t kPlacePunchToolName[] = L"Punch Tool";
 
 // Points of one sketch of the punch tool's part.
 bool AreCentersOf(const MBRDxPunchToolFeature& punch, const RDxSketchOccGeoms& centers) {
@@ -53,4 +55,41 @@ HRESULT KxPunchToolEditor::SetPunchRepresentation(MBRDxPunchToolFeature& punch,
                                                   const MBxPunchRepresentation& flags) {
   KX_REQUIRE(!punch.IsDeleted(), E_INVALIDARG);
   return punch.Transact(kEditPunchToolName, [&] { punch.SetRepresentation(flags); });
+}
+
+HRESULT KxPunchToolEditor::PlacePunchTool(const RDxSketchOccGeoms& centers, const UTxGUID& stamp,
+                                          const std::wstring& angleExpression, double angle, bool,
+                                          MBRDxPunchToolFeature*& punch) {
+  punch = nullptr;
+  KX_REQUIRE(!centers.empty(), E_INVALIDARG);
+  const RDxPlanarSketch* sketch = centers.front().GetPlanarSketch();
+  RDxFragment* fragment = sketch ? sketch->GetFragment() : nullptr;
+  KX_REQUIRE(fragment, E_INVALIDARG);
+  for (const RDxSketchOccGeom& center : centers) {
+    const RDxGeometry2* geometry = center.GetGeometry();
+    KX_REQUIRE(geometry && !geometry->IsDeleted() && center.GetPlanarSketch() == sketch,
+               E_INVALIDARG);
+  }
+  MBRDxPunchToolFeature* made = nullptr;
+  KX_TRY(sketch->Transact(kPlacePunchToolName, [&]() -> HRESULT {
+    RDxReal* turn = nullptr;
+    const RDxParameterInput input =
+        angleExpression.empty() ? RDxParameterInput(angle) : RDxParameterInput(angleExpression);
+    KX_TRY(RDxParamUtil::MakeModelParameter(*fragment, input, RDxUnitKind::kAngle, turn));
+    auto* map = fragment->CreateHelper<RDxPunchToolTransformMap>();
+    map->SetState(RDxPunchToolTransformMap::kAngle, turn);
+    map->SetCenterpoints(centers);
+    made = fragment->Create<MBRDxPunchToolFeature>();
+    made->SetState(MBRDxPunchToolFeature::kTransformMap, map);
+    made->SetStampTemplate(stamp);
+    return S_OK;
+  }));
+  punch = made;
+  return S_OK;
+}
+
+HRESULT KxPunchToolEditor::SetPunchToolTemplate(MBRDxPunchToolFeature& punch,
+                                                const UTxGUID& stamp) {
+  KX_REQUIRE(!punch.IsDeleted(), E_INVALIDARG);
+  return punch.Transact(kEditPunchToolName, [&] { punch.SetStampTemplate(stamp); });
 }

@@ -11,4 +11,8 @@ class KxPunchToolEditor final : public IKxPunchToolService {
   HRESULT SetPunchUnfoldable(MBRDxPunchToolFeature& punch, bool unfoldable) override;
   HRESULT SetPunchRepresentation(MBRDxPunchToolFeature& punch,
                                  const MBxPunchRepresentation& flags) override;
+  HRESULT PlacePunchTool(const RDxSketchOccGeoms& centers, const UTxGUID& stamp,
+                         const std::wstring& angleExpression, double angle, bool option,
+                         MBRDxPunchToolFeature*& punch) override;
+  HRESULT SetPunchToolTemplate(MBRDxPunchToolFeature& punch, const UTxGUID& stamp) override;
 };

@@ -15,10 +15,6 @@ HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
 
-HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring&, REFIID, void**) {
-  return KxNotYetAvailable("table-driven definitions");
-}
-
 HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
   return KxNotYetAvailable("underlays");
 }

@@ -14,10 +14,6 @@ HRESULT AwaitUnderlays(const KxObjectRequest&) {
   return KxNotYetAvailable("underlays");
 }
 
-HRESULT AwaitTableDrivenDefinitions(const KxObjectRequest&) {
-  return KxNotYetAvailable("table-driven definitions");
-}
-
 HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
@@ -36,8 +32,6 @@ constexpr KxRoute kByReference[] = {
 constexpr KxRoute kAspects[] = {
     {kPointCloudPoint, AwaitUnderlays},
     {kPointCloudPlane, AwaitUnderlays},
-
-    {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
 };
 
 }  // namespace waiting_routes

@@ -29,14 +29,8 @@ HRESULT CKxqStamp::get_TemplateDescriptor(qStampTemplateDescriptor** result) {
   *result = nullptr;
   const auto* stamp = NodeAs<RDxqStampFeature>();
   KX_REQUIRE(stamp && !stamp->IsDeleted(), E_FAIL);
-  CCalvoraPvtFactory* factory = Factory();
-  KX_REQUIRE(factory, E_FAIL);
-  KX_REQUIRE(RSeTemplateMgr::GetTemplate(stamp->GetStampTemplate()), E_FAIL);
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(*factory);
-  KX_REQUIRE(hub, E_FAIL);
-  const CComPtr<CKxqStampTemplateDescriptors> descriptors = hub->GetqStampTemplateDescriptors();
-  KX_REQUIRE(descriptors, E_FAIL);
-  return descriptors->GetDescriptorObject(stamp->GetStampTemplate(), KX_IID_AND_OUT(result));
+  return KxGetqStampTemplateDescriptor(Factory(), stamp->GetStampTemplate(),
+                                       KX_IID_AND_OUT(result));
 }
 
 // A qStamp of this host consumes no sketch.

@@ -1,21 +1,25 @@
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 
 #include "apikit/object_handle.h"
+#include "components/hub/reference_components.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/punch_tool_service.h"
 #include "features/sheetmetal/values.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
+#include "platform/atl/com_bstr.h"
+#include "tabledriven/modelstates/services.h"
+#include "tabledriven/qstamp/qstamp_definition.h"
+#include "tabledriven/qstamp/template_descriptors.h"
+#include "tablemodel/qstamp.h"
+#include "tablesvc/table_service.h"
 
 namespace {
-
-constexpr char kTableDriven[] = "table-driven definitions";
 
 struct RepresentationCode {
   LONG code;
@@ -64,6 +68,19 @@ HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, RDxSketchOccGeoms& poi
   });
 }
 
+// The template of a definition of this library; E_INVALIDARG for another object, E_FAIL for one
+// without a handle.
+HRESULT TemplateOfDefinition(CCalvoraPvtFactory* factory, qStampDefinition* definition,
+                             UTxGUID& guid) {
+  auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(made, E_INVALIDARG);
+  const ULONGLONG handle = made->GetDefinitionHandle();
+  KX_REQUIRE(handle, E_FAIL);
+  IKxTableService* service = nullptr;
+  KX_TRY(KxGetTableService(factory, service));
+  return service->GetStampDefinitionTemplate(handle, guid);
+}
+
 }  // namespace
 
 HRESULT KxGetPunchToolService(CCalvoraPvtFactory* factory, IKxPunchToolService*& service) {
@@ -73,6 +90,11 @@ HRESULT KxGetPunchToolService(CCalvoraPvtFactory* factory, IKxPunchToolService*&
 }
 
 // The feature.
+
+CKxPunchToolFeature::CKxPunchToolFeature(const KxFeatureSubject& subject)
+    : CKxPartFeature(subject) {}
+
+CKxPunchToolFeature::~CKxPunchToolFeature() = default;
 
 HRESULT CKxPunchToolFeature::BeginEdit(MBRDxPunchToolFeature*& punch,
                                        IKxPunchToolService*& service) const {
@@ -89,21 +111,29 @@ HRESULT CKxPunchToolFeature::GetTransformMap(const RDxPunchToolTransformMap*& ma
 
 HRESULT CKxPunchToolFeature::get_Definition(qStampDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  return KxNotYetAvailable(kTableDriven);
+  return KxHandOutMade(definition_.GetOrCreate(*this, true), KX_IID_AND_OUT(definition));
 }
 
+// A definition that is not this library's is refused, as any object of a wrong kind is.
 HRESULT CKxPunchToolFeature::put_Definition(qStampDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   MBRDxPunchToolFeature* punch = nullptr;
   IKxPunchToolService* service = nullptr;
   KX_TRY(BeginEdit(punch, service));
-  return KxNotYetAvailable(kTableDriven);
+  UTxGUID guid;
+  KX_TRY(TemplateOfDefinition(Hub().Factory(), definition, guid));
+  return service->SetPunchToolTemplate(*punch, guid);
 }
 
+// A punch tool that a fixture placed without a template has no descriptor.
 HRESULT CKxPunchToolFeature::get_TemplateDescriptor(IDispatch** descriptor) {
   KX_CLEAR_OUT(descriptor);
-  KX_REQUIRE(PunchNode() && Hub().Factory(), E_FAIL);
-  return KxNotYetAvailable(kTableDriven);
+  const MBRDxPunchToolFeature* punch = PunchNode();
+  CCalvoraPvtFactory* factory = Hub().Factory();
+  KX_REQUIRE(punch && factory, E_FAIL);
+  const std::optional<UTxGUID>& guid = punch->GetStampTemplate();
+  KX_REQUIRE(guid, E_FAIL);
+  return KxGetqStampTemplateDescriptor(factory, *guid, KX_IID_AND_OUT(descriptor));
 }
 
 HRESULT CKxPunchToolFeature::get_Centers(ObjectCollection** centers) {
@@ -219,7 +249,8 @@ HRESULT CKxPunchToolFeature::put_PunchRepresentation(PunchRepresentationTypeEnum
 // The collection.
 
 HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefinition* definition,
-                                           const VARIANT& angle, PunchToolFeature** result) {
+                                           const VARIANT& angle, bool option,
+                                           PunchToolFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(centers && definition, E_INVALIDARG);
   IKxPunchToolService* service = nullptr;
@@ -231,18 +262,23 @@ HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefi
   if (!KxIsMissing(angle)) {
     KX_TRY(KxReadSheetMetalValue(Factory(), angle, RDxUnitKind::kAngle, turn));
   }
-  // What places the definition belongs to the table-driven definitions.
-  return KxNotYetAvailable(kTableDriven);
+  UTxGUID guid;
+  KX_TRY(TemplateOfDefinition(Factory(), definition, guid));
+  MBRDxPunchToolFeature* punch = nullptr;
+  KX_TRY(service->PlacePunchTool(points, guid, turn.text, turn.number, option, punch));
+  // Placing that gives no feature has failed, whatever the service said.
+  KX_REQUIRE(punch, E_FAIL);
+  return Hub().GetFeatureObject(punch, nullptr, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxPunchToolFeatures::Add(ObjectCollection* centers, qStampDefinition* definition,
                                   VARIANT angle, PunchToolFeature** result) {
-  return AddPunchTool(centers, definition, angle, result);
+  return AddPunchTool(centers, definition, angle, false, result);
 }
 
 HRESULT CKxPunchToolFeatures::AddEx(ObjectCollection* centers, qStampDefinition* definition,
-                                    VARIANT angle, VARIANT_BOOL, PunchToolFeature** result) {
-  return AddPunchTool(centers, definition, angle, result);
+                                    VARIANT angle, VARIANT_BOOL option, PunchToolFeature** result) {
+  return AddPunchTool(centers, definition, angle, option != VARIANT_FALSE, result);
 }
 
 HRESULT CKxPunchToolFeatures::CreateqStampDefinition(BSTR fileName, qStampDefinition** result) {
@@ -250,5 +286,17 @@ HRESULT CKxPunchToolFeatures::CreateqStampDefinition(BSTR fileName, qStampDefini
   KX_REQUIRE(fileName && fileName[0], E_INVALIDARG);
   IKxPunchToolService* service = nullptr;
   KX_TRY(KxGetPunchToolService(Factory(), service));
-  return KxNotYetAvailable(kTableDriven);
+  IKxTableService* tables = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxGetTableService(Factory(), tables)), E_FAIL);
+  const std::wstring name(BstrView(fileName));
+  bool serves = false;
+  KX_REQUIRE(SUCCEEDED(tables->CanServeAsStamp(name, serves)) && serves, E_FAIL);
+  ULONGLONG handle = 0;
+  KX_REQUIRE(SUCCEEDED(tables->OpenStampDefinition(name, handle)) && handle, E_FAIL);
+  const CComPtr<CKxqStampDefinition> made = KxNew<CKxqStampDefinition>(*this, handle);
+  if (!made) {
+    tables->ReleaseStampDefinition(handle);
+    return E_OUTOFMEMORY;
+  }
+  return KxHandOut(made, result);
 }

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "core/child.h"
 #include "features/base/feature_collection.h"
 #include "features/base/part_feature.h"
 #include "idl/features/sheetmetal/punch_tool.h"
 #include "sheetmodel/punch_tool.h"
 
+class CKxqStampDefinition;
 class IKxPunchToolService;
 
 // The punch-tool service of a document; E_FAIL in a document that has none.
 HRESULT KxGetPunchToolService(CCalvoraPvtFactory* factory, IKxPunchToolService*& service);
 
 // A punch tool of a sheet-metal part, seen directly or through an occurrence. Its definition is
-// a table-driven one, whose area is not built yet.
+// that of the qStamp template that it was placed from, made on the first request and kept.
 class CKxPunchToolFeature final : public CKxPartFeature<PunchToolFeature, PunchToolFeatureProxy> {
  public:
-  using CKxPartFeature::CKxPartFeature;
+  explicit CKxPunchToolFeature(const KxFeatureSubject& subject);
+  ~CKxPunchToolFeature() override;
 
   LONG TypeCode() const override {
     return InContext() ? kPunchToolFeatureProxyObject : kPunchToolFeatureObject;
@@ -39,6 +42,8 @@ class CKxPunchToolFeature final : public CKxPartFeature<PunchToolFeature, PunchT
   // The first line of an edit.
   HRESULT BeginEdit(MBRDxPunchToolFeature*& punch, IKxPunchToolService*& service) const;
   HRESULT GetTransformMap(const RDxPunchToolTransformMap*& map) const;
+
+  KxChild<CKxqStampDefinition> definition_;
 };
 
 // The punch tools of a sheet-metal part.
@@ -57,5 +62,5 @@ class CKxPunchToolFeatures final
 
  private:
   HRESULT AddPunchTool(ObjectCollection* centers, qStampDefinition* definition,
-                       const VARIANT& angle, PunchToolFeature** result);
+                       const VARIANT& angle, bool option, PunchToolFeature** result);
 };

@@ -1,0 +1,111 @@
+#include "apikit/reference_key.h"
+#include "idl/features/patterns/qstamp.h"
+#include "tabledriven/qstamp_test.h"
+
+namespace {
+
+class QStampComponentsTest : public QStampTest {
+ protected:
+  Late Components() const { return Part()(L"ReferenceComponents")(L"qStampComponents"); }
+  Late Stamps() const { return Part()(L"PartFeatures")(L"qStampFeatures"); }
+};
+
+TEST_F(QStampComponentsTest, APlacedDefinitionIsAComponentOfThePartAndIsUsedUp) {
+  KxSeedqStampTemplate(L"components-boss.qst", L"Boss");
+  ASSERT_OK(Components().Result());
+  EXPECT_EQ(Components()(L"Type").Integer(), kqStampComponentsObject);
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  EXPECT_HR(Components()(L"CreateDefinition", L"").Result(), E_INVALIDARG);
+  EXPECT_HR(Components()(L"CreateDefinition", L"components-none.qst").Result(), E_FAIL);
+
+  const Late definition = Components()(L"CreateDefinition", L"components-boss.qst");
+  ASSERT_OK(definition.Result());
+  const Late component = Components()(L"Add", definition.Object());
+  ASSERT_OK(component.Result());
+  // Placed once: its handle is given back.
+  EXPECT_HR(Components()(L"Add", definition.Object()).Result(), E_FAIL);
+  EXPECT_EQ(Stamps()(L"Count").Integer(), 1);
+
+  EXPECT_EQ(component(L"Type").Integer(), kqStampComponentObject);
+  EXPECT_EQ(Components()(L"Count").Integer(), 1);
+  EXPECT_EQ(Components()(L"Item", LONG{1}).Object(), component.Object());
+  EXPECT_HR(Components()(L"Item", LONG{2}).Result(), E_INVALIDARG);
+  const Late stamp = Stamps()(L"Item", LONG{1});
+  EXPECT_EQ(component(L"Name").Text(), stamp(L"Name").Text());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), stamp(L"HealthStatus").Integer());
+  EXPECT_FALSE(component(L"LinkedToFile").Flag());
+  EXPECT_TRUE(component(L"ClassFlag").Flag());
+  EXPECT_OK(component(L"ReferencedFileDescriptor").Result());
+  EXPECT_EQ(component(L"ReferencedFileDescriptor").Object(), nullptr);
+  EXPECT_EQ(component(L"ReferencedDocumentDescriptor").Object(), nullptr);
+  EXPECT_HR(component(L"Delete").Result(), E_NOTIMPL);
+  EXPECT_EQ(component(L"ReferenceFeature").Object(), stamp.Object());
+  EXPECT_EQ(component(L"TemplateDescriptor").Object(), stamp(L"TemplateDescriptor").Object());
+  EXPECT_OK(component(L"Sketches").Result());
+  EXPECT_EQ(component(L"Sketches").Object(), nullptr);
+  EXPECT_OK(component(L"Parent").Result());
+
+  // Each request makes a new definition of the placed qStamp, which can place another.
+  const Late own = component(L"Definition");
+  ASSERT_OK(own.Result());
+  EXPECT_NE(component(L"Definition").Object(), own.Object());
+  EXPECT_OK(own(L"qStampInputs").Result());
+  ASSERT_OK(Components()(L"Add", own.Object()).Result());
+  EXPECT_EQ(Components()(L"Count").Integer(), 2);
+  EXPECT_HR(own(L"HasTable").Result(), E_FAIL);
+
+  // A key of a component is a feature's key marked as a component's.
+  CComPtr<IKxReferenceKey> key = component.As<IKxReferenceKey>();
+  ASSERT_TRUE(key);
+  ULONG size = 0;
+  BYTE* bytes = nullptr;
+  ASSERT_OK(key->get_Key(0, &size, &bytes));
+  ASSERT_GE(size, 4U);
+  EXPECT_EQ(bytes[2], 2);
+  EXPECT_EQ(bytes[3], 0);
+  CoTaskMemFree(bytes);
+
+  ASSERT_OK(Part()(L"Undo").Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  EXPECT_HR(component(L"Type").Result(), E_FAIL);
+}
+
+TEST_F(QStampComponentsTest, NullsAreRefusedBeforeAnythingIsPlaced) {
+  KxSeedqStampTemplate(L"components-rib.qst", L"Rib");
+  CComPtr<qStampComponents> components = Components().As<qStampComponents>();
+  ASSERT_TRUE(components);
+  CComPtr<qStampDefinition> definition;
+  EXPECT_HR(components->CreateDefinition(CComBSTR(L"components-rib.qst"), nullptr), E_INVALIDARG);
+  ASSERT_OK(components->CreateDefinition(CComBSTR(L"components-rib.qst"), &definition));
+  EXPECT_HR(components->Add(definition, nullptr), E_INVALIDARG);
+  LONG count = -1;
+  ASSERT_OK(components->get_Count(&count));
+  EXPECT_EQ(count, 0);
+  // The definition keeps its handle.
+  VARIANT_BOOL table = VARIANT_TRUE;
+  EXPECT_OK(definition->get_HasTable(&table));
+  CComPtr<qStampComponent> component;
+  EXPECT_HR(components->Add(nullptr, &component), E_FAIL);
+  EXPECT_HR(components->get_Count(nullptr), E_INVALIDARG);
+  EXPECT_HR(components->get__NewEnum(nullptr), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QStampComponentsTest, AqStampSeenThroughAnOccurrenceIsItsProxy) {
+  KxSeedqStampTemplate(L"components-proxy.qst", L"Boss");
+  const Late stamp = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"components-proxy.qst"));
+  ASSERT_OK(stamp.Result());
+  EXPECT_FALSE(stamp.As<qStampProxy>());
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(stamp.Object(), assembly.Place(part_, 10, 0, 0)));
+  EXPECT_EQ(proxy(L"Type").Integer(), kqStampProxyObject);
+  EXPECT_TRUE(proxy.As<qStampProxy>());
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), stamp.Object()));
+  EXPECT_EQ(proxy(L"TemplateDescriptor")(L"SourceName").Text(), L"Boss");
+}
+
+}  // namespace

@@ -38,6 +38,7 @@ class CKxModelSurfaceTextureSymbolDefinitionBase : public CKxModelSymbolDefiniti
  protected:
   HRESULT ReadValues(DUxSurfTXTState& values) override;
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
+  HRESULT CleanUp(DUxSurfTXTState& values) override;
   HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) override;
   // A symbol that has no leader, since it was made without one, stands at its own origin.
   bool PositionIsOrigin() override;

@@ -693,7 +693,10 @@ class AnnotationService final : public IKxAnnotationService {
     KX_REQUIRE(IsSurfaceTextureLeader(record), E_INVALIDARG);
     return symbol.Transact(kEditAnnotation, [&] {
       KX_TRY(WriteSurfaceTexture(symbol, record));
-      GiveLanding(symbol, "SurfaceTexture");
+      // A leader that the edit keeps keeps its landing.
+      if (record.leaderPoints) {
+        GiveLanding(symbol, "SurfaceTexture");
+      }
       return S_OK;
     });
   }

@@ -95,7 +95,8 @@ TEST_F(NoteStylesTest, AMadeNoteStandsAtTheEndOfItsLanding) {
   // The root (1, 1, 6) leads straight down, so the landing goes along the plane's x axis.
   const Late first = LeaderNotes()(L"Add", Definition())(L"Definition");
   EXPECT_THAT(PointOf(first(L"Position")), IsPoint(3, 1, 6));
-  part_.Edit([&] { LeaderTextStyle().GetLeaderStyle()->SetExtensionLineOvershoot(0.5); });
+  DUxLeaderStyle* leaderStyle = LeaderTextStyle().GetLeaderStyle();
+  part_.Edit([&] { leaderStyle->SetExtensionLineOvershoot(0.5); });
   EXPECT_THAT(PointOf(LeaderNotes()(L"Add", Definition())(L"Definition")(L"Position")),
               IsPoint(1.5, 1, 6));
   part_.Edit([&] { LeaderTextStyle().SetLeaderStyle(nullptr); });
@@ -109,6 +110,10 @@ TEST_F(NoteStylesTest, AMadeNoteStandsAtTheEndOfItsLanding) {
       L"Add", symbols(L"CreateDefinition", Leader({Point(0, 0, 6), Point(1, 0, 6), TopIntent()}),
                       Plane()))(L"Definition");
   // Surface-texture symbols share the leader style of leader notes, whose overshoot is now 0.5.
+  EXPECT_THAT(PointOf(symbol(L"Position")), IsPoint(-0.5, 0, 6));
+  // An edit that keeps the leader keeps its landing.
+  part_.Edit([&] { leaderStyle->SetExtensionLineOvershoot(1.0); });
+  ASSERT_OK(symbol.Put(L"Value0", L"1.6"));
   EXPECT_THAT(PointOf(symbol(L"Position")), IsPoint(-0.5, 0, 6));
 }
 

@@ -5,6 +5,7 @@
 
 #include "objstore/field.h"
 #include "paramcore/node.h"
+#include "platform/com.h"
 
 // A style that a drafting standard gives a kind of annotation, or that another style takes its
 // parts from. Its name is the node's own.

@@ -145,4 +145,17 @@ TEST_F(NoteStylesTest, SurfaceTextureTextsNeedTheTextStyleOfTheirStyle) {
   EXPECT_EQ(made(L"Value1").Text(), L"1.6");
 }
 
+// Without a surface-texture style, a symbol in memory refuses the type on which material is not
+// to be removed, yet keeps what that type changes; other types need no style.
+TEST_F(NoteStylesTest, ASymbolInMemoryWithoutStyleKeepsARefusedType) {
+  const Late symbol = GeneralNotes()(L"CreateSurfaceTextureSymbolDefinition");
+  ASSERT_OK(symbol.Put(L"DirectionOfLay", LONG{16}));
+  part_.Edit([&] { Standard().SetObjectDefault("SurfaceTexture", nullptr); });
+  EXPECT_HR(symbol.Put(L"SymbolType", LONG{0x12C03}), E_FAIL);
+  EXPECT_EQ(symbol(L"SymbolType").Integer(), 0x12C03);
+  EXPECT_EQ(symbol(L"DirectionOfLay").Integer(), 0);
+  ASSERT_OK(symbol.Put(L"SymbolType", LONG{0x12C01}));
+  EXPECT_EQ(symbol(L"SymbolType").Integer(), 0x12C01);
+}
+
 }  // namespace

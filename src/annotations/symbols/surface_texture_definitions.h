@@ -84,6 +84,7 @@ class CKxTransientModelSurfaceTextureSymbolDefinitionBase
  protected:
   HRESULT ReadValues(DUxSurfTXTState& values) override;
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
+  void KeepRefused(const DUxSurfTXTState& values) override { values_ = values; }
   HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) override;
   LONG LeaderKind() const override { return Kx3daUtil::kSurfaceTextureKind; }
   const char* GetStyleKindName() const override { return "SurfaceTexture"; }

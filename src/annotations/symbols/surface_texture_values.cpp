@@ -142,7 +142,11 @@ HRESULT KxSurfaceTextureValues::put_SymbolType(SurfaceTextureTypeEnum type) {
   if (type == kMaterialRemovalProhibitedSurfaceType) {
     values.values[DUxSurfTXTState::kDirectionOfLay] = L"0";
     DUxSurfaceTextureStyleWrapper style;
-    KX_TRY(GetStyle(style));
+    if (const HRESULT styled = GetStyle(style); FAILED(styled)) {
+      // Refused without style, yet what it has changed stays in memory.
+      KeepRefused(values);
+      return styled;
+    }
     ResetStandardFields(style.GetDraftingStandard(), values);
   }
   return WriteValues(values, false);

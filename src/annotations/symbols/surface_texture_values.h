@@ -92,6 +92,8 @@ class KxSurfaceTextureValues {
   virtual HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) = 0;
   // The standard's clean-up of values about to be written: only a made symbol has one.
   virtual HRESULT CleanUp(DUxSurfTXTState&) { return S_OK; }
+  // Keeps changes that a member refuses to apply: only values in memory keep them.
+  virtual void KeepRefused(const DUxSurfTXTState&) {}
   // The style whose standard decides the slots; E_FAIL without one.
   virtual HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) = 0;
 

@@ -66,6 +66,26 @@ ZmGeMatrix3d DUx3DSymbol::GetSymbolMatrix() const {
   return plane ? plane->GetPlane().planeToWorld() : ZmGeMatrix3d::kIdentity;
 }
 
+bool DUx3DSymbol::GetLandingEndPoint(int leader, ZmGePoint3d& point) const {
+  const DUxLeaderNodeTree* tree = GetLeader(leader);
+  const DUxLeaderNode* root = tree ? tree->GetRootNode() : nullptr;
+  if (!root) {
+    return false;
+  }
+  ZmGeVector3d axis(1, 0, 0);
+  if (!LeaderPointsInOwnFrame()) {
+    axis.transformBy(GetSymbolMatrix());
+    axis = axis.normalized();
+  }
+  const std::vector<DUxLeaderNode*> children = root->GetChildren();
+  if (!children.empty() &&
+      (children.front()->GetPosition() - root->GetPosition()).dot(axis) > 1e-10) {
+    axis = -axis;
+  }
+  point = root->GetPosition() + axis * tree->GetLandingLength();
+  return true;
+}
+
 void DUx3DSymbol::SetAssociatedGeometries(const std::vector<RDxNode*>& geometries) {
   for (RDxNode* old : associated_.Items()) {
     associated_.Remove(old);

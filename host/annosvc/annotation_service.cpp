@@ -355,7 +355,9 @@ class AnnotationService final : public IKxAnnotationService {
       made = fragment->Create<DUx3daLeaderTextConstraint>();
       made->SetName(fragment->NextName(L"Leader Note"));
       made->ShowInBrowser();
-      return WriteLeaderNote(*made, record);
+      KX_TRY(WriteLeaderNote(*made, record));
+      GiveLanding(*made, "LeaderText");
+      return S_OK;
     }));
     note = made;
     return S_OK;
@@ -364,7 +366,11 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
                          const KxLeaderNoteRecord& record) override {
     KX_REQUIRE(Owns(note) && IsLeaderNoteRecord(record), E_INVALIDARG);
-    return note.Transact(kEditAnnotation, [&] { return WriteLeaderNote(note, record); });
+    return note.Transact(kEditAnnotation, [&] {
+      KX_TRY(WriteLeaderNote(note, record));
+      GiveLanding(note, "LeaderText");
+      return S_OK;
+    });
   }
 
   HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note, const KxSurfaceTextureRecord& record,
@@ -415,7 +421,9 @@ class AnnotationService final : public IKxAnnotationService {
       made = fragment->Create<DUx3daWeldingSymConstraint>();
       made->SetName(fragment->NextName(L"Welding Symbol"));
       made->ShowInBrowser();
-      return WriteWeldingSymbol(*made, record);
+      KX_TRY(WriteWeldingSymbol(*made, record));
+      GiveLanding(*made, "Weld");
+      return S_OK;
     }));
     symbol = made;
     return S_OK;
@@ -585,7 +593,10 @@ class AnnotationService final : public IKxAnnotationService {
 
   DUxSurfaceTextureStyleWrapper GetDefaultSurfaceTextureStyle() const override {
     const DUxStandardStyle* standard = GetCurrentStandard();
-    return {.draftingStandard = standard ? standard->StandardType() : 1};
+    return {.draftingStandard = standard ? standard->StandardType() : 1,
+            .style = standard ? KxMetaCast<DUxSurfaceTextureStyle>(
+                                    standard->ObjectDefaultsEntry("SurfaceTexture"))
+                              : nullptr};
   }
 
   HRESULT SetActiveStandard(int code) override {
@@ -666,7 +677,9 @@ class AnnotationService final : public IKxAnnotationService {
       made = fragment->Create<DUx3daSurfTxtConstraint>();
       made->SetName(fragment->NextName(L"Surface Texture Symbol"));
       made->ShowInBrowser();
-      return WriteSurfaceTexture(*made, record);
+      KX_TRY(WriteSurfaceTexture(*made, record));
+      GiveLanding(*made, "SurfaceTexture");
+      return S_OK;
     }));
     symbol = made;
     return S_OK;
@@ -678,10 +691,33 @@ class AnnotationService final : public IKxAnnotationService {
     KX_REQUIRE(!record.plane || (record.plane->isValid() && std::isfinite(record.rotation)),
                E_INVALIDARG);
     KX_REQUIRE(IsSurfaceTextureLeader(record), E_INVALIDARG);
-    return symbol.Transact(kEditAnnotation, [&] { return WriteSurfaceTexture(symbol, record); });
+    return symbol.Transact(kEditAnnotation, [&] {
+      KX_TRY(WriteSurfaceTexture(symbol, record));
+      // A leader that the edit keeps keeps its landing.
+      if (record.leaderPoints) {
+        GiveLanding(symbol, "SurfaceTexture");
+      }
+      return S_OK;
+    });
   }
 
  private:
+  // A leader made for a symbol of the kind has the landing that the kind's leader style gives:
+  // as long as its overshoot, none without style.
+  void GiveLanding(DUx3DSymbol& symbol, std::string_view kind) const {
+    const DUxStandardStyle* standard = GetCurrentStandard();
+    const auto* style =
+        standard ? KxMetaCast<DUxTextAndLeaderStyle>(standard->ObjectDefaultsEntry(kind)) : nullptr;
+    const DUxLeaderStyle* leaderStyle = style ? style->GetLeaderStyle() : nullptr;
+    const double length = leaderStyle ? leaderStyle->GetExtensionLineOvershoot() : 0.0;
+    for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+      DUxLeaderNodeTree* leader = symbol.GetLeader(index);
+      if (leader->GetLandingLength() != length) {
+        leader->SetLandingLength(length);
+      }
+    }
+  }
+
   bool IsLeaderNodeOf(const DUx3DSymbol& symbol, const DUxLeaderNode& node) const {
     if (!Owns(symbol) || !Owns(node)) {
       return false;

@@ -33,8 +33,9 @@ TEST_F(LeaderNotesTest, ANoteShowsItsValueAndGoesWithItsPlane) {
   EXPECT_TRUE(live(L"Boxed").Flag());
   EXPECT_TRUE(IsSameObject(live(L"Intent")(L"Geometry").Object(), Top().Object()));
   EXPECT_EQ(live(L"ParentAnnotation").Object(), note.Object());
-  // The text begins at the leader's root, unless a position is given.
-  EXPECT_THAT(PointOf(live(L"Position")), IsPoint(1, 1, 6));
+  // The text stands at the end of the landing, 2 cm along the plane's x axis from the leader's
+  // root (1, 1, 6), whose child lies straight below it.
+  EXPECT_THAT(PointOf(live(L"Position")), IsPoint(3, 1, 6));
 
   ASSERT_OK(depth_.Put(L"Expression", L"8 mm"));
   EXPECT_EQ(text(L"PlainText").Text(), L"Depth 8.000 mm");

@@ -43,9 +43,10 @@ TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(2, 1, 6));
   ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
   EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(0, 3, 6));
-  // The note stands there once it is made, at its leader's root.
+  // Once made, its leader's root is there, and the note stands at the end of the landing, which
+  // reaches 2 cm away from the root's child at (2, 1, 6).
   const Late live = LeaderNotes()(L"Add", definition)(L"Definition");
-  EXPECT_THAT(PointOf(live(L"Position")), IsPoint(0, 3, 6));
+  EXPECT_THAT(PointOf(live(L"Position")), IsPoint(-2, 3, 6));
   EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 3, 6));
   ASSERT_OK(live.Put(L"Position", Point(0, 4, 6)));
   EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 4, 6));
@@ -162,7 +163,7 @@ TEST_F(LeadersTest, AMadeLeaderIsEditedAndUndone) {
 }
 
 // A surface-texture symbol described with a leader is made with it, its nodes and arrowhead, and
-// stands at the leader's root, or where it is put.
+// stands at the end of the landing from the leader's root, or where it is put.
 TEST_F(LeadersTest, ASurfaceTextureSymbolIsMadeWithItsLeader) {
   const Late symbols = Annotations()(L"SurfaceTextureSymbols");
   const Late definition =
@@ -174,16 +175,17 @@ TEST_F(LeadersTest, ASurfaceTextureSymbolIsMadeWithItsLeader) {
   EXPECT_EQ(made(L"Leader")(L"ArrowheadType").Integer(), 0x11903);
   EXPECT_THAT(PointOf(made(L"Leader")(L"TerminalNodes")(L"Item", LONG{1})(L"Position")),
               IsPoint(1, 1, 4));
-  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(0, 0, 6));
+  // The landing reaches away from the root's child at (1, 0, 6).
+  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(-2, 0, 6));
 
   ASSERT_OK(definition.Put(L"Position", Point(0, 3, 6)));
   const Late placed = symbols(L"Add", definition)(L"Definition");
-  EXPECT_THAT(PointOf(placed(L"Position")), IsPoint(0, 3, 6));
+  EXPECT_THAT(PointOf(placed(L"Position")), IsPoint(-2, 3, 6));
   EXPECT_THAT(PointOf(placed(L"LeaderRootNode")(L"Position")), IsPoint(0, 3, 6));
-  // Made again from a copy, it keeps its leader.
+  // Made again from a copy, it keeps its leader, whose root is where the copy stands.
   ASSERT_OK(symbols(L"Item", LONG{1}).Put(L"Definition", placed(L"Copy").Object()));
   EXPECT_EQ(made(L"Leader")(L"AllNodes")(L"Count").Integer(), 3);
-  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(0, 3, 6));
+  EXPECT_THAT(PointOf(made(L"LeaderRootNode")(L"Position")), IsPoint(-2, 3, 6));
 }
 
 // A symbol's leader goes with it, node by node, and comes back with it.

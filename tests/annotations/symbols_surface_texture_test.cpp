@@ -161,6 +161,23 @@ TEST_F(SurfaceTextureTest, TheStandardMovesValuesBetweenSlots) {
   EXPECT_EQ(definition(L"Value8").Text(), L"s8");
 }
 
+// Under standard 8 a made symbol on which material is not to be removed keeps none of slots 2, 3,
+// 6 and 10, but a value written into one of them stays.
+TEST_F(SurfaceTextureTest, AValueWrittenIntoASlotThatTheStandardResetsStays) {
+  UseStandard(8);
+  const Late definition = AddSymbol()(L"Definition");
+  ASSERT_OK(definition.Put(L"Value2", L"two"));
+  ASSERT_OK(definition.Put(L"Value3", L"three"));
+  ASSERT_OK(definition.Put(L"SymbolType", LONG{0x12C03}));
+  EXPECT_EQ(definition(L"Value2").Text(), L"");
+  ASSERT_OK(definition.Put(L"Value2", L"two"));
+  EXPECT_EQ(definition(L"Value2").Text(), L"two");
+  EXPECT_EQ(definition(L"Value3").Text(), L"");
+  ASSERT_OK(definition.Put(L"Value3", L"three"));
+  EXPECT_EQ(definition(L"Value2").Text(), L"");
+  EXPECT_EQ(definition(L"Value3").Text(), L"three");
+}
+
 // A made symbol is listed, read and edited at once; an edit that changes nothing is none.
 TEST_F(SurfaceTextureTest, AMadeSymbolIsListedReadAndEdited) {
   const Late symbol = AddSymbol();

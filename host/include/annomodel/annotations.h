@@ -120,6 +120,11 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   // Whether its leaders' nodes are kept in its own frame rather than in the part's space.
   virtual bool LeaderPointsInOwnFrame() const { return false; }
 
+  // Where the landing line of the leader ends, in the space that its nodes are kept in: past
+  // the root by the leader's landing length, along the x axis of its own frame and away from
+  // the root's first child. False for no such leader, or one without root.
+  bool GetLandingEndPoint(int leader, ZmGePoint3d& point) const;
+
   // The model geometry that it is associated with, in the order given: helpers that follow a
   // face, an edge or a vertex through its id, or work geometry.
   std::vector<RDxNode*> GetAssociatedGeometries() const { return associated_.Items(); }

@@ -59,9 +59,14 @@ class KX_HOST_API DUxLeaderNodeTree : public RDxNode {
   int GetArrowType() const { return *arrowType_; }
   void SetArrowType(int type) { arrowType_.Set(type); }
 
+  // How far the landing line reaches from the root, in centimetres; 0 for a leader without one.
+  double GetLandingLength() const { return *landingLength_; }
+  void SetLandingLength(double length) { landingLength_.Set(length); }
+
  private:
   RSeObjectList<DUxLeaderNode> nodes_{this};
   RSeField<int> arrowType_{this, kFirstLeaderArrowType};
+  RSeField<double> landingLength_{this, 0.0};
 };
 
 // Makes the nodes of a new leader in the fragment, each the parent of the next, the last one

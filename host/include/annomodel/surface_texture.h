@@ -4,15 +4,20 @@
 #include <optional>
 #include <string>
 
+#include "annomodel/styles.h"
+#include "objstore/ref.h"
 #include "platform/export.h"
 
 // What a surface-texture symbol keeps of the style that it was made under: the drafting standard
-// that was active then.
+// that was active then, and the style itself, whose text style its texts are written in.
 struct DUxSurfaceTextureStyleWrapper {
   // The standard's code, 1 to 13.
   int draftingStandard = 1;
+  RSeRef<DUxSurfaceTextureStyle> style;
 
   int GetDraftingStandard() const { return draftingStandard; }
+  // Null when the symbol has no style, or its style is gone.
+  DUxTextStyle* GetTextStyle() const { return style ? style->GetTextStyle() : nullptr; }
   bool operator==(const DUxSurfaceTextureStyleWrapper&) const = default;
 };
 

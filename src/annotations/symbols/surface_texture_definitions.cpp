@@ -95,15 +95,20 @@ HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::WriteValues(DUxSurfTXTState&
   DUx3daSurfTxtConstraint* symbol = nullptr;
   KX_TRY(GetSymbol(symbol));
   if (cleanUp) {
-    DUxSurfaceTextureStyleWrapper style;
-    KX_TRY(GetStyle(style));
-    ResetStandardFields(style.GetDraftingStandard(), values);
+    KX_TRY(CleanUp(values));
   }
   IKxAnnotationService* service = nullptr;
   KX_TRY(Annotation().GetAnnotationService(service));
   KxSurfaceTextureRecord record;
   record.state = values;
   return service->EditSurfaceTextureSymbol(*symbol, record);
+}
+
+HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::CleanUp(DUxSurfTXTState& values) {
+  DUxSurfaceTextureStyleWrapper style;
+  KX_TRY(GetStyle(style));
+  ResetStandardFields(style.GetDraftingStandard(), values);
+  return S_OK;
 }
 
 HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::GetStyle(DUxSurfaceTextureStyleWrapper& style) {

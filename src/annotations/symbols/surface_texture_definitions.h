@@ -38,6 +38,7 @@ class CKxModelSurfaceTextureSymbolDefinitionBase : public CKxModelSymbolDefiniti
  protected:
   HRESULT ReadValues(DUxSurfTXTState& values) override;
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
+  HRESULT CleanUp(DUxSurfTXTState& values) override;
   HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) override;
   // A symbol that has no leader, since it was made without one, stands at its own origin.
   bool PositionIsOrigin() override;
@@ -83,6 +84,7 @@ class CKxTransientModelSurfaceTextureSymbolDefinitionBase
  protected:
   HRESULT ReadValues(DUxSurfTXTState& values) override;
   HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) override;
+  void KeepRefused(const DUxSurfTXTState& values) override { values_ = values; }
   HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) override;
   LONG LeaderKind() const override { return Kx3daUtil::kSurfaceTextureKind; }
   const char* GetStyleKindName() const override { return "SurfaceTexture"; }

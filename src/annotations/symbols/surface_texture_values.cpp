@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "annotations/core/text/text_composition.h"
 #include "apikit/early_return.h"
 #include "apikit/get_value.h"
 #include "platform/atl/com_bstr.h"
@@ -141,7 +142,11 @@ HRESULT KxSurfaceTextureValues::put_SymbolType(SurfaceTextureTypeEnum type) {
   if (type == kMaterialRemovalProhibitedSurfaceType) {
     values.values[DUxSurfTXTState::kDirectionOfLay] = L"0";
     DUxSurfaceTextureStyleWrapper style;
-    KX_TRY(GetStyle(style));
+    if (const HRESULT styled = GetStyle(style); FAILED(styled)) {
+      // Refused without style, yet what it has changed stays in memory.
+      KeepRefused(values);
+      return styled;
+    }
     ResetStandardFields(style.GetDraftingStandard(), values);
   }
   return WriteValues(values, false);
@@ -201,23 +206,31 @@ HRESULT KxSurfaceTextureValues::GetText(KxSurfaceTextureText text, BSTR* value) 
     standard = style.GetDraftingStandard();
     KX_REQUIRE(!IsStandardOnly(text) || standard == kStandardOf13, E_FAIL);
   }
-  return CopyToBstr(values.GetValue(SlotOf(text, standard)), value);
+  std::wstring shown = values.GetValue(SlotOf(text, standard));
+  DUxSurfaceTextureStyleWrapper style;
+  KX_TRY(GetStyle(style));
+  KX_TRY(Kx3daUtil::SymbolOutputString(shown, style.GetTextStyle()));
+  return CopyToBstr(shown, value);
 }
 
+// The clean-up comes before the text is stored, so that a text written into a slot that the
+// standard resets stays.
 HRESULT KxSurfaceTextureValues::PutText(KxSurfaceTextureText text, BSTR value) {
   KX_REQUIRE(value, E_INVALIDARG);
   DUxSurfaceTextureStyleWrapper style;
-  const bool styled = SUCCEEDED(GetStyle(style));
-  KX_REQUIRE(styled || !DependsOnStandard(text), E_FAIL);
-  const int standard = styled ? style.GetDraftingStandard() : 0;
+  KX_TRY(GetStyle(style));
+  const int standard = style.GetDraftingStandard();
   KX_REQUIRE(!IsStandardOnly(text) || standard == kStandardOf13, E_FAIL);
   DUxSurfTXTState values;
   KX_TRY(ReadValues(values));
-  values.values[static_cast<std::size_t>(SlotOf(text, standard))] = BstrView(value);
+  KX_TRY(CleanUp(values));
+  std::wstring stored(BstrView(value));
+  KX_TRY(Kx3daUtil::SymbolInputString(stored, style.GetTextStyle()));
+  values.values[static_cast<std::size_t>(SlotOf(text, standard))] = std::move(stored);
   if (SysStringLen(value) == 0) {
     ApplyEmptyRule(text, standard, values);
   }
-  return WriteValues(values, true);
+  return WriteValues(values, false);
 }
 
 HRESULT KxSurfaceTextureValues::GetCode(bool standardOnly, LONG* value) {

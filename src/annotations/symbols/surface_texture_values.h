@@ -23,8 +23,8 @@ enum class KxSurfaceTextureText {
 };
 
 // What a surface-texture definition of either family answers of the symbol's values: a made
-// symbol's are read from it and written back at once, one in memory keeps its own. Symbol texts
-// pass unchanged, since the host has no fonts to convert them for.
+// symbol's are read from it and written back at once, one in memory keeps its own. Texts are
+// converted between the clients' form and that of the fonts of the style's text style.
 class KxSurfaceTextureValues {
  public:
   HRESULT get_SymbolType(SurfaceTextureTypeEnum* type);
@@ -90,6 +90,10 @@ class KxSurfaceTextureValues {
   virtual HRESULT ReadValues(DUxSurfTXTState& values) = 0;
   // Writes them, after the standard's clean-up when it is asked for.
   virtual HRESULT WriteValues(DUxSurfTXTState& values, bool cleanUp) = 0;
+  // The standard's clean-up of values about to be written: only a made symbol has one.
+  virtual HRESULT CleanUp(DUxSurfTXTState&) { return S_OK; }
+  // Keeps changes that a member refuses to apply: only values in memory keep them.
+  virtual void KeepRefused(const DUxSurfTXTState&) {}
   // The style whose standard decides the slots; E_FAIL without one.
   virtual HRESULT GetStyle(DUxSurfaceTextureStyleWrapper& style) = 0;
 

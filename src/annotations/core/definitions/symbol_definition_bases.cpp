@@ -198,8 +198,11 @@ HRESULT CKxModelSymbolDefinitionBase::GetSymbolPosition(IDispatch** result) {
     KX_REQUIRE(leader, E_FAIL);
     DUxLeaderNode* root = leader->GetRootNode();
     KX_REQUIRE(root, E_FAIL);
-    // The host's leaders have no landing line, so the position is the root's.
+    // The text stands at the end of the landing, when the leader has one.
     point = root->GetPosition();
+    if (leader->GetNumNodes() > 1 && leader->GetLandingLength() > kLengthTolerance) {
+      KX_REQUIRE(symbol->GetLandingEndPoint(0, point), E_FAIL);
+    }
   }
   if (origin || symbol->LeaderPointsInOwnFrame()) {
     point.transformBy(symbol->GetSymbolMatrix());

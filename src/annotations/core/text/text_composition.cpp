@@ -117,4 +117,14 @@ HRESULT WriteAnnotationText(KxAnnotationTextBase& text, DUx3daStringState& strin
   return S_OK;
 }
 
+HRESULT SymbolInputString(std::wstring& text, const RSeRef<DUxTextStyle>& style) {
+  KX_REQUIRE(style, E_FAIL);
+  return KxDrawingUtil::SymbolInputString(text, style->GetFontId(), style->GetGdtFontId());
+}
+
+HRESULT SymbolOutputString(std::wstring& text, const RSeRef<DUxTextStyle>& style) {
+  KX_REQUIRE(style, E_FAIL);
+  return KxDrawingUtil::SymbolOutputString(text, style->GetFontId(), style->GetGdtFontId());
+}
+
 }  // namespace Kx3daUtil

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "annomodel/annotations.h"
+#include "objstore/ref.h"
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
@@ -41,5 +42,10 @@ HRESULT ApplyTextStyle(CCalvoraPvtFactory* factory, const DUxTextStyle* style,
 // value, the formatted text with its tag placed, and, from a text in memory, its box.
 HRESULT WriteAnnotationText(KxAnnotationTextBase& text, DUx3daStringState& string, bool ensure,
                             bool remove);
+
+// Turn a symbol's text from the form that clients write into that of the style's fonts, and
+// back; E_FAIL for no text style, else the conversion's result.
+HRESULT SymbolInputString(std::wstring& text, const RSeRef<DUxTextStyle>& style);
+HRESULT SymbolOutputString(std::wstring& text, const RSeRef<DUxTextStyle>& style);
 
 }  // namespace Kx3daUtil

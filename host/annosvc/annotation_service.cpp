@@ -17,6 +17,8 @@ namespace {
 
 constexpr wchar_t kEditAnnotation[] = L"Edit Annotation";
 constexpr wchar_t kEditLeader[] = L"Edit Leader";
+// Landings shorter than this, and points nearer than this, are taken as none and as one.
+constexpr double kLandingTolerance = 1e-10;
 
 // The point constraint that says where on an edge the anchor sits.
 RDxNode* EdgePlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
@@ -356,7 +358,7 @@ class AnnotationService final : public IKxAnnotationService {
       made->SetName(fragment->NextName(L"Leader Note"));
       made->ShowInBrowser();
       KX_TRY(WriteLeaderNote(*made, record));
-      GiveLanding(*made, "LeaderText");
+      GiveLanding(*made, "LeaderText", record.landingPoint);
       return S_OK;
     }));
     note = made;
@@ -368,7 +370,7 @@ class AnnotationService final : public IKxAnnotationService {
     KX_REQUIRE(Owns(note) && IsLeaderNoteRecord(record), E_INVALIDARG);
     return note.Transact(kEditAnnotation, [&] {
       KX_TRY(WriteLeaderNote(note, record));
-      GiveLanding(note, "LeaderText");
+      GiveLanding(note, "LeaderText", record.landingPoint);
       return S_OK;
     });
   }
@@ -422,7 +424,7 @@ class AnnotationService final : public IKxAnnotationService {
       made->SetName(fragment->NextName(L"Welding Symbol"));
       made->ShowInBrowser();
       KX_TRY(WriteWeldingSymbol(*made, record));
-      GiveLanding(*made, "Weld");
+      GiveLanding(*made, "Weld", record.landingPoint);
       return S_OK;
     }));
     symbol = made;
@@ -678,7 +680,7 @@ class AnnotationService final : public IKxAnnotationService {
       made->SetName(fragment->NextName(L"Surface Texture Symbol"));
       made->ShowInBrowser();
       KX_TRY(WriteSurfaceTexture(*made, record));
-      GiveLanding(*made, "SurfaceTexture");
+      GiveLanding(*made, "SurfaceTexture", record.leaderPoints ? record.position : std::nullopt);
       return S_OK;
     }));
     symbol = made;
@@ -695,7 +697,7 @@ class AnnotationService final : public IKxAnnotationService {
       KX_TRY(WriteSurfaceTexture(symbol, record));
       // A leader that the edit keeps keeps its landing.
       if (record.leaderPoints) {
-        GiveLanding(symbol, "SurfaceTexture");
+        GiveLanding(symbol, "SurfaceTexture", record.position);
       }
       return S_OK;
     });
@@ -703,8 +705,10 @@ class AnnotationService final : public IKxAnnotationService {
 
  private:
   // A leader made for a symbol of the kind has the landing that the kind's leader style gives:
-  // as long as its overshoot, none without style.
-  void GiveLanding(DUx3DSymbol& symbol, std::string_view kind) const {
+  // as long as its overshoot, none without style. A symbol given the point where it stands
+  // (`landing`) stands there at the end of its landing, so its leader's root moves back by it.
+  void GiveLanding(DUx3DSymbol& symbol, std::string_view kind,
+                   const std::optional<ZmGePoint3d>& landing = std::nullopt) const {
     const DUxStandardStyle* standard = GetCurrentStandard();
     const auto* style =
         standard ? KxMetaCast<DUxTextAndLeaderStyle>(standard->ObjectDefaultsEntry(kind)) : nullptr;
@@ -716,6 +720,31 @@ class AnnotationService final : public IKxAnnotationService {
         leader->SetLandingLength(length);
       }
     }
+    DUxLeaderNodeTree* leader = symbol.GetNumLeaders() > 0 ? symbol.GetLeader(0) : nullptr;
+    DUxLeaderNode* root = leader ? leader->GetRootNode() : nullptr;
+    if (landing && root && leader->GetNumNodes() > 1 && length > kLandingTolerance) {
+      StandAtLandingEnd(symbol, *root, *landing);
+    }
+  }
+
+  // Puts the root one landing to either side of the point, where the landing, which reaches away
+  // from the root's first child, then ends at the point. Where neither side does (a child within
+  // a landing of the point), the root stays at the point.
+  static void StandAtLandingEnd(DUx3DSymbol& symbol, DUxLeaderNode& root,
+                                const ZmGePoint3d& point) {
+    const ZmGePoint3d start = root.GetPosition();
+    ZmGePoint3d end;
+    if (!symbol.GetLandingEndPoint(0, end)) {
+      return;
+    }
+    const ZmGeVector3d landing = end - start;
+    for (const ZmGePoint3d& candidate : {point - landing, point + landing}) {
+      root.SetPosition(candidate);
+      if (symbol.GetLandingEndPoint(0, end) && end.distanceTo(point) <= kLandingTolerance) {
+        return;
+      }
+    }
+    root.SetPosition(start);
   }
 
   bool IsLeaderNodeOf(const DUx3DSymbol& symbol, const DUxLeaderNode& node) const {

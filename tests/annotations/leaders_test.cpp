@@ -50,6 +50,16 @@ TEST_F(LeadersTest, ADefinitionStandsNextToItsLeaderUntilPlaced) {
   EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 3, 6));
   ASSERT_OK(live.Put(L"Position", Point(0, 4, 6)));
   EXPECT_THAT(PointOf(live(L"Leader")(L"RootNode")(L"Position")), IsPoint(0, 4, 6));
+
+  // Put clear of the child, a note stands where it is put, its root one landing back; a copy
+  // given back leaves it there.
+  ASSERT_OK(definition.Put(L"Position", Point(6, 3, 6)));
+  const Late note = LeaderNotes()(L"Add", definition);
+  const Late apart = note(L"Definition");
+  EXPECT_THAT(PointOf(apart(L"Position")), IsPoint(6, 3, 6));
+  EXPECT_THAT(PointOf(apart(L"Leader")(L"RootNode")(L"Position")), IsPoint(4, 3, 6));
+  ASSERT_OK(note.Put(L"Definition", apart(L"Copy").Object()));
+  EXPECT_THAT(PointOf(note(L"Definition")(L"Position")), IsPoint(6, 3, 6));
 }
 
 // An intent whose anchor cannot be found, or an unreadable point, leaves the leader without nodes.
@@ -182,10 +192,15 @@ TEST_F(LeadersTest, ASurfaceTextureSymbolIsMadeWithItsLeader) {
   const Late placed = symbols(L"Add", definition)(L"Definition");
   EXPECT_THAT(PointOf(placed(L"Position")), IsPoint(-2, 3, 6));
   EXPECT_THAT(PointOf(placed(L"LeaderRootNode")(L"Position")), IsPoint(0, 3, 6));
-  // Made again from a copy, it keeps its leader, whose root is where the copy stands.
+  // Made again from a copy, it keeps its leader and stands where it stood: the copy's position
+  // is the landing's end, and the root goes back one landing from it.
   ASSERT_OK(symbols(L"Item", LONG{1}).Put(L"Definition", placed(L"Copy").Object()));
   EXPECT_EQ(made(L"Leader")(L"AllNodes")(L"Count").Integer(), 3);
-  EXPECT_THAT(PointOf(made(L"LeaderRootNode")(L"Position")), IsPoint(-2, 3, 6));
+  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(-2, 3, 6));
+  EXPECT_THAT(PointOf(made(L"LeaderRootNode")(L"Position")), IsPoint(0, 3, 6));
+  // Given back again, it still does not move.
+  ASSERT_OK(symbols(L"Item", LONG{1}).Put(L"Definition", made(L"Copy").Object()));
+  EXPECT_THAT(PointOf(made(L"Position")), IsPoint(-2, 3, 6));
 }
 
 // A symbol's leader goes with it, node by node, and comes back with it.

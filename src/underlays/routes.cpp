@@ -1,6 +1,7 @@
 // The rows of the factory's routing tables for what is laid under a model or brought into it
-// from scans: meshes, their bodies and what is picked on them.
+// from scans: meshes, their bodies and what is picked on them; point clouds and their picks.
 
+#include "cloudsvc/point_cloud_picks.h"
 #include "compmodel/underlays.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
@@ -8,6 +9,8 @@
 #include "paramcore/fragment.h"
 #include "underlays/meshes/entities.h"
 #include "underlays/meshes/feature_sets.h"
+#include "underlays/pointclouds/picks.h"
+#include "underlays/pointclouds/point_clouds.h"
 
 namespace underlay_routes {
 
@@ -88,14 +91,51 @@ HRESULT AnswerWithMeshPick(const KxObjectRequest& request) {
   }
 }
 
+HRESULT AnswerWithPointCloud(const KxObjectRequest& request) {
+  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(request.factory);
+  KX_REQUIRE(clouds, E_FAIL);
+  return clouds->GetPointCloudInterface(request.ObjectAs<RDxPointCloudHolder>(), request.context,
+                                        request.iid, request.result);
+}
+
+// A plane or a point picked on a cloud, placed in the cloud's part and kept by the cloud.
+HRESULT AnswerWithPointCloudPick(const KxObjectRequest& request) {
+  const auto* picked = dynamic_cast<const RDxFBxPointCloudGeometryObject*>(request.pick);
+  KX_REQUIRE(picked && picked->Cloud(), E_FAIL);
+  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(request.factory);
+  KX_REQUIRE(clouds, E_FAIL);
+  CComPtr<CKxPointCloud> cloud;
+  KX_TRY(clouds->GetPointCloudObject(picked->Cloud(), request.context, cloud));
+  ZmGeMatrix3d transform;
+  KX_TRY(cloud->GetCloudTransform(transform));
+  KxPointCloudPick pick;
+  if (picked->Type() == kPointCloudPointObject) {
+    pick.point = transform * picked->ClosePt();
+    return cloud->MakePoint(pick, request.context, request.iid, request.result);
+  }
+  pick.pickedPlane = picked->SelectedPlane();
+  pick.pickedBox = picked->SelectedPlaneBBox();
+  pick.closest = picked->ClosePt();
+  pick.placedPlane = pick.pickedPlane;
+  pick.placedPlane.transformBy(transform);
+  pick.placedBox = pick.pickedBox;
+  pick.placedBox.transformBy(transform);
+  return cloud->MakePlane(pick, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kMeshFeature, AnswerWithMeshFeature},
     {kMeshFolder, AnswerWithMeshFolder},
     {kMeshBody, AnswerWithMeshBody},
+
+    {kPointCloud, AnswerWithPointCloud},
 };
 
 constexpr KxRoute kAspects[] = {
     {kMeshPick, AnswerWithMeshPick},
+
+    {kPointCloudPoint, AnswerWithPointCloudPick},
+    {kPointCloudPlane, AnswerWithPointCloudPick},
 };
 
 }  // namespace underlay_routes

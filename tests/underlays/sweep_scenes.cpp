@@ -1,10 +1,13 @@
 #include "sweep/scenes.h"
 
 #include "underlays/meshes_scene.h"
+#include "underlays/pointcloud_scene.h"
 
 std::span<const SceneRow> UnderlayScenes() {
   static constexpr SceneRow kScenes[] = {
       {"Meshes", MeshesScene},
+
+      {"PointClouds", PointCloudScene},
   };
   return kScenes;
 }

@@ -102,6 +102,10 @@ HRESULT CKxTransientGeometry::Create(const ZmGePlane& plane, REFIID iid, void** 
   return CreateIf<CKxPlane>(plane.isValid(), plane, iid, result);
 }
 
+HRESULT CKxTransientGeometry::Create(const ZmGeOrientedBox& box, REFIID iid, void** result) {
+  return CreateIf<CKxOrientedBox>(box.isValid(), box, iid, result);
+}
+
 HRESULT CKxTransientGeometry::Create(const ZmGeCurve3d& curve, REFIID iid, void** result) {
   return CreateCurve(curve, iid, result);
 }

@@ -16,6 +16,7 @@ class CKxTransientGeometry final : public KxHostObject<_IKxTransientGeometry> {
   HRESULT Create(const ZmGeBoundBlock2d& box, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeLine3d& line, REFIID iid, void** result) override;
   HRESULT Create(const ZmGePlane& plane, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeOrientedBox& box, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeCurve3d& curve, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeCurve2d& curve, REFIID iid, void** result) override;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "compmodel/point_clouds.h"
 #include "objstore/field.h"
 #include "paramcore/constraint.h"
 
@@ -12,11 +13,6 @@ class RDxMeshFeature;
 // A drawing that is laid under a model.
 class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   RSE_OBJECT(RDxDwgUnderlayGenerator, RDxConstraint);
-};
-
-// A cloud of scanned points.
-class KX_HOST_API RDxPointCloudHolder : public RDxConstraint {
-  RSE_OBJECT(RDxPointCloudHolder, RDxConstraint);
 };
 
 // A mesh that was brought into a part. Its bodies depend on it; whether it is shown is the

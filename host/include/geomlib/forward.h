@@ -24,6 +24,7 @@ class ZmGeEllipArc;
 template <int N>
 class ZmGeNurbCurve;
 class ZmGePlane;
+struct ZmGeOrientedBox;
 
 using ZmGePoint2d = ZmGePoint<2>;
 using ZmGePoint3d = ZmGePoint<3>;

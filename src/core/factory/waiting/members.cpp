@@ -19,10 +19,6 @@ HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring&, REFIID,
   return KxNotYetAvailable("table-driven definitions");
 }
 
-HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
-  return KxNotYetAvailable("underlays");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }

@@ -25,7 +25,6 @@ HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
 constexpr KxRoute kByReference[] = {
 
     {kDwgUnderlay, AwaitUnderlays, kGenericWhenDeclined},
-    {kPointCloud, AwaitUnderlays},
 
     {kDatum, AwaitDimensionsAndGdt},
     {kToleranceFeature, AwaitDimensionsAndGdt},
@@ -35,9 +34,6 @@ constexpr KxRoute kByReference[] = {
 };
 
 constexpr KxRoute kAspects[] = {
-    {kPointCloudPoint, AwaitUnderlays},
-    {kPointCloudPlane, AwaitUnderlays},
-
     {kqStampComponent, AwaitTableDrivenDefinitions, kDeclineIsSuccess},
 };
 

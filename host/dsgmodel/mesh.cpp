@@ -1,6 +1,95 @@
 #include "dsgmodel/mesh.h"
 
+#include <algorithm>
+#include <limits>
+
 RSE_DEFINE_OBJECT(RDxMeshBody);
+
+namespace {
+
+using RDxFacetCorners = std::vector<std::array<ZmGePoint3d, 3>>;
+
+// The corners of the picked facets; false for no facets or an index that the body lacks.
+bool FacetCornersOf(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                    RDxFacetCorners& corners) {
+  const std::vector<RDxMeshTriangle>& triangles = body.GetTriangles();
+  const std::vector<ZmGePoint3d>& vertices = body.GetVertices();
+  for (const std::uint32_t facet : facets) {
+    if (facet >= triangles.size())
+      return false;
+    const RDxMeshTriangle& triangle = triangles[facet];
+    corners.push_back({vertices[triangle[0]], vertices[triangle[1]], vertices[triangle[2]]});
+  }
+  return !corners.empty();
+}
+
+double DistanceToFacetEdge(const ZmGePoint3d& point, const ZmGePoint3d& start,
+                           const ZmGePoint3d& end) {
+  const ZmGeVector3d along = end - start;
+  const double length = along.dot(along);
+  const double at = length > 0 ? std::clamp((point - start).dot(along) / length, 0.0, 1.0) : 0.0;
+  return (point - (start + along * at)).length();
+}
+
+}  // namespace
+
+std::optional<ZmGePlane> RDxMeshBody::FacetPlane(const std::vector<std::uint32_t>& facets) const {
+  RDxFacetCorners corners;
+  if (!FacetCornersOf(*this, facets, corners))
+    return std::nullopt;
+  const ZmGePoint3d& root = corners.front()[0];
+  const ZmGeVector3d cross = (corners.front()[1] - root).cross(corners.front()[2] - root);
+  if (!cross.isDirection())
+    return std::nullopt;
+  const ZmGePlane plane(root, cross.normalized());
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (const ZmGePoint3d& corner : facet) {
+      if (!plane.contains(corner))
+        return std::nullopt;
+    }
+  }
+  return plane;
+}
+
+std::optional<std::pair<ZmGePoint3d, ZmGePoint3d>> RDxMeshBody::NearestFacetEdge(
+    const std::vector<std::uint32_t>& facets, const ZmGePoint3d& point) const {
+  RDxFacetCorners corners;
+  if (!FacetCornersOf(*this, facets, corners))
+    return std::nullopt;
+  std::pair<ZmGePoint3d, ZmGePoint3d> nearestEdge;
+  double nearest = std::numeric_limits<double>::max();
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (std::size_t side = 0; side < 3; ++side) {
+      const ZmGePoint3d& from = facet[side];
+      const ZmGePoint3d& to = facet[(side + 1) % 3];
+      const double distance = DistanceToFacetEdge(point, from, to);
+      if (distance < nearest) {
+        nearest = distance;
+        nearestEdge = {from, to};
+      }
+    }
+  }
+  return nearestEdge;
+}
+
+std::optional<ZmGePoint3d> RDxMeshBody::NearestFacetCorner(const std::vector<std::uint32_t>& facets,
+                                                           const ZmGePoint3d& point) const {
+  RDxFacetCorners corners;
+  if (!FacetCornersOf(*this, facets, corners))
+    return std::nullopt;
+  ZmGePoint3d nearestCorner;
+  double nearest = std::numeric_limits<double>::max();
+  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
+    for (const ZmGePoint3d& candidate : facet) {
+      const double distance = (point - candidate).length();
+      if (distance < nearest) {
+        nearest = distance;
+        nearestCorner = candidate;
+      }
+    }
+  }
+  return nearestCorner;
+}
 
 bool RDxMeshBody::SetMesh(std::vector<ZmGePoint3d> vertices,
                           std::vector<RDxMeshTriangle> triangles) {

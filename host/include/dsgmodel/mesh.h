@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "geomlib/plane.h"
 #include "geomlib/point.h"
 #include "objpaths/object.h"
 #include "paramcore/node.h"
@@ -24,6 +26,16 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
   const std::vector<RDxMeshTriangle>& GetTriangles() const { return *triangles_; }
   // False, with nothing changed, when a triangle names a vertex that the body lacks.
   bool SetMesh(std::vector<ZmGePoint3d> vertices, std::vector<RDxMeshTriangle> triangles);
+
+  // What a pick on some of the facets stands for, by closed forms alone. Each is empty where the
+  // facets give none: no plane unless they all lie in one, and nothing for no facets or for an
+  // index that the body lacks. The point is in the body's space.
+  std::optional<ZmGePlane> FacetPlane(const std::vector<std::uint32_t>& facets) const;
+  // The ends of the facet edge nearest the point.
+  std::optional<std::pair<ZmGePoint3d, ZmGePoint3d>> NearestFacetEdge(
+      const std::vector<std::uint32_t>& facets, const ZmGePoint3d& point) const;
+  std::optional<ZmGePoint3d> NearestFacetCorner(const std::vector<std::uint32_t>& facets,
+                                                const ZmGePoint3d& point) const;
 
   // The two states that the host keeps for the body, each from 0 to 3.
   LONG GetFirstState() const { return *firstState_; }

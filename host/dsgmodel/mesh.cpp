@@ -104,5 +104,27 @@ bool RDxMeshBody::SetMesh(std::vector<ZmGePoint3d> vertices,
   return true;
 }
 
+const ZmGeCurve3d* RDxMeshBody::DeclaredCurve(std::vector<std::uint32_t> facets) const {
+  std::ranges::sort(facets);
+  for (const RDxMeshCurveFit& fit : *curveFits_) {
+    if (fit.facets == facets)
+      return fit.curve.get();
+  }
+  return nullptr;
+}
+
+bool RDxMeshBody::DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve) {
+  RDxFacetCorners corners;
+  if (!FacetCornersOf(*this, facets, corners) || !curve.isValid())
+    return false;
+  std::ranges::sort(facets);
+  std::shared_ptr<const ZmGeCurve3d> copy = curve.clone();
+  curveFits_.Edit([&](std::vector<RDxMeshCurveFit>& fits) {
+    std::erase_if(fits, [&](const RDxMeshCurveFit& fit) { return fit.facets == facets; });
+    fits.push_back({std::move(facets), std::move(copy)});
+  });
+  return true;
+}
+
 RDxMeshFBxObject::RDxMeshFBxObject(RDxMeshBody* body, RDxMeshSelection selection, LONG type)
     : RDxFBxObject(body, type), selection_(std::move(selection)) {}

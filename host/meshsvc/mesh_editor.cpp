@@ -144,6 +144,15 @@ HRESULT KxMeshEditor::GetNearestCorner(const RDxMeshBody& body,
   return S_OK;
 }
 
+HRESULT KxMeshEditor::GetDeclaredCurve(const RDxMeshBody& body,
+                                       const std::vector<std::uint32_t>& facets,
+                                       std::unique_ptr<ZmGeCurve3d>& curve) {
+  const ZmGeCurve3d* declared = body.DeclaredCurve(facets);
+  KX_REQUIRE(declared, E_FAIL);
+  curve = declared->clone();
+  return S_OK;
+}
+
 HRESULT KxMeshEditor::GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) {
   first = body.GetFirstState();
   second = body.GetSecondState();

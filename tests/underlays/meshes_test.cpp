@@ -1,6 +1,9 @@
-#include "idl/underlays/meshes.h"
+#include <numbers>
+
 #include "apikit/reference_key.h"
+#include "geomlib/circ_arc.h"
 #include "idl/topology.h"
+#include "idl/underlays/meshes.h"
 #include "meshsvc/seed.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_safe_array.h"
@@ -281,6 +284,34 @@ TEST_F(MeshesTest, PicksOnCoplanarFacets) {
   const Late missing = Picked(kMeshEdgeObject, {7}, {0, 0, 0});
   EXPECT_EQ(missing(L"GeometryType").Integer(), kUnknownCurve);
   EXPECT_HR(missing(L"Geometry").Result(), E_FAIL);
+}
+
+// An edge follows the curve declared for its facets, an arc with its own start and sweep; facets
+// for which none is declared give the nearest facet edge.
+TEST_F(MeshesTest, EdgesFollowTheCurvesDeclaredForTheirFacets) {
+  const double quarter = std::numbers::pi / 4;
+  KxSeedMeshCurve(part_, *body_, {0},
+                  ZmGeCircArc3d({2, 2, 0}, ZmGeVector3d::kZAxis, ZmGeVector3d::kXAxis, 2, quarter,
+                                3 * quarter));
+  KxSeedMeshCurve(part_, *body_, {1, 0}, ZmGeCircArc3d({2, 2, 0}, ZmGeVector3d::kZAxis, 2));
+  const Late arc = Picked(kMeshEdgeObject, {0}, {3, 1, 0});
+  EXPECT_EQ(arc(L"GeometryType").Integer(), kCircularArcCurve);
+  EXPECT_THAT(arc(L"Geometry")(L"Center").Object(), IsPoint(2, 2, 0));
+  EXPECT_NEAR(arc(L"Geometry")(L"StartAngle").Number(), quarter, 1e-12);
+  EXPECT_NEAR(arc(L"Geometry")(L"SweepAngle").Number(), 3 * quarter, 1e-12);
+  const Late circle = Picked(kMeshEdgeObject, {0, 1}, {3, 1, 0});
+  EXPECT_EQ(circle(L"GeometryType").Integer(), kCircleCurve);
+  EXPECT_NEAR(circle(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+  EXPECT_EQ(Picked(kMeshEdgeObject, {1}, {0, 3, 0})(L"GeometryType").Integer(), kLineSegmentCurve);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late placed(ProxyOf<IDispatch>(arc.Object(), occurrence));
+  EXPECT_THAT(placed(L"Geometry")(L"Center").Object(), IsPoint(12, 2, 0));
+  EXPECT_NEAR(placed(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(arc(L"GeometryType").Integer(), kLineSegmentCurve);
 }
 
 TEST_F(MeshesTest, SeenThroughAnOccurrence) {

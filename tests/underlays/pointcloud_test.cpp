@@ -5,6 +5,7 @@
 #include "compmodel/point_clouds.h"
 #include "idl/collections.h"
 #include "idl/underlays/point_clouds.h"
+#include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
 #include "support/points.h"
 #include "support/transients.h"
@@ -333,6 +334,32 @@ TEST_F(PointCloudTest, PlanesAndPointsPickedOnTheCloud) {
   EXPECT_EQ(placedPlane(L"Type").Integer(), kPointCloudPlaneProxyObject);
   EXPECT_THAT(placedPlane(L"Plane")(L"RootPoint").Object(), IsPoint(11, 2, 3));
   EXPECT_THAT(placedPlane(L"NativeObject")(L"Plane")(L"RootPoint").Object(), IsPoint(1, 2, 3));
+}
+
+// What a script seeds and passes: a scan of x, y and z triples, and an oriented box.
+TEST_F(PointCloudTest, ScriptsSeedScansAndMakeOrientedBoxes) {
+  const Late host(host_);
+  std::vector<double> triples = {0, 0, 0, 2, 0, 0, 0, 0, 5};
+  CComSafeArray<double> points(static_cast<ULONG>(triples.size()));
+  for (ULONG index = 0; index < triples.size(); ++index)
+    points[index] = triples[index];
+  ASSERT_OK(host(L"SetScanFile", L"Scripted.VKP", points.m_psa).Result());
+  EXPECT_HR(host(L"SetScanFile", L"", points.m_psa).Result(), E_INVALIDARG);
+  const Late cloud = Clouds()(L"Add", L"scripted.vkp");
+  ASSERT_OK(cloud.Result());
+  EXPECT_THAT(cloud(L"RangeBox")(L"MaxPoint").Object(), IsPoint(2, 0, 5));
+  EXPECT_EQ(cloud(L"UnitsFactor").Number(), 1);
+
+  const Late box =
+      host(L"OrientedBox", Point(1, 2, 3), Late(host_)(L"Vector", 1.0, 0.0, 0.0),
+           Late(host_)(L"Vector", 0.0, 2.0, 0.0), Late(host_)(L"Vector", 0.0, 0.0, 1.0));
+  ASSERT_OK(box.Result());
+  EXPECT_THAT(box(L"CornerPoint").Object(), IsPoint(1, 2, 3));
+  EXPECT_THAT(box(L"DirectionThree").Object(), IsPoint(0, 0, 1));
+  const Late flat =
+      host(L"OrientedBox", Point(1, 2, 3), Late(host_)(L"Vector", 1.0, 0.0, 0.0),
+           Late(host_)(L"Vector", 2.0, 0.0, 0.0), Late(host_)(L"Vector", 0.0, 0.0, 1.0));
+  EXPECT_HR(flat.Result(), E_INVALIDARG);
 }
 
 TEST_F(PointCloudTest, AGoneCloudFails) {

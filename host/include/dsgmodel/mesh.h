@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "geomlib/curve.h"
 #include "geomlib/plane.h"
 #include "geomlib/point.h"
 #include "objpaths/object.h"
@@ -13,6 +15,15 @@
 
 // Three vertex indices, from 0, in the turn that gives the facet's normal.
 using RDxMeshTriangle = std::array<std::uint32_t, 3>;
+
+// A curve that some facets of a body are declared to follow, as a file of fitted facets would say:
+// the host fits none of its own.
+struct RDxMeshCurveFit {
+  std::vector<std::uint32_t> facets;  // In ascending order.
+  std::shared_ptr<const ZmGeCurve3d> curve;
+
+  bool operator==(const RDxMeshCurveFit&) const = default;
+};
 
 // A body of triangles, which depends on the mesh feature that made it.
 class KX_HOST_API RDxMeshBody : public RDxNode {
@@ -37,6 +48,12 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
   std::optional<ZmGePoint3d> NearestFacetCorner(const std::vector<std::uint32_t>& facets,
                                                 const ZmGePoint3d& point) const;
 
+  // The curve declared for exactly these facets, in any order; null where there is none.
+  const ZmGeCurve3d* DeclaredCurve(std::vector<std::uint32_t> facets) const;
+  // False, with nothing changed, for no facets, an index that the body lacks or a curve that is
+  // not sound.
+  bool DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve);
+
   // The two states that the host keeps for the body, each from 0 to 3.
   LONG GetFirstState() const { return *firstState_; }
   LONG GetSecondState() const { return *secondState_; }
@@ -50,6 +67,7 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
   RSeField<std::vector<RDxMeshTriangle>> triangles_{this};
   RSeField<LONG> firstState_{this};
   RSeField<LONG> secondState_{this};
+  RSeField<std::vector<RDxMeshCurveFit>> curveFits_{this};
 };
 
 // Where a mesh was picked.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "apikit/occurrence.h"
@@ -97,7 +98,7 @@ class CKxMeshPickOf : public KxAutomation<CKxMeshPickBase, Plain, Proxy> {
   }
 };
 
-// An edge: the facet edge nearest the pick.
+// An edge: the curve declared for the picked facets, or else the facet edge nearest the pick.
 class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
  public:
   using CKxMeshPickOf::CKxMeshPickOf;
@@ -111,7 +112,8 @@ class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
   HRESULT get_NativeObject(MeshEdge** result) override;
 
  private:
-  HRESULT GetSegment(ZmGePoint3d& start, ZmGePoint3d& end);
+  // In the space of the model that sees the edge.
+  HRESULT GetCurve(std::unique_ptr<ZmGeCurve3d>& curve);
 };
 
 // A face: the plane of the picked facets, where they lie in one.

@@ -15,8 +15,12 @@
 class CKxPointCloudCrops;
 class CKxPointCloudPlane;
 class CKxPointCloudPoint;
-class CKxPointCloudRegions;
-class CKxPointCloudScans;
+struct KxRegionKind;
+struct KxScanKind;
+template <class Kind>
+class CKxPointCloudRecords;
+using CKxPointCloudRegions = CKxPointCloudRecords<KxRegionKind>;
+using CKxPointCloudScans = CKxPointCloudRecords<KxScanKind>;
 class CKxPointClouds;
 class IKxPointCloudService;
 class RDxPointCloudHolder;

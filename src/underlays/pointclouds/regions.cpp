@@ -28,19 +28,6 @@ HRESULT FindRecord(const std::vector<Record>& records, const VARIANT& index, con
   return S_OK;
 }
 
-template <class Record>
-HRESULT FindById(const std::vector<Record>* records, const UTxGUID& id, const Record*& found) {
-  found = nullptr;
-  KX_REQUIRE(records, E_FAIL);
-  for (const Record& record : *records) {
-    if (record.id == id) {
-      found = &record;
-      return S_OK;
-    }
-  }
-  return E_FAIL;
-}
-
 }  // namespace
 
 HRESULT KxGuidText(const UTxGUID& id, std::wstring& text) {
@@ -50,61 +37,152 @@ HRESULT KxGuidText(const UTxGUID& id, std::wstring& text) {
   return S_OK;
 }
 
-CKxPointCloudRegions::CKxPointCloudRegions(CKxPointCloud& cloud) : KxAutomation(KxOwner(cloud)) {}
-
-CKxPointCloud& CKxPointCloudRegions::Cloud() const {
-  return OwnerAs<CKxPointCloud>();
+HRESULT KxRegionKind::Read(CKxPointCloud& cloud, const std::vector<Record>*& records) {
+  return cloud.GetRegionRecords(records);
 }
 
-HRESULT CKxPointCloudRegions::GetRegionObject(const RDxScanRegion& record,
-                                              PointCloudRegion** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<CKxPointCloudRegion> region = regions_.GetOrCreate(record.id, *this, record.id);
-  KX_REQUIRE(region, E_OUTOFMEMORY);
-  return KxHandOut(region, result);
+HRESULT KxRegionKind::IsVisible(IKxPointCloudService& service, const RDxPointCloudHolder& cloud,
+                                const UTxGUID& id, LONG& visible) {
+  return service.IsRegionVisible(cloud, id, visible);
 }
 
-HRESULT CKxPointCloudRegions::get_Item(VARIANT index, PointCloudRegion** result) {
+HRESULT KxRegionKind::SetVisible(IKxPointCloudService& service, RDxPointCloudHolder& cloud,
+                                 const UTxGUID& id, bool visible) {
+  return service.SetRegionVisible(cloud, id, visible);
+}
+
+HRESULT KxScanKind::Read(CKxPointCloud& cloud, const std::vector<Record>*& records) {
+  return cloud.GetScanRecords(records);
+}
+
+HRESULT KxScanKind::IsVisible(IKxPointCloudService& service, const RDxPointCloudHolder& cloud,
+                              const UTxGUID& id, LONG& visible) {
+  return service.IsScanVisible(cloud, id, visible);
+}
+
+HRESULT KxScanKind::SetVisible(IKxPointCloudService& service, RDxPointCloudHolder& cloud,
+                               const UTxGUID& id, bool visible) {
+  return service.SetScanVisible(cloud, id, visible);
+}
+
+template <class Kind>
+CKxPointCloudRecords<Kind>::CKxPointCloudRecords(CKxPointCloud& cloud)
+    : KxAutomation<KxObject, typename Kind::List>(KxOwner(cloud)) {}
+
+template <class Kind>
+CKxPointCloud& CKxPointCloudRecords<Kind>::Cloud() const {
+  return this->template OwnerAs<CKxPointCloud>();
+}
+
+template <class Kind>
+HRESULT CKxPointCloudRecords<Kind>::GetRecordObject(const typename Kind::Record& record,
+                                                    Item** result) {
   KX_CLEAR_OUT(result);
-  const std::vector<RDxScanRegion>* records = nullptr;
-  KX_TRY(Cloud().GetRegionRecords(records));
-  const RDxScanRegion* record = nullptr;
+  const auto item = items_.GetOrCreate(record.id, *this, record.id);
+  KX_REQUIRE(item, E_OUTOFMEMORY);
+  return KxHandOut(item, result);
+}
+
+template <class Kind>
+HRESULT CKxPointCloudRecords<Kind>::get_Item(VARIANT index, Item** result) {
+  KX_CLEAR_OUT(result);
+  const std::vector<typename Kind::Record>* records = nullptr;
+  KX_TRY(Kind::Read(Cloud(), records));
+  const typename Kind::Record* record = nullptr;
   KX_TRY(FindRecord(*records, index, record));
-  return GetRegionObject(*record, result);
+  return GetRecordObject(*record, result);
 }
 
-HRESULT CKxPointCloudRegions::get_Count(LONG* count) {
+template <class Kind>
+HRESULT CKxPointCloudRecords<Kind>::get_Count(LONG* count) {
   KX_CLEAR_OUT(count);
-  const std::vector<RDxScanRegion>* records = nullptr;
-  KX_TRY(Cloud().GetRegionRecords(records));
+  const std::vector<typename Kind::Record>* records = nullptr;
+  KX_TRY(Kind::Read(Cloud(), records));
   return KxGetValue(static_cast<LONG>(records->size()), count);
 }
 
-HRESULT CKxPointCloudRegions::get__NewEnum(IUnknown** result) {
+template <class Kind>
+HRESULT CKxPointCloudRecords<Kind>::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
-  const std::vector<RDxScanRegion>* records = nullptr;
-  KX_TRY(Cloud().GetRegionRecords(records));
-  std::vector<CComPtr<IUnknown>> regions;
-  for (const RDxScanRegion& record : *records) {
-    CComPtr<PointCloudRegion> region;
-    KX_TRY(GetRegionObject(record, &region));
-    regions.emplace_back(region.p);
+  const std::vector<typename Kind::Record>* records = nullptr;
+  KX_TRY(Kind::Read(Cloud(), records));
+  std::vector<CComPtr<IUnknown>> items;
+  for (const typename Kind::Record& record : *records) {
+    CComPtr<Item> item;
+    KX_TRY(GetRecordObject(record, &item));
+    items.emplace_back(item.p);
   }
-  return KxMakeEnumVariant(regions, result);
+  return KxMakeEnumVariant(items, result);
 }
 
-CKxPointCloudRegion::CKxPointCloudRegion(CKxPointCloudRegions& owner, const UTxGUID& id)
-    : KxAutomation(KxOwner(owner)), id_(id) {}
+template <class Kind>
+CKxPointCloudRecordOf<Kind>::CKxPointCloudRecordOf(CKxPointCloudRecords<Kind>& owner,
+                                                   const UTxGUID& id)
+    : KxAutomation<KxObject, typename Kind::Item>(KxOwner(owner)), id_(id) {}
 
-CKxPointCloud& CKxPointCloudRegion::Cloud() const {
-  return OwnerAs<CKxPointCloudRegions>().Cloud();
+template <class Kind>
+CKxPointCloud& CKxPointCloudRecordOf<Kind>::Cloud() const {
+  return this->template OwnerAs<CKxPointCloudRecords<Kind>>().Cloud();
 }
 
-HRESULT CKxPointCloudRegion::GetRecord(const RDxScanRegion*& record) const {
-  const std::vector<RDxScanRegion>* records = nullptr;
-  KX_TRY(Cloud().GetRegionRecords(records));
-  return FindById(records, id_, record);
+template <class Kind>
+HRESULT CKxPointCloudRecordOf<Kind>::GetRecord(const typename Kind::Record*& record) const {
+  record = nullptr;
+  const std::vector<typename Kind::Record>* records = nullptr;
+  KX_TRY(Kind::Read(Cloud(), records));
+  for (const typename Kind::Record& candidate : *records) {
+    if (candidate.id == id_) {
+      record = &candidate;
+      return S_OK;
+    }
+  }
+  return E_FAIL;
 }
+
+template <class Kind>
+HRESULT CKxPointCloudRecordOf<Kind>::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  const typename Kind::Record* record = nullptr;
+  KX_TRY(GetRecord(record));
+  return CopyToBstr(record->name, name);
+}
+
+template <class Kind>
+HRESULT CKxPointCloudRecordOf<Kind>::get_Id(BSTR* id) {
+  KX_CLEAR_OUT(id);
+  std::wstring text;
+  KX_TRY(KxGuidText(id_, text));
+  return CopyToBstr(text, id);
+}
+
+template <class Kind>
+HRESULT CKxPointCloudRecordOf<Kind>::get_Parent(PointCloud** result) {
+  return KxGetPointCloudParent(Cloud(), result);
+}
+
+template <class Kind>
+HRESULT CKxPointCloudRecordOf<Kind>::get_Visible(VARIANT_BOOL* visible) {
+  KX_CLEAR_OUT(visible);
+  IKxPointCloudService* service = nullptr;
+  RDxPointCloudHolder* cloud = nullptr;
+  KX_TRY(Cloud().GetService(service, cloud));
+  LONG flag = 1;
+  KX_TRY(Kind::IsVisible(*service, *cloud, id_, flag));
+  return KxGetFlag(flag != 0, visible);
+}
+
+template <class Kind>
+HRESULT CKxPointCloudRecordOf<Kind>::put_Visible(VARIANT_BOOL visible) {
+  IKxPointCloudService* service = nullptr;
+  RDxPointCloudHolder* cloud = nullptr;
+  KX_TRY(Cloud().GetService(service, cloud));
+  return KxSucceededAsOk(Kind::SetVisible(*service, *cloud, id_, visible != VARIANT_FALSE));
+}
+
+template class CKxPointCloudRecords<KxRegionKind>;
+template class CKxPointCloudRecords<KxScanKind>;
+template class CKxPointCloudRecordOf<KxRegionKind>;
+template class CKxPointCloudRecordOf<KxScanKind>;
 
 HRESULT CKxPointCloudRegion::get_Color(Color** result) {
   KX_CLEAR_OUT(result);
@@ -115,136 +193,11 @@ HRESULT CKxPointCloudRegion::get_Color(Color** result) {
   return KxHandOut(color, result);
 }
 
-HRESULT CKxPointCloudRegion::get_Name(BSTR* name) {
-  KX_CLEAR_OUT(name);
-  const RDxScanRegion* record = nullptr;
-  KX_TRY(GetRecord(record));
-  return CopyToBstr(record->name, name);
-}
-
-HRESULT CKxPointCloudRegion::get_Id(BSTR* id) {
-  KX_CLEAR_OUT(id);
-  std::wstring text;
-  KX_TRY(KxGuidText(id_, text));
-  return CopyToBstr(text, id);
-}
-
-HRESULT CKxPointCloudRegion::get_Parent(PointCloud** result) {
-  return KxGetPointCloudParent(Cloud(), result);
-}
-
-HRESULT CKxPointCloudRegion::get_Visible(VARIANT_BOOL* visible) {
-  KX_CLEAR_OUT(visible);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(Cloud().GetService(service, cloud));
-  LONG flag = 1;
-  KX_TRY(service->IsRegionVisible(*cloud, id_, flag));
-  return KxGetFlag(flag != 0, visible);
-}
-
-HRESULT CKxPointCloudRegion::put_Visible(VARIANT_BOOL visible) {
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(Cloud().GetService(service, cloud));
-  return KxSucceededAsOk(service->SetRegionVisible(*cloud, id_, visible != VARIANT_FALSE));
-}
-
-CKxPointCloudScans::CKxPointCloudScans(CKxPointCloud& cloud) : KxAutomation(KxOwner(cloud)) {}
-
-CKxPointCloud& CKxPointCloudScans::Cloud() const {
-  return OwnerAs<CKxPointCloud>();
-}
-
-HRESULT CKxPointCloudScans::GetScanObject(const RDxScanRecord& record, PointCloudScan** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<CKxPointCloudScan> scan = scans_.GetOrCreate(record.id, *this, record.id);
-  KX_REQUIRE(scan, E_OUTOFMEMORY);
-  return KxHandOut(scan, result);
-}
-
-HRESULT CKxPointCloudScans::get_Item(VARIANT index, PointCloudScan** result) {
-  KX_CLEAR_OUT(result);
-  const std::vector<RDxScanRecord>* records = nullptr;
-  KX_TRY(Cloud().GetScanRecords(records));
-  const RDxScanRecord* record = nullptr;
-  KX_TRY(FindRecord(*records, index, record));
-  return GetScanObject(*record, result);
-}
-
-HRESULT CKxPointCloudScans::get_Count(LONG* count) {
-  KX_CLEAR_OUT(count);
-  const std::vector<RDxScanRecord>* records = nullptr;
-  KX_TRY(Cloud().GetScanRecords(records));
-  return KxGetValue(static_cast<LONG>(records->size()), count);
-}
-
-HRESULT CKxPointCloudScans::get__NewEnum(IUnknown** result) {
-  KX_CLEAR_OUT(result);
-  const std::vector<RDxScanRecord>* records = nullptr;
-  KX_TRY(Cloud().GetScanRecords(records));
-  std::vector<CComPtr<IUnknown>> scans;
-  for (const RDxScanRecord& record : *records) {
-    CComPtr<PointCloudScan> scan;
-    KX_TRY(GetScanObject(record, &scan));
-    scans.emplace_back(scan.p);
-  }
-  return KxMakeEnumVariant(scans, result);
-}
-
-CKxPointCloudScan::CKxPointCloudScan(CKxPointCloudScans& owner, const UTxGUID& id)
-    : KxAutomation(KxOwner(owner)), id_(id) {}
-
-CKxPointCloud& CKxPointCloudScan::Cloud() const {
-  return OwnerAs<CKxPointCloudScans>().Cloud();
-}
-
-HRESULT CKxPointCloudScan::GetRecord(const RDxScanRecord*& record) const {
-  const std::vector<RDxScanRecord>* records = nullptr;
-  KX_TRY(Cloud().GetScanRecords(records));
-  return FindById(records, id_, record);
-}
-
-HRESULT CKxPointCloudScan::get_Name(BSTR* name) {
-  KX_CLEAR_OUT(name);
-  const RDxScanRecord* record = nullptr;
-  KX_TRY(GetRecord(record));
-  return CopyToBstr(record->name, name);
-}
-
-HRESULT CKxPointCloudScan::get_Id(BSTR* id) {
-  KX_CLEAR_OUT(id);
-  std::wstring text;
-  KX_TRY(KxGuidText(id_, text));
-  return CopyToBstr(text, id);
-}
-
-HRESULT CKxPointCloudScan::get_Parent(PointCloud** result) {
-  return KxGetPointCloudParent(Cloud(), result);
-}
-
 HRESULT CKxPointCloudScan::get_SecondText(BSTR* text) {
   KX_CLEAR_OUT(text);
   const RDxScanRecord* record = nullptr;
   KX_TRY(GetRecord(record));
   return CopyToBstr(record->secondText, text);
-}
-
-HRESULT CKxPointCloudScan::get_Visible(VARIANT_BOOL* visible) {
-  KX_CLEAR_OUT(visible);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(Cloud().GetService(service, cloud));
-  LONG flag = 1;
-  KX_TRY(service->IsScanVisible(*cloud, id_, flag));
-  return KxGetFlag(flag != 0, visible);
-}
-
-HRESULT CKxPointCloudScan::put_Visible(VARIANT_BOOL visible) {
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(Cloud().GetService(service, cloud));
-  return KxSucceededAsOk(service->SetScanVisible(*cloud, id_, visible != VARIANT_FALSE));
 }
 
 HRESULT CKxPointCloudScan::get_Position(Point** result) {

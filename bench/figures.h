@@ -28,3 +28,4 @@ Figures OccurrencePatternFigures();
 Figures AssemblyFeatureFigures();
 Figures ComponentFigures();
 Figures TableFigures();
+Figures PointCloudFigures();

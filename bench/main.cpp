@@ -29,6 +29,7 @@ constexpr Figures (*kAreas[])() = {
     AssemblyFeatureFigures,
     ComponentFigures,
     TableFigures,
+    PointCloudFigures,
 };
 
 constexpr size_t kRuns = 5;

@@ -126,5 +126,28 @@ bool RDxMeshBody::DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeCurv
   return true;
 }
 
+const ZmGeRevolvedSurface* RDxMeshBody::DeclaredSurface(std::vector<std::uint32_t> facets) const {
+  std::ranges::sort(facets);
+  for (const RDxMeshSurfaceFit& fit : *surfaceFits_) {
+    if (fit.facets == facets)
+      return &fit.surface;
+  }
+  return nullptr;
+}
+
+bool RDxMeshBody::DeclareSurface(std::vector<std::uint32_t> facets,
+                                 const ZmGeRevolvedSurface& surface) {
+  RDxFacetCorners corners;
+  const bool sound = std::visit([](const auto& kind) { return kind.isValid(); }, surface);
+  if (!FacetCornersOf(*this, facets, corners) || !sound)
+    return false;
+  std::ranges::sort(facets);
+  surfaceFits_.Edit([&](std::vector<RDxMeshSurfaceFit>& fits) {
+    std::erase_if(fits, [&](const RDxMeshSurfaceFit& fit) { return fit.facets == facets; });
+    fits.push_back({std::move(facets), surface});
+  });
+  return true;
+}
+
 RDxMeshFBxObject::RDxMeshFBxObject(RDxMeshBody* body, RDxMeshSelection selection, LONG type)
     : RDxFBxObject(body, type), selection_(std::move(selection)) {}

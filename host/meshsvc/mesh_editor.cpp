@@ -153,6 +153,15 @@ HRESULT KxMeshEditor::GetDeclaredCurve(const RDxMeshBody& body,
   return S_OK;
 }
 
+HRESULT KxMeshEditor::GetDeclaredSurface(const RDxMeshBody& body,
+                                         const std::vector<std::uint32_t>& facets,
+                                         std::optional<ZmGeRevolvedSurface>& surface) {
+  const ZmGeRevolvedSurface* declared = body.DeclaredSurface(facets);
+  KX_REQUIRE(declared, E_FAIL);
+  surface = *declared;
+  return S_OK;
+}
+
 HRESULT KxMeshEditor::GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) {
   first = body.GetFirstState();
   second = body.GetSecondState();

@@ -2,6 +2,7 @@
 
 #include "apikit/reference_key.h"
 #include "geomlib/circ_arc.h"
+#include "geomlibx/surfaces.h"
 #include "idl/topology.h"
 #include "idl/underlays/meshes.h"
 #include "meshsvc/seed.h"
@@ -312,6 +313,44 @@ TEST_F(MeshesTest, EdgesFollowTheCurvesDeclaredForTheirFacets) {
   ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(arc(L"GeometryType").Integer(), kLineSegmentCurve);
+}
+
+// A face of facets that lie in no one plane is the surface declared for them, of its own kind.
+TEST_F(MeshesTest, FacesFollowTheSurfacesDeclaredForTheirFacets) {
+  RDxMeshBody* bent = KxSeedMeshBody(part_, *floor_, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 4}},
+                                     {{0, 1, 2}, {1, 2, 3}, {0, 2, 3}});
+  const auto pick = [&](std::vector<std::uint32_t> facets) {
+    const FBxPathedObject pathed(
+        RDxMeshFBxObject(bent, {std::move(facets), {1, 1, 0}, 0.01}, kMeshFaceObject));
+    CComPtr<IDispatch> object;
+    EXPECT_OK(part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object)));
+    return Late(object.p);
+  };
+  EXPECT_EQ(pick({0, 1})(L"SurfaceType").Integer(), kUnknownSurface);
+  EXPECT_HR(pick({0, 1})(L"Geometry").Result(), E_FAIL);
+
+  KxSeedMeshSurface(part_, *bent, {1, 0}, ZmGeCylinder{{1, 2, 3}, ZmGeVector3d::kXAxis, 2});
+  KxSeedMeshSurface(part_, *bent, {0, 2}, ZmGeSphere{{0, 0, 1}, 3});
+  KxSeedMeshSurface(part_, *bent, {1, 2}, ZmGeTorus{{0, 0, 1}, ZmGeVector3d::kZAxis, 5, 1});
+  KxSeedMeshSurface(part_, *bent, {0, 1, 2}, ZmGeCone{{0, 0, 1}, ZmGeVector3d::kZAxis, 2, 0.5});
+  const Late cylinder = pick({0, 1});
+  EXPECT_EQ(cylinder(L"SurfaceType").Integer(), kCylinderSurface);
+  EXPECT_THAT(cylinder(L"Geometry")(L"BasePoint").Object(), IsPoint(1, 2, 3));
+  EXPECT_NEAR(cylinder(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+  EXPECT_EQ(pick({0, 2})(L"SurfaceType").Integer(), kSphereSurface);
+  EXPECT_NEAR(pick({2, 0})(L"Geometry")(L"Radius").Number(), 3, 1e-12);
+  EXPECT_EQ(pick({1, 2})(L"SurfaceType").Integer(), kTorusSurface);
+  EXPECT_NEAR(pick({1, 2})(L"Geometry")(L"MinorRadius").Number(), 1, 1e-12);
+  EXPECT_EQ(pick({0, 1, 2})(L"SurfaceType").Integer(), kConeSurface);
+  EXPECT_NEAR(pick({0, 1, 2})(L"Geometry")(L"HalfAngle").Number(), 0.5, 1e-12);
+  // Facets in one plane are that plane, whatever is declared.
+  EXPECT_EQ(pick({0})(L"SurfaceType").Integer(), kPlaneSurface);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late placed(ProxyOf<IDispatch>(cylinder.Object(), occurrence));
+  EXPECT_THAT(placed(L"Geometry")(L"BasePoint").Object(), IsPoint(11, 2, 3));
+  EXPECT_NEAR(placed(L"Geometry")(L"Radius").Number(), 2, 1e-12);
 }
 
 TEST_F(MeshesTest, SeenThroughAnOccurrence) {

@@ -5,11 +5,13 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "geomlib/curve.h"
 #include "geomlib/plane.h"
 #include "geomlib/point.h"
+#include "geomlibx/surfaces.h"
 #include "objpaths/object.h"
 #include "paramcore/node.h"
 
@@ -23,6 +25,15 @@ struct RDxMeshCurveFit {
   std::shared_ptr<const ZmGeCurve3d> curve;
 
   bool operator==(const RDxMeshCurveFit&) const = default;
+};
+
+// A curved surface that such facets may be declared to follow.
+using ZmGeRevolvedSurface = std::variant<ZmGeCylinder, ZmGeCone, ZmGeSphere, ZmGeTorus>;
+
+// The same for a curved surface.
+struct RDxMeshSurfaceFit {
+  std::vector<std::uint32_t> facets;  // In ascending order.
+  ZmGeRevolvedSurface surface;
 };
 
 // A body of triangles, which depends on the mesh feature that made it.
@@ -54,6 +65,9 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
   // not sound.
   bool DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve);
 
+  const ZmGeRevolvedSurface* DeclaredSurface(std::vector<std::uint32_t> facets) const;
+  bool DeclareSurface(std::vector<std::uint32_t> facets, const ZmGeRevolvedSurface& surface);
+
   // The two states that the host keeps for the body, each from 0 to 3.
   LONG GetFirstState() const { return *firstState_; }
   LONG GetSecondState() const { return *secondState_; }
@@ -68,6 +82,7 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
   RSeField<LONG> firstState_{this};
   RSeField<LONG> secondState_{this};
   RSeField<std::vector<RDxMeshCurveFit>> curveFits_{this};
+  RSeField<std::vector<RDxMeshSurfaceFit>> surfaceFits_{this};
 };
 
 // Where a mesh was picked.

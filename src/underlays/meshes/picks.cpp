@@ -188,20 +188,42 @@ HRESULT CKxMeshFace::GetPlane(ZmGePoint3d& root, ZmGeVector3d& normal) {
   return S_OK;
 }
 
+HRESULT CKxMeshFace::GetDeclaredSurface(std::optional<ZmGeRevolvedSurface>& surface) {
+  surface.reset();
+  RDxMeshBody* body = nullptr;
+  ZmGeMatrix3d placement;
+  KX_TRY(GetPlacedBody(body, placement));
+  IKxMeshOperations* operations = nullptr;
+  KX_TRY(KxGetMeshOperations(Factory(), operations));
+  KX_TRY(operations->GetDeclaredSurface(*body, Pick().facets, surface));
+  KX_REQUIRE(surface, E_FAIL);
+  std::visit([&](auto& kind) { kind.transformBy(placement); }, *surface);
+  return S_OK;
+}
+
 HRESULT CKxMeshFace::get_Geometry(IDispatch** result) {
   KX_CLEAR_OUT(result);
   ZmGePoint3d root;
   ZmGeVector3d normal;
-  KX_TRY(GetPlane(root, normal));
-  return KxMakeTransient(Factory(), ZmGePlane(root, normal), result);
+  if (SUCCEEDED(GetPlane(root, normal)))
+    return KxMakeTransient(Factory(), ZmGePlane(root, normal), result);
+  std::optional<ZmGeRevolvedSurface> surface;
+  KX_TRY(GetDeclaredSurface(surface));
+  return std::visit([&](const auto& kind) { return KxMakeTransient(Factory(), kind, result); },
+                    *surface);
 }
 
 HRESULT CKxMeshFace::get_SurfaceType(LONG* type) {
   KX_CLEAR_OUT(type);
   ZmGePoint3d root;
   ZmGeVector3d normal;
-  const bool found = SUCCEEDED(GetPlane(root, normal));
-  return KxGetValue(LONG{found ? kPlaneSurface : kUnknownSurface}, type);
+  if (SUCCEEDED(GetPlane(root, normal)))
+    return KxGetValue(LONG{kPlaneSurface}, type);
+  constexpr SurfaceTypeEnum kKinds[] = {kCylinderSurface, kConeSurface, kSphereSurface,
+                                        kTorusSurface};
+  std::optional<ZmGeRevolvedSurface> surface;
+  const bool found = SUCCEEDED(GetDeclaredSurface(surface));
+  return KxGetValue(LONG{found ? kKinds[surface->index()] : kUnknownSurface}, type);
 }
 
 HRESULT CKxMeshFace::get_TransientFaceMember(IDispatch** result) {

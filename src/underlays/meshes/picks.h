@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "apikit/occurrence.h"
 #include "core/automation.h"
 #include "core/calvora_object.h"
+#include "dsgmodel/mesh.h"
 #include "geomlib/point.h"
 #include "idl/underlays/meshes.h"
 
@@ -116,7 +118,8 @@ class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
   HRESULT GetCurve(std::unique_ptr<ZmGeCurve3d>& curve);
 };
 
-// A face: the plane of the picked facets, where they lie in one.
+// A face: the plane of the picked facets, where they lie in one, or else the surface declared for
+// them.
 class CKxMeshFace final : public CKxMeshPickOf<MeshFace, MeshFaceProxy> {
  public:
   using CKxMeshPickOf::CKxMeshPickOf;
@@ -131,6 +134,8 @@ class CKxMeshFace final : public CKxMeshPickOf<MeshFace, MeshFaceProxy> {
 
  private:
   HRESULT GetPlane(ZmGePoint3d& root, ZmGeVector3d& normal);
+  // In the space of the model that sees the face.
+  HRESULT GetDeclaredSurface(std::optional<ZmGeRevolvedSurface>& surface);
 };
 
 // A vertex: the facet corner nearest the pick.

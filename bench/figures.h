@@ -29,3 +29,4 @@ Figures AssemblyFeatureFigures();
 Figures ComponentFigures();
 Figures TableFigures();
 Figures DwgFigures();
+Figures PointCloudFigures();

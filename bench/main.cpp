@@ -30,6 +30,7 @@ constexpr Figures (*kAreas[])() = {
     ComponentFigures,
     TableFigures,
     DwgFigures,
+    PointCloudFigures,
 };
 
 constexpr size_t kRuns = 5;

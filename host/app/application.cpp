@@ -5,6 +5,7 @@
 #include "app/asset_library.h"
 #include "app/document.h"
 #include "app/library.h"
+#include "cloudsvc/scan_files.h"
 #include "compmodel/design_view_util.h"
 #include "compmodel/exports.h"
 #include "compmodel/imports.h"
@@ -66,6 +67,7 @@ CKxApplication::CKxApplication() {
 CKxApplication::~CKxApplication() {
   RDxWorkbook::CloseAll();
   RDxForeignFile::ForgetAll();
+  RDxScanFile::ForgetAll();
   RDxExchangeItem::ForgetAll();
   running = nullptr;
 }

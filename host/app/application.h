@@ -41,6 +41,9 @@ class KX_HOST_API CKxApplication final : public KxHostObject<HostApplication, IK
   HRESULT NewNameValueMap(NameValueMap** map) override;
   HRESULT SetWorkbookCell(BSTR fileName, BSTR cell, BSTR text) override;
   HRESULT GetWorkbookCell(BSTR fileName, BSTR cell, BSTR* text) override;
+  HRESULT SetScanFile(BSTR fileName, SAFEARRAY* points) override;
+  HRESULT OrientedBox(::Point* corner, ::Vector* one, ::Vector* two, ::Vector* three,
+                      ::OrientedBox** box) override;
   HRESULT Point(double x, double y, double z, ::Point** point) override;
   HRESULT Point2d(double x, double y, ::Point2d** point) override;
   HRESULT Vector(double x, double y, double z, ::Vector** vector) override;

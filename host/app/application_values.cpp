@@ -4,9 +4,12 @@
 #include "apikit/transient/maker.h"
 #include "apikit/transient_values.h"
 #include "app/application.h"
+#include "cloudsvc/scan_files.h"
 #include "geomlib/nurb_curve.h"
+#include "geomlib/oriented_box.h"
 #include "geomlib/plane.h"
 #include "idl/geometry.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
@@ -109,4 +112,25 @@ HRESULT CKxApplication::Color(BYTE red, BYTE green, BYTE blue, double opacity, :
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(made->put_Opacity(opacity));
   return KxHandOut(made, color);
+}
+
+HRESULT CKxApplication::OrientedBox(::Point* corner, ::Vector* one, ::Vector* two, ::Vector* three,
+                                    ::OrientedBox** box) {
+  KX_CLEAR_OUT(box);
+  ZmGeOrientedBox value;
+  KX_TRY(KxReadTransient(corner, value.corner, E_INVALIDARG));
+  KX_TRY(KxReadTransient(one, value.edges[0], E_INVALIDARG));
+  KX_TRY(KxReadTransient(two, value.edges[1], E_INVALIDARG));
+  KX_TRY(KxReadTransient(three, value.edges[2], E_INVALIDARG));
+  return Make(value, box);
+}
+
+// A file name with a NUL in it would name another file than the one the caller sees.
+HRESULT CKxApplication::SetScanFile(BSTR fileName, SAFEARRAY* points) {
+  const std::wstring_view name = BstrView(fileName);
+  KX_REQUIRE(!name.empty() && name.find(L'\0') == std::wstring_view::npos, E_INVALIDARG);
+  std::vector<ZmGePoint3d> seeded;
+  KX_TRY(ReadPoles(points, seeded));
+  RDxScanFile::Seed(std::wstring(name)).SetPoints(std::move(seeded));
+  return S_OK;
 }

@@ -242,6 +242,10 @@ HRESULT CKxDocument::GetTableService(IKxTableService** service) {
   return Lend(&KxDocumentContent::tableService, service);
 }
 
+HRESULT CKxDocument::GetPointCloudService(IKxPointCloudService** service) {
+  return Lend(&KxDocumentContent::pointCloudService, service);
+}
+
 HRESULT CKxDocument::GetFeatureService(IKxFeatureService** service) {
   return Lend(&KxDocumentContent::featureService, service);
 }

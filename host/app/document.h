@@ -88,6 +88,7 @@ class KX_HOST_API CKxDocument final
   HRESULT get_qFormFactory(IDispatch** result) override;
   HRESULT get_qFormMember(IDispatch** result) override;
   HRESULT get_MeshFeatureSets(IDispatch** result) override;
+  HRESULT get_PointClouds(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.
@@ -120,6 +121,7 @@ class KX_HOST_API CKxDocument final
   HRESULT GetOccurrencePatternService(IKxOccurrencePatternService** service) override;
   HRESULT GetAnnotationService(IKxAnnotationService** service) override;
   HRESULT GetTableService(IKxTableService** service) override;
+  HRESULT GetPointCloudService(IKxPointCloudService** service) override;
   HRESULT GetDrawingSketchService(IKxDrawingSketchService** service) override;
   HRESULT GetSketchRegionService(IKxSketchRegionService** service) override;
   HRESULT GetAssemblyService(IKxAssemblyService** service) override;

@@ -8,6 +8,7 @@
 #include "app/occurrences.h"
 #include "asmmodel/mass_service.h"
 #include "asmmodel/seed.h"
+#include "cloudsvc/seed.h"
 #include "compmodel/occurrence_pattern_service.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
@@ -64,7 +65,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,     SeedSolids,        KxSeedParameters, KxSeedWorkFeatures,
     KxSeedAssembly, KxSeedExports,     KxSeedSketches,   KxSeedSketches3d,
-    KxSeedFeatures, KxSeedAnnotations, KxSeedTables,
+    KxSeedFeatures, KxSeedAnnotations, KxSeedTables,     KxSeedPointClouds,
 };
 
 }  // namespace

@@ -29,6 +29,7 @@ struct KxDocumentContent {
   std::shared_ptr<IKxAnnotationService> annotationService;
   std::shared_ptr<IKxTableService> tableService;
   std::shared_ptr<IKxExportService> exportService;
+  std::shared_ptr<IKxPointCloudService> pointCloudService;
 
   std::shared_ptr<IKxSketchService> sketchService;
   std::shared_ptr<IKxDrawingSketchService> drawingSketchService;

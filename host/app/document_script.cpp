@@ -214,3 +214,9 @@ HRESULT CKxDocument::get_MeshFeatureSets(IDispatch** result) {
   KX_REQUIRE(IsComponent(), E_FAIL);
   return AskFactory(&_IKxCalvoraPvtFactory::GetMeshFeatureSets, result);
 }
+
+HRESULT CKxDocument::get_PointClouds(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetPointClouds, result);
+}

@@ -2,6 +2,8 @@
 
 #include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
+#include "cloudsvc/point_cloud_service.h"
+#include "compmodel/point_clouds.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/group_faces.h"
@@ -57,6 +59,8 @@ HRESULT KxFeatureService::GetRangeOfObject(const FBxPathedObject& object, ZmGePo
                                            ZmGePoint3d& maximum) {
   const auto* node = KxMetaCast<RDxNode>(object.StoredObject());
   KX_REQUIRE(node && !node->IsDeleted(), E_FAIL);
+  if (KxIsA<RDxPointCloudHolder>(node))
+    return KxGetPointCloudRange(object, minimum, maximum);
   ZmGeBoundBlock3d range{minimum, maximum};
   if (const auto* group = KxMetaCast<RDxBrowserCollector>(node)) {
     range.add(RDxKxUtil::GetBoundsOfGroup(*group));

@@ -33,28 +33,6 @@ std::vector<RDxMeshFeature*> FeaturesOf(RDxNode& node) {
   return features;
 }
 
-// The corners of the picked facets; false for no facets or an index that the body lacks.
-bool CornersOf(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
-               std::vector<std::array<ZmGePoint3d, 3>>& corners) {
-  const std::vector<RDxMeshTriangle>& triangles = body.GetTriangles();
-  const std::vector<ZmGePoint3d>& vertices = body.GetVertices();
-  for (const std::uint32_t facet : facets) {
-    if (facet >= triangles.size())
-      return false;
-    const RDxMeshTriangle& triangle = triangles[facet];
-    corners.push_back({vertices[triangle[0]], vertices[triangle[1]], vertices[triangle[2]]});
-  }
-  return !corners.empty();
-}
-
-double DistanceToSegment(const ZmGePoint3d& point, const ZmGePoint3d& start,
-                         const ZmGePoint3d& end) {
-  const ZmGeVector3d along = end - start;
-  const double length = along.dot(along);
-  const double at = length > 0 ? std::clamp((point - start).dot(along) / length, 0.0, 1.0) : 0.0;
-  return (point - (start + along * at)).length();
-}
-
 bool IsMeshNode(const RDxNode& node) {
   return KxIsA<RDxMeshFeature>(&node) || KxIsA<RDxMeshFolder>(&node);
 }
@@ -140,21 +118,10 @@ HRESULT KxMeshEditor::SetAppearance(RDxMeshFeature& feature, LONG source,
 HRESULT KxMeshEditor::GetFacePlane(const RDxMeshBody& body,
                                    const std::vector<std::uint32_t>& facets, ZmGePoint3d& root,
                                    ZmGeVector3d& normal) {
-  std::vector<std::array<ZmGePoint3d, 3>> corners;
-  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
-  // The first facet that is not a sliver gives the plane, which every corner must lie in.
-  const auto spanning = std::ranges::find_if(corners, [](const std::array<ZmGePoint3d, 3>& facet) {
-    return (facet[1] - facet[0]).cross(facet[2] - facet[0]).length() > 0;
-  });
-  KX_REQUIRE(spanning != corners.end(), E_FAIL);
-  const std::array<ZmGePoint3d, 3>& first = *spanning;
-  root = first[0];
-  normal = (first[1] - root).cross(first[2] - root).normalized();
-  const ZmGePlane plane(root, normal);
-  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
-    for (const ZmGePoint3d& corner : facet)
-      KX_REQUIRE(plane.contains(corner), E_FAIL);
-  }
+  const std::optional<ZmGePlane> plane = body.FacetPlane(facets);
+  KX_REQUIRE(plane, E_FAIL);
+  root = plane->pointOnPlane();
+  normal = plane->normal();
   return S_OK;
 }
 
@@ -162,39 +129,37 @@ HRESULT KxMeshEditor::GetNearestEdge(const RDxMeshBody& body,
                                      const std::vector<std::uint32_t>& facets,
                                      const ZmGePoint3d& point, ZmGePoint3d& start,
                                      ZmGePoint3d& end) {
-  std::vector<std::array<ZmGePoint3d, 3>> corners;
-  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
-  double nearest = std::numeric_limits<double>::max();
-  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
-    for (std::size_t side = 0; side < 3; ++side) {
-      const ZmGePoint3d& from = facet[side];
-      const ZmGePoint3d& to = facet[(side + 1) % 3];
-      const double distance = DistanceToSegment(point, from, to);
-      if (distance < nearest) {
-        nearest = distance;
-        start = from;
-        end = to;
-      }
-    }
-  }
+  const auto edge = body.NearestFacetEdge(facets, point);
+  KX_REQUIRE(edge, E_FAIL);
+  start = edge->first;
+  end = edge->second;
   return S_OK;
 }
 
 HRESULT KxMeshEditor::GetNearestCorner(const RDxMeshBody& body,
                                        const std::vector<std::uint32_t>& facets,
                                        const ZmGePoint3d& point, ZmGePoint3d& corner) {
-  std::vector<std::array<ZmGePoint3d, 3>> corners;
-  KX_REQUIRE(CornersOf(body, facets, corners), E_FAIL);
-  double nearest = std::numeric_limits<double>::max();
-  for (const std::array<ZmGePoint3d, 3>& facet : corners) {
-    for (const ZmGePoint3d& candidate : facet) {
-      const double distance = (point - candidate).length();
-      if (distance < nearest) {
-        nearest = distance;
-        corner = candidate;
-      }
-    }
-  }
+  const std::optional<ZmGePoint3d> nearest = body.NearestFacetCorner(facets, point);
+  KX_REQUIRE(nearest, E_FAIL);
+  corner = *nearest;
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetDeclaredCurve(const RDxMeshBody& body,
+                                       const std::vector<std::uint32_t>& facets,
+                                       std::unique_ptr<ZmGeCurve3d>& curve) {
+  const ZmGeCurve3d* declared = body.DeclaredCurve(facets);
+  KX_REQUIRE(declared, E_FAIL);
+  curve = declared->clone();
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetDeclaredSurface(const RDxMeshBody& body,
+                                         const std::vector<std::uint32_t>& facets,
+                                         std::optional<ZmGeRevolvedSurface>& surface) {
+  const ZmGeRevolvedSurface* declared = body.DeclaredSurface(facets);
+  KX_REQUIRE(declared, E_FAIL);
+  surface = *declared;
   return S_OK;
 }
 

@@ -36,3 +36,17 @@ RDxMeshBody* KxSeedMeshBody(const KxModelBuilder& part, RDxMeshFeature& feature,
   });
   return body;
 }
+
+void KxSeedMeshCurve(const KxModelBuilder& part, RDxMeshBody& body,
+                     std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve) {
+  part.Edit([&] {
+    KxModelBuilder::Check(body.DeclareCurve(std::move(facets), curve) ? S_OK : E_INVALIDARG);
+  });
+}
+
+void KxSeedMeshSurface(const KxModelBuilder& part, RDxMeshBody& body,
+                       std::vector<std::uint32_t> facets, const ZmGeRevolvedSurface& surface) {
+  part.Edit([&] {
+    KxModelBuilder::Check(body.DeclareSurface(std::move(facets), surface) ? S_OK : E_INVALIDARG);
+  });
+}

@@ -24,3 +24,12 @@ KX_HOST_API RDxMeshBody* KxSeedMeshBody(const KxModelBuilder& part, RDxMeshFeatu
                                         std::vector<ZmGePoint3d> vertices,
                                         std::vector<RDxMeshTriangle> triangles, LONG firstState = 0,
                                         LONG secondState = 0);
+
+// Declares that the facets of the body follow the curve, in the body's space.
+KX_HOST_API void KxSeedMeshCurve(const KxModelBuilder& part, RDxMeshBody& body,
+                                 std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve);
+
+// Declares that the facets of the body follow the surface, in the body's space.
+KX_HOST_API void KxSeedMeshSurface(const KxModelBuilder& part, RDxMeshBody& body,
+                                   std::vector<std::uint32_t> facets,
+                                   const ZmGeRevolvedSurface& surface);

@@ -1,6 +1,7 @@
 #include "worksvc/input_geometry.h"
 
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/work/mesh_sources.h"
 #include "dsgmodel/work/sketch_sources.h"
 
 RDxPoint3* KxInputGeometry::Point(const KxWorkInput& input) const {
@@ -9,6 +10,10 @@ RDxPoint3* KxInputGeometry::Point(const KxWorkInput& input) const {
   }
   if (const auto vertex = KxEntityOf<MIxVERTEX>(input)) {
     return RDxGeometryOf<RDxVertexPointId>(fragment_, vertex);
+  }
+  if (const auto* mesh = std::get_if<KxMeshInput>(&input)) {
+    return DrivenBy<RDxPoint3>(
+        fragment_.CreateHelper<RDxMeshFacetCorner>(mesh->body, mesh->selection));
   }
   return KxRequireInput(KxNodeOf<RDxPoint3>(input));
 }
@@ -30,6 +35,10 @@ RDxCurve3* KxInputGeometry::Curve(const KxWorkInput& input) const {
     return edge.IsLinear() ? RDxGeometryOf<RDxEdgeLineId>(fragment_, edge)
                            : RDxGeometryOf<RDxEdgeCurveId>(fragment_, edge);
   }
+  if (const auto* mesh = std::get_if<KxMeshInput>(&input)) {
+    return DrivenBy<RDxLine3>(
+        fragment_.CreateHelper<RDxMeshFacetEdgeLine>(mesh->body, mesh->selection));
+  }
   return KxRequireInput(KxNodeOf<RDxCurve3>(input));
 }
 
@@ -40,6 +49,10 @@ RDxSurface* KxInputGeometry::Surface(const KxWorkInput& input) const {
   if (const auto face = KxEntityOf<MIxFACE>(input)) {
     return face.Plane() ? RDxGeometryOf<RDxFacePlaneId>(fragment_, face)
                         : RDxGeometryOf<RDxFaceSurfaceId>(fragment_, face);
+  }
+  if (const auto* mesh = std::get_if<KxMeshInput>(&input)) {
+    return DrivenBy<RDxPlane>(
+        fragment_.CreateHelper<RDxMeshFacetPlane>(mesh->body, mesh->selection));
   }
   return KxRequireInput(KxNodeOf<RDxSurface>(input));
 }

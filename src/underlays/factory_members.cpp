@@ -1,7 +1,8 @@
-// What the host asks of the private factory about meshes.
+// What the host asks of the private factory about meshes and point clouds.
 
 #include "core/factory/private_factory.h"
 #include "underlays/meshes/feature_sets.h"
+#include "underlays/pointclouds/point_clouds.h"
 
 HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID iid, void** result) {
   KX_REQUIRE(result, E_INVALIDARG);
@@ -16,4 +17,12 @@ HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID iid, void** result) {
 HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch* facet, MIxENTITY*) {
   KX_REQUIRE(facet, E_INVALIDARG);
   return E_FAIL;
+}
+
+HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(*this);
+  KX_REQUIRE(clouds, E_FAIL);
+  return KxHandOut(clouds, iid, result);
 }

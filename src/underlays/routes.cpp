@@ -1,6 +1,8 @@
 // The rows of the factory's routing tables for what is laid under a model or brought into it
-// from scans: meshes, their bodies and what is picked on them; drawings and their entities.
+// from scans: meshes, their bodies and what is picked on them; drawings and their entities; point
+// clouds and their picks.
 
+#include "cloudsvc/point_cloud_picks.h"
 #include "compmodel/underlays.h"
 #include "components/imported/imported_components.h"
 #include "core/factory/private_factory.h"
@@ -11,6 +13,8 @@
 #include "underlays/dwg/component.h"
 #include "underlays/meshes/entities.h"
 #include "underlays/meshes/feature_sets.h"
+#include "underlays/pointclouds/picks.h"
+#include "underlays/pointclouds/point_clouds.h"
 
 namespace underlay_routes {
 
@@ -119,16 +123,52 @@ HRESULT AnswerWithDwgGeometry(const KxObjectRequest& request) {
   return underlay->GetEntityObject(*picked, request.iid, request.result);
 }
 
+HRESULT AnswerWithPointCloud(const KxObjectRequest& request) {
+  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(request.factory);
+  KX_REQUIRE(clouds, E_FAIL);
+  return clouds->GetPointCloudInterface(request.ObjectAs<RDxPointCloudHolder>(), request.context,
+                                        request.iid, request.result);
+}
+
+// A plane or a point picked on a cloud, placed in the cloud's part and kept by the cloud.
+HRESULT AnswerWithPointCloudPick(const KxObjectRequest& request) {
+  const auto* picked = dynamic_cast<const RDxFBxPointCloudGeometryObject*>(request.pick);
+  KX_REQUIRE(picked && picked->Cloud(), E_FAIL);
+  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(request.factory);
+  KX_REQUIRE(clouds, E_FAIL);
+  CComPtr<CKxPointCloud> cloud;
+  KX_TRY(clouds->GetPointCloudObject(picked->Cloud(), request.context, cloud));
+  ZmGeMatrix3d transform;
+  KX_TRY(cloud->GetCloudTransform(transform));
+  KxPointCloudPick pick;
+  if (picked->Type() == kPointCloudPointObject) {
+    pick.point = transform * picked->ClosePt();
+    return cloud->MakePoint(pick, request.context, request.iid, request.result);
+  }
+  pick.pickedPlane = picked->SelectedPlane();
+  pick.pickedBox = picked->SelectedPlaneBBox();
+  pick.closest = picked->ClosePt();
+  pick.placedPlane = pick.pickedPlane;
+  pick.placedPlane.transformBy(transform);
+  pick.placedBox = pick.pickedBox;
+  pick.placedBox.transformBy(transform);
+  return cloud->MakePlane(pick, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kMeshFeature, AnswerWithMeshFeature},
     {kMeshFolder, AnswerWithMeshFolder},
     {kMeshBody, AnswerWithMeshBody},
 
     {kDwgUnderlay, AnswerWithDwgUnderlay},
+    {kPointCloud, AnswerWithPointCloud},
 };
 
 constexpr KxRoute kAspects[] = {
     {kMeshPick, AnswerWithMeshPick},
+
+    {kPointCloudPoint, AnswerWithPointCloudPick},
+    {kPointCloudPlane, AnswerWithPointCloudPick},
 };
 
 constexpr KxRoute kPickedObjects[] = {

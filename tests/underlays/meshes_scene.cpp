@@ -27,6 +27,22 @@ Scene MeshesScene() {
   Scene scene = {{part, assembly},
                  {sets.Object().p, set.Object().p, floor.Object().p, entities.Object().p,
                   entity.Object().p, data.Object().p, setProxy.p, featureProxy.p, entityProxy.p}};
+  // Faces of the curved surfaces that are declared for a bent body.
+  RDxMeshBody* bent = KxSeedMeshBody(part, *feature, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 4}},
+                                     {{0, 1, 2}, {1, 2, 3}, {0, 2, 3}});
+  const std::pair<std::vector<std::uint32_t>, ZmGeRevolvedSurface> declared[] = {
+      {{0, 1}, ZmGeCylinder{{1, 2, 3}, ZmGeVector3d::kXAxis, 2}},
+      {{0, 2}, ZmGeSphere{{0, 0, 1}, 3}},
+      {{1, 2}, ZmGeTorus{{0, 0, 1}, ZmGeVector3d::kZAxis, 5, 1}},
+      {{0, 1, 2}, ZmGeCone{{0, 0, 1}, ZmGeVector3d::kZAxis, 2, 0.5}},
+  };
+  for (const auto& [facets, surface] : declared) {
+    KxSeedMeshSurface(part, *bent, facets, surface);
+    const FBxPathedObject pathed(RDxMeshFBxObject(bent, {facets, {1, 1, 0}, 0.01}, 0x5029400));
+    CComPtr<IDispatch> picked;
+    EXPECT_OK(part.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&picked)));
+    scene.objects.emplace_back(picked.p);
+  }
   for (const LONG type : {0x5029400, 0x5029500, 0x5029600}) {
     const FBxPathedObject pathed(RDxMeshFBxObject(body, {{0, 1}, {1, 1, 0}, 0.01}, type));
     CComPtr<IDispatch> picked;

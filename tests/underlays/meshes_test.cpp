@@ -1,7 +1,11 @@
-#include "idl/underlays/meshes.h"
+#include <numbers>
+
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
+#include "geomlib/circ_arc.h"
+#include "geomlibx/surfaces.h"
 #include "idl/topology.h"
+#include "idl/underlays/meshes.h"
 #include "meshsvc/seed.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_safe_array.h"
@@ -330,6 +334,72 @@ TEST_F(MeshesTest, PicksOnCoplanarFacets) {
   const Late missing = Picked(kMeshEdgeObject, {7}, {0, 0, 0});
   EXPECT_EQ(missing(L"GeometryType").Integer(), kUnknownCurve);
   EXPECT_HR(missing(L"Geometry").Result(), E_FAIL);
+}
+
+// An edge follows the curve declared for its facets, an arc with its own start and sweep; facets
+// for which none is declared give the nearest facet edge.
+TEST_F(MeshesTest, EdgesFollowTheCurvesDeclaredForTheirFacets) {
+  const double quarter = std::numbers::pi / 4;
+  KxSeedMeshCurve(part_, *body_, {0},
+                  ZmGeCircArc3d({2, 2, 0}, ZmGeVector3d::kZAxis, ZmGeVector3d::kXAxis, 2, quarter,
+                                3 * quarter));
+  KxSeedMeshCurve(part_, *body_, {1, 0}, ZmGeCircArc3d({2, 2, 0}, ZmGeVector3d::kZAxis, 2));
+  const Late arc = Picked(kMeshEdgeObject, {0}, {3, 1, 0});
+  EXPECT_EQ(arc(L"GeometryType").Integer(), kCircularArcCurve);
+  EXPECT_THAT(arc(L"Geometry")(L"Center").Object(), IsPoint(2, 2, 0));
+  EXPECT_NEAR(arc(L"Geometry")(L"StartAngle").Number(), quarter, 1e-12);
+  EXPECT_NEAR(arc(L"Geometry")(L"SweepAngle").Number(), 3 * quarter, 1e-12);
+  const Late circle = Picked(kMeshEdgeObject, {0, 1}, {3, 1, 0});
+  EXPECT_EQ(circle(L"GeometryType").Integer(), kCircleCurve);
+  EXPECT_NEAR(circle(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+  EXPECT_EQ(Picked(kMeshEdgeObject, {1}, {0, 3, 0})(L"GeometryType").Integer(), kLineSegmentCurve);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late placed(ProxyOf<IDispatch>(arc.Object(), occurrence));
+  EXPECT_THAT(placed(L"Geometry")(L"Center").Object(), IsPoint(12, 2, 0));
+  EXPECT_NEAR(placed(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(arc(L"GeometryType").Integer(), kLineSegmentCurve);
+}
+
+// A face of facets that lie in no one plane is the surface declared for them, of its own kind.
+TEST_F(MeshesTest, FacesFollowTheSurfacesDeclaredForTheirFacets) {
+  RDxMeshBody* bent = KxSeedMeshBody(part_, *floor_, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 4}},
+                                     {{0, 1, 2}, {1, 2, 3}, {0, 2, 3}});
+  const auto pick = [&](std::vector<std::uint32_t> facets) {
+    const FBxPathedObject pathed(
+        RDxMeshFBxObject(bent, {std::move(facets), {1, 1, 0}, 0.01}, kMeshFaceObject));
+    CComPtr<IDispatch> object;
+    EXPECT_OK(part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object)));
+    return Late(object.p);
+  };
+  EXPECT_EQ(pick({0, 1})(L"SurfaceType").Integer(), kUnknownSurface);
+  EXPECT_HR(pick({0, 1})(L"Geometry").Result(), E_FAIL);
+
+  KxSeedMeshSurface(part_, *bent, {1, 0}, ZmGeCylinder{{1, 2, 3}, ZmGeVector3d::kXAxis, 2});
+  KxSeedMeshSurface(part_, *bent, {0, 2}, ZmGeSphere{{0, 0, 1}, 3});
+  KxSeedMeshSurface(part_, *bent, {1, 2}, ZmGeTorus{{0, 0, 1}, ZmGeVector3d::kZAxis, 5, 1});
+  KxSeedMeshSurface(part_, *bent, {0, 1, 2}, ZmGeCone{{0, 0, 1}, ZmGeVector3d::kZAxis, 2, 0.5});
+  const Late cylinder = pick({0, 1});
+  EXPECT_EQ(cylinder(L"SurfaceType").Integer(), kCylinderSurface);
+  EXPECT_THAT(cylinder(L"Geometry")(L"BasePoint").Object(), IsPoint(1, 2, 3));
+  EXPECT_NEAR(cylinder(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+  EXPECT_EQ(pick({0, 2})(L"SurfaceType").Integer(), kSphereSurface);
+  EXPECT_NEAR(pick({2, 0})(L"Geometry")(L"Radius").Number(), 3, 1e-12);
+  EXPECT_EQ(pick({1, 2})(L"SurfaceType").Integer(), kTorusSurface);
+  EXPECT_NEAR(pick({1, 2})(L"Geometry")(L"MinorRadius").Number(), 1, 1e-12);
+  EXPECT_EQ(pick({0, 1, 2})(L"SurfaceType").Integer(), kConeSurface);
+  EXPECT_NEAR(pick({0, 1, 2})(L"Geometry")(L"HalfAngle").Number(), 0.5, 1e-12);
+  // Facets in one plane are that plane, whatever is declared.
+  EXPECT_EQ(pick({0})(L"SurfaceType").Integer(), kPlaneSurface);
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late placed(ProxyOf<IDispatch>(cylinder.Object(), occurrence));
+  EXPECT_THAT(placed(L"Geometry")(L"BasePoint").Object(), IsPoint(11, 2, 3));
+  EXPECT_NEAR(placed(L"Geometry")(L"Radius").Number(), 2, 1e-12);
 }
 
 TEST_F(MeshesTest, SeenThroughAnOccurrence) {

@@ -5,6 +5,7 @@
 #include "conics.h"
 #include "flats.h"
 #include "matrix.h"
+#include "surfaces.h"
 
 namespace {
 
@@ -100,6 +101,26 @@ HRESULT CKxTransientGeometry::Create(const ZmGeLine3d& line, REFIID iid, void** 
 
 HRESULT CKxTransientGeometry::Create(const ZmGePlane& plane, REFIID iid, void** result) {
   return CreateIf<CKxPlane>(plane.isValid(), plane, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeOrientedBox& box, REFIID iid, void** result) {
+  return CreateIf<CKxOrientedBox>(box.isValid(), box, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeCylinder& cylinder, REFIID iid, void** result) {
+  return CreateIf<CKxCylinder>(cylinder.isValid(), cylinder, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeCone& cone, REFIID iid, void** result) {
+  return CreateIf<CKxCone>(cone.isValid(), cone, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeSphere& sphere, REFIID iid, void** result) {
+  return CreateIf<CKxSphere>(sphere.isValid(), sphere, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeTorus& torus, REFIID iid, void** result) {
+  return CreateIf<CKxTorus>(torus.isValid(), torus, iid, result);
 }
 
 HRESULT CKxTransientGeometry::Create(const ZmGeCurve3d& curve, REFIID iid, void** result) {

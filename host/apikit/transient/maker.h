@@ -16,6 +16,11 @@ class CKxTransientGeometry final : public KxHostObject<_IKxTransientGeometry> {
   HRESULT Create(const ZmGeBoundBlock2d& box, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeLine3d& line, REFIID iid, void** result) override;
   HRESULT Create(const ZmGePlane& plane, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeOrientedBox& box, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeCylinder& cylinder, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeCone& cone, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeSphere& sphere, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeTorus& torus, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeCurve3d& curve, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeCurve2d& curve, REFIID iid, void** result) override;
 };

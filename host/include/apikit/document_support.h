@@ -21,6 +21,7 @@ class IKxObjectFactory;
 class IKxOccurrenceFactory;
 class IKxOccurrencePatternService;
 class IKxParameterFactory;
+class IKxPointCloudService;
 class IKxSketchRegionService;
 class IKxSketch3dService;
 class IKxSheetMetalFeatureService;
@@ -88,6 +89,8 @@ struct _IKxTarvelonDocumentSupport : IUnknown {
   virtual HRESULT GetAnnotationService(IKxAnnotationService** service) = 0;
   // Null but in a part or an assembly.
   virtual HRESULT GetTableService(IKxTableService** service) = 0;
+  // Null but in a part or an assembly.
+  virtual HRESULT GetPointCloudService(IKxPointCloudService** service) = 0;
 };
 
 KX_DECLARE_INTERFACE(IKxDocument, IUnknown, "70109AA1-63C1-11D2-B78B-0060B0EC020B");

@@ -24,6 +24,11 @@ struct _IKxTransientGeometry : IUnknown {
   virtual HRESULT Create(const ZmGeBoundBlock2d& box, REFIID iid, void** result) = 0;
   virtual HRESULT Create(const ZmGeLine3d& line, REFIID iid, void** result) = 0;
   virtual HRESULT Create(const ZmGePlane& plane, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeOrientedBox& box, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeCylinder& cylinder, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeCone& cone, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeSphere& sphere, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeTorus& torus, REFIID iid, void** result) = 0;
 
   // The object is of the curve's kind. An arc that closes is a full circle or ellipse, unless it
   // is asked for as an arc.

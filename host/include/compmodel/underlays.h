@@ -7,6 +7,7 @@
 
 #include "geomlib/matrix.h"
 #include "geomlib/point.h"
+#include "compmodel/point_clouds.h"
 #include "objstore/field.h"
 #include "objstore/ref.h"
 #include "paramcore/constraint.h"
@@ -108,11 +109,6 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   RSeField<double> rotation_{this};
   RSeField<std::wstring> rotationText_{this};
   RSeField<std::vector<std::wstring>> locatePath_{this};
-};
-
-// A cloud of scanned points.
-class KX_HOST_API RDxPointCloudHolder : public RDxConstraint {
-  RSE_OBJECT(RDxPointCloudHolder, RDxConstraint);
 };
 
 // A mesh that was brought into a part. Its bodies depend on it; whether it is shown is the

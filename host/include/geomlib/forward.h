@@ -24,6 +24,11 @@ class ZmGeEllipArc;
 template <int N>
 class ZmGeNurbCurve;
 class ZmGePlane;
+struct ZmGeOrientedBox;
+class ZmGeCylinder;
+class ZmGeCone;
+class ZmGeSphere;
+class ZmGeTorus;
 
 using ZmGePoint2d = ZmGePoint<2>;
 using ZmGePoint3d = ZmGePoint<3>;

@@ -2,12 +2,20 @@
 
 #include <variant>
 
+#include "dsgmodel/mesh.h"
 #include "dsgmodel/sketch/views.h"
 #include "modelquery/entity.h"
 
+// A face, an edge or a vertex picked on a mesh body: the plane of the picked facets, the facet
+// edge or the facet corner nearest the pick.
+struct KxMeshInput {
+  RDxMeshBody* body = nullptr;
+  RDxMeshSelection selection;
+};
+
 // What a work feature is placed by: a work feature, an entity of a 3D sketch or a planar sketch;
-// an entity of a 2D sketch; or a face, a loop, an edge or a vertex.
-using KxWorkInput = std::variant<RDxNode*, RDxIGeometry2, MIxENTITY>;
+// an entity of a 2D sketch; a face, a loop, an edge or a vertex; or a pick on a mesh.
+using KxWorkInput = std::variant<RDxNode*, RDxIGeometry2, MIxENTITY, KxMeshInput>;
 
 // Each of these is null for an input of another kind.
 

@@ -7,6 +7,8 @@
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/mesh.h"
+#include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
 #include "geomlib/line_seg.h"
 #include "geomlib/plane.h"
 #include "idl/topology.h"
@@ -110,34 +112,50 @@ HRESULT CKxMeshPickBase::GetContainingOccurrence(ComponentOccurrence** result) {
   return KxHandOut(occurrence_, result);
 }
 
-HRESULT CKxMeshEdge::GetSegment(ZmGePoint3d& start, ZmGePoint3d& end) {
+HRESULT CKxMeshEdge::GetCurve(std::unique_ptr<ZmGeCurve3d>& curve) {
+  curve.reset();
   RDxMeshBody* body = nullptr;
   ZmGeMatrix3d placement;
   KX_TRY(GetPlacedBody(body, placement));
-  ZmGePoint3d point;
-  KX_TRY(GetPointInBody(point));
   IKxMeshOperations* operations = nullptr;
   KX_TRY(KxGetMeshOperations(Factory(), operations));
-  KX_TRY(operations->GetNearestEdge(*body, Pick().facets, point, start, end));
-  start.transformBy(placement);
-  end.transformBy(placement);
+  if (FAILED(operations->GetDeclaredCurve(*body, Pick().facets, curve))) {
+    ZmGePoint3d point;
+    KX_TRY(GetPointInBody(point));
+    ZmGePoint3d start;
+    ZmGePoint3d end;
+    KX_TRY(operations->GetNearestEdge(*body, Pick().facets, point, start, end));
+    curve = std::make_unique<ZmGeLineSeg3d>(start, end);
+  }
+  KX_REQUIRE(curve, E_FAIL);
+  curve->transformBy(placement);
   return S_OK;
 }
 
 HRESULT CKxMeshEdge::get_Geometry(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  ZmGePoint3d start;
-  ZmGePoint3d end;
-  KX_TRY(GetSegment(start, end));
-  return KxMakeTransient(Factory(), ZmGeLineSeg3d(start, end), result);
+  std::unique_ptr<ZmGeCurve3d> curve;
+  KX_TRY(GetCurve(curve));
+  return KxMakeTransient(Factory(), *curve, result);
 }
 
+// By the curve's kind, and whether it closes.
 HRESULT CKxMeshEdge::get_GeometryType(LONG* type) {
   KX_CLEAR_OUT(type);
-  ZmGePoint3d start;
-  ZmGePoint3d end;
-  const bool found = SUCCEEDED(GetSegment(start, end));
-  return KxGetValue(LONG{found ? kLineSegmentCurve : kUnknownCurve}, type);
+  std::unique_ptr<ZmGeCurve3d> curve;
+  CurveTypeEnum kind = kUnknownCurve;
+  if (SUCCEEDED(GetCurve(curve))) {
+    const bool closed = curve->isClosed();
+    if (dynamic_cast<const ZmGeLineSeg3d*>(curve.get()))
+      kind = closed ? kLineCurve : kLineSegmentCurve;
+    else if (dynamic_cast<const ZmGeCircArc3d*>(curve.get()))
+      kind = closed ? kCircleCurve : kCircularArcCurve;
+    else if (dynamic_cast<const ZmGeEllipArc3d*>(curve.get()))
+      kind = closed ? kEllipseCurve : kEllipticalArcCurve;
+    else
+      kind = kBSplineCurve;
+  }
+  return KxGetValue(LONG{kind}, type);
 }
 
 // A transient boundary representation needs a modelling kernel.
@@ -170,20 +188,42 @@ HRESULT CKxMeshFace::GetPlane(ZmGePoint3d& root, ZmGeVector3d& normal) {
   return S_OK;
 }
 
+HRESULT CKxMeshFace::GetDeclaredSurface(std::optional<ZmGeRevolvedSurface>& surface) {
+  surface.reset();
+  RDxMeshBody* body = nullptr;
+  ZmGeMatrix3d placement;
+  KX_TRY(GetPlacedBody(body, placement));
+  IKxMeshOperations* operations = nullptr;
+  KX_TRY(KxGetMeshOperations(Factory(), operations));
+  KX_TRY(operations->GetDeclaredSurface(*body, Pick().facets, surface));
+  KX_REQUIRE(surface, E_FAIL);
+  std::visit([&](auto& kind) { kind.transformBy(placement); }, *surface);
+  return S_OK;
+}
+
 HRESULT CKxMeshFace::get_Geometry(IDispatch** result) {
   KX_CLEAR_OUT(result);
   ZmGePoint3d root;
   ZmGeVector3d normal;
-  KX_TRY(GetPlane(root, normal));
-  return KxMakeTransient(Factory(), ZmGePlane(root, normal), result);
+  if (SUCCEEDED(GetPlane(root, normal)))
+    return KxMakeTransient(Factory(), ZmGePlane(root, normal), result);
+  std::optional<ZmGeRevolvedSurface> surface;
+  KX_TRY(GetDeclaredSurface(surface));
+  return std::visit([&](const auto& kind) { return KxMakeTransient(Factory(), kind, result); },
+                    *surface);
 }
 
 HRESULT CKxMeshFace::get_SurfaceType(LONG* type) {
   KX_CLEAR_OUT(type);
   ZmGePoint3d root;
   ZmGeVector3d normal;
-  const bool found = SUCCEEDED(GetPlane(root, normal));
-  return KxGetValue(LONG{found ? kPlaneSurface : kUnknownSurface}, type);
+  if (SUCCEEDED(GetPlane(root, normal)))
+    return KxGetValue(LONG{kPlaneSurface}, type);
+  constexpr SurfaceTypeEnum kKinds[] = {kCylinderSurface, kConeSurface, kSphereSurface,
+                                        kTorusSurface};
+  std::optional<ZmGeRevolvedSurface> surface;
+  const bool found = SUCCEEDED(GetDeclaredSurface(surface));
+  return KxGetValue(LONG{found ? kKinds[surface->index()] : kUnknownSurface}, type);
 }
 
 HRESULT CKxMeshFace::get_TransientFaceMember(IDispatch** result) {

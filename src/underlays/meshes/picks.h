@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "apikit/occurrence.h"
 #include "core/automation.h"
 #include "core/calvora_object.h"
+#include "dsgmodel/mesh.h"
 #include "geomlib/point.h"
 #include "idl/underlays/meshes.h"
 
@@ -97,7 +100,7 @@ class CKxMeshPickOf : public KxAutomation<CKxMeshPickBase, Plain, Proxy> {
   }
 };
 
-// An edge: the facet edge nearest the pick.
+// An edge: the curve declared for the picked facets, or else the facet edge nearest the pick.
 class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
  public:
   using CKxMeshPickOf::CKxMeshPickOf;
@@ -111,10 +114,12 @@ class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
   HRESULT get_NativeObject(MeshEdge** result) override;
 
  private:
-  HRESULT GetSegment(ZmGePoint3d& start, ZmGePoint3d& end);
+  // In the space of the model that sees the edge.
+  HRESULT GetCurve(std::unique_ptr<ZmGeCurve3d>& curve);
 };
 
-// A face: the plane of the picked facets, where they lie in one.
+// A face: the plane of the picked facets, where they lie in one, or else the surface declared for
+// them.
 class CKxMeshFace final : public CKxMeshPickOf<MeshFace, MeshFaceProxy> {
  public:
   using CKxMeshPickOf::CKxMeshPickOf;
@@ -129,6 +134,8 @@ class CKxMeshFace final : public CKxMeshPickOf<MeshFace, MeshFaceProxy> {
 
  private:
   HRESULT GetPlane(ZmGePoint3d& root, ZmGeVector3d& normal);
+  // In the space of the model that sees the face.
+  HRESULT GetDeclaredSurface(std::optional<ZmGeRevolvedSurface>& surface);
 };
 
 // A vertex: the facet corner nearest the pick.

@@ -9,6 +9,8 @@
 namespace KxAxisReaders {
 
 HRESULT ByLine(const KxWorkInputs& inputs, KxAxisBy::Line& by, IDispatch* line) {
+  if (inputs.IsMeshInput(line))
+    return inputs.ResolveMeshInput(line, by.line);
   KX_TRY(inputs.ResolveLineInput(line, by.line));
   const auto* axis = KxNodeOf<RDxLine3>(by.line);
   return axis && axis->IsWorkLine() ? E_FAIL : S_OK;

@@ -9,9 +9,12 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
+#include "idl/topology.h"
+#include "idl/underlays/meshes.h"
 #include "paramcore/fragment.h"
+#include "underlays/meshes/entity.h"
+#include "underlays/meshes/picks.h"
 #include "workfeatures/base/input_kinds.h"
 
 namespace {
@@ -77,6 +80,30 @@ HRESULT KxWorkInputs::ResolveEntityInput(IUnknown* object, KxWorkInput& input) c
   return std::holds_alternative<MIxENTITY>(input) ? S_OK : E_INVALIDARG;
 }
 
+bool KxWorkInputs::IsMeshInput(IUnknown* object) const {
+  return KxAnswers(object, rules_.meshKind);
+}
+
+HRESULT KxWorkInputs::ResolveMeshInput(IUnknown* object, KxWorkInput& input) const {
+  auto* pick = dynamic_cast<CKxMeshPickBase*>(KxObject::From(object));
+  KX_REQUIRE(pick && IsMeshInput(object) && !pick->InContext(), E_INVALIDARG);
+  LONG kind = 0;
+  if (const CComQIPtr<MeshFace> face{object}) {
+    KX_TRY(face->get_SurfaceType(&kind));
+    KX_REQUIRE(kind == kPlaneSurface, E_INVALIDARG);
+  } else if (const CComQIPtr<MeshEdge> edge{object}) {
+    KX_TRY(edge->get_GeometryType(&kind));
+    KX_REQUIRE(kind == kLineSegmentCurve, E_INVALIDARG);
+  }
+  auto* body = pick->Entity().NodeAs<RDxMeshBody>();
+  KX_REQUIRE(body, E_FAIL);
+  const auto* part = KxMetaCast<RDxPart>(component_.get());
+  KX_REQUIRE(part && body->GetFragment() == part->GetFragment(), E_INVALIDARG);
+  const KxMeshPick& picked = pick->Pick();
+  input = KxMeshInput{body, {picked.facets, picked.point, picked.tolerance}};
+  return S_OK;
+}
+
 HRESULT KxWorkInputs::ReadExpression(const VARIANT& value, RDxUnitKind kind,
                                      std::wstring& text) const {
   if (KxUtil::GetString(value, text)) {
@@ -98,9 +125,11 @@ HRESULT KxWorkInputs::Resolve(IUnknown* object, HRESULT lostSketchGeometry,
   return Holds(input) ? S_OK : E_INVALIDARG;
 }
 
+// Only the members that ask for a mesh pick take one: to any other, the kind that the placement
+// accepts is of no use either.
 HRESULT KxWorkInputs::Refuse(IUnknown* object, REFIID meshKind, HRESULT refusal) const {
   const bool isAcceptedMesh = meshKind == rules_.meshKind && KxAnswers(object, meshKind);
-  return isAcceptedMesh ? KxNotYetAvailable("underlays") : refusal;
+  return isAcceptedMesh ? E_INVALIDARG : refusal;
 }
 
 bool KxWorkInputs::Holds(const KxWorkInput& input) const {

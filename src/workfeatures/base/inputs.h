@@ -45,6 +45,12 @@ class KxWorkInputs {
   // Any part of a body.
   HRESULT ResolveEntityInput(IUnknown* object, KxWorkInput& input) const;
 
+  // Whether the object is a pick on a mesh of the one kind that the placement accepts.
+  bool IsMeshInput(IUnknown* object) const;
+  // Such a pick, seen directly, on a mesh of the part: a face whose facets lie in one plane, an
+  // edge that is straight, or any vertex.
+  HRESULT ResolveMeshInput(IUnknown* object, KxWorkInput& input) const;
+
   // Whether the input belongs to the part.
   bool Holds(const KxWorkInput& input) const;
 

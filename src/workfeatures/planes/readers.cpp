@@ -53,6 +53,8 @@ HRESULT ByPlaneAndOffset(const KxWorkInputs& inputs, KxPlaneBy::PlaneAndOffset& 
                          IDispatch* plane, VARIANT offset) {
   KX_REQUIRE(!KxAnswersAny<IKxGeometryProxy>(plane), E_NOTIMPL);
   KX_TRY(inputs.ReadExpression(offset, RDxUnitKind::kLength, by.offset));
+  if (inputs.IsMeshInput(plane))
+    return inputs.ResolveMeshInput(plane, by.plane);
   return inputs.ResolveFlatOrInvalid(plane, by.plane);
 }
 

@@ -55,6 +55,8 @@ HRESULT ByCurveAndEntity(const KxWorkInputs& inputs, KxPointBy::CurveAndEntity& 
 }
 
 HRESULT ByPoint(const KxWorkInputs& inputs, KxPointBy::Point& by, IDispatch* point) {
+  if (inputs.IsMeshInput(point))
+    return inputs.ResolveMeshInput(point, by.point);
   KX_TRY(inputs.ResolvePointInput(point, by.point));
   const auto* node = KxNodeOf<RDxPoint3>(by.point);
   return node && node->IsWorkPoint() ? E_FAIL : S_OK;

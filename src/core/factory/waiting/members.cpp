@@ -15,10 +15,6 @@ HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
 
-HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID, void**) {
-  return KxNotYetAvailable("underlays");
-}
-
 HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }

@@ -10,18 +10,11 @@ namespace waiting_routes {
 using namespace KxCodes;
 using enum KxRoute::Option;
 
-HRESULT AwaitUnderlays(const KxObjectRequest&) {
-  return KxNotYetAvailable("underlays");
-}
-
 HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
 
 constexpr KxRoute kByReference[] = {
-
-    {kPointCloud, AwaitUnderlays},
-
     {kDatum, AwaitDimensionsAndGdt},
     {kToleranceFeature, AwaitDimensionsAndGdt},
     {kToleranceFeatures, AwaitDimensionsAndGdt},
@@ -29,14 +22,8 @@ constexpr KxRoute kByReference[] = {
     {kDatumReferenceFrames, AwaitDimensionsAndGdt},
 };
 
-constexpr KxRoute kAspects[] = {
-    {kPointCloudPoint, AwaitUnderlays},
-    {kPointCloudPlane, AwaitUnderlays},
-};
-
 }  // namespace waiting_routes
 
 const KxAreaRoutes kWaitingAreaRoutes = {
     .byReference = waiting_routes::kByReference,
-    .aspects = waiting_routes::kAspects,
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "core/automation.h"
+#include "core/cache.h"
+#include "core/collection.h"
+#include "core/ref_context_key.h"
+#include "underlays/pointclouds/point_cloud.h"
+
+// The point clouds attached to a part, in browser order. It makes the one object of each cloud
+// in each context, and attaches new clouds.
+class CKxPointClouds final
+    : public KxCollection<KxAutomation<KxObject, PointClouds>, PointCloud, RDxPointCloudHolder*> {
+ public:
+  using KxCollection::KxCollection;
+
+  LONG TypeCode() const override { return kPointCloudsObject; }
+
+  HRESULT GetPointCloudObject(RDxPointCloudHolder* cloud, IKxComponentOccurrence* occurrence,
+                              CComPtr<CKxPointCloud>& result);
+  HRESULT GetPointCloudInterface(RDxPointCloudHolder* cloud, IKxComponentOccurrence* occurrence,
+                                 REFIID iid, void** result);
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT Add(BSTR fullFileName, VARIANT transformation, VARIANT scale, VARIANT options,
+              PointCloud** result) override;
+
+ private:
+  HRESULT ListItems(Entries& clouds) override;
+  HRESULT WrapItem(RDxPointCloudHolder* const& cloud, PointCloud** result) override;
+  KxItemRules ItemRules() const override { return {.whenEmpty = E_FAIL}; }
+  KxItemNames NamesOf(RDxPointCloudHolder* const& cloud) override;
+
+  KxCache<KxRefContextKey, CKxPointCloud> clouds_;
+};
+
+// The point clouds of the factory's document; null when memory is exhausted.
+CComPtr<CKxPointClouds> KxGetPointClouds(CCalvoraPvtFactory& factory);

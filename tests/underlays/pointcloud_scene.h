@@ -1,0 +1,5 @@
+#pragma once
+
+#include "sweep/scenes.h"
+
+Scene PointCloudScene();

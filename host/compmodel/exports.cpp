@@ -7,6 +7,7 @@
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
+#include "tablemodel/model_states.h"
 
 RSE_DEFINE_OBJECT(RDxAssociativeExport);
 RSE_DEFINE_OBJECT(RDxPyrelAssociativeExport);
@@ -19,6 +20,14 @@ namespace {
 
 bool IsMaster(const std::wstring& name, const wchar_t* master) {
   return name.empty() || name == master;
+}
+
+// The master by any spelling of its name, or a state of the document's table.
+bool IsModelStateOf(const RDxComplexTemplate& root, const std::wstring& name) {
+  if (name.empty() || KxIsMasterName(name))
+    return true;
+  const auto* table = KxFindAttribute<RDxDeselTable>(&root);
+  return table && table->GetFactoryRow(name);
 }
 
 bool IsRemovalValid(const RDxSimplificationSettings::Removal& removal) {
@@ -34,7 +43,7 @@ class ExportService final : public IKxAssociativeExportService {
     KX_REQUIRE(KxMetaCast<RDxAssembly>(&root) && root.GetFragment(), E_FAIL);
     KX_REQUIRE(!again || (!again->IsDeleted() && again->GetFragment() == root.GetFragment()),
                E_INVALIDARG);
-    KX_REQUIRE(IsMaster(request.modelState, kMasterModelState) &&
+    KX_REQUIRE(IsModelStateOf(root, request.modelState) &&
                    IsMaster(request.designView, kMasterDesignView) &&
                    IsMaster(request.positionalView, kMasterPositional),
                E_FAIL);

@@ -207,6 +207,43 @@ TEST_F(ExportsTest, TheSettersCheckTheirValues) {
   EXPECT_EQ(copy(L"TargetVersion").Text(), L"Pyrel 2025");
 }
 
+TEST_F(ExportsTest, ANewDefinitionNamesTheActiveModelState) {
+  const auto names = [](const Late& definition) {
+    return std::vector<std::wstring>{definition(L"ModelStateName").Text(),
+                                     definition(L"PositionalName").Text(),
+                                     definition(L"DesignViewName").Text()};
+  };
+  const std::vector<std::wstring> masters = {L"Master", L"Master", L"Master"};
+  EXPECT_EQ(names(NewDefinition()), masters);
+
+  // The assembly's second state, made active: a new definition names it, and exports it.
+  const Late states = Late(assembly_.Script())(L"ModelStates");
+  const Late light = states(L"Add", L"Light");
+  ASSERT_OK(light(L"Activate").Result());
+  const Late definition = NewDefinition();
+  EXPECT_EQ(names(definition), (std::vector<std::wstring>{L"Light", L"Master", L"Master"}));
+  EXPECT_HR(Exports()(L"Add", definition).Result(), E_NOTIMPL);
+  ASSERT_OK(definition.Put(L"ModelStateName", L"Heavy"));
+  EXPECT_HR(Exports()(L"Add", definition).Result(), E_FAIL);
+  // A definition made before keeps its names; the master's is the one the states give it.
+  ASSERT_OK(states(L"Item", L"Master")(L"Activate").Result());
+  EXPECT_EQ(definition(L"ModelStateName").Text(), L"Heavy");
+  EXPECT_EQ(names(NewDefinition()), masters);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(NewDefinition()(L"ModelStateName").Text(), L"Light");
+  ASSERT_OK(assembly_->Undo());
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(names(NewDefinition()), masters);
+  ASSERT_OK(definition.Put(L"ModelStateName", L"Light"));
+  EXPECT_HR(Exports()(L"Add", definition).Result(), E_FAIL);
+
+  // A part's definition follows the part's own states.
+  const Late inPart = Late(block_.Script())(L"PyrelExports");
+  ASSERT_OK(Late(block_.Script())(L"ModelStates")(L"Add", L"Cast")(L"Activate").Result());
+  EXPECT_EQ(inPart(L"CreateDefinition")(L"ModelStateName").Text(), L"Cast");
+  EXPECT_EQ(NewDefinition()(L"ModelStateName").Text(), L"Master");
+}
+
 TEST_F(ExportsTest, AddChecksEverySettingAndMakesNothing) {
   const Late definition = NewDefinition();
   EXPECT_HR(Exports()(L"Add", definition).Result(), E_NOTIMPL);

@@ -14,6 +14,7 @@
 #include "objpaths/passive_occ_path.h"
 #include "paramcore/node.h"
 #include "platform/interface_id.h"
+#include "tablemodel/model_states.h"
 
 class RDxComplexTemplate;
 
@@ -117,16 +118,17 @@ class IKxAssociativeExportService {
  public:
   static constexpr UTxGUID kId = KxGuid("E14B7C20-93D5-4A6F-8B1E-5C20D9F3A874");
 
-  // The names of the masters, which are the only model state, design view and positional state
-  // that the reference host keeps.
-  static constexpr wchar_t kMasterModelState[] = L"[Primary]";
+  // The names of the masters: the master model state as the document's states name it, and the
+  // design view and positional state, which are the only ones of theirs that the host keeps.
+  static constexpr const wchar_t* kMasterModelState = kMasterStateName;
   static constexpr const wchar_t* kMasterDesignView = kMasterRepresentationName;
   static constexpr const wchar_t* kMasterPositional = kMasterRepresentationName;
 
   virtual ~IKxAssociativeExportService() = default;
 
   // Checks the request, and the export when one is run again; E_INVALIDARG or E_FAIL for what
-  // does not hold, and E_NOTIMPL for one that does, since no building-model file is written.
+  // does not hold (a model state that the document lacks is E_FAIL), and E_NOTIMPL for one that
+  // does, since no building-model file is written.
   virtual HRESULT RunExport(RDxComplexTemplate& root, const RDxPyrelExportRequest& request,
                             RDxPyrelAssociativeExport* again, RDxPyrelAssociativeExport** made) = 0;
   // Takes the export out of the assembly, as deleting its browser entry does.

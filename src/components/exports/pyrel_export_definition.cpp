@@ -11,6 +11,9 @@
 #include "objstore/services.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/text.h"
+#include "tabledriven/modelstates/services.h"
+#include "tablemodel/model_states.h"
+#include "tablesvc/table_service.h"
 
 namespace {
 
@@ -91,6 +94,8 @@ CKxPyrelExportDefinition::CKxPyrelExportDefinition(CKxPyrelExports& owner,
     : KxAutomation(owner), exported_(exported) {
   if (exported)
     Load(*exported);
+  else
+    TakeDocumentDefaults();
 }
 
 CKxPyrelExports& CKxPyrelExportDefinition::Collection() const {
@@ -147,6 +152,25 @@ void CKxPyrelExportDefinition::Load(const RDxPyrelAssociativeExport& exported) {
       (mark == 1 ? settings_.marked1 : settings_.marked0).push_back(path);
     }
   }
+}
+
+// A new definition names the document's active model state; the host keeps no named positional
+// states or design views beside their masters, so those are the masters'. A document without an
+// active state (one without states, or a member or factory of a family) leaves all three empty.
+void CKxPyrelExportDefinition::TakeDocumentDefaults() {
+  CCalvoraPvtFactory* factory = Collection().Factory();
+  if (!factory || KxIsFamilyDocument(factory))
+    return;
+  IKxTableService* service = nullptr;
+  ULONG id = 0;
+  UFKxFactoryRow* state = nullptr;
+  if (FAILED(KxGetTableService(factory, service)) || FAILED(service->GetActiveModelState(id)) ||
+      FAILED(service->GetModelStateRow(id, state)) || !state) {
+    return;
+  }
+  settings_.modelState = state->GetMemberName();
+  settings_.positional = IKxAssociativeExportService::kMasterPositional;
+  settings_.designView = IKxAssociativeExportService::kMasterDesignView;
 }
 
 RDxPyrelExportRequest CKxPyrelExportDefinition::Request() const {

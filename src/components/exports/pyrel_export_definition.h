@@ -61,6 +61,7 @@ class CKxPyrelExportDefinition final : public KxAutomation<KxObject, PyrelExport
 
  private:
   void Load(const RDxPyrelAssociativeExport& exported);
+  void TakeDocumentDefaults();
   HRESULT GetOccurrences(const std::vector<RDxPassiveOccPath>& paths, ObjectCollection** result);
   HRESULT SetOccurrences(std::vector<RDxPassiveOccPath>& paths, ObjectCollection* occurrences);
   RDxPyrelExportRequest Request() const;

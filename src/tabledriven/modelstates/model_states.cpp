@@ -24,11 +24,7 @@ std::wstring TextOf(BSTR text) {
 }  // namespace
 
 bool CKxModelStates::IsFamilyDocument() const {
-  bool factory = false;
-  bool member = false;
-  CCalvoraPvtFactory* own = const_cast<CKxModelStates*>(this)->Factory();
-  return own && ((SUCCEEDED(own->IsqFormFactoryRep(factory)) && factory) ||
-                 (SUCCEEDED(own->IsqFormMemberRep(member)) && member));
+  return KxIsFamilyDocument(const_cast<CKxModelStates*>(this)->Factory());
 }
 
 HRESULT CKxModelStates::GetTableService(IKxTableService*& service) const {

@@ -28,6 +28,13 @@ RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory) {
   return table;
 }
 
+bool KxIsFamilyDocument(const CCalvoraPvtFactory* factory) {
+  bool isFactory = false;
+  bool member = false;
+  return factory && ((SUCCEEDED(factory->IsqFormFactoryRep(isFactory)) && isFactory) ||
+                     (SUCCEEDED(factory->IsqFormMemberRep(member)) && member));
+}
+
 HRESULT KxRequireEditableTable(IKxTableService& service) {
   bool editable = false;
   return SUCCEEDED(service.IsTableEditable(editable)) && editable ? S_OK : E_FAIL;

@@ -14,6 +14,9 @@ HRESULT KxGetTableService(const CCalvoraPvtFactory* factory, IKxTableService*& s
 // The document's active model-state table, which the service is told of; null without one.
 RDxDeselTable* KxGetActiveTable(CCalvoraPvtFactory* factory);
 
+// Whether the document is a family's factory or member, whose states are not listed.
+bool KxIsFamilyDocument(const CCalvoraPvtFactory* factory);
+
 // E_FAIL unless the document's states may be edited through their table.
 HRESULT KxRequireEditableTable(IKxTableService& service);
 

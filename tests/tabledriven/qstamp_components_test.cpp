@@ -95,6 +95,25 @@ TEST_F(QStampComponentsTest, NullsAreRefusedBeforeAnythingIsPlaced) {
 
 namespace {
 
+TEST_F(QStampComponentsTest, AListingThatFailsIsToldByCountAndEnumeration) {
+  KxSeedqStampTemplate(L"components-closed.qst", L"Boss");
+  const TestDocument other = NewPart();
+  const Late stamps = Late(other.Script())(L"PartFeatures")(L"qStampFeatures");
+  ASSERT_OK(stamps(L"Add", stamps(L"CreateqStampDefinition", L"components-closed.qst")).Result());
+  CComPtr<qStampComponents> components =
+      Late(other.Script())(L"ReferenceComponents")(L"qStampComponents").As<qStampComponents>();
+  ASSERT_TRUE(components);
+  LONG count = 0;
+  ASSERT_OK(components->get_Count(&count));
+  EXPECT_EQ(count, 1);
+
+  ASSERT_OK(Late(other.Script())(L"Close").Result());
+  EXPECT_HR(components->get_Count(&count), E_FAIL);
+  CComPtr<IUnknown> enumerator;
+  EXPECT_HR(components->get__NewEnum(&enumerator), E_FAIL);
+  EXPECT_FALSE(enumerator);
+}
+
 TEST_F(QStampComponentsTest, AqStampSeenThroughAnOccurrenceIsItsProxy) {
   KxSeedqStampTemplate(L"components-proxy.qst", L"Boss");
   const Late stamp = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"components-proxy.qst"));

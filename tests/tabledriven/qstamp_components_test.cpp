@@ -114,6 +114,26 @@ TEST_F(QStampComponentsTest, AListingThatFailsIsToldByCountAndEnumeration) {
   EXPECT_FALSE(enumerator);
 }
 
+// Each document numbers its own definitions, so another's number could name one of this part's.
+TEST_F(QStampComponentsTest, ADefinitionOfAnotherDocumentIsNotPlaced) {
+  KxSeedqStampTemplate(L"components-own.qst", L"Rib");
+  KxSeedqStampTemplate(L"components-other.qst", L"Boss");
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"ReferenceComponents")(L"qStampComponents")(
+      L"CreateDefinition", L"components-other.qst");
+  ASSERT_OK(foreign.Result());
+  const Late own = Components()(L"CreateDefinition", L"components-own.qst");
+  ASSERT_OK(own.Result());
+
+  EXPECT_HR(Components()(L"Add", foreign.Object()).Result(), E_FAIL);
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  // Both keep their handles.
+  EXPECT_OK(foreign(L"HasTable").Result());
+  const Late placed = Components()(L"Add", own.Object());
+  ASSERT_OK(placed.Result());
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Rib");
+}
+
 TEST_F(QStampComponentsTest, AqStampSeenThroughAnOccurrenceIsItsProxy) {
   KxSeedqStampTemplate(L"components-proxy.qst", L"Boss");
   const Late stamp = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"components-proxy.qst"));

@@ -95,6 +95,45 @@ TEST_F(QStampComponentsTest, NullsAreRefusedBeforeAnythingIsPlaced) {
 
 namespace {
 
+TEST_F(QStampComponentsTest, AListingThatFailsIsToldByCountAndEnumeration) {
+  KxSeedqStampTemplate(L"components-closed.qst", L"Boss");
+  const TestDocument other = NewPart();
+  const Late stamps = Late(other.Script())(L"PartFeatures")(L"qStampFeatures");
+  ASSERT_OK(stamps(L"Add", stamps(L"CreateqStampDefinition", L"components-closed.qst")).Result());
+  CComPtr<qStampComponents> components =
+      Late(other.Script())(L"ReferenceComponents")(L"qStampComponents").As<qStampComponents>();
+  ASSERT_TRUE(components);
+  LONG count = 0;
+  ASSERT_OK(components->get_Count(&count));
+  EXPECT_EQ(count, 1);
+
+  ASSERT_OK(Late(other.Script())(L"Close").Result());
+  EXPECT_HR(components->get_Count(&count), E_FAIL);
+  CComPtr<IUnknown> enumerator;
+  EXPECT_HR(components->get__NewEnum(&enumerator), E_FAIL);
+  EXPECT_FALSE(enumerator);
+}
+
+// Each document numbers its own definitions, so another's number could name one of this part's.
+TEST_F(QStampComponentsTest, ADefinitionOfAnotherDocumentIsNotPlaced) {
+  KxSeedqStampTemplate(L"components-own.qst", L"Rib");
+  KxSeedqStampTemplate(L"components-other.qst", L"Boss");
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"ReferenceComponents")(L"qStampComponents")(
+      L"CreateDefinition", L"components-other.qst");
+  ASSERT_OK(foreign.Result());
+  const Late own = Components()(L"CreateDefinition", L"components-own.qst");
+  ASSERT_OK(own.Result());
+
+  EXPECT_HR(Components()(L"Add", foreign.Object()).Result(), E_FAIL);
+  EXPECT_EQ(Components()(L"Count").Integer(), 0);
+  // Both keep their handles.
+  EXPECT_OK(foreign(L"HasTable").Result());
+  const Late placed = Components()(L"Add", own.Object());
+  ASSERT_OK(placed.Result());
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Rib");
+}
+
 TEST_F(QStampComponentsTest, AqStampSeenThroughAnOccurrenceIsItsProxy) {
   KxSeedqStampTemplate(L"components-proxy.qst", L"Boss");
   const Late stamp = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"components-proxy.qst"));

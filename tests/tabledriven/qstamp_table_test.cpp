@@ -125,6 +125,43 @@ TEST_F(QStampTableTest, APlacedStampsTableSetsItsParametersAndUndoTakesThatBack)
   ASSERT_OK(table(L"UpdateDesign").Result());
 }
 
+// A fresh definition's table is edited outside the journal, so no transaction marks the cells
+// of the columns that a deletion moves.
+TEST_F(QStampTableTest, ACellWhoseColumnMovedIsStaleAndWritesNothing) {
+  KxqStampTemplate stamp;
+  stamp.fileName = L"table-plate.qst";
+  stamp.sourceName = L"Plate";
+  KxqStampInputModel depth;
+  depth.name = L"Depth";
+  depth.expression = L"5 mm";
+  KxqStampInputModel width;
+  width.name = L"Width";
+  width.expression = L"3 mm";
+  stamp.inputs = {depth, width};
+  stamp.table.headings = {KxqStampGrid::kMemberHeading, L"Depth", L"Width"};
+  stamp.table.rows = {{L"Small", L"5 mm", L"3 mm"}};
+  KxSeedqStampTemplate(stamp);
+  const Late table = Stamps()(L"CreateqStampDefinition", L"table-plate.qst")(L"qStampTable");
+  const Late small = table(L"Rows")(L"Item", L"Small");
+  const Late name = small(L"Item", LONG{1});
+  const Late deep = small(L"Item", LONG{2});
+  const Late wide = small(L"Item", LONG{3});
+  ASSERT_OK(deep.Result());
+  ASSERT_OK(wide.Result());
+
+  ASSERT_OK(table(L"Columns")(L"Item", L"Depth")(L"Delete").Result());
+  // The cell of the deleted column would now address the width.
+  EXPECT_HR(deep.Put(L"Value", L"7 mm"), E_FAIL);
+  EXPECT_HR(deep(L"Value").Result(), E_FAIL);
+  EXPECT_HR(wide(L"Value").Result(), E_FAIL);
+  const Late moved = small(L"Item", L"Width");
+  EXPECT_NE(moved.Object(), wide.Object());
+  EXPECT_EQ(moved(L"Value").Text(), L"3 mm");
+  EXPECT_EQ(small(L"Item", LONG{2}).Object(), moved.Object());
+  // A column before the deleted one stays where it was.
+  EXPECT_EQ(name(L"Value").Text(), L"Small");
+}
+
 TEST_F(QStampTableTest, NullsAreRefused) {
   SeedTemplate(L"table-web.qst");
   CComPtr<qStampDefinition> definition =

@@ -191,14 +191,16 @@ HRESULT CKxqStampComponents::WrapItem(const RSeFatTransactedRef& feature,
   return GetComponentObject(feature.GetTarget(), KX_IID_AND_OUT(result));
 }
 
-// The result is looked at before anything is placed; a definition is placed here once.
+// The result is looked at before anything is placed; a definition is placed here once, and only
+// in its own document.
 HRESULT CKxqStampComponents::Add(qStampDefinition* definition, qStampComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(Factory(), service));
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(made, E_FAIL);
+  // A handle is numbered by its own document's service, where this part's could bear the same.
+  KX_REQUIRE(made && made->Factory() == Factory(), E_FAIL);
   const ULONGLONG handle = made->GetDefinitionHandle();
   KX_REQUIRE(handle, E_FAIL);
   RSeIDed* placed = nullptr;

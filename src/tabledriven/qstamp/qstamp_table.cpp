@@ -101,6 +101,15 @@ CComPtr<CKxqStampTableCell> CKxqStampTable::GetCell(KxCellKey key) {
   return cells_.Get(key, now, [&] { return KxNew<CKxqStampTableCell>(*this, key, now); });
 }
 
+// A fresh definition's table is edited outside the journal, where no transaction would mark them.
+void CKxqStampTable::RetireCellsFrom(LONG column) {
+  constexpr std::uint64_t kRetired = ~std::uint64_t{0};
+  for (const CComPtr<CKxqStampTableCell>& cell : cells_.Current(Now())) {
+    if (cell->Key().column >= column)
+      cell->Stamp().Renew(kRetired);
+  }
+}
+
 template <class Edit>
 HRESULT CKxqStampTable::EditSettings(KxCellKey cell, Edit&& edit) {
   KxStampTableAccess access;
@@ -420,7 +429,9 @@ HRESULT CKxqStampTableColumn::Delete() {
   KX_TRY(HeaderCell(cell));
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));
-  return access.service->DeleteStampColumn(access.handle, static_cast<ULONG>(cell.column));
+  KX_TRY(access.service->DeleteStampColumn(access.handle, static_cast<ULONG>(cell.column)));
+  Table().RetireCellsFrom(cell.column);
+  return S_OK;
 }
 
 HRESULT CKxqStampTableColumn::get_BoolSetting(VARIANT_BOOL* result) {

@@ -48,6 +48,8 @@ class CKxqStampTable final : public KxAutomation<XObjectSupport, qStampTable> {
   CComPtr<CKxqStampTableColumns> GetColumns();
   CComPtr<CKxqStampTableRows> GetRows();
   CComPtr<CKxqStampTableCell> GetCell(KxCellKey key);
+  // Makes the held cells of the column and of those after it stale, once it has been deleted.
+  void RetireCellsFrom(LONG column);
 
   // The settings of a cell, or of a column in row 0.
   HRESULT GetFlag(KxCellKey cell, VARIANT_BOOL* result);
@@ -190,6 +192,7 @@ class CKxqStampTableCell final : public KxAutomation<XObjectSupport, qStampTable
       : KxAutomation(table), key_(key), stamp_(stamp) {}
 
   LONG TypeCode() const override { return kqStampTableCellObject; }
+  KxCellKey Key() const { return key_; }
   KxTableStamp& Stamp() { return stamp_; }
   const KxTableStamp& Stamp() const { return stamp_; }
 

@@ -28,6 +28,7 @@ constexpr KxRoute kByReference[] = {
     {kPointCloud, AwaitUnderlays},
 
     {kDatum, AwaitDimensionsAndGdt},
+    {kDatumFeature, AwaitDimensionsAndGdt},
     {kToleranceFeature, AwaitDimensionsAndGdt},
     {kToleranceFeatures, AwaitDimensionsAndGdt},
     {kDatumReferenceFrame, AwaitDimensionsAndGdt},

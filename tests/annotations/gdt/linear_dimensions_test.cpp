@@ -1,0 +1,72 @@
+// Linear dimensions as clients see them: listed by kind and in all, with a value that follows the
+// model.
+
+#include "annotations/annotation_test.h"
+#include "annotations/gdt/linear_dimensions_scene.h"
+#include "dsgmodel/body.h"
+#include "idl/annotations/gdt/model_dimensions.h"
+#include "support/solids.h"
+
+namespace {
+
+class LinearDimensionsTest : public AnnotationTest {
+ protected:
+  Late Dimensions() const { return Annotations()(L"ModelDimensions"); }
+  Late Linear() const { return Dimensions()(L"LinearModelDimensions"); }
+
+  RDxBody* const solid_ = AddBlock(part_, 2, 3, 4);
+};
+
+// A new part works in millimetres.
+TEST_F(LinearDimensionsTest, ADimensionIsListedAndItsValueFollowsTheModelAndUndo) {
+  ASSERT_EQ(Linear()(L"Count").Integer(), 0);
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  EXPECT_EQ(Dimensions()(L"Type").Integer(), kModelDimensionsObject);
+  EXPECT_EQ(Linear()(L"Type").Integer(), kLinearModelDimensionsObject);
+  EXPECT_EQ(Dimensions()(L"Count").Integer(), 1);
+  const Late dimension = Linear()(L"Item", LONG{1});
+  EXPECT_EQ(dimension(L"Type").Integer(), kLinearModelDimensionObject);
+  EXPECT_TRUE(IsSameObject(Dimensions()(L"Item", LONG{1}).Object(), dimension.Object()));
+  EXPECT_TRUE(IsSameObject(Linear()(L"Item", L"Linear Dimension1").Object(), dimension.Object()));
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+
+  part_.Edit([&] { solid_->SetShape(MIxMakeBlock({2, 3, 6})); });
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 60);
+  EXPECT_OK(dimension(L"ApplyListEdit").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+}
+
+TEST_F(LinearDimensionsTest, ADeletedDimensionFailsAndUndoBringsItBack) {
+  const Late dimension = Linear()(L"Item", LONG{1});
+  EXPECT_HR(dimension.Result(), E_INVALIDARG);
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late made = Linear()(L"Item", LONG{1});
+  ASSERT_OK(made(L"Delete").Result());
+  EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+  EXPECT_HR(made(L"ModelValue").Result(), E_FAIL);
+  EXPECT_HR(made(L"ApplyListEdit").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(made(L"ModelValue").Number(), 40);
+}
+
+// A dimension whose anchors an edit leaves without a closed form fails its value.
+TEST_F(LinearDimensionsTest, ADimensionThatAnEditLeavesUnmeasurableFails) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late dimension = Linear()(L"Item", LONG{1});
+  part_.Edit([&] { solid_->SetShape(MIxMakeSphere({0, 0, 0}, 1)); });
+  EXPECT_HR(dimension(L"ModelValue").Result(), E_FAIL);
+  EXPECT_HR(dimension(L"ApplyListEdit").Result(), E_FAIL);
+}
+
+TEST_F(LinearDimensionsTest, WhatComesWithTheDefinitionsSaysSo) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late dimension = Linear()(L"Item", LONG{1});
+  EXPECT_HR(dimension(L"Definition").Result(), kNotYetAvailable);
+  for (const wchar_t* kind :
+       {L"AngularModelDimensions", L"DiameterModelDimensions", L"RadiusModelDimensions"})
+    EXPECT_HR(Dimensions()(kind).Result(), kNotYetAvailable) << kind;
+}
+
+}  // namespace

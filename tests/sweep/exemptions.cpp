@@ -35,10 +35,6 @@ constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 const std::vector<WaitingInterface> kWaitingInterfaces = {
     {L"qStampProxy", "table-driven definitions",
      "a qStamp seen through an occurrence comes with the qStamp components"},
-    {L"ModelDimensionDefinition", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"LinearModelDimensionDefinition", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
     {L"DiameterModelDimension", "dimensions and GD&T",
      "dimensions are listed and made by the model dimension collections"},
     {L"DiameterModelDimensionProxy", "dimensions and GD&T",

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "annomodel/dimension_print.h"
+#include "idl/annotations/gdt/model_dimensions.h"
 #include "objstore/services.h"
 #include "support/late.h"
 #include "support/results.h"
 #include "support/solids.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -46,9 +48,22 @@ Scene LinearDimensionsScene() {
   const Late dimensions = Late(part.Script())(L"ModelAnnotations")(L"ModelDimensions");
   const Late linear = dimensions(L"LinearModelDimensions");
   EXPECT_OK(linear.Result());
+  const Late document = Late(part.Script());
+  const auto intent = [&](const MIxENTITY& entity) {
+    return document(L"CreateGeometryIntent", Late(ObjectOf<IDispatch>(part, entity)));
+  };
+  const MIxFACE bottom = PlanarFace(*solid, {0, 0, 1}, 0);
+  const MIxFACE top = PlanarFace(*solid, {0, 0, 1}, 4);
+  const Late plane = document(L"ModelAnnotations")(L"CreateAnnotationPlaneDefinition",
+                                                   Late(ObjectOf<IDispatch>(part, top)));
+  const Late definition =
+      linear(L"CreateDefinition", intent(bottom), intent(top), plane,
+             Late(Transient<Point>(ZmGePoint3d(1, 1, 4))), LONG{kAlignedLinearDimension});
+  EXPECT_OK(definition(L"Tolerance")(L"SetToSymmetric", 0.01).Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
   const CComPtr<IDispatch> proxy = part.Wrap<IDispatch>(dimension, occurrence);
-  return {{part, assembly}, {dimensions.Object().p, linear.Object().p, proxy.p}};
+  return {{part, assembly},
+          {dimensions.Object().p, linear.Object().p, proxy.p, definition.Object().p}};
 }

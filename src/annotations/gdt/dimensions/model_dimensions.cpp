@@ -1,22 +1,34 @@
 #include "annotations/gdt/dimensions/model_dimensions.h"
 
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/dimension_builder.h"
+#include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "core/not_yet_available.h"
 
-// Definitions come with the dimensions' definition classes.
 HRESULT CKxLinearModelDimensions::Add(LinearModelDimensionDefinition* definition,
                                       LinearModelDimension** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  DUx3DDimension* dimension = nullptr;
+  KX_TRY(Kx3daUtil::BuildLinearDimension(*Factory(), definition, dimension));
+  KX_REQUIRE(dimension, E_FAIL);
+  return Hub().GetAnnotationObjectAs(dimension, nullptr, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxLinearModelDimensions::CreateDefinition(GeometryIntent*, GeometryIntent*,
-                                                   AnnotationPlaneDefinition*, Point*,
-                                                   LinearDimensionTypeEnum,
-                                                   LinearModelDimensionDefinition** result) {
+// What a setter refuses is left at its default; the type is stored as given.
+HRESULT CKxLinearModelDimensions::CreateDefinition(
+    GeometryIntent* intentOne, GeometryIntent* intentTwo, AnnotationPlaneDefinition* plane,
+    Point* textPosition, LinearDimensionTypeEnum type, LinearModelDimensionDefinition** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  const CComPtr<CKxTransientLinearModelDimensionDefinition> definition =
+      KxNew<CKxTransientLinearModelDimensionDefinition>(Factory());
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  definition->put_IntentOne(intentOne);
+  definition->put_IntentTwo(intentTwo);
+  definition->put_TextPosition(textPosition);
+  definition->SetType(type);
+  definition->put_AnnotationPlaneDefinition(plane);
+  return KxHandOut(definition, result);
 }
 
 HRESULT CKxModelDimensions::get_AngularModelDimensions(AngularModelDimensions** result) {

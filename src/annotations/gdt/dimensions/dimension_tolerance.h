@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "annomodel/dimensions.h"
+#include "core/automation.h"
+#include "core/object.h"
+#include "idl/parameters/object_types.h"
+#include "idl/parameters/tolerance.h"
+
+// The tolerance that a dimension's definition in memory asks for: a pending request, which the
+// builder writes into the dimension. A side given as text keeps its text, and reads as
+// E_UNEXPECTED until a number replaces it.
+struct KxPendingTolerance {
+  DUxDimTolerance tolerance;
+  std::wstring upperText;
+  std::wstring lowerText;
+};
+
+// The tolerance of a dimension's definition in memory. A refused setter leaves the request as
+// it was.
+class CKxTransientModelDimensionTolerance final : public KxAutomation<KxObject, Tolerance> {
+ public:
+  using KxAutomation::KxAutomation;
+
+  LONG TypeCode() const override { return kToleranceObject; }
+
+  const KxPendingTolerance& Pending() const { return pending_; }
+  void SetPending(const KxPendingTolerance& pending) { pending_ = pending; }
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get_ToleranceType(ToleranceTypeEnum* type) override;
+  HRESULT get_Upper(double* upper) override;
+  HRESULT get_Lower(double* lower) override;
+  HRESULT get_HoleTolerance(BSTR* fit) override;
+  HRESULT get_ShaftTolerance(BSTR* fit) override;
+  HRESULT SetToDefault() override;
+  HRESULT SetToDeviation(VARIANT upper, VARIANT lower) override;
+  HRESULT SetToFits(ToleranceTypeEnum type, BSTR holeFit, BSTR shaftFit) override;
+  HRESULT SetToLimitsStacked(VARIANT upper, VARIANT lower) override;
+  HRESULT SetToLimits(ToleranceTypeEnum type, VARIANT upper, VARIANT lower) override;
+  HRESULT Reserved() override { return E_NOTIMPL; }
+  HRESULT SetToSingleFit(ToleranceTypeEnum, BSTR) override { return E_NOTIMPL; }
+  HRESULT SetToSymmetric(VARIANT value) override;
+  HRESULT SetToMin() override;
+  HRESULT SetToMax() override;
+  HRESULT SetToType31245() override;
+  HRESULT SetToMethod2() override;
+
+ private:
+  HRESULT SetMethod(int method);
+
+  KxPendingTolerance pending_;
+};
+
+// A tolerance's value as the builder writes it: the number, or the text read as one.
+HRESULT KxToleranceValueOf(double value, const std::wstring& text, double& number);

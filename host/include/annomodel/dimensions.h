@@ -103,6 +103,10 @@ class KX_HOST_API DUxDimensionStyle : public RDxNode {
   const std::wstring& GetKindName() const { return *kindName_; }
   int GetPrecision() const { return *precision_; }
   int GetTolerancePrecision() const { return *tolerancePrecision_; }
+  void SetPrecisions(int precision, int tolerancePrecision) {
+    precision_.Set(precision);
+    tolerancePrecision_.Set(tolerancePrecision);
+  }
   // A unit's symbol ("mm"); empty for the document's unit of length.
   const std::wstring& GetLengthUnit() const { return *lengthUnit_; }
   void SetLengthUnit(std::wstring unit) { lengthUnit_.Set(std::move(unit)); }

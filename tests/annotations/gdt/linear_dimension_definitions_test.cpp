@@ -136,6 +136,17 @@ TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCop
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
 }
 
+TEST_F(LinearDimensionDefinitionsTest, ANewDefinitionTakesThePrecisionsOfTheKindsStyle) {
+  DUxDimensionStyle* style = DUxDimensionStyleOf(part_.Fragment(), L"LinearDimension");
+  ASSERT_NE(style, nullptr);
+  part_.Edit([&] { style->SetPrecisions(4, 1); });
+  const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_),
+                                   PlaneOn(side_), At(4, 1, 1), LONG{kAlignedLinearDimension});
+  EXPECT_EQ(definition(L"Precision").Integer(), 4);
+  EXPECT_EQ(definition(L"TolerancePrecision").Integer(), 1);
+  EXPECT_EQ(Print(Linear()(L"Add", definition)), L"20.0000");
+}
+
 TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {
   const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(side_),
                                    PlaneOn(top_), At(1, 1, 2), LONG{kAlignedLinearDimension});

@@ -3,8 +3,10 @@
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
+#include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "core/transient.h"
+#include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -18,6 +20,17 @@ template <class Value>
 HRESULT PutValue(Value value, Value& stored) {
   stored = value;
   return S_OK;
+}
+
+// The document's style of the kind; null when there is none.
+const DUxDimensionStyle* StyleOf(CCalvoraPvtFactory* factory, const wchar_t* kindName) {
+  RDxComplexTemplate* component = nullptr;
+  if (!factory ||
+      FAILED(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component)) ||
+      !component || !component->GetFragment()) {
+    return nullptr;
+  }
+  return DUxDimensionStyleOf(*component->GetFragment(), kindName);
 }
 
 HRESULT GetIntent(const CComPtr<GeometryIntent>& intent, GeometryIntent** result) {
@@ -155,6 +168,14 @@ HRESULT CKxTransientModelDimensionDefinitionBase::IsApplicableOnPlane(Annotation
   return E_NOTIMPL;
 }
 
+HRESULT CKxTransientModelDimensionDefinitionBase::InitializeFromStyle(const wchar_t* kindName) {
+  const DUxDimensionStyle* style = StyleOf(Factory(), kindName);
+  KX_REQUIRE(style, E_FAIL);
+  values_.precision = style->GetPrecision();
+  values_.tolerancePrecision = style->GetTolerancePrecision();
+  return S_OK;
+}
+
 // The texts of the tolerance's sides go with its request, since the builder reads them.
 HRESULT CKxTransientModelDimensionDefinitionBase::CopyDimensionTo(
     CKxTransientModelDimensionDefinitionBase& target) {
@@ -257,6 +278,18 @@ HRESULT CKxTransientLinearModelDimensionDefinition::get_SecondArrowheadType(LONG
 
 HRESULT CKxTransientLinearModelDimensionDefinition::put_SecondArrowheadType(LONG type) {
   return PutValue(type, linear_.secondArrowhead);
+}
+
+HRESULT CKxTransientLinearModelDimensionDefinition::InitializeFromStyle() {
+  static constexpr wchar_t kKindName[] = L"LinearDimension";
+  KX_TRY(CKxTransientModelDimensionDefinitionBase::InitializeFromStyle(kKindName));
+  const DUxDimensionStyle* style = StyleOf(Factory(), kKindName);
+  KX_REQUIRE(style, E_FAIL);
+  linear_.firstExtensionLineVisible = !style->GetLinHideExtLine1();
+  linear_.secondExtensionLineVisible = !style->GetLinHideExtLine2();
+  linear_.firstArrowheadInside = style->GetLinArrowHeadsInside();
+  linear_.secondArrowheadInside = style->GetLinArrowHeadsInside();
+  return S_OK;
 }
 
 HRESULT CKxTransientLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition** result) {

@@ -73,6 +73,8 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   HRESULT IsApplicableOnPlane(AnnotationPlane* plane, VARIANT_BOOL* applicable);
 
   const KxDimensionValues& Values() const { return values_; }
+  // The precisions of the document's style of the kind; E_FAIL when it has none.
+  HRESULT InitializeFromStyle(const wchar_t* kindName);
   // Null until a client asks for them.
   CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
   CKxTransientModelDimensionTolerance* MadeTolerance() const { return tolerance_.Get(); }
@@ -126,6 +128,8 @@ class CKxTransientLinearModelDimensionDefinition final
   HRESULT Copy(LinearModelDimensionDefinition** result) override;
 
   HRESULT CopyTo(CKxTransientLinearModelDimensionDefinition& target);
+  // The precisions, extension lines and arrowheads of the document's "LinearDimension" style.
+  HRESULT InitializeFromStyle();
 
  private:
   KxLinearDimensionValues linear_;

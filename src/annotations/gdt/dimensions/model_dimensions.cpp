@@ -28,6 +28,7 @@ HRESULT CKxLinearModelDimensions::CreateDefinition(
   definition->put_TextPosition(textPosition);
   definition->SetType(type);
   definition->put_AnnotationPlaneDefinition(plane);
+  definition->InitializeFromStyle();
   return KxHandOut(definition, result);
 }
 

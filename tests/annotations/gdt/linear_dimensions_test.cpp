@@ -60,10 +60,60 @@ TEST_F(LinearDimensionsTest, ADimensionThatAnEditLeavesUnmeasurableFails) {
   EXPECT_HR(dimension(L"ApplyListEdit").Result(), E_FAIL);
 }
 
-TEST_F(LinearDimensionsTest, WhatComesWithTheDefinitionsSaysSo) {
+TEST_F(LinearDimensionsTest, AMadeDimensionsDefinitionReadsAndEditsItLive) {
   ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
   const Late dimension = Linear()(L"Item", LONG{1});
-  EXPECT_HR(dimension(L"Definition").Result(), kNotYetAvailable);
+  const Late definition = dimension(L"Definition");
+  ASSERT_OK(definition.Result());
+  EXPECT_TRUE(IsSameObject(dimension(L"Definition").Object(), definition.Object()));
+  EXPECT_EQ(definition(L"Type").Integer(), kLinearModelDimensionDefinitionObject);
+  EXPECT_TRUE(IsSameObject(definition(L"Dimension").Object(), dimension.Object()));
+  EXPECT_EQ(definition(L"LinearDimensionType").Integer(), kAlignedLinearDimension);
+  // The host's first arrow type, which the fixture leaves.
+  EXPECT_EQ(definition(L"FirstArrowheadType").Integer(), 0x1190C);
+  EXPECT_DOUBLE_EQ(definition(L"Value").Number(), 4);
+  EXPECT_TRUE(definition(L"FirstExtensionLineVisible").Flag());
+  EXPECT_HR(definition(L"UseOppositeAngle").Result(), E_FAIL);
+  EXPECT_HR(definition.Put(L"IntentOne", definition(L"IntentTwo")), E_NOTIMPL);
+  EXPECT_HR(definition.Put(L"Precision", LONG{9}), E_INVALIDARG);
+  EXPECT_HR(definition(L"Tolerance").Result(), kNotYetAvailable);
+
+  ASSERT_OK(definition.Put(L"Precision", LONG{1}));
+  ASSERT_OK(definition.Put(L"SecondExtensionLineVisible", false));
+  ASSERT_OK(definition.Put(L"Value", 2.5));
+  EXPECT_EQ(definition(L"Precision").Integer(), 1);
+  EXPECT_FALSE(definition(L"SecondExtensionLineVisible").Flag());
+  EXPECT_TRUE(definition(L"IsValueOverridden").Flag());
+  EXPECT_DOUBLE_EQ(definition(L"Value").Number(), 2.5);
+  // The model value is the measure, whatever the override.
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+  for (int undo = 0; undo < 3; ++undo)
+    ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(definition(L"Precision").Integer(), 2);
+  EXPECT_TRUE(definition(L"SecondExtensionLineVisible").Flag());
+  EXPECT_FALSE(definition(L"IsValueOverridden").Flag());
+}
+
+TEST_F(LinearDimensionsTest, ACopyOfAMadeDefinitionMakesTheSameDimensionAgain) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late definition = Linear()(L"Item", LONG{1})(L"Definition");
+  ASSERT_OK(definition.Put(L"Precision", LONG{3}));
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"Dimension").Object(), nullptr);
+  EXPECT_EQ(copy(L"Precision").Integer(), 3);
+  EXPECT_TRUE(IsSameObject(copy(L"IntentTwo")(L"Geometry").Object(),
+                           definition(L"IntentTwo")(L"Geometry").Object()));
+  const Late again = Linear()(L"Add", copy);
+  ASSERT_OK(again.Result());
+  EXPECT_DOUBLE_EQ(again(L"ModelValue").Number(), 40);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 2);
+}
+
+TEST_F(LinearDimensionsTest, WhatComesWithTheOtherKindsSaysSo) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late dimension = Linear()(L"Item", LONG{1});
+  EXPECT_HR(dimension.Put(L"Definition", dimension(L"Definition")), kNotYetAvailable);
   for (const wchar_t* kind :
        {L"AngularModelDimensions", L"DiameterModelDimensions", L"RadiusModelDimensions"})
     EXPECT_HR(Dimensions()(kind).Result(), kNotYetAvailable) << kind;

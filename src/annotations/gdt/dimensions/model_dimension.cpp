@@ -2,6 +2,7 @@
 
 #include "annosvc/dimension_service.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "apikit/early_return.h"
 #include "core/not_yet_available.h"
 #include "objstore/services.h"
@@ -15,12 +16,22 @@ HRESULT CKxModelDimensionBase::GetDimensionService(IKxDimensionService*& service
   return S_OK;
 }
 
-// Definitions come with the dimensions' definition classes.
+// The definitions of the other kinds come with their classes.
 HRESULT CKxModelDimensionBase::get_Definition(ModelDimensionDefinition** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  CComPtr<KxObject> definition = definition_.Get();
+  if (!definition) {
+    DUx3DDimension* dimension = nullptr;
+    KX_TRY(GetDimension(dimension));
+    KX_REQUIRE(KxIsA<DUx3daLinDim>(dimension), KxNotYetAvailable(kDimensionsAndGdt));
+    definition = definition_.GetOrCreate<CKxLinearModelDimensionDefinition>(*this);
+    KX_REQUIRE(definition, E_OUTOFMEMORY);
+  }
+  return definition->QueryInterface(IidOf<ModelDimensionDefinition>(),
+                                    reinterpret_cast<void**>(result));
 }
 
+// Redefining a made dimension comes with the dimension edit that replaces its anchors.
 HRESULT CKxModelDimensionBase::put_Definition(ModelDimensionDefinition*) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }

@@ -2,6 +2,7 @@
 
 #include "annomodel/dimensions.h"
 #include "annotations/core/annotation_base.h"
+#include "core/child.h"
 #include "idl/annotations/gdt/model_dimensions.h"
 #include "idl/annotations/gdt/model_dimensions_serve.h"
 
@@ -22,6 +23,10 @@ class CKxModelDimensionBase : public CKxModelAnnotationBase {
   HRESULT put_Definition(ModelDimensionDefinition* definition);
   HRESULT get_ModelValue(double* value);
   HRESULT ApplyListEdit();
+
+ private:
+  // Made on first use; it reads the dimension live, so it is never made again.
+  KxChild<KxObject> definition_;
 };
 
 // One kind of dimension, whose shared members its base serves. Seen through an occurrence, its

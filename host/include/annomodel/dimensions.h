@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "annomodel/annotations.h"
 #include "geomlib/point.h"
@@ -66,6 +67,10 @@ struct DUxDimTolerance {
 
   bool operator==(const DUxDimTolerance&) const = default;
 };
+
+// Whether the designation is one of the host's fits of a hole (H6 to H11) or of a shaft (f7, g6,
+// h6 to h11, k6) for a size, in database units, up to 50 cm.
+KX_HOST_API bool DUxIsStandardFit(std::wstring_view designation, bool hole, double size);
 
 // What a dimension's box shows: the value or its override, the precisions, the tolerance and
 // whether it is one to inspect.

@@ -76,7 +76,6 @@ TEST_F(LinearDimensionsTest, AMadeDimensionsDefinitionReadsAndEditsItLive) {
   EXPECT_HR(definition(L"UseOppositeAngle").Result(), E_FAIL);
   EXPECT_HR(definition.Put(L"IntentOne", definition(L"IntentTwo")), E_NOTIMPL);
   EXPECT_HR(definition.Put(L"Precision", LONG{9}), E_INVALIDARG);
-  EXPECT_HR(definition(L"Tolerance").Result(), kNotYetAvailable);
 
   ASSERT_OK(definition.Put(L"Precision", LONG{1}));
   ASSERT_OK(definition.Put(L"SecondExtensionLineVisible", false));
@@ -92,6 +91,29 @@ TEST_F(LinearDimensionsTest, AMadeDimensionsDefinitionReadsAndEditsItLive) {
   EXPECT_EQ(definition(L"Precision").Integer(), 2);
   EXPECT_TRUE(definition(L"SecondExtensionLineVisible").Flag());
   EXPECT_FALSE(definition(L"IsValueOverridden").Flag());
+}
+
+TEST_F(LinearDimensionsTest, AMadeDimensionsToleranceIsWrittenAtOnceAndItsFitsAreTheHosts) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late tolerance = Linear()(L"Item", LONG{1})(L"Definition")(L"Tolerance");
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDefaultTolerance);
+  ASSERT_OK(tolerance(L"SetToDeviation", 0.02, L"-0.01").Result());
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
+  EXPECT_DOUBLE_EQ(tolerance(L"Lower").Number(), -0.01);
+  // Of a made dimension, SetToLimits takes only the limits; what it refuses changes nothing.
+  EXPECT_HR(tolerance(L"SetToLimits", LONG{kDeviationTolerance}, 0.1, 0.1).Result(), E_INVALIDARG);
+  EXPECT_HR(tolerance(L"SetToDeviation", L"much", 0.1).Result(), E_INVALIDARG);
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
+  EXPECT_HR(tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"N/A", L"N/A").Result(),
+            E_INVALIDARG);
+  EXPECT_HR(tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"Z9", L"").Result(),
+            E_INVALIDARG);
+  ASSERT_OK(tolerance(L"SetToFits", LONG{kFitsLinearTolerance}, L"N/A", L"g6").Result());
+  EXPECT_EQ(tolerance(L"HoleTolerance").Text(), L"");
+  EXPECT_EQ(tolerance(L"ShaftTolerance").Text(), L"g6");
+  EXPECT_HR(tolerance(L"SetToSingleFit", LONG{kFitsLinearTolerance}, L"H7").Result(), E_NOTIMPL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
 }
 
 TEST_F(LinearDimensionsTest, ACopyOfAMadeDefinitionMakesTheSameDimensionAgain) {

@@ -187,7 +187,7 @@ HRESULT CKxModelDimensionDefinitionBase::put_TolerancePrecision(LONG precision) 
   });
 }
 
-// A made dimension's text and tolerance come with their live classes.
+// A made dimension's text comes with its live class.
 HRESULT CKxModelDimensionDefinitionBase::get_Text(ModelAnnotationText** result) {
   KX_CLEAR_OUT(result);
   return KxNotYetAvailable(kDimensionsAndGdt);
@@ -195,7 +195,12 @@ HRESULT CKxModelDimensionDefinitionBase::get_Text(ModelAnnotationText** result) 
 
 HRESULT CKxModelDimensionDefinitionBase::get_Tolerance(Tolerance** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const CComPtr<CKxModelDimensionTolerance> tolerance = tolerance_.GetOrCreate(*this);
+  KX_REQUIRE(tolerance, E_OUTOFMEMORY);
+  return KxHandOut(tolerance, result);
 }
 
 HRESULT CKxModelDimensionDefinitionBase::get_TextPosition(Point** result) {

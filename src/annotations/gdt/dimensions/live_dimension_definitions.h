@@ -4,6 +4,7 @@
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "core/automation.h"
+#include "core/child.h"
 #include "core/serve.h"
 #include "idl/annotations/gdt/model_dimensions.h"
 #include "idl/annotations/gdt/model_dimensions_serve.h"
@@ -22,18 +23,22 @@ class CKxModelDimensionDefinitionBase : public CKxModelAnnotationDefinitionBase 
 
   KX_DIMENSION_DEFINITION_MEMBERS;
 
+  // E_FAIL while the dimension, or its document's service, is gone.
+  HRESULT GetDimension(DUx3DDimension*& dimension, IKxDimensionService*& service) const;
+
  protected:
   bool PlaneApplies() override { return true; }
   bool SupportsIntent() override { return false; }
   bool SupportsPosition() override { return false; }
 
-  // E_FAIL while the dimension, or its document's service, is gone.
-  HRESULT GetDimension(DUx3DDimension*& dimension, IKxDimensionService*& service) const;
   // Writes the box again with what `change` does to it; nothing when it stays the same.
   template <class Change>
   HRESULT EditBox(Change change);
   // What a copy in memory takes of this layer.
   HRESULT CopyDimensionTo(CKxTransientModelDimensionDefinitionBase& target);
+
+ private:
+  KxChild<CKxModelDimensionTolerance> tolerance_;
 };
 
 // What a made linear dimension is, read from it on every call.

@@ -3,6 +3,7 @@
 #include "annomodel/anchors.h"
 #include "annomodel/dimension_measure.h"
 #include "annomodel/dimension_print.h"
+#include "annosvc/anchor_nodes.h"
 #include "annosvc/dimension_seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
@@ -94,6 +95,17 @@ DUx3DDimension* Make(RDxFragment& fragment) {
   return fragment.Create<Dimension>();
 }
 
+const KindOfRecord& KindOf(KxDimensionRecord::Kind kind);
+
+// The kind of a made dimension.
+const KindOfRecord& KindOf(const DUx3DDimension& dimension) {
+  using enum KxDimensionRecord::Kind;
+  return KindOf(KxIsA<DUx3daLinDim>(&dimension)   ? kLinear
+                : KxIsA<DUx3daAngDim>(&dimension) ? kAngular
+                : KxIsA<DUx3daRadDim>(&dimension) ? kRadius
+                                                  : kDiameter);
+}
+
 const KindOfRecord& KindOf(KxDimensionRecord::Kind kind) {
   static constexpr KindOfRecord kKinds[] = {
       {L"Linear Dimension", L"LinearDimension", Make<DUx3daLinDim>},
@@ -122,20 +134,21 @@ class DimensionService final : public IKxDimensionService {
       made = kind.make(*fragment);
       made->SetName(fragment->NextName(kind.name));
       made->ShowInBrowser();
-      made->SetString(record.string);
-      made->SetAnnotationPlane(PlaneFor(*fragment, record.plane, record.rotation));
-      made->SetState(record.state);
-      made->SetBoxState(record.box);
-      made->SetTextPosition(record.textPosition);
       made->SetStyle(DUxDimensionStyleOf(*fragment, kind.style));
-      for (const KxAnchorRecord& anchor : record.anchors) {
-        KX_TRY(AppendAnchor(*made, anchor));
-      }
-      // A dimension that the host cannot measure is not made.
-      return DUxMeasureDimension(*made) ? S_OK : E_FAIL;
+      return Write(*made, record);
     }));
     dimension = made;
     return S_OK;
+  }
+
+  HRESULT EditDimension(DUx3DDimension& dimension, const KxDimensionRecord& record) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
+    KX_REQUIRE(KindOf(record.kind).style == KindOf(dimension).style, E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      KX_TRY(KxDeleteAnchors(dimension));
+      return Write(dimension, record);
+    });
   }
 
   HRESULT SetBoxState(DUx3DDimension& dimension, const DUxDimBoxState& box) override {
@@ -204,6 +217,21 @@ class DimensionService final : public IKxDimensionService {
   }
 
  private:
+  // Everything but its name and style; E_FAIL, to undo it all, for a dimension that the host
+  // cannot measure.
+  static HRESULT Write(DUx3DDimension& dimension, const KxDimensionRecord& record) {
+    RDxFragment& fragment = *dimension.GetFragment();
+    dimension.SetString(record.string);
+    dimension.SetAnnotationPlane(PlaneFor(fragment, record.plane, record.rotation));
+    dimension.SetState(record.state);
+    dimension.SetBoxState(record.box);
+    dimension.SetTextPosition(record.textPosition);
+    for (const KxAnchorRecord& anchor : record.anchors) {
+      KX_TRY(AppendAnchor(dimension, anchor));
+    }
+    return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
+  }
+
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();
   }

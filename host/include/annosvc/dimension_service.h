@@ -48,6 +48,9 @@ class IKxDimensionService {
   // its kind. E_FAIL for anchors that the host cannot measure as that kind: it makes none.
   virtual HRESULT AddDimension(RDxComplexTemplate& component, const KxDimensionRecord& record,
                                DUx3DDimension*& dimension) = 0;
+  // Makes the dimension again from the record, its anchors too; it must be of the record's kind.
+  // E_FAIL for anchors that the host cannot measure: the dimension stays as it was.
+  virtual HRESULT EditDimension(DUx3DDimension& dimension, const KxDimensionRecord& record) = 0;
   // What its box shows: override, precisions, tolerance, inspection, second text.
   virtual HRESULT SetBoxState(DUx3DDimension& dimension, const DUxDimBoxState& box) = 0;
   // How it is drawn: extension lines, arrowheads, its linear type, opposite angle.

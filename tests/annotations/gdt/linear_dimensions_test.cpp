@@ -132,10 +132,32 @@ TEST_F(LinearDimensionsTest, ACopyOfAMadeDefinitionMakesTheSameDimensionAgain) {
   EXPECT_EQ(Linear()(L"Count").Integer(), 2);
 }
 
+TEST_F(LinearDimensionsTest, ADimensionIsMadeAgainInPlaceFromADefinitionAndUndoneAsOne) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late dimension = Linear()(L"Item", LONG{1});
+  const Late definition = dimension(L"Definition");
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(copy.Put(L"Precision", LONG{4}));
+  ASSERT_OK(copy.Put(L"FirstExtensionLineVisible", false));
+  ASSERT_OK(dimension.Put(L"Definition", copy));
+  EXPECT_EQ(definition(L"Precision").Integer(), 4);
+  EXPECT_FALSE(definition(L"FirstExtensionLineVisible").Flag());
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  // Its own live definition makes it again as it is.
+  ASSERT_OK(dimension.Put(L"Definition", definition));
+  EXPECT_EQ(definition(L"Precision").Integer(), 4);
+  EXPECT_HR(dimension.Put(L"Definition", Late(static_cast<IDispatch*>(nullptr))), E_INVALIDARG);
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(definition(L"Precision").Integer(), 2);
+  EXPECT_TRUE(definition(L"FirstExtensionLineVisible").Flag());
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+}
+
 TEST_F(LinearDimensionsTest, WhatComesWithTheOtherKindsSaysSo) {
   ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
   const Late dimension = Linear()(L"Item", LONG{1});
-  EXPECT_HR(dimension.Put(L"Definition", dimension(L"Definition")), kNotYetAvailable);
   for (const wchar_t* kind :
        {L"AngularModelDimensions", L"DiameterModelDimensions", L"RadiusModelDimensions"})
     EXPECT_HR(Dimensions()(kind).Result(), kNotYetAvailable) << kind;

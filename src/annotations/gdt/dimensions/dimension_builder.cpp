@@ -5,6 +5,7 @@
 #include "annotations/core/text/text_composition.h"
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
+#include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
 #include "objstore/services.h"
@@ -98,14 +99,17 @@ HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& 
 HRESULT BuildLinearDimension(CCalvoraPvtFactory& factory,
                              LinearModelDimensionDefinition* definition,
                              DUx3DDimension*& dimension) {
-  dimension = nullptr;
   KX_REQUIRE(definition, E_INVALIDARG);
-  auto* values =
-      dynamic_cast<CKxTransientLinearModelDimensionDefinition*>(KxObject::From(definition));
-  // A made dimension's definition comes with the live definitions.
-  KX_REQUIRE(values, E_INVALIDARG);
+  CComPtr<CKxTransientLinearModelDimensionDefinition> values;
+  KX_TRY((KxReadDefinition<CKxTransientLinearModelDimensionDefinition,
+                           CKxLinearModelDimensionDefinition>(factory, definition, values)));
   KxDimensionRecord record;
   KX_TRY(CopyLinearDimensionSettings(*values, record));
+  if (dimension) {
+    IKxDimensionService* service = KxGetInterface<IKxDimensionService>(dimension);
+    KX_REQUIRE(service, E_FAIL);
+    return service->EditDimension(*dimension, record);
+  }
   RDxComplexTemplate* component = nullptr;
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));
   KX_REQUIRE(component, E_FAIL);

@@ -18,8 +18,9 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
 HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& values,
                                     KxDimensionRecord& record);
 
-// Makes a new linear dimension from a definition in memory; E_FAIL for anchors that the host cannot
-// measure, and E_INVALIDARG for a definition of another kind.
+// Makes a linear dimension from a definition, read as one in memory, or makes the given one again
+// in place; E_FAIL for anchors that the host cannot measure, and E_INVALIDARG for a definition
+// of another kind.
 HRESULT BuildLinearDimension(CCalvoraPvtFactory& factory,
                              LinearModelDimensionDefinition* definition,
                              DUx3DDimension*& dimension);

@@ -2,8 +2,10 @@
 
 #include "annosvc/dimension_service.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "apikit/early_return.h"
+#include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "objstore/services.h"
 
@@ -31,9 +33,17 @@ HRESULT CKxModelDimensionBase::get_Definition(ModelDimensionDefinition** result)
                                     reinterpret_cast<void**>(result));
 }
 
-// Redefining a made dimension comes with the dimension edit that replaces its anchors.
-HRESULT CKxModelDimensionBase::put_Definition(ModelDimensionDefinition*) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
+// Live or in memory, the definition must be of the dimension's kind; the definition handed out
+// before reads the dimension as it is made again.
+HRESULT CKxModelDimensionBase::put_Definition(ModelDimensionDefinition* definition) {
+  DUx3DDimension* dimension = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetDimension(dimension)) && KxIsA<DUx3daLinDim>(dimension), E_NOTIMPL);
+  CComPtr<LinearModelDimensionDefinition> linear;
+  KX_REQUIRE(
+      definition && SUCCEEDED(definition->QueryInterface(IidOf<LinearModelDimensionDefinition>(),
+                                                         reinterpret_cast<void**>(&linear))),
+      E_INVALIDARG);
+  return Kx3daUtil::BuildLinearDimension(*Factory(), linear, dimension);
 }
 
 // Lengths in the style's unit, angles in radians.

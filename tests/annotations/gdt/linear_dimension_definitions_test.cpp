@@ -81,6 +81,13 @@ TEST_F(LinearDimensionDefinitionsTest, AClientsRoadFromADefinitionToValuesThatFo
   EXPECT_EQ(first(L"Type").Integer(), kLinearModelDimensionObject);
   EXPECT_DOUBLE_EQ(first(L"ModelValue").Number(), 40);
   EXPECT_EQ(Print(first), L"40.000 +0.200 -0.100");
+  const Late made = first(L"Definition");
+  EXPECT_TRUE(IsSameObject(first(L"Definition").Object(), made.Object()));
+  EXPECT_EQ(made(L"Precision").Integer(), 3);
+  EXPECT_EQ(made(L"TolerancePrecision").Integer(), 3);
+  EXPECT_DOUBLE_EQ(made(L"Tolerance")(L"Lower").Number(), -0.01);
+  EXPECT_NEAR(made(L"TextPosition")(L"Y").Number(), 1, 1e-12);
+  EXPECT_EQ(made(L"Text")(L"PlainText").Text(), L"40.000 +0.200 -0.100");
 
   const Late second =
       Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
@@ -145,6 +152,22 @@ TEST_F(LinearDimensionDefinitionsTest, ANewDefinitionTakesThePrecisionsOfTheKind
   EXPECT_EQ(definition(L"Precision").Integer(), 4);
   EXPECT_EQ(definition(L"TolerancePrecision").Integer(), 1);
   EXPECT_EQ(Print(Linear()(L"Add", definition)), L"20.0000");
+}
+
+TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionsTextKeepsItsTagAndPrintsTheValue) {
+  const Late dimension =
+      Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
+                                At(4, 1, 1), LONG{kAlignedLinearDimension}));
+  const Late text = dimension(L"Definition")(L"Text");
+  EXPECT_EQ(text(L"FormattedText").Text(), L"<DimensionValue/>");
+  ASSERT_OK(text.Put(L"FormattedText", L"H = <DimensionValue/>"));
+  ASSERT_OK(text.Put(L"TextFactor1", 1.0));
+  EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 1.0);
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = 20.00");
+  part_.Edit([&] { solid_->SetShape(MIxMakeBlock({4, 3, 3})); });
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = 30.00");
+  ASSERT_OK(dimension(L"Definition").Put(L"HasSecondText", true));
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = ");
 }
 
 TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {

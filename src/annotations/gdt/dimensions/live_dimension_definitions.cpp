@@ -1,5 +1,6 @@
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 
+#include "annosvc/annotation_service.h"
 #include "annosvc/dimension_service.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/value_maps.h"
@@ -52,6 +53,61 @@ HRESULT ApiLinearTypeOf(DUxDimState::LinearType type, LinearDimensionTypeEnum& a
 }
 
 }  // namespace
+
+CKxModelDimensionText::CKxModelDimensionText(CKxModelDimensionDefinitionBase& owner)
+    : KxAnnotationTextBase(owner) {}
+
+CKxModelDimensionDefinitionBase& CKxModelDimensionText::Owner() const {
+  return OwnerAs<CKxModelDimensionDefinitionBase>();
+}
+
+HRESULT CKxModelDimensionText::get_Parent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<ModelAnnotation> parent;
+  KX_TRY(Owner().get_ParentAnnotation(&parent));
+  return KxHandOut(parent, result);
+}
+
+HRESULT CKxModelDimensionText::get_PlainText(BSTR* text) {
+  KX_CLEAR_OUT(text);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(Owner().GetDimension(dimension, service));
+  std::wstring printed;
+  KX_TRY(service->PrintDimension(*dimension, printed));
+  return CopyToBstr(printed, text);
+}
+
+HRESULT CKxModelDimensionText::get_Position(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<Point> position;
+  KX_TRY(Owner().get_TextPosition(&position));
+  return KxHandOut(position, result);
+}
+
+HRESULT CKxModelDimensionText::put_Position(IDispatch* position) {
+  CComPtr<Point> point;
+  KX_REQUIRE(position && SUCCEEDED(position->QueryInterface(IidOf<Point>(),
+                                                            reinterpret_cast<void**>(&point))),
+             E_INVALIDARG);
+  return Owner().put_TextPosition(point);
+}
+
+HRESULT CKxModelDimensionText::ReadState(DUx3daStringState& state) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(Owner().GetDimension(dimension, service));
+  state = dimension->GetString();
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionText::WriteState(const DUx3daStringState& state) {
+  DUx3DAnnotation* annotation = nullptr;
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Owner().Annotation().GetAnnotation(annotation));
+  KX_TRY(Owner().Annotation().GetAnnotationService(service));
+  return service->SetString(*annotation, state);
+}
 
 CKxModelDimensionDefinitionBase::CKxModelDimensionDefinitionBase(CKxModelDimensionBase& dimension)
     : CKxModelAnnotationDefinitionBase(dimension) {}
@@ -187,10 +243,14 @@ HRESULT CKxModelDimensionDefinitionBase::put_TolerancePrecision(LONG precision) 
   });
 }
 
-// A made dimension's text comes with its live class.
 HRESULT CKxModelDimensionDefinitionBase::get_Text(ModelAnnotationText** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const CComPtr<CKxModelDimensionText> text = text_.GetOrCreate(*this);
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return KxHandOut(text, result);
 }
 
 HRESULT CKxModelDimensionDefinitionBase::get_Tolerance(Tolerance** result) {

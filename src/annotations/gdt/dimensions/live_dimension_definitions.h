@@ -2,6 +2,7 @@
 
 #include "annomodel/dimensions.h"
 #include "annotations/core/definitions/definition_bases.h"
+#include "annotations/core/text/annotation_text.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "core/automation.h"
 #include "core/child.h"
@@ -10,10 +11,29 @@
 #include "idl/annotations/gdt/model_dimensions_serve.h"
 
 class CKxModelDimensionBase;
+class CKxModelDimensionDefinitionBase;
 class CKxTransientLinearModelDimensionDefinition;
 class CKxTransientModelDimensionDefinitionBase;
 class IKxDimensionService;
 struct KxDimensionStateFlag;
+
+// The text of a made dimension, read from its string and written there at once; its plain text
+// is the dimension's print, with the value as the model now gives it.
+class CKxModelDimensionText final : public KxAnnotationTextBase {
+ public:
+  explicit CKxModelDimensionText(CKxModelDimensionDefinitionBase& owner);
+
+  HRESULT get_Parent(IDispatch** result) override;
+  HRESULT get_PlainText(BSTR* text) override;
+  HRESULT get_Position(IDispatch** result) override;
+  HRESULT put_Position(IDispatch* position) override;
+
+  HRESULT ReadState(DUx3daStringState& state) override;
+  HRESULT WriteState(const DUx3daStringState& state) override;
+
+ private:
+  CKxModelDimensionDefinitionBase& Owner() const;
+};
 
 // What a made dimension's definition answers for every kind: it reads the dimension's box on
 // every call, and a setter that changes something writes the box again at once.
@@ -39,6 +59,7 @@ class CKxModelDimensionDefinitionBase : public CKxModelAnnotationDefinitionBase 
 
  private:
   KxChild<CKxModelDimensionTolerance> tolerance_;
+  KxChild<CKxModelDimensionText> text_;
 };
 
 // What a made linear dimension is, read from it on every call.

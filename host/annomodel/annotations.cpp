@@ -7,10 +7,6 @@
 
 RSE_DEFINE_OBJECT(DUx3DAnnotation);
 RSE_DEFINE_OBJECT(DUx3DSymbol);
-RSE_DEFINE_OBJECT(DUx3daLinDim);
-RSE_DEFINE_OBJECT(DUx3daAngDim);
-RSE_DEFINE_OBJECT(DUx3daRadDim);
-RSE_DEFINE_OBJECT(DUx3daDiaDim);
 RSE_DEFINE_OBJECT(DUx3daHoleNote);
 RSE_DEFINE_OBJECT(DUx3daThreadNote);
 RSE_DEFINE_OBJECT(DUx3daGeneralNoteConstraint);
@@ -150,22 +146,6 @@ void DUx3DAnnotation::ReleaseAnchors() {
     anchors_.Remove(anchor);
   }
   SetDependencies(kept);
-}
-
-LONG DUx3daLinDim::GetTypeCode() const {
-  return kLinearModelDimensionObject;
-}
-
-LONG DUx3daAngDim::GetTypeCode() const {
-  return kAngularModelDimensionObject;
-}
-
-LONG DUx3daRadDim::GetTypeCode() const {
-  return kRadiusModelDimensionObject;
-}
-
-LONG DUx3daDiaDim::GetTypeCode() const {
-  return kDiameterModelDimensionObject;
 }
 
 LONG DUx3daHoleNote::GetTypeCode() const {

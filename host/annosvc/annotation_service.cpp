@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "annomodel/anchors.h"
+#include "annosvc/anchor_nodes.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
@@ -101,30 +102,6 @@ RDxNodes AnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor)
   return dependencies;
 }
 
-// The anchors go with the ids, helpers and point constraints that only they use.
-HRESULT DeleteAnchors(DUx3DAnnotation& annotation) {
-  RDxNodes doomed;
-  for (DUx3daAnchorPoint* anchor : annotation.GetAnchors()) {
-    doomed.push_back(anchor);
-    for (RDxNode* dependency : anchor->Dependencies()) {
-      if (KxIsA<RDxBrepId>(dependency)) {
-        doomed.push_back(dependency);
-        for (RDxNode* helper : dependency->Dependents()) {
-          doomed.push_back(helper);
-        }
-      } else if (KxIsA<DUx3DAParametricPointConstraint, DUx3DAStartPointConstraint,
-                       DUx3DAEndPointConstraint, DUx3DAArcCenterPointConstraint,
-                       DUx3DASurfacePointConstraint>(dependency)) {
-        doomed.push_back(dependency);
-      }
-    }
-  }
-  std::ranges::sort(doomed);
-  doomed.erase(std::unique(doomed.begin(), doomed.end()), doomed.end());
-  annotation.ReleaseAnchors();
-  return doomed.empty() ? S_OK : RDxDeletion(doomed).Run();
-}
-
 // The symbol lets go of its associated geometry; the helpers that follow an entity go, with
 // their ids.
 HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
@@ -142,7 +119,7 @@ HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
   const RDxNodes dependencies = AnchorDependencies(fragment, record);
   KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
              E_INVALIDARG);
-  KX_TRY(DeleteAnchors(annotation));
+  KX_TRY(KxDeleteAnchors(annotation));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
   annotation.AppendAnchor(anchor);

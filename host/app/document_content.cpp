@@ -1,5 +1,6 @@
 #include "app/document_content.h"
 
+#include "annosvc/dimension_seed.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "apikit/topology/object_factory.h"
@@ -65,7 +66,8 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,     SeedSolids,        KxSeedParameters, KxSeedWorkFeatures,
     KxSeedAssembly, KxSeedExports,     KxSeedSketches,   KxSeedSketches3d,
-    KxSeedFeatures, KxSeedAnnotations, KxSeedTables,     KxSeedPointClouds,
+    KxSeedFeatures, KxSeedAnnotations, KxSeedDimensions, KxSeedTables,
+    KxSeedPointClouds,
 };
 
 }  // namespace

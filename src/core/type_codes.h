@@ -144,6 +144,7 @@ inline constexpr KxCodeRange kAnnotation[] = {
     0x5030200, 0x5032200};
 inline constexpr KxCodeRange kAnnotationPlane[] = {0x5022A00};
 inline constexpr KxCodeRange kDatum[] = {0x502F700};
+inline constexpr KxCodeRange kDatumFeature[] = {0x502F500};
 inline constexpr KxCodeRange kToleranceFeature[] = {0x5029900};
 inline constexpr KxCodeRange kToleranceFeatures[] = {0x5029A00};
 inline constexpr KxCodeRange kDatumReferenceFrame[] = {0x502AF00};

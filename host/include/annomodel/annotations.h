@@ -141,30 +141,6 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   RSeObjectList<RDxNode> associated_{this};
 };
 
-// A distance.
-class KX_HOST_API DUx3daLinDim : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daLinDim, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
-// An angle.
-class KX_HOST_API DUx3daAngDim : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daAngDim, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
-// A radius.
-class KX_HOST_API DUx3daRadDim : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daRadDim, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
-// A diameter.
-class KX_HOST_API DUx3daDiaDim : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daDiaDim, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
 // A note that describes a hole.
 class KX_HOST_API DUx3daHoleNote : public DUx3DAnnotation {
   RSE_OBJECT(DUx3daHoleNote, DUx3DAnnotation);
@@ -283,3 +259,6 @@ class KX_HOST_API DUx3DCompositeAnnotation : public DUx3DAnnotation {
 
 // The annotations of a fragment, in the order in which they were made.
 KX_HOST_API std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& fragment);
+
+// Dimensions are annotations of their own file.
+#include "annomodel/dimensions.h"

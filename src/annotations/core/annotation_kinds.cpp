@@ -6,6 +6,7 @@
 #include "annomodel/annotations.h"
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/model_dimension.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -38,7 +39,7 @@ HRESULT Await(CKxModelAnnotations&, DUx3DAnnotation&, IKxComponentOccurrence*,
 constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daRadDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDiaDim>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daLinDim>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daLinDim>, KxMakeLinearDimensionObject},
     {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daSurfTxtConstraint>, KxMakeSurfaceTextureSymbolObject},
     {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},

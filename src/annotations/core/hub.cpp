@@ -8,6 +8,7 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/model_dimensions.h"
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
@@ -155,7 +156,12 @@ HRESULT CKxModelAnnotations::get_SurfaceTextureSymbols(ModelSurfaceTextureSymbol
 }
 
 HRESULT CKxModelAnnotations::get_ModelDimensions(ModelDimensions** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(modelDimensions_.GetOrCreate(*this), KX_IID_AND_OUT(result));
+}
+
+CComPtr<CKxLinearModelDimensions> CKxModelAnnotations::LinearDimensions() {
+  return linearDimensions_.GetOrCreate(*this);
 }
 
 HRESULT CKxModelAnnotations::get_HoleThreadNotes(ModelHoleThreadNotes** result) {

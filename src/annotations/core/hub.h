@@ -12,6 +12,8 @@
 
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
+class CKxLinearModelDimensions;
+class CKxModelDimensions;
 class CKxModelGeneralNotes;
 class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
@@ -51,6 +53,9 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   // The part or assembly.
   HRESULT GetComponent(RDxComplexTemplate*& component);
 
+  // Made on first use; null when memory is exhausted.
+  CComPtr<CKxLinearModelDimensions> LinearDimensions();
+
   HRESULT get_ApplicationDispatch(IDispatch** result) override;
   HRESULT get_FeatureControlFrames(ModelFeatureControlFrames** result) override;
   HRESULT get_SurfaceTextureSymbols(ModelSurfaceTextureSymbols** result) override;
@@ -83,6 +88,8 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelWeldingSymbols> weldingSymbols_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
+  KxChild<CKxModelDimensions> modelDimensions_;
+  KxChild<CKxLinearModelDimensions> linearDimensions_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

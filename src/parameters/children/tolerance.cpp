@@ -1,15 +1,8 @@
 #include "parameters/children/tolerance.h"
 
 #include "core/arguments/variants.h"
-#include "parameters/code_run.h"
 #include "parameters/services.h"
-
-namespace {
-
-constexpr KxCodeRun kToleranceTypes = {kDefaultTolerance, kBasicTolerance,
-                                       RDxToleranceDisplayType::kDefault};
-
-}  // namespace
+#include "parameters/tolerance_types.h"
 
 HRESULT CKxTolerance::Read(RDxTolerance& tolerance) const {
   RDxReal* number = nullptr;
@@ -22,7 +15,7 @@ HRESULT CKxTolerance::get_ToleranceType(ToleranceTypeEnum* type) {
   KX_CLEAR_OUT(type);
   RDxTolerance tolerance;
   KX_TRY(Read(tolerance));
-  const ToleranceTypeEnum code = *kToleranceTypes.CodeOf(tolerance.type);
+  const ToleranceTypeEnum code = KxToleranceTypeOfDisplay(tolerance.type)->code;
   return KxGetValue(code == kOverrideTolerance ? kDefaultTolerance : code, type);
 }
 
@@ -80,7 +73,7 @@ HRESULT CKxTolerance::Change(ToleranceTypeEnum type, SetValues setValues) {
   KX_TRY(Factory()->GetParameterFactory(service));
   return number->Transact(L"Edit Tolerance", [&] {
     KX_TRY(setValues(*service, *number));
-    return service->SetToleranceType(*number, kToleranceTypes.ValueOf(type));
+    return service->SetToleranceType(*number, *KxToleranceTypeOf(type)->display);
   });
 }
 

@@ -16,6 +16,7 @@ HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
 
 constexpr KxRoute kByReference[] = {
     {kDatum, AwaitDimensionsAndGdt},
+    {kDatumFeature, AwaitDimensionsAndGdt},
     {kToleranceFeature, AwaitDimensionsAndGdt},
     {kToleranceFeatures, AwaitDimensionsAndGdt},
     {kDatumReferenceFrame, AwaitDimensionsAndGdt},

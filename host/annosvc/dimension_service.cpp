@@ -1,0 +1,258 @@
+#include "annosvc/dimension_service.h"
+
+#include "annomodel/anchors.h"
+#include "annomodel/dimension_measure.h"
+#include "annomodel/dimension_print.h"
+#include "annosvc/anchor_nodes.h"
+#include "annosvc/dimension_seed.h"
+#include "apikit/early_return.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/topology.h"
+#include "paramcore/complex_template.h"
+#include "paramcore/fragment.h"
+
+namespace dimension_service {
+
+constexpr wchar_t kEditDimension[] = L"Edit Dimension";
+
+// The helper that follows a face, an edge or a vertex through its id; null for another entity.
+RDxNode* FollowedEntity(RDxFragment& fragment, const MIxENTITY& entity) {
+  switch (entity.Kind()) {
+    case MIxKind::kFace:
+      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, entity);
+    case MIxKind::kEdge:
+      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, entity);
+    case MIxKind::kVertex:
+      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, entity);
+    default:
+      return nullptr;
+  }
+}
+
+// Where on an edge an anchor sits; a fraction of the way stands for the edge as a whole.
+RDxNode* AnchorPlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
+  switch (anchor.place) {
+    case KxAnchorRecord::Place::kStart:
+      return fragment.CreateHelper<DUx3DAStartPointConstraint>();
+    case KxAnchorRecord::Place::kEnd:
+      return fragment.CreateHelper<DUx3DAEndPointConstraint>();
+    case KxAnchorRecord::Place::kCenter:
+      return fragment.CreateHelper<DUx3DAArcCenterPointConstraint>();
+    default:
+      return fragment.CreateHelper<DUx3DAParametricPointConstraint>(anchor.fraction);
+  }
+}
+
+// An anchor on the entity through an id of its own, or on the work geometry itself.
+HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
+  RDxFragment& fragment = *dimension.GetFragment();
+  RDxNodes dependencies;
+  if (!record.entity) {
+    KX_REQUIRE(record.geometry && record.geometry->GetFragment() == &fragment, E_INVALIDARG);
+    dependencies.push_back(record.geometry);
+  } else {
+    RDxNode* helper = FollowedEntity(fragment, record.entity);
+    KX_REQUIRE(helper, E_INVALIDARG);
+    dependencies.push_back(helper->Dependencies().front());
+    RDxNode* place = nullptr;
+    if (record.entity.Kind() == MIxKind::kEdge) {
+      place = AnchorPlace(fragment, record);
+    } else if (record.entity.Kind() == MIxKind::kFace) {
+      place = fragment.CreateHelper<DUx3DASurfacePointConstraint>();
+    }
+    if (place) {
+      place->SetDependencies({helper});
+      dependencies.push_back(place);
+    }
+  }
+  auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
+  anchor->SetDependencies(dependencies);
+  dimension.AppendAnchor(anchor);
+  return S_OK;
+}
+
+// A plane of the fragment that lies and turns as this one does, or else a new one.
+DUx3daOrientedPlaneConstraint* PlaneFor(RDxFragment& fragment, const ZmGePlane& plane,
+                                        double rotation) {
+  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
+    const ZmGePlane& own = existing->GetPlane();
+    if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
+        own.xAxis().isEqualTo(plane.xAxis())) {
+      return existing;
+    }
+  }
+  return fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(plane, rotation);
+}
+
+struct KindOfRecord {
+  const wchar_t* name;
+  const wchar_t* style;
+  DUx3DDimension* (*make)(RDxFragment&);
+};
+
+template <class Dimension>
+DUx3DDimension* Make(RDxFragment& fragment) {
+  return fragment.Create<Dimension>();
+}
+
+const KindOfRecord& KindOf(KxDimensionRecord::Kind kind);
+
+// The kind of a made dimension.
+const KindOfRecord& KindOf(const DUx3DDimension& dimension) {
+  using enum KxDimensionRecord::Kind;
+  return KindOf(KxIsA<DUx3daLinDim>(&dimension)   ? kLinear
+                : KxIsA<DUx3daAngDim>(&dimension) ? kAngular
+                : KxIsA<DUx3daRadDim>(&dimension) ? kRadius
+                                                  : kDiameter);
+}
+
+const KindOfRecord& KindOf(KxDimensionRecord::Kind kind) {
+  static constexpr KindOfRecord kKinds[] = {
+      {L"Linear Dimension", L"LinearDimension", Make<DUx3daLinDim>},
+      {L"Angular Dimension", L"AngleDimension", Make<DUx3daAngDim>},
+      {L"Radius Dimension", L"RadialDimension", Make<DUx3daRadDim>},
+      {L"Diameter Dimension", L"DiameterDimension", Make<DUx3daDiaDim>},
+  };
+  return kKinds[static_cast<int>(kind)];
+}
+
+class DimensionService final : public IKxDimensionService {
+ public:
+  explicit DimensionService(const KxDocumentContent& content)
+      : database_(content.database), units_(content.unitManager) {}
+
+  HRESULT AddDimension(RDxComplexTemplate& component, const KxDimensionRecord& record,
+                       DUx3DDimension*& dimension) override {
+    dimension = nullptr;
+    KX_REQUIRE(Owns(component), E_INVALIDARG);
+    KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    const KindOfRecord& kind = KindOf(record.kind);
+    DUx3DDimension* made = nullptr;
+    KX_TRY(component.Transact(L"Create Dimension", [&] {
+      made = kind.make(*fragment);
+      made->SetName(fragment->NextName(kind.name));
+      made->ShowInBrowser();
+      made->SetStyle(DUxDimensionStyleOf(*fragment, kind.style));
+      return Write(*made, record);
+    }));
+    dimension = made;
+    return S_OK;
+  }
+
+  HRESULT EditDimension(DUx3DDimension& dimension, const KxDimensionRecord& record) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
+    KX_REQUIRE(KindOf(record.kind).style == KindOf(dimension).style, E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      KX_TRY(KxDeleteAnchors(dimension));
+      return Write(dimension, record);
+    });
+  }
+
+  HRESULT SetBoxState(DUx3DDimension& dimension, const DUxDimBoxState& box) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetBoxState(box);
+      return S_OK;
+    });
+  }
+
+  HRESULT SetDimensionState(DUx3DDimension& dimension, const DUxDimState& state) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetState(state);
+      return S_OK;
+    });
+  }
+
+  HRESULT SetTextPosition(DUx3DDimension& dimension, const ZmGePoint3d& position) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetTextPosition(position);
+      return S_OK;
+    });
+  }
+
+  HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) override {
+    for (const DUx3DDimension* dimension : dimensions) {
+      KX_REQUIRE(dimension && Owns(*dimension), E_INVALIDARG);
+      KX_REQUIRE(DUxMeasureDimension(*dimension), E_FAIL);
+    }
+    return S_OK;
+  }
+
+  HRESULT GetShownValue(const DUx3DDimension& dimension, double& value) const override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    const std::optional<double> shown = DUxShownDimensionValue(dimension);
+    KX_REQUIRE(shown, E_FAIL);
+    value = *shown;
+    return S_OK;
+  }
+
+  HRESULT GetModelValue(const DUx3DDimension& dimension, double& value) const override {
+    KX_REQUIRE(Owns(dimension) && units_, E_INVALIDARG);
+    const std::optional<double> measured = DUxMeasureDimension(dimension);
+    KX_REQUIRE(measured, E_FAIL);
+    const bool angle = KxIsA<DUx3daAngDim>(&dimension) &&
+                       dimension.GetState().valueType == DUxDimState::ValueType::kAngle;
+    if (angle) {
+      value = *measured;
+      return S_OK;
+    }
+    const std::optional<double> perCentimetre =
+        DUxUnitsPerCentimetre(dimension.GetStyle(), *units_);
+    KX_REQUIRE(perCentimetre, E_FAIL);
+    value = *measured * *perCentimetre;
+    return S_OK;
+  }
+
+  HRESULT PrintDimension(const DUx3DDimension& dimension, std::wstring& text) const override {
+    KX_REQUIRE(Owns(dimension) && units_, E_INVALIDARG);
+    std::optional<std::wstring> printed = DUxPrintDimension(dimension, *units_);
+    KX_REQUIRE(printed, E_FAIL);
+    text = std::move(*printed);
+    return S_OK;
+  }
+
+ private:
+  // Everything but its name and style; E_FAIL, to undo it all, for a dimension that the host
+  // cannot measure.
+  static HRESULT Write(DUx3DDimension& dimension, const KxDimensionRecord& record) {
+    RDxFragment& fragment = *dimension.GetFragment();
+    dimension.SetString(record.string);
+    dimension.SetAnnotationPlane(PlaneFor(fragment, record.plane, record.rotation));
+    dimension.SetState(record.state);
+    dimension.SetBoxState(record.box);
+    dimension.SetTextPosition(record.textPosition);
+    for (const KxAnchorRecord& anchor : record.anchors) {
+      KX_TRY(AppendAnchor(dimension, anchor));
+    }
+    return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
+  }
+
+  bool Owns(const RSeIDed& object) const {
+    return object.Database() == &database_ && !object.IsDeleted();
+  }
+
+  const RSeDatabase& database_;
+  // The document's, which the seed of its parameters sets.
+  RDxUnitManager* const& units_;
+};
+
+}  // namespace dimension_service
+
+HRESULT KxSeedDimensions(KxDocumentType type, KxDocumentContent& content) {
+  if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
+    return S_OK;
+  }
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  KX_REQUIRE(fragment, E_FAIL);
+  for (const wchar_t* name : kDimensionStyleNames) {
+    fragment->Create<DUxDimensionStyle>(name);
+  }
+  content.database.Interfaces().Add<IKxDimensionService>(
+      std::make_shared<dimension_service::DimensionService>(content));
+  return S_OK;
+}

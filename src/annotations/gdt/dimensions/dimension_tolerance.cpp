@@ -1,0 +1,299 @@
+#include "annotations/gdt/dimensions/dimension_tolerance.h"
+
+#include <cwchar>
+
+#include "annosvc/dimension_service.h"
+#include "annotations/gdt/dimensions/live_dimension_definitions.h"
+#include "core/arguments/variants.h"
+#include "parameters/tolerance_types.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {}  // namespace
+
+HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& text) {
+  const VARIANT* given = &value;
+  while (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal) {
+    given = given->pvarVal;
+  }
+  if (given->vt == VT_BSTR || given->vt == (VT_BYREF | VT_BSTR)) {
+    KX_REQUIRE(given->vt == VT_BSTR || given->pbstrVal, E_INVALIDARG);
+    const BSTR string = given->vt == VT_BSTR ? given->bstrVal : *given->pbstrVal;
+    KX_REQUIRE(string, E_INVALIDARG);
+    text = string;
+    number = 0;
+    return S_OK;
+  }
+  KX_TRY(KxConvertVariant(*given, number));
+  text.clear();
+  return S_OK;
+}
+
+namespace {
+
+HRESULT GetSide(double value, const std::wstring& text, double* result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(text.empty(), E_UNEXPECTED);
+  *result = value;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxToleranceValueOf(double value, const std::wstring& text, double& number) {
+  if (text.empty()) {
+    number = value;
+    return S_OK;
+  }
+  wchar_t* end = nullptr;
+  number = std::wcstod(text.c_str(), &end);
+  while (end && *end == L' ') {
+    ++end;
+  }
+  return end && *end == 0 && end != text.c_str() ? S_OK : E_INVALIDARG;
+}
+
+HRESULT CKxTransientModelDimensionTolerance::get_Parent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return OwnerAs<KxObject>().QueryInterface(IID_IDispatch, reinterpret_cast<void**>(result));
+}
+
+HRESULT CKxTransientModelDimensionTolerance::get_ToleranceType(ToleranceTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  const KxToleranceTypeRow* row = KxToleranceTypeOfMethod(pending_.tolerance.method);
+  KX_REQUIRE(row, E_UNEXPECTED);
+  *type = row->code;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelDimensionTolerance::get_Upper(double* upper) {
+  return GetSide(pending_.tolerance.upper, pending_.upperText, upper);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::get_Lower(double* lower) {
+  return GetSide(pending_.tolerance.lower, pending_.lowerText, lower);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::get_HoleTolerance(BSTR* fit) {
+  KX_CLEAR_OUT(fit);
+  return CopyToBstr(pending_.tolerance.holeFit, fit);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::get_ShaftTolerance(BSTR* fit) {
+  KX_CLEAR_OUT(fit);
+  return CopyToBstr(pending_.tolerance.shaftFit, fit);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetMethod(int method) {
+  pending_ = {};
+  pending_.tolerance.method = method;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToDefault() {
+  return SetMethod(DUxDimTolerance::kStyle);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToMin() {
+  return SetMethod(DUxDimTolerance::kMinimum);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToMax() {
+  return SetMethod(DUxDimTolerance::kMaximum);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToType31245() {
+  return SetMethod(DUxDimTolerance::kBasic);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToMethod2() {
+  return SetMethod(DUxDimTolerance::kPlain);
+}
+
+// The arguments are read before the request is replaced, so that a refused call keeps it.
+HRESULT CKxTransientModelDimensionTolerance::SetToSymmetric(VARIANT value) {
+  KxPendingTolerance pending;
+  KX_TRY(KxReadToleranceSide(value, pending.tolerance.upper, pending.upperText));
+  pending.tolerance.lower = pending.tolerance.upper;
+  pending.lowerText = pending.upperText;
+  pending.tolerance.method = DUxDimTolerance::kSymmetric;
+  pending_ = pending;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToDeviation(VARIANT upper, VARIANT lower) {
+  return SetToLimits(kDeviationTolerance, upper, lower);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToLimitsStacked(VARIANT upper, VARIANT lower) {
+  return SetToLimits(kLimitsStackedTolerance, upper, lower);
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToLimits(ToleranceTypeEnum type, VARIANT upper,
+                                                         VARIANT lower) {
+  KX_REQUIRE(type == kDeviationTolerance || type == kLimitsStackedTolerance ||
+                 type == kLimitsLinearTolerance,
+             E_INVALIDARG);
+  KxPendingTolerance pending;
+  KX_TRY(KxReadToleranceSide(upper, pending.tolerance.upper, pending.upperText));
+  KX_TRY(KxReadToleranceSide(lower, pending.tolerance.lower, pending.lowerText));
+  pending.tolerance.method = *KxToleranceTypeOf(type)->method;
+  pending_ = pending;
+  return S_OK;
+}
+
+HRESULT CKxTransientModelDimensionTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit,
+                                                       BSTR shaftFit) {
+  KX_REQUIRE(type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance, E_INVALIDARG);
+  KxPendingTolerance pending;
+  pending.tolerance.method = *KxToleranceTypeOf(type)->method;
+  pending.tolerance.holeFit = holeFit ? holeFit : L"";
+  pending.tolerance.shaftFit = shaftFit ? shaftFit : L"";
+  pending_ = pending;
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionTolerance::Read(DUxDimTolerance& tolerance) const {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(OwnerAs<CKxModelDimensionDefinitionBase>().GetDimension(dimension, service));
+  tolerance = dimension->GetBoxState().tolerance;
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionTolerance::Write(const DUxDimTolerance& tolerance) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(OwnerAs<CKxModelDimensionDefinitionBase>().GetDimension(dimension, service));
+  DUxDimBoxState box = dimension->GetBoxState();
+  box.tolerance = tolerance;
+  return service->SetBoxState(*dimension, box);
+}
+
+HRESULT CKxModelDimensionTolerance::WriteMethod(int method) {
+  DUxDimTolerance tolerance;
+  tolerance.method = method;
+  return Write(tolerance);
+}
+
+HRESULT CKxModelDimensionTolerance::get_Parent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  return OwnerAs<KxObject>().QueryInterface(IID_IDispatch, reinterpret_cast<void**>(result));
+}
+
+// A method that clients have no type for reads as the style's.
+HRESULT CKxModelDimensionTolerance::get_ToleranceType(ToleranceTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  const KxToleranceTypeRow* row = KxToleranceTypeOfMethod(tolerance.method);
+  *type = row ? row->code : kDefaultTolerance;
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionTolerance::get_Upper(double* upper) {
+  KX_CLEAR_OUT(upper);
+  DUxDimTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  *upper = tolerance.upper;
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionTolerance::get_Lower(double* lower) {
+  KX_CLEAR_OUT(lower);
+  DUxDimTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  *lower = tolerance.lower;
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionTolerance::get_HoleTolerance(BSTR* fit) {
+  KX_CLEAR_OUT(fit);
+  DUxDimTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  return CopyToBstr(tolerance.holeFit, fit);
+}
+
+HRESULT CKxModelDimensionTolerance::get_ShaftTolerance(BSTR* fit) {
+  KX_CLEAR_OUT(fit);
+  DUxDimTolerance tolerance;
+  KX_TRY(Read(tolerance));
+  return CopyToBstr(tolerance.shaftFit, fit);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToDefault() {
+  return WriteMethod(DUxDimTolerance::kStyle);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToMin() {
+  return WriteMethod(DUxDimTolerance::kMinimum);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToMax() {
+  return WriteMethod(DUxDimTolerance::kMaximum);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToType31245() {
+  return WriteMethod(DUxDimTolerance::kBasic);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToMethod2() {
+  return WriteMethod(DUxDimTolerance::kPlain);
+}
+
+// Text is read as a number here, since the dimension is made.
+HRESULT CKxModelDimensionTolerance::SetSides(int method, const VARIANT& upper,
+                                             const VARIANT& lower) {
+  DUxDimTolerance tolerance;
+  tolerance.method = method;
+  std::wstring text;
+  double number = 0;
+  KX_TRY(KxReadToleranceSide(upper, number, text));
+  KX_TRY(KxToleranceValueOf(number, text, tolerance.upper));
+  KX_TRY(KxReadToleranceSide(lower, number, text));
+  KX_TRY(KxToleranceValueOf(number, text, tolerance.lower));
+  return Write(tolerance);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToSymmetric(VARIANT value) {
+  return SetSides(DUxDimTolerance::kSymmetric, value, value);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToDeviation(VARIANT upper, VARIANT lower) {
+  return SetSides(DUxDimTolerance::kDeviation, upper, lower);
+}
+
+HRESULT CKxModelDimensionTolerance::SetToLimitsStacked(VARIANT upper, VARIANT lower) {
+  return SetSides(DUxDimTolerance::kLimitsStacked, upper, lower);
+}
+
+// Of a made dimension, only the two forms of limits.
+HRESULT CKxModelDimensionTolerance::SetToLimits(ToleranceTypeEnum type, VARIANT upper,
+                                                VARIANT lower) {
+  KX_REQUIRE(type == kLimitsStackedTolerance || type == kLimitsLinearTolerance, E_INVALIDARG);
+  return SetSides(*KxToleranceTypeOf(type)->method, upper, lower);
+}
+
+// Each fit must be one of the host's at the dimension's size; "N/A" stands for none.
+HRESULT CKxModelDimensionTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit, BSTR shaftFit) {
+  KX_REQUIRE(type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance, E_INVALIDARG);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(OwnerAs<CKxModelDimensionDefinitionBase>().GetDimension(dimension, service));
+  double size = 0;
+  KX_REQUIRE(SUCCEEDED(service->GetShownValue(*dimension, size)), E_FAIL);
+  DUxDimTolerance tolerance;
+  tolerance.method = *KxToleranceTypeOf(type)->method;
+  const auto fitOf = [&](BSTR given, bool hole, std::wstring& fit) {
+    fit = given ? given : L"";
+    if (fit.empty() || DUxIsStandardFit(fit, hole, size)) {
+      return S_OK;
+    }
+    KX_REQUIRE(fit == L"N/A", E_INVALIDARG);
+    fit.clear();
+    return S_OK;
+  };
+  KX_TRY(fitOf(holeFit, true, tolerance.holeFit));
+  KX_TRY(fitOf(shaftFit, false, tolerance.shaftFit));
+  KX_REQUIRE(!tolerance.holeFit.empty() || !tolerance.shaftFit.empty(), E_INVALIDARG);
+  return Write(tolerance);
+}

@@ -1,0 +1,563 @@
+#include "annotations/gdt/dimensions/live_dimension_definitions.h"
+
+#include "annosvc/annotation_service.h"
+#include "annosvc/dimension_service.h"
+#include "annotations/core/anchors.h"
+#include "annotations/core/value_maps.h"
+#include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/dimension_definitions.h"
+#include "annotations/gdt/dimensions/model_dimension.h"
+#include "apikit/get_value.h"
+#include "apikit/transient_values.h"
+#include "core/not_yet_available.h"
+#include "core/transient.h"
+#include "platform/atl/com_bstr.h"
+
+namespace {
+
+// The host's frames of an inspection dimension and the client's shapes, in pairs.
+constexpr std::pair<int, InspectionDimensionShapeEnum> kInspectionShapes[] = {
+    {0, kRoundedInspectionShape},
+    {1, kNoneInspectionShape},
+    {2, kAngularInspectionShape},
+};
+
+bool SetFlag(unsigned& flags, unsigned bit, bool on) {
+  const unsigned before = flags;
+  flags = on ? flags | bit : flags & ~bit;
+  return flags != before;
+}
+
+// The client's linear type of the host's: both aligned forms are one.
+HRESULT ApiLinearTypeOf(DUxDimState::LinearType type, LinearDimensionTypeEnum& api) {
+  using enum DUxDimState::LinearType;
+  switch (type) {
+    case kHorizontal:
+      api = kHorizontalLinearDimension;
+      return S_OK;
+    case kVertical:
+      api = kVerticalLinearDimension;
+      return S_OK;
+    case kAligned:
+    case kAlignedToEdge:
+      api = kAlignedLinearDimension;
+      return S_OK;
+    case kProjected:
+      api = kProjectedLinearDimension;
+      return S_OK;
+    case kRotated:
+      api = kRotatedLinearDimension;
+      return S_OK;
+  }
+  return E_FAIL;
+}
+
+}  // namespace
+
+CKxModelDimensionText::CKxModelDimensionText(CKxModelDimensionDefinitionBase& owner)
+    : KxAnnotationTextBase(owner) {}
+
+CKxModelDimensionDefinitionBase& CKxModelDimensionText::Owner() const {
+  return OwnerAs<CKxModelDimensionDefinitionBase>();
+}
+
+HRESULT CKxModelDimensionText::get_Parent(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<ModelAnnotation> parent;
+  KX_TRY(Owner().get_ParentAnnotation(&parent));
+  return KxHandOut(parent, result);
+}
+
+HRESULT CKxModelDimensionText::get_PlainText(BSTR* text) {
+  KX_CLEAR_OUT(text);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(Owner().GetDimension(dimension, service));
+  std::wstring printed;
+  KX_TRY(service->PrintDimension(*dimension, printed));
+  return CopyToBstr(printed, text);
+}
+
+HRESULT CKxModelDimensionText::get_Position(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<Point> position;
+  KX_TRY(Owner().get_TextPosition(&position));
+  return KxHandOut(position, result);
+}
+
+HRESULT CKxModelDimensionText::put_Position(IDispatch* position) {
+  CComPtr<Point> point;
+  KX_REQUIRE(position && SUCCEEDED(position->QueryInterface(IidOf<Point>(),
+                                                            reinterpret_cast<void**>(&point))),
+             E_INVALIDARG);
+  return Owner().put_TextPosition(point);
+}
+
+HRESULT CKxModelDimensionText::ReadState(DUx3daStringState& state) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(Owner().GetDimension(dimension, service));
+  state = dimension->GetString();
+  return S_OK;
+}
+
+HRESULT CKxModelDimensionText::WriteState(const DUx3daStringState& state) {
+  DUx3DAnnotation* annotation = nullptr;
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Owner().Annotation().GetAnnotation(annotation));
+  KX_TRY(Owner().Annotation().GetAnnotationService(service));
+  return service->SetString(*annotation, state);
+}
+
+CKxModelDimensionDefinitionBase::CKxModelDimensionDefinitionBase(CKxModelDimensionBase& dimension)
+    : CKxModelAnnotationDefinitionBase(dimension) {}
+
+HRESULT CKxModelDimensionDefinitionBase::GetDimension(DUx3DDimension*& dimension,
+                                                      IKxDimensionService*& service) const {
+  auto& owner = static_cast<CKxModelDimensionBase&>(Annotation());
+  KX_TRY(owner.GetDimension(dimension));
+  return owner.GetDimensionService(service);
+}
+
+template <class Change>
+HRESULT CKxModelDimensionDefinitionBase::EditBox(Change change) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  DUxDimBoxState box = dimension->GetBoxState();
+  bool changed = false;
+  KX_TRY(change(*dimension, *service, box, changed));
+  return changed ? service->SetBoxState(*dimension, box) : S_OK;
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_IsInspectionDimension(VARIANT_BOOL* inspection) {
+  KX_CLEAR_OUT(inspection);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return KxGetFlag(dimension->GetBoxState().usage == DUxDimBoxState::kInspectionUsage, inspection);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_IsInspectionDimension(VARIANT_BOOL inspection) {
+  return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    const int usage = inspection ? DUxDimBoxState::kInspectionUsage : DUxDimBoxState::kPlainUsage;
+    changed = box.usage != usage;
+    box.usage = usage;
+    return S_OK;
+  });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_IsValueOverridden(VARIANT_BOOL* overridden) {
+  KX_CLEAR_OUT(overridden);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return KxGetFlag(dimension->GetBoxState().changeFlags & DUxDimBoxState::kValueOverridden,
+                   overridden);
+}
+
+// Turned on, the override starts from the value shown now.
+HRESULT CKxModelDimensionDefinitionBase::put_IsValueOverridden(VARIANT_BOOL overridden) {
+  return EditBox([&](DUx3DDimension& dimension, IKxDimensionService& service, DUxDimBoxState& box,
+                     bool& changed) {
+    const bool on = overridden != VARIANT_FALSE;
+    if (on && !(box.changeFlags & DUxDimBoxState::kValueOverridden)) {
+      KX_REQUIRE(SUCCEEDED(service.GetShownValue(dimension, box.overriddenValue)), E_FAIL);
+    }
+    changed = SetFlag(box.changeFlags, DUxDimBoxState::kValueOverridden, on);
+    return S_OK;
+  });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_HasSecondText(VARIANT_BOOL* second) {
+  KX_CLEAR_OUT(second);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return KxGetFlag(dimension->GetBoxState().changeFlags & DUxDimBoxState::kSecondText, second);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_HasSecondText(VARIANT_BOOL second) {
+  return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    changed = SetFlag(box.changeFlags, DUxDimBoxState::kSecondText, second != VARIANT_FALSE);
+    return S_OK;
+  });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_Value(double* value) {
+  KX_CLEAR_OUT(value);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return service->GetShownValue(*dimension, *value);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_Value(double value) {
+  return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    box.overriddenValue = value;
+    box.changeFlags |= DUxDimBoxState::kValueOverridden;
+    changed = true;
+    return S_OK;
+  });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_Dimension(ModelDimension** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return Annotation().QueryInterface(IidOf<ModelDimension>(), reinterpret_cast<void**>(result));
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_Precision(LONG* precision) {
+  KX_CLEAR_OUT(precision);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return KxGetValue(LONG{dimension->GetBoxState().precision}, precision);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_Precision(LONG precision) {
+  KX_REQUIRE(static_cast<ULONG>(precision) <= 8, E_INVALIDARG);
+  return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    changed = box.precision != precision;
+    box.precision = precision;
+    return S_OK;
+  });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_TolerancePrecision(LONG* precision) {
+  KX_CLEAR_OUT(precision);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return KxGetValue(LONG{dimension->GetBoxState().tolerancePrecision}, precision);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_TolerancePrecision(LONG precision) {
+  KX_REQUIRE(static_cast<ULONG>(precision) <= 8, E_INVALIDARG);
+  return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    changed = box.tolerancePrecision != precision;
+    box.tolerancePrecision = precision;
+    return S_OK;
+  });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_Text(ModelAnnotationText** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const CComPtr<CKxModelDimensionText> text = text_.GetOrCreate(*this);
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  return KxHandOut(text, result);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_Tolerance(Tolerance** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const CComPtr<CKxModelDimensionTolerance> tolerance = tolerance_.GetOrCreate(*this);
+  KX_REQUIRE(tolerance, E_OUTOFMEMORY);
+  return KxHandOut(tolerance, result);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::get_TextPosition(Point** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return KxMakeTransient(Factory(), dimension->GetTextPosition(), result);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
+  KX_REQUIRE(position, E_INVALIDARG);
+  ZmGePoint3d point;
+  KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  return service->SetTextPosition(*dimension, point);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::GetInspectionDimension(InspectionDimensionShapeEnum* shape,
+                                                                BSTR* label, BSTR* rate) {
+  KX_CLEAR_OUT(label);
+  KX_CLEAR_OUT(rate);
+  KX_REQUIRE(shape, E_INVALIDARG);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const DUxDimBoxState& box = dimension->GetBoxState();
+  KX_REQUIRE(box.usage == DUxDimBoxState::kInspectionUsage, E_FAIL);
+  const auto* row = std::ranges::find(kInspectionShapes, box.inspectionShape,
+                                      &std::pair<int, InspectionDimensionShapeEnum>::first);
+  KX_REQUIRE(row != std::end(kInspectionShapes), E_UNEXPECTED);
+  *shape = row->second;
+  KX_TRY(CopyToBstr(box.inspectionLabel, label));
+  return CopyToBstr(box.inspectionRate, rate);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::SetInspectionDimension(InspectionDimensionShapeEnum shape,
+                                                                BSTR label, BSTR rate) {
+  const auto* row = std::ranges::find(kInspectionShapes, shape,
+                                      &std::pair<int, InspectionDimensionShapeEnum>::second);
+  KX_REQUIRE(row != std::end(kInspectionShapes), E_UNEXPECTED);
+  return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    box.usage = DUxDimBoxState::kInspectionUsage;
+    box.inspectionShape = row->first;
+    box.inspectionLabel = label ? label : L"";
+    box.inspectionRate = rate ? rate : L"";
+    changed = true;
+    return S_OK;
+  });
+}
+
+// The host promotes no sketch or feature dimension, so no made dimension shows a parameter.
+HRESULT CKxModelDimensionDefinitionBase::get_Parameter(Parameter** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  return GetDimension(dimension, service);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::put_Parameter(Parameter*) {
+  return E_NOTIMPL;
+}
+
+// The test of a plane comes with the qualifier of dimensions.
+HRESULT CKxModelDimensionDefinitionBase::IsApplicableOnPlane(AnnotationPlane*,
+                                                             VARIANT_BOOL* applicable) {
+  KX_CLEAR_OUT(applicable);
+  return KxNotYetAvailable(kDimensionsAndGdt);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
+    CKxTransientModelDimensionDefinitionBase& target) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const DUxDimBoxState& box = dimension->GetBoxState();
+  KxDimensionValues values;
+  values.inspection = box.usage == DUxDimBoxState::kInspectionUsage;
+  values.valueOverridden = box.changeFlags & DUxDimBoxState::kValueOverridden;
+  values.secondText = box.changeFlags & DUxDimBoxState::kSecondText;
+  values.value = box.overriddenValue;
+  values.precision = box.precision;
+  values.tolerancePrecision = box.tolerancePrecision;
+  values.textPosition = dimension->GetTextPosition();
+  for (const auto& [host, api] : kInspectionShapes) {
+    if (host == box.inspectionShape) {
+      values.inspectionShape = api;
+    }
+  }
+  values.inspectionLabel = box.inspectionLabel;
+  values.inspectionRate = box.inspectionRate;
+  target.SetValues(values);
+  KX_TRY(target.TakePlaneOf(*dimension));
+  const CComPtr<CKxTransientModelDimensionTolerance> tolerance = target.MadeOrNewTolerance();
+  KX_REQUIRE(tolerance, E_OUTOFMEMORY);
+  KxPendingTolerance pending;
+  pending.tolerance = box.tolerance;
+  tolerance->SetPending(pending);
+  return S_OK;
+}
+
+HRESULT CKxLinearModelDimensionDefinition::GetState(DUxDimState& state) const {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  state = dimension->GetState();
+  return S_OK;
+}
+
+template <class Change>
+HRESULT CKxLinearModelDimensionDefinition::EditState(Change change) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  DUxDimState state = dimension->GetState();
+  KX_TRY(change(state));
+  return state == dimension->GetState() ? S_OK : service->SetDimensionState(*dimension, state);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_LinearDimensionType(LinearDimensionTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return ApiLinearTypeOf(state.linearType, *type);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_FirstArrowheadType(LONG* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return Kx3daUtil::ToApiArrowheadType(state.firstArrowType, type);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_FirstArrowheadType(LONG type) {
+  LONG internal = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  return EditState([&](DUxDimState& state) {
+    state.firstArrowType = internal;
+    return S_OK;
+  });
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_SecondArrowheadType(LONG* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return Kx3daUtil::ToApiArrowheadType(state.secondArrowType, type);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_SecondArrowheadType(LONG type) {
+  LONG internal = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  return EditState([&](DUxDimState& state) {
+    state.secondArrowType = internal;
+    return S_OK;
+  });
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_IntentOne(GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> intent;
+  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 0, true, &intent));
+  return intent ? intent.QueryInterface(result) : S_OK;
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_IntentTwo(GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> intent;
+  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 1, false, &intent));
+  return intent ? intent.QueryInterface(result) : S_OK;
+}
+
+// A made dimension's anchors are not replaced through its definition.
+HRESULT CKxLinearModelDimensionDefinition::put_IntentOne(GeometryIntent*) {
+  return E_NOTIMPL;
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_IntentTwo(GeometryIntent*) {
+  return E_NOTIMPL;
+}
+
+// A flag of the state, and where it is kept: a bit of the hide flags, or a field.
+struct KxDimensionStateFlag {
+  bool DUxDimState::*field = nullptr;
+  int hideBit = 0;
+
+  bool Read(const DUxDimState& state) const {
+    return field ? state.*field : !(state.hideFlags & hideBit);
+  }
+  void Write(DUxDimState& state, bool on) const {
+    if (field) {
+      state.*field = on;
+    } else {
+      state.hideFlags = on ? state.hideFlags & ~hideBit : state.hideFlags | hideBit;
+    }
+  }
+};
+
+namespace {
+
+constexpr KxDimensionStateFlag kFirstExtensionLine = {nullptr,
+                                                      DUxDimState::kHideFirstExtensionLine};
+constexpr KxDimensionStateFlag kSecondExtensionLine = {nullptr,
+                                                       DUxDimState::kHideSecondExtensionLine};
+constexpr KxDimensionStateFlag kFirstInside = {&DUxDimState::firstArrowheadInside};
+constexpr KxDimensionStateFlag kSecondInside = {&DUxDimState::secondArrowheadInside};
+
+}  // namespace
+
+HRESULT CKxLinearModelDimensionDefinition::GetFlag(const KxDimensionStateFlag& flag,
+                                                   VARIANT_BOOL* result) {
+  KX_CLEAR_OUT(result);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return KxGetFlag(flag.Read(state), result);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::PutFlag(const KxDimensionStateFlag& flag,
+                                                   VARIANT_BOOL value) {
+  return EditState([&](DUxDimState& state) {
+    flag.Write(state, value != VARIANT_FALSE);
+    return S_OK;
+  });
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_FirstExtensionLineVisible(VARIANT_BOOL* visible) {
+  return GetFlag(kFirstExtensionLine, visible);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_FirstExtensionLineVisible(VARIANT_BOOL visible) {
+  return PutFlag(kFirstExtensionLine, visible);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_SecondExtensionLineVisible(VARIANT_BOOL* visible) {
+  return GetFlag(kSecondExtensionLine, visible);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_SecondExtensionLineVisible(VARIANT_BOOL visible) {
+  return PutFlag(kSecondExtensionLine, visible);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_FirstArrowheadInside(VARIANT_BOOL* inside) {
+  return GetFlag(kFirstInside, inside);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_FirstArrowheadInside(VARIANT_BOOL inside) {
+  return PutFlag(kFirstInside, inside);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_SecondArrowheadInside(VARIANT_BOOL* inside) {
+  return GetFlag(kSecondInside, inside);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_SecondArrowheadInside(VARIANT_BOOL inside) {
+  return PutFlag(kSecondInside, inside);
+}
+
+// Only an arc length has an opposite side, and the host's linear dimensions measure none.
+HRESULT CKxLinearModelDimensionDefinition::get_UseOppositeAngle(VARIANT_BOOL* opposite) {
+  KX_CLEAR_OUT(opposite);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return E_FAIL;
+}
+
+HRESULT CKxLinearModelDimensionDefinition::put_UseOppositeAngle(VARIANT_BOOL) {
+  VARIANT_BOOL current = VARIANT_FALSE;
+  return get_UseOppositeAngle(&current);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
+}
+
+// The copy's intents are new ones, made from the anchors; both are needed, so one along a
+// single edge cannot be copied.
+HRESULT CKxLinearModelDimensionDefinition::CopyTo(
+    CKxTransientLinearModelDimensionDefinition& target) {
+  KX_TRY(CopyDimensionTo(target));
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  KxLinearDimensionValues linear;
+  LinearDimensionTypeEnum type = kAlignedLinearDimension;
+  KX_TRY(ApiLinearTypeOf(state.linearType, type));
+  linear.type = type;
+  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.firstArrowType, &linear.firstArrowhead));
+  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.secondArrowType, &linear.secondArrowhead));
+  linear.firstExtensionLineVisible = !(state.hideFlags & DUxDimState::kHideFirstExtensionLine);
+  linear.secondExtensionLineVisible = !(state.hideFlags & DUxDimState::kHideSecondExtensionLine);
+  linear.firstArrowheadInside = state.firstArrowheadInside;
+  linear.secondArrowheadInside = state.secondArrowheadInside;
+  KX_TRY(get_IntentOne(&linear.intentOne));
+  KX_REQUIRE(linear.intentOne, E_INVALIDARG);
+  KX_TRY(get_IntentTwo(&linear.intentTwo));
+  KX_REQUIRE(linear.intentTwo, E_INVALIDARG);
+  target.SetLinearValues(linear);
+  return S_OK;
+}

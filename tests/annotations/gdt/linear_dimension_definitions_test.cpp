@@ -1,0 +1,180 @@
+// A client's road to linear dimensions: a definition in memory, its tolerance, Add, and the
+// values that follow the model, deletion and undo.
+
+#include "annosvc/dimension_service.h"
+#include "annotations/annotation_test.h"
+#include "dsgmodel/body.h"
+#include "idl/annotations/gdt/model_dimensions.h"
+#include "objstore/services.h"
+#include "support/solids.h"
+#include "support/transients.h"
+
+namespace {
+
+// A 4 x 3 x 2 cm block from the origin; a new part works in millimetres.
+class LinearDimensionDefinitionsTest : public AnnotationTest {
+ protected:
+  Late Linear() const { return Annotations()(L"ModelDimensions")(L"LinearModelDimensions"); }
+
+  Late Intent(const MIxENTITY& entity) const {
+    return Document()(L"CreateGeometryIntent", Late(ObjectOf<IDispatch>(part_, entity)));
+  }
+  Late PlaneOn(const MIxFACE& face) const {
+    return Annotations()(L"CreateAnnotationPlaneDefinition",
+                         Late(ObjectOf<IDispatch>(part_, face)));
+  }
+  static Late At(double x, double y, double z) {
+    return Late(Transient<Point>(ZmGePoint3d(x, y, z)));
+  }
+
+  MIxVERTEX VertexAt(const ZmGePoint3d& point) const {
+    for (const MIxVERTEX& vertex : PartsOf<MIxVERTEX>(solid_)) {
+      if (vertex.Point()->isEqualTo(point)) {
+        return vertex;
+      }
+    }
+    return {};
+  }
+  MIxFACE FaceThrough(const ZmGePoint3d& point, const ZmGeVector3d& normal) const {
+    for (const MIxFACE& face : PartsOf<MIxFACE>(solid_)) {
+      const ZmGePlane* plane = face.Plane();
+      if (plane && plane->contains(point) && plane->normal().isParallelTo(normal)) {
+        return face;
+      }
+    }
+    return {};
+  }
+
+  std::wstring Print(const Late& dimension) const {
+    const auto* node = NodeOf<DUx3DDimension>(dimension.Object());
+    auto* service = KxGetInterface<IKxDimensionService>(&part_.Database());
+    std::wstring text;
+    EXPECT_OK(service->PrintDimension(*node, text));
+    return text;
+  }
+
+  RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
+  const MIxFACE top_ = FaceThrough({0, 0, 2}, {0, 0, 1});
+  const MIxFACE bottom_ = FaceThrough({0, 0, 0}, {0, 0, 1});
+  const MIxFACE side_ = FaceThrough({4, 0, 0}, {1, 0, 0});
+};
+
+TEST_F(LinearDimensionDefinitionsTest, AClientsRoadFromADefinitionToValuesThatFollowTheModel) {
+  const Late definition =
+      Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})), Intent(VertexAt({4, 0, 2})),
+               PlaneOn(top_), At(2, 1, 2), LONG{kAlignedLinearDimension});
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kLinearModelDimensionDefinitionObject);
+  EXPECT_EQ(definition(L"Dimension").Object(), nullptr);
+  const Late tolerance = definition(L"Tolerance");
+  ASSERT_OK(tolerance(L"SetToDeviation", 0.02, -0.01).Result());
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
+  // A refused call keeps the tolerance.
+  EXPECT_HR(tolerance(L"SetToLimits", LONG{kMaxTolerance}, 0.1, 0.1).Result(), E_INVALIDARG);
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
+  EXPECT_DOUBLE_EQ(tolerance(L"Lower").Number(), -0.01);
+
+  ASSERT_OK(definition.Put(L"Precision", LONG{3}));
+  ASSERT_OK(definition.Put(L"TolerancePrecision", LONG{3}));
+  const Late first = Linear()(L"Add", definition);
+  ASSERT_OK(first.Result());
+  EXPECT_EQ(first(L"Type").Integer(), kLinearModelDimensionObject);
+  EXPECT_DOUBLE_EQ(first(L"ModelValue").Number(), 40);
+  EXPECT_EQ(Print(first), L"40.000 +0.200 -0.100");
+  const Late made = first(L"Definition");
+  EXPECT_TRUE(IsSameObject(first(L"Definition").Object(), made.Object()));
+  EXPECT_EQ(made(L"Precision").Integer(), 3);
+  EXPECT_EQ(made(L"TolerancePrecision").Integer(), 3);
+  EXPECT_DOUBLE_EQ(made(L"Tolerance")(L"Lower").Number(), -0.01);
+  EXPECT_NEAR(made(L"TextPosition")(L"Y").Number(), 1, 1e-12);
+  EXPECT_EQ(made(L"Text")(L"PlainText").Text(), L"40.000 +0.200 -0.100");
+
+  const Late second =
+      Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
+                                At(4, 1.5, 1), LONG{kAlignedLinearDimension}));
+  ASSERT_OK(second.Result());
+  EXPECT_DOUBLE_EQ(second(L"ModelValue").Number(), 20);
+  EXPECT_EQ(Annotations()(L"ModelDimensions")(L"Count").Integer(), 2);
+  part_.Edit([&] { solid_->SetShape(MIxMakeBlock({4, 3, 3})); });
+  EXPECT_DOUBLE_EQ(second(L"ModelValue").Number(), 30);
+  EXPECT_DOUBLE_EQ(first(L"ModelValue").Number(), 40);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(second(L"ModelValue").Number(), 20);
+
+  ASSERT_OK(first(L"Delete").Result());
+  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  EXPECT_HR(first(L"ModelValue").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Linear()(L"Count").Integer(), 2);
+  EXPECT_DOUBLE_EQ(first(L"ModelValue").Number(), 40);
+}
+
+TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCopyKeepsEverything) {
+  const Late definition =
+      Linear()(L"CreateDefinition", Intent(bottom_), Late(static_cast<IDispatch*>(nullptr)),
+               PlaneOn(top_), At(1, 2, 3), LONG{0xEB99});
+  EXPECT_EQ(definition(L"LinearDimensionType").Integer(), 0xEB99);
+  EXPECT_EQ(definition(L"FirstArrowheadType").Integer(), 0x11901);
+  EXPECT_TRUE(definition(L"FirstExtensionLineVisible").Flag());
+  EXPECT_TRUE(definition(L"SecondArrowheadInside").Flag());
+  EXPECT_FALSE(definition(L"UseOppositeAngle").Flag());
+  EXPECT_EQ(definition(L"Precision").Integer(), 2);
+  EXPECT_EQ(definition(L"IntentTwo").Object(), nullptr);
+  EXPECT_HR(definition.Put(L"IntentOne", Late(static_cast<IDispatch*>(nullptr))), E_INVALIDARG);
+  EXPECT_HR(definition(L"IsApplicableOnPlane", Late(static_cast<IDispatch*>(nullptr))).Result(),
+            E_NOTIMPL);
+
+  ASSERT_OK(definition.Put(L"SecondExtensionLineVisible", false));
+  ASSERT_OK(definition.Put(L"Value", 1.5));
+  // A side given as text is kept, and copied with the request.
+  ASSERT_OK(definition(L"Tolerance")(L"SetToDeviation", L"0.1", -0.05).Result());
+  EXPECT_HR(definition(L"Tolerance")(L"Upper").Result(), E_UNEXPECTED);
+  const Late copy = definition(L"Copy");
+  EXPECT_FALSE(copy(L"SecondExtensionLineVisible").Flag());
+  EXPECT_TRUE(copy(L"IsValueOverridden").Flag());
+  EXPECT_DOUBLE_EQ(copy(L"Value").Number(), 1.5);
+  EXPECT_TRUE(IsSameObject(copy(L"IntentOne").Object(), definition(L"IntentOne").Object()));
+  EXPECT_HR(copy(L"Tolerance")(L"Upper").Result(), E_UNEXPECTED);
+  EXPECT_DOUBLE_EQ(copy(L"Tolerance")(L"Lower").Number(), -0.05);
+  EXPECT_NEAR(copy(L"TextPosition")(L"Z").Number(), 3, 1e-12);
+
+  // A type that is no linear one is refused when the dimension is made.
+  EXPECT_HR(Linear()(L"Add", definition).Result(), E_INVALIDARG);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+}
+
+TEST_F(LinearDimensionDefinitionsTest, ANewDefinitionTakesThePrecisionsOfTheKindsStyle) {
+  DUxDimensionStyle* style = DUxDimensionStyleOf(part_.Fragment(), L"LinearDimension");
+  ASSERT_NE(style, nullptr);
+  part_.Edit([&] { style->SetPrecisions(4, 1); });
+  const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_),
+                                   PlaneOn(side_), At(4, 1, 1), LONG{kAlignedLinearDimension});
+  EXPECT_EQ(definition(L"Precision").Integer(), 4);
+  EXPECT_EQ(definition(L"TolerancePrecision").Integer(), 1);
+  EXPECT_EQ(Print(Linear()(L"Add", definition)), L"20.0000");
+}
+
+TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionsTextKeepsItsTagAndPrintsTheValue) {
+  const Late dimension =
+      Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
+                                At(4, 1, 1), LONG{kAlignedLinearDimension}));
+  const Late text = dimension(L"Definition")(L"Text");
+  EXPECT_EQ(text(L"FormattedText").Text(), L"<DimensionValue/>");
+  ASSERT_OK(text.Put(L"FormattedText", L"H = <DimensionValue/>"));
+  ASSERT_OK(text.Put(L"TextFactor1", 1.0));
+  EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 1.0);
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = 20.00");
+  part_.Edit([&] { solid_->SetShape(MIxMakeBlock({4, 3, 3})); });
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = 30.00");
+  ASSERT_OK(dimension(L"Definition").Put(L"HasSecondText", true));
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = ");
+}
+
+TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {
+  const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(side_),
+                                   PlaneOn(top_), At(1, 1, 2), LONG{kAlignedLinearDimension});
+  EXPECT_HR(Linear()(L"Add", definition).Result(), E_FAIL);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+}
+
+}  // namespace

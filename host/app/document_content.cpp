@@ -1,6 +1,7 @@
 #include "app/document_content.h"
 
 #include "annosvc/dimension_seed.h"
+#include "annosvc/gdt_seed.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "apikit/topology/object_factory.h"
@@ -63,9 +64,9 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel,     SeedSolids,        KxSeedParameters, KxSeedWorkFeatures,
-    KxSeedAssembly, KxSeedExports,     KxSeedSketches,   KxSeedSketches3d,
-    KxSeedFeatures, KxSeedAnnotations, KxSeedDimensions, KxSeedTables,
+    SeedKernel,       SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
+    KxSeedExports,    KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,     KxSeedAnnotations,
+    KxSeedDimensions, KxSeedGdt,      KxSeedTables,
 };
 
 }  // namespace

@@ -182,24 +182,6 @@ class KX_HOST_API DUx3daLeaderTextConstraint : public DUx3DSymbol {
   LONG GetTypeCode() const override;
 };
 
-// The letter of a datum.
-class KX_HOST_API DUx3daDatumIdConstraint : public DUx3DSymbol {
-  RSE_OBJECT(DUx3daDatumIdConstraint, DUx3DSymbol);
-  LONG GetTypeCode() const override;
-};
-
-// The place where a datum is taken.
-class KX_HOST_API DUx3daDatumTargetConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daDatumTargetConstraint, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
-// A frame of geometric tolerances.
-class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
-  RSE_OBJECT(DUx3daGDTConstraint, DUx3DSymbol);
-  LONG GetTypeCode() const override;
-};
-
 // A surface-texture symbol.
 class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DSymbol {
   RSE_OBJECT(DUx3daSurfTxtConstraint, DUx3DSymbol);
@@ -253,3 +235,5 @@ KX_HOST_API std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& 
 
 // Dimensions are annotations of their own file.
 #include "annomodel/dimensions.h"
+// And so are datums, frames and the rest of GD&T.
+#include "annomodel/gdt.h"

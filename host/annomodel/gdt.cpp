@@ -77,13 +77,14 @@ std::vector<DUx3daDatumIdConstraint*> DUx3daDatumCollector::GetIdentifiers() con
 }
 
 DUx3daToleranceFeature* DUx3daDatumCollector::GetParentFeature() const {
-  for (DUx3daToleranceFeature* feature : DUx3daToleranceFeaturesOf(*GetFragment())) {
-    const std::vector<RDxConstraint*> children = feature->GetChildren();
-    if (std::ranges::find(children, this) != children.end()) {
-      return feature;
-    }
+  return DUx3daParentFeatureOf(*this);
+}
+
+// It leaves the feature that has it as a child.
+void DUx3daDatumCollector::OnDeleting() {
+  if (DUx3daToleranceFeature* parent = GetParentFeature()) {
+    parent->RemoveChild(this);
   }
-  return nullptr;
 }
 
 RDxNodes DUx3daDatumCollector::GetOwnedNodes() const {
@@ -195,6 +196,12 @@ LONG DUx3daDatumFeature::GetTypeCode() const {
   return kModelDatumFeatureObject;
 }
 
+void DUx3daDatumFeature::OnDeleting() {
+  if (DUx3daToleranceFeature* feature = GetToleranceFeature()) {
+    feature->RemoveDatumFeature(this);
+  }
+}
+
 std::wstring DUx3daDatumFeature::GetLabel() const {
   const DUx3daDatumNameState* state = GetNameState();
   return state ? state->GetLabel() : std::wstring();
@@ -231,14 +238,20 @@ void DUx3daToleranceFeature::SetChildren(const std::vector<RDxConstraint*>& chil
   Replace(children_, children);
 }
 
+std::vector<RDxConstraint*> DUx3daToleranceFeature::GetChildren() const {
+  std::vector<RDxConstraint*> children = children_.Items();
+  std::erase_if(children, [](const RDxConstraint* child) { return child->IsDeleted(); });
+  return children;
+}
+
 DUx3daToleranceFeature* DUx3daToleranceFeature::GetParent() const {
-  for (DUx3daToleranceFeature* feature : DUx3daToleranceFeaturesOf(*GetFragment())) {
-    const std::vector<RDxConstraint*> children = feature->GetChildren();
-    if (std::ranges::find(children, this) != children.end()) {
-      return feature;
-    }
+  return DUx3daParentFeatureOf(*this);
+}
+
+void DUx3daToleranceFeature::OnDeleting() {
+  if (DUx3daToleranceFeature* parent = GetParent()) {
+    parent->RemoveChild(this);
   }
-  return nullptr;
 }
 
 void DUx3daToleranceFeature::SetDatumFeatures(const std::vector<DUx3daDatumFeature*>& features) {
@@ -254,6 +267,29 @@ RDxNodes DUx3daToleranceFeature::GetOwnedNodes() const {
     owned.push_back(feature);
   }
   return owned;
+}
+
+DUx3daToleranceFeature* DUx3daParentFeatureOf(const RDxConstraint& child) {
+  for (DUx3daToleranceFeature* feature : DUx3daToleranceFeaturesOf(*child.GetFragment())) {
+    const std::vector<RDxConstraint*> children = feature->GetChildren();
+    if (std::ranges::find(children, &child) != children.end()) {
+      return feature;
+    }
+  }
+  return nullptr;
+}
+
+DUx3daToleranceFeature* DUx3DAnnotation::GetToleranceFeature() const {
+  return DUx3daParentFeatureOf(*this);
+}
+
+// Features never hold their own parents, so the walk ends.
+DUx3daToleranceFeature* DUx3DAnnotation::GetTopFeature() const {
+  DUx3daToleranceFeature* top = GetToleranceFeature();
+  while (DUx3daToleranceFeature* parent = top ? top->GetParent() : nullptr) {
+    top = parent;
+  }
+  return top;
 }
 
 std::vector<DUx3daDatumCollector*> DUx3daDatumsOf(const RDxFragment& fragment) {

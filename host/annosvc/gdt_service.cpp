@@ -496,7 +496,7 @@ class GdtService final : public IKxGdtService {
         record.featureType >= 0 && record.featureType <= DUx3daToleranceFeature::kLastFeatureType,
         E_INVALIDARG);
     for (const RDxConstraint* child : record.children) {
-      KX_REQUIRE(child && Owns(*child) && child != &feature, E_INVALIDARG);
+      KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
       KX_REQUIRE((KxIsA<DUx3DAnnotation, DUx3daDatumCollector, DUx3daToleranceFeature>(child)),
                  E_INVALIDARG);
     }
@@ -544,6 +544,16 @@ class GdtService final : public IKxGdtService {
     }
     feature.SetDatumFeatures(kept);
     return doomed.empty() ? S_OK : RDxFragment::DeleteNodes(doomed);
+  }
+
+  // Whether the constraint is the feature or one of its parents: it would hold itself.
+  static bool IsAncestor(const RDxConstraint& constraint, const DUx3daToleranceFeature& feature) {
+    for (const DUx3daToleranceFeature* at = &feature; at; at = at->GetParent()) {
+      if (at == &constraint) {
+        return true;
+      }
+    }
+    return false;
   }
 
   static void WriteFrame(DUx3daDRF& frame, const KxDatumReferenceFrameRecord& record) {

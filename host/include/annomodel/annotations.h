@@ -65,9 +65,10 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   // The composite annotation that it belongs to, as its base or a child; null for none.
   DUx3DAnnotation* IsCompositeMember() const { return composite_->get(); }
   void SetComposite(DUx3DAnnotation* composite) { composite_.Set(composite); }
-  // The host keeps no tolerance features of annotations yet.
-  DUx3daToleranceFeature* GetToleranceFeature() const { return nullptr; }
-  DUx3daToleranceFeature* GetTopFeature() const { return nullptr; }
+  // The tolerance feature that has it as a child, and the last of that feature's parents; null
+  // for none.
+  DUx3daToleranceFeature* GetToleranceFeature() const;
+  DUx3daToleranceFeature* GetTopFeature() const;
 
   // Shown or hidden where an occurrence shows it, apart from its own flag in its part.
   bool IsVisibleIn(const DUx3daOccurrencePath& path) const;

@@ -70,6 +70,9 @@ class KX_HOST_API DUx3daDatumCollector : public RDxConstraint {
 
   RDxNodes GetOwnedNodes() const override;
 
+ protected:
+  void OnDeleting() override;
+
  private:
   RDxLink<DUx3daDatumNameState> nameState_{this};
   RSeField<int> featureType_{this};
@@ -270,21 +273,25 @@ class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
 };
 
 // Faces that serve as a datum: made by the host for a datum that a tolerance feature has as a
-// child, with that datum's label, and deleted with it.
+// child, with that datum's label. It follows the datum's name state, so it goes with the datum,
+// and its feature owns it.
 class KX_HOST_API DUx3daDatumFeature : public RDxConstraint {
   RSE_OBJECT(DUx3daDatumFeature, RDxConstraint);
 
   LONG GetTypeCode() const override;
 
-  DUx3daDatumNameState* GetNameState() const { return nameState_->get(); }
+  DUx3daDatumNameState* GetNameState() const { return nameState_.Get(); }
   void SetNameState(DUx3daDatumNameState* state) { nameState_.Set(state); }
   // Its datum's label; empty once the datum is gone.
   std::wstring GetLabel() const;
   DUx3daToleranceFeature* GetToleranceFeature() const { return feature_->get(); }
   void SetToleranceFeature(DUx3daToleranceFeature* feature) { feature_.Set(feature); }
 
+ protected:
+  void OnDeleting() override;
+
  private:
-  RSeField<RSeRef<DUx3daDatumNameState>> nameState_{this};
+  RDxLink<DUx3daDatumNameState> nameState_{this};
   RSeField<RSeRef<DUx3daToleranceFeature>> feature_{this};
 };
 
@@ -346,16 +353,22 @@ class KX_HOST_API DUx3daToleranceFeature : public RDxConstraint {
   std::vector<MIxENTITY> GetFaces() const;
   bool HasFace(const MIxENTITY& face) const;
 
-  std::vector<RDxConstraint*> GetChildren() const { return children_.Items(); }
+  // Those that are not deleted.
+  std::vector<RDxConstraint*> GetChildren() const;
   void SetChildren(const std::vector<RDxConstraint*>& children);
+  void RemoveChild(RDxConstraint* child) { children_.Remove(child); }
   // The feature that has it as a child; null for none.
   DUx3daToleranceFeature* GetParent() const;
 
   std::vector<DUx3daDatumFeature*> GetDatumFeatures() const { return datumFeatures_.Items(); }
   void SetDatumFeatures(const std::vector<DUx3daDatumFeature*>& features);
+  void RemoveDatumFeature(DUx3daDatumFeature* feature) { datumFeatures_.Remove(feature); }
 
   // Its face helpers with their ids, and its datum features, go with it.
   RDxNodes GetOwnedNodes() const override;
+
+ protected:
+  void OnDeleting() override;
 
  private:
   RSeField<std::wstring> clientId_{this};
@@ -365,6 +378,9 @@ class KX_HOST_API DUx3daToleranceFeature : public RDxConstraint {
   RSeObjectList<RDxConstraint> children_{this};
   RSeObjectList<DUx3daDatumFeature> datumFeatures_{this};
 };
+
+// The tolerance feature that has the constraint as a child; null for none.
+KX_HOST_API DUx3daToleranceFeature* DUx3daParentFeatureOf(const RDxConstraint& child);
 
 // The GD&T records of a fragment, in the order in which they were made, without deleted ones.
 KX_HOST_API std::vector<DUx3daDatumCollector*> DUx3daDatumsOf(const RDxFragment& fragment);

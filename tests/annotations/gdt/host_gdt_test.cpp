@@ -280,9 +280,19 @@ TEST_F(GdtHostTest, ADatumChildGetsADatumFeatureThatGoesWithIt) {
   ASSERT_OK(Service().SetDatumLabel(*datumA, L"K"));
   EXPECT_EQ(made[0]->GetLabel(), L"K");
 
-  // A child feature, and its parent.
+  // A child feature, and its parent; an annotation child finds both; no feature holds itself.
+  UCx3daGDTUtil util;
+  util.AddDataRow(Row(16, 0.1));
+  DUx3daGDTConstraint* frame = nullptr;
+  ASSERT_OK(Service().CreateFeatureControlFrame(part_.Root(), {}, util, frame));
+  EXPECT_EQ(frame->GetToleranceFeature(), nullptr);
   DUx3daToleranceFeature* parent = Feature({feature});
+  DUx3daToleranceFeature* framed = Feature({frame});
+  ASSERT_OK(Service().RedefineToleranceFeature(*parent, {1, {}, {feature, framed}, L"client"}));
   EXPECT_EQ(feature->GetParent(), parent);
+  EXPECT_EQ(frame->GetToleranceFeature(), framed);
+  EXPECT_EQ(frame->GetTopFeature(), parent);
+  EXPECT_EQ(Service().RedefineToleranceFeature(*framed, {1, {}, {parent}, L""}), E_INVALIDARG);
 
   // Redefined with datum B in place of A: A's feature goes, B gets one; undo brings A's back.
   KxToleranceFeatureRecord record{2, {bottom}, {datumB}, L"client"};
@@ -307,6 +317,15 @@ TEST_F(GdtHostTest, ADatumChildGetsADatumFeatureThatGoesWithIt) {
 
   ASSERT_OK(Service().SetConstrainedStatus(*feature, 3));
   EXPECT_EQ(feature->GetStatus(), 3);
+
+  // Deleting the datum drops its datum feature and the child; undo brings both back.
+  ASSERT_OK(RDxFragment::DeleteNodes({datumA}));
+  EXPECT_TRUE(made[0]->IsDeleted());
+  EXPECT_TRUE(feature->GetChildren().empty());
+  EXPECT_TRUE(feature->GetDatumFeatures().empty());
+  ASSERT_OK(part_.Database().Undo());
+  EXPECT_EQ(feature->GetDatumFeatures(), made);
+  EXPECT_EQ(datumA->GetParentFeature(), feature);
 
   // The datum feature is dropped with its tolerance feature.
   ASSERT_OK(RDxFragment::DeleteNodes({feature}));

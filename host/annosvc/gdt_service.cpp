@@ -86,7 +86,11 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     RDxNode* input = AnchorInput(fragment, *placement.anchor);
     KX_REQUIRE(input, E_INVALIDARG);
+    const std::vector<DUx3daAnchorPoint*> old = symbol.GetAnchors();
     symbol.ReleaseAnchors();
+    if (!old.empty()) {
+      KX_TRY(RDxFragment::DeleteNodes(RDxNodes(old.begin(), old.end())));
+    }
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies({input});
     symbol.AppendAnchor(anchor);

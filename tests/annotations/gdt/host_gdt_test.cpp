@@ -1,6 +1,7 @@
 // The host's GD&T: datums and their labels, targets and identifiers, frames and their lines,
 // tolerance features with their datum features, and datum reference frames, with undo.
 
+#include "annomodel/anchors.h"
 #include "annomodel/gdt.h"
 #include "annosvc/gdt_service.h"
 #include "annotations/annotation_test.h"
@@ -145,6 +146,17 @@ TEST_F(GdtHostTest, TargetsKeepTheirKindIndexSizesAnchorAndLeader) {
   EXPECT_TRUE(leader->GetNodeAtIndex(0)->GetPosition().isEqualTo({2, 5, 4}));
   EXPECT_TRUE(leader->GetNodeAtIndex(1)->GetPosition().isEqualTo({2, 5, 4}));
   EXPECT_TRUE(targets[0]->GetTextPosition()->isEqualTo({2, 5, 4}));
+
+  // Moved to another vertex, it keeps one anchor; the old one goes.
+  DUx3daAnchorPoint* first = targets[0]->GetAnchors()[0];
+  UCx3daDatumTargetUtil moved = Target(TargetType::kPoint);
+  moved.placement = At(VertexAt({0, 0, 0}), {0, 0, 0}, {0, -1, 0});
+  ASSERT_OK(Service().ApplyDatumTarget(*targets[0], moved));
+  EXPECT_TRUE(first->IsDeleted());
+  ASSERT_EQ(targets[0]->GetAnchors().size(), 1u);
+  EXPECT_TRUE(
+      KxMetaCast<RDxPoint3>(targets[0]->GetTargetGeometry())->GetPoint().isEqualTo({0, 0, 0}));
+  EXPECT_TRUE(targets[0]->GetTextPosition()->isEqualTo({0, -1, 0}));
 
   // Indices and sizes are checked before anything is written.
   EXPECT_EQ(Service().SetTargetIndices(*datum, {1, 65537, 2}), E_INVALIDARG);

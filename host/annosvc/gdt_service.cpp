@@ -7,6 +7,7 @@
 #include "annosvc/gdt_seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
@@ -257,6 +258,17 @@ class GdtService final : public IKxGdtService {
   HRESULT SetDatumLabel(DUx3daDatumCollector& datum, const std::wstring& label) override {
     KX_REQUIRE(Owns(datum), E_INVALIDARG);
     return datum.Transact(L"Rename Datum", [&] { return Relabel(datum, label); });
+  }
+
+  HRESULT SetDatumGeometry(DUx3daDatumCollector& datum, RDxNode* geometry) override {
+    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(!geometry || (Owns(*geometry) && geometry->GetFragment() == datum.GetFragment() &&
+                             (KxIsA<RDxPlane, RDxLine3>(geometry))),
+               E_INVALIDARG);
+    return datum.Transact(L"Edit Datum", [&] {
+      datum.SetDatumGeometry(geometry);
+      return S_OK;
+    });
   }
 
   HRESULT SetDatumFeatureType(DUx3daDatumCollector& datum, int type) override {

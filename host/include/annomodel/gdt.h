@@ -57,6 +57,10 @@ class KX_HOST_API DUx3daDatumCollector : public RDxConstraint {
   void SetNameState(DUx3daDatumNameState* state) { nameState_.Set(state); }
   const std::wstring& GetLabel() const;
 
+  // The work plane or axis that it stands for; null for none.
+  RDxNode* GetDatumGeometry() const { return geometry_->get(); }
+  void SetDatumGeometry(RDxNode* geometry) { geometry_.Set(geometry); }
+
   // The host's datum feature types, 0 to 7.
   int GetDatumFeatureType() const { return *featureType_; }
   void SetDatumFeatureType(int type) { featureType_.Set(type); }
@@ -75,6 +79,7 @@ class KX_HOST_API DUx3daDatumCollector : public RDxConstraint {
 
  private:
   RDxLink<DUx3daDatumNameState> nameState_{this};
+  RSeField<RSeRef<RDxNode>> geometry_{this};
   RSeField<int> featureType_{this};
 };
 

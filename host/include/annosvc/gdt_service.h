@@ -112,6 +112,8 @@ class IKxGdtService {
                                   const std::vector<UCx3daDatumTargetUtil>& utils) = 0;
   // E_INVALIDARG for a label that may not name a datum or that another datum has.
   virtual HRESULT SetDatumLabel(DUx3daDatumCollector& datum, const std::wstring& label) = 0;
+  // A plane or line of the datum's part (a work plane or axis), or null for none.
+  virtual HRESULT SetDatumGeometry(DUx3daDatumCollector& datum, RDxNode* geometry) = 0;
   // 0 to 7.
   virtual HRESULT SetDatumFeatureType(DUx3daDatumCollector& datum, int type) = 0;
   // One index per target, in order, each 0 to 65535.

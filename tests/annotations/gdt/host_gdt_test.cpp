@@ -113,11 +113,29 @@ TEST_F(GdtHostTest, IdentifiersAndTargetsShareTheirDatumsLabel) {
   for (const wchar_t* refused : {L"B", L"I", L""}) {
     EXPECT_EQ(Service().SetDatumLabel(*datum, refused), E_INVALIDARG) << refused;
   }
+  // A plane or a line may stand for it; a point may not.
+  RDxPlane* plane = nullptr;
+  RDxPoint3* point = nullptr;
+  ASSERT_OK(part_.Database().Transact(L"Geometry", [&] {
+    plane = Fragment().CreateHelper<RDxPlane>(kXY);
+    point = Fragment().CreateHelper<RDxPoint3>();
+    return S_OK;
+  }));
+  ASSERT_OK(Service().SetDatumGeometry(*datum, plane));
+  EXPECT_EQ(datum->GetDatumGeometry(), plane);
+  EXPECT_EQ(Service().SetDatumGeometry(*datum, point), E_INVALIDARG);
+  EXPECT_EQ(datum->GetDatumGeometry(), plane);
+  ASSERT_OK(Service().SetDatumFeatureType(*datum, 7));
+  EXPECT_EQ(Service().SetDatumFeatureType(*datum, 8), E_INVALIDARG);
+  EXPECT_EQ(datum->GetDatumFeatureType(), 7);
+
   ASSERT_OK(Service().ApplyDatumIdentifier(*identifier, {L"D", {}}));
   EXPECT_EQ(target->GetNameState()->GetLabel(), L"D");
   EXPECT_EQ(DUx3daFindDatum(Fragment(), L"D"), datum);
   ASSERT_OK(part_.Database().Undo());
   EXPECT_EQ(datum->GetLabel(), L"C");
+  ASSERT_OK(Service().SetDatumGeometry(*datum, nullptr));
+  EXPECT_EQ(datum->GetDatumGeometry(), nullptr);
   EXPECT_EQ(DUx3daNextDatumLabel(Fragment()), L"A");
 }
 

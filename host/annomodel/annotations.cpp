@@ -11,9 +11,6 @@ RSE_DEFINE_OBJECT(DUx3daHoleNote);
 RSE_DEFINE_OBJECT(DUx3daThreadNote);
 RSE_DEFINE_OBJECT(DUx3daGeneralNoteConstraint);
 RSE_DEFINE_OBJECT(DUx3daLeaderTextConstraint);
-RSE_DEFINE_OBJECT(DUx3daDatumIdConstraint);
-RSE_DEFINE_OBJECT(DUx3daDatumTargetConstraint);
-RSE_DEFINE_OBJECT(DUx3daGDTConstraint);
 RSE_DEFINE_OBJECT(DUx3daSurfTxtConstraint);
 RSE_DEFINE_OBJECT(DUx3daWeldingSymConstraint);
 RSE_DEFINE_OBJECT(DUx3DCompositeAnnotation);
@@ -162,18 +159,6 @@ LONG DUx3daGeneralNoteConstraint::GetTypeCode() const {
 
 LONG DUx3daLeaderTextConstraint::GetTypeCode() const {
   return kModelLeaderNoteObject;
-}
-
-LONG DUx3daDatumIdConstraint::GetTypeCode() const {
-  return kModelDatumIdentifierObject;
-}
-
-LONG DUx3daDatumTargetConstraint::GetTypeCode() const {
-  return kModelDatumTargetObject;
-}
-
-LONG DUx3daGDTConstraint::GetTypeCode() const {
-  return kModelFeatureControlFrameObject;
 }
 
 LONG DUx3daSurfTxtConstraint::GetTypeCode() const {

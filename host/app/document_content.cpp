@@ -1,6 +1,7 @@
 #include "app/document_content.h"
 
 #include "annosvc/dimension_seed.h"
+#include "annosvc/gdt_seed.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "apikit/topology/object_factory.h"
@@ -66,8 +67,8 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,     SeedSolids,        KxSeedParameters, KxSeedWorkFeatures,
     KxSeedAssembly, KxSeedExports,     KxSeedSketches,   KxSeedSketches3d,
-    KxSeedFeatures, KxSeedAnnotations, KxSeedDimensions, KxSeedTables,
-    KxSeedPointClouds,
+    KxSeedFeatures, KxSeedAnnotations, KxSeedDimensions, KxSeedGdt,
+    KxSeedTables,   KxSeedPointClouds,
 };
 
 }  // namespace

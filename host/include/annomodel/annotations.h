@@ -69,9 +69,10 @@ class KX_HOST_API DUx3DAnnotation : public RDxConstraint {
   // The composite annotation that it belongs to, as its base or a child; null for none.
   DUx3DAnnotation* IsCompositeMember() const { return composite_->get(); }
   void SetComposite(DUx3DAnnotation* composite) { composite_.Set(composite); }
-  // The host keeps no tolerance features of annotations yet.
-  DUx3daToleranceFeature* GetToleranceFeature() const { return nullptr; }
-  DUx3daToleranceFeature* GetTopFeature() const { return nullptr; }
+  // The tolerance feature that has it as a child, and the last of that feature's parents; null
+  // for none.
+  DUx3daToleranceFeature* GetToleranceFeature() const;
+  DUx3daToleranceFeature* GetTopFeature() const;
 
   // Shown or hidden where an occurrence shows it, apart from its own flag in its part.
   bool IsVisibleIn(const DUx3daOccurrencePath& path) const;
@@ -191,24 +192,6 @@ class KX_HOST_API DUx3daLeaderTextConstraint : public DUx3DSymbol {
   LONG GetTypeCode() const override;
 };
 
-// The letter of a datum.
-class KX_HOST_API DUx3daDatumIdConstraint : public DUx3DSymbol {
-  RSE_OBJECT(DUx3daDatumIdConstraint, DUx3DSymbol);
-  LONG GetTypeCode() const override;
-};
-
-// The place where a datum is taken.
-class KX_HOST_API DUx3daDatumTargetConstraint : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daDatumTargetConstraint, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
-// A frame of geometric tolerances.
-class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
-  RSE_OBJECT(DUx3daGDTConstraint, DUx3DSymbol);
-  LONG GetTypeCode() const override;
-};
-
 // A surface-texture symbol.
 class KX_HOST_API DUx3daSurfTxtConstraint : public DUx3DSymbol {
   RSE_OBJECT(DUx3daSurfTxtConstraint, DUx3DSymbol);
@@ -262,3 +245,5 @@ KX_HOST_API std::vector<DUx3DAnnotation*> DUx3DAnnotationsOf(const RDxFragment& 
 
 // Dimensions are annotations of their own file.
 #include "annomodel/dimensions.h"
+// And so are datums, frames and the rest of GD&T.
+#include "annomodel/gdt.h"

@@ -1,0 +1,378 @@
+#include "annomodel/gdt.h"
+
+#include <algorithm>
+
+#include "annomodel/anchors.h"
+#include "annomodel/planes.h"
+#include "dsgmodel/brep_id.h"
+#include "idl/annotations/codes.h"
+#include "idl/annotations/gdt/codes.h"
+#include "paramcore/fragment.h"
+#include "paramcore/parameters/real.h"
+
+RSE_DEFINE_OBJECT(DUx3daDatumNameState);
+RSE_DEFINE_OBJECT(DUx3daDatumCollector);
+RSE_DEFINE_OBJECT(DUx3daDatumIdConstraint);
+RSE_DEFINE_OBJECT(DUx3daDatumTargetConstraint);
+RSE_DEFINE_OBJECT(DUx3daGDTLine);
+RSE_DEFINE_OBJECT(DUx3daGDTConstraint);
+RSE_DEFINE_OBJECT(DUx3daDatumFeature);
+RSE_DEFINE_OBJECT(DUx3daDRF);
+RSE_DEFINE_OBJECT(DUx3daToleranceFeature);
+
+namespace {
+
+template <class Kind>
+std::vector<Kind*> DependentsOf(const RDxNode* node) {
+  std::vector<Kind*> found;
+  if (!node) {
+    return found;
+  }
+  for (RDxNode* dependent : node->Dependents()) {
+    if (auto* item = KxMetaCast<Kind>(dependent); item && !item->IsDeleted()) {
+      found.push_back(item);
+    }
+  }
+  return found;
+}
+
+template <class T>
+void Replace(RSeObjectList<T>& list, const std::vector<T*>& items) {
+  for (T* old : list.Items()) {
+    list.Remove(old);
+  }
+  for (T* item : items) {
+    list.Append(item);
+  }
+}
+
+void SetFirst(std::vector<std::int32_t>& list, std::int32_t modifier) {
+  if (modifier == 0) {
+    list.clear();
+  } else if (list.empty()) {
+    list.push_back(modifier);
+  } else {
+    list[0] = modifier;
+  }
+}
+
+}  // namespace
+
+LONG DUx3daDatumCollector::GetTypeCode() const {
+  return kModelDatumObject;
+}
+
+const std::wstring& DUx3daDatumCollector::GetLabel() const {
+  static const std::wstring kNone;
+  const DUx3daDatumNameState* state = GetNameState();
+  return state ? state->GetLabel() : kNone;
+}
+
+std::vector<DUx3daDatumTargetConstraint*> DUx3daDatumCollector::GetTargets() const {
+  return DependentsOf<DUx3daDatumTargetConstraint>(GetNameState());
+}
+
+std::vector<DUx3daDatumIdConstraint*> DUx3daDatumCollector::GetIdentifiers() const {
+  return DependentsOf<DUx3daDatumIdConstraint>(GetNameState());
+}
+
+DUx3daToleranceFeature* DUx3daDatumCollector::GetParentFeature() const {
+  return DUx3daParentFeatureOf(*this);
+}
+
+// It leaves the feature that has it as a child.
+void DUx3daDatumCollector::OnDeleting() {
+  if (DUx3daToleranceFeature* parent = GetParentFeature()) {
+    parent->RemoveChild(this);
+  }
+}
+
+RDxNodes DUx3daDatumCollector::GetOwnedNodes() const {
+  RDxNodes owned = RDxConstraint::GetOwnedNodes();
+  if (DUx3daDatumNameState* state = GetNameState()) {
+    owned.push_back(state);
+  }
+  return owned;
+}
+
+LONG DUx3daDatumIdConstraint::GetTypeCode() const {
+  return kModelDatumIdentifierObject;
+}
+
+LONG DUx3daDatumTargetConstraint::GetTypeCode() const {
+  return kModelDatumTargetObject;
+}
+
+RDxNode* DUx3daDatumTargetConstraint::GetTargetGeometry() const {
+  const std::vector<DUx3daAnchorPoint*> anchors = GetAnchors();
+  if (anchors.empty() || anchors.front()->Dependencies().empty()) {
+    return nullptr;
+  }
+  return anchors.front()->Dependencies().front();
+}
+
+std::optional<ZmGePoint3d> DUx3daDatumTargetConstraint::GetTextPosition() const {
+  const DUxLeaderNodeTree* leader = GetLeader(0);
+  const DUxLeaderNode* first = leader ? leader->GetNodeAtIndex(0) : nullptr;
+  return first ? std::optional(first->GetPosition()) : std::nullopt;
+}
+
+RDxNodes DUx3daDatumTargetConstraint::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DSymbol::GetOwnedNodes();
+  for (RDxReal* size : {GetWidth(), GetHeight()}) {
+    if (size) {
+      owned.push_back(size);
+    }
+  }
+  return owned;
+}
+
+void DUx3daGDTDatumData::SetDatumMod(std::int32_t modifier) {
+  SetFirst(datumModifiers, modifier);
+}
+
+void DUx3daGDTDatumData::SetCoDatumMod(std::int32_t modifier) {
+  SetFirst(coDatumModifiers, modifier);
+}
+
+void DUx3daGDTLineData::SetMergeSymbol(bool merge) {
+  flags = merge ? flags | kMergeSymbolFlag : flags & ~static_cast<unsigned>(kMergeSymbolFlag);
+}
+
+DUx3daDatumNameState* DUx3daGDTLineData::GetDatum(std::size_t compartment) const {
+  return compartment < datums.size() ? datums[compartment].first.datum.get() : nullptr;
+}
+
+DUx3daDatumNameState* DUx3daGDTLineData::GetCoDatum(std::size_t compartment) const {
+  return compartment < datums.size() ? datums[compartment].first.coDatum.get() : nullptr;
+}
+
+std::int32_t DUx3daGDTLineData::GetDatumMod(std::size_t compartment) const {
+  return compartment < datums.size() ? datums[compartment].first.GetDatumMod() : 0;
+}
+
+std::int32_t DUx3daGDTLineData::GetCoDatumMod(std::size_t compartment) const {
+  return compartment < datums.size() ? datums[compartment].first.GetCoDatumMod() : 0;
+}
+
+void DUx3daGDTLineData::TakeDatumsFrom(const DUx3daDRF& frame) {
+  drf = const_cast<DUx3daDRF*>(&frame);
+  constexpr std::size_t kCompartments = DUx3daDRF::kSlots / 2;
+  std::size_t used = 0;
+  for (std::size_t slot = 0; slot < kCompartments; ++slot) {
+    if (frame.GetFeature(slot)) {
+      used = slot + 1;
+    }
+  }
+  datums.resize(used);
+  for (std::size_t slot = 0; slot < used; ++slot) {
+    DUx3daGDTDatumData& entry = datums[slot].first;
+    const DUx3daDatumFeature* feature = frame.GetFeature(slot);
+    const DUx3daDatumFeature* coFeature = frame.GetFeature(slot + kCompartments);
+    entry.datum = feature ? feature->GetNameState() : nullptr;
+    entry.SetDatumMod(frame.GetModifier(slot));
+    entry.coDatum = coFeature ? coFeature->GetNameState() : nullptr;
+    entry.SetCoDatumMod(frame.GetModifier(slot + kCompartments));
+  }
+}
+
+LONG DUx3daGDTConstraint::GetTypeCode() const {
+  return kModelFeatureControlFrameObject;
+}
+
+void DUx3daGDTConstraint::SetDataLines(const std::vector<DUx3daGDTLine*>& lines) {
+  Replace(lines_, lines);
+}
+
+RDxNodes DUx3daGDTConstraint::GetOwnedNodes() const {
+  RDxNodes owned = DUx3DSymbol::GetOwnedNodes();
+  for (DUx3daGDTLine* line : DataLines()) {
+    owned.push_back(line);
+  }
+  return owned;
+}
+
+LONG DUx3daDatumFeature::GetTypeCode() const {
+  return kModelDatumFeatureObject;
+}
+
+void DUx3daDatumFeature::OnDeleting() {
+  if (DUx3daToleranceFeature* feature = GetToleranceFeature()) {
+    feature->RemoveDatumFeature(this);
+  }
+}
+
+std::wstring DUx3daDatumFeature::GetLabel() const {
+  const DUx3daDatumNameState* state = GetNameState();
+  return state ? state->GetLabel() : std::wstring();
+}
+
+LONG DUx3daDRF::GetTypeCode() const {
+  return kModelDatumReferenceFrameObject;
+}
+
+void DUx3daToleranceFeature::SetFaceNodes(const std::vector<RDxNode*>& faces) {
+  Replace(faces_, faces);
+}
+
+std::vector<MIxENTITY> DUx3daToleranceFeature::GetFaces() const {
+  std::vector<MIxENTITY> faces;
+  for (RDxNode* helper : GetFaceNodes()) {
+    for (RDxNode* dependency : helper->Dependencies()) {
+      if (const auto* id = KxMetaCast<RDxBrepId>(dependency)) {
+        if (MIxENTITY face = id->Match()) {
+          faces.push_back(face);
+        }
+      }
+    }
+  }
+  return faces;
+}
+
+bool DUx3daToleranceFeature::HasFace(const MIxENTITY& face) const {
+  const std::vector<MIxENTITY> faces = GetFaces();
+  return std::ranges::find(faces, face) != faces.end();
+}
+
+void DUx3daToleranceFeature::SetChildren(const std::vector<RDxConstraint*>& children) {
+  Replace(children_, children);
+}
+
+std::vector<RDxConstraint*> DUx3daToleranceFeature::GetChildren() const {
+  std::vector<RDxConstraint*> children = children_.Items();
+  std::erase_if(children, [](const RDxConstraint* child) { return child->IsDeleted(); });
+  return children;
+}
+
+DUx3daToleranceFeature* DUx3daToleranceFeature::GetParent() const {
+  return DUx3daParentFeatureOf(*this);
+}
+
+void DUx3daToleranceFeature::OnDeleting() {
+  if (DUx3daToleranceFeature* parent = GetParent()) {
+    parent->RemoveChild(this);
+  }
+}
+
+void DUx3daToleranceFeature::SetDatumFeatures(const std::vector<DUx3daDatumFeature*>& features) {
+  Replace(datumFeatures_, features);
+}
+
+RDxNodes DUx3daToleranceFeature::GetOwnedNodes() const {
+  RDxNodes owned = RDxConstraint::GetOwnedNodes();
+  for (RDxNode* face : GetFaceNodes()) {
+    DUx3daAppendFollower(face, owned);
+  }
+  for (DUx3daDatumFeature* feature : GetDatumFeatures()) {
+    owned.push_back(feature);
+  }
+  return owned;
+}
+
+DUx3daToleranceFeature* DUx3daParentFeatureOf(const RDxConstraint& child) {
+  for (DUx3daToleranceFeature* feature : DUx3daToleranceFeaturesOf(*child.GetFragment())) {
+    const std::vector<RDxConstraint*> children = feature->GetChildren();
+    if (std::ranges::find(children, &child) != children.end()) {
+      return feature;
+    }
+  }
+  return nullptr;
+}
+
+DUx3daToleranceFeature* DUx3DAnnotation::GetToleranceFeature() const {
+  return DUx3daParentFeatureOf(*this);
+}
+
+// Features never hold their own parents, so the walk ends.
+DUx3daToleranceFeature* DUx3DAnnotation::GetTopFeature() const {
+  DUx3daToleranceFeature* top = GetToleranceFeature();
+  while (DUx3daToleranceFeature* parent = top ? top->GetParent() : nullptr) {
+    top = parent;
+  }
+  return top;
+}
+
+std::vector<DUx3daDatumCollector*> DUx3daDatumsOf(const RDxFragment& fragment) {
+  return fragment.GetNodes().Items<DUx3daDatumCollector>();
+}
+
+std::vector<DUx3daToleranceFeature*> DUx3daToleranceFeaturesOf(const RDxFragment& fragment) {
+  return fragment.GetNodes().Items<DUx3daToleranceFeature>();
+}
+
+std::vector<DUx3daDRF*> DUx3daDRFsOf(const RDxFragment& fragment) {
+  return fragment.GetNodes().Items<DUx3daDRF>();
+}
+
+std::vector<DUx3daDatumFeature*> DUx3daDatumFeaturesOf(const RDxFragment& fragment) {
+  return fragment.GetNodes().Items<DUx3daDatumFeature>();
+}
+
+DUx3daDatumCollector* DUx3daFindDatum(const RDxFragment& fragment, std::wstring_view label) {
+  for (DUx3daDatumCollector* datum : DUx3daDatumsOf(fragment)) {
+    if (datum->GetLabel() == label) {
+      return datum;
+    }
+  }
+  return nullptr;
+}
+
+bool DUx3daIsDatumLabel(std::wstring_view label) {
+  return !label.empty() && std::ranges::all_of(label, [](wchar_t letter) {
+    return letter >= L'A' && letter <= L'Z' && letter != L'I' && letter != L'O' && letter != L'Q';
+  });
+}
+
+std::wstring DUx3daNextDatumLabel(const RDxFragment& fragment) {
+  // Labels counted in the letters that a label may have, shortest first.
+  std::wstring letters;
+  for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
+    if (DUx3daIsDatumLabel(std::wstring_view(&letter, 1))) {
+      letters.push_back(letter);
+    }
+  }
+  const std::size_t base = letters.size();
+  for (std::size_t number = 0;; ++number) {
+    std::wstring label;
+    std::size_t rest = number;
+    std::size_t length = 1;
+    std::size_t span = base;
+    while (rest >= span) {
+      rest -= span;
+      span *= base;
+      ++length;
+    }
+    label.assign(length, letters[0]);
+    for (std::size_t place = length; place-- > 0; rest /= base) {
+      label[place] = letters[rest % base];
+    }
+    if (!DUx3daFindDatum(fragment, label)) {
+      return label;
+    }
+  }
+}
+
+DUx3daDRF* DUx3daFindDatumReferenceFrame(const RDxFragment& fragment,
+                                         const DUx3daDRF::Features& features,
+                                         const DUx3daDRF::Modifiers& modifiers) {
+  for (DUx3daDRF* frame : DUx3daDRFsOf(fragment)) {
+    bool same = frame->GetModifiers() == modifiers;
+    for (std::size_t slot = 0; same && slot < DUx3daDRF::kSlots; ++slot) {
+      same = frame->GetFeature(slot) == features[slot].get();
+    }
+    if (same) {
+      return frame;
+    }
+  }
+  return nullptr;
+}
+
+DUx3daToleranceFeature* DUx3daFindToleranceFeature(const RDxFragment& fragment,
+                                                   const MIxENTITY& face) {
+  for (DUx3daToleranceFeature* feature : DUx3daToleranceFeaturesOf(fragment)) {
+    if (feature->HasFace(face)) {
+      return feature;
+    }
+  }
+  return nullptr;
+}

@@ -1,0 +1,594 @@
+#include "annosvc/gdt_service.h"
+
+#include <algorithm>
+#include <set>
+
+#include "annomodel/anchors.h"
+#include "annosvc/gdt_seed.h"
+#include "apikit/early_return.h"
+#include "dsgmodel/brep_id.h"
+#include "dsgmodel/geometry3.h"
+#include "dsgmodel/topology.h"
+#include "paramcore/complex_template.h"
+#include "paramcore/fragment.h"
+#include "paramcore/parameters/param_util.h"
+#include "paramcore/parameters/real.h"
+
+void UCx3daGDTDataRow::SetBaseData(int group, int characteristic, double tolerance, int precision,
+                                   int prefix, int materialCondition, int lastSymbol) {
+  data.specificationGroup = group;
+  data.geomCharacteristic = characteristic;
+  data.tolerance = tolerance;
+  data.precision = precision;
+  data.prefix = prefix;
+  data.toleranceMaterialCondition = materialCondition;
+  data.lastSymbol = lastSymbol;
+}
+
+UCx3daGDTUtil::UCx3daGDTUtil(const DUx3daGDTConstraint& frame) {
+  for (const DUx3daGDTLine* line : frame.DataLines()) {
+    rows.emplace_back(*line);
+  }
+}
+
+UCx3daGDTDataRow* UCx3daGDTUtil::AddDataRow(UCx3daGDTDataRow row) {
+  if (rows.size() >= DUx3daGDTConstraint::kMaxLines) {
+    return nullptr;
+  }
+  return &rows.emplace_back(std::move(row));
+}
+
+namespace gdt_service {
+
+using TargetType = DUxDatumTargetState::EDatumTargetType;
+
+constexpr long kLastTargetIndex = 65535;
+constexpr int kLastDatumFeatureType = 7;
+
+UTxGUID NewId() {
+  UTxGUID id;
+  id.Randomize();
+  return id;
+}
+
+bool IsTargetType(TargetType type) {
+  return type == TargetType::kPoint || type == TargetType::kCircularArea ||
+         type == TargetType::kRectangularArea;
+}
+
+// What an anchor depends on: the helper that follows a face, an edge or a vertex, or the work
+// geometry itself.
+RDxNode* AnchorInput(RDxFragment& fragment, const KxAnchorRecord& record) {
+  if (!record.entity) {
+    return record.geometry && record.geometry->GetFragment() == &fragment ? record.geometry
+                                                                          : nullptr;
+  }
+  switch (record.entity.Kind()) {
+    case MIxKind::kFace:
+      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, record.entity);
+    case MIxKind::kEdge:
+      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, record.entity);
+    case MIxKind::kVertex:
+      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, record.entity);
+    default:
+      return nullptr;
+  }
+}
+
+// Writes what the placement gives: a plane of its own, the one anchor, a leader of two nodes
+// from the text to the anchor's point (both at the text for a target).
+HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, bool oneNode) {
+  RDxFragment& fragment = *symbol.GetFragment();
+  if (placement.plane) {
+    KX_REQUIRE(placement.plane->isValid(), E_INVALIDARG);
+    symbol.SetAnnotationPlane(
+        fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(*placement.plane, 0.0));
+  }
+  if (placement.anchor) {
+    RDxNode* input = AnchorInput(fragment, *placement.anchor);
+    KX_REQUIRE(input, E_INVALIDARG);
+    const std::vector<DUx3daAnchorPoint*> old = symbol.GetAnchors();
+    symbol.ReleaseAnchors();
+    if (!old.empty()) {
+      KX_TRY(RDxFragment::DeleteNodes(RDxNodes(old.begin(), old.end())));
+    }
+    auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
+    anchor->SetDependencies({input});
+    symbol.AppendAnchor(anchor);
+  }
+  if (placement.textPosition) {
+    const ZmGePoint3d text = *placement.textPosition;
+    const std::vector<DUx3daAnchorPoint*> anchors = symbol.GetAnchors();
+    const ZmGePoint3d end = oneNode || anchors.empty() ? text : anchors.front()->GetPoint();
+    RDxNodes doomed;
+    for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
+      for (DUxLeaderNode* node : symbol.GetLeader(index)->GetNodes()) {
+        doomed.push_back(node);
+      }
+      doomed.push_back(symbol.GetLeader(index));
+    }
+    symbol.ReleaseLeaders();
+    if (!doomed.empty()) {
+      KX_TRY(RDxFragment::DeleteNodes(doomed));
+    }
+    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
+    KX_REQUIRE(leader, E_FAIL);
+    symbol.AddLeader(*leader);
+    symbol.SetLandingPoint(text);
+  }
+  return S_OK;
+}
+
+// A length parameter of the target's part from its text; null for an empty text.
+HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size) {
+  size = nullptr;
+  if (text.empty()) {
+    return S_OK;
+  }
+  const RDxUnitComplex unit =
+      RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().InstanceLength();
+  auto* made = fragment.CreateHelper<RDxReal>(0, unit);
+  KX_TRY(made->SetExpression(text));
+  size = made;
+  return S_OK;
+}
+
+HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {
+  KX_REQUIRE(IsTargetType(util.type), E_INVALIDARG);
+  KX_REQUIRE(util.index >= 0 && util.index <= kLastTargetIndex, E_INVALIDARG);
+  return S_OK;
+}
+
+// The sizes that the target's kind has: none for a point, a width (the diameter) for a circle,
+// both for a rectangle.
+HRESULT WriteSizes(DUx3daDatumTargetConstraint& target, const std::wstring& width,
+                   const std::wstring& height) {
+  RDxFragment& fragment = *target.GetFragment();
+  const TargetType type = target.GetDatumTargetState().type;
+  RDxNodes doomed;
+  for (RDxReal* old : {target.GetWidth(), target.GetHeight()}) {
+    if (old) {
+      doomed.push_back(old);
+    }
+  }
+  RDxReal* madeWidth = nullptr;
+  RDxReal* madeHeight = nullptr;
+  if (type != TargetType::kPoint) {
+    KX_TRY(LengthOf(fragment, width, madeWidth));
+  }
+  if (type == TargetType::kRectangularArea) {
+    KX_TRY(LengthOf(fragment, height, madeHeight));
+  }
+  target.SetWidth(madeWidth);
+  target.SetHeight(madeHeight);
+  return doomed.empty() ? S_OK : RDxFragment::DeleteNodes(doomed);
+}
+
+// The text that a size reads as now, for a size that is kept.
+std::wstring ExpressionOf(const RDxReal* size) {
+  return size ? size->GetExpression().Text(RDxParamUtil::GetUnitContext(size->GetFragment()))
+              : std::wstring();
+}
+
+HRESULT WriteTarget(DUx3daDatumTargetConstraint& target, const UCx3daDatumTargetUtil& util) {
+  KX_TRY(CheckTargetUtil(util));
+  DUxDatumTargetState state;
+  state.type = util.type;
+  state.index = static_cast<std::uint16_t>(util.index);
+  target.SetDatumTargetState(state);
+  KX_TRY(WritePlacement(target, util.placement, true));
+  return WriteSizes(target, util.widthText, util.heightText);
+}
+
+class GdtService final : public IKxGdtService {
+ public:
+  explicit GdtService(const RSeDatabase& database) : database_(database) {}
+
+  HRESULT CreateDatumIdentifier(RDxComplexTemplate& component, const UCx3daDatumIdUtil& util,
+                                DUx3daDatumIdConstraint*& identifier) override {
+    identifier = nullptr;
+    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    RDxFragment& fragment = *component.GetFragment();
+    DUx3daDatumIdConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Datum Identifier", [&] {
+      DUx3daDatumCollector* datum = nullptr;
+      KX_TRY(DatumFor(fragment, util.label, datum));
+      made = fragment.Create<DUx3daDatumIdConstraint>();
+      made->SetName(fragment.NextName(L"Datum Identifier"));
+      made->ShowInBrowser();
+      made->SetNameState(datum->GetNameState());
+      return WritePlacement(*made, util.placement, false);
+    }));
+    identifier = made;
+    return S_OK;
+  }
+
+  HRESULT ApplyDatumIdentifier(DUx3daDatumIdConstraint& identifier,
+                               const UCx3daDatumIdUtil& util) override {
+    KX_REQUIRE(Owns(identifier) && identifier.GetNameState(), E_INVALIDARG);
+    DUx3daDatumCollector* datum = identifier.GetNameState()->GetDatumCollector();
+    KX_REQUIRE(datum, E_FAIL);
+    return identifier.Transact(L"Edit Datum Identifier", [&] {
+      if (!util.label.empty()) {
+        KX_TRY(Relabel(*datum, util.label));
+      }
+      return WritePlacement(identifier, util.placement, false);
+    });
+  }
+
+  HRESULT CreateDatumTargets(RDxComplexTemplate& component, const std::wstring& label,
+                             const std::vector<UCx3daDatumTargetUtil>& utils,
+                             DUx3daDatumCollector*& datum) override {
+    datum = nullptr;
+    KX_REQUIRE(Owns(component) && component.GetFragment() && !utils.empty(), E_INVALIDARG);
+    RDxFragment& fragment = *component.GetFragment();
+    DUx3daDatumCollector* found = nullptr;
+    KX_TRY(component.Transact(L"Create Datum Targets", [&] {
+      KX_TRY(DatumFor(fragment, label, found));
+      return AppendTargets(*found, utils);
+    }));
+    datum = found;
+    return S_OK;
+  }
+
+  HRESULT ApplyDatumTarget(DUx3daDatumTargetConstraint& target,
+                           const UCx3daDatumTargetUtil& util) override {
+    KX_REQUIRE(Owns(target), E_INVALIDARG);
+    return target.Transact(L"Edit Datum Target", [&] { return WriteTarget(target, util); });
+  }
+
+  HRESULT ReplaceDatumTargets(DUx3daDatumCollector& datum,
+                              const std::vector<UCx3daDatumTargetUtil>& utils) override {
+    KX_REQUIRE(Owns(datum) && !utils.empty(), E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      const std::vector<DUx3daDatumTargetConstraint*> old = datum.GetTargets();
+      if (!old.empty()) {
+        KX_TRY(RDxFragment::DeleteNodes(RDxNodes(old.begin(), old.end())));
+      }
+      return AppendTargets(datum, utils);
+    });
+  }
+
+  HRESULT AddDatumTargets(DUx3daDatumCollector& datum,
+                          const std::vector<UCx3daDatumTargetUtil>& utils) override {
+    KX_REQUIRE(Owns(datum) && !utils.empty(), E_INVALIDARG);
+    return datum.Transact(L"Add Datum Targets", [&] { return AppendTargets(datum, utils); });
+  }
+
+  HRESULT SetDatumLabel(DUx3daDatumCollector& datum, const std::wstring& label) override {
+    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    return datum.Transact(L"Rename Datum", [&] { return Relabel(datum, label); });
+  }
+
+  HRESULT SetDatumGeometry(DUx3daDatumCollector& datum, RDxNode* geometry) override {
+    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(!geometry || (Owns(*geometry) && geometry->GetFragment() == datum.GetFragment() &&
+                             (KxIsA<RDxPlane, RDxLine3>(geometry))),
+               E_INVALIDARG);
+    return datum.Transact(L"Edit Datum", [&] {
+      datum.SetDatumGeometry(geometry);
+      return S_OK;
+    });
+  }
+
+  HRESULT SetDatumFeatureType(DUx3daDatumCollector& datum, int type) override {
+    KX_REQUIRE(Owns(datum) && type >= 0 && type <= kLastDatumFeatureType, E_INVALIDARG);
+    return datum.Transact(L"Edit Datum", [&] {
+      datum.SetDatumFeatureType(type);
+      return S_OK;
+    });
+  }
+
+  HRESULT SetTargetIndices(DUx3daDatumCollector& datum, const std::vector<long>& indices) override {
+    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    const std::vector<DUx3daDatumTargetConstraint*> targets = datum.GetTargets();
+    KX_REQUIRE(indices.size() == targets.size(), E_INVALIDARG);
+    KX_REQUIRE(std::ranges::all_of(
+                   indices, [](long index) { return index >= 0 && index <= kLastTargetIndex; }),
+               E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      for (std::size_t at = 0; at < targets.size(); ++at) {
+        DUxDatumTargetState state = targets[at]->GetDatumTargetState();
+        state.index = static_cast<std::uint16_t>(indices[at]);
+        targets[at]->SetDatumTargetState(state);
+      }
+      return S_OK;
+    });
+  }
+
+  HRESULT SetTargetSizes(DUx3daDatumCollector& datum, const std::vector<std::wstring>& texts,
+                         bool second) override {
+    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    const std::vector<DUx3daDatumTargetConstraint*> targets = datum.GetTargets();
+    KX_REQUIRE(texts.size() == targets.size(), E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      for (std::size_t at = 0; at < targets.size(); ++at) {
+        KX_TRY(Resize(*targets[at], texts[at], second));
+      }
+      return S_OK;
+    });
+  }
+
+  HRESULT SetTargetSize(DUx3daDatumCollector& datum, const std::wstring& text,
+                        bool second) override {
+    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
+        KX_TRY(Resize(*target, text, second));
+      }
+      return S_OK;
+    });
+  }
+
+  HRESULT CreateFeatureControlFrame(RDxComplexTemplate& component, const KxGdtPlacement& placement,
+                                    const UCx3daGDTUtil& util,
+                                    DUx3daGDTConstraint*& frame) override {
+    frame = nullptr;
+    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    RDxFragment& fragment = *component.GetFragment();
+    DUx3daGDTConstraint* made = nullptr;
+    KX_TRY(component.Transact(L"Create Feature Control Frame", [&] {
+      made = fragment.Create<DUx3daGDTConstraint>();
+      made->SetName(fragment.NextName(L"Feature Control Frame"));
+      made->ShowInBrowser();
+      KX_TRY(WritePlacement(*made, placement, false));
+      return WriteLines(*made, util);
+    }));
+    frame = made;
+    return S_OK;
+  }
+
+  HRESULT ApplyGdtData(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) override {
+    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    return frame.Transact(L"Edit Feature Control Frame", [&] { return WriteLines(frame, util); });
+  }
+
+  HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
+                              std::size_t index) override {
+    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    const std::vector<DUx3daGDTLine*> lines = frame.DataLines();
+    KX_REQUIRE(index < lines.size(), E_INVALIDARG);
+    return frame.Transact(L"Edit Feature Control Frame", [&] {
+      lines[index]->SetPersistentId(id);
+      return S_OK;
+    });
+  }
+
+  HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
+                                 const KxToleranceFeatureRecord& record,
+                                 DUx3daToleranceFeature*& feature) override {
+    feature = nullptr;
+    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    RDxFragment& fragment = *component.GetFragment();
+    DUx3daToleranceFeature* made = nullptr;
+    KX_TRY(component.Transact(L"Create Tolerance Feature", [&] {
+      made = fragment.Create<DUx3daToleranceFeature>();
+      made->SetName(fragment.NextName(L"Tolerance Feature"));
+      return WriteFeature(*made, record);
+    }));
+    feature = made;
+    return S_OK;
+  }
+
+  HRESULT RedefineToleranceFeature(DUx3daToleranceFeature& feature,
+                                   const KxToleranceFeatureRecord& record) override {
+    KX_REQUIRE(Owns(feature), E_INVALIDARG);
+    return feature.Transact(L"Edit Tolerance Feature",
+                            [&] { return WriteFeature(feature, record); });
+  }
+
+  HRESULT SetConstrainedStatus(DUx3daToleranceFeature& feature, int status) override {
+    KX_REQUIRE(Owns(feature), E_INVALIDARG);
+    return feature.Transact(L"Edit Tolerance Feature", [&] {
+      feature.SetStatus(status);
+      return S_OK;
+    });
+  }
+
+  HRESULT CreateDatumReferenceFrame(RDxComplexTemplate& component,
+                                    const KxDatumReferenceFrameRecord& record,
+                                    DUx3daDRF*& frame) override {
+    frame = nullptr;
+    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(OwnsAll(record), E_INVALIDARG);
+    RDxFragment& fragment = *component.GetFragment();
+    DUx3daDRF* made = nullptr;
+    KX_TRY(component.Transact(L"Create Datum Reference Frame", [&] {
+      made = fragment.Create<DUx3daDRF>();
+      made->SetName(fragment.NextName(L"Datum Reference Frame"));
+      WriteFrame(*made, record);
+      return S_OK;
+    }));
+    frame = made;
+    return S_OK;
+  }
+
+  HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
+                                      const KxDatumReferenceFrameRecord& record) override {
+    KX_REQUIRE(Owns(frame) && OwnsAll(record), E_INVALIDARG);
+    return frame.Transact(L"Edit Datum Reference Frame", [&] {
+      WriteFrame(frame, record);
+      return S_OK;
+    });
+  }
+
+ private:
+  bool Owns(const RSeIDed& object) const {
+    return object.Database() == &database_ && !object.IsDeleted();
+  }
+  bool OwnsAll(const KxDatumReferenceFrameRecord& record) const {
+    return std::ranges::all_of(record.features, [&](const RSeRef<DUx3daDatumFeature>& feature) {
+      return !feature.IsDeleted() && (!feature.get() || Owns(*feature.get()));
+    });
+  }
+
+  // The datum of the label, made with its name state when no datum has it; an empty label is
+  // the next free one.
+  static HRESULT DatumFor(RDxFragment& fragment, const std::wstring& label,
+                          DUx3daDatumCollector*& datum) {
+    const std::wstring name = label.empty() ? DUx3daNextDatumLabel(fragment) : label;
+    KX_REQUIRE(DUx3daIsDatumLabel(name), E_INVALIDARG);
+    datum = DUx3daFindDatum(fragment, name);
+    if (datum) {
+      return S_OK;
+    }
+    datum = fragment.Create<DUx3daDatumCollector>();
+    datum->SetName(fragment.NextName(L"Datum"));
+    auto* state = fragment.CreateHelper<DUx3daDatumNameState>(name);
+    state->SetDatumCollector(datum);
+    datum->SetNameState(state);
+    return S_OK;
+  }
+
+  static HRESULT Relabel(DUx3daDatumCollector& datum, const std::wstring& label) {
+    KX_REQUIRE(DUx3daIsDatumLabel(label) && datum.GetNameState(), E_INVALIDARG);
+    const DUx3daDatumCollector* other = DUx3daFindDatum(*datum.GetFragment(), label);
+    KX_REQUIRE(!other || other == &datum, E_INVALIDARG);
+    datum.GetNameState()->SetLabel(label);
+    return S_OK;
+  }
+
+  static HRESULT AppendTargets(DUx3daDatumCollector& datum,
+                               const std::vector<UCx3daDatumTargetUtil>& utils) {
+    RDxFragment& fragment = *datum.GetFragment();
+    for (const UCx3daDatumTargetUtil& util : utils) {
+      KX_TRY(CheckTargetUtil(util));
+    }
+    for (const UCx3daDatumTargetUtil& util : utils) {
+      auto* target = fragment.Create<DUx3daDatumTargetConstraint>();
+      target->SetName(fragment.NextName(L"Datum Target"));
+      target->SetNameState(datum.GetNameState());
+      KX_TRY(WriteTarget(*target, util));
+    }
+    return S_OK;
+  }
+
+  static HRESULT Resize(DUx3daDatumTargetConstraint& target, const std::wstring& text,
+                        bool second) {
+    if (target.GetDatumTargetState().type == TargetType::kPoint) {
+      return S_OK;
+    }
+    return second ? WriteSizes(target, ExpressionOf(target.GetWidth()), text)
+                  : WriteSizes(target, text, ExpressionOf(target.GetHeight()));
+  }
+
+  HRESULT WriteLines(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) const {
+    KX_REQUIRE(!util.rows.empty() && util.rows.size() <= DUx3daGDTConstraint::kMaxLines,
+               E_INVALIDARG);
+    RDxFragment& fragment = *frame.GetFragment();
+    const std::vector<DUx3daGDTLine*> old = frame.DataLines();
+    std::vector<DUx3daGDTLine*> lines;
+    for (const UCx3daGDTDataRow& row : util.rows) {
+      DUx3daGDTLineData data = row.data;
+      if (row.data.drf.IsDeleted()) {
+        return E_INVALIDARG;
+      }
+      if (const DUx3daDRF* drf = row.data.drf.get()) {
+        KX_REQUIRE(Owns(*drf), E_INVALIDARG);
+        data.TakeDatumsFrom(*drf);
+      }
+      DUx3daGDTLine* line = row.source.get();
+      const bool keep = line && std::ranges::find(old, line) != old.end() &&
+                        std::ranges::find(lines, line) == lines.end();
+      if (!keep) {
+        line = fragment.CreateHelper<DUx3daGDTLine>(NewId());
+      }
+      line->SetData(std::move(data));
+      lines.push_back(line);
+    }
+    RDxNodes dropped;
+    for (DUx3daGDTLine* line : old) {
+      if (std::ranges::find(lines, line) == lines.end()) {
+        dropped.push_back(line);
+      }
+    }
+    frame.SetDataLines(lines);
+    return dropped.empty() ? S_OK : RDxFragment::DeleteNodes(dropped);
+  }
+
+  HRESULT WriteFeature(DUx3daToleranceFeature& feature,
+                       const KxToleranceFeatureRecord& record) const {
+    KX_REQUIRE(
+        record.featureType >= 0 && record.featureType <= DUx3daToleranceFeature::kLastFeatureType,
+        E_INVALIDARG);
+    for (const RDxConstraint* child : record.children) {
+      KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
+      KX_REQUIRE((KxIsA<DUx3DAnnotation, DUx3daDatumCollector, DUx3daToleranceFeature>(child)),
+                 E_INVALIDARG);
+    }
+    RDxFragment& fragment = *feature.GetFragment();
+    RDxNodes doomed;
+    for (RDxNode* face : feature.GetFaceNodes()) {
+      DUx3daAppendFollower(face, doomed);
+    }
+    std::vector<RDxNode*> faces;
+    for (const MIxENTITY& face : record.faces) {
+      KX_REQUIRE(face.Kind() == MIxKind::kFace, E_INVALIDARG);
+      RDxNode* helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, face);
+      KX_REQUIRE(helper, E_INVALIDARG);
+      faces.push_back(helper);
+    }
+    feature.SetFeatureType(record.featureType);
+    feature.SetClientId(record.clientId);
+    feature.SetFaceNodes(faces);
+    feature.SetChildren(record.children);
+    // Each datum child keeps the datum feature that it has, or gets one.
+    std::vector<DUx3daDatumFeature*> kept;
+    const std::vector<DUx3daDatumFeature*> had = feature.GetDatumFeatures();
+    for (const RDxConstraint* child : record.children) {
+      const auto* datum = KxMetaCast<DUx3daDatumCollector>(child);
+      if (!datum) {
+        continue;
+      }
+      const auto found = std::ranges::find_if(had, [&](const DUx3daDatumFeature* made) {
+        return made->GetNameState() == datum->GetNameState();
+      });
+      if (found != had.end()) {
+        kept.push_back(*found);
+        continue;
+      }
+      auto* made = fragment.Create<DUx3daDatumFeature>();
+      made->SetName(fragment.NextName(L"Datum Feature"));
+      made->SetNameState(datum->GetNameState());
+      made->SetToleranceFeature(&feature);
+      kept.push_back(made);
+    }
+    for (DUx3daDatumFeature* made : had) {
+      if (std::ranges::find(kept, made) == kept.end()) {
+        doomed.push_back(made);
+      }
+    }
+    feature.SetDatumFeatures(kept);
+    return doomed.empty() ? S_OK : RDxFragment::DeleteNodes(doomed);
+  }
+
+  // Whether the constraint is the feature or one of its parents: it would hold itself.
+  static bool IsAncestor(const RDxConstraint& constraint, const DUx3daToleranceFeature& feature) {
+    for (const DUx3daToleranceFeature* at = &feature; at; at = at->GetParent()) {
+      if (at == &constraint) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  static void WriteFrame(DUx3daDRF& frame, const KxDatumReferenceFrameRecord& record) {
+    frame.SetFeatures(record.features);
+    frame.SetModifiers(record.modifiers);
+    frame.SetMatrix(record.matrix);
+    frame.SetLabel(record.label);
+  }
+
+  const RSeDatabase& database_;
+};
+
+}  // namespace gdt_service
+
+HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
+  if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
+    return S_OK;
+  }
+  content.database.Interfaces().Add<IKxGdtService>(
+      std::make_shared<gdt_service::GdtService>(content.database));
+  return S_OK;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "annomodel/gdt.h"
+#include "annosvc/annotation_service.h"
+#include "basekit/guid.h"
+#include "geomlib/matrix.h"
+#include "platform/interface_id.h"
+
+class RDxComplexTemplate;
+
+// Where a GD&T symbol stands: its plane, its anchor and where its text begins.
+struct KxGdtPlacement {
+  std::optional<ZmGePlane> plane;
+  std::optional<KxAnchorRecord> anchor;
+  std::optional<ZmGePoint3d> textPosition;
+};
+
+// A datum identifier to make or edit. An empty label makes the next free one, or leaves it.
+struct UCx3daDatumIdUtil {
+  std::wstring label;
+  KxGdtPlacement placement;
+};
+
+// A datum target to make or edit: its kind, index and sizes as length texts ("2 mm"; empty for
+// none); its anchor is at the target's point.
+struct UCx3daDatumTargetUtil {
+  DUxDatumTargetState::EDatumTargetType type = DUxDatumTargetState::EDatumTargetType::kPoint;
+  // Checked against 0 to 65535 before anything is written.
+  long index = 1;
+  std::wstring widthText;
+  std::wstring heightText;
+  KxGdtPlacement placement;
+};
+
+// One line of a frame to write. A row loaded from a line keeps that line, with its identity.
+struct KX_HOST_API UCx3daGDTDataRow {
+  UCx3daGDTDataRow() = default;
+  explicit UCx3daGDTDataRow(const DUx3daGDTLine& line)
+      : source(const_cast<DUx3daGDTLine*>(&line)), data(line.GetData()) {}
+
+  void SetBaseData(int group, int characteristic, double tolerance, int precision, int prefix,
+                   int materialCondition, int lastSymbol);
+
+  RSeRef<DUx3daGDTLine> source;
+  DUx3daGDTLineData data;
+};
+
+// The lines of a frame, loaded whole from it or written afresh.
+struct KX_HOST_API UCx3daGDTUtil {
+  UCx3daGDTUtil() = default;
+  explicit UCx3daGDTUtil(const DUx3daGDTConstraint& frame);
+
+  // The new row; null once the frame has all its lines.
+  UCx3daGDTDataRow* AddDataRow(UCx3daGDTDataRow row);
+
+  std::vector<UCx3daGDTDataRow> rows;
+};
+
+// A tolerance feature to make or redefine.
+struct KxToleranceFeatureRecord {
+  int featureType = 0;
+  std::vector<MIxENTITY> faces;
+  // Annotations, datums and other tolerance features.
+  std::vector<RDxConstraint*> children;
+  std::wstring clientId;
+};
+
+// A datum reference frame to make or redefine.
+struct KxDatumReferenceFrameRecord {
+  DUx3daDRF::Features features;
+  DUx3daDRF::Modifiers modifiers{};
+  ZmGeMatrix3d matrix;
+  std::wstring label;
+};
+
+// Makes and edits the datums, frames, tolerance features and datum reference frames of one part
+// or assembly. Every operation is one transaction that writes what the getters of the model read,
+// and checks its arguments before it writes; E_INVALIDARG for an object of another document.
+// Deleting and undoing are those of every node. `KxGetInterface<IKxGdtService>` of any node of
+// the document finds it.
+class IKxGdtService {
+ public:
+  static constexpr UTxGUID kId = KxGuid("B3E4C0A2-7D15-4E6B-8F2A-1C9D5E7A3B60");
+
+  virtual ~IKxGdtService() = default;
+
+  // A new datum identifier for the label (the next free one when empty), joining the datum of
+  // that label or else a new datum.
+  virtual HRESULT CreateDatumIdentifier(RDxComplexTemplate& component,
+                                        const UCx3daDatumIdUtil& util,
+                                        DUx3daDatumIdConstraint*& identifier) = 0;
+  // Writes what the utility gives: a new label relabels the whole datum.
+  virtual HRESULT ApplyDatumIdentifier(DUx3daDatumIdConstraint& identifier,
+                                       const UCx3daDatumIdUtil& util) = 0;
+  // New targets, in order, of the datum of the label (the next free one when empty), which is
+  // made when no datum has it.
+  virtual HRESULT CreateDatumTargets(RDxComplexTemplate& component, const std::wstring& label,
+                                     const std::vector<UCx3daDatumTargetUtil>& utils,
+                                     DUx3daDatumCollector*& datum) = 0;
+  virtual HRESULT ApplyDatumTarget(DUx3daDatumTargetConstraint& target,
+                                   const UCx3daDatumTargetUtil& util) = 0;
+  // The datum's targets become these.
+  virtual HRESULT ReplaceDatumTargets(DUx3daDatumCollector& datum,
+                                      const std::vector<UCx3daDatumTargetUtil>& utils) = 0;
+  // These join the datum's targets.
+  virtual HRESULT AddDatumTargets(DUx3daDatumCollector& datum,
+                                  const std::vector<UCx3daDatumTargetUtil>& utils) = 0;
+  // E_INVALIDARG for a label that may not name a datum or that another datum has.
+  virtual HRESULT SetDatumLabel(DUx3daDatumCollector& datum, const std::wstring& label) = 0;
+  // A plane or line of the datum's part (a work plane or axis), or null for none.
+  virtual HRESULT SetDatumGeometry(DUx3daDatumCollector& datum, RDxNode* geometry) = 0;
+  // 0 to 7.
+  virtual HRESULT SetDatumFeatureType(DUx3daDatumCollector& datum, int type) = 0;
+  // One index per target, in order, each 0 to 65535.
+  virtual HRESULT SetTargetIndices(DUx3daDatumCollector& datum,
+                                   const std::vector<long>& indices) = 0;
+  // The first (width, diameter) or second (height) size of each area target, as length texts.
+  virtual HRESULT SetTargetSizes(DUx3daDatumCollector& datum,
+                                 const std::vector<std::wstring>& texts, bool second) = 0;
+  // One size for all area targets.
+  virtual HRESULT SetTargetSize(DUx3daDatumCollector& datum, const std::wstring& text,
+                                bool second) = 0;
+
+  // A new frame with the utility's lines (one to three).
+  virtual HRESULT CreateFeatureControlFrame(RDxComplexTemplate& component,
+                                            const KxGdtPlacement& placement,
+                                            const UCx3daGDTUtil& util,
+                                            DUx3daGDTConstraint*& frame) = 0;
+  // The frame's lines become the utility's: a row loaded from a line of the frame keeps that
+  // line, the others are new lines, and lines left out go. A row with a frame of datums takes
+  // its datums from it.
+  virtual HRESULT ApplyGdtData(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) = 0;
+  // The persistent id of the frame's line at the index.
+  virtual HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
+                                      std::size_t index) = 0;
+
+  // A new tolerance feature. Datums among its children get datum features of their own.
+  virtual HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
+                                         const KxToleranceFeatureRecord& record,
+                                         DUx3daToleranceFeature*& feature) = 0;
+  // Its kind, faces, children and client become those given; the datum features of datums that
+  // are no longer children go, those of new ones are made.
+  virtual HRESULT RedefineToleranceFeature(DUx3daToleranceFeature& feature,
+                                           const KxToleranceFeatureRecord& record) = 0;
+  // Stores the status that a client gives; the host analyses nothing.
+  virtual HRESULT SetConstrainedStatus(DUx3daToleranceFeature& feature, int status) = 0;
+
+  virtual HRESULT CreateDatumReferenceFrame(RDxComplexTemplate& component,
+                                            const KxDatumReferenceFrameRecord& record,
+                                            DUx3daDRF*& frame) = 0;
+  virtual HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
+                                              const KxDatumReferenceFrameRecord& record) = 0;
+};

@@ -5,7 +5,6 @@
 #include "idl/annotations/codes.h"
 #include "paramcore/fragment.h"
 
-RSE_DEFINE_OBJECT(DUxDimensionStyle);
 RSE_DEFINE_OBJECT(DUx3DDimension);
 RSE_DEFINE_OBJECT(DUx3daLinDim);
 RSE_DEFINE_OBJECT(DUx3daAngDim);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "annomodel/anchors.h"
+#include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
@@ -85,13 +86,10 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
         fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(*placement.plane, 0.0));
   }
   if (placement.anchor) {
+    // The old anchor goes with what followed its entity, before the new one follows its own.
+    KX_TRY(KxDeleteAnchors(symbol));
     RDxNode* input = AnchorInput(fragment, *placement.anchor);
     KX_REQUIRE(input, E_INVALIDARG);
-    const std::vector<DUx3daAnchorPoint*> old = symbol.GetAnchors();
-    symbol.ReleaseAnchors();
-    if (!old.empty()) {
-      KX_TRY(RDxFragment::DeleteNodes(RDxNodes(old.begin(), old.end())));
-    }
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies({input});
     symbol.AppendAnchor(anchor);

@@ -65,10 +65,9 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 
 // One function for each area, after those of the areas that it stands on.
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
-    SeedKernel,     SeedSolids,        KxSeedParameters, KxSeedWorkFeatures,
-    KxSeedAssembly, KxSeedExports,     KxSeedSketches,   KxSeedSketches3d,
-    KxSeedFeatures, KxSeedAnnotations, KxSeedDimensions, KxSeedGdt,
-    KxSeedTables,   KxSeedPointClouds,
+    SeedKernel,       SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
+    KxSeedExports,    KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,     KxSeedAnnotations,
+    KxSeedDimensions, KxSeedGdt,      KxSeedTables,     KxSeedPointClouds,
 };
 
 }  // namespace

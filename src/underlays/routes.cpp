@@ -156,12 +156,10 @@ HRESULT AnswerWithPointCloudPick(const KxObjectRequest& request) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kMeshFeature, AnswerWithMeshFeature},
-    {kMeshFolder, AnswerWithMeshFolder},
+    {kMeshFeature, AnswerWithMeshFeature}, {kMeshFolder, AnswerWithMeshFolder},
     {kMeshBody, AnswerWithMeshBody},
 
-    {kDwgUnderlay, AnswerWithDwgUnderlay},
-    {kPointCloud, AnswerWithPointCloud},
+    {kDwgUnderlay, AnswerWithDwgUnderlay}, {kPointCloud, AnswerWithPointCloud},
 };
 
 constexpr KxRoute kAspects[] = {

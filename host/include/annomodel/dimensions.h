@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "annomodel/annotations.h"
+#include "annomodel/styles.h"
 #include "geomlib/point.h"
 
 // How a dimension is drawn and what it measures along, in the host's own codes; clients' codes
@@ -95,36 +96,6 @@ struct DUxDimBoxState {
   std::wstring secondText;
 
   bool operator==(const DUxDimBoxState&) const = default;
-};
-
-// The style of one kind of annotation ("LinearDimension" ...): its precisions and its unit of
-// length, which is the document's while none is named.
-class KX_HOST_API DUxDimensionStyle : public RDxNode {
-  RSE_OBJECT(DUxDimensionStyle, RDxNode);
-
-  DUxDimensionStyle() = default;
-  explicit DUxDimensionStyle(std::wstring kindName) : kindName_(this, std::move(kindName)) {}
-
-  const std::wstring& GetKindName() const { return *kindName_; }
-  int GetPrecision() const { return *precision_; }
-  int GetTolerancePrecision() const { return *tolerancePrecision_; }
-  void SetPrecisions(int precision, int tolerancePrecision) {
-    precision_.Set(precision);
-    tolerancePrecision_.Set(tolerancePrecision);
-  }
-  // A unit's symbol ("mm"); empty for the document's unit of length.
-  const std::wstring& GetLengthUnit() const { return *lengthUnit_; }
-  void SetLengthUnit(std::wstring unit) { lengthUnit_.Set(std::move(unit)); }
-  // Whether the extension lines are hidden and the arrowheads inside, for new linear dimensions.
-  bool GetLinHideExtLine1() const { return false; }
-  bool GetLinHideExtLine2() const { return false; }
-  bool GetLinArrowHeadsInside() const { return true; }
-
- private:
-  RSeField<std::wstring> kindName_{this};
-  RSeField<int> precision_{this, 2};
-  RSeField<int> tolerancePrecision_{this, 2};
-  RSeField<std::wstring> lengthUnit_{this};
 };
 
 // The style of the named kind among the fragment's; null when there is none.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "annomodel/text_styles.h"
 #include "objstore/map.h"
@@ -42,10 +43,31 @@ class KX_HOST_API DUxTextAndLeaderStyle : public FWxStyle {
 // The style of dimensions and of the annotations that are drawn as they are: besides its text
 // and leader styles, what stands before and after a measured value, and how fractions stack
 // (0 lower, 1 middle, 2 upper).
+//
+// A dimension style of a kind of annotation ("LinearDimension" ... "DatumId") also names that
+// kind, and gives its precisions and its unit of length, which is the document's while none is
+// named.
 class KX_HOST_API DUxDimensionStyle : public DUxTextAndLeaderStyle {
   RSE_OBJECT(DUxDimensionStyle, DUxTextAndLeaderStyle);
 
   using DUxTextAndLeaderStyle::DUxTextAndLeaderStyle;
+  explicit DUxDimensionStyle(std::wstring kindName) : kindName_(this, std::move(kindName)) {}
+
+  // Empty for a style that no kind names.
+  const std::wstring& GetKindName() const { return *kindName_; }
+  int GetPrecision() const { return *precision_; }
+  int GetTolerancePrecision() const { return *tolerancePrecision_; }
+  void SetPrecisions(int precision, int tolerancePrecision) {
+    precision_.Set(precision);
+    tolerancePrecision_.Set(tolerancePrecision);
+  }
+  // A unit's symbol ("mm"); empty for the document's unit of length.
+  const std::wstring& GetLengthUnit() const { return *lengthUnit_; }
+  void SetLengthUnit(std::wstring unit) { lengthUnit_.Set(std::move(unit)); }
+  // Whether the extension lines are hidden and the arrowheads inside, for new linear dimensions.
+  bool GetLinHideExtLine1() const { return false; }
+  bool GetLinHideExtLine2() const { return false; }
+  bool GetLinArrowHeadsInside() const { return true; }
 
   const std::wstring& GetPrefixText() const { return *prefix_; }
   void SetPrefixText(std::wstring prefix) { prefix_.Set(std::move(prefix)); }
@@ -55,6 +77,10 @@ class KX_HOST_API DUxDimensionStyle : public DUxTextAndLeaderStyle {
   void SetFractionStackAlignment(int alignment) { fractionStackAlignment_.Set(alignment); }
 
  private:
+  RSeField<std::wstring> kindName_{this};
+  RSeField<int> precision_{this, 2};
+  RSeField<int> tolerancePrecision_{this, 2};
+  RSeField<std::wstring> lengthUnit_{this};
   RSeField<std::wstring> prefix_{this};
   RSeField<std::wstring> suffix_{this};
   RSeField<int> fractionStackAlignment_{this, 1};

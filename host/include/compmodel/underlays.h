@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "compmodel/point_clouds.h"
 #include "geomlib/matrix.h"
 #include "geomlib/point.h"
-#include "compmodel/point_clouds.h"
 #include "objstore/field.h"
 #include "objstore/ref.h"
 #include "paramcore/constraint.h"

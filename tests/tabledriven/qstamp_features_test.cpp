@@ -33,6 +33,18 @@ TEST_F(QStampFeaturesTest, ADefinitionOfAFileIsPlacedAsAReferenceFeature) {
   const std::wstring name = placed(L"Name").Text();
   EXPECT_EQ(Stamps()(L"Item", name).Object(), placed.Object());
   EXPECT_HR(Stamps()(L"Item", L"no such stamp").Result(), E_FAIL);
+  {
+    CComPtr<IUnknown> enumerator;
+    ASSERT_OK(Stamps().As<qStamps>()->get__NewEnum(&enumerator));
+    CComPtr<IEnumVARIANT> items = As<IEnumVARIANT>(enumerator);
+    ASSERT_TRUE(items);
+    VARIANT fetched[2] = {};
+    ULONG count = 0;
+    EXPECT_HR(items->Next(2, fetched, &count), S_FALSE);
+    ASSERT_EQ(count, 1u);
+    EXPECT_TRUE(IsSameObject(fetched[0].pdispVal, placed.Object()));
+    VariantClear(&fetched[0]);
+  }
   for (const LONG index : {0, 2}) {
     EXPECT_HR(Stamps()(L"Item", index).Result(), E_INVALIDARG) << index;
   }

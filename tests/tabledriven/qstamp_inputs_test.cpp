@@ -122,12 +122,8 @@ TEST_F(QStampInputsTest, AFreshDefinitionKeepsWhatIsPickedAndTypedWithoutATransa
   // The placed parameter is the model's: editing it is undone as any edit is.
   ASSERT_OK(parameter.Put(L"Expression", L"2 cm"));
   EXPECT_DOUBLE_EQ(own(L"Item", LONG{1})(L"Value").Number(), 2.0);
-  // An input held over edits of the part still answers for the placed qStamp.
-  EXPECT_DOUBLE_EQ(placedDepth(L"Value").Number(), 2.0);
-  EXPECT_EQ(placedDepth(L"Name").Text(), L"Depth");
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_DOUBLE_EQ(own(L"Item", LONG{1})(L"Value").Number(), 1.25);
-  EXPECT_DOUBLE_EQ(placedDepth(L"Value").Number(), 1.25);
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_EQ(Stamps()(L"Count").Integer(), 0);
 }

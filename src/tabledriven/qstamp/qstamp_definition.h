@@ -33,8 +33,6 @@ class CKxqStampDefinition final : public KxAutomation<XObjectSupport, qStampDefi
   bool IsCurrent();
   // Made from a file: neither a placed qStamp, nor a punch tool, nor a component made it.
   bool IsFresh() const { return !source_ && !ofComponent_; }
-  // A placed qStamp or punch tool made it, and its handle is made anew in each transaction.
-  bool RenewsHandle() const { return source_ != nullptr; }
   // The handle for the present transaction; 0 when none can be had.
   ULONGLONG GetDefinitionHandle();
   // After the definition was placed as a component: its handle is given back, so that it is

@@ -24,19 +24,18 @@ HRESULT TextOut(const std::wstring& text, BSTR* result) {
 }
 
 // The object of an input of the kind; null for a code that names no kind.
-CComPtr<IDispatch> MakeInput(LONG kind, CKxqStampInputs& inputs, ULONGLONG id,
-                             std::size_t position) {
+CComPtr<IDispatch> MakeInput(LONG kind, CKxqStampInputs& inputs, ULONGLONG id) {
   switch (static_cast<KxqStampInputKind>(kind)) {
     case KxqStampInputKind::kParameter:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampParameterInput>(inputs, id, position));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampParameterInput>(inputs, id));
     case KxqStampInputKind::kEntity:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampEntityInput>(inputs, id, position));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampEntityInput>(inputs, id));
     case KxqStampInputKind::kWorkPlane:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampWorkPlaneInput>(inputs, id, position));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampWorkPlaneInput>(inputs, id));
     case KxqStampInputKind::kSketchPlane:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampSketchPlaneInput>(inputs, id, position));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampSketchPlaneInput>(inputs, id));
     case KxqStampInputKind::kVector:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampVectorInput>(inputs, id, position));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampVectorInput>(inputs, id));
   }
   return {};
 }
@@ -70,14 +69,13 @@ HRESULT CKxqStampInputs::get_Item(LONG index, qStampInput** result) {
   std::vector<ULONGLONG> ids;
   KX_TRY(ListInputIds(ids));
   KX_REQUIRE(static_cast<std::size_t>(index) <= ids.size(), E_INVALIDARG);
-  const std::size_t position = static_cast<std::size_t>(index - 1);
-  const ULONGLONG id = ids[position];
+  const ULONGLONG id = ids[static_cast<std::size_t>(index - 1)];
   KX_REQUIRE(id, E_FAIL);
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(Definition().GetTableService(service)), E_FAIL);
   LONG kind = 0;
   KX_TRY(service->GetStampInputKind(id, kind));
-  const CComPtr<IDispatch> input = MakeInput(kind, *this, id, position);
+  const CComPtr<IDispatch> input = MakeInput(kind, *this, id);
   KX_REQUIRE(input, E_OUTOFMEMORY);
   return input->QueryInterface(KX_IID_AND_OUT(result));
 }
@@ -97,15 +95,6 @@ HRESULT CKxqStampInputs::get__NewEnum(IUnknown** result) {
 }
 
 // What every input shares.
-
-ULONGLONG CKxqStampInputBase::Id() {
-  if (!Definition().RenewsHandle())
-    return id_;
-  std::vector<ULONGLONG> ids;
-  if (FAILED(OwnerAs<CKxqStampInputs>().ListInputIds(ids)) || position_ >= ids.size())
-    return 0;
-  return ids[position_];
-}
 
 HRESULT CKxqStampInputBase::CheckCurrent() {
   return Definition().IsCurrent() ? S_OK : E_FAIL;
@@ -127,23 +116,23 @@ HRESULT CKxqStampInputBase::GetService(IKxTableService*& service) {
 HRESULT CKxqStampInputBase::GetName(BSTR* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(Id(), E_FAIL);
+  KX_REQUIRE(id_, E_FAIL);
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(GetService(service)), E_FAIL);
   std::wstring name;
-  KX_TRY(service->GetStampInputName(Id(), name));
+  KX_TRY(service->GetStampInputName(id_, name));
   return TextOut(name, result);
 }
 
 HRESULT CKxqStampInputBase::GetText(BSTR* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(Id(), E_FAIL);
+  KX_REQUIRE(id_, E_FAIL);
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::wstring text;
-  KX_TRY(service->GetStampInputText(Id(), text));
+  KX_TRY(service->GetStampInputText(id_, text));
   KX_REQUIRE(SUCCEEDED(CopyToBstr(text, result)), E_OUTOFMEMORY);
   return S_OK;
 }
@@ -154,7 +143,7 @@ HRESULT CKxqStampInputBase::GetCode(LONG* result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   ULONG code = 0;
-  KX_REQUIRE(SUCCEEDED(service->GetStampInputCode(Id(), code)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(service->GetStampInputCode(id_, code)), E_FAIL);
   *result = static_cast<LONG>(code);
   return S_OK;
 }
@@ -168,7 +157,7 @@ HRESULT CKxqStampInputBase::GetPick(KxStampInputObject which, IDispatch** result
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   RSeIDed* picked = nullptr;
-  KX_TRY(service->GetStampInputObject(Id(), which, picked));
+  KX_TRY(service->GetStampInputObject(id_, which, picked));
   if (!picked)
     return S_OK;
   KX_REQUIRE(Factory(), E_FAIL);
@@ -182,7 +171,7 @@ HRESULT CKxqStampInputBase::PutPick(KxStampInputObject which, IDispatch* object)
   KX_REQUIRE(picked, E_INVALIDARG);
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
-  return service->SetStampInputObject(Id(), which, picked);
+  return service->SetStampInputObject(id_, which, picked);
 }
 
 HRESULT CKxqStampInputBase::GetFreshFlag(KxStampInputFlag which, VARIANT_BOOL* result) {
@@ -191,7 +180,7 @@ HRESULT CKxqStampInputBase::GetFreshFlag(KxStampInputFlag which, VARIANT_BOOL* r
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   bool flag = false;
-  KX_TRY(service->GetStampInputFlag(Id(), which, flag));
+  KX_TRY(service->GetStampInputFlag(id_, which, flag));
   *result = flag ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
@@ -200,7 +189,7 @@ HRESULT CKxqStampInputBase::PutFreshFlag(KxStampInputFlag which, VARIANT_BOOL va
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
-  return service->SetStampInputFlag(Id(), which, value != VARIANT_FALSE);
+  return service->SetStampInputFlag(id_, which, value != VARIANT_FALSE);
 }
 
 // The kinds.
@@ -227,13 +216,13 @@ HRESULT CKxqStampSketchPlaneInput::SetPlacement(IDispatch* point, IDispatch* dir
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
-  KX_TRY(service->SetStampInputOffset(Id(), offset));
+  KX_TRY(service->SetStampInputOffset(id_, offset));
   CComPtr<IKxValue<ZmGePoint3d>> origin;
   KX_TRY(point->QueryInterface(IidOf<IKxValue<ZmGePoint3d>>(), reinterpret_cast<void**>(&origin)));
   CComPtr<IKxValue<ZmGeVector3d>> toward;
   KX_TRY(direction->QueryInterface(IidOf<IKxValue<ZmGeVector3d>>(),
                                    reinterpret_cast<void**>(&toward)));
-  return service->SetStampInputPlacement(Id(), origin->GetValue(), toward->GetValue());
+  return service->SetStampInputPlacement(id_, origin->GetValue(), toward->GetValue());
 }
 
 HRESULT CKxqStampSketchPlaneInput::get_Flag(VARIANT_BOOL* result) {
@@ -283,7 +272,7 @@ HRESULT CKxqStampParameterInput::GetUnits(CComVariant& units) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::wstring text;
-  KX_TRY(service->GetStampInputUnits(Id(), text));
+  KX_TRY(service->GetStampInputUnits(id_, text));
   units = CComVariant(text.c_str());
   return units.vt == VT_BSTR ? S_OK : E_OUTOFMEMORY;
 }
@@ -307,7 +296,7 @@ HRESULT CKxqStampParameterInput::get_Parameter(Parameter** result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   RSeIDed* parameter = nullptr;
-  KX_REQUIRE(SUCCEEDED(service->GetStampInputParameter(Id(), parameter)) && parameter, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(service->GetStampInputParameter(id_, parameter)) && parameter, E_FAIL);
   KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(result));
 }
@@ -319,7 +308,7 @@ HRESULT CKxqStampParameterInput::get_ParameterText(BSTR* result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::wstring text;
-  KX_TRY(service->GetStampInputParameterText(Id(), text));
+  KX_TRY(service->GetStampInputParameterText(id_, text));
   return TextOut(text, result);
 }
 
@@ -336,7 +325,7 @@ HRESULT CKxqStampParameterInput::get_Expression(BSTR* result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::wstring text;
-  KX_TRY(service->GetStampInputExpression(Id(), text));
+  KX_TRY(service->GetStampInputExpression(id_, text));
   return TextOut(text, result);
 }
 
@@ -348,7 +337,7 @@ HRESULT CKxqStampParameterInput::put_Expression(BSTR expression) {
   KX_REQUIRE(!BstrView(expression).empty(), E_INVALIDARG);
   double value = 0.0;
   KX_REQUIRE(SUCCEEDED(Evaluate(expression, value)), E_FAIL);
-  return service->SetStampInputExpression(Id(), BstrView(expression));
+  return service->SetStampInputExpression(id_, BstrView(expression));
 }
 
 HRESULT CKxqStampParameterInput::get_Flag(VARIANT_BOOL* result) {
@@ -357,7 +346,7 @@ HRESULT CKxqStampParameterInput::get_Flag(VARIANT_BOOL* result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   bool linked = false;
-  KX_TRY(service->IsStampInputLinked(Id(), linked));
+  KX_TRY(service->IsStampInputLinked(id_, linked));
   *result = linked ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
@@ -368,7 +357,7 @@ HRESULT CKxqStampParameterInput::get_ListCount(LONG* result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::vector<std::wstring> items;
-  KX_TRY(service->GetStampInputList(Id(), items));
+  KX_TRY(service->GetStampInputList(id_, items));
   *result = static_cast<LONG>(items.size());
   return S_OK;
 }
@@ -380,7 +369,7 @@ HRESULT CKxqStampParameterInput::get_ListItem(LONG index, BSTR* result) {
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::vector<std::wstring> items;
-  KX_TRY(service->GetStampInputList(Id(), items));
+  KX_TRY(service->GetStampInputList(id_, items));
   KX_REQUIRE(static_cast<std::size_t>(index) <= items.size(), E_INVALIDARG);
   return TextOut(items[static_cast<std::size_t>(index - 1)], result);
 }
@@ -394,7 +383,7 @@ HRESULT CKxqStampParameterInput::GetStrings(BSTR* first, BSTR* second, BSTR* thi
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
   std::array<std::wstring, 4> strings;
-  KX_TRY(service->GetStampInputStrings(Id(), strings));
+  KX_TRY(service->GetStampInputStrings(id_, strings));
   std::array<CComBSTR, 4> made;
   for (std::size_t index = 0; index < strings.size(); ++index)
     KX_TRY(TextOut(strings[index], &made[index]));
@@ -408,7 +397,7 @@ HRESULT CKxqStampParameterInput::get_Setting(LONG* result) {
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
   KX_TRY(GetService(service));
-  return service->GetStampInputSetting(Id(), *result);
+  return service->GetStampInputSetting(id_, *result);
 }
 
 HRESULT CKxqStampParameterInput::get_Value(double* result) {

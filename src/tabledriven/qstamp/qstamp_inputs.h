@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "core/automation.h"
@@ -25,7 +24,7 @@ class CKxqStampInputs final : public KxAutomation<XObjectSupport, qStampInputs> 
   HRESULT get_Item(LONG index, qStampInput** result) override;
   HRESULT get__NewEnum(IUnknown** result) override;
 
-  // The service's ids of the inputs, for the definition's present handle.
+ private:
   HRESULT ListInputIds(std::vector<ULONGLONG>& ids);
 };
 
@@ -33,8 +32,8 @@ class CKxqStampInputs final : public KxAutomation<XObjectSupport, qStampInputs> 
 // value is the service's.
 class CKxqStampInputBase : public XObjectSupport {
  public:
-  CKxqStampInputBase(CKxqStampInputs& inputs, ULONGLONG id, std::size_t position)
-      : XObjectSupport(KxOwner(inputs)), id_(id), position_(position) {}
+  CKxqStampInputBase(CKxqStampInputs& inputs, ULONGLONG id)
+      : XObjectSupport(KxOwner(inputs)), id_(id) {}
 
  protected:
   HRESULT GetName(BSTR* result);
@@ -55,14 +54,7 @@ class CKxqStampInputBase : public XObjectSupport {
   HRESULT GetFreshFlag(KxStampInputFlag which, VARIANT_BOOL* result);
   HRESULT PutFreshFlag(KxStampInputFlag which, VARIANT_BOOL value);
 
-  // The service's id of the input. A placed qStamp's definition makes a new handle after each
-  // transaction, and with it new ids, so the input is then found again by its position; 0 when
-  // it is gone.
-  ULONGLONG Id();
-
- private:
   const ULONGLONG id_;
-  const std::size_t position_;
 };
 
 // One kind of input, whose shared members the base answers.

@@ -33,6 +33,18 @@ TEST_F(QStampFeaturesTest, ADefinitionOfAFileIsPlacedAsAReferenceFeature) {
   const std::wstring name = placed(L"Name").Text();
   EXPECT_EQ(Stamps()(L"Item", name).Object(), placed.Object());
   EXPECT_HR(Stamps()(L"Item", L"no such stamp").Result(), E_FAIL);
+  {
+    CComPtr<IUnknown> enumerator;
+    ASSERT_OK(Stamps().As<qStamps>()->get__NewEnum(&enumerator));
+    CComPtr<IEnumVARIANT> items = As<IEnumVARIANT>(enumerator);
+    ASSERT_TRUE(items);
+    VARIANT fetched[2] = {};
+    ULONG count = 0;
+    EXPECT_HR(items->Next(2, fetched, &count), S_FALSE);
+    ASSERT_EQ(count, 1u);
+    EXPECT_TRUE(IsSameObject(fetched[0].pdispVal, placed.Object()));
+    VariantClear(&fetched[0]);
+  }
   for (const LONG index : {0, 2}) {
     EXPECT_HR(Stamps()(L"Item", index).Result(), E_INVALIDARG) << index;
   }
@@ -77,6 +89,38 @@ TEST_F(QStampFeaturesTest, NullsAreRefusedBeforeAnythingIsPlaced) {
   EXPECT_HR(stamps->Add(nullptr, &placed), E_FAIL);
   EXPECT_HR(definition->get_HasTable(nullptr), E_INVALIDARG);
   EXPECT_HR(definition->put_ActiveTableRow(nullptr), E_INVALIDARG);
+}
+
+// Handles are the service's of one document: the same number may name another template in
+// another part, so a definition is placed only in its own.
+TEST_F(QStampFeaturesTest, ADefinitionOfAnotherPartIsNotPlaced) {
+  KxSeedqStampTemplate(L"features-own.qst", L"Own");
+  KxSeedqStampTemplate(L"features-other.qst", L"Other");
+  const Late own = Stamps()(L"CreateqStampDefinition", L"features-own.qst");
+  ASSERT_OK(own.Result());
+  const TestDocument other = NewPart();
+  const Late otherStamps = Late(other.Script())(L"PartFeatures")(L"qStampFeatures");
+  const Late foreign = otherStamps(L"CreateqStampDefinition", L"features-other.qst");
+  ASSERT_OK(foreign.Result());
+
+  EXPECT_HR(Stamps()(L"Add", foreign.Object()).Result(), E_INVALIDARG);
+  EXPECT_EQ(Stamps()(L"Count").Integer(), 0);
+  const Late placed = otherStamps(L"Add", foreign.Object());
+  ASSERT_OK(placed.Result());
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Other");
+}
+
+// A part whose listing fails answers that failure, not an empty list.
+TEST_F(QStampFeaturesTest, AClosedPartsListingFails) {
+  const TestDocument part = NewPart();
+  const Late stamps = Late(part.Script())(L"PartFeatures")(L"qStampFeatures");
+  ASSERT_OK(stamps.Result());
+  EXPECT_EQ(stamps(L"Count").Integer(), 0);
+  ASSERT_OK(part->Close());
+  for (const wchar_t* member : {L"Count", L"_NewEnum"}) {
+    EXPECT_HR(stamps(member).Result(), E_FAIL) << member;
+  }
+  EXPECT_HR(stamps(L"Item", LONG{1}).Result(), E_FAIL);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ HRESULT CKxqStamps::WrapItem(RDxNode* const& feature, qStamp** result) {
   return Hub().GetFeatureObject(feature, nullptr, KX_IID_AND_OUT(result));
 }
 
-// The result is looked at before anything is placed.
+// The result is looked at before anything is placed. A definition's handle means something only
+// to the service of its own document, so one of another document is refused.
 HRESULT CKxqStamps::Add(qStampDefinition* definition, qStamp** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
@@ -71,6 +72,7 @@ HRESULT CKxqStamps::Add(qStampDefinition* definition, qStamp** result) {
   KX_REQUIRE(SUCCEEDED(KxGetTableService(Hub().Factory(), service)), E_FAIL);
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
   KX_REQUIRE(made, E_FAIL);
+  KX_REQUIRE(made->Factory() == Hub().Factory(), E_INVALIDARG);
   const ULONGLONG handle = made->GetDefinitionHandle();
   KX_REQUIRE(handle, E_FAIL);
   RSeIDed* placed = nullptr;

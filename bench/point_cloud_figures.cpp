@@ -8,9 +8,11 @@
 #include "apikit/transient_geometry.h"
 #include "cloudsvc/scan_files.h"
 #include "figures.h"
+#include "geomlib/matrix.h"
 #include "idl/underlays/point_clouds.h"
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 namespace {
 

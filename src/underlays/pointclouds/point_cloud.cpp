@@ -217,10 +217,9 @@ HRESULT CKxPointCloud::get_Scale(double* scale) {
 
 HRESULT CKxPointCloud::put_Scale(double scale) {
   KX_REQUIRE(scale > 0, E_INVALIDARG);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(GetService(service, cloud));
-  return service->SetScale(*cloud, scale);
+  return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
+    return service.SetScale(cloud, scale);
+  });
 }
 
 HRESULT CKxPointCloud::get_FileName(BSTR* name) {
@@ -320,42 +319,37 @@ HRESULT CKxPointCloud::get_DataRangeBox(Box** result) {
 HRESULT CKxPointCloud::get_Density(LONG* density) {
   KX_REQUIRE(density, E_INVALIDARG);
   *density = 10;
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(GetService(service, cloud));
-  return service->GetDensity(*cloud, *density);
+  return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
+    return service.GetDensity(cloud, *density);
+  });
 }
 
 HRESULT CKxPointCloud::put_Density(LONG density) {
   KX_REQUIRE(density >= 1 && density <= 10, E_INVALIDARG);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(GetService(service, cloud));
-  return service->SetDensity(*cloud, density);
+  return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
+    return service.SetDensity(cloud, density);
+  });
 }
 
 HRESULT CKxPointCloud::get_SecondSetting(LONG* setting) {
   KX_CLEAR_OUT(setting);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(GetService(service, cloud));
-  return service->GetSecondSetting(*cloud, *setting);
+  return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
+    return service.GetSecondSetting(cloud, *setting);
+  });
 }
 
 HRESULT CKxPointCloud::put_SecondSetting(LONG setting) {
   KX_REQUIRE(setting >= 1, E_INVALIDARG);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(GetService(service, cloud));
-  return service->SetSecondSetting(*cloud, setting);
+  return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
+    return service.SetSecondSetting(cloud, setting);
+  });
 }
 
 HRESULT CKxPointCloud::get_ThirdSetting(LONG* setting) {
   KX_CLEAR_OUT(setting);
-  IKxPointCloudService* service = nullptr;
-  RDxPointCloudHolder* cloud = nullptr;
-  KX_TRY(GetService(service, cloud));
-  return service->GetThirdSetting(*cloud, *setting);
+  return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
+    return service.GetThirdSetting(cloud, *setting);
+  });
 }
 
 HRESULT CKxPointCloud::put_ComponentFlag(VARIANT_BOOL flag) {

@@ -42,6 +42,14 @@ class CKxPointCloud final : public KxTwin<KxNodeObject, PointCloud, PointCloudPr
   HRESULT GetCloud(RDxPointCloudHolder*& cloud) const { return GetNode(cloud); }
   // The service of the cloud's own document, and the cloud.
   HRESULT GetService(IKxPointCloudService*& service, RDxPointCloudHolder*& cloud) const;
+  // What `call` answers with the two.
+  template <class Call>
+  HRESULT WithService(Call&& call) const {
+    IKxPointCloudService* service = nullptr;
+    RDxPointCloudHolder* cloud = nullptr;
+    KX_TRY(GetService(service, cloud));
+    return call(*service, *cloud);
+  }
 
   // From the cloud's own space to that of its part: its placement times its scale.
   HRESULT GetCloudTransform(ZmGeMatrix3d& transform) const;

@@ -32,9 +32,15 @@ set(sketch_fixture sketch/sketch_test.h)
 
 file(GLOB areas CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 list(FILTER areas EXCLUDE REGEX "^support$|\\.")
+# The tests of a folder are compiled eight at a time, as one: most of their time goes into the
+# same templates of GoogleTest and the support. The files of these folders share private names,
+# and the sweep's allocator has options of its own: they are compiled one by one.
+set(tests_apart "^tests/(sketch|assembly|components|relations|sweep/posix)/")
+string(APPEND tests_apart "|^tests/features/(sheetmetal|finish|patterns|sketched)/[^/]+$")
 foreach(area ${areas})
   add_executable(${area}_tests)
-  calvora_add_sources(${area}_tests tests/${area} EXCEPT "${scene_pattern}|/server/")
+  calvora_add_sources(${area}_tests tests/${area} EXCEPT "${scene_pattern}|/server/" BY_FOLDER
+                      AT_MOST 8 APART ${tests_apart})
   target_link_libraries(${area}_tests PRIVATE test_support)
   # Compiled as the shared code is, a program can use the same precompiled header.
   set_target_properties(${area}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)

@@ -5,11 +5,11 @@ set(CALVORA_EMPTY_SOURCE ${PROJECT_BINARY_DIR}/empty.cpp)
 file(CONFIGURE OUTPUT ${CALVORA_EMPTY_SOURCE} CONTENT "")
 
 # Replaces a list of sources by one file for each folder, which includes that folder's sources;
-# with AT_MOST, by one for each so many of them. Most of a source's time goes into its headers'
-# templates, so this builds about four times faster.
+# with AT_MOST, by one for each so many of them; SUFFIX ends their names. Most of a source's time
+# goes into its headers' templates, so this builds about four times faster.
 # CMake's own unity files hold absolute paths, which ccache could not share between checkouts.
 function(calvora_join_by_folder list)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" AT_MOST "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "AT_MOST;SUFFIX" "")
   set(units)
   foreach(source ${${list}})
     cmake_path(GET source PARENT_PATH folder)
@@ -31,7 +31,7 @@ function(calvora_join_by_folder list)
 
   set(joined)
   foreach(unit ${units})
-    set(file ${PROJECT_BINARY_DIR}/joined/${unit}.cpp)
+    set(file ${PROJECT_BINARY_DIR}/joined/${unit}${arg_SUFFIX}.cpp)
     file(CONFIGURE OUTPUT ${file} CONTENT "${includes_${unit}}")
     list(APPEND joined ${file})
   endforeach()

@@ -15,8 +15,15 @@ target_include_directories(googletest SYSTEM
 # The sanitizers watch the library and the host. Instrumenting assertions would double their cost.
 target_compile_options(googletest PUBLIC -O0 $<$<PLATFORM_ID:Linux>:-fno-sanitize=all>)
 
-file(GLOB_RECURSE scenes CONFIGURE_DEPENDS tests/*_scene.cpp tests/*/sweep_scenes.cpp)
-add_library(test_support OBJECT ${scenes})
+file(GLOB_RECURSE scenes CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*_scene.cpp
+     tests/*/sweep_scenes.cpp)
+# The scenes of a folder are compiled eight at a time, as one, but for those of tests/sketch, which
+# share private names.
+set(scenes_apart ${scenes})
+list(FILTER scenes_apart INCLUDE REGEX "^tests/sketch/")
+list(FILTER scenes EXCLUDE REGEX "^tests/sketch/")
+calvora_join_by_folder(scenes AT_MOST 8 SUFFIX _scenes)
+add_library(test_support OBJECT ${scenes} ${scenes_apart})
 calvora_add_sources(test_support tests/support BY_FOLDER EXCEPT ${scene_pattern})
 target_include_directories(test_support PUBLIC tests host)
 target_link_libraries(test_support PUBLIC calvora_host googletest)

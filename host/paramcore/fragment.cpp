@@ -54,12 +54,14 @@ void RDxFragment::OnCreated() {
 
 void RDxFragment::Adopt(std::unique_ptr<RDxNode> owned) {
   owned->fragment_ = this;
-  auto& ofClass = nodesByClass_[&owned->GetMeta()];
-  if (!ofClass) {
-    ofClass = std::make_unique<RSeObjectList<RDxNode>>(this);
+  // The class's list is made whole before it is entered, so that no allocation leaves a null one.
+  auto ofClass = nodesByClass_.find(&owned->GetMeta());
+  if (ofClass == nodesByClass_.end()) {
+    auto made = std::make_unique<RSeObjectList<RDxNode>>(this);
+    ofClass = nodesByClass_.emplace(&owned->GetMeta(), std::move(made)).first;
   }
   nodes_.Append(owned.get());
-  ofClass->Append(owned.get());
+  ofClass->second->Append(owned.get());
   RDxNode* node = Database()->Adopt(std::move(owned));
   for (RDxNode* input : node->Dependencies()) {
     node->LinkTo(*input);

@@ -15,8 +15,15 @@ target_include_directories(googletest SYSTEM
 # The sanitizers watch the library and the host. Instrumenting assertions would double their cost.
 target_compile_options(googletest PUBLIC -O0 $<$<PLATFORM_ID:Linux>:-fno-sanitize=all>)
 
-file(GLOB_RECURSE scenes CONFIGURE_DEPENDS tests/*_scene.cpp tests/*/sweep_scenes.cpp)
-add_library(test_support OBJECT ${scenes})
+file(GLOB_RECURSE scenes CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*_scene.cpp
+     tests/*/sweep_scenes.cpp)
+# The scenes of a folder are compiled eight at a time, as one, but for those of tests/sketch, which
+# share private names.
+set(scenes_apart ${scenes})
+list(FILTER scenes_apart INCLUDE REGEX "^tests/sketch/")
+list(FILTER scenes EXCLUDE REGEX "^tests/sketch/")
+calvora_join_by_folder(scenes AT_MOST 8 SUFFIX _scenes)
+add_library(test_support OBJECT ${scenes} ${scenes_apart})
 calvora_add_sources(test_support tests/support BY_FOLDER EXCEPT ${scene_pattern})
 target_include_directories(test_support PUBLIC tests host)
 target_link_libraries(test_support PUBLIC calvora_host googletest)
@@ -32,9 +39,15 @@ set(sketch_fixture sketch/sketch_test.h)
 
 file(GLOB areas CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
 list(FILTER areas EXCLUDE REGEX "^support$|\\.")
+# The tests of a folder are compiled eight at a time, as one: most of their time goes into the
+# same templates of GoogleTest and the support. The files of these folders share private names,
+# and the sweep's allocator has options of its own: they are compiled one by one.
+set(tests_apart "^tests/(sketch|assembly|components|relations|sweep/posix)/")
+string(APPEND tests_apart "|^tests/features/(sheetmetal|finish|patterns|sketched)/[^/]+$")
 foreach(area ${areas})
   add_executable(${area}_tests)
-  calvora_add_sources(${area}_tests tests/${area} EXCEPT "${scene_pattern}|/server/")
+  calvora_add_sources(${area}_tests tests/${area} EXCEPT "${scene_pattern}|/server/" BY_FOLDER
+                      AT_MOST 8 APART ${tests_apart})
   target_link_libraries(${area}_tests PRIVATE test_support)
   # Compiled as the shared code is, a program can use the same precompiled header.
   set_target_properties(${area}_tests PROPERTIES POSITION_INDEPENDENT_CODE OFF)

@@ -100,12 +100,12 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
     for (const RDxBody* body : part->GetSolidBodies()) {
       Add(sum, StateOf(*body, settings.density));
     }
-    for (const RDxDerivedPart* derived : part->GetFragment()->GetNodes().Items<RDxDerivedPart>()) {
+    for (const RDxDerivedPart* derived : part->GetFragment()->GetNodesOfKind<RDxDerivedPart>()) {
       if (derived->IsUnsuppressed())
         Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
     }
     for (const RDxDerivedAssembly* derived :
-         part->GetFragment()->GetNodes().Items<RDxDerivedAssembly>()) {
+         part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {
       if (derived->IsUnsuppressed())
         Add(sum, RDxKxUtil::GetDerivedAssemblyMass(*derived, settings.density));
     }

@@ -340,12 +340,12 @@ MIxMassPropState RDxKxUtil::GetDerivedAssemblyMass(const RDxDerivedAssembly& der
 std::vector<const RDxComponent*> RDxKxUtil::GetDerivationSources(const RDxComponent& component) {
   std::vector<const RDxComponent*> sources;
   if (const RDxFragment* fragment = component.GetFragment()) {
-    for (const RDxDerivedPart* derived : fragment->GetNodes().Items<RDxDerivedPart>()) {
+    for (const RDxDerivedPart* derived : fragment->GetNodesOfKind<RDxDerivedPart>()) {
       if (const RDxComponent* source = derived->GetCompDef(); source && !derived->IsFrozen()) {
         sources.push_back(source);
       }
     }
-    for (const RDxDerivedAssembly* derived : fragment->GetNodes().Items<RDxDerivedAssembly>()) {
+    for (const RDxDerivedAssembly* derived : fragment->GetNodesOfKind<RDxDerivedAssembly>()) {
       if (const RDxComponent* source = derived->GetCompDef(); source && !derived->IsFrozen()) {
         sources.push_back(source);
       }

@@ -54,7 +54,14 @@ void RDxFragment::OnCreated() {
 
 void RDxFragment::Adopt(std::unique_ptr<RDxNode> owned) {
   owned->fragment_ = this;
+  // The class's list is made whole before it is entered, so that no allocation leaves a null one.
+  auto ofClass = nodesByClass_.find(&owned->GetMeta());
+  if (ofClass == nodesByClass_.end()) {
+    auto made = std::make_unique<RSeObjectList<RDxNode>>(this);
+    ofClass = nodesByClass_.emplace(&owned->GetMeta(), std::move(made)).first;
+  }
   nodes_.Append(owned.get());
+  ofClass->second->Append(owned.get());
   RDxNode* node = Database()->Adopt(std::move(owned));
   for (RDxNode* input : node->Dependencies()) {
     node->LinkTo(*input);
@@ -67,6 +74,30 @@ HRESULT RDxFragment::DeleteNodes(const RDxNodes& nodes) {
     return S_OK;
   }
   return nodes.front()->Transact(L"Delete", [&] { return RDxDeletion(nodes).Run(); });
+}
+
+void RDxFragment::Unlist(RDxNode& node) {
+  nodes_.Remove(&node);
+  if (const auto ofClass = nodesByClass_.find(&node.GetMeta()); ofClass != nodesByClass_.end()) {
+    ofClass->second->Remove(&node);
+  }
+}
+
+std::vector<RDxNode*> RDxFragment::NodesOfKind(const RSeMetaType& kind) const {
+  std::vector<RDxNode*> found;
+  std::size_t classes = 0;
+  for (const auto& [meta, ofClass] : nodesByClass_) {
+    if (kind.IsMetaBaseOf(*meta) && !ofClass->empty()) {
+      const std::vector<RDxNode*> items = ofClass->Items();
+      found.insert(found.end(), items.begin(), items.end());
+      ++classes;
+    }
+  }
+  // Nodes of several classes are put back in the order of `GetNodes`.
+  if (classes > 1) {
+    std::ranges::sort(found, {}, [this](const RDxNode* node) { return *nodes_.IndexOf(node); });
+  }
+  return found;
 }
 
 RDxNode* RDxFragment::GetNode(RDxNodeId id) const {

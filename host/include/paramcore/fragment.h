@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,10 +47,20 @@ class KX_HOST_API RDxFragment : public RSeIDed {
 
   // In order of creation; `GetNodes().Items<RDxPlane>()` lists one kind.
   const RSeObjectList<RDxNode>& GetNodes() const { return nodes_; }
+  // What `GetNodes().Items<T>()` lists, found without walking the nodes of other classes: for a
+  // kind that a part has few of, among many nodes, on a path that runs on every change.
+  template <class T>
+  std::vector<T*> GetNodesOfKind() const {
+    std::vector<T*> found;
+    for (RDxNode* node : NodesOfKind(RSeMetaOf<T>())) {
+      found.push_back(static_cast<T*>(node));
+    }
+    return found;
+  }
   RDxNode* GetNode(RDxNodeId id) const;
 
   // Keeps a node out of `GetNodes`; `GetNode` still finds it.
-  void Unlist(RDxNode& node) { nodes_.Remove(&node); }
+  void Unlist(RDxNode& node);
 
   // "Sketch1", then "Sketch2", for the stem "Sketch".
   std::wstring NextName(const std::wstring& stem);
@@ -123,11 +134,15 @@ class KX_HOST_API RDxFragment : public RSeIDed {
 
   void OnCreated() override;
   void Adopt(std::unique_ptr<RDxNode> owned);
+  std::vector<RDxNode*> NodesOfKind(const RSeMetaType& kind) const;
 
   RDxObject* const container_;
   RDxFragment* const parent_;
   BKxEntry* rootEntry_ = nullptr;
   RDxStopNode* stopNode_ = nullptr;
   RSeObjectList<RDxNode> nodes_{this};
+  // The same nodes by their own class. An empty list is as good as none, so only the lists
+  // journal their changes.
+  std::unordered_map<const RSeMetaType*, std::unique_ptr<RSeObjectList<RDxNode>>> nodesByClass_;
   RSeMap<std::wstring, int> namesIssued_{this};
 };

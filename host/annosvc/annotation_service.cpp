@@ -21,37 +21,9 @@ constexpr wchar_t kEditLeader[] = L"Edit Leader";
 // Landings shorter than this, and points nearer than this, are taken as none and as one.
 constexpr double kLandingTolerance = 1e-10;
 
-// The point constraint that says where on an edge the anchor sits.
-RDxNode* EdgePlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
-  switch (anchor.place) {
-    case KxAnchorRecord::Place::kStart:
-      return fragment.CreateHelper<DUx3DAStartPointConstraint>();
-    case KxAnchorRecord::Place::kEnd:
-      return fragment.CreateHelper<DUx3DAEndPointConstraint>();
-    case KxAnchorRecord::Place::kCenter:
-      return fragment.CreateHelper<DUx3DAArcCenterPointConstraint>();
-    default:
-      return fragment.CreateHelper<DUx3DAParametricPointConstraint>(anchor.fraction);
-  }
-}
-
-// A helper that follows the face, edge or vertex through its id; null for another entity.
-RDxNode* FollowEntity(RDxFragment& fragment, const MIxENTITY& entity) {
-  switch (entity.Kind()) {
-    case MIxKind::kFace:
-      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, entity);
-    case MIxKind::kEdge:
-      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, entity);
-    case MIxKind::kVertex:
-      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, entity);
-    default:
-      return nullptr;
-  }
-}
-
 // A helper that follows the face or edge, or else the work geometry itself; null for neither.
 RDxNode* FollowGeometry(RDxFragment& fragment, const KxAssociatedGeometry& geometry) {
-  return geometry.entity ? FollowEntity(fragment, geometry.entity) : geometry.geometry;
+  return geometry.entity ? KxFollowEntity(fragment, geometry.entity) : geometry.geometry;
 }
 
 // A plane of the fragment that lies and turns as this one does, or else a new one, taken from
@@ -72,36 +44,6 @@ DUx3daOrientedPlaneConstraint* SharePlane(RDxFragment& fragment, const ZmGePlane
   return made;
 }
 
-// What the anchor depends on: the geometry, or the id of the entity that a helper follows,
-// then the point constraint on that helper.
-RDxNodes AnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor) {
-  if (!anchor.entity) {
-    return anchor.geometry ? RDxNodes{anchor.geometry} : RDxNodes{};
-  }
-  RDxNode* helper = FollowEntity(fragment, anchor.entity);
-  if (!helper) {
-    return {};
-  }
-  RDxNode* place = nullptr;
-  switch (anchor.entity.Kind()) {
-    case MIxKind::kFace:
-      place = fragment.CreateHelper<DUx3DASurfacePointConstraint>(
-          DUx3daSurfaceParameters(MIxFACE(anchor.entity), anchor.point));
-      break;
-    case MIxKind::kEdge:
-      place = EdgePlace(fragment, anchor);
-      break;
-    default:
-      break;
-  }
-  RDxNodes dependencies{helper->Dependencies().front()};
-  if (place) {
-    place->SetDependencies({helper});
-    dependencies.push_back(place);
-  }
-  return dependencies;
-}
-
 // The symbol lets go of its associated geometry; the helpers that follow an entity go, with
 // their ids.
 HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
@@ -116,7 +58,7 @@ HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
 // The anchor replaces those of the annotation.
 HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
   RDxFragment& fragment = *annotation.GetFragment();
-  const RDxNodes dependencies = AnchorDependencies(fragment, record);
+  const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
   KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
              E_INVALIDARG);
   KX_TRY(KxDeleteAnchors(annotation));

@@ -15,56 +15,12 @@ namespace dimension_service {
 
 constexpr wchar_t kEditDimension[] = L"Edit Dimension";
 
-// The helper that follows a face, an edge or a vertex through its id; null for another entity.
-RDxNode* FollowedEntity(RDxFragment& fragment, const MIxENTITY& entity) {
-  switch (entity.Kind()) {
-    case MIxKind::kFace:
-      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, entity);
-    case MIxKind::kEdge:
-      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, entity);
-    case MIxKind::kVertex:
-      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, entity);
-    default:
-      return nullptr;
-  }
-}
-
-// Where on an edge an anchor sits; a fraction of the way stands for the edge as a whole.
-RDxNode* AnchorPlace(RDxFragment& fragment, const KxAnchorRecord& anchor) {
-  switch (anchor.place) {
-    case KxAnchorRecord::Place::kStart:
-      return fragment.CreateHelper<DUx3DAStartPointConstraint>();
-    case KxAnchorRecord::Place::kEnd:
-      return fragment.CreateHelper<DUx3DAEndPointConstraint>();
-    case KxAnchorRecord::Place::kCenter:
-      return fragment.CreateHelper<DUx3DAArcCenterPointConstraint>();
-    default:
-      return fragment.CreateHelper<DUx3DAParametricPointConstraint>(anchor.fraction);
-  }
-}
-
 // An anchor on the entity through an id of its own, or on the work geometry itself.
 HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
   RDxFragment& fragment = *dimension.GetFragment();
-  RDxNodes dependencies;
-  if (!record.entity) {
-    KX_REQUIRE(record.geometry && record.geometry->GetFragment() == &fragment, E_INVALIDARG);
-    dependencies.push_back(record.geometry);
-  } else {
-    RDxNode* helper = FollowedEntity(fragment, record.entity);
-    KX_REQUIRE(helper, E_INVALIDARG);
-    dependencies.push_back(helper->Dependencies().front());
-    RDxNode* place = nullptr;
-    if (record.entity.Kind() == MIxKind::kEdge) {
-      place = AnchorPlace(fragment, record);
-    } else if (record.entity.Kind() == MIxKind::kFace) {
-      place = fragment.CreateHelper<DUx3DASurfacePointConstraint>();
-    }
-    if (place) {
-      place->SetDependencies({helper});
-      dependencies.push_back(place);
-    }
-  }
+  const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
+  KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
+             E_INVALIDARG);
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
   dimension.AppendAnchor(anchor);

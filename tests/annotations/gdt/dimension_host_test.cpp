@@ -7,6 +7,7 @@
 #include "annomodel/dimension_print.h"
 #include "annosvc/dimension_service.h"
 #include "annotations/annotation_test.h"
+#include "annotations/gdt/host_block_entities.h"
 #include "objstore/services.h"
 #include "paramcore/fragment.h"
 #include "support/solids.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using Kind = KxDimensionRecord::Kind;
-
-const ZmGePlane kXY({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
 
 // A 2 x 3 x 4 cm block from the origin, and dimensions between its vertices and faces.
 class DimensionHostTest : public AnnotationTest {

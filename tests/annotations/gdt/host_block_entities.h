@@ -2,6 +2,9 @@
 
 #include "support/solids.h"
 
+// The plane of the blocks' bottoms.
+inline const ZmGePlane kXY({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+
 // The vertex of the body at the point; none when there is none.
 inline MIxVERTEX VertexOf(const RDxBody* body, const ZmGePoint3d& point) {
   for (const MIxVERTEX& vertex : PartsOf<MIxVERTEX>(body)) {

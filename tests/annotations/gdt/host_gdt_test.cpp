@@ -14,8 +14,6 @@ namespace {
 
 using TargetType = DUxDatumTargetState::EDatumTargetType;
 
-const ZmGePlane kXY({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-
 // A 2 x 3 x 4 cm block from the origin.
 class GdtHostTest : public AnnotationTest {
  protected:

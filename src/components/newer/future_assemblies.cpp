@@ -5,6 +5,7 @@
 #include "compmodel/newer_release.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/hub/reference_components.h"
+#include "components/newer/future_collection.h"
 #include "components/newer/future_parts.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/item_lookup.h"
@@ -237,35 +238,20 @@ HRESULT CKxDerivedFutureAssemblyComponents::GetPart(RDxPart*& part) {
 // The derived assemblies that a newer-release file brought, whatever their link.
 HRESULT CKxDerivedFutureAssemblyComponents::GetDerivedAssemblies(
     std::vector<RDxDerivedAssembly*>& assemblies) {
-  assemblies.clear();
-  RDxPart* part = nullptr;
-  KX_TRY(GetPart(part));
-  for (RDxFutureDerivedSynchronizer* synchronizer :
-       part->GetFragment()->GetNodes().Items<RDxFutureDerivedSynchronizer>()) {
-    if (RDxDerivedAssembly* derived = synchronizer->GetDerivedAssembly())
-      assemblies.push_back(derived);
-  }
-  return S_OK;
+  return KxListFutureDerived(*this, &RDxFutureDerivedSynchronizer::GetDerivedAssembly, assemblies);
 }
 
 HRESULT CKxDerivedFutureAssemblyComponents::GetOrCreateComponent(
     RDxDerivedAssembly* derived, IKxComponentOccurrence* occurrence,
     CComPtr<CKxDerivedFutureAssemblyComponent>& component) {
-  component.Release();
-  KX_REQUIRE(derived, E_INVALIDARG);
-  component = components_.GetOrCreate({RSeFatTransactedRef(derived), occurrence}, *this, derived,
-                                      occurrence);
-  return component ? S_OK : E_FAIL;
+  return KxGetFutureComponent(components_, *this, derived, occurrence, component);
 }
 
 HRESULT CKxDerivedFutureAssemblyComponents::GetComponentObject(RDxDerivedAssembly* derived,
                                                                IKxComponentOccurrence* occurrence,
                                                                REFIID iid, void** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  CComPtr<CKxDerivedFutureAssemblyComponent> component;
-  KX_TRY(GetOrCreateComponent(derived, occurrence, component));
-  return KxHandOut(component, iid, result);
+  return KxHandOutFutureComponent<CKxDerivedFutureAssemblyComponent>(*this, derived, occurrence,
+                                                                     iid, result);
 }
 
 HRESULT CKxDerivedFutureAssemblyComponents::get_Parent(IDispatch** result) {
@@ -281,28 +267,13 @@ HRESULT CKxDerivedFutureAssemblyComponents::get_Item(LONG index,
 
 HRESULT CKxDerivedFutureAssemblyComponents::CreateDefinition(
     BSTR fullFileName, DerivedFutureAssemblyDefinition** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_TRY(KxCheckFutureFile(fullFileName));
-  return KxCreate<CKxDerivedFutureAssemblyDefinition>(result, *this, std::wstring(fullFileName));
+  return KxCreateFutureDefinition<CKxDerivedFutureAssemblyDefinition>(*this, fullFileName, result);
 }
 
-// The definition stays as it is, to be added again.
 HRESULT CKxDerivedFutureAssemblyComponents::Add(DerivedFutureAssemblyDefinition* definition,
                                                 DerivedFutureAssemblyComponent** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* own = KxOwnObject<CKxDerivedFutureAssemblyDefinition>(definition);
-  KX_REQUIRE(own, E_FAIL);
-  RDxPart* part = nullptr;
-  IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(Hub().GetDerivedEditing(part, operations));
-  KxFutureImport import;
-  KX_TRY(own->GetIncludeList(import, false));
-  RDxDerivedAssembly* derived = nullptr;
-  KX_TRY(operations->CreateFutureDerivedAssembly(*part, import, derived));
-  CComPtr<CKxDerivedFutureAssemblyComponent> component;
-  KX_TRY(GetOrCreateComponent(derived, nullptr, component));
-  return KxHandOut(component, result);
+  return KxAddFutureComponent<CKxDerivedFutureAssemblyDefinition,
+                              CKxDerivedFutureAssemblyComponent>(
+      *this, definition, false, &IKxDerivedComponentOperations::CreateFutureDerivedAssembly,
+      result);
 }

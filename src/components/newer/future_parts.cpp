@@ -6,6 +6,7 @@
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
+#include "components/newer/future_collection.h"
 #include "components/newer/future_definition.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
@@ -91,35 +92,20 @@ HRESULT CKxDerivedFuturePartComponents::GetPart(RDxPart*& part) {
 
 // The derived parts that a newer-release file brought, whatever their link.
 HRESULT CKxDerivedFuturePartComponents::GetDerivedParts(std::vector<RDxDerivedPart*>& parts) {
-  parts.clear();
-  RDxPart* part = nullptr;
-  KX_TRY(GetPart(part));
-  for (RDxFutureDerivedSynchronizer* synchronizer :
-       part->GetFragment()->GetNodes().Items<RDxFutureDerivedSynchronizer>()) {
-    if (RDxDerivedPart* derived = synchronizer->GetDerivedPart())
-      parts.push_back(derived);
-  }
-  return S_OK;
+  return KxListFutureDerived(*this, &RDxFutureDerivedSynchronizer::GetDerivedPart, parts);
 }
 
 HRESULT CKxDerivedFuturePartComponents::GetOrCreateComponent(
     RDxDerivedPart* part, IKxComponentOccurrence* occurrence,
     CComPtr<CKxDerivedFuturePartComponent>& component) {
-  component.Release();
-  KX_REQUIRE(part, E_INVALIDARG);
-  component =
-      components_.GetOrCreate({RSeFatTransactedRef(part), occurrence}, *this, part, occurrence);
-  return component ? S_OK : E_FAIL;
+  return KxGetFutureComponent(components_, *this, part, occurrence, component);
 }
 
 HRESULT CKxDerivedFuturePartComponents::GetComponentObject(RDxDerivedPart* part,
                                                            IKxComponentOccurrence* occurrence,
                                                            REFIID iid, void** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  CComPtr<CKxDerivedFuturePartComponent> component;
-  KX_TRY(GetOrCreateComponent(part, occurrence, component));
-  return KxHandOut(component, iid, result);
+  return KxHandOutFutureComponent<CKxDerivedFuturePartComponent>(*this, part, occurrence, iid,
+                                                                 result);
 }
 
 HRESULT CKxDerivedFuturePartComponents::get_Parent(IDispatch** result) {
@@ -137,30 +123,13 @@ HRESULT CKxDerivedFuturePartComponents::get__NewEnum(IUnknown** result) {
 
 HRESULT CKxDerivedFuturePartComponents::CreateDefinition(BSTR fullFileName,
                                                          DerivedFuturePartDefinition** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_TRY(KxCheckFutureFile(fullFileName));
-  return KxCreate<CKxDerivedFuturePartDefinition>(result, *this, std::wstring(fullFileName));
+  return KxCreateFutureDefinition<CKxDerivedFuturePartDefinition>(*this, fullFileName, result);
 }
 
-// The definition stays as it is, to be added again.
 HRESULT CKxDerivedFuturePartComponents::Add(DerivedFuturePartDefinition* definition,
                                             DerivedFuturePartComponent** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* own = KxOwnObject<CKxDerivedFuturePartDefinition>(definition);
-  KX_REQUIRE(own, E_FAIL);
-  RDxPart* part = nullptr;
-  IKxDerivedComponentOperations* operations = nullptr;
-  KX_TRY(Hub().GetDerivedEditing(part, operations));
-  KxFutureImport import;
-  KX_TRY(own->GetIncludeList(import, true));
-  RDxDerivedPart* derived = nullptr;
-  KX_TRY(operations->CreateFutureDerivedPart(*part, import, derived));
-  CComPtr<CKxDerivedFuturePartComponent> component;
-  KX_TRY(GetOrCreateComponent(derived, nullptr, component));
-  return KxHandOut(component, result);
+  return KxAddFutureComponent<CKxDerivedFuturePartDefinition, CKxDerivedFuturePartComponent>(
+      *this, definition, true, &IKxDerivedComponentOperations::CreateFutureDerivedPart, result);
 }
 
 CComPtr<CKxDerivedFuturePartComponents> KxGetDerivedFuturePartComponents(

@@ -3,38 +3,22 @@
 #include "compmodel/underlays.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
-#include "paramcore/browser_util.h"
+#include "underlays/browser_nodes.h"
 
 HRESULT CKxMeshFeatureSets::CollectFolders(std::vector<RDxMeshFolder*>& folders) {
-  folders.clear();
-  KX_REQUIRE(Factory(), E_FAIL);
-  RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
-  KX_REQUIRE(root, E_FAIL);
-  for (RDxNode* node : RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(*root)) {
-    if (auto* folder = KxMetaCast<RDxMeshFolder>(node))
-      folders.push_back(folder);
-  }
-  return S_OK;
+  return KxCollectBrowserNodes(Factory(), folders);
 }
 
 HRESULT CKxMeshFeatureSets::GetFeatureSetObject(RDxMeshFolder* folder,
                                                 IKxComponentOccurrence* occurrence,
                                                 CComPtr<CKxMeshFeatureSet>& set) {
-  set.Release();
-  KX_REQUIRE(folder, E_INVALIDARG);
-  set = sets_.GetOrCreate({RSeFatTransactedRef(folder), occurrence}, *this, folder, occurrence);
-  return set ? S_OK : E_OUTOFMEMORY;
+  return KxGetNodeObject(sets_, *this, folder, occurrence, set);
 }
 
 HRESULT CKxMeshFeatureSets::GetFeatureSetInterface(RDxMeshFolder* folder,
                                                    IKxComponentOccurrence* occurrence, REFIID iid,
                                                    void** result) {
-  KX_REQUIRE(folder && result, E_INVALIDARG);
-  *result = nullptr;
-  CComPtr<CKxMeshFeatureSet> set;
-  KX_TRY(GetFeatureSetObject(folder, occurrence, set));
-  return KxHandOut(set, iid, result);
+  return KxGetNodeInterface(sets_, *this, folder, occurrence, iid, result);
 }
 
 HRESULT CKxMeshFeatureSets::WrapItem(RDxMeshFolder* const& folder, MeshFeatureSet** result) {

@@ -10,10 +10,10 @@
 #include "core/transient.h"
 #include "idl/collections.h"
 #include "idl/components.h"
-#include "paramcore/browser_util.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/text.h"
+#include "underlays/browser_nodes.h"
 #include "underlays/pointclouds/cloud_services.h"
 
 namespace {
@@ -77,35 +77,19 @@ HRESULT ReadOptions(const VARIANT& options, KxPointCloudAttachment& attachment) 
 }  // namespace
 
 HRESULT CKxPointClouds::ListItems(Entries& clouds) {
-  clouds.clear();
-  KX_REQUIRE(Factory(), E_FAIL);
-  RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
-  KX_REQUIRE(root, E_FAIL);
-  for (RDxNode* node : RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(*root)) {
-    if (auto* cloud = KxMetaCast<RDxPointCloudHolder>(node))
-      clouds.push_back(cloud);
-  }
-  return S_OK;
+  return KxCollectBrowserNodes(Factory(), clouds);
 }
 
 HRESULT CKxPointClouds::GetPointCloudObject(RDxPointCloudHolder* cloud,
                                             IKxComponentOccurrence* occurrence,
                                             CComPtr<CKxPointCloud>& result) {
-  result.Release();
-  KX_REQUIRE(cloud, E_INVALIDARG);
-  result = clouds_.GetOrCreate({RSeFatTransactedRef(cloud), occurrence}, *this, cloud, occurrence);
-  return result ? S_OK : E_OUTOFMEMORY;
+  return KxGetNodeObject(clouds_, *this, cloud, occurrence, result);
 }
 
 HRESULT CKxPointClouds::GetPointCloudInterface(RDxPointCloudHolder* cloud,
                                                IKxComponentOccurrence* occurrence, REFIID iid,
                                                void** result) {
-  KX_REQUIRE(cloud && result, E_INVALIDARG);
-  *result = nullptr;
-  CComPtr<CKxPointCloud> made;
-  KX_TRY(GetPointCloudObject(cloud, occurrence, made));
-  return KxHandOut(made, iid, result);
+  return KxGetNodeInterface(clouds_, *this, cloud, occurrence, iid, result);
 }
 
 HRESULT CKxPointClouds::WrapItem(RDxPointCloudHolder* const& cloud, PointCloud** result) {

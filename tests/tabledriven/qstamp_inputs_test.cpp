@@ -128,6 +128,38 @@ TEST_F(QStampInputsTest, AFreshDefinitionKeepsWhatIsPickedAndTypedWithoutATransa
   EXPECT_EQ(Stamps()(L"Count").Integer(), 0);
 }
 
+// A placed qStamp's definition takes a new handle after each edit; its inputs keep answering.
+TEST_F(QStampInputsTest, APlacedqStampsInputsAnswerAcrossEdits) {
+  SeedTemplate(L"inputs-held.qst");
+  const Late placed = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"inputs-held.qst"));
+  ASSERT_OK(placed.Result());
+  const Late inputs = placed(L"qStampDefinition")(L"qStampInputs");
+  const Late depth = inputs(L"Item", LONG{1});
+  const Late entity = inputs(L"Item", LONG{2});
+  ASSERT_OK(depth.Result());
+  const Late parameter = depth(L"Parameter");
+  ASSERT_OK(parameter.Result());
+
+  ASSERT_OK(parameter.Put(L"Expression", L"2 cm"));
+  EXPECT_EQ(depth(L"Name").Text(), L"Depth");
+  EXPECT_EQ(depth(L"Text").Text(), L"How deep");
+  EXPECT_EQ(depth(L"Code").Integer(), 7);
+  EXPECT_TRUE(depth(L"Flag").Flag());
+  EXPECT_DOUBLE_EQ(depth(L"Value").Number(), 2.0);
+  EXPECT_EQ(depth(L"Parameter").Object(), parameter.Object());
+  EXPECT_EQ(entity(L"Name").Text(),
+            L"Pick " + std::to_wstring(static_cast<LONG>(KxqStampInputKind::kEntity)));
+  EXPECT_OK(entity(L"Entity").Result());
+  EXPECT_EQ(inputs(L"Count").Integer(), 5);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(depth(L"Value").Number(), 0.5);
+
+  // Once the qStamp is gone, so are its inputs.
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_HR(depth(L"Name").Result(), E_FAIL);
+  EXPECT_HR(depth(L"Value").Result(), E_FAIL);
+}
+
 TEST_F(QStampInputsTest, NullsAndUnknownKindsAreRefused) {
   KxqStampTemplate stamp;
   stamp.fileName = L"inputs-odd.qst";

@@ -55,25 +55,38 @@ HRESULT CKxqStampDefinition::GetSource(RDxFeature*& feature) {
 }
 
 ULONGLONG CKxqStampDefinition::GetDefinitionHandle() {
-  if (!source_)
-    return handle_;
+  ULONGLONG handle = 0;
+  return SUCCEEDED(FindDefinitionHandle(handle)) ? handle : 0;
+}
+
+HRESULT CKxqStampDefinition::FindDefinitionHandle(ULONGLONG& handle) {
+  handle = 0;
+  if (!source_) {
+    handle = handle_;
+    return handle ? S_OK : E_FAIL;
+  }
   IKxTableService* service = nullptr;
-  if (FAILED(GetTableService(service)))
-    return 0;
+  KX_REQUIRE(SUCCEEDED(GetTableService(service)), E_FAIL);
   const std::uint64_t now = KxCurrentTransactionId(Factory());
-  if (handle_ && made_.IsCurrent(now))
-    return handle_;
+  if (handle_ && made_.IsCurrent(now)) {
+    handle = handle_;
+    return S_OK;
+  }
   if (handle_) {
     service->ReleaseStampDefinition(handle_);
     handle_ = 0;
   }
   RDxFeature* feature = nullptr;
-  if (FAILED(GetSource(feature)) || !feature)
-    return 0;
-  if (FAILED(service->OpenPlacedStampDefinition(feature, punchTool_, handle_)))
-    return handle_ = 0;
+  KX_REQUIRE(SUCCEEDED(GetSource(feature)) && feature, E_FAIL);
+  // Memory that runs out is told as such, so that a call made again can succeed.
+  if (const HRESULT opened = service->OpenPlacedStampDefinition(feature, punchTool_, handle_);
+      FAILED(opened)) {
+    handle_ = 0;
+    return opened == E_OUTOFMEMORY ? opened : E_FAIL;
+  }
   made_.Renew(now);
-  return handle_;
+  handle = handle_;
+  return S_OK;
 }
 
 HRESULT CKxqStampDefinition::GetHandleAndService(ULONGLONG& handle, IKxTableService*& service) {

@@ -35,6 +35,8 @@ class CKxqStampDefinition final : public KxAutomation<XObjectSupport, qStampDefi
   bool IsFresh() const { return !source_ && !ofComponent_; }
   // The handle for the present transaction; 0 when none can be had.
   ULONGLONG GetDefinitionHandle();
+  // The same, telling why there is none: E_OUTOFMEMORY when memory ran out, else E_FAIL.
+  HRESULT FindDefinitionHandle(ULONGLONG& handle);
   // After the definition was placed as a component: its handle is given back, so that it is
   // placed at most once; one of a placed qStamp makes itself a new handle.
   void UseUp();

@@ -18,24 +18,25 @@
 
 namespace {
 
-// A text of the service as a new string: E_FAIL when it cannot be made.
+// A text of the service as a new string: E_OUTOFMEMORY when it cannot be made.
 HRESULT TextOut(const std::wstring& text, BSTR* result) {
-  return SUCCEEDED(CopyToBstr(text, result)) && *result ? S_OK : E_FAIL;
+  return SUCCEEDED(CopyToBstr(text, result)) && *result ? S_OK : E_OUTOFMEMORY;
 }
 
 // The object of an input of the kind; null for a code that names no kind.
-CComPtr<IDispatch> MakeInput(LONG kind, CKxqStampInputs& inputs, ULONGLONG id) {
+CComPtr<IDispatch> MakeInput(LONG kind, CKxqStampInputs& inputs, ULONGLONG handle,
+                             std::size_t position, ULONGLONG id) {
   switch (static_cast<KxqStampInputKind>(kind)) {
     case KxqStampInputKind::kParameter:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampParameterInput>(inputs, id));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampParameterInput>(inputs, handle, position, id));
     case KxqStampInputKind::kEntity:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampEntityInput>(inputs, id));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampEntityInput>(inputs, handle, position, id));
     case KxqStampInputKind::kWorkPlane:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampWorkPlaneInput>(inputs, id));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampWorkPlaneInput>(inputs, handle, position, id));
     case KxqStampInputKind::kSketchPlane:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampSketchPlaneInput>(inputs, id));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampSketchPlaneInput>(inputs, handle, position, id));
     case KxqStampInputKind::kVector:
-      return CComQIPtr<IDispatch>(KxNew<CKxqStampVectorInput>(inputs, id));
+      return CComQIPtr<IDispatch>(KxNew<CKxqStampVectorInput>(inputs, handle, position, id));
   }
   return {};
 }
@@ -46,10 +47,9 @@ CComPtr<IDispatch> MakeInput(LONG kind, CKxqStampInputs& inputs, ULONGLONG id) {
 
 CKxqStampInputs::CKxqStampInputs(CKxqStampDefinition& definition) : KxAutomation(definition) {}
 
-HRESULT CKxqStampInputs::ListInputIds(std::vector<ULONGLONG>& ids) {
+HRESULT CKxqStampInputs::ListInputIds(ULONGLONG& handle, std::vector<ULONGLONG>& ids) {
   ids.clear();
-  const ULONGLONG handle = Definition().GetDefinitionHandle();
-  KX_REQUIRE(handle, E_FAIL);
+  KX_TRY(Definition().FindDefinitionHandle(handle));
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(Definition().GetTableService(service)), E_FAIL);
   return service->ListStampInputs(handle, ids);
@@ -57,8 +57,9 @@ HRESULT CKxqStampInputs::ListInputIds(std::vector<ULONGLONG>& ids) {
 
 HRESULT CKxqStampInputs::get_Count(LONG* result) {
   KX_REQUIRE(result, E_INVALIDARG);
+  ULONGLONG handle = 0;
   std::vector<ULONGLONG> ids;
-  KX_TRY(ListInputIds(ids));
+  KX_TRY(ListInputIds(handle, ids));
   *result = static_cast<LONG>(ids.size());
   return S_OK;
 }
@@ -66,16 +67,18 @@ HRESULT CKxqStampInputs::get_Count(LONG* result) {
 HRESULT CKxqStampInputs::get_Item(LONG index, qStampInput** result) {
   KX_REQUIRE(index >= 1 && result, E_INVALIDARG);
   *result = nullptr;
+  ULONGLONG handle = 0;
   std::vector<ULONGLONG> ids;
-  KX_TRY(ListInputIds(ids));
+  KX_TRY(ListInputIds(handle, ids));
   KX_REQUIRE(static_cast<std::size_t>(index) <= ids.size(), E_INVALIDARG);
-  const ULONGLONG id = ids[static_cast<std::size_t>(index - 1)];
+  const auto position = static_cast<std::size_t>(index - 1);
+  const ULONGLONG id = ids[position];
   KX_REQUIRE(id, E_FAIL);
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(Definition().GetTableService(service)), E_FAIL);
   LONG kind = 0;
   KX_TRY(service->GetStampInputKind(id, kind));
-  const CComPtr<IDispatch> input = MakeInput(kind, *this, id);
+  const CComPtr<IDispatch> input = MakeInput(kind, *this, handle, position, id);
   KX_REQUIRE(input, E_OUTOFMEMORY);
   return input->QueryInterface(KX_IID_AND_OUT(result));
 }
@@ -113,14 +116,36 @@ HRESULT CKxqStampInputBase::GetService(IKxTableService*& service) {
   return Definition().GetTableService(service);
 }
 
+HRESULT CKxqStampInputBase::FindId(ULONGLONG& id) {
+  id = 0;
+  ULONGLONG handle = 0;
+  KX_TRY(Definition().FindDefinitionHandle(handle));
+  if (handle != handle_) {
+    std::vector<ULONGLONG> ids;
+    KX_TRY(OwnerAs<CKxqStampInputs>().ListInputIds(handle, ids));
+    KX_REQUIRE(position_ < ids.size() && ids[position_], E_FAIL);
+    id_ = ids[position_];
+    handle_ = handle;
+  }
+  id = id_;
+  return S_OK;
+}
+
+HRESULT CKxqStampInputBase::GetServiceAndId(IKxTableService*& service, ULONGLONG& id) {
+  KX_TRY(GetService(service));
+  return FindId(id);
+}
+
 HRESULT CKxqStampInputBase::GetName(BSTR* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KX_REQUIRE(id_, E_FAIL);
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(GetService(service)), E_FAIL);
+  ULONGLONG id = 0;
+  KX_TRY(FindId(id));
   std::wstring name;
-  KX_TRY(service->GetStampInputName(id_, name));
+  KX_TRY(service->GetStampInputName(id, name));
   return TextOut(name, result);
 }
 
@@ -130,9 +155,10 @@ HRESULT CKxqStampInputBase::GetText(BSTR* result) {
   KX_REQUIRE(id_, E_FAIL);
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::wstring text;
-  KX_TRY(service->GetStampInputText(id_, text));
+  KX_TRY(service->GetStampInputText(id, text));
   KX_REQUIRE(SUCCEEDED(CopyToBstr(text, result)), E_OUTOFMEMORY);
   return S_OK;
 }
@@ -141,9 +167,10 @@ HRESULT CKxqStampInputBase::GetCode(LONG* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   ULONG code = 0;
-  KX_REQUIRE(SUCCEEDED(service->GetStampInputCode(id_, code)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(service->GetStampInputCode(id, code)), E_FAIL);
   *result = static_cast<LONG>(code);
   return S_OK;
 }
@@ -155,9 +182,10 @@ HRESULT CKxqStampInputBase::GetPick(KxStampInputObject which, IDispatch** result
   if (!IsFresh())
     return S_OK;
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   RSeIDed* picked = nullptr;
-  KX_TRY(service->GetStampInputObject(id_, which, picked));
+  KX_TRY(service->GetStampInputObject(id, which, picked));
   if (!picked)
     return S_OK;
   KX_REQUIRE(Factory(), E_FAIL);
@@ -170,17 +198,19 @@ HRESULT CKxqStampInputBase::PutPick(KxStampInputObject which, IDispatch* object)
   RSeIDed* picked = KxGetInternalObject(object);
   KX_REQUIRE(picked, E_INVALIDARG);
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
-  return service->SetStampInputObject(id_, which, picked);
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
+  return service->SetStampInputObject(id, which, picked);
 }
 
 HRESULT CKxqStampInputBase::GetFreshFlag(KxStampInputFlag which, VARIANT_BOOL* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   bool flag = false;
-  KX_TRY(service->GetStampInputFlag(id_, which, flag));
+  KX_TRY(service->GetStampInputFlag(id, which, flag));
   *result = flag ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
@@ -188,8 +218,9 @@ HRESULT CKxqStampInputBase::GetFreshFlag(KxStampInputFlag which, VARIANT_BOOL* r
 HRESULT CKxqStampInputBase::PutFreshFlag(KxStampInputFlag which, VARIANT_BOOL value) {
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
-  return service->SetStampInputFlag(id_, which, value != VARIANT_FALSE);
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
+  return service->SetStampInputFlag(id, which, value != VARIANT_FALSE);
 }
 
 // The kinds.
@@ -215,14 +246,15 @@ HRESULT CKxqStampSketchPlaneInput::SetPlacement(IDispatch* point, IDispatch* dir
   KX_REQUIRE(point && direction, E_INVALIDARG);
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
-  KX_TRY(service->SetStampInputOffset(id_, offset));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
+  KX_TRY(service->SetStampInputOffset(id, offset));
   CComPtr<IKxValue<ZmGePoint3d>> origin;
   KX_TRY(point->QueryInterface(IidOf<IKxValue<ZmGePoint3d>>(), reinterpret_cast<void**>(&origin)));
   CComPtr<IKxValue<ZmGeVector3d>> toward;
   KX_TRY(direction->QueryInterface(IidOf<IKxValue<ZmGeVector3d>>(),
                                    reinterpret_cast<void**>(&toward)));
-  return service->SetStampInputPlacement(id_, origin->GetValue(), toward->GetValue());
+  return service->SetStampInputPlacement(id, origin->GetValue(), toward->GetValue());
 }
 
 HRESULT CKxqStampSketchPlaneInput::get_Flag(VARIANT_BOOL* result) {
@@ -270,9 +302,10 @@ HRESULT CKxqStampVectorInput::put_Flag(VARIANT_BOOL value) {
 
 HRESULT CKxqStampParameterInput::GetUnits(CComVariant& units) {
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::wstring text;
-  KX_TRY(service->GetStampInputUnits(id_, text));
+  KX_TRY(service->GetStampInputUnits(id, text));
   units = CComVariant(text.c_str());
   return units.vt == VT_BSTR ? S_OK : E_OUTOFMEMORY;
 }
@@ -294,9 +327,10 @@ HRESULT CKxqStampParameterInput::get_Parameter(Parameter** result) {
   if (IsFresh())
     return S_OK;
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   RSeIDed* parameter = nullptr;
-  KX_REQUIRE(SUCCEEDED(service->GetStampInputParameter(id_, parameter)) && parameter, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(service->GetStampInputParameter(id, parameter)) && parameter, E_FAIL);
   KX_REQUIRE(Factory(), E_FAIL);
   return Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(result));
 }
@@ -306,9 +340,10 @@ HRESULT CKxqStampParameterInput::get_ParameterText(BSTR* result) {
   *result = nullptr;
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::wstring text;
-  KX_TRY(service->GetStampInputParameterText(id_, text));
+  KX_TRY(service->GetStampInputParameterText(id, text));
   return TextOut(text, result);
 }
 
@@ -323,9 +358,10 @@ HRESULT CKxqStampParameterInput::get_Expression(BSTR* result) {
     return parameter->get_Expression(result);
   }
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::wstring text;
-  KX_TRY(service->GetStampInputExpression(id_, text));
+  KX_TRY(service->GetStampInputExpression(id, text));
   return TextOut(text, result);
 }
 
@@ -333,20 +369,22 @@ HRESULT CKxqStampParameterInput::get_Expression(BSTR* result) {
 HRESULT CKxqStampParameterInput::put_Expression(BSTR expression) {
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   KX_REQUIRE(!BstrView(expression).empty(), E_INVALIDARG);
   double value = 0.0;
   KX_REQUIRE(SUCCEEDED(Evaluate(expression, value)), E_FAIL);
-  return service->SetStampInputExpression(id_, BstrView(expression));
+  return service->SetStampInputExpression(id, BstrView(expression));
 }
 
 HRESULT CKxqStampParameterInput::get_Flag(VARIANT_BOOL* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   bool linked = false;
-  KX_TRY(service->IsStampInputLinked(id_, linked));
+  KX_TRY(service->IsStampInputLinked(id, linked));
   *result = linked ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
@@ -355,9 +393,10 @@ HRESULT CKxqStampParameterInput::get_ListCount(LONG* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::vector<std::wstring> items;
-  KX_TRY(service->GetStampInputList(id_, items));
+  KX_TRY(service->GetStampInputList(id, items));
   *result = static_cast<LONG>(items.size());
   return S_OK;
 }
@@ -367,9 +406,10 @@ HRESULT CKxqStampParameterInput::get_ListItem(LONG index, BSTR* result) {
   *result = nullptr;
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::vector<std::wstring> items;
-  KX_TRY(service->GetStampInputList(id_, items));
+  KX_TRY(service->GetStampInputList(id, items));
   KX_REQUIRE(static_cast<std::size_t>(index) <= items.size(), E_INVALIDARG);
   return TextOut(items[static_cast<std::size_t>(index - 1)], result);
 }
@@ -381,9 +421,10 @@ HRESULT CKxqStampParameterInput::GetStrings(BSTR* first, BSTR* second, BSTR* thi
     *out = nullptr;
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
   std::array<std::wstring, 4> strings;
-  KX_TRY(service->GetStampInputStrings(id_, strings));
+  KX_TRY(service->GetStampInputStrings(id, strings));
   std::array<CComBSTR, 4> made;
   for (std::size_t index = 0; index < strings.size(); ++index)
     KX_TRY(TextOut(strings[index], &made[index]));
@@ -396,8 +437,9 @@ HRESULT CKxqStampParameterInput::get_Setting(LONG* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
-  KX_TRY(GetService(service));
-  return service->GetStampInputSetting(id_, *result);
+  ULONGLONG id = 0;
+  KX_TRY(GetServiceAndId(service, id));
+  return service->GetStampInputSetting(id, *result);
 }
 
 HRESULT CKxqStampParameterInput::get_Value(double* result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "core/automation.h"
@@ -24,16 +25,17 @@ class CKxqStampInputs final : public KxAutomation<XObjectSupport, qStampInputs> 
   HRESULT get_Item(LONG index, qStampInput** result) override;
   HRESULT get__NewEnum(IUnknown** result) override;
 
- private:
-  HRESULT ListInputIds(std::vector<ULONGLONG>& ids);
+  // The ids of the inputs under the definition's handle for the present transaction.
+  HRESULT ListInputIds(ULONGLONG& handle, std::vector<ULONGLONG>& ids);
 };
 
 // What every input of a qStamp is: the table service's id of it, under its collection. Every
-// value is the service's.
+// value is the service's. A placed qStamp's definition takes a new handle after each transaction,
+// and the ids with it, so the input finds its id again by its place in the list.
 class CKxqStampInputBase : public XObjectSupport {
  public:
-  CKxqStampInputBase(CKxqStampInputs& inputs, ULONGLONG id)
-      : XObjectSupport(KxOwner(inputs)), id_(id) {}
+  CKxqStampInputBase(CKxqStampInputs& inputs, ULONGLONG handle, std::size_t position, ULONGLONG id)
+      : XObjectSupport(KxOwner(inputs)), handle_(handle), position_(position), id_(id) {}
 
  protected:
   HRESULT GetName(BSTR* result);
@@ -47,6 +49,11 @@ class CKxqStampInputBase : public XObjectSupport {
   HRESULT CheckFresh();
   bool IsFresh();
   HRESULT GetService(IKxTableService*& service);
+  // The input's id under the definition's present handle: E_FAIL when it has none or the input
+  // is gone from it, E_OUTOFMEMORY when memory runs out on the way.
+  HRESULT FindId(ULONGLONG& id);
+  // The service and the id.
+  HRESULT GetServiceAndId(IKxTableService*& service, ULONGLONG& id);
 
   // What a user picks: read on a fresh definition, null on a placed qStamp's.
   HRESULT GetPick(KxStampInputObject which, IDispatch** result);
@@ -54,7 +61,9 @@ class CKxqStampInputBase : public XObjectSupport {
   HRESULT GetFreshFlag(KxStampInputFlag which, VARIANT_BOOL* result);
   HRESULT PutFreshFlag(KxStampInputFlag which, VARIANT_BOOL value);
 
-  const ULONGLONG id_;
+  ULONGLONG handle_;
+  const std::size_t position_;
+  ULONGLONG id_;
 };
 
 // One kind of input, whose shared members the base answers.

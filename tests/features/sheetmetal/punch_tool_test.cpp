@@ -167,6 +167,30 @@ TEST_F(PunchToolTest, ADefinitionOfAFileIsPlacedAtPointsAndUndone) {
   EXPECT_EQ(Punches()(L"Count").Integer(), 1);
 }
 
+// Each document numbers its own definitions, so another's number could name one of this part's.
+TEST_F(PunchToolTest, ADefinitionOfAnotherDocumentIsNotPlaced) {
+  KxSeedqStampTemplate(L"punch-other.qst", L"Lance");
+  KxSeedqStampTemplate(L"punch-own.qst", L"Louver");
+  const TestDocument other = NewSheetMetalPart();
+  const Late foreign = Late(other.Script())(L"PartFeatures")(L"PunchToolFeatures")(
+      L"CreateqStampDefinition", L"punch-other.qst");
+  ASSERT_OK(foreign.Result());
+  const Late own = Punches()(L"CreateqStampDefinition", L"punch-own.qst");
+  ASSERT_OK(own.Result());
+
+  EXPECT_HR(Punches()(L"Add", Collection({first_}), foreign, 0.0).Result(), E_INVALIDARG);
+  EXPECT_HR(Punches()(L"AddEx", Collection({first_}), foreign, 0.0, VARIANT_TRUE).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(punch_.Put(L"Definition", foreign), E_INVALIDARG);
+  EXPECT_EQ(Punches()(L"Count").Integer(), 1);
+  EXPECT_HR(punch_(L"TemplateDescriptor").Result(), E_FAIL);
+  // Both keep their handles.
+  EXPECT_OK(foreign(L"HasTable").Result());
+  const Late placed = Punches()(L"Add", Collection({first_}), own, 0.0);
+  ASSERT_OK(placed.Result());
+  EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Louver");
+}
+
 TEST_F(PunchToolTest, PunchWithoutThoseArgumentsHasNoDepthNorChoice) {
   const Late bare = Punches()(
       L"Item", Late(part_.Wrap<IDispatch>(SeedPunchTool(part_, {first_}, 0.0, true)))(L"Name"));

@@ -68,12 +68,13 @@ HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, RDxSketchOccGeoms& poi
   });
 }
 
-// The template of a definition of this library; E_INVALIDARG for another object, E_FAIL for one
-// without a handle.
+// The template of a definition of this library and document; E_INVALIDARG for another object or
+// a definition of another document (whose handle this document's service could know as one of its
+// own), E_FAIL for one without a handle.
 HRESULT TemplateOfDefinition(CCalvoraPvtFactory* factory, qStampDefinition* definition,
                              UTxGUID& guid) {
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(made, E_INVALIDARG);
+  KX_REQUIRE(made && made->Factory() == factory, E_INVALIDARG);
   const ULONGLONG handle = made->GetDefinitionHandle();
   KX_REQUIRE(handle, E_FAIL);
   IKxTableService* service = nullptr;

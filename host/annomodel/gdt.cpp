@@ -317,9 +317,15 @@ DUx3daDatumCollector* DUx3daFindDatum(const RDxFragment& fragment, std::wstring_
   return nullptr;
 }
 
+std::vector<std::wstring> DUx3daExcludedDatumCharacters() {
+  return {L"I", L"O", L"Q"};
+}
+
 bool DUx3daIsDatumLabel(std::wstring_view label) {
-  return !label.empty() && std::ranges::all_of(label, [](wchar_t letter) {
-    return letter >= L'A' && letter <= L'Z' && letter != L'I' && letter != L'O' && letter != L'Q';
+  const std::vector<std::wstring> excluded = DUx3daExcludedDatumCharacters();
+  return !label.empty() && std::ranges::all_of(label, [&](wchar_t letter) {
+    return letter >= L'A' && letter <= L'Z' &&
+           std::ranges::find(excluded, std::wstring(1, letter)) == excluded.end();
   });
 }
 

@@ -109,8 +109,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
+    KX_REQUIRE(
+        placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
+        E_INVALIDARG);
     DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
     KX_REQUIRE(leader, E_FAIL);
+    leader->SetArrowType(placement.arrowType);
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }

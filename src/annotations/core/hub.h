@@ -12,6 +12,7 @@
 
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
+class CKxModelDatumIdentifiers;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
 class CKxModelGeneralNotes;
@@ -90,6 +91,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
+  KxChild<CKxModelDatumIdentifiers> datumIdentifiers_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

@@ -105,10 +105,20 @@ LONG DUx3daDatumTargetConstraint::GetTypeCode() const {
 
 RDxNode* DUx3daDatumTargetConstraint::GetTargetGeometry() const {
   const std::vector<DUx3daAnchorPoint*> anchors = GetAnchors();
-  if (anchors.empty() || anchors.front()->Dependencies().empty()) {
+  const RDxNodes geometry = anchors.empty() ? RDxNodes() : DUx3daAnchorGeometryOf(*anchors.front());
+  if (geometry.empty()) {
     return nullptr;
   }
-  return anchors.front()->Dependencies().front();
+  if (!KxIsA<RDxBrepId>(geometry.front())) {
+    return geometry.front();
+  }
+  // An id hands its entity on to the helper that follows it.
+  for (RDxNode* helper : RDxFragment::GetImmediateDependents(*geometry.front())) {
+    if (KxIsA<RDxGeometry>(helper)) {
+      return helper;
+    }
+  }
+  return nullptr;
 }
 
 std::optional<ZmGePoint3d> DUx3daDatumTargetConstraint::GetTextPosition() const {

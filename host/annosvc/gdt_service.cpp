@@ -88,10 +88,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    RDxNode* input = AnchorInput(fragment, *placement.anchor);
-    KX_REQUIRE(input, E_INVALIDARG);
+    KX_REQUIRE(AnchorInput(fragment, *placement.anchor), E_INVALIDARG);
+    // As every annotation's anchor: what it follows, and where on it, so that it reads back.
+    const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
+    KX_REQUIRE(!inputs.empty(), E_INVALIDARG);
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
-    anchor->SetDependencies({input});
+    anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
   }
   if (placement.textPosition) {

@@ -157,4 +157,11 @@ class IKxGdtService {
                                             DUx3daDRF*& frame) = 0;
   virtual HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                               const KxDatumReferenceFrameRecord& record) = 0;
+
+  // Of every GD&T record that is no annotation (datum, datum feature, tolerance feature, datum
+  // reference frame).
+
+  // A new browser label, or a new name for what the browser does not show; E_INVALIDARG for an
+  // empty one.
+  virtual HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) = 0;
 };

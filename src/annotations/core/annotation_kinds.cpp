@@ -7,6 +7,7 @@
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_identifier.h"
+#include "annotations/gdt/datums/datum_target.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
@@ -48,7 +49,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
     {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumIdConstraint>, KxMakeDatumIdentifierObject},
-    {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daDatumTargetConstraint>, KxMakeDatumTargetObject},
     {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},
     {TakesGeneralProfileNote, Await<kDimensionsAndGdt>},
     {TakesGeneralNote, KxMakeGeneralNoteObject},

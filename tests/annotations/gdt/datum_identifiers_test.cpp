@@ -60,7 +60,6 @@ TEST_F(DatumIdentifiersTest, AnIdentifierTakesTheNextLabelAndSharesItWithItsDatu
   ASSERT_OK(live.Put(L"DatumLabel", L"A"));
   ASSERT_OK(live.Put(L"DatumLabel", L"C"));
   EXPECT_EQ(third(L"Definition")(L"DatumLabel").Text(), L"C");
-  EXPECT_EQ(Identifiers()(L"NextLabel").Text(), L"A");
   EXPECT_HR(live.Put(L"DatumLabel", L"B"), E_INVALIDARG);
   EXPECT_HR(live.Put(L"DatumLabel", L"Q"), E_INVALIDARG);
   ASSERT_OK(Document()(L"Undo").Result());

@@ -1,10 +1,8 @@
 #include "annotations/gdt/datums/datum_identifier.h"
 
 #include "annotations/core/hub.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_identifier_definitions.h"
 #include "apikit/get_value.h"
-#include "core/not_yet_available.h"
 
 CComPtr<CKxModelDatumIdentifierDefinition> CKxModelDatumIdentifier::Definition() {
   return definition_.GetOrCreate(*this);
@@ -34,7 +32,7 @@ HRESULT CKxModelDatumIdentifier::get_Datum(ModelDatum** result) {
   KX_TRY(GetIdentifier(identifier));
   const DUx3daDatumNameState* name = identifier->GetNameState();
   KX_REQUIRE(name && name->GetDatumCollector(), E_FAIL);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  return Hub().GetDatumObject(name->GetDatumCollector(), Occurrence(), result);
 }
 
 HRESULT CKxModelDatumIdentifier::GetLeaderObject(CComPtr<CKxModelLeader>& leader) {

@@ -123,18 +123,14 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   return S_OK;
 }
 
-// A length parameter of the target's part from its text; null for an empty text.
+// A model parameter of the target's part from its text, as a feature's size is, so that clients
+// see and edit it; null for an empty text.
 HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size) {
   size = nullptr;
   if (text.empty()) {
     return S_OK;
   }
-  const RDxUnitComplex unit =
-      RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().InstanceLength();
-  auto* made = fragment.CreateHelper<RDxReal>(0, unit);
-  KX_TRY(made->SetExpression(text));
-  size = made;
-  return S_OK;
+  return RDxParamUtil::MakeModelParameter(fragment, text, RDxUnitKind::kLength, size);
 }
 
 HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {

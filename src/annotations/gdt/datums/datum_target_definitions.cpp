@@ -16,12 +16,12 @@
 
 namespace {
 
-bool IsAreaKind(LONG kind) {
+bool IsTargetAreaKind(LONG kind) {
   return kind == kCircularAreaDatumTarget || kind == kRectangularAreaDatumTarget;
 }
 
 // The second value of a rectangle's size: a number, which must be above 0.
-HRESULT ReadSecondSize(const VARIANT& given, double& value) {
+HRESULT ReadTargetSecondSize(const VARIANT& given, double& value) {
   switch (given.vt) {
     case VT_I2:
       value = given.iVal;
@@ -42,14 +42,14 @@ HRESULT ReadSecondSize(const VARIANT& given, double& value) {
 }
 
 // The size values that `SetAreaSize` gives, checked: one for a circle, two for a rectangle.
-HRESULT ReadAreaSize(LONG kind, double valueOne, const VARIANT& valueTwo,
-                     std::vector<double>& values) {
-  KX_REQUIRE(IsAreaKind(kind), E_FAIL);
+HRESULT ReadTargetAreaSize(LONG kind, double valueOne, const VARIANT& valueTwo,
+                           std::vector<double>& values) {
+  KX_REQUIRE(IsTargetAreaKind(kind), E_FAIL);
   KX_REQUIRE(valueOne > 0, E_INVALIDARG);
   values = {valueOne};
   if (kind == kRectangularAreaDatumTarget) {
     double second = 0;
-    KX_TRY(ReadSecondSize(valueTwo, second));
+    KX_TRY(ReadTargetSecondSize(valueTwo, second));
     values.push_back(second);
   }
   return S_OK;
@@ -264,7 +264,7 @@ HRESULT CKxModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT val
   DatumTargetTypeEnum type = kPointDatumTarget;
   KX_REQUIRE(SUCCEEDED(get_TargetType(&type)), E_FAIL);
   std::vector<double> values;
-  KX_TRY(ReadAreaSize(type, valueOne, valueTwo, values));
+  KX_TRY(ReadTargetAreaSize(type, valueOne, valueTwo, values));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   KX_REQUIRE(!datum->GetTargets().empty(), E_FAIL);
@@ -276,10 +276,7 @@ HRESULT CKxModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT val
   KX_REQUIRE(texts.size() == values.size(), E_FAIL);
   auto* service = KxGetInterface<IKxGdtService>(datum);
   KX_REQUIRE(service, E_FAIL);
-  for (std::size_t at = 0; at < texts.size(); ++at) {
-    KX_TRY(service->SetTargetSize(*datum, texts[at], at == 1));
-  }
-  return S_OK;
+  return service->SetTargetAreaSize(*datum, texts);
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::get_ApplicationDispatch(IDispatch** result) {
@@ -420,7 +417,7 @@ HRESULT CKxTransientModelDatumTargetsDefinition::put_AreaHeights(SAFEARRAY* heig
 // before, since they are resized, not made.
 HRESULT CKxTransientModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT valueTwo) {
   std::vector<double> values;
-  KX_TRY(ReadAreaSize(type_, valueOne, valueTwo, values));
+  KX_TRY(ReadTargetAreaSize(type_, valueOne, valueTwo, values));
   LONG count = 0;
   KX_REQUIRE(points_ && SUCCEEDED(points_->get_Count(&count)), E_FAIL);
   KX_REQUIRE(valuesOne_ && (values.size() == 1 || valuesTwo_), E_FAIL);

@@ -39,6 +39,9 @@ TEST_F(DatumIdentifiersTest, AnIdentifierTakesTheNextLabelAndSharesItWithItsDatu
   ASSERT_OK(first.Result());
   EXPECT_EQ(first(L"Type").Integer(), kModelDatumIdentifierObject);
   EXPECT_TRUE(first(L"HasDatum").Flag());
+  EXPECT_EQ(first(L"Datum")(L"Type").Integer(), kModelDatumObject);
+  EXPECT_TRUE(IsSameObject(first(L"Datum")(L"DatumIdentifier").Object(), first.Object()));
+  EXPECT_EQ(Identifiers()(L"NextLabel").Text(), L"B");
   const Late live = first(L"Definition");
   EXPECT_TRUE(IsSameObject(first(L"Definition").Object(), live.Object()));
   EXPECT_EQ(live(L"Type").Integer(), kModelDatumIdentifierDefinitionObject);
@@ -60,6 +63,7 @@ TEST_F(DatumIdentifiersTest, AnIdentifierTakesTheNextLabelAndSharesItWithItsDatu
   ASSERT_OK(live.Put(L"DatumLabel", L"A"));
   ASSERT_OK(live.Put(L"DatumLabel", L"C"));
   EXPECT_EQ(third(L"Definition")(L"DatumLabel").Text(), L"C");
+  EXPECT_EQ(Identifiers()(L"NextLabel").Text(), L"A");
   EXPECT_HR(live.Put(L"DatumLabel", L"B"), E_INVALIDARG);
   EXPECT_HR(live.Put(L"DatumLabel", L"Q"), E_INVALIDARG);
   ASSERT_OK(Document()(L"Undo").Result());

@@ -1,6 +1,8 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/datum_identifiers_scene.h"
+#include "annotations/gdt/datum_targets_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -12,6 +14,8 @@
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
+      {"DatumIdentifiers", DatumIdentifiersScene},
+      {"DatumTargets", DatumTargetsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},

@@ -16,6 +16,21 @@
 
 namespace {
 
+// What a step of a copy gives: exhausted memory as such, any other failure as a refusal.
+HRESULT CopyStep(HRESULT result) {
+  return SUCCEEDED(result) || result == E_OUTOFMEMORY ? result : E_FAIL;
+}
+
+// A held array's copy of a client's: E_FAIL for one of another type.
+template <class Element>
+HRESULT CopyTargetArray(SAFEARRAY* given, CComSafeArray<Element>& held) {
+  CComSafeArray<Element> copy;
+  const HRESULT copied = copy.CopyFrom(given);
+  KX_REQUIRE(SUCCEEDED(copied), copied == E_OUTOFMEMORY ? copied : E_FAIL);
+  held = std::move(copy);
+  return S_OK;
+}
+
 bool IsTargetAreaKind(LONG kind) {
   return kind == kCircularAreaDatumTarget || kind == kRectangularAreaDatumTarget;
 }
@@ -345,10 +360,7 @@ HRESULT CKxTransientModelDatumTargetsDefinition::get_TargetIndices(SAFEARRAY** r
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::put_TargetIndices(SAFEARRAY* indices) {
-  CComSafeArray<LONG> copy;
-  KX_REQUIRE(SUCCEEDED(copy.CopyFrom(indices)), E_FAIL);
-  indices_ = std::move(copy);
-  return S_OK;
+  return CopyTargetArray(indices, indices_);
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::get_TargetType(DatumTargetTypeEnum* type) {
@@ -383,10 +395,7 @@ HRESULT CKxTransientModelDatumTargetsDefinition::GetValues(LONG kind,
 HRESULT CKxTransientModelDatumTargetsDefinition::SetValues(LONG kind, SAFEARRAY* given,
                                                            CComSafeArray<double>& values) {
   KX_REQUIRE(type_ == kind, E_FAIL);
-  CComSafeArray<double> copy;
-  KX_REQUIRE(SUCCEEDED(copy.CopyFrom(given)), E_FAIL);
-  values = std::move(copy);
-  return S_OK;
+  return CopyTargetArray(given, values);
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::get_AreaDiameters(SAFEARRAY** result) {
@@ -454,22 +463,23 @@ HRESULT KxCopyDatumTargetsDefinition(ModelDatumTargetsDefinition& source,
   ModelDatumTargetsDefinition& target = *copy;
   for (const auto& [get, put] : collections) {
     CComPtr<ObjectCollection> items;
-    KX_REQUIRE(SUCCEEDED((source.*get)(&items)), E_FAIL);
-    KX_REQUIRE(SUCCEEDED((target.*put)(items)), E_FAIL);
+    KX_TRY(CopyStep((source.*get)(&items)));
+    KX_TRY(CopyStep((target.*put)(items)));
   }
   CComSafeArray<LONG> indices;
-  KX_REQUIRE(SUCCEEDED(source.get_TargetIndices(&indices)), E_FAIL);
+  KX_TRY(CopyStep(source.get_TargetIndices(&indices)));
   KX_REQUIRE(IsSafeArrayVector(indices, VT_I4), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(target.put_TargetIndices(indices)), E_FAIL);
+  KX_TRY(CopyStep(target.put_TargetIndices(indices)));
   DatumTargetTypeEnum type = kPointDatumTarget;
-  KX_REQUIRE(SUCCEEDED(source.get_TargetType(&type)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(target.put_TargetType(type)), E_FAIL);
+  KX_TRY(CopyStep(source.get_TargetType(&type)));
+  KX_TRY(CopyStep(target.put_TargetType(type)));
   CComBSTR label;
-  KX_REQUIRE(SUCCEEDED(source.get_DatumLabel(&label)), E_FAIL);
+  KX_TRY(CopyStep(source.get_DatumLabel(&label)));
   if (!label) {
     label = CComBSTR(L"");
   }
-  KX_REQUIRE(SUCCEEDED(target.put_DatumLabel(label)), E_FAIL);
+  KX_REQUIRE(label, E_OUTOFMEMORY);
+  KX_TRY(CopyStep(target.put_DatumLabel(label)));
   using Sizes = HRESULT (ModelDatumTargetsDefinition::*)(SAFEARRAY**);
   using SetSizes = HRESULT (ModelDatumTargetsDefinition::*)(SAFEARRAY*);
   std::vector<std::pair<Sizes, SetSizes>> sizes;
@@ -484,9 +494,9 @@ HRESULT KxCopyDatumTargetsDefinition(ModelDatumTargetsDefinition& source,
   }
   for (const auto& [get, put] : sizes) {
     CComSafeArray<double> values;
-    KX_REQUIRE(SUCCEEDED((source.*get)(&values)), E_FAIL);
+    KX_TRY(CopyStep((source.*get)(&values)));
     KX_REQUIRE(IsSafeArrayVector(values, VT_R8), E_INVALIDARG);
-    KX_REQUIRE(SUCCEEDED((target.*put)(values)), E_FAIL);
+    KX_TRY(CopyStep((target.*put)(values)));
   }
   return KxHandOut(copy, result);
 }

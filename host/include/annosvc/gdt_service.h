@@ -18,6 +18,8 @@ struct KxGdtPlacement {
   std::optional<ZmGePlane> plane;
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> textPosition;
+  // The arrowhead of the leader that a text position makes, by the host's numbers.
+  int arrowType = kFirstLeaderArrowType;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.

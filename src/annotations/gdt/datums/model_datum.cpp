@@ -3,6 +3,7 @@
 #include "annotations/core/hub.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_definitions.h"
+#include "annotations/gdt/datums/datum_targets.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/composite.h"
@@ -24,7 +25,9 @@ HRESULT CKxModelDatum::put_Definition(ModelDatumDefinition* definition) {
 
 HRESULT CKxModelDatum::get_DatumTargets(ModelDatumTargets** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  DUx3daDatumCollector* datum = nullptr;
+  KX_TRY(GetDatum(datum));
+  return KxHandOutMade(targets_.GetOrCreate<CKxModelDatumTargets>(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelDatum::get_HasDatumIdentifier(VARIANT_BOOL* has) {

@@ -3,6 +3,7 @@
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/gdt/datum_identifiers_scene.h"
 #include "annotations/gdt/datum_targets_scene.h"
+#include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -16,6 +17,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"DatumIdentifiers", DatumIdentifiersScene},
       {"DatumTargets", DatumTargetsScene},
+      {"Datums", DatumsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},

@@ -336,8 +336,7 @@ HRESULT GetNextDatumLabel(CCalvoraPvtFactory* factory, BSTR* label) {
   RDxFragment* view = nullptr;
   KX_TRY(KxGetAnnotationView(factory, view));
   const std::wstring next = view ? DUx3daNextDatumLabel(*view) : L"A";
-  KX_REQUIRE(SUCCEEDED(CopyToBstr(next, label)), E_FAIL);
-  return S_OK;
+  return CopyToBstr(next, label);
 }
 
 }  // namespace Kx3daUtil

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "annomodel/anchors.h"
+#include "annomodel/dimensions.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/early_return.h"
@@ -44,6 +45,8 @@ namespace gdt_service {
 using TargetType = DUxDatumTargetState::EDatumTargetType;
 
 constexpr long kLastTargetIndex = 65535;
+// The height of an identifier's letter, in centimetres.
+constexpr double kIdentifierTextSize = 0.35;
 constexpr int kLastDatumFeatureType = 7;
 
 UTxGUID NewId() {
@@ -612,6 +615,14 @@ class GdtService final : public IKxGdtService {
 HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
   if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
     return S_OK;
+  }
+  // Identifiers' letters are drawn as notes' texts are, at the same height.
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  if (DUxDimensionStyle* identifiers =
+          fragment ? DUxDimensionStyleOf(*fragment, L"DatumId") : nullptr) {
+    auto* text = fragment->Create<DUxTextStyle>(L"Arial", gdt_service::kIdentifierTextSize);
+    text->SetName(L"Datum Identifier Text");
+    identifiers->SetTextStyle(text);
   }
   content.database.Interfaces().Add<IKxGdtService>(
       std::make_shared<gdt_service::GdtService>(content.database));

@@ -123,4 +123,23 @@ TEST_F(DatumIdentifiersTest, WhatCannotBeMadeIsRefused) {
   EXPECT_HR(made.Put(L"Definition", Definition()), E_NOTIMPL);
 }
 
+// Next to a linear dimension, an identifier stands two letters' heights beyond the end of the
+// dimension's line nearer its text, along the line.
+TEST_F(DatumIdentifiersTest, AnIdentifierOfADimensionStandsNextToIt) {
+  const Late faces = block_(L"Faces");
+  const Late linear = Annotations()(L"ModelDimensions")(L"LinearModelDimensions");
+  const Late dimension = linear(
+      L"Add",
+      linear(L"CreateDefinition", Document()(L"CreateGeometryIntent", Bottom(), Point(1, 1, 0)),
+             Document()(L"CreateGeometryIntent", faces(L"Item", LONG{2}), Point(1, 1, 4)),
+             Annotations()(L"CreateAnnotationPlaneDefinition", faces(L"Item", LONG{3})),
+             Point(1, 0, 3), LONG{0xEB01}));
+  ASSERT_OK(dimension.Result());
+  const Late definition =
+      Identifiers()(L"CreateDefinition", Document()(L"CreateGeometryIntent", dimension), Plane(),
+                    static_cast<IDispatch*>(nullptr));
+  ASSERT_OK(definition.Result());
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(1, 1, -0.7));
+}
+
 }  // namespace

@@ -481,8 +481,15 @@ class GdtService final : public IKxGdtService {
     RDxFragment& fragment = *datum.GetFragment();
     for (const UCx3daDatumTargetUtil& util : utils) {
       KX_TRY(CheckTargetUtil(util));
+      RDxNode* geometry = util.datumGeometry;
+      KX_REQUIRE(!geometry || (!geometry->IsDeleted() && geometry->GetFragment() == &fragment &&
+                               KxIsA<RDxPlane, RDxLine3>(geometry)),
+                 E_INVALIDARG);
     }
     for (const UCx3daDatumTargetUtil& util : utils) {
+      if (util.datumGeometry) {
+        datum.SetDatumGeometry(util.datumGeometry);
+      }
       auto* target = fragment.Create<DUx3daDatumTargetConstraint>();
       target->SetName(fragment.NextName(L"Datum Target"));
       target->SetNameState(datum.GetNameState());

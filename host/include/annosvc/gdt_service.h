@@ -37,6 +37,8 @@ struct UCx3daDatumTargetUtil {
   std::wstring widthText;
   std::wstring heightText;
   KxGdtPlacement placement;
+  // The work plane or axis that the datum stands for; null leaves the datum's as it is.
+  RDxNode* datumGeometry = nullptr;
 };
 
 // One line of a frame to write. A row loaded from a line keeps that line, with its identity.

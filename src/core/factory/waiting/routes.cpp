@@ -15,8 +15,9 @@ HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kDatumFeature, AwaitDimensionsAndGdt},         {kToleranceFeature, AwaitDimensionsAndGdt},
-    {kToleranceFeatures, AwaitDimensionsAndGdt},    {kDatumReferenceFrame, AwaitDimensionsAndGdt},
+    {kToleranceFeature, AwaitDimensionsAndGdt},
+    {kToleranceFeatures, AwaitDimensionsAndGdt},
+    {kDatumReferenceFrame, AwaitDimensionsAndGdt},
     {kDatumReferenceFrames, AwaitDimensionsAndGdt},
 };
 

@@ -5,6 +5,8 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
+#include "annotations/gdt/datums/datum_identifier.h"
+#include "annotations/gdt/datums/datum_target.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -71,6 +73,10 @@ HRESULT GetAnnotationPlaneDefinitionOf(ModelAnnotation* annotation,
     KX_TRY(PlaneThroughDefinition<ModelLeaderNoteDefinition>(*note, lying));
   } else if (auto* symbol = dynamic_cast<CKxModelSurfaceTextureSymbol*>(object)) {
     KX_TRY(PlaneThroughDefinition<ModelSurfaceTextureSymbolDefinition>(*symbol, lying));
+  } else if (auto* identifier = dynamic_cast<CKxModelDatumIdentifier*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelDatumIdentifierDefinition>(*identifier, lying));
+  } else if (auto* target = dynamic_cast<CKxModelDatumTarget*>(object)) {
+    KX_TRY(target->get_AnnotationPlane(&lying));
   }
   if (!lying) {
     return S_OK;

@@ -55,6 +55,11 @@ TEST_F(DatumIdentifiersTest, AnIdentifierTakesTheNextLabelAndSharesItWithItsDatu
   EXPECT_EQ(second(L"Definition")(L"DatumLabel").Text(), L"B");
   EXPECT_EQ(Identifiers()(L"Count").Integer(), 2);
   EXPECT_TRUE(IsSameObject(Identifiers()(L"Item", LONG{2}).Object(), second.Object()));
+  // Next to another identifier, which has no point of its own to stand by, none is placed.
+  EXPECT_HR(Identifiers()(L"CreateDefinition", Document()(L"CreateGeometryIntent", second), Plane(),
+                          static_cast<IDispatch*>(nullptr))
+                .Result(),
+            E_NOTIMPL);
 
   // A label given joins that datum; a new label relabels the whole datum, even the present one.
   ASSERT_OK(definition.Put(L"DatumLabel", L"A"));

@@ -128,6 +128,17 @@ TEST_F(DatumIdentifiersTest, WhatCannotBeMadeIsRefused) {
   EXPECT_HR(made.Put(L"Definition", Definition()), E_NOTIMPL);
 }
 
+TEST_F(DatumIdentifiersTest, AnIdentifierSeenThroughAnOccurrenceIsTheSameIdentifier) {
+  const Late identifier = Identifiers()(L"Add", Definition());
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const Late proxy(part_.Wrap<IDispatch>(ModelObjectOf(identifier.Object()), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kModelDatumIdentifierObject + 0x70);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), identifier.Object()));
+  EXPECT_EQ(proxy(L"Definition")(L"DatumLabel").Text(), L"A");
+  EXPECT_EQ(proxy(L"Datum")(L"Type").Integer(), kModelDatumObject + 0x70);
+}
+
 // Next to a linear dimension, an identifier stands two letters' heights beyond the end of the
 // dimension's line nearer its text, along the line.
 TEST_F(DatumIdentifiersTest, AnIdentifierOfADimensionStandsNextToIt) {

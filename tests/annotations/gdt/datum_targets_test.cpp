@@ -127,6 +127,23 @@ TEST_F(DatumTargetsTest, ATargetIsNumberedAndEditedAndUndone) {
   // A point has no area.
   EXPECT_HR(target(L"AreaDiameter").Result(), E_FAIL);
   EXPECT_HR(target(L"AreaWidth").Result(), E_FAIL);
+
+  // The text's position is read at the leader's first node, and moved at its second.
+  ASSERT_OK(target.Put(L"TextPosition", Point(2, 7, 4)));
+  EXPECT_THAT(PointOf(target(L"TextPosition")), IsPoint(1, 6, 4));
+  EXPECT_HR(target.Put(L"TextPosition", first_), E_FAIL);
+  ASSERT_OK(target.Put(L"AnnotationPlane", target(L"AnnotationPlane")));
+}
+
+TEST_F(DatumTargetsTest, ATargetSeenThroughAnOccurrenceIsTheSameTarget) {
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const Late target = Targets()(L"Item", LONG{1});
+  const Late proxy(part_.Wrap<IDispatch>(ModelObjectOf(target.Object()), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kModelDatumTargetObject + 0x70);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), target.Object()));
+  EXPECT_EQ(proxy(L"Index").Integer(), 1);
+  EXPECT_EQ(proxy(L"Datum")(L"Type").Integer(), kModelDatumObject + 0x70);
 }
 
 TEST_F(DatumTargetsTest, TheLiveDefinitionReadsTheTargetsAndRenumbersThem) {

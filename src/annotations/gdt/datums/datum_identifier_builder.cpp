@@ -30,11 +30,9 @@ HRESULT SetSymbolAnchorAndLeader(KxGdtPlacement& placement, IDispatch* leaderPoi
   KX_REQUIRE(item && intent, E_FAIL);
   KxAnchorRecord anchor;
   KX_TRY(MakeAnchorRecord(intent, *item, anchor));
-  std::optional<ZmGePoint3d> position;
+  ZmGePoint3d position;
   if (leaderPoint) {
-    ZmGePoint3d point;
-    KX_TRY(KxReadTransient(leaderPoint, point, E_FAIL));
-    position = point;
+    KX_TRY(KxReadTransient(leaderPoint, position, E_FAIL));
   }
   if (arrowhead == kPlainArrowhead && anchor.entity.Kind() == MIxKind::kFace) {
     arrowhead = kDotArrowhead;
@@ -42,7 +40,10 @@ HRESULT SetSymbolAnchorAndLeader(KxGdtPlacement& placement, IDispatch* leaderPoi
   LONG arrowType = 0;
   KX_TRY(ToInternalArrowheadType(arrowhead, &arrowType));
   placement.anchor = anchor;
-  placement.textPosition = position;
+  placement.textPosition.reset();
+  if (leaderPoint) {
+    placement.textPosition = position;
+  }
   placement.arrowType = static_cast<int>(arrowType);
   return S_OK;
 }

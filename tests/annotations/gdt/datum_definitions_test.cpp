@@ -150,8 +150,13 @@ TEST_F(DatumDefinitionsTest, ADefinitionInMemoryKeepsCopiesAndItsCopyHasTheSameV
   ASSERT_OK(points(L"Add", WorkPoint(2, 2, 2)).Result());
   EXPECT_EQ(definition(L"TargetPoints")(L"Count").Integer(), 1);
   const CComPtr<ModelDatumDefinition> early = definition.As<ModelDatumDefinition>();
-  // Scripts pass any object; one that cannot be walked keeps the collection held.
+  // An object that cannot be copied as a collection leaves the one held.
   EXPECT_HR(definition.Put(L"TargetPoints", At(0, 0, 0)), DISP_E_TYPEMISMATCH);
+  const CComPtr<IDispatch> notCollection = At(0, 0, 0).Object();
+  EXPECT_HR(early->put_TargetPoints(
+                static_cast<ObjectCollection*>(static_cast<IDispatch*>(notCollection.p))),
+            E_FAIL);
+  EXPECT_HR(early->put_TargetPlanes(nullptr), E_INVALIDARG);
   EXPECT_HR(early->put_TextPositions(nullptr), E_INVALIDARG);
   EXPECT_EQ(definition(L"TargetPoints")(L"Count").Integer(), 1);
   ASSERT_OK(definition.Put(L"DatumLabel", L"K"));

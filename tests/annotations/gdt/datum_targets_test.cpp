@@ -266,6 +266,21 @@ TEST_F(DatumTargetsTest, RefusedValuesAndDefinitionsLeaveEverythingAsItWas) {
   ASSERT_OK(shortSizes.Put(L"AreaDiameters", TargetSizes({0.5, 0.6})));
   ASSERT_OK(Targets()(L"Add", shortSizes).Result());
   EXPECT_EQ(Targets()(L"Count").Integer(), 3);
+
+  // A datum's definition is built the same way: nothing is made of it either.
+  const Late datums = Annotations()(L"Datums");
+  const Late circles = Datum()(L"Definition")(L"Copy");
+  ASSERT_OK(circles.Put(L"TargetPoints", List({first_, second_})));
+  ASSERT_OK(circles.Put(L"TextPositions", List({Point(3, 6, 4), Point(4, 6, 4)})));
+  ASSERT_OK(circles.Put(L"TargetPlanes", List({Plane(), Plane()})));
+  ASSERT_OK(circles.Put(L"TargetType", LONG{kCircularAreaDatumTarget}));
+  ASSERT_OK(circles.Put(L"AreaDiameters", TargetSizes({0.5})));
+  ASSERT_OK(circles.Put(L"DatumLabel", L"E"));
+  EXPECT_HR(datums(L"Add", circles).Result(), E_INVALIDARG);
+  ASSERT_OK(circles.Put(L"AreaDiameters", TargetSizes({0.5, 0.6})));
+  ASSERT_OK(circles.Put(L"TargetIndices", TargetArray({1, 65537})));
+  EXPECT_HR(datums(L"Add", circles).Result(), E_INVALIDARG);
+  EXPECT_EQ(datums(L"Count").Integer(), 1);
 }
 
 }  // namespace

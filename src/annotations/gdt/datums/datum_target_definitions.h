@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "core/automation.h"
 #include "idl/annotations/gdt/datums.h"
 #include "idl/collections.h"
-#include "platform/atl/com_safe_array.h"
 
 class CKxModelDatumTargets;
 class CKxTransientModelDatumTargetsDefinition;
-class DUx3daDatumCollector;
 
 // The members of a targets definition that the live and the transient one both answer, each in
 // its own way.
@@ -37,8 +33,9 @@ class DUx3daDatumCollector;
   HRESULT put_AreaHeights(SAFEARRAY* heights) override;          \
   HRESULT SetAreaSize(double valueOne, VARIANT valueTwo) override
 
-// The targets of one made datum: read from them on every call, and edited there at once. Their
-// points, planes, text positions and kind are not changed through it.
+// The targets of one made datum: read from them on every call, and edited there at once, as the
+// datum's own definition does. Their points, planes, text positions and kind are not changed
+// through it.
 class CKxModelDatumTargetsDefinition final
     : public KxAutomation<KxObject, ModelDatumTargetsDefinition> {
  public:
@@ -50,18 +47,14 @@ class CKxModelDatumTargetsDefinition final
 
  private:
   CKxModelDatumTargets& Targets() const;
-  HRESULT GetDatum(DUx3daDatumCollector*& datum) const;
-  // One object for each target, from the target's member, as an object collection.
-  template <class Item>
-  HRESULT CollectFromTargets(HRESULT (ModelDatumTarget::*member)(Item**),
-                             ObjectCollection** result);
-  // The first size, or else the second, of each target, for a datum of the kind.
-  HRESULT GetSizes(LONG kind, bool second, SAFEARRAY** result);
-  HRESULT SetSizes(LONG kind, bool second, SAFEARRAY* values);
+  // The datum's own definition, which reads and edits the same targets; E_FAIL while the datum
+  // is gone.
+  HRESULT GetDatumDefinition(CComPtr<ModelDatumDefinition>& definition) const;
 };
 
 // Datum targets that a client describes before they are made: for each, its point, plane and
-// text position, its index, and the kind, label and sizes that they share.
+// text position, its index, and the kind, label and sizes that they share. They are held as a
+// datum's definition in memory holds them.
 class CKxTransientModelDatumTargetsDefinition final
     : public KxAutomation<KxObject, ModelDatumTargetsDefinition> {
  public:
@@ -72,22 +65,11 @@ class CKxTransientModelDatumTargetsDefinition final
   KX_DATUM_TARGETS_DEFINITION_MEMBERS;
 
  private:
-  // Keeps a copy of the collection; E_FAIL, with the one held kept, for an object that cannot
-  // be copied.
-  static HRESULT HoldCopy(IDispatch* given, CComPtr<ObjectCollection>& held);
-  static HRESULT HandOutCopy(ObjectCollection* held, ObjectCollection** result);
-  HRESULT GetValues(LONG kind, const CComSafeArray<double>& values, SAFEARRAY** result) const;
-  HRESULT SetValues(LONG kind, SAFEARRAY* given, CComSafeArray<double>& values);
+  // What it holds is what a datum's definition in memory holds of its targets, which it keeps
+  // from its first use; null when memory is exhausted.
+  ModelDatumDefinition* Values();
 
-  CComPtr<ObjectCollection> planes_;
-  CComPtr<ObjectCollection> points_;
-  CComPtr<ObjectCollection> textPositions_;
-  CComSafeArray<LONG> indices_;
-  // The diameters of circular areas or the widths of rectangular ones; their heights.
-  CComSafeArray<double> valuesOne_;
-  CComSafeArray<double> valuesTwo_;
-  LONG type_ = kPointDatumTarget;
-  std::wstring label_;
+  CComPtr<ModelDatumDefinition> values_;
 };
 
 // A new definition in memory with the values of either kind of definition, through its setters.

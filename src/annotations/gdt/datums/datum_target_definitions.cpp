@@ -49,11 +49,11 @@ CKxModelDatumTargets& CKxModelDatumTargetsDefinition::Targets() const {
   return OwnerAs<CKxModelDatumTargets>();
 }
 
-HRESULT CKxModelDatumTargetsDefinition::GetDatumDefinition(
-    CComPtr<ModelDatumDefinition>& definition) const {
-  definition.Release();
+template <class Member, class... Arguments>
+HRESULT CKxModelDatumTargetsDefinition::AskDatum(Member member, Arguments... arguments) {
+  CComPtr<ModelDatumDefinition> definition;
   KX_TRY(Targets().Datum().get_Definition(&definition));
-  return definition ? S_OK : E_FAIL;
+  return AskDatumDefinition(definition, member, arguments...);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_ApplicationDispatch(IDispatch** result) {
@@ -70,107 +70,63 @@ HRESULT CKxModelDatumTargetsDefinition::Copy(ModelDatumTargetsDefinition** resul
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_TargetPoints(ObjectCollection** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_TargetPoints(result);
+  return AskDatum(&ModelDatumDefinition::get_TargetPoints, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_TargetPlanes(ObjectCollection** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_TargetPlanes(result);
+  return AskDatum(&ModelDatumDefinition::get_TargetPlanes, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_TextPositions(ObjectCollection** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_TextPositions(result);
+  return AskDatum(&ModelDatumDefinition::get_TextPositions, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_TargetIndices(SAFEARRAY** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_TargetIndices(result);
+  return AskDatum(&ModelDatumDefinition::get_TargetIndices, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_TargetIndices(SAFEARRAY* indices) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->put_TargetIndices(indices);
+  return AskDatum(&ModelDatumDefinition::put_TargetIndices, indices);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_TargetType(DatumTargetTypeEnum* type) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_TargetType(type);
+  return AskDatum(&ModelDatumDefinition::get_TargetType, type);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_TargetType(DatumTargetTypeEnum type) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->put_TargetType(type);
+  return AskDatum(&ModelDatumDefinition::put_TargetType, type);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_DatumLabel(BSTR* label) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_DatumLabel(label);
+  return AskDatum(&ModelDatumDefinition::get_DatumLabel, label);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_DatumLabel(BSTR label) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->put_DatumLabel(label);
+  return AskDatum(&ModelDatumDefinition::put_DatumLabel, label);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_AreaDiameters(SAFEARRAY** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_AreaDiameters(result);
+  return AskDatum(&ModelDatumDefinition::get_AreaDiameters, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_AreaDiameters(SAFEARRAY* diameters) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->put_AreaDiameters(diameters);
+  return AskDatum(&ModelDatumDefinition::put_AreaDiameters, diameters);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_AreaWidths(SAFEARRAY** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_AreaWidths(result);
+  return AskDatum(&ModelDatumDefinition::get_AreaWidths, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_AreaWidths(SAFEARRAY* widths) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->put_AreaWidths(widths);
+  return AskDatum(&ModelDatumDefinition::put_AreaWidths, widths);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::get_AreaHeights(SAFEARRAY** result) {
-  KX_REQUIRE(result, E_FAIL);
-  *result = nullptr;
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->get_AreaHeights(result);
+  return AskDatum(&ModelDatumDefinition::get_AreaHeights, result);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_AreaHeights(SAFEARRAY* heights) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->put_AreaHeights(heights);
+  return AskDatum(&ModelDatumDefinition::put_AreaHeights, heights);
 }
 
 HRESULT CKxModelDatumTargetsDefinition::put_TargetPoints(IDispatch* points) {
@@ -186,9 +142,7 @@ HRESULT CKxModelDatumTargetsDefinition::put_TextPositions(IDispatch* positions) 
 }
 
 HRESULT CKxModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT valueTwo) {
-  CComPtr<ModelDatumDefinition> definition;
-  KX_TRY(GetDatumDefinition(definition));
-  return definition->SetAreaSize(valueOne, valueTwo);
+  return AskDatum(&ModelDatumDefinition::SetAreaSize, valueOne, valueTwo);
 }
 
 // The definition in memory.

@@ -47,9 +47,9 @@ class CKxModelDatumTargetsDefinition final
 
  private:
   CKxModelDatumTargets& Targets() const;
-  // The datum's own definition, which reads and edits the same targets; E_FAIL while the datum
-  // is gone.
-  HRESULT GetDatumDefinition(CComPtr<ModelDatumDefinition>& definition) const;
+  // A member of the datum's own definition, which reads and edits the same targets.
+  template <class Member, class... Arguments>
+  HRESULT AskDatum(Member member, Arguments... arguments);
 };
 
 // Datum targets that a client describes before they are made: for each, its point, plane and

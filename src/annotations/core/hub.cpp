@@ -255,7 +255,7 @@ HRESULT CKxModelAnnotations::GetDatumObject(DUx3daDatumCollector* datum,
   KX_REQUIRE(datum, E_INVALIDARG);
   const CComPtr<CKxModelDatums> datums = Datums();
   KX_REQUIRE(datums, E_FAIL);
-  return datums->GetObjectAs(datum, occurrence, KX_IID_AND_OUT(result));
+  return datums->GetDatumObject(datum, occurrence, result);
 }
 
 HRESULT CKxModelAnnotations::get_WeldingSymbols(ModelWeldingSymbols** result) {

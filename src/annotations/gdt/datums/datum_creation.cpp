@@ -360,7 +360,7 @@ HRESULT CKxModelDatums::AddTargets(std::vector<UCx3daDatumTargetUtil>& utils,
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(service->CreateDatumTargets(*component, label, utils, datum));
   KX_REQUIRE(datum, E_FAIL);
-  return GetObjectAs(datum, nullptr, KX_IID_AND_OUT(result));
+  return GetDatumObject(datum, nullptr, result);
 }
 
 HRESULT CKxModelDatums::Add(ModelDatumDefinition* definition, ModelDatum** result) {

@@ -43,6 +43,21 @@ class CKxModelDatumFeaturesEnumerator final
 
   LONG TypeCode() const override { return kModelDatumFeaturesEnumeratorObject; }
 
+  // The datum feature's object in the context, by the names that tolerance features know.
+  HRESULT GetOrCreateDatumFeatureObject(DUx3daDatumFeature* feature,
+                                        IKxComponentOccurrence* occurrence,
+                                        CComPtr<CKxModelDatumFeature>& object) {
+    return GetOrCreateObject(feature, occurrence, object);
+  }
+  HRESULT GetDatumFeatureObjectAs(DUx3daDatumFeature* feature, IKxComponentOccurrence* occurrence,
+                                  REFIID iid, void** result) {
+    return GetObjectAs(feature, occurrence, iid, result);
+  }
+  HRESULT GetDatumFeatureObject(DUx3daDatumFeature* feature, IKxComponentOccurrence* occurrence,
+                                ModelDatumFeature** result) {
+    return GetObjectAs(feature, occurrence, KX_IID_AND_OUT(result));
+  }
+
  protected:
   KxItemNames NamesOf(DUx3daDatumFeature* const& feature) override { return {feature->GetLabel()}; }
 };

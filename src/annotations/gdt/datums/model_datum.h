@@ -49,6 +49,20 @@ class CKxModelDatums final : public KxGdtCollection<KxAutomation<KxObject, Model
   LONG TypeCode() const override { return kModelDatumsObject; }
   CKxModelAnnotations& Hub() const { return OwnerAs<CKxModelAnnotations>(); }
 
+  // The datum's object in the context, by the names that its identifiers and targets know.
+  HRESULT GetOrCreateDatumObject(DUx3daDatumCollector* datum, IKxComponentOccurrence* occurrence,
+                                 CComPtr<CKxModelDatum>& object) {
+    return GetOrCreateObject(datum, occurrence, object);
+  }
+  HRESULT GetDatumObjectAs(DUx3daDatumCollector* datum, IKxComponentOccurrence* occurrence,
+                           REFIID iid, void** result) {
+    return GetObjectAs(datum, occurrence, iid, result);
+  }
+  HRESULT GetDatumObject(DUx3daDatumCollector* datum, IKxComponentOccurrence* occurrence,
+                         ModelDatum** result) {
+    return GetObjectAs(datum, occurrence, KX_IID_AND_OUT(result));
+  }
+
   HRESULT Add(ModelDatumDefinition* definition, ModelDatum** result) override;
   HRESULT AddFromDefinition(IDispatch* definition, ModelDatum** result) override;
   HRESULT CreateDatumIdentifierDefinition(IDispatch* attachment, IDispatch* plane,

@@ -320,7 +320,9 @@ class KX_HOST_API DUx3daDRF : public RDxConstraint {
   void SetModifiers(const Modifiers& modifiers) { modifiers_.Set(modifiers); }
   const ZmGeMatrix3d& GetMatrix() const { return *matrix_; }
   void SetMatrix(const ZmGeMatrix3d& matrix) { matrix_.Set(matrix); }
-  const std::wstring& GetLabel() const { return *label_; }
+  // The label that it was given; without one, its datums' labels as they are now, primary to
+  // tertiary, each with its co-datum's after a "-", between "|".
+  std::wstring GetLabel() const;
   void SetLabel(std::wstring label) { label_.Set(std::move(label)); }
 
  private:

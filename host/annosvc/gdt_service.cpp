@@ -426,6 +426,18 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) override {
+    KX_REQUIRE(Owns(object) && !name.empty(), E_INVALIDARG);
+    // What the browser does not show is known by its own name.
+    return object.Transact(L"Rename", [&] {
+      if (object.BrowserEntries().empty()) {
+        object.SetName(name);
+      } else {
+        object.SetBrowserLabel(name);
+      }
+    });
+  }
+
  private:
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();

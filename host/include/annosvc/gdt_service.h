@@ -167,4 +167,11 @@ class IKxGdtService {
                                             const std::wstring& name, DUx3daDRF*& frame) = 0;
   virtual HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                               const KxDatumReferenceFrameRecord& record) = 0;
+
+  // Of every GD&T record that is no annotation (datum, datum feature, tolerance feature, datum
+  // reference frame).
+
+  // A new browser label, or a new name for what the browser does not show; E_INVALIDARG for an
+  // empty one.
+  virtual HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) = 0;
 };

@@ -534,8 +534,10 @@ class GdtService final : public IKxGdtService {
 
   HRESULT WriteFeature(DUx3daToleranceFeature& feature,
                        const KxToleranceFeatureRecord& record) const {
-    const int type = record.featureType - KxToleranceFeatureRecord::kFirstFeatureType;
-    KX_REQUIRE(type >= 0 && type <= DUx3daToleranceFeature::kLastFeatureType, E_INVALIDARG);
+    const long long code =
+        static_cast<long long>(record.featureType) - KxToleranceFeatureRecord::kFirstFeatureType;
+    KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType, E_INVALIDARG);
+    const int type = static_cast<int>(code);
     for (const RDxConstraint* child : record.children) {
       KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
       KX_REQUIRE((KxIsA<DUx3DAnnotation, DUx3daDatumCollector, DUx3daToleranceFeature>(child)),
@@ -602,6 +604,7 @@ class GdtService final : public IKxGdtService {
     frame.SetModifiers(record.modifiers);
     frame.SetMatrix(record.matrix);
     frame.SetLabel(record.label);
+    frame.SetClientId(record.clientId);
   }
 
   const RSeDatabase& database_;

@@ -2,6 +2,7 @@
 
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
 #include "annotations/note_symbols_scene.h"
@@ -12,12 +13,14 @@
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
+      {"DatumReferenceFrames", DatumReferenceFramesScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
       {"SurfaceTexture", SurfaceTextureScene},
+      {"ToleranceFeatures", ToleranceFeaturesScene},
       {"Welding", WeldingScene},
   };
   return kScenes;

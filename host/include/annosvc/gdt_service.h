@@ -80,6 +80,7 @@ struct KxDatumReferenceFrameRecord {
   ZmGeMatrix3d matrix;
   // Empty: the frame's label is made of its datums' labels, and follows them.
   std::wstring label;
+  std::wstring clientId;
 };
 
 // Makes and edits the datums, frames, tolerance features and datum reference frames of one part

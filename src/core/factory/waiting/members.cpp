@@ -15,14 +15,6 @@ HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
 
-HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
-}
-
-HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID, void**) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
-}
-
 HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }

@@ -438,6 +438,19 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
+                            const std::vector<std::wstring>& texts) override {
+    KX_REQUIRE(Owns(datum) && !texts.empty() && texts.size() <= 2, E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+          KX_TRY(Resize(*target, texts[at], at == 1));
+        }
+      }
+      return S_OK;
+    });
+  }
+
  private:
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();

@@ -1,6 +1,7 @@
 // The 3D annotations' rows of the factory's routing tables.
 
 #include "annotations/core/hub.h"
+#include "annotations/gdt/datums/datum_features.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/tolerance/datum_reference_frame.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
@@ -42,6 +43,13 @@ HRESULT AnswerWithDatum(const KxObjectRequest& request) {
   return datums->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithDatumFeature(const KxObjectRequest& request) {
+  const CComPtr<CKxModelDatumFeaturesEnumerator> features =
+      KxGetModelDatumFeatures(request.factory);
+  KX_REQUIRE(features, E_FAIL);
+  return features->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
 HRESULT AnswerWithToleranceFeatures(const KxObjectRequest& request) {
   const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(request.factory);
   KX_REQUIRE(features, E_OUTOFMEMORY);
@@ -73,6 +81,7 @@ constexpr KxRoute kByReference[] = {
     {kAnnotation, AnswerWithAnnotation},
     {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
     {kDatum, AnswerWithDatum},
+    {kDatumFeature, AnswerWithDatumFeature},
     {kToleranceFeature, AnswerWithToleranceFeature},
     {kToleranceFeatures, AnswerWithToleranceFeatures},
     {kDatumReferenceFrame, AnswerWithDatumReferenceFrame},

@@ -175,4 +175,11 @@ class IKxGdtService {
   // A new browser label, or a new name for what the browser does not show; E_INVALIDARG for an
   // empty one.
   virtual HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) = 0;
+
+  // Of datums.
+
+  // One size of every area target: the width (a circle's diameter), then for a rectangle the
+  // height, as length texts.
+  virtual HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
+                                    const std::vector<std::wstring>& texts) = 0;
 };

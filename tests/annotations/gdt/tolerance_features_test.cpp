@@ -68,6 +68,8 @@ TEST_F(ToleranceFeaturesTest, AFeatureCarriesItsDatumAndIsFoundByItsFace) {
   ASSERT_TRUE(made);
   ASSERT_EQ(made->GetDatumFeatures().size(), 1u);
   EXPECT_EQ(made->GetDatumFeatures()[0]->GetLabel(), L"A");
+  EXPECT_EQ(feature(L"DatumFeature")(L"Label").Text(), L"A");
+  EXPECT_EQ(Document()(L"ModelDatumFeatures")(L"Count").Integer(), 1);
   EXPECT_TRUE(
       IsSameObject(Features()(L"GetToleranceFeature", Bottom()).Object(), feature.Object()));
   EXPECT_FALSE(Features()(L"GetToleranceFeature", Top()).Object());

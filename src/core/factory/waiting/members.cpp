@@ -14,7 +14,3 @@ HRESULT CCalvoraPvtFactory::Reserved2() {
 HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
-
-HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
-}

@@ -3,12 +3,14 @@
 
 #include "idl/annotations/gdt/tolerance_features.h"
 #include "annomodel/gdt.h"
+#include "annomodel/tolerances.h"
 #include "annosvc/gdt_service.h"
 #include "annotations/annotation_test.h"
 #include "annotations/gdt/host_block_entities.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "idl/annotations/gdt/codes.h"
 #include "idl/collections.h"
+#include "objstore/services.h"
 #include "support/solids.h"
 
 namespace {
@@ -194,6 +196,24 @@ TEST_F(ToleranceFeaturesTest, ATransientDefinitionChecksItsFacesFirstAndItsCopyK
   broken.vt = VT_EMPTY;
 }
 
+// A client's id stays through edits of clients that have none; the freely written frames'
+// client is not shown.
+TEST_F(ToleranceFeaturesTest, AFeatureKeepsItsClientsIdAndOneClientsFeaturesAreNotShown) {
+  IKxGdtService& service = *KxGetInterface<IKxGdtService>(&part_.Database());
+  for (const std::wstring_view client :
+       {std::wstring_view(L"{0A1B2C3D-0000-0000-0000-000000000001}"),
+        DUx3dAnnotationUtil::kUnrestrictedGDnTCLSID}) {
+    DUx3daToleranceFeature* made = nullptr;
+    ASSERT_OK(service.CreateToleranceFeature(
+        part_.Root(), nullptr, {kFirstToleranceFeature, {}, {}, std::wstring(client)}, L"", made));
+  }
+  ASSERT_EQ(Features()(L"Count").Integer(), 1);
+  const Late feature = Features()(L"Item", LONG{1});
+  ASSERT_OK(feature(L"Definition").Put(L"FeatureType", LONG{kFirstToleranceFeature + 2}));
+  EXPECT_EQ(feature(L"ClientId").Text(), L"{0A1B2C3D-0000-0000-0000-000000000001}");
+  EXPECT_EQ(feature(L"Definition")(L"FeatureType").Integer(), kFirstToleranceFeature + 2);
+}
+
 TEST_F(ToleranceFeaturesTest, AFeatureSeenThroughAnOccurrenceKeepsItsContext) {
   const Late parent = AddFeature({Bottom()});
   const Late child = Features()(
@@ -209,6 +229,10 @@ TEST_F(ToleranceFeaturesTest, AFeatureSeenThroughAnOccurrenceKeepsItsContext) {
   EXPECT_EQ(parentProxy(L"Type").Integer(), kModelToleranceFeatureObject + 0x70);
   EXPECT_TRUE(IsSameObject(parentProxy(L"NativeObject").Object(), parent.Object()));
   EXPECT_TRUE(IsSameObject(parentProxy(L"ContainingOccurrence").Object(), occurrence));
+  EXPECT_EQ(parentProxy(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_EQ(parentProxy(L"Definition")(L"Copy")(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_EQ(parentProxy(L"Definition")(L"ChildFeatures")(L"Item", LONG{1})(L"Type").Integer(),
+            kModelToleranceFeatureObject + 0x70);
 }
 
 }  // namespace

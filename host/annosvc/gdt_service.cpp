@@ -88,10 +88,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    RDxNode* input = AnchorInput(fragment, *placement.anchor);
-    KX_REQUIRE(input, E_INVALIDARG);
+    KX_REQUIRE(AnchorInput(fragment, *placement.anchor), E_INVALIDARG);
+    // As every annotation's anchor: what it follows, and where on it, so that it reads back.
+    const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
+    KX_REQUIRE(!inputs.empty(), E_INVALIDARG);
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
-    anchor->SetDependencies({input});
+    anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
   }
   if (placement.textPosition) {
@@ -109,26 +111,26 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
+    KX_REQUIRE(
+        placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
+        E_INVALIDARG);
     DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
     KX_REQUIRE(leader, E_FAIL);
+    leader->SetArrowType(placement.arrowType);
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }
   return S_OK;
 }
 
-// A length parameter of the target's part from its text; null for an empty text.
+// A model parameter of the target's part from its text, as a feature's size is, so that clients
+// see and edit it; null for an empty text.
 HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size) {
   size = nullptr;
   if (text.empty()) {
     return S_OK;
   }
-  const RDxUnitComplex unit =
-      RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().InstanceLength();
-  auto* made = fragment.CreateHelper<RDxReal>(0, unit);
-  KX_TRY(made->SetExpression(text));
-  size = made;
-  return S_OK;
+  return RDxParamUtil::MakeModelParameter(fragment, text, RDxUnitKind::kLength, size);
 }
 
 HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {
@@ -492,8 +494,15 @@ class GdtService final : public IKxGdtService {
     RDxFragment& fragment = *datum.GetFragment();
     for (const UCx3daDatumTargetUtil& util : utils) {
       KX_TRY(CheckTargetUtil(util));
+      RDxNode* geometry = util.datumGeometry;
+      KX_REQUIRE(!geometry || (!geometry->IsDeleted() && geometry->GetFragment() == &fragment &&
+                               KxIsA<RDxPlane, RDxLine3>(geometry)),
+                 E_INVALIDARG);
     }
     for (const UCx3daDatumTargetUtil& util : utils) {
+      if (util.datumGeometry) {
+        datum.SetDatumGeometry(util.datumGeometry);
+      }
       auto* target = fragment.Create<DUx3daDatumTargetConstraint>();
       target->SetName(fragment.NextName(L"Datum Target"));
       target->SetNameState(datum.GetNameState());

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
@@ -14,6 +15,7 @@ std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"DatumReferenceFrames", DatumReferenceFramesScene},
+      {"Datums", DatumsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},

@@ -18,6 +18,8 @@ struct KxGdtPlacement {
   std::optional<ZmGePlane> plane;
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> textPosition;
+  // The arrowhead of the leader that a text position makes, by the host's numbers.
+  int arrowType = kFirstLeaderArrowType;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.
@@ -35,6 +37,8 @@ struct UCx3daDatumTargetUtil {
   std::wstring widthText;
   std::wstring heightText;
   KxGdtPlacement placement;
+  // The work plane or axis that the datum stands for; null leaves the datum's as it is.
+  RDxNode* datumGeometry = nullptr;
 };
 
 // One line of a frame to write. A row loaded from a line keeps that line, with its identity.

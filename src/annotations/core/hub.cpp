@@ -8,6 +8,7 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/datums/datum_identifiers.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
 #include "annotations/notes/general_notes.h"
@@ -175,7 +176,8 @@ HRESULT CKxModelAnnotations::get_LeaderNotes(ModelLeaderNotes** result) {
 }
 
 HRESULT CKxModelAnnotations::get_DatumIdentifiers(ModelDatumIdentifiers** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(datumIdentifiers_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 // One definition for each plane that the plane finder proposes, in its order.

@@ -12,6 +12,7 @@
 
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
+class CKxModelDatumIdentifiers;
 class CKxModelDatums;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
@@ -97,6 +98,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
+  KxChild<CKxModelDatumIdentifiers> datumIdentifiers_;
   KxChild<CKxModelDatums> datums_;
 };
 

@@ -56,12 +56,17 @@ HRESULT SizeOf(const DUx3daDatumTargetConstraint& target, bool height, double& v
   return S_OK;
 }
 
+// A failure that is not for want of memory becomes `refused`.
+HRESULT ExhaustionOr(HRESULT result, HRESULT refused) {
+  return SUCCEEDED(result) || result == E_OUTOFMEMORY ? result : refused;
+}
+
 // A private copy of a client's array of `T`; E_FAIL for another element type or a failed copy.
 template <class T>
 HRESULT CopyArray(SAFEARRAY* given, CComSafeArray<T>& copy) {
   KX_REQUIRE(given && IsSafeArrayVector(given, kElementVarType<T>), E_FAIL);
   CComSafeArray<T> made;
-  KX_REQUIRE(SUCCEEDED(made.CopyFrom(given)), E_FAIL);
+  KX_TRY(ExhaustionOr(made.CopyFrom(given), E_FAIL));
   copy = std::move(made);
   return S_OK;
 }
@@ -69,8 +74,7 @@ HRESULT CopyArray(SAFEARRAY* given, CComSafeArray<T>& copy) {
 template <class T>
 HRESULT HandOutArray(const CComSafeArray<T>& held, SAFEARRAY** result) {
   KX_REQUIRE(held.m_psa, E_FAIL);
-  KX_REQUIRE(SUCCEEDED(held.CopyTo(result)), E_FAIL);
-  return S_OK;
+  return ExhaustionOr(held.CopyTo(result), E_FAIL);
 }
 
 // The clone replaces what is held only once it is made, so a refused call changes nothing.
@@ -255,8 +259,7 @@ HRESULT CKxModelDatumDefinition::get_DatumLabel(BSTR* label) {
   KX_CLEAR_OUT(label);
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
-  KX_REQUIRE(SUCCEEDED(CopyToBstr(datum->GetLabel(), label)), E_FAIL);
-  return S_OK;
+  return CopyToBstr(datum->GetLabel(), label);
 }
 
 HRESULT CKxModelDatumDefinition::put_DatumLabel(BSTR label) {
@@ -470,8 +473,7 @@ HRESULT CKxTransientModelDatumDefinition::put_TargetType(DatumTargetTypeEnum typ
 
 HRESULT CKxTransientModelDatumDefinition::get_DatumLabel(BSTR* label) {
   KX_CLEAR_OUT(label);
-  KX_REQUIRE(SUCCEEDED(CopyToBstr(label_, label)), E_FAIL);
-  return S_OK;
+  return CopyToBstr(label_, label);
 }
 
 HRESULT CKxTransientModelDatumDefinition::put_DatumLabel(BSTR label) {
@@ -594,8 +596,7 @@ HRESULT KxCopyDatumDefinition(ModelDatumDefinition& source, CCalvoraPvtFactory* 
     KX_TRY(made->put_TargetType(type));
     CComBSTR label;
     KX_TRY(source.get_DatumLabel(&label));
-    CComBSTR empty(std::wstring_view(L""));
-    KX_TRY(made->put_DatumLabel(label ? label.m_str : empty.m_str));
+    KX_TRY(made->put_DatumLabel(label));
     CComPtr<IDispatch> geometry;
     KX_TRY(source.get_DatumGeometry(&geometry));
     KX_TRY(made->put_DatumGeometry(geometry));
@@ -615,6 +616,6 @@ HRESULT KxCopyDatumDefinition(ModelDatumDefinition& source, CCalvoraPvtFactory* 
     }
     return S_OK;
   };
-  KX_REQUIRE(SUCCEEDED(transfer()), E_FAIL);
+  KX_TRY(ExhaustionOr(transfer(), E_FAIL));
   return KxHandOut(made, copy);
 }

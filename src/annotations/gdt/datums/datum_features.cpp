@@ -28,8 +28,7 @@ HRESULT CKxModelDatumFeature::get_ClientId(BSTR* id) {
   KX_CLEAR_OUT(id);
   DUx3daToleranceFeature* feature = nullptr;
   KX_TRY(GetToleranceFeature(feature));
-  KX_REQUIRE(SUCCEEDED(CopyToBstr(feature->GetClientId(), id)), E_FAIL);
-  return S_OK;
+  return CopyToBstr(feature->GetClientId(), id);
 }
 
 HRESULT CKxModelDatumFeature::Reserved1() {
@@ -47,8 +46,7 @@ HRESULT CKxModelDatumFeature::get_Label(BSTR* label) {
   KX_CLEAR_OUT(label);
   DUx3daDatumFeature* feature = nullptr;
   KX_TRY(GetDatumFeature(feature));
-  KX_REQUIRE(SUCCEEDED(CopyToBstr(feature->GetLabel(), label)), E_FAIL);
-  return S_OK;
+  return CopyToBstr(feature->GetLabel(), label);
 }
 
 HRESULT CKxModelDatumFeature::Reserved3() {

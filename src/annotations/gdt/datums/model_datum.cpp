@@ -1,8 +1,10 @@
 #include "annotations/gdt/datums/model_datum.h"
 
+#include "annosvc/gdt_service.h"
 #include "annotations/core/hub.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_definitions.h"
+#include "annotations/gdt/datums/datum_target_builder.h"
+#include "annotations/gdt/datums/datum_targets.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/composite.h"
@@ -19,12 +21,26 @@ HRESULT CKxModelDatum::put_Definition(ModelDatumDefinition* definition) {
   KX_REQUIRE(dynamic_cast<CKxTransientModelDatumDefinition*>(KxObject::From(definition)),
              E_INVALIDARG);
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  std::vector<UCx3daDatumTargetUtil> utils;
+  std::wstring label;
+  RDxNode* geometry = nullptr;
+  KX_TRY(Kx3daUtil::BuildDatumTarget(*Factory(), definition, utils, label, geometry));
+  if (utils.empty()) {
+    return S_OK;
+  }
+  utils.front().datumGeometry = geometry;
+  DUx3daDatumCollector* datum = nullptr;
+  IKxGdtService* service = nullptr;
+  KX_TRY(GetDatum(datum));
+  KX_TRY(GetGdtService(service));
+  return service->ReplaceDatumTargets(*datum, utils);
 }
 
 HRESULT CKxModelDatum::get_DatumTargets(ModelDatumTargets** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  DUx3daDatumCollector* datum = nullptr;
+  KX_TRY(GetDatum(datum));
+  return KxHandOutMade(targets_.GetOrCreate<CKxModelDatumTargets>(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelDatum::get_HasDatumIdentifier(VARIANT_BOOL* has) {

@@ -116,6 +116,8 @@ TEST_F(ToleranceFeaturesTest, AChildFeatureIsReachedThroughItsParentAndItsAnnota
   EXPECT_EQ(children(L"Type").Integer(), kModelToleranceFeaturesEnumeratorObject);
   ASSERT_EQ(children(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(children(L"Item", LONG{1}).Object(), child.Object()));
+  EXPECT_TRUE(IsSameObject(children(L"Item", L"1").Object(), child.Object()));
+  EXPECT_HR(children(L"Item", L"Inner").Result(), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(child(L"Definition")(L"FeatureType").Integer(), kLastToleranceFeature);
   EXPECT_EQ(child(L"Definition")(L"Annotations")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(note(L"ToleranceFeature").Object(), child.Object()));

@@ -8,6 +8,7 @@
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/variants.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/annotations.h"
@@ -19,9 +20,20 @@ namespace {
 using CKxModelAnnotationsEnum =
     CKxNewEnumT<ModelAnnotationsEnumerator, ModelAnnotation, kModelAnnotationsEnumeratorObject>;
 
+// A list of features is taken by position only: a text index is read as its number.
+class KxToleranceFeaturesSnapshot final : public KxSnapshot {
+ public:
+  using KxSnapshot::KxSnapshot;
+
+ protected:
+  HRESULT FindName(const std::wstring& name, LONG& index) const override {
+    return KxConvertVariant(CComVariant(name.c_str()), index);
+  }
+};
+
 using CKxModelToleranceFeaturesEnum =
     CKxNewEnumT<ModelToleranceFeaturesEnumerator, ModelToleranceFeature,
-                kModelToleranceFeaturesEnumeratorObject>;
+                kModelToleranceFeaturesEnumeratorObject, KxToleranceFeaturesSnapshot>;
 
 // Objects are told apart by their identity, whichever interface a client passes.
 bool IsSameObject(IUnknown* first, IUnknown* second) {

@@ -148,6 +148,13 @@ TEST_F(DrfTest, ALiveDefinitionRewritesTheWholeFrame) {
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(frame(L"Label").Text(), L"A");
   EXPECT_EQ(frame(L"Name").Text(), L"Frame");
+
+  // A datum whose feature was deleted is gone from the frame, which can still be edited.
+  ASSERT_OK(live.Put(L"DatumB", featureB_));
+  ASSERT_OK(featureB_(L"Delete").Result());
+  EXPECT_FALSE(live(L"DatumB").Object());
+  ASSERT_OK(live.Put(L"ModifierA", LONG{kDatumModifier1}));
+  EXPECT_EQ(live(L"ModifierA").Integer(), kDatumModifier1);
 }
 
 TEST_F(DrfTest, AFrameSeenThroughAnOccurrenceGivesItsDatumsThere) {

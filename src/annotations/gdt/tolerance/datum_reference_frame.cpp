@@ -36,7 +36,10 @@ CComPtr<CKxModelDatumReferenceFrames> KxGetModelDatumReferenceFrames(CCalvoraPvt
 HRESULT CKxModelDatumReferenceFrame::ReadFrame(KxDatumReferenceFrameRecord& record) const {
   DUx3daDRF* frame = nullptr;
   KX_TRY(GetFrame(frame));
-  record.features = frame->GetFeatures();
+  // A datum whose feature is gone counts as none, so that the frame can still be rewritten.
+  for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
+    record.features[slot] = frame->GetFeature(slot);
+  }
   record.modifiers = frame->GetModifiers();
   record.matrix = frame->GetMatrix();
   record.label = frame->GetGivenLabel();

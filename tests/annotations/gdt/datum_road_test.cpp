@@ -102,3 +102,37 @@ TEST_F(DatumRoadTest, ADatumIsRedefinedFromACopyOfItsDefinition) {
 }
 
 }  // namespace
+
+namespace {
+
+// Options are named without regard to case; an unknown name is refused.
+TEST_F(DatumRoadTest, ATargetsDefinitionTakesItsOptionsByName) {
+  const Late map = Late(host_.p)(L"NewNameValueMap");
+  const Late plain = Datums()(L"CreateDatumTargetsDefinition", Collection(workPoint_), map);
+  ASSERT_OK(plain.Result());
+  EXPECT_EQ(plain(L"Type").Integer(), kModelDatumTargetsDefinitionObject);
+  EXPECT_EQ(plain(L"DatumLabel").Text(), L"A");
+  EXPECT_EQ(plain(L"TargetType").Integer(), kPointDatumTarget);
+
+  ASSERT_OK(map(L"Add", L"datumtargettype", LONG{kRectangularAreaDatumTarget}).Result());
+  ASSERT_OK(map(L"Add", L"DatumText", L"K").Result());
+  const Late named = Datums()(L"CreateDatumTargetsDefinition", Collection(workPoint_), map);
+  ASSERT_OK(named.Result());
+  EXPECT_EQ(named(L"TargetType").Integer(), kRectangularAreaDatumTarget);
+  EXPECT_EQ(named(L"DatumLabel").Text(), L"K");
+  EXPECT_EQ(named(L"AreaHeights").Value().vt, VT_ARRAY | VT_VARIANT);
+  const Late datum = Datums()(L"AddFromDefinition", named);
+  ASSERT_OK(datum.Result());
+  EXPECT_EQ(datum(L"Definition")(L"DatumLabel").Text(), L"K");
+  EXPECT_EQ(datum(L"Definition")(L"TargetType").Integer(), kRectangularAreaDatumTarget);
+
+  ASSERT_OK(map(L"Add", L"DatumColour", L"red").Result());
+  EXPECT_HR(Datums()(L"CreateDatumTargetsDefinition", Collection(workPoint_), map).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(Datums()(L"CreateDatumTargetsDefinition", Collection(workPoint_), At(0, 0, 0)).Result(),
+            E_INVALIDARG);
+  const Late definition = Datums()(L"CreateDefinition", Collection(workPoint_));
+  EXPECT_HR(Datums()(L"AddFromDefinition", definition).Result(), E_INVALIDARG);
+}
+
+}  // namespace

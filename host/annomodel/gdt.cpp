@@ -221,6 +221,28 @@ LONG DUx3daDRF::GetTypeCode() const {
   return kModelDatumReferenceFrameObject;
 }
 
+std::wstring DUx3daDRF::GetLabel() const {
+  if (!label_->empty()) {
+    return *label_;
+  }
+  constexpr std::size_t kCompartments = kSlots / 2;
+  std::wstring label;
+  for (std::size_t slot = 0; slot < kCompartments; ++slot) {
+    const DUx3daDatumFeature* feature = GetFeature(slot);
+    if (!feature) {
+      continue;
+    }
+    if (!label.empty()) {
+      label += L'|';
+    }
+    label += feature->GetLabel();
+    if (const DUx3daDatumFeature* coFeature = GetFeature(slot + kCompartments)) {
+      label += L'-' + coFeature->GetLabel();
+    }
+  }
+  return label;
+}
+
 void DUx3daToleranceFeature::SetFaceNodes(const std::vector<RDxNode*>& faces) {
   Replace(faces_, faces);
 }

@@ -5,6 +5,7 @@
 #include "annotations/gdt/datum_targets_scene.h"
 #include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
 #include "annotations/note_symbols_scene.h"
@@ -17,6 +18,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"DatumIdentifiers", DatumIdentifiersScene},
       {"DatumTargets", DatumTargetsScene},
+      {"DatumReferenceFrames", DatumReferenceFramesScene},
       {"Datums", DatumsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
@@ -24,6 +26,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
       {"SurfaceTexture", SurfaceTextureScene},
+      {"ToleranceFeatures", ToleranceFeaturesScene},
       {"Welding", WeldingScene},
   };
   return kScenes;

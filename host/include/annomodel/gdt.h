@@ -320,7 +320,13 @@ class KX_HOST_API DUx3daDRF : public RDxConstraint {
   void SetModifiers(const Modifiers& modifiers) { modifiers_.Set(modifiers); }
   const ZmGeMatrix3d& GetMatrix() const { return *matrix_; }
   void SetMatrix(const ZmGeMatrix3d& matrix) { matrix_.Set(matrix); }
-  const std::wstring& GetLabel() const { return *label_; }
+  // The id of the client that made it; empty for none.
+  const std::wstring& GetClientId() const { return *clientId_; }
+  void SetClientId(std::wstring id) { clientId_.Set(std::move(id)); }
+  // The label that it was given; without one, its datums' labels as they are now, primary to
+  // tertiary, each with its co-datum's after a "-", between "|".
+  std::wstring GetLabel() const;
+  const std::wstring& GetGivenLabel() const { return *label_; }
   void SetLabel(std::wstring label) { label_.Set(std::move(label)); }
 
  private:
@@ -328,6 +334,7 @@ class KX_HOST_API DUx3daDRF : public RDxConstraint {
   RSeField<Modifiers> modifiers_{this};
   RSeField<ZmGeMatrix3d> matrix_{this};
   RSeField<std::wstring> label_{this};
+  RSeField<std::wstring> clientId_{this};
 };
 
 // Faces that are toleranced together, on behalf of some client: its kind (the host's code, 0 to

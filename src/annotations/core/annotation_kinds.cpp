@@ -7,6 +7,7 @@
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
+#include "annotations/gdt/notes/general_profile_note.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -49,7 +50,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},
-    {TakesGeneralProfileNote, Await<kDimensionsAndGdt>},
+    {TakesGeneralProfileNote, KxMakeGeneralProfileNoteObject},
     {TakesGeneralNote, KxMakeGeneralNoteObject},
     {Takes<DUx3daWeldingSymConstraint>, KxMakeWeldingSymbolObject},
 };

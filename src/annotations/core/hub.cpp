@@ -9,6 +9,7 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
+#include "annotations/gdt/notes/general_profile_notes.h"
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
@@ -233,7 +234,8 @@ HRESULT CKxModelAnnotations::get_GeneralNotes(ModelGeneralNotes** result) {
 }
 
 HRESULT CKxModelAnnotations::get_GeneralProfileNotes(ModelGeneralProfileNotes** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(generalProfileNotes_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_Datums(ModelDatums** result) {

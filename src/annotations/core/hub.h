@@ -15,6 +15,7 @@ class CKxModelCompositeAnnotations;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
 class CKxModelGeneralNotes;
+class CKxModelGeneralProfileNotes;
 class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
 class CKxModelSurfaceTextureSymbols;
@@ -84,6 +85,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   KxCache<KxRefContextKey, CKxModelAnnotationBase> annotations_;
   KxChild<CKxModelGeneralNotes> generalNotes_;
+  KxChild<CKxModelGeneralProfileNotes> generalProfileNotes_;
   KxChild<CKxModelLeaderNotes> leaderNotes_;
   KxChild<CKxModelWeldingSymbols> weldingSymbols_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;

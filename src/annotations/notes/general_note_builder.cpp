@@ -18,7 +18,7 @@
 namespace Kx3daUtil {
 
 HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
-                                CKxTransientModelGeneralNoteDefinition& values,
+                                CKxTransientModelGeneralNoteDefinitionBase& values,
                                 KxGeneralNoteRecord& record) {
   // A note on the model lies on the plane that its definition describes.
   if (!values.IsScreenNote()) {
@@ -40,18 +40,25 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
   record.symbols.emplace();
   if (CKxTransientGeneralNoteSymbolDefinitions* symbols = values.MadeSymbols()) {
     for (const CComPtr<IDispatch>& symbol : symbols->Definitions()) {
-      KX_TRY(MakeSymbolUtility(factory, symbol, record.symbols->emplace_back()));
+      KX_TRY(MakeNoteSymbolRecord(factory, symbol, record.symbols->emplace_back()));
     }
   }
   return S_OK;
 }
 
+HRESULT MakeNoteSymbolRecord(CCalvoraPvtFactory& factory, IDispatch* definition,
+                             KxNoteSymbolRecord& record) {
+  record = KxNoteSymbolRecord();
+  return MakeSymbolUtility(factory, definition, record.surfaceTexture);
+}
+
 HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
                          DUx3daGeneralNoteConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  CComPtr<CKxTransientModelGeneralNoteDefinition> values;
-  KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinition, CKxModelGeneralNoteDefinition>(
-      factory, definition, values)));
+  CComPtr<CKxTransientModelGeneralNoteDefinitionBase> values;
+  KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinitionBase,
+                           CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition,
+                           CKxTransientModelGeneralNoteDefinition>(factory, definition, values)));
   KxGeneralNoteRecord record;
   KX_TRY(CopyGeneralNoteSettings(factory, *values, record));
   // A note on the model is attached where its intent says, and its text begins at the position

@@ -9,46 +9,39 @@
 #include "idl/annotations/general_notes_serve.h"
 
 class CKxGeneralNoteSymbolDefinitions;
-class CKxModelGeneralNote;
+class CKxModelAnnotationBase;
 class CKxTransientGeneralNoteSymbolDefinitions;
-class CKxTransientModelGeneralNoteDefinition;
+class CKxTransientModelGeneralNoteDefinitionBase;
 
 // The screen position that a client gives for each corner of the host's, both ways.
 LONG KxScreenPositionOf(DUx3daScreenQuadrant quadrant);
 DUx3daScreenQuadrant KxScreenQuadrantOf(LONG position);
 
-// The members of a general note's definition that the live and the transient one both answer
-// themselves; their base serves the rest.
-#define KX_GENERAL_NOTE_DEFINITION_MEMBERS                                                 \
-  HRESULT get_Text(ModelAnnotationText** result) override;                                 \
-  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;                     \
-  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;                             \
-  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;                       \
-  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;                        \
-  HRESULT SetScreenNote(VARIANT position) override;                                        \
-  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) \
-      override;                                                                            \
-  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;                                         \
-  HRESULT put_Boxed(VARIANT_BOOL boxed) override;                                          \
-  HRESULT Copy(ModelGeneralNoteDefinition** result) override
+// The members of a general note's definition that the live and the transient base both serve
+// themselves; the annotation definition bases serve the rest.
+#define KX_GENERAL_NOTE_DEFINITION_MEMBERS                                                  \
+  HRESULT get_Text(ModelAnnotationText** result);                                           \
+  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result);                               \
+  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote);                                       \
+  HRESULT get_ScreenPosition(ScreenPositionEnum* position);                                 \
+  HRESULT put_ScreenPosition(ScreenPositionEnum position);                                  \
+  HRESULT SetScreenNote(VARIANT position);                                                  \
+  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position); \
+  HRESULT get_Boxed(VARIANT_BOOL* boxed);                                                   \
+  HRESULT put_Boxed(VARIANT_BOOL boxed)
 
-// What a made general note is: read from the note on every call, and edited there at once.
-class CKxModelGeneralNoteDefinition final
-    : public KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
-                     KxAutomation<CKxModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>> {
-  using Served =
-      KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
-              KxAutomation<CKxModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>>;
-
+// What the definition of a made general note answers, whichever kind of general note it
+// defines: read from the note on every call, and edited there at once.
+class CKxModelGeneralNoteDefinitionBase : public CKxModelAnnotationDefinitionBase {
  public:
-  explicit CKxModelGeneralNoteDefinition(CKxModelGeneralNote& note);
-
-  LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
+  explicit CKxModelGeneralNoteDefinitionBase(CKxModelAnnotationBase& note);
 
   KX_GENERAL_NOTE_DEFINITION_MEMBERS;
+  // A general note's definition in memory, whichever kind this one defines.
+  HRESULT Copy(ModelGeneralNoteDefinition** result);
 
   // Copies this definition into a new one in memory.
-  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
+  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinitionBase& target);
 
   HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
 
@@ -67,23 +60,32 @@ class CKxModelGeneralNoteDefinition final
   KxChild<CKxGeneralNoteSymbolDefinitions> symbols_;
 };
 
-// A general note that a client describes before it is made.
-class CKxTransientModelGeneralNoteDefinition final
-    : public KxServe<
-          ModelGeneralNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
-          KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>> {
+// What a made general note is.
+class CKxModelGeneralNoteDefinition final
+    : public KxServe<ModelGeneralNoteDefinition, CKxModelGeneralNoteDefinitionBase,
+                     KxAutomation<CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>> {
   using Served =
-      KxServe<ModelGeneralNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
-              KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>>;
+      KxServe<ModelGeneralNoteDefinition, CKxModelGeneralNoteDefinitionBase,
+              KxAutomation<CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>>;
 
  public:
   using Served::Served;
 
   LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
+};
+
+// What the definition of a general note that a client describes before it is made answers,
+// whichever kind of general note it describes.
+class CKxTransientModelGeneralNoteDefinitionBase
+    : public CKxTransientModelAnnotationDefinitionBase {
+ public:
+  using CKxTransientModelAnnotationDefinitionBase::CKxTransientModelAnnotationDefinitionBase;
 
   KX_GENERAL_NOTE_DEFINITION_MEMBERS;
+  // A general note's definition in memory, whichever kind this one describes.
+  HRESULT Copy(ModelGeneralNoteDefinition** result);
 
-  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
+  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinitionBase& target);
 
   bool IsScreenNote() const { return screenNote_; }
   LONG ScreenPosition() const { return screenPosition_; }
@@ -107,6 +109,21 @@ class CKxTransientModelGeneralNoteDefinition final
   KxChild<CKxTransientGeneralNoteSymbolDefinitions> symbols_;
   bool screenNote_ = false;
   LONG screenPosition_ = kLowerLeftScreenPosition;
+};
+
+// A general note that a client describes before it is made.
+class CKxTransientModelGeneralNoteDefinition final
+    : public KxServe<
+          ModelGeneralNoteDefinition, CKxTransientModelGeneralNoteDefinitionBase,
+          KxAutomation<CKxTransientModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>> {
+  using Served =
+      KxServe<ModelGeneralNoteDefinition, CKxTransientModelGeneralNoteDefinitionBase,
+              KxAutomation<CKxTransientModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>>;
+
+ public:
+  using Served::Served;
+
+  LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
 };
 
 // A screen position argument: the given one, or the upper left corner when it is left out.

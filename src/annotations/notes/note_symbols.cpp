@@ -5,6 +5,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
+#include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
 #include "apikit/get_value.h"
@@ -98,11 +99,11 @@ HRESULT CKxGeneralNoteSymbolDefinition::put_Definition(IDispatch* definition) {
 }
 
 CKxGeneralNoteSymbolDefinitions::CKxGeneralNoteSymbolDefinitions(
-    CKxModelGeneralNoteDefinition& owner)
+    CKxModelGeneralNoteDefinitionBase& owner)
     : KxAutomation(owner) {}
 
-CKxModelGeneralNoteDefinition& CKxGeneralNoteSymbolDefinitions::Owner() const {
-  return OwnerAs<CKxModelGeneralNoteDefinition>();
+CKxModelGeneralNoteDefinitionBase& CKxGeneralNoteSymbolDefinitions::Owner() const {
+  return OwnerAs<CKxModelGeneralNoteDefinitionBase>();
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::GetNote(DUx3daGeneralNoteConstraint*& note) const {
@@ -165,8 +166,8 @@ HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT inde
   }
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
-  KxSurfaceTextureRecord record;
-  KX_TRY(Kx3daUtil::MakeSymbolUtility(*Factory(), definition, record));
+  KxNoteSymbolRecord record;
+  KX_TRY(Kx3daUtil::MakeNoteSymbolRecord(*Factory(), definition, record));
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().Annotation().GetAnnotationService(service));
   KX_TRY(service->InsertNoteSymbol(*note, record, position));
@@ -210,7 +211,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::ReplaceDefinition(CKxGeneralNoteSymbolD
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::GetNoteDefinition(ModelGeneralNoteDefinition** result) {
-  return Owner().QueryInterface(KX_IID_AND_OUT(result));
+  return Owner().ExternalQueryInterface(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDefinitions& target) {
@@ -236,7 +237,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDef
 }
 
 CKxTransientGeneralNoteSymbolDefinitions::CKxTransientGeneralNoteSymbolDefinitions(
-    CKxTransientModelGeneralNoteDefinition& owner)
+    CKxTransientModelGeneralNoteDefinitionBase& owner)
     : KxAutomation(owner) {}
 
 std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>>
@@ -331,7 +332,8 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::ReplaceDefinition(
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::GetNoteDefinition(
     ModelGeneralNoteDefinition** result) {
-  return OwnerAs<CKxTransientModelGeneralNoteDefinition>().QueryInterface(KX_IID_AND_OUT(result));
+  return OwnerAs<CKxTransientModelGeneralNoteDefinitionBase>().ExternalQueryInterface(
+      KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::CopyTo(

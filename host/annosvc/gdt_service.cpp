@@ -26,7 +26,7 @@ void UCx3daGDTDataRow::SetBaseData(int group, int characteristic, double toleran
   data.lastSymbol = lastSymbol;
 }
 
-UCx3daGDTUtil::UCx3daGDTUtil(const DUx3daGDTConstraint& frame) {
+UCx3daGDTUtil::UCx3daGDTUtil(const DUx3daGDTConstraint& frame) : settings(frame.GetSettings()) {
   for (const DUx3daGDTLine* line : frame.DataLines()) {
     rows.emplace_back(*line);
   }
@@ -473,6 +473,10 @@ class GdtService final : public IKxGdtService {
   HRESULT WriteLines(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) const {
     KX_REQUIRE(!util.rows.empty() && util.rows.size() <= DUx3daGDTConstraint::kMaxLines,
                E_INVALIDARG);
+    const int between = util.settings.betweenSymbol;
+    const int profile = util.settings.profile;
+    KX_REQUIRE(between == 0 || between == 1 || between == 3, E_INVALIDARG);
+    KX_REQUIRE(profile >= 0 && profile <= 2, E_INVALIDARG);
     RDxFragment& fragment = *frame.GetFragment();
     const std::vector<DUx3daGDTLine*> old = frame.DataLines();
     std::vector<DUx3daGDTLine*> lines;
@@ -501,6 +505,7 @@ class GdtService final : public IKxGdtService {
       }
     }
     frame.SetDataLines(lines);
+    frame.SetSettings(util.settings);
     return dropped.empty() ? S_OK : RDxFragment::DeleteNodes(dropped);
   }
 

@@ -48,6 +48,10 @@ struct KX_HOST_API UCx3daGDTDataRow {
 
   RSeRef<DUx3daGDTLine> source;
   DUx3daGDTLineData data;
+
+  bool operator==(const UCx3daGDTDataRow& other) const {
+    return source.IRef() == other.source.IRef() && data == other.data;
+  }
 };
 
 // The lines of a frame, loaded whole from it or written afresh.
@@ -59,6 +63,10 @@ struct KX_HOST_API UCx3daGDTUtil {
   UCx3daGDTDataRow* AddDataRow(UCx3daGDTDataRow row);
 
   std::vector<UCx3daGDTDataRow> rows;
+  // What the frame shows besides its lines; a frame that is loaded keeps its own.
+  DUx3daGDTFrameSettings settings;
+
+  bool operator==(const UCx3daGDTUtil&) const = default;
 };
 
 // A tolerance feature to make or redefine.

@@ -223,7 +223,7 @@ struct KX_HOST_API DUx3daGDTLineData {
   bool projectedZoneMod = false;
   bool offsetUZMod = false;
   bool commonZone = false;
-  // The first line of a general note's first frame makes it a general profile note.
+  // On the first line of a frame in a general note's text, it makes that a general profile note.
   bool generalProfileOfSurface = false;
 
   bool operator==(const DUx3daGDTLineData&) const = default;

@@ -449,3 +449,36 @@ TEST_F(DwgTest, ThroughAnOccurrenceOnlySplinesAndSegmentsMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// In an assembly the drawing keeps its transformation and body action, but takes no base plane,
+// origin, entity or turn of its own.
+TEST_F(DwgTest, InAnAssemblyOnlyTheTransformationAndBodyActionChange) {
+  const TestDocument assembly = NewAssembly();
+  const Late script(assembly.Script());
+  const Late components = script(L"ReferenceComponents")(L"ImportedComponents");
+  const Late underlay = components(L"Add", components(L"CreateDefinition", L"plan.dwg"));
+  ASSERT_OK(underlay.Result());
+  const Late live = underlay(L"Definition");
+  const Late plane = script(L"WorkPlanes")(L"Item", LONG{3});
+  const Late origin = script(L"WorkPoints")(L"Item", LONG{1});
+  const Late swing = underlay(L"RootBlockDefinition")(L"BlockReferences")(
+      L"Item", LONG{1})(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  EXPECT_HR(live.Put(L"BasePlane", plane), E_FAIL);
+  EXPECT_HR(live.Put(L"Origin", origin), E_FAIL);
+  EXPECT_HR(live.Put(L"LocateEntity", swing), E_FAIL);
+  EXPECT_HR(live.Put(L"PlanarOrigin", Transient<Point2d>(ZmGePoint2d(10, 0))), E_FAIL);
+  EXPECT_HR(live.Put(L"RotationAngle", L"90 deg"), E_FAIL);
+  EXPECT_EQ(live(L"BasePlane").Object(), nullptr);
+
+  ASSERT_OK(live.Put(L"BodyAction", LONG{kDWGNewBodies}));
+  EXPECT_EQ(live(L"BodyAction").Integer(), kDWGNewBodies);
+  ASSERT_OK(live(L"SetBasePlaneAndOrigin", plane, origin).Result());
+  EXPECT_EQ(live(L"BasePlane").Object(), plane.Object());
+  const CComPtr<Matrix> moved = Transient<Matrix>(ZmGeMatrix3d::translation(ZmGeVector3d(0, 0, 7)));
+  ASSERT_OK(live.Put(L"Transformation", moved));
+  EXPECT_THAT(underlay(L"OriginPoint")(L"Point").Object(), IsPoint(0, 0, 7));
+}
+
+}  // namespace

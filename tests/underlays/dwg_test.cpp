@@ -482,3 +482,30 @@ TEST_F(DwgTest, InAnAssemblyOnlyTheTransformationAndBodyActionChange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A proxy entity is picked by one of its pieces, never as a whole.
+TEST_F(DwgTest, AProxyEntityIsPickedByItsPiecesOnly) {
+  KxDwgDrawing& drawing = KxSeedDwgDrawing(L"proxy.dwg", {L"0"});
+  drawing.Block(KxDwgDrawing::kRootBlock)
+      .push_back(KxDwgComplexRecord(L"X1", KxDwgRecordType::kPloxSupportedProxy,
+                                    {KxDwgLineRecord(L"", {0, 0, 0}, {1, 0, 0})}));
+  const Late underlay = Components()(L"Add", Components()(L"CreateDefinition", L"proxy.dwg"));
+  ASSERT_OK(underlay.Result());
+  auto* generator = NodeOf<RDxDwgUnderlayGenerator>(underlay.Object());
+  ASSERT_TRUE(generator);
+  const auto pick = [&](LONG piece, CComPtr<IDispatch>& object) {
+    const FBxPathedObject pathed(
+        RDxFBxDwgUnderlayGeomObject(generator, {L"X1"}, kDWGPloxSupportedProxyObject, piece));
+    return part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object));
+  };
+  CComPtr<IDispatch> segment;
+  ASSERT_OK(pick(0, segment));
+  EXPECT_EQ(Late(segment.p)(L"Type").Integer(), kDWGEntityLineSegmentObject);
+  CComPtr<IDispatch> whole;
+  EXPECT_HR(pick(-1, whole), E_FAIL);
+  EXPECT_EQ(whole, nullptr);
+}
+
+}  // namespace

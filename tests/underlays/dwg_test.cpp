@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "compmodel/underlays.h"
 #include "dwgsvc/geom_object.h"
@@ -506,6 +507,33 @@ TEST_F(DwgTest, AProxyEntityIsPickedByItsPiecesOnly) {
   CComPtr<IDispatch> whole;
   EXPECT_HR(pick(-1, whole), E_FAIL);
   EXPECT_EQ(whole, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A block reference re-paths an entity of the block it inserts, and no entity of another
+// underlay of the same drawing.
+TEST_F(DwgTest, ABlockReferenceTakesOnlyEntitiesOfItsOwnDrawing) {
+  const Late first = AddPlan();
+  const Late second = AddPlan();
+  const Late reference = first(L"RootBlockDefinition")(L"BlockReferences")(L"Item", LONG{1});
+  const Late own = reference(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  const Late other = second(L"RootBlockDefinition")(L"BlockReferences")(
+      L"Item", LONG{1})(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  const auto pathOf = [](const Late& entity) {
+    FBxPathedObject pathed;
+    EXPECT_OK(CComQIPtr<_IKxObjectSupport>(entity.Object())->GetPathedObject(&pathed));
+    const auto* pick = dynamic_cast<const RDxFBxDwgUnderlayGeomObject*>(pathed.Object());
+    return pick ? pick->GetGeomPath() : KxDwgGeomPath();
+  };
+  const KxDwgGeomPath before = pathOf(other);
+  EXPECT_HR(reference(L"GetEntityInReference", other).Result(), E_FAIL);
+  EXPECT_EQ(pathOf(other), before);
+  EXPECT_EQ(reference(L"GetEntityInReference", own).Object(), own.Object());
+  EXPECT_EQ(pathOf(own), (KxDwgGeomPath{L"R1", L"Swing"}));
+  EXPECT_HR(reference(L"GetEntityInReference", first).Result(), E_FAIL);
 }
 
 }  // namespace

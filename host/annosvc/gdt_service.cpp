@@ -4,12 +4,14 @@
 #include <set>
 
 #include "annomodel/anchors.h"
+#include "annomodel/gdt_styles.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
+#include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -88,16 +90,26 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    RDxNode* input = AnchorInput(fragment, *placement.anchor);
-    KX_REQUIRE(input, E_INVALIDARG);
+    // A symbol with a text of its own is anchored as other annotations are, on the place of its
+    // point; a target leads straight back to its point.
+    RDxNodes inputs;
+    if (oneNode) {
+      if (RDxNode* input = AnchorInput(fragment, *placement.anchor)) {
+        inputs.push_back(input);
+      }
+    } else {
+      inputs = KxAnchorDependencies(fragment, *placement.anchor);
+    }
+    KX_REQUIRE(!inputs.empty() && inputs.front()->GetFragment() == &fragment, E_INVALIDARG);
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
-    anchor->SetDependencies({input});
+    anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
   }
   if (placement.textPosition) {
     const ZmGePoint3d text = *placement.textPosition;
     const std::vector<DUx3daAnchorPoint*> anchors = symbol.GetAnchors();
     const ZmGePoint3d end = oneNode || anchors.empty() ? text : anchors.front()->GetPoint();
+    const ZmGePoint3d root = placement.leaderRoot.value_or(text);
     RDxNodes doomed;
     for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
       for (DUxLeaderNode* node : symbol.GetLeader(index)->GetNodes()) {
@@ -109,8 +121,14 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
-    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
+    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {root, end});
     KX_REQUIRE(leader, E_FAIL);
+    if (placement.arrowType) {
+      KX_REQUIRE(*placement.arrowType >= kFirstLeaderArrowType &&
+                     *placement.arrowType <= kLastLeaderArrowType,
+                 E_INVALIDARG);
+      leader->SetArrowType(*placement.arrowType);
+    }
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }
@@ -352,6 +370,15 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame, const KxGdtPlacement& placement,
+                                      const UCx3daGDTUtil& util) override {
+    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    return frame.Transact(L"Edit Feature Control Frame", [&] {
+      KX_TRY(WritePlacement(frame, placement, false));
+      return WriteLines(frame, util);
+    });
+  }
+
   HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
                                  const KxToleranceFeatureRecord& record,
                                  DUx3daToleranceFeature*& feature) override {
@@ -587,10 +614,33 @@ class GdtService final : public IKxGdtService {
 
 }  // namespace gdt_service
 
+namespace gdt_service {
+
+// The drafting standard gives frames a style of their own, with the leaders of its notes.
+HRESULT SeedFrameStyle(KxDocumentContent& content) {
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  KX_REQUIRE(fragment, E_FAIL);
+  const IKxAnnotationService* annotations = content.annotationService.get();
+  DUxStandardStyle* standard = annotations ? annotations->GetCurrentStandard() : nullptr;
+  if (!standard) {
+    return S_OK;
+  }
+  const auto* notes =
+      KxMetaCast<DUxTextAndLeaderStyle>(standard->ObjectDefaultsEntry("LeaderText"));
+  auto* style = fragment->Create<DUxFeatureControlFrameStyle>(
+      notes ? notes->GetTextStyle() : nullptr, notes ? notes->GetLeaderStyle() : nullptr);
+  style->SetName(L"Feature Control Frame");
+  standard->SetObjectDefault(kFeatureControlFrameStyleKind, style);
+  return S_OK;
+}
+
+}  // namespace gdt_service
+
 HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
   if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
     return S_OK;
   }
+  KX_TRY(gdt_service::SeedFrameStyle(content));
   content.database.Interfaces().Add<IKxGdtService>(
       std::make_shared<gdt_service::GdtService>(content.database));
   return S_OK;

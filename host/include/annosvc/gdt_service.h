@@ -18,6 +18,10 @@ struct KxGdtPlacement {
   std::optional<ZmGePlane> plane;
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> textPosition;
+  // Where the leader starts, when not at the text; with the text only.
+  std::optional<ZmGePoint3d> leaderRoot = std::nullopt;
+  // The host's arrow type of the leader; its default when none.
+  std::optional<int> arrowType = std::nullopt;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.
@@ -146,6 +150,11 @@ class IKxGdtService {
   // The persistent id of the frame's line at the index.
   virtual HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
                                       std::size_t index) = 0;
+  // The frame made again: where it stands as the placement gives, and its lines and settings
+  // as the utility's, in one transaction.
+  virtual HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame,
+                                              const KxGdtPlacement& placement,
+                                              const UCx3daGDTUtil& util) = 0;
 
   // A new tolerance feature. Datums among its children get datum features of their own.
   virtual HRESULT CreateToleranceFeature(RDxComplexTemplate& component,

@@ -7,6 +7,7 @@
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
+#include "annotations/gdt/fcf/frames.h"
 #include "annotations/gdt/notes/general_profile_note.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
@@ -46,7 +47,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
-    {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daGDTConstraint>, KxMakeFeatureControlFrameObject},
     {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},

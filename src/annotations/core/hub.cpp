@@ -9,6 +9,7 @@
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
+#include "annotations/gdt/fcf/frames.h"
 #include "annotations/gdt/notes/general_profile_notes.h"
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/leader_notes.h"
@@ -148,7 +149,8 @@ HRESULT CKxModelAnnotations::get_ApplicationDispatch(IDispatch** result) {
 }
 
 HRESULT CKxModelAnnotations::get_FeatureControlFrames(ModelFeatureControlFrames** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(featureControlFrames_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_SurfaceTextureSymbols(ModelSurfaceTextureSymbols** result) {

@@ -14,6 +14,7 @@ class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
+class CKxModelFeatureControlFrames;
 class CKxModelGeneralNotes;
 class CKxModelGeneralProfileNotes;
 class CKxModelLeaderNotes;
@@ -92,6 +93,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
+  KxChild<CKxModelFeatureControlFrames> featureControlFrames_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

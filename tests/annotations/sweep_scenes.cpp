@@ -2,6 +2,7 @@
 
 #include "annotations/composite_annotations_scene.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
+#include "annotations/gdt/general_profile_notes_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -15,6 +16,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"FeatureControlFrames", FeatureControlFramesScene},
       {"GeneralNotes", GeneralNotesScene},
+      {"GeneralProfileNotes", GeneralProfileNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},

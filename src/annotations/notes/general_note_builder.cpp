@@ -4,10 +4,12 @@
 
 #include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
+#include "annosvc/gdt_service.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/plane_references.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/text/text_composition.h"
+#include "annotations/gdt/fcf/frame_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/notes/note_symbols.h"
 #include "annotations/planes/plane_definitions.h"
@@ -46,10 +48,21 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
   return S_OK;
 }
 
+// A frame in a note's text keeps its lines; it has no place of its own.
 HRESULT MakeNoteSymbolRecord(CCalvoraPvtFactory& factory, IDispatch* definition,
                              KxNoteSymbolRecord& record) {
   record = KxNoteSymbolRecord();
-  return MakeSymbolUtility(factory, definition, record.surfaceTexture);
+  const CComQIPtr<ModelFeatureControlFrameDefinition> frame(definition);
+  if (!frame) {
+    return MakeSymbolUtility(factory, definition, record.surfaceTexture);
+  }
+  UCx3daGDTUtil util;
+  KX_TRY(FillGdtDataRows(frame, util));
+  KX_REQUIRE(!util.rows.empty(), E_INVALIDARG);
+  for (const UCx3daGDTDataRow& row : util.rows) {
+    record.frameLines.push_back(row.data);
+  }
+  return S_OK;
 }
 
 HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,

@@ -1,6 +1,6 @@
 #include "annotations/notes/general_notes.h"
 
-#include "annotations/core/waiting.h"
+#include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
@@ -102,8 +102,12 @@ HRESULT CKxModelGeneralNotes::CreateFeatureControlFrameDefinition(
   return KxCreateNoteFrameDefinition(Factory(), result);
 }
 
-HRESULT KxCreateNoteFrameDefinition(CCalvoraPvtFactory*,
+HRESULT KxCreateNoteFrameDefinition(CCalvoraPvtFactory* factory,
                                     ModelFeatureControlFrameDefinition** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  const CComPtr<CKxTransientModelFeatureControlFrameDefinition> definition =
+      KxNew<CKxTransientModelFeatureControlFrameDefinition>(factory);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  definition->SetUnderGeneralNote(true);
+  return KxHandOut(definition, result);
 }

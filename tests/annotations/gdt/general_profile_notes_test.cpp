@@ -71,6 +71,18 @@ TEST_F(GeneralProfileNotesTest, AProfileNoteIsListedApartFromPlainGeneralNotes) 
   EXPECT_EQ(copy(L"ParentAnnotation").Object(), nullptr);
   EXPECT_EQ(copy(L"Text")(L"FormattedText").Text(), L"<DimensionValue/> ALL OVER");
   EXPECT_EQ(copy(L"CopyProfileNote")(L"Type").Integer(), kModelGeneralProfileNoteDefinitionObject);
+  // The frames of the text are copied with their lines, and the copy makes a note of its own.
+  const Late frame = definition(L"Symbols")(L"Item", LONG{2})(L"Definition");
+  EXPECT_EQ(frame(L"Type").Integer(), kModelFeatureControlFrameDefinitionObject);
+  EXPECT_TRUE(frame(L"Rows")(L"Item", LONG{1})(L"GeneralProfileOfSurface").Flag());
+  ASSERT_EQ(copy(L"Symbols")(L"Count").Integer(), 2);
+  EXPECT_DOUBLE_EQ(
+      copy(L"Symbols")(L"Item", LONG{2})(L"Definition")(L"Rows")(L"Item", LONG{1})(L"Tolerance")
+          .Number(),
+      0.02);
+  ASSERT_OK(ProfileNotes()(L"Add", copy).Result());
+  EXPECT_EQ(ProfileNotes()(L"Count").Integer(), 2);
+  ASSERT_OK(Document()(L"Undo").Result());
 
   ASSERT_OK(note(L"Delete").Result());
   EXPECT_EQ(ProfileNotes()(L"Count").Integer(), 0);
@@ -169,6 +181,24 @@ TEST_F(GeneralProfileNotesTest, AddTakesOnlyADefinitionWithAProfileFrame) {
   ASSERT_OK(note.Result());
   EXPECT_EQ(note(L"Symbols")(L"Count").Integer(), 3);
   EXPECT_EQ(ProfileNotes()(L"Count").Integer(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Through an occurrence the note answers its twin's type, and its native object is the note.
+TEST_F(GeneralProfileNotesTest, ANoteSeenThroughAnOccurrence) {
+  const Late note = ProfileNotes()(L"Add", ProfileNotes()(L"CreateDefinition", L"x"));
+  ASSERT_OK(note.Result());
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const Late proxy(part_.Wrap<IDispatch>(ModelObjectOf(note.Object()), occurrence));
+  EXPECT_EQ(proxy(L"Type").Integer(), kModelGeneralProfileNoteObject + 0x70);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), note.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), occurrence));
+  EXPECT_EQ(proxy(L"Symbols")(L"Count").Integer(), 1);
+  EXPECT_HR(note(L"ContainingOccurrence").Result(), DISP_E_UNKNOWNNAME);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ HRESULT KxReadScreenPosition(const VARIANT& position, LONG& value) {
 CKxModelGeneralNoteDefinitionBase::CKxModelGeneralNoteDefinitionBase(CKxModelAnnotationBase& note)
     : CKxModelAnnotationDefinitionBase(note) {}
 
-HRESULT CKxModelGeneralNoteDefinitionBase::GetNote(DUx3daGeneralNoteConstraint*& note) const {
+HRESULT CKxModelGeneralNoteDefinitionBase::GetInternalNote(
+    DUx3daGeneralNoteConstraint*& note) const {
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   note = KxMetaCast<DUx3daGeneralNoteConstraint>(annotation);
@@ -93,7 +94,8 @@ HRESULT CKxModelGeneralNoteDefinitionBase::GetNote(DUx3daGeneralNoteConstraint*&
 
 bool CKxModelGeneralNoteDefinitionBase::IsModelNote() const {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  return SUCCEEDED(GetNote(note)) && note->GetScreenQuadrant() == DUx3daScreenQuadrant::kNone;
+  return SUCCEEDED(GetInternalNote(note)) &&
+         note->GetScreenQuadrant() == DUx3daScreenQuadrant::kNone;
 }
 
 CComPtr<CKxModelNoteText> CKxModelGeneralNoteDefinitionBase::Text() {
@@ -103,7 +105,7 @@ CComPtr<CKxModelNoteText> CKxModelGeneralNoteDefinitionBase::Text() {
 HRESULT CKxModelGeneralNoteDefinitionBase::SetQuadrant(DUx3daScreenQuadrant quadrant) {
   DUx3daGeneralNoteConstraint* note = nullptr;
   IKxAnnotationService* service = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   KX_TRY(Annotation().GetAnnotationService(service));
   KxGeneralNoteRecord record;
   record.string = note->GetString();
@@ -121,21 +123,21 @@ HRESULT CKxModelGeneralNoteDefinitionBase::get_Text(ModelAnnotationText** result
 HRESULT CKxModelGeneralNoteDefinitionBase::get_Symbols(GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   return KxHandOutMade(symbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelGeneralNoteDefinitionBase::get_IsScreenNote(VARIANT_BOOL* screenNote) {
   KX_CLEAR_OUT(screenNote);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   return KxGetFlag(note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone, screenNote);
 }
 
 HRESULT CKxModelGeneralNoteDefinitionBase::get_ScreenPosition(ScreenPositionEnum* position) {
   KX_CLEAR_OUT(position);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   KX_REQUIRE(note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone, E_FAIL);
   *position = static_cast<ScreenPositionEnum>(KxScreenPositionOf(note->GetScreenQuadrant()));
   return S_OK;
@@ -157,7 +159,7 @@ HRESULT CKxModelGeneralNoteDefinitionBase::SetScreenNote(VARIANT position) {
 HRESULT CKxModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinition* plane,
                                                         VARIANT intent, VARIANT position) {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   KX_REQUIRE(plane, E_INVALIDARG);
   KxGeneralNoteRecord record;
   record.string = note->GetString();
@@ -199,7 +201,7 @@ HRESULT CKxModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinitio
 HRESULT CKxModelGeneralNoteDefinitionBase::get_Boxed(VARIANT_BOOL* boxed) {
   KX_CLEAR_OUT(boxed);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   return KxGetFlag(note->GetString().boxType != 0, boxed);
 }
 
@@ -212,7 +214,7 @@ HRESULT CKxModelGeneralNoteDefinitionBase::put_Boxed(VARIANT_BOOL boxed) {
 HRESULT CKxModelGeneralNoteDefinitionBase::CopyTo(
     CKxTransientModelGeneralNoteDefinitionBase& target) {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   const CComPtr<CKxGeneralNoteSymbolDefinitions> symbols = symbols_.GetOrCreate(*this);
   const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> copiedSymbols = target.Symbols();
   KX_REQUIRE(symbols && copiedSymbols, E_OUTOFMEMORY);

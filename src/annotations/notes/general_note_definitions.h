@@ -43,7 +43,8 @@ class CKxModelGeneralNoteDefinitionBase : public CKxModelAnnotationDefinitionBas
   // Copies this definition into a new one in memory.
   HRESULT CopyTo(CKxTransientModelGeneralNoteDefinitionBase& target);
 
-  HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
+  // The note that the definition edits; E_FAIL while it is gone, or not of the definition's kind.
+  virtual HRESULT GetInternalNote(DUx3daGeneralNoteConstraint*& note) const;
 
  protected:
   bool PlaneApplies() override { return IsModelNote(); }

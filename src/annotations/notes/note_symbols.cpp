@@ -156,7 +156,7 @@ CKxModelGeneralNoteDefinitionBase& CKxGeneralNoteSymbolDefinitions::Owner() cons
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::GetNote(DUx3daGeneralNoteConstraint*& note) const {
-  return Owner().GetNote(note);
+  return Owner().GetInternalNote(note);
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::get_Item(LONG index,

@@ -12,6 +12,9 @@ class CKxModelGeneralProfileNoteDefinitionBase : public CKxModelGeneralNoteDefin
   using CKxModelGeneralNoteDefinitionBase::CKxModelGeneralNoteDefinitionBase;
 
   HRESULT CopyProfileNote(ModelGeneralProfileNoteDefinition** result);
+
+  // Only the note of a profile note's object.
+  HRESULT GetInternalNote(DUx3daGeneralNoteConstraint*& note) const override;
 };
 
 // What a made general profile note is: read from the note on every call, and edited there at

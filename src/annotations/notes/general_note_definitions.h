@@ -61,13 +61,14 @@ class CKxModelGeneralNoteDefinitionBase : public CKxModelAnnotationDefinitionBas
   KxChild<CKxGeneralNoteSymbolDefinitions> symbols_;
 };
 
+// A made general note's definition of one kind, whose interface is `Interface`.
+template <class Interface, class Base = CKxModelGeneralNoteDefinitionBase>
+using CKxModelGeneralNoteDefinitionTmpl = KxServe<Interface, Base, KxAutomation<Base, Interface>>;
+
 // What a made general note is.
 class CKxModelGeneralNoteDefinition final
-    : public KxServe<ModelGeneralNoteDefinition, CKxModelGeneralNoteDefinitionBase,
-                     KxAutomation<CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>> {
-  using Served =
-      KxServe<ModelGeneralNoteDefinition, CKxModelGeneralNoteDefinitionBase,
-              KxAutomation<CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>>;
+    : public CKxModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition> {
+  using Served = CKxModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition>;
 
  public:
   using Served::Served;
@@ -112,14 +113,15 @@ class CKxTransientModelGeneralNoteDefinitionBase
   LONG screenPosition_ = kLowerLeftScreenPosition;
 };
 
+// The definition in memory of a general note of one kind, whose interface is `Interface`.
+template <class Interface, class Base = CKxTransientModelGeneralNoteDefinitionBase>
+using CKxTransientModelGeneralNoteDefinitionTmpl =
+    KxServe<Interface, Base, KxAutomation<Base, Interface>>;
+
 // A general note that a client describes before it is made.
 class CKxTransientModelGeneralNoteDefinition final
-    : public KxServe<
-          ModelGeneralNoteDefinition, CKxTransientModelGeneralNoteDefinitionBase,
-          KxAutomation<CKxTransientModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>> {
-  using Served =
-      KxServe<ModelGeneralNoteDefinition, CKxTransientModelGeneralNoteDefinitionBase,
-              KxAutomation<CKxTransientModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition>>;
+    : public CKxTransientModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition> {
+  using Served = CKxTransientModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition>;
 
  public:
   using Served::Served;

@@ -17,15 +17,16 @@ class CKxModelGeneralProfileNoteDefinitionBase : public CKxModelGeneralNoteDefin
   HRESULT GetInternalNote(DUx3daGeneralNoteConstraint*& note) const override;
 };
 
+// A made general profile note's definition, whose interface is `Interface`.
+template <class Interface>
+using CKxModelGeneralProfileNoteDefinitionTmpl =
+    CKxModelGeneralNoteDefinitionTmpl<Interface, CKxModelGeneralProfileNoteDefinitionBase>;
+
 // What a made general profile note is: read from the note on every call, and edited there at
 // once.
 class CKxModelGeneralProfileNoteDefinition final
-    : public KxServe<ModelGeneralProfileNoteDefinition, CKxModelGeneralProfileNoteDefinitionBase,
-                     KxAutomation<CKxModelGeneralProfileNoteDefinitionBase,
-                                  ModelGeneralProfileNoteDefinition>> {
-  using Served = KxServe<
-      ModelGeneralProfileNoteDefinition, CKxModelGeneralProfileNoteDefinitionBase,
-      KxAutomation<CKxModelGeneralProfileNoteDefinitionBase, ModelGeneralProfileNoteDefinition>>;
+    : public CKxModelGeneralProfileNoteDefinitionTmpl<ModelGeneralProfileNoteDefinition> {
+  using Served = CKxModelGeneralProfileNoteDefinitionTmpl<ModelGeneralProfileNoteDefinition>;
 
  public:
   using Served::Served;
@@ -42,16 +43,17 @@ class CKxTransientModelGeneralProfileNoteDefinitionBase
   HRESULT CopyProfileNote(ModelGeneralProfileNoteDefinition** result);
 };
 
+// The definition in memory of a general profile note, whose interface is `Interface`.
+template <class Interface>
+using CKxTransientModelGeneralProfileNoteDefinitionTmpl =
+    CKxTransientModelGeneralNoteDefinitionTmpl<Interface,
+                                               CKxTransientModelGeneralProfileNoteDefinitionBase>;
+
 // A general profile note that a client describes before it is made.
 class CKxTransientModelGeneralProfileNoteDefinition final
-    : public KxServe<ModelGeneralProfileNoteDefinition,
-                     CKxTransientModelGeneralProfileNoteDefinitionBase,
-                     KxAutomation<CKxTransientModelGeneralProfileNoteDefinitionBase,
-                                  ModelGeneralProfileNoteDefinition>> {
+    : public CKxTransientModelGeneralProfileNoteDefinitionTmpl<ModelGeneralProfileNoteDefinition> {
   using Served =
-      KxServe<ModelGeneralProfileNoteDefinition, CKxTransientModelGeneralProfileNoteDefinitionBase,
-              KxAutomation<CKxTransientModelGeneralProfileNoteDefinitionBase,
-                           ModelGeneralProfileNoteDefinition>>;
+      CKxTransientModelGeneralProfileNoteDefinitionTmpl<ModelGeneralProfileNoteDefinition>;
 
  public:
   using Served::Served;

@@ -153,6 +153,18 @@ LONG DUx3daThreadNote::GetTypeCode() const {
   return kModelHoleThreadNoteObject;
 }
 
+bool DUx3daGeneralNoteConstraint::IsGeneralProfileNote() const {
+  for (const DUx3DSymbol* symbol : GetSymbols()) {
+    const auto* frame = KxMetaCast<DUx3daGDTConstraint>(symbol);
+    const std::vector<DUx3daGDTLine*> lines =
+        frame ? frame->DataLines() : std::vector<DUx3daGDTLine*>();
+    if (!lines.empty() && lines.front()->GetData().generalProfileOfSurface) {
+      return true;
+    }
+  }
+  return false;
+}
+
 LONG DUx3daGeneralNoteConstraint::GetTypeCode() const {
   return IsGeneralProfileNote() ? kModelGeneralProfileNoteObject : kModelGeneralNoteObject;
 }

@@ -5,11 +5,13 @@
 
 #include "annomodel/anchors.h"
 #include "annosvc/anchor_nodes.h"
+#include "annosvc/gdt_service.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "geomlib/matrix.h"
+#include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/deletion.h"
 #include "paramcore/fragment.h"
@@ -176,22 +178,44 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
   return S_OK;
 }
 
+// A new frame for a note's text, whose lines are written as those of every frame are.
+HRESULT MakeNoteFrame(RDxFragment& fragment, const std::vector<DUx3daGDTLineData>& lines,
+                      DUx3DSymbol*& made) {
+  KX_REQUIRE(lines.size() <= DUx3daGDTConstraint::kMaxLines, E_INVALIDARG);
+  auto* service = KxGetInterface<IKxGdtService>(&fragment);
+  KX_REQUIRE(service, E_FAIL);
+  UCx3daGDTUtil util;
+  for (const DUx3daGDTLineData& data : lines) {
+    util.AddDataRow(UCx3daGDTDataRow())->data = data;
+  }
+  auto* frame = fragment.Create<DUx3daGDTConstraint>();
+  frame->SetName(fragment.NextName(L"Feature Control Frame"));
+  frame->SetUnderGeneralNote(true);
+  KX_TRY(service->ApplyGdtData(*frame, util));
+  made = frame;
+  return S_OK;
+}
+
 // A new symbol for a note's text, which has no plane, anchor or position of its own.
-HRESULT MakeNoteSymbol(RDxFragment& fragment, const KxSurfaceTextureRecord& record,
+HRESULT MakeNoteSymbol(RDxFragment& fragment, const KxNoteSymbolRecord& record,
                        DUx3DSymbol*& made) {
-  KX_REQUIRE(!record.plane && !record.anchor && !record.position && !record.leaderPoints,
+  const KxSurfaceTextureRecord& texture = record.surfaceTexture;
+  KX_REQUIRE(!texture.plane && !texture.anchor && !texture.position && !texture.leaderPoints,
              E_INVALIDARG);
+  if (record.IsFrame()) {
+    return MakeNoteFrame(fragment, record.frameLines, made);
+  }
   auto* symbol = fragment.Create<DUx3daSurfTxtConstraint>();
   symbol->SetName(fragment.NextName(L"Surface Texture Symbol"));
   symbol->SetUnderGeneralNote(true);
-  KX_TRY(WriteSurfaceTexture(*symbol, record));
+  KX_TRY(WriteSurfaceTexture(*symbol, texture));
   made = symbol;
   return S_OK;
 }
 
 // The symbols of the note's text, made anew; those it had go.
 HRESULT WriteNoteSymbols(DUx3daGeneralNoteConstraint& note,
-                         const std::vector<KxSurfaceTextureRecord>& records) {
+                         const std::vector<KxNoteSymbolRecord>& records) {
   RDxFragment& fragment = *note.GetFragment();
   RDxNodes doomed;
   for (DUx3DSymbol* old : note.GetSymbols()) {
@@ -203,7 +227,7 @@ HRESULT WriteNoteSymbols(DUx3daGeneralNoteConstraint& note,
     KX_TRY(RDxDeletion(doomed).Run());
   }
   std::vector<DUx3DSymbol*> symbols;
-  for (const KxSurfaceTextureRecord& record : records) {
+  for (const KxNoteSymbolRecord& record : records) {
     DUx3DSymbol* symbol = nullptr;
     KX_TRY(MakeNoteSymbol(fragment, record, symbol));
     symbols.push_back(symbol);
@@ -294,7 +318,7 @@ class AnnotationService final : public IKxAnnotationService {
     });
   }
 
-  HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note, const KxSurfaceTextureRecord& record,
+  HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note, const KxNoteSymbolRecord& record,
                            int position) override {
     std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
     KX_REQUIRE(Owns(note) && position >= -1 && position <= static_cast<int>(symbols.size()),
@@ -320,7 +344,7 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT ReplaceNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol,
-                            const KxSurfaceTextureRecord& record) override {
+                            const KxNoteSymbolRecord& record) override {
     std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
     const auto found = std::ranges::find(symbols, &symbol);
     KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);

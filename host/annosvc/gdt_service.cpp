@@ -5,12 +5,14 @@
 
 #include "annomodel/anchors.h"
 #include "annomodel/dimensions.h"
+#include "annomodel/gdt_styles.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
+#include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -27,7 +29,7 @@ void UCx3daGDTDataRow::SetBaseData(int group, int characteristic, double toleran
   data.lastSymbol = lastSymbol;
 }
 
-UCx3daGDTUtil::UCx3daGDTUtil(const DUx3daGDTConstraint& frame) {
+UCx3daGDTUtil::UCx3daGDTUtil(const DUx3daGDTConstraint& frame) : settings(frame.GetSettings()) {
   for (const DUx3daGDTLine* line : frame.DataLines()) {
     rows.emplace_back(*line);
   }
@@ -103,6 +105,7 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     const ZmGePoint3d text = *placement.textPosition;
     const std::vector<DUx3daAnchorPoint*> anchors = symbol.GetAnchors();
     const ZmGePoint3d end = oneNode || anchors.empty() ? text : anchors.front()->GetPoint();
+    const ZmGePoint3d root = placement.leaderRoot.value_or(text);
     RDxNodes doomed;
     for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
       for (DUxLeaderNode* node : symbol.GetLeader(index)->GetNodes()) {
@@ -114,12 +117,14 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
-    KX_REQUIRE(
-        placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
-        E_INVALIDARG);
-    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
+    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {root, end});
     KX_REQUIRE(leader, E_FAIL);
-    leader->SetArrowType(placement.arrowType);
+    if (placement.arrowType) {
+      KX_REQUIRE(*placement.arrowType >= kFirstLeaderArrowType &&
+                     *placement.arrowType <= kLastLeaderArrowType,
+                 E_INVALIDARG);
+      leader->SetArrowType(*placement.arrowType);
+    }
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }
@@ -357,6 +362,15 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame, const KxGdtPlacement& placement,
+                                      const UCx3daGDTUtil& util) override {
+    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    return frame.Transact(L"Edit Feature Control Frame", [&] {
+      KX_TRY(WritePlacement(frame, placement, false));
+      return WriteLines(frame, util);
+    });
+  }
+
   HRESULT CreateToleranceFeature(RDxComplexTemplate& component, DUx3daToleranceFeature* parent,
                                  const KxToleranceFeatureRecord& record, const std::wstring& name,
                                  DUx3daToleranceFeature*& feature) override {
@@ -526,6 +540,10 @@ class GdtService final : public IKxGdtService {
   HRESULT WriteLines(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) const {
     KX_REQUIRE(!util.rows.empty() && util.rows.size() <= DUx3daGDTConstraint::kMaxLines,
                E_INVALIDARG);
+    const int between = util.settings.betweenSymbol;
+    const int profile = util.settings.profile;
+    KX_REQUIRE(between == 0 || between == 1 || between == 3, E_INVALIDARG);
+    KX_REQUIRE(profile >= 0 && profile <= 2, E_INVALIDARG);
     RDxFragment& fragment = *frame.GetFragment();
     const std::vector<DUx3daGDTLine*> old = frame.DataLines();
     std::vector<DUx3daGDTLine*> lines;
@@ -554,6 +572,7 @@ class GdtService final : public IKxGdtService {
       }
     }
     frame.SetDataLines(lines);
+    frame.SetSettings(util.settings);
     return dropped.empty() ? S_OK : RDxFragment::DeleteNodes(dropped);
   }
 
@@ -637,6 +656,28 @@ class GdtService final : public IKxGdtService {
 
 }  // namespace gdt_service
 
+namespace gdt_service {
+
+// The drafting standard gives frames a style of their own, with the leaders of its notes.
+HRESULT SeedFrameStyle(KxDocumentContent& content) {
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  KX_REQUIRE(fragment, E_FAIL);
+  const IKxAnnotationService* annotations = content.annotationService.get();
+  DUxStandardStyle* standard = annotations ? annotations->GetCurrentStandard() : nullptr;
+  if (!standard) {
+    return S_OK;
+  }
+  const auto* notes =
+      KxMetaCast<DUxTextAndLeaderStyle>(standard->ObjectDefaultsEntry("LeaderText"));
+  auto* style = fragment->Create<DUxFeatureControlFrameStyle>(
+      notes ? notes->GetTextStyle() : nullptr, notes ? notes->GetLeaderStyle() : nullptr);
+  style->SetName(L"Feature Control Frame");
+  standard->SetObjectDefault(kFeatureControlFrameStyleKind, style);
+  return S_OK;
+}
+
+}  // namespace gdt_service
+
 HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
   if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
     return S_OK;
@@ -649,6 +690,7 @@ HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
     text->SetName(L"Datum Identifier Text");
     identifiers->SetTextStyle(text);
   }
+  KX_TRY(gdt_service::SeedFrameStyle(content));
   content.database.Interfaces().Add<IKxGdtService>(
       std::make_shared<gdt_service::GdtService>(content.database));
   return S_OK;

@@ -4,6 +4,8 @@
 #include "annotations/gdt/datum_identifiers_scene.h"
 #include "annotations/gdt/datum_targets_scene.h"
 #include "annotations/gdt/datums_scene.h"
+#include "annotations/gdt/feature_control_frames_scene.h"
+#include "annotations/gdt/general_profile_notes_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
@@ -20,7 +22,9 @@ std::span<const SceneRow> AnnotationScenes() {
       {"DatumTargets", DatumTargetsScene},
       {"DatumReferenceFrames", DatumReferenceFramesScene},
       {"Datums", DatumsScene},
+      {"FeatureControlFrames", FeatureControlFramesScene},
       {"GeneralNotes", GeneralNotesScene},
+      {"GeneralProfileNotes", GeneralProfileNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},

@@ -349,7 +349,7 @@ class NoteSymbolTest : public SurfaceTextureTest {
     symbol.state.values[0] = L"3.2";
     symbol.state.values[5] = L"5";
     symbol.state.style = Service().GetDefaultSurfaceTextureStyle();
-    record.symbols = std::vector{symbol};
+    record.symbols = std::vector{KxNoteSymbolRecord{symbol, {}}};
     DUx3daGeneralNoteConstraint* note = nullptr;
     EXPECT_OK(Service().AddGeneralNote(part_.Root(), record, note));
     return GeneralNotes()(L"Item", LONG{1});

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "compmodel/underlays.h"
 #include "dwgsvc/geom_object.h"
@@ -446,6 +447,93 @@ TEST_F(DwgTest, ThroughAnOccurrenceOnlySplinesAndSegmentsMove) {
   ASSERT_OK(
       KxReadTransient(polyline(L"Segments")(L"Item", LONG{1})(L"Geometry").Object(), segment));
   EXPECT_THAT(segment.endPoint(), IsPoint(1, 0, 5));
+}
+
+}  // namespace
+
+namespace {
+
+// In an assembly the drawing keeps its transformation and body action, but takes no base plane,
+// origin, entity or turn of its own.
+TEST_F(DwgTest, InAnAssemblyOnlyTheTransformationAndBodyActionChange) {
+  const TestDocument assembly = NewAssembly();
+  const Late script(assembly.Script());
+  const Late components = script(L"ReferenceComponents")(L"ImportedComponents");
+  const Late underlay = components(L"Add", components(L"CreateDefinition", L"plan.dwg"));
+  ASSERT_OK(underlay.Result());
+  const Late live = underlay(L"Definition");
+  const Late plane = script(L"WorkPlanes")(L"Item", LONG{3});
+  const Late origin = script(L"WorkPoints")(L"Item", LONG{1});
+  const Late swing = underlay(L"RootBlockDefinition")(L"BlockReferences")(
+      L"Item", LONG{1})(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  EXPECT_HR(live.Put(L"BasePlane", plane), E_FAIL);
+  EXPECT_HR(live.Put(L"Origin", origin), E_FAIL);
+  EXPECT_HR(live.Put(L"LocateEntity", swing), E_FAIL);
+  EXPECT_HR(live.Put(L"PlanarOrigin", Transient<Point2d>(ZmGePoint2d(10, 0))), E_FAIL);
+  EXPECT_HR(live.Put(L"RotationAngle", L"90 deg"), E_FAIL);
+  EXPECT_EQ(live(L"BasePlane").Object(), nullptr);
+
+  ASSERT_OK(live.Put(L"BodyAction", LONG{kDWGNewBodies}));
+  EXPECT_EQ(live(L"BodyAction").Integer(), kDWGNewBodies);
+  ASSERT_OK(live(L"SetBasePlaneAndOrigin", plane, origin).Result());
+  EXPECT_EQ(live(L"BasePlane").Object(), plane.Object());
+  const CComPtr<Matrix> moved = Transient<Matrix>(ZmGeMatrix3d::translation(ZmGeVector3d(0, 0, 7)));
+  ASSERT_OK(live.Put(L"Transformation", moved));
+  EXPECT_THAT(underlay(L"OriginPoint")(L"Point").Object(), IsPoint(0, 0, 7));
+}
+
+}  // namespace
+
+namespace {
+
+// A proxy entity is picked by one of its pieces, never as a whole.
+TEST_F(DwgTest, AProxyEntityIsPickedByItsPiecesOnly) {
+  KxDwgDrawing& drawing = KxSeedDwgDrawing(L"proxy.dwg", {L"0"});
+  drawing.Block(KxDwgDrawing::kRootBlock)
+      .push_back(KxDwgComplexRecord(L"X1", KxDwgRecordType::kPloxSupportedProxy,
+                                    {KxDwgLineRecord(L"", {0, 0, 0}, {1, 0, 0})}));
+  const Late underlay = Components()(L"Add", Components()(L"CreateDefinition", L"proxy.dwg"));
+  ASSERT_OK(underlay.Result());
+  auto* generator = NodeOf<RDxDwgUnderlayGenerator>(underlay.Object());
+  ASSERT_TRUE(generator);
+  const auto pick = [&](LONG piece, CComPtr<IDispatch>& object) {
+    const FBxPathedObject pathed(
+        RDxFBxDwgUnderlayGeomObject(generator, {L"X1"}, kDWGPloxSupportedProxyObject, piece));
+    return part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object));
+  };
+  CComPtr<IDispatch> segment;
+  ASSERT_OK(pick(0, segment));
+  EXPECT_EQ(Late(segment.p)(L"Type").Integer(), kDWGEntityLineSegmentObject);
+  CComPtr<IDispatch> whole;
+  EXPECT_HR(pick(-1, whole), E_FAIL);
+  EXPECT_EQ(whole, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A block reference re-paths an entity of the block it inserts, and no entity of another
+// underlay of the same drawing.
+TEST_F(DwgTest, ABlockReferenceTakesOnlyEntitiesOfItsOwnDrawing) {
+  const Late first = AddPlan();
+  const Late second = AddPlan();
+  const Late reference = first(L"RootBlockDefinition")(L"BlockReferences")(L"Item", LONG{1});
+  const Late own = reference(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  const Late other = second(L"RootBlockDefinition")(L"BlockReferences")(
+      L"Item", LONG{1})(L"Definition")(L"Arcs")(L"Item", LONG{1});
+  const auto pathOf = [](const Late& entity) {
+    FBxPathedObject pathed;
+    EXPECT_OK(CComQIPtr<_IKxObjectSupport>(entity.Object())->GetPathedObject(&pathed));
+    const auto* pick = dynamic_cast<const RDxFBxDwgUnderlayGeomObject*>(pathed.Object());
+    return pick ? pick->GetGeomPath() : KxDwgGeomPath();
+  };
+  const KxDwgGeomPath before = pathOf(other);
+  EXPECT_HR(reference(L"GetEntityInReference", other).Result(), E_FAIL);
+  EXPECT_EQ(pathOf(other), before);
+  EXPECT_EQ(reference(L"GetEntityInReference", own).Object(), own.Object());
+  EXPECT_EQ(pathOf(own), (KxDwgGeomPath{L"R1", L"Swing"}));
+  EXPECT_HR(reference(L"GetEntityInReference", first).Result(), E_FAIL);
 }
 
 }  // namespace

@@ -169,8 +169,9 @@ class KX_HOST_API DUx3daGeneralNoteConstraint : public DUx3DSymbol {
 
   LONG GetTypeCode() const override;
 
-  // The host keeps no general profile notes yet.
-  bool IsGeneralProfileNote() const { return false; }
+  // Whether it tolerates the profile of every surface: a frame of its text has the general
+  // profile modifier on its first line.
+  bool IsGeneralProfileNote() const;
 
   DUx3daScreenQuadrant GetScreenQuadrant() const { return *quadrant_; }
   void SetScreenQuadrant(DUx3daScreenQuadrant quadrant) { quadrant_.Set(quadrant); }

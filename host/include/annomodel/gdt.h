@@ -162,6 +162,8 @@ struct KX_HOST_API DUx3daGDTDatumData {
   // 0 clears the list.
   void SetDatumMod(std::int32_t modifier);
   void SetCoDatumMod(std::int32_t modifier);
+
+  bool operator==(const DUx3daGDTDatumData&) const = default;
 };
 
 // A compartment of datums: a first entry and perhaps a second one.
@@ -171,6 +173,8 @@ struct DUx3daGDTCompositeDatumData {
 
   void SetSecondData(const DUx3daGDTDatumData& data) { second = data; }
   void SetDatumDataFrom(const DUx3daGDTDatumData& data) { first = data; }
+
+  bool operator==(const DUx3daGDTCompositeDatumData&) const = default;
 };
 
 // A zone of a line (projected, unequally disposed, restricted area): on or off, with its values.
@@ -178,6 +182,10 @@ struct DUx3daGDTZoneData {
   bool on = false;
   double value = 0;
   double value2 = 0;
+  // Decimal places of its values.
+  int precision = 2;
+
+  bool operator==(const DUx3daGDTZoneData&) const = default;
 };
 
 // All that a frame's line holds; a data row of the edit service carries the same.
@@ -211,6 +219,14 @@ struct KX_HOST_API DUx3daGDTLineData {
   std::vector<DUx3daGDTCompositeDatumData> datums;
   // When set, the datums are those of the frame.
   RSeRef<DUx3daDRF> drf;
+  // Modifiers that a row shows apart from its zones' data.
+  bool projectedZoneMod = false;
+  bool offsetUZMod = false;
+  bool commonZone = false;
+  // On the first line of a frame in a general note's text, it makes that a general profile note.
+  bool generalProfileOfSurface = false;
+
+  bool operator==(const DUx3daGDTLineData&) const = default;
 
   bool GetMergeSymbol() const { return (flags & kMergeSymbolFlag) != 0; }
   void SetMergeSymbol(bool merge);
@@ -260,6 +276,35 @@ class KX_HOST_API DUx3daGDTLine : public RDxNode {
   RSeField<DUx3daGDTLineData> data_{this};
 };
 
+// What a frame shows besides its lines: the notes above and beside it, the indicator between
+// two of its places with their texts, its leader's profile, and its symbol's flags.
+struct KX_HOST_API DUx3daGDTFrameSettings {
+  static constexpr unsigned kMergeSymbolOverridden = 0x10000;
+  static constexpr unsigned kMergeSymbol = 0x20000;
+  static constexpr unsigned kUnrestricted = 0x800000;
+  static constexpr unsigned kShowFacesQuantity = 0x2000000;
+
+  // None until a client gives one.
+  std::optional<std::wstring> notes;
+  std::optional<std::wstring> topNotes;
+  std::wstring betweenText1;
+  std::wstring betweenText2;
+  // 0 for none; 1 and 3 are the two indicators.
+  int betweenSymbol = 0;
+  // 0 for none, 1 all around, 2 all over.
+  int profile = 0;
+  unsigned symbolFlags = 0;
+  // Kept for the symbol's state; the host computes nothing from it.
+  double stateValue = 0;
+
+  bool IsSymFlagOn(unsigned flag) const { return (symbolFlags & flag) != 0; }
+  void SetSymFlag(unsigned flag, bool on) {
+    symbolFlags = on ? symbolFlags | flag : symbolFlags & ~flag;
+  }
+
+  bool operator==(const DUx3daGDTFrameSettings&) const = default;
+};
+
 // A frame of geometric tolerances: one line to three, which go with it.
 class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
   RSE_OBJECT(DUx3daGDTConstraint, DUx3DSymbol);
@@ -271,10 +316,17 @@ class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
   std::vector<DUx3daGDTLine*> DataLines() const { return lines_.Items(); }
   void SetDataLines(const std::vector<DUx3daGDTLine*>& lines);
 
+  const DUx3daGDTFrameSettings& GetSettings() const { return *settings_; }
+  void SetSettings(DUx3daGDTFrameSettings settings) { settings_.Set(std::move(settings)); }
+  const std::wstring& GetBetweenStr1() const { return settings_->betweenText1; }
+  const std::wstring& GetBetweenStr2() const { return settings_->betweenText2; }
+  int GetBetweenSymbol() const { return settings_->betweenSymbol; }
+
   RDxNodes GetOwnedNodes() const override;
 
  private:
   RSeObjectList<DUx3daGDTLine> lines_{this};
+  RSeField<DUx3daGDTFrameSettings> settings_{this};
 };
 
 // Faces that serve as a datum: made by the host for a datum that a tolerance feature has as a

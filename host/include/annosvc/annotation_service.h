@@ -86,6 +86,16 @@ struct KxSurfaceTextureRecord {
   int arrowType = kFirstLeaderArrowType;
 };
 
+// A symbol of a general note's text: a surface-texture symbol, or, with lines given, a frame of
+// geometric tolerances, whose lines are those (one to three). Neither has a plane, anchor or
+// position of its own.
+struct KxNoteSymbolRecord {
+  KxSurfaceTextureRecord surfaceTexture;
+  std::vector<DUx3daGDTLineData> frameLines;
+
+  bool IsFrame() const { return !frameLines.empty(); }
+};
+
 // All that a general note holds, which making or redefining it writes at once.
 struct KxGeneralNoteRecord {
   DUx3daStringState string;
@@ -98,9 +108,8 @@ struct KxGeneralNoteRecord {
   // Given, it replaces the note's anchors, and the landing point is where its text begins.
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> landingPoint;
-  // Given, the symbols that stand in its text, in order, in place of those it has: their values
-  // and faces; a symbol in a note's text has no plane, anchor or position of its own.
-  std::optional<std::vector<KxSurfaceTextureRecord>> symbols;
+  // Given, the symbols that stand in its text, in order, in place of those it has.
+  std::optional<std::vector<KxNoteSymbolRecord>> symbols;
 };
 
 // Makes and edits the 3D annotations of one part or assembly. Every operation is one transaction,
@@ -119,10 +128,10 @@ class IKxAnnotationService {
   // before the one at the position, or last for -1. E_INVALIDARG for a position past the end,
   // or a symbol that is not the note's.
   virtual HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note,
-                                   const KxSurfaceTextureRecord& record, int position) = 0;
+                                   const KxNoteSymbolRecord& record, int position) = 0;
   virtual HRESULT RemoveNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol) = 0;
   virtual HRESULT ReplaceNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol,
-                                    const KxSurfaceTextureRecord& record) = 0;
+                                    const KxNoteSymbolRecord& record) = 0;
 
   // A new leader note among the component's annotations, with the next free name; a redefined
   // one gets a new leader in place of its old. E_INVALIDARG for fewer than two leader points or

@@ -18,8 +18,10 @@ struct KxGdtPlacement {
   std::optional<ZmGePlane> plane;
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> textPosition;
-  // The arrowhead of the leader that a text position makes, by the host's numbers.
-  int arrowType = kFirstLeaderArrowType;
+  // Where the leader starts, when not at the text; with the text only.
+  std::optional<ZmGePoint3d> leaderRoot = std::nullopt;
+  // The host's arrow type of the leader; its default when none.
+  std::optional<int> arrowType = std::nullopt;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.
@@ -52,6 +54,10 @@ struct KX_HOST_API UCx3daGDTDataRow {
 
   RSeRef<DUx3daGDTLine> source;
   DUx3daGDTLineData data;
+
+  bool operator==(const UCx3daGDTDataRow& other) const {
+    return source.IRef() == other.source.IRef() && data == other.data;
+  }
 };
 
 // The lines of a frame, loaded whole from it or written afresh.
@@ -63,6 +69,10 @@ struct KX_HOST_API UCx3daGDTUtil {
   UCx3daGDTDataRow* AddDataRow(UCx3daGDTDataRow row);
 
   std::vector<UCx3daGDTDataRow> rows;
+  // What the frame shows besides its lines; a frame that is loaded keeps its own.
+  DUx3daGDTFrameSettings settings;
+
+  bool operator==(const UCx3daGDTUtil&) const = default;
 };
 
 // A tolerance feature to make or redefine.
@@ -147,6 +157,11 @@ class IKxGdtService {
   // The persistent id of the frame's line at the index.
   virtual HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
                                       std::size_t index) = 0;
+  // The frame made again: where it stands as the placement gives, and its lines and settings
+  // as the utility's, in one transaction.
+  virtual HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame,
+                                              const KxGdtPlacement& placement,
+                                              const UCx3daGDTUtil& util) = 0;
 
   // A new tolerance feature, the last child of the parent when one is given, with the name or
   // else the next free one. Datums among its children get datum features of their own.

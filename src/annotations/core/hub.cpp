@@ -11,6 +11,8 @@
 #include "annotations/gdt/datums/datum_identifiers.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
+#include "annotations/gdt/fcf/frames.h"
+#include "annotations/gdt/notes/general_profile_notes.h"
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
@@ -149,7 +151,8 @@ HRESULT CKxModelAnnotations::get_ApplicationDispatch(IDispatch** result) {
 }
 
 HRESULT CKxModelAnnotations::get_FeatureControlFrames(ModelFeatureControlFrames** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(featureControlFrames_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_SurfaceTextureSymbols(ModelSurfaceTextureSymbols** result) {
@@ -236,7 +239,8 @@ HRESULT CKxModelAnnotations::get_GeneralNotes(ModelGeneralNotes** result) {
 }
 
 HRESULT CKxModelAnnotations::get_GeneralProfileNotes(ModelGeneralProfileNotes** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(generalProfileNotes_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_Datums(ModelDatums** result) {

@@ -16,7 +16,9 @@ class CKxModelDatumIdentifiers;
 class CKxModelDatums;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
+class CKxModelFeatureControlFrames;
 class CKxModelGeneralNotes;
+class CKxModelGeneralProfileNotes;
 class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
 class CKxModelSurfaceTextureSymbols;
@@ -92,6 +94,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   KxCache<KxRefContextKey, CKxModelAnnotationBase> annotations_;
   KxChild<CKxModelGeneralNotes> generalNotes_;
+  KxChild<CKxModelGeneralProfileNotes> generalProfileNotes_;
   KxChild<CKxModelLeaderNotes> leaderNotes_;
   KxChild<CKxModelWeldingSymbols> weldingSymbols_;
   KxChild<CKxModelCompositeAnnotations> compositeAnnotations_;
@@ -100,6 +103,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxLinearModelDimensions> linearDimensions_;
   KxChild<CKxModelDatumIdentifiers> datumIdentifiers_;
   KxChild<CKxModelDatums> datums_;
+  KxChild<CKxModelFeatureControlFrames> featureControlFrames_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

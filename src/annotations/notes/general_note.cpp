@@ -33,15 +33,19 @@ HRESULT CKxModelGeneralNote::put_Definition(ModelGeneralNoteDefinition* definiti
 }
 
 HRESULT CKxModelGeneralNote::get_Symbols(ModelAnnotationsEnumerator** result) {
+  return KxGetGeneralNoteSymbols(*this, result);
+}
+
+HRESULT KxGetGeneralNoteSymbols(CKxModelAnnotationBase& note, ModelAnnotationsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
-  const std::vector<DUx3DSymbol*> symbols = note->GetSymbols();
+  DUx3daGeneralNoteConstraint* constraint = nullptr;
+  KX_TRY(note.GetNode(constraint));
+  const std::vector<DUx3DSymbol*> symbols = constraint->GetSymbols();
   std::vector<CComPtr<ModelAnnotation>> objects;
   objects.reserve(symbols.size());
   for (DUx3DSymbol* symbol : symbols) {
     CComPtr<ModelAnnotation> object;
-    KX_TRY(Hub().GetAnnotationObjectAs(symbol, Occurrence(), KX_IID_AND_OUT(&object)));
+    KX_TRY(note.Hub().GetAnnotationObjectAs(symbol, note.Occurrence(), KX_IID_AND_OUT(&object)));
     objects.push_back(object);
   }
   return KxCreate<CKxModelAnnotationsEnum>(result, objects);

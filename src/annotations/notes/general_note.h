@@ -24,6 +24,9 @@ class CKxModelGeneralNote final
   KxChild<CKxModelGeneralNoteDefinition> definition_;
 };
 
+// The annotations that stand in the text of a general note of either kind, in its context.
+HRESULT KxGetGeneralNoteSymbols(CKxModelAnnotationBase& note, ModelAnnotationsEnumerator** result);
+
 // The hub's maker of a general note's object.
 HRESULT KxMakeGeneralNoteObject(CKxModelAnnotations& hub, DUx3DAnnotation& annotation,
                                 IKxComponentOccurrence* occurrence,

@@ -4,10 +4,12 @@
 
 #include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
+#include "annosvc/gdt_service.h"
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/plane_references.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/text/text_composition.h"
+#include "annotations/gdt/fcf/frame_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/notes/note_symbols.h"
 #include "annotations/planes/plane_definitions.h"
@@ -18,7 +20,7 @@
 namespace Kx3daUtil {
 
 HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
-                                CKxTransientModelGeneralNoteDefinition& values,
+                                CKxTransientModelGeneralNoteDefinitionBase& values,
                                 KxGeneralNoteRecord& record) {
   // A note on the model lies on the plane that its definition describes.
   if (!values.IsScreenNote()) {
@@ -40,8 +42,25 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
   record.symbols.emplace();
   if (CKxTransientGeneralNoteSymbolDefinitions* symbols = values.MadeSymbols()) {
     for (const CComPtr<IDispatch>& symbol : symbols->Definitions()) {
-      KX_TRY(MakeSymbolUtility(factory, symbol, record.symbols->emplace_back()));
+      KX_TRY(MakeNoteSymbolRecord(factory, symbol, record.symbols->emplace_back()));
     }
+  }
+  return S_OK;
+}
+
+// A frame in a note's text keeps its lines; it has no place of its own.
+HRESULT MakeNoteSymbolRecord(CCalvoraPvtFactory& factory, IDispatch* definition,
+                             KxNoteSymbolRecord& record) {
+  record = KxNoteSymbolRecord();
+  const CComQIPtr<ModelFeatureControlFrameDefinition> frame(definition);
+  if (!frame) {
+    return MakeSymbolUtility(factory, definition, record.surfaceTexture);
+  }
+  UCx3daGDTUtil util;
+  KX_TRY(FillGdtDataRows(frame, util));
+  KX_REQUIRE(!util.rows.empty(), E_INVALIDARG);
+  for (const UCx3daGDTDataRow& row : util.rows) {
+    record.frameLines.push_back(row.data);
   }
   return S_OK;
 }
@@ -49,9 +68,10 @@ HRESULT CopyGeneralNoteSettings(CCalvoraPvtFactory& factory,
 HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
                          DUx3daGeneralNoteConstraint*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  CComPtr<CKxTransientModelGeneralNoteDefinition> values;
-  KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinition, CKxModelGeneralNoteDefinition>(
-      factory, definition, values)));
+  CComPtr<CKxTransientModelGeneralNoteDefinitionBase> values;
+  KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinitionBase,
+                           CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition,
+                           CKxTransientModelGeneralNoteDefinition>(factory, definition, values)));
   KxGeneralNoteRecord record;
   KX_TRY(CopyGeneralNoteSettings(factory, *values, record));
   // A note on the model is attached where its intent says, and its text begins at the position

@@ -81,29 +81,31 @@ HRESULT KxReadScreenPosition(const VARIANT& position, LONG& value) {
   return SUCCEEDED(KxConvertVariant(position, value)) ? S_OK : E_INVALIDARG;
 }
 
-CKxModelGeneralNoteDefinition::CKxModelGeneralNoteDefinition(CKxModelGeneralNote& note)
-    : Served(note) {}
+CKxModelGeneralNoteDefinitionBase::CKxModelGeneralNoteDefinitionBase(CKxModelAnnotationBase& note)
+    : CKxModelAnnotationDefinitionBase(note) {}
 
-HRESULT CKxModelGeneralNoteDefinition::GetNote(DUx3daGeneralNoteConstraint*& note) const {
+HRESULT CKxModelGeneralNoteDefinitionBase::GetInternalNote(
+    DUx3daGeneralNoteConstraint*& note) const {
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   note = KxMetaCast<DUx3daGeneralNoteConstraint>(annotation);
   return note ? S_OK : E_FAIL;
 }
 
-bool CKxModelGeneralNoteDefinition::IsModelNote() const {
+bool CKxModelGeneralNoteDefinitionBase::IsModelNote() const {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  return SUCCEEDED(GetNote(note)) && note->GetScreenQuadrant() == DUx3daScreenQuadrant::kNone;
+  return SUCCEEDED(GetInternalNote(note)) &&
+         note->GetScreenQuadrant() == DUx3daScreenQuadrant::kNone;
 }
 
-CComPtr<CKxModelNoteText> CKxModelGeneralNoteDefinition::Text() {
+CComPtr<CKxModelNoteText> CKxModelGeneralNoteDefinitionBase::Text() {
   return text_.GetOrCreate(*this);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::SetQuadrant(DUx3daScreenQuadrant quadrant) {
+HRESULT CKxModelGeneralNoteDefinitionBase::SetQuadrant(DUx3daScreenQuadrant quadrant) {
   DUx3daGeneralNoteConstraint* note = nullptr;
   IKxAnnotationService* service = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   KX_TRY(Annotation().GetAnnotationService(service));
   KxGeneralNoteRecord record;
   record.string = note->GetString();
@@ -111,42 +113,42 @@ HRESULT CKxModelGeneralNoteDefinition::SetQuadrant(DUx3daScreenQuadrant quadrant
   return service->EditGeneralNote(*note, record);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
+HRESULT CKxModelGeneralNoteDefinitionBase::get_Text(ModelAnnotationText** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxModelNoteText> text = Text();
   KX_REQUIRE(text, E_OUTOFMEMORY);
   return KxHandOut(text, result);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
+HRESULT CKxModelGeneralNoteDefinitionBase::get_Symbols(GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   return KxHandOutMade(symbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
+HRESULT CKxModelGeneralNoteDefinitionBase::get_IsScreenNote(VARIANT_BOOL* screenNote) {
   KX_CLEAR_OUT(screenNote);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   return KxGetFlag(note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone, screenNote);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::get_ScreenPosition(ScreenPositionEnum* position) {
+HRESULT CKxModelGeneralNoteDefinitionBase::get_ScreenPosition(ScreenPositionEnum* position) {
   KX_CLEAR_OUT(position);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   KX_REQUIRE(note->GetScreenQuadrant() != DUx3daScreenQuadrant::kNone, E_FAIL);
   *position = static_cast<ScreenPositionEnum>(KxScreenPositionOf(note->GetScreenQuadrant()));
   return S_OK;
 }
 
-HRESULT CKxModelGeneralNoteDefinition::put_ScreenPosition(ScreenPositionEnum position) {
+HRESULT CKxModelGeneralNoteDefinitionBase::put_ScreenPosition(ScreenPositionEnum position) {
   KX_REQUIRE(!IsModelNote(), E_FAIL);
   return SetQuadrant(KxScreenQuadrantOf(position));
 }
 
-HRESULT CKxModelGeneralNoteDefinition::SetScreenNote(VARIANT position) {
+HRESULT CKxModelGeneralNoteDefinitionBase::SetScreenNote(VARIANT position) {
   LONG value = 0;
   KX_TRY(KxReadScreenPosition(position, value));
   return SetQuadrant(KxScreenQuadrantOf(value));
@@ -154,10 +156,10 @@ HRESULT CKxModelGeneralNoteDefinition::SetScreenNote(VARIANT position) {
 
 // The note moves onto the plane, attached where the intent says; its text begins at the
 // position given, else at the anchor.
-HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane,
-                                                    VARIANT intent, VARIANT position) {
+HRESULT CKxModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinition* plane,
+                                                        VARIANT intent, VARIANT position) {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   KX_REQUIRE(plane, E_INVALIDARG);
   KxGeneralNoteRecord record;
   record.string = note->GetString();
@@ -196,22 +198,23 @@ HRESULT CKxModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* p
   return service->EditGeneralNote(*note, record);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {
+HRESULT CKxModelGeneralNoteDefinitionBase::get_Boxed(VARIANT_BOOL* boxed) {
   KX_CLEAR_OUT(boxed);
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   return KxGetFlag(note->GetString().boxType != 0, boxed);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
+HRESULT CKxModelGeneralNoteDefinitionBase::put_Boxed(VARIANT_BOOL boxed) {
   const CComPtr<CKxModelNoteText> text = Text();
   KX_REQUIRE(text, E_OUTOFMEMORY);
   return text->SetBoxed(boxed != VARIANT_FALSE);
 }
 
-HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefinition& target) {
+HRESULT CKxModelGeneralNoteDefinitionBase::CopyTo(
+    CKxTransientModelGeneralNoteDefinitionBase& target) {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(GetNote(note));
+  KX_TRY(GetInternalNote(note));
   const CComPtr<CKxGeneralNoteSymbolDefinitions> symbols = symbols_.GetOrCreate(*this);
   const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> copiedSymbols = target.Symbols();
   KX_REQUIRE(symbols && copiedSymbols, E_OUTOFMEMORY);
@@ -241,11 +244,11 @@ HRESULT CKxModelGeneralNoteDefinition::CopyTo(CKxTransientModelGeneralNoteDefini
   return S_OK;
 }
 
-HRESULT CKxModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
+HRESULT CKxModelGeneralNoteDefinitionBase::Copy(ModelGeneralNoteDefinition** result) {
   return KxCopyDefinition<CKxTransientModelGeneralNoteDefinition>(*this, result);
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** result) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_Text(ModelAnnotationText** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxTransientModelAnnotationText> text = Text();
   KX_REQUIRE(text, E_OUTOFMEMORY);
@@ -253,21 +256,23 @@ HRESULT CKxTransientModelGeneralNoteDefinition::get_Text(ModelAnnotationText** r
 }
 
 CComPtr<CKxTransientGeneralNoteSymbolDefinitions>
-CKxTransientModelGeneralNoteDefinition::Symbols() {
+CKxTransientModelGeneralNoteDefinitionBase::Symbols() {
   return symbols_.GetOrCreate(*this);
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::get_Symbols(GeneralNoteSymbolDefinitions** result) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_Symbols(
+    GeneralNoteSymbolDefinitions** result) {
   KX_CLEAR_OUT(result);
   return KxHandOutMade(Symbols(), KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::get_IsScreenNote(VARIANT_BOOL* screenNote) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_IsScreenNote(VARIANT_BOOL* screenNote) {
   KX_CLEAR_OUT(screenNote);
   return KxGetFlag(screenNote_, screenNote);
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::get_ScreenPosition(ScreenPositionEnum* position) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_ScreenPosition(
+    ScreenPositionEnum* position) {
   KX_CLEAR_OUT(position);
   KX_REQUIRE(screenNote_, E_FAIL);
   *position = static_cast<ScreenPositionEnum>(screenPosition_);
@@ -275,13 +280,14 @@ HRESULT CKxTransientModelGeneralNoteDefinition::get_ScreenPosition(ScreenPositio
 }
 
 // Kept as given; the note maps it to a corner when it is made.
-HRESULT CKxTransientModelGeneralNoteDefinition::put_ScreenPosition(ScreenPositionEnum position) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::put_ScreenPosition(
+    ScreenPositionEnum position) {
   KX_REQUIRE(screenNote_, E_FAIL);
   screenPosition_ = position;
   return S_OK;
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::SetScreenNote(VARIANT position) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetScreenNote(VARIANT position) {
   LONG value = 0;
   KX_TRY(KxReadScreenPosition(position, value));
   SetScreenPosition(true, value);
@@ -289,8 +295,8 @@ HRESULT CKxTransientModelGeneralNoteDefinition::SetScreenNote(VARIANT position) 
 }
 
 // A note on the model may be described without an intent or a position.
-HRESULT CKxTransientModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefinition* plane,
-                                                             VARIANT intent, VARIANT position) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinition* plane,
+                                                                 VARIANT intent, VARIANT position) {
   KX_REQUIRE(plane, E_FAIL);
   CComPtr<GeometryIntent> given;
   CComPtr<IDispatch> point;
@@ -307,16 +313,16 @@ HRESULT CKxTransientModelGeneralNoteDefinition::SetModelNote(AnnotationPlaneDefi
   return S_OK;
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::get_Boxed(VARIANT_BOOL* boxed) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_Boxed(VARIANT_BOOL* boxed) {
   return KxGetBoxed(MadeText(), boxed);
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::put_Boxed(VARIANT_BOOL boxed) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::put_Boxed(VARIANT_BOOL boxed) {
   return KxPutBoxed(MadeText(), boxed);
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
-    CKxTransientModelGeneralNoteDefinition& target) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::CopyTo(
+    CKxTransientModelGeneralNoteDefinitionBase& target) {
   CopyCommonTo(target);
   target.SetScreenPosition(screenNote_, screenPosition_);
   if (CKxTransientModelAnnotationText* text = MadeText()) {
@@ -333,6 +339,6 @@ HRESULT CKxTransientModelGeneralNoteDefinition::CopyTo(
   return S_OK;
 }
 
-HRESULT CKxTransientModelGeneralNoteDefinition::Copy(ModelGeneralNoteDefinition** result) {
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::Copy(ModelGeneralNoteDefinition** result) {
   return KxCopyDefinition<CKxTransientModelGeneralNoteDefinition>(*this, result);
 }

@@ -9,48 +9,42 @@
 #include "idl/annotations/general_notes_serve.h"
 
 class CKxGeneralNoteSymbolDefinitions;
-class CKxModelGeneralNote;
+class CKxModelAnnotationBase;
 class CKxTransientGeneralNoteSymbolDefinitions;
-class CKxTransientModelGeneralNoteDefinition;
+class CKxTransientModelGeneralNoteDefinitionBase;
 
 // The screen position that a client gives for each corner of the host's, both ways.
 LONG KxScreenPositionOf(DUx3daScreenQuadrant quadrant);
 DUx3daScreenQuadrant KxScreenQuadrantOf(LONG position);
 
-// The members of a general note's definition that the live and the transient one both answer
-// themselves; their base serves the rest.
-#define KX_GENERAL_NOTE_DEFINITION_MEMBERS                                                 \
-  HRESULT get_Text(ModelAnnotationText** result) override;                                 \
-  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result) override;                     \
-  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote) override;                             \
-  HRESULT get_ScreenPosition(ScreenPositionEnum* position) override;                       \
-  HRESULT put_ScreenPosition(ScreenPositionEnum position) override;                        \
-  HRESULT SetScreenNote(VARIANT position) override;                                        \
-  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position) \
-      override;                                                                            \
-  HRESULT get_Boxed(VARIANT_BOOL* boxed) override;                                         \
-  HRESULT put_Boxed(VARIANT_BOOL boxed) override;                                          \
-  HRESULT Copy(ModelGeneralNoteDefinition** result) override
+// The members of a general note's definition that the live and the transient base both serve
+// themselves; the annotation definition bases serve the rest.
+#define KX_GENERAL_NOTE_DEFINITION_MEMBERS                                                  \
+  HRESULT get_Text(ModelAnnotationText** result);                                           \
+  HRESULT get_Symbols(GeneralNoteSymbolDefinitions** result);                               \
+  HRESULT get_IsScreenNote(VARIANT_BOOL* screenNote);                                       \
+  HRESULT get_ScreenPosition(ScreenPositionEnum* position);                                 \
+  HRESULT put_ScreenPosition(ScreenPositionEnum position);                                  \
+  HRESULT SetScreenNote(VARIANT position);                                                  \
+  HRESULT SetModelNote(AnnotationPlaneDefinition* plane, VARIANT intent, VARIANT position); \
+  HRESULT get_Boxed(VARIANT_BOOL* boxed);                                                   \
+  HRESULT put_Boxed(VARIANT_BOOL boxed)
 
-// What a made general note is: read from the note on every call, and edited there at once.
-class CKxModelGeneralNoteDefinition final
-    : public KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
-                     KxAutomation<CKxModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>> {
-  using Served =
-      KxServe<ModelGeneralNoteDefinition, CKxModelAnnotationDefinitionBase,
-              KxAutomation<CKxModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>>;
-
+// What the definition of a made general note answers, whichever kind of general note it
+// defines: read from the note on every call, and edited there at once.
+class CKxModelGeneralNoteDefinitionBase : public CKxModelAnnotationDefinitionBase {
  public:
-  explicit CKxModelGeneralNoteDefinition(CKxModelGeneralNote& note);
-
-  LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
+  explicit CKxModelGeneralNoteDefinitionBase(CKxModelAnnotationBase& note);
 
   KX_GENERAL_NOTE_DEFINITION_MEMBERS;
+  // A general note's definition in memory, whichever kind this one defines.
+  HRESULT Copy(ModelGeneralNoteDefinition** result);
 
   // Copies this definition into a new one in memory.
-  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
+  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinitionBase& target);
 
-  HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
+  // The note that the definition edits; E_FAIL while it is gone, or not of the definition's kind.
+  virtual HRESULT GetInternalNote(DUx3daGeneralNoteConstraint*& note) const;
 
  protected:
   bool PlaneApplies() override { return IsModelNote(); }
@@ -67,23 +61,33 @@ class CKxModelGeneralNoteDefinition final
   KxChild<CKxGeneralNoteSymbolDefinitions> symbols_;
 };
 
-// A general note that a client describes before it is made.
-class CKxTransientModelGeneralNoteDefinition final
-    : public KxServe<
-          ModelGeneralNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
-          KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>> {
-  using Served =
-      KxServe<ModelGeneralNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
-              KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelGeneralNoteDefinition>>;
+// A made general note's definition of one kind, whose interface is `Interface`.
+template <class Interface, class Base = CKxModelGeneralNoteDefinitionBase>
+using CKxModelGeneralNoteDefinitionTmpl = KxServe<Interface, Base, KxAutomation<Base, Interface>>;
+
+// What a made general note is.
+class CKxModelGeneralNoteDefinition final
+    : public CKxModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition> {
+  using Served = CKxModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition>;
 
  public:
   using Served::Served;
 
   LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
+};
+
+// What the definition of a general note that a client describes before it is made answers,
+// whichever kind of general note it describes.
+class CKxTransientModelGeneralNoteDefinitionBase
+    : public CKxTransientModelAnnotationDefinitionBase {
+ public:
+  using CKxTransientModelAnnotationDefinitionBase::CKxTransientModelAnnotationDefinitionBase;
 
   KX_GENERAL_NOTE_DEFINITION_MEMBERS;
+  // A general note's definition in memory, whichever kind this one describes.
+  HRESULT Copy(ModelGeneralNoteDefinition** result);
 
-  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinition& target);
+  HRESULT CopyTo(CKxTransientModelGeneralNoteDefinitionBase& target);
 
   bool IsScreenNote() const { return screenNote_; }
   LONG ScreenPosition() const { return screenPosition_; }
@@ -107,6 +111,22 @@ class CKxTransientModelGeneralNoteDefinition final
   KxChild<CKxTransientGeneralNoteSymbolDefinitions> symbols_;
   bool screenNote_ = false;
   LONG screenPosition_ = kLowerLeftScreenPosition;
+};
+
+// The definition in memory of a general note of one kind, whose interface is `Interface`.
+template <class Interface, class Base = CKxTransientModelGeneralNoteDefinitionBase>
+using CKxTransientModelGeneralNoteDefinitionTmpl =
+    KxServe<Interface, Base, KxAutomation<Base, Interface>>;
+
+// A general note that a client describes before it is made.
+class CKxTransientModelGeneralNoteDefinition final
+    : public CKxTransientModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition> {
+  using Served = CKxTransientModelGeneralNoteDefinitionTmpl<ModelGeneralNoteDefinition>;
+
+ public:
+  using Served::Served;
+
+  LONG TypeCode() const override { return kModelGeneralNoteDefinitionObject; }
 };
 
 // A screen position argument: the given one, or the upper left corner when it is left out.

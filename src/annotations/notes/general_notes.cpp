@@ -1,6 +1,6 @@
 #include "annotations/notes/general_notes.h"
 
-#include "annotations/core/waiting.h"
+#include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
@@ -45,10 +45,15 @@ HRESULT CKxModelGeneralNotes::Add(ModelGeneralNoteDefinition* definition,
                                   ModelGeneralNote** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
+  return KxAddGeneralNote(Hub(), *definition, KX_IID_AND_OUT(result));
+}
+
+HRESULT KxAddGeneralNote(CKxModelAnnotations& hub, ModelGeneralNoteDefinition& definition,
+                         REFIID iid, void** result) {
   DUx3daGeneralNoteConstraint* note = nullptr;
-  KX_TRY(Kx3daUtil::BuildGeneralNote(*Factory(), definition, note));
+  KX_TRY(Kx3daUtil::BuildGeneralNote(*hub.Factory(), &definition, note));
   KX_REQUIRE(note, E_FAIL);
-  return Hub().GetAnnotationObjectAs(note, nullptr, KX_IID_AND_OUT(result));
+  return hub.GetAnnotationObjectAs(note, nullptr, iid, result);
 }
 
 // A screen note needs no plane; one that is given is still set on it.
@@ -76,12 +81,17 @@ HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNot
   return KxHandOut(definition, result);
 }
 
-// A symbol to stand in a note's text, which has neither leader nor intent nor position of its own.
 HRESULT CKxModelGeneralNotes::CreateSurfaceTextureSymbolDefinition(
     ModelSurfaceTextureSymbolDefinition** result) {
+  return KxCreateNoteSurfaceTextureDefinition(Factory(), result);
+}
+
+// A symbol to stand in a note's text, which has neither leader nor intent nor position of its own.
+HRESULT KxCreateNoteSurfaceTextureDefinition(CCalvoraPvtFactory* factory,
+                                             ModelSurfaceTextureSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<CKxTransientModelSurfaceTextureSymbolDefinition> definition =
-      KxNew<CKxTransientModelSurfaceTextureSymbolDefinition>(Factory());
+      KxNew<CKxTransientModelSurfaceTextureSymbolDefinition>(factory);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   definition->SetUnderGeneralNote(true);
   return KxHandOut(definition, result);
@@ -89,6 +99,15 @@ HRESULT CKxModelGeneralNotes::CreateSurfaceTextureSymbolDefinition(
 
 HRESULT CKxModelGeneralNotes::CreateFeatureControlFrameDefinition(
     ModelFeatureControlFrameDefinition** result) {
+  return KxCreateNoteFrameDefinition(Factory(), result);
+}
+
+HRESULT KxCreateNoteFrameDefinition(CCalvoraPvtFactory* factory,
+                                    ModelFeatureControlFrameDefinition** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  const CComPtr<CKxTransientModelFeatureControlFrameDefinition> definition =
+      KxNew<CKxTransientModelFeatureControlFrameDefinition>(factory);
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  definition->SetUnderGeneralNote(true);
+  return KxHandOut(definition, result);
 }

@@ -22,3 +22,17 @@ class CKxModelGeneralNotes final
       ModelSurfaceTextureSymbolDefinition** result) override;
   HRESULT CreateFeatureControlFrameDefinition(ModelFeatureControlFrameDefinition** result) override;
 };
+
+// A surface-texture symbol's definition in memory, to stand in the text of a general note of
+// either kind.
+HRESULT KxCreateNoteSurfaceTextureDefinition(CCalvoraPvtFactory* factory,
+                                             ModelSurfaceTextureSymbolDefinition** result);
+
+// A feature control frame's definition in memory, with no rows, to stand in the text of a
+// general note of either kind.
+HRESULT KxCreateNoteFrameDefinition(CCalvoraPvtFactory* factory,
+                                    ModelFeatureControlFrameDefinition** result);
+
+// Makes a general note of either kind from a definition, and hands out its object as `iid`.
+HRESULT KxAddGeneralNote(CKxModelAnnotations& hub, ModelGeneralNoteDefinition& definition,
+                         REFIID iid, void** result);

@@ -1,10 +1,12 @@
 #include "annotations/notes/note_symbols.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
+#include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
 #include "apikit/get_value.h"
@@ -13,6 +15,7 @@
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "idl/annotations/gdt/feature_control_frames.h"
 #include "idl/annotations/surface_texture.h"
 
 namespace {
@@ -41,24 +44,71 @@ HRESULT ReadInsertPosition(const VARIANT& index, const VARIANT& before, LONG cou
   return S_OK;
 }
 
-// The symbols that a note's text takes; a feature control frame is not built yet.
-CComPtr<ModelSurfaceTextureSymbolDefinition> SymbolDefinitionOf(IDispatch* definition) {
-  return CComQIPtr<ModelSurfaceTextureSymbolDefinition>(definition);
+// The annotation that a symbol's definition of each kind stands for, and how it is reached.
+template <class Definition>
+struct KxNoteSymbolKind;
+
+template <>
+struct KxNoteSymbolKind<ModelSurfaceTextureSymbolDefinition> {
+  using Annotation = ModelSurfaceTextureSymbol;
+  static HRESULT ParentOf(ModelSurfaceTextureSymbolDefinition& definition,
+                          CComPtr<Annotation>& annotation) {
+    return definition.get_ParentAnnotation(&annotation);
+  }
+};
+
+template <>
+struct KxNoteSymbolKind<ModelFeatureControlFrameDefinition> {
+  using Annotation = ModelFeatureControlFrame;
+  static HRESULT ParentOf(ModelFeatureControlFrameDefinition& definition,
+                          CComPtr<Annotation>& annotation) {
+    return definition.get_Parent(&annotation);
+  }
+};
+
+// Calls `act` with the definition as the kind of symbol that a note's text takes, a frame or a
+// surface-texture symbol; E_FAIL for any other object.
+template <class Act>
+HRESULT WithSymbolDefinition(IDispatch* definition, Act act) {
+  if (const CComQIPtr<ModelFeatureControlFrameDefinition> frame{definition}) {
+    return act(*frame.p);
+  }
+  if (const CComQIPtr<ModelSurfaceTextureSymbolDefinition> texture{definition}) {
+    return act(*texture.p);
+  }
+  return E_FAIL;
+}
+
+bool IsSymbolDefinition(IDispatch* definition) {
+  return SUCCEEDED(WithSymbolDefinition(definition, [](auto&) { return S_OK; }));
 }
 
 // The made symbol that a definition stands for; null for one in memory.
 DUx3DSymbol* InternalSymbolOf(IDispatch* definition) {
-  const CComPtr<ModelSurfaceTextureSymbolDefinition> symbol = SymbolDefinitionOf(definition);
-  CComPtr<ModelSurfaceTextureSymbol> annotation;
-  if (!symbol || FAILED(symbol->get_ParentAnnotation(&annotation)) || !annotation) {
-    return nullptr;
-  }
-  const CComQIPtr<_IKxObjectSupport> support(annotation);
-  KxObjectHandle handle;
-  if (!support || FAILED(support->GetObject(&handle))) {
-    return nullptr;
-  }
-  return handle.As<DUx3DSymbol>();
+  DUx3DSymbol* symbol = nullptr;
+  WithSymbolDefinition(definition, [&](auto& held) {
+    using Kind = KxNoteSymbolKind<std::remove_cvref_t<decltype(held)>>;
+    CComPtr<typename Kind::Annotation> annotation;
+    KX_REQUIRE(SUCCEEDED(Kind::ParentOf(held, annotation)) && annotation, E_FAIL);
+    const CComQIPtr<_IKxObjectSupport> support(annotation);
+    KxObjectHandle handle;
+    KX_REQUIRE(support && SUCCEEDED(support->GetObject(&handle)), E_FAIL);
+    symbol = handle.As<DUx3DSymbol>();
+    return S_OK;
+  });
+  return symbol;
+}
+
+// The definition of a made symbol of a note's text, by the symbol's kind.
+template <class Definition>
+HRESULT DefinitionOfSymbol(CKxModelAnnotationBase& note, DUx3DSymbol* symbol,
+                           CComPtr<IDispatch>& definition) {
+  CComPtr<typename KxNoteSymbolKind<Definition>::Annotation> object;
+  KX_TRY(note.Hub().GetAnnotationObjectAs(symbol, note.Occurrence(), KX_IID_AND_OUT(&object)));
+  CComPtr<Definition> held;
+  KX_REQUIRE(SUCCEEDED(object->get_Definition(&held)) && held, E_FAIL);
+  definition = held;
+  return S_OK;
 }
 
 HRESULT HandOutEntries(const std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>>& entries,
@@ -93,20 +143,20 @@ HRESULT CKxGeneralNoteSymbolDefinition::get_Definition(IDispatch** result) {
 
 HRESULT CKxGeneralNoteSymbolDefinition::put_Definition(IDispatch* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(SymbolDefinitionOf(definition), E_FAIL);
+  KX_REQUIRE(IsSymbolDefinition(definition), E_FAIL);
   return list_.ReplaceDefinition(*this, definition);
 }
 
 CKxGeneralNoteSymbolDefinitions::CKxGeneralNoteSymbolDefinitions(
-    CKxModelGeneralNoteDefinition& owner)
+    CKxModelGeneralNoteDefinitionBase& owner)
     : KxAutomation(owner) {}
 
-CKxModelGeneralNoteDefinition& CKxGeneralNoteSymbolDefinitions::Owner() const {
-  return OwnerAs<CKxModelGeneralNoteDefinition>();
+CKxModelGeneralNoteDefinitionBase& CKxGeneralNoteSymbolDefinitions::Owner() const {
+  return OwnerAs<CKxModelGeneralNoteDefinitionBase>();
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::GetNote(DUx3daGeneralNoteConstraint*& note) const {
-  return Owner().GetNote(note);
+  return Owner().GetInternalNote(note);
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::get_Item(LONG index,
@@ -120,11 +170,12 @@ HRESULT CKxGeneralNoteSymbolDefinitions::get_Item(LONG index,
   CComPtr<CKxGeneralNoteSymbolDefinition> entry = entries_.Find(symbol);
   if (!entry) {
     CKxModelAnnotationBase& annotation = Owner().Annotation();
-    CComPtr<ModelSurfaceTextureSymbol> object;
-    KX_TRY(annotation.Hub().GetAnnotationObjectAs(symbol, annotation.Occurrence(),
-                                                  KX_IID_AND_OUT(&object)));
-    CComPtr<ModelSurfaceTextureSymbolDefinition> definition;
-    KX_REQUIRE(SUCCEEDED(object->get_Definition(&definition)) && definition, E_FAIL);
+    CComPtr<IDispatch> definition;
+    KX_TRY(
+        KxIsA<DUx3daGDTConstraint>(symbol)
+            ? DefinitionOfSymbol<ModelFeatureControlFrameDefinition>(annotation, symbol, definition)
+            : DefinitionOfSymbol<ModelSurfaceTextureSymbolDefinition>(annotation, symbol,
+                                                                      definition));
     entry = entries_.GetOrCreate(symbol, *this, *this, definition);
     KX_REQUIRE(entry, E_OUTOFMEMORY);
   }
@@ -165,8 +216,8 @@ HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT inde
   }
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
-  KxSurfaceTextureRecord record;
-  KX_TRY(Kx3daUtil::MakeSymbolUtility(*Factory(), definition, record));
+  KxNoteSymbolRecord record;
+  KX_TRY(Kx3daUtil::MakeNoteSymbolRecord(*Factory(), definition, record));
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().Annotation().GetAnnotationService(service));
   KX_TRY(service->InsertNoteSymbol(*note, record, position));
@@ -195,22 +246,25 @@ HRESULT CKxGeneralNoteSymbolDefinitions::RemoveEntry(CKxGeneralNoteSymbolDefinit
 HRESULT CKxGeneralNoteSymbolDefinitions::ReplaceDefinition(CKxGeneralNoteSymbolDefinition& entry,
                                                            IDispatch* definition) {
   KX_REQUIRE(entry.Held(), E_FAIL);
-  const CComPtr<ModelSurfaceTextureSymbolDefinition> held = SymbolDefinitionOf(entry.Held());
-  const CComPtr<ModelSurfaceTextureSymbolDefinition> given = SymbolDefinitionOf(definition);
-  KX_REQUIRE(held && given, E_FAIL);
-  CComPtr<ModelSurfaceTextureSymbol> annotation;
-  KX_TRY(held->get_ParentAnnotation(&annotation));
-  KX_REQUIRE(annotation, E_FAIL);
-  KX_TRY(annotation->put_Definition(given));
-  CComPtr<ModelSurfaceTextureSymbolDefinition> now;
-  KX_TRY(annotation->get_Definition(&now));
-  KX_REQUIRE(now, E_FAIL);
-  entry.Hold(now);
-  return S_OK;
+  return WithSymbolDefinition(entry.Held(), [&](auto& held) {
+    using Definition = std::remove_cvref_t<decltype(held)>;
+    using Kind = KxNoteSymbolKind<Definition>;
+    const CComQIPtr<Definition> given(definition);
+    KX_REQUIRE(given, E_FAIL);
+    CComPtr<typename Kind::Annotation> annotation;
+    KX_TRY(Kind::ParentOf(held, annotation));
+    KX_REQUIRE(annotation, E_FAIL);
+    KX_TRY(annotation->put_Definition(given));
+    CComPtr<Definition> now;
+    KX_TRY(annotation->get_Definition(&now));
+    KX_REQUIRE(now, E_FAIL);
+    entry.Hold(now);
+    return S_OK;
+  });
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::GetNoteDefinition(ModelGeneralNoteDefinition** result) {
-  return Owner().QueryInterface(KX_IID_AND_OUT(result));
+  return Owner().ExternalQueryInterface(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDefinitions& target) {
@@ -221,12 +275,13 @@ HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDef
     CComPtr<GeneralNoteSymbolDefinition> item;
     KX_TRY(get_Item(index, &item));
     auto* entry = dynamic_cast<CKxGeneralNoteSymbolDefinition*>(KxObject::From(item));
-    const CComPtr<ModelSurfaceTextureSymbolDefinition> held =
-        entry ? SymbolDefinitionOf(entry->Held()) : nullptr;
-    KX_REQUIRE(held, E_FAIL);
-    CComPtr<ModelSurfaceTextureSymbolDefinition> copy;
-    KX_TRY(held->Copy(&copy));
-    copies.emplace_back(copy);
+    KX_REQUIRE(entry, E_FAIL);
+    KX_TRY(WithSymbolDefinition(entry->Held(), [&](auto& held) {
+      CComPtr<std::remove_cvref_t<decltype(held)>> copy;
+      KX_TRY(held.Copy(&copy));
+      copies.emplace_back(copy);
+      return S_OK;
+    }));
   }
   target.Clear();
   for (const CComPtr<IDispatch>& copy : copies) {
@@ -236,7 +291,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDef
 }
 
 CKxTransientGeneralNoteSymbolDefinitions::CKxTransientGeneralNoteSymbolDefinitions(
-    CKxTransientModelGeneralNoteDefinition& owner)
+    CKxTransientModelGeneralNoteDefinitionBase& owner)
     : KxAutomation(owner) {}
 
 std::vector<CComPtr<CKxGeneralNoteSymbolDefinition>>
@@ -304,7 +359,7 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VAR
   if (result) {
     *result = nullptr;
   }
-  KX_REQUIRE(definition && SymbolDefinitionOf(definition), E_INVALIDARG);
+  KX_REQUIRE(definition && IsSymbolDefinition(definition), E_INVALIDARG);
   int position = -1;
   KX_TRY(ReadInsertPosition(index, before, static_cast<LONG>(order_.size()), position));
   return Insert(definition, position, result);
@@ -331,7 +386,8 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::ReplaceDefinition(
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::GetNoteDefinition(
     ModelGeneralNoteDefinition** result) {
-  return OwnerAs<CKxTransientModelGeneralNoteDefinition>().QueryInterface(KX_IID_AND_OUT(result));
+  return OwnerAs<CKxTransientModelGeneralNoteDefinitionBase>().ExternalQueryInterface(
+      KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::CopyTo(

@@ -9,9 +9,9 @@
 #include "idl/annotations/general_notes.h"
 
 class CKxGeneralNoteSymbolDefinition;
-class CKxModelGeneralNoteDefinition;
+class CKxModelGeneralNoteDefinitionBase;
 class CKxTransientGeneralNoteSymbolDefinitions;
-class CKxTransientModelGeneralNoteDefinition;
+class CKxTransientModelGeneralNoteDefinitionBase;
 
 // What an entry asks of the list that it stands in.
 class KxNoteSymbolList {
@@ -69,7 +69,7 @@ class CKxGeneralNoteSymbolDefinitions final
     : public KxAutomation<KxObject, GeneralNoteSymbolDefinitions>,
       public KxNoteSymbolList {
  public:
-  explicit CKxGeneralNoteSymbolDefinitions(CKxModelGeneralNoteDefinition& owner);
+  explicit CKxGeneralNoteSymbolDefinitions(CKxModelGeneralNoteDefinitionBase& owner);
 
   KX_NOTE_SYMBOL_LIST_MEMBERS;
 
@@ -77,7 +77,7 @@ class CKxGeneralNoteSymbolDefinitions final
   HRESULT CopyTo(CKxTransientGeneralNoteSymbolDefinitions& target);
 
  private:
-  CKxModelGeneralNoteDefinition& Owner() const;
+  CKxModelGeneralNoteDefinitionBase& Owner() const;
   HRESULT GetNote(DUx3daGeneralNoteConstraint*& note) const;
 
   KxCache<const DUx3DSymbol*, CKxGeneralNoteSymbolDefinition, KxKeep::kWhileOwnerLives> entries_;
@@ -88,7 +88,8 @@ class CKxTransientGeneralNoteSymbolDefinitions final
     : public KxAutomation<KxObject, GeneralNoteSymbolDefinitions>,
       public KxNoteSymbolList {
  public:
-  explicit CKxTransientGeneralNoteSymbolDefinitions(CKxTransientModelGeneralNoteDefinition& owner);
+  explicit CKxTransientGeneralNoteSymbolDefinitions(
+      CKxTransientModelGeneralNoteDefinitionBase& owner);
 
   KX_NOTE_SYMBOL_LIST_MEMBERS;
 

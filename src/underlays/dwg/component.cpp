@@ -67,6 +67,8 @@ HRESULT CKxImportedDWGComponentBase::GetEntityObject(const RDxFBxDwgUnderlayGeom
     KX_REQUIRE(SUCCEEDED(complex->LoadSegments(segments)) && segments, E_FAIL);
     return segments->FindByIndex(pick.GetGeomIndexId(), iid, result);
   }
+  // A proxy entity is picked by one of its pieces only.
+  KX_REQUIRE(!dynamic_cast<CKxDWGPloxSupportedProxy*>(entity), E_FAIL);
   return KxHandOut(CComPtr<KxObject>(dynamic_cast<KxObject*>(entity)), iid, result);
 }
 

@@ -202,6 +202,15 @@ CKxImportedDWGComponentBase& CKxImportedDWGComponentDefinition::Component() cons
   return OwnerAs<CKxImportedDWGComponentBase>();
 }
 
+// A drawing stands on a base plane, an origin, an entity or a turn of its own only in a part.
+HRESULT CKxImportedDWGComponentDefinition::CheckPlacedInPart() const {
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
+  CCalvoraPvtFactory* factory = Component().Factory();
+  KX_REQUIRE(factory && factory->GetDocumentType() == KxDocumentType::kPart, E_FAIL);
+  return S_OK;
+}
+
 HRESULT CKxImportedDWGComponentDefinition::GetComponentData(
     KxDwgUnderlayData& data, IKxDwgUnderlayOperations*& operations) const {
   RDxDwgUnderlayGenerator* generator = nullptr;
@@ -265,6 +274,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) 
 // base plane puts at its origin.
 HRESULT CKxImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
   KX_REQUIRE(entity, E_INVALIDARG);
+  KX_TRY(CheckPlacedInPart());
   auto* wrapper = dynamic_cast<CKxDWGEntityBase*>(KxObject::From(entity));
   const bool locates = dynamic_cast<CKxDWGPoint*>(wrapper) || dynamic_cast<CKxDWGArc*>(wrapper) ||
                        dynamic_cast<CKxDWGEllipticalArc*>(wrapper);
@@ -291,6 +301,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
 
 HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
   KX_REQUIRE(plane, E_INVALIDARG);
+  KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
@@ -308,6 +319,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
 // Without a base plane the origin point alone moves the drawing, keeping its axes.
 HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
   KX_REQUIRE(origin, E_INVALIDARG);
+  KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
@@ -330,8 +342,11 @@ HRESULT CKxImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch** result) 
 // Moves the origin within the plane of the placement, along its own axes.
 HRESULT CKxImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
   KX_REQUIRE(origin, E_INVALIDARG);
+  RDxDwgUnderlayGenerator* generator = nullptr;
+  KX_TRY(Component().GetGenerator(generator));
   ZmGePoint2d point;
   KX_TRY(KxReadTransient(origin, point, E_NOINTERFACE));
+  KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
@@ -356,6 +371,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_RotationAngle(VARIANT* angle) {
 
 // The drawing turns about its base plane's normal, from the plane's own X axis.
 HRESULT CKxImportedDWGComponentDefinition::put_RotationAngle(VARIANT angle) {
+  KX_TRY(CheckPlacedInPart());
   std::wstring text;
   KX_REQUIRE(SUCCEEDED(KxAngleValueToExpressionText(Factory(), angle, text)) && !text.empty(),
              E_FAIL);

@@ -51,6 +51,8 @@ class CKxImportedDWGComponentDefinition final
   CKxImportedDWGComponentBase& Component() const;
   // The underlay's present placement, for the host to change.
   HRESULT GetComponentData(KxDwgUnderlayData& data, IKxDwgUnderlayOperations*& operations) const;
+  // E_FAIL unless the underlay stands in a part.
+  HRESULT CheckPlacedInPart() const;
 };
 
 // The host's code of a body action that clients give: -1 for one that it does not know.

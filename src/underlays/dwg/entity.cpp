@@ -232,6 +232,8 @@ HRESULT CKxDWGBlockReference::GetEntityInReference(IDispatch* entity, IDispatch*
   KX_TRY(CheckCurrent());
   auto* wrapper = dynamic_cast<CKxDWGEntityBase*>(KxObject::From(entity));
   KX_REQUIRE(wrapper && definition_, E_FAIL);
+  // An entity of another underlay's drawing would be read by a path of this one.
+  KX_REQUIRE(&wrapper->Component() == &Component(), E_FAIL);
   KX_REQUIRE(definition_->HasName(wrapper->Name()), E_FAIL);
   KxDwgGeomPath path = Path();
   path.push_back(wrapper->Name());

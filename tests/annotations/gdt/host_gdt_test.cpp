@@ -279,6 +279,37 @@ TEST_F(GdtHostTest, FrameLinesKeepTheirIdentityAcrossEditsAndUndo) {
   EXPECT_EQ(frame->DataLines(), lines);
 }
 
+// What a frame shows besides its lines goes with them: loaded whole, written in the same edit.
+TEST_F(GdtHostTest, AFramesSettingsGoWithItsLines) {
+  UCx3daGDTUtil util;
+  util.AddDataRow(Row(16, 0.1));
+  util.settings.notes = L"4X";
+  util.settings.betweenSymbol = 3;
+  util.settings.SetSymFlag(DUx3daGDTFrameSettings::kMergeSymbol, true);
+  DUx3daGDTConstraint* frame = nullptr;
+  ASSERT_OK(Service().CreateFeatureControlFrame(part_.Root(), {}, util, frame));
+  EXPECT_EQ(frame->GetSettings(), util.settings);
+  EXPECT_FALSE(frame->GetSettings().topNotes.has_value());
+
+  UCx3daGDTUtil loaded(*frame);
+  EXPECT_EQ(loaded, UCx3daGDTUtil(*frame));
+  loaded.settings.betweenText1 = L"X";
+  loaded.settings.profile = 2;
+  ASSERT_OK(Service().ApplyGdtData(*frame, loaded));
+  EXPECT_EQ(frame->GetBetweenStr1(), L"X");
+  EXPECT_EQ(frame->GetBetweenSymbol(), 3);
+  EXPECT_TRUE(frame->GetSettings().IsSymFlagOn(DUx3daGDTFrameSettings::kMergeSymbol));
+
+  for (const auto& [between, profile] : {std::pair{2, 0}, std::pair{0, 3}}) {
+    UCx3daGDTUtil refused(*frame);
+    refused.settings.betweenSymbol = between;
+    refused.settings.profile = profile;
+    EXPECT_EQ(Service().ApplyGdtData(*frame, refused), E_INVALIDARG);
+  }
+  ASSERT_OK(part_.Database().Undo());
+  EXPECT_EQ(frame->GetSettings(), util.settings);
+}
+
 TEST_F(GdtHostTest, AnEntrysModifierListIsTheRowsModifier) {
   DUx3daDatumCollector* datum = DatumOf(Identifier(L""));
   UCx3daGDTDataRow row = Row(16, 0.1);

@@ -112,8 +112,8 @@ HRESULT KxCopyDefinition(Source& source, Interface** result) {
 }
 
 // A definition of a kind read as one in memory: the object itself, or a copy of a made one
-// (`Made::CopyTo`). E_INVALIDARG for any other object.
-template <class Transient, class Made, class Interface>
+// (`Made::CopyTo`) into a new `Copy`. E_INVALIDARG for any other object.
+template <class Transient, class Made, class Interface, class Copy = Transient>
 HRESULT KxReadDefinition(CCalvoraPvtFactory& factory, Interface* definition,
                          CComPtr<Transient>& transient) {
   KxObject* object = KxObject::From(definition);
@@ -123,7 +123,8 @@ HRESULT KxReadDefinition(CCalvoraPvtFactory& factory, Interface* definition,
   }
   auto* made = dynamic_cast<Made*>(object);
   KX_REQUIRE(made, E_INVALIDARG);
-  transient = KxNew<Transient>(&factory);
-  KX_REQUIRE(transient, E_OUTOFMEMORY);
-  return made->CopyTo(*transient);
+  const CComPtr<Copy> copy = KxNew<Copy>(&factory);
+  KX_REQUIRE(copy, E_OUTOFMEMORY);
+  transient = copy;
+  return made->CopyTo(*copy);
 }

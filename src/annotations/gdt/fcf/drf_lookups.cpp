@@ -96,7 +96,7 @@ HRESULT EditDrfSlot(DUx3daDRF& drf, std::size_t slot,
   IKxGdtService* service = KxGetInterface<IKxGdtService>(&drf);
   KX_REQUIRE(service, E_FAIL);
   KxDatumReferenceFrameRecord record{drf.GetFeatures(), drf.GetModifiers(), drf.GetMatrix(),
-                                     drf.GetLabel()};
+                                     drf.GetGivenLabel(), drf.GetClientId()};
   if (state) {
     record.features[slot] = GetDatumFeatureOf(*state);
   }

@@ -7,6 +7,7 @@
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
+#include "annotations/gdt/notes/hole_thread_note.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -42,8 +43,8 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daLinDim>, KxMakeLinearDimensionObject},
     {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daSurfTxtConstraint>, KxMakeSurfaceTextureSymbolObject},
-    {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daHoleNote>, KxMakeHoleThreadNoteObject},
+    {Takes<DUx3daThreadNote>, KxMakeHoleThreadNoteObject},
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
     {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},

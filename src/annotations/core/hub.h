@@ -15,6 +15,7 @@ class CKxModelCompositeAnnotations;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
 class CKxModelGeneralNotes;
+class CKxModelHoleThreadNotes;
 class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
 class CKxModelSurfaceTextureSymbols;
@@ -90,6 +91,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
+  KxChild<CKxModelHoleThreadNotes> holeThreadNotes_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

@@ -38,7 +38,10 @@ RDxHole* HoleOfFace(const RDxFragment& root, const MIxFACE& face) {
   if (!face) {
     return nullptr;
   }
-  auto* hole = KxMetaCast<RDxHole>(RDxFeatureUtil::GetFeatureFromRootFragment(root, face.GetFeatureTag()));
+  // The feature that made the face, or else the one whose id names it (a face that a hole cuts
+  // in a plain solid has no feature tag).
+  RDxFeature* feature = RDxFeatureUtil::GetFeatureFromRootFragment(root, face.GetFeatureTag());
+  auto* hole = KxMetaCast<RDxHole>(feature ? feature : root.GetNode(face.Name().feature));
   return hole && hole->MeasureDepth() ? hole : nullptr;
 }
 
@@ -129,8 +132,8 @@ struct Printer {
       return Length(kBoreDiameter, StateValue(hole, RDxHole::kBoreDiameter));
     }
     if (name == L"CSANG") {
-      return Number(kSinkAngle, StateValue(hole, RDxHole::kCountersinkAngle) * 180 / std::numbers::pi,
-                    1) +
+      return Number(kSinkAngle,
+                    StateValue(hole, RDxHole::kCountersinkAngle) * 180 / std::numbers::pi, 1) +
              L"\u00B0";
     }
     if (name == L"CSDPT") {
@@ -311,7 +314,7 @@ int DUxStyleHoleTypeOf(const RDxHole& hole) {
 
 std::wstring DUxDefaultHoleFormat(int holeType) {
   const hole_notes::HoleTypeRow& row = hole_notes::RowOfType(holeType);
-  std::wstring format = L"<QTYNOTE>";
+  std::wstring format;
   switch (row.shape) {
     case RDxHoleTypeEnum::kCounterbore:
       format += L"<CBDIA> CBORE x <CBDPT> DEEP ";
@@ -370,7 +373,8 @@ std::optional<std::wstring> DUxPrintHoleNote(const DUx3DDimension& note,
         return std::nullopt;
       }
       const std::wstring_view placeholder = format.substr(at + 1, close - at - 1);
-      std::optional<std::wstring> value = printer.Print(placeholder.substr(0, placeholder.find(L' ')));
+      std::optional<std::wstring> value =
+          printer.Print(placeholder.substr(0, placeholder.find(L' ')));
       if (!value) {
         return std::nullopt;
       }

@@ -106,8 +106,9 @@ class NoteTextService final : public IKxNoteTextService {
       if (rest.starts_with(kTagStart)) {
         const std::size_t idEnd = rest.find(L'\'', kTagStart.size());
         const std::size_t end = rest.find(kTagEnd);
-        KX_REQUIRE(idEnd != std::wstring_view::npos && end != std::wstring_view::npos && idEnd < end,
-                   E_INVALIDARG);
+        KX_REQUIRE(
+            idEnd != std::wstring_view::npos && end != std::wstring_view::npos && idEnd < end,
+            E_INVALIDARG);
         const std::wstring_view id = rest.substr(kTagStart.size(), idEnd - kTagStart.size());
         const int numeric = NumericProperty(id, true);
         const DUxHolePropertyName* named = numeric >= 0 ? nullptr : TextProperty(id, true);

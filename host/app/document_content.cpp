@@ -68,7 +68,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,       SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
     KxSeedExports,    KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,     KxSeedAnnotations,
-    KxSeedDimensions, KxSeedGdt,      KxSeedTables,     KxSeedPointClouds, KxSeedHoleNotes,
+    KxSeedDimensions, KxSeedGdt,      KxSeedTables,     KxSeedPointClouds,  KxSeedHoleNotes,
 };
 
 }  // namespace

@@ -37,10 +37,10 @@ struct DUxHolePropertyName {
   const wchar_t* propertyId;
 };
 inline constexpr DUxHolePropertyName kHolePropertyNames[kHolePropertyCount] = {
-    {L"HDIA", L"kHoleDiameterHoleProperty"},    {L"CBDPT", L"kCBoreDepthHoleProperty"},
-    {L"CBDIA", L"kCBoreDiameterHoleProperty"},  {L"CSANG", L"kCSinkAngleHoleProperty"},
-    {L"CSDPT", L"kCSinkDepthHoleProperty"},     {L"CSDIA", L"kCSinkDiameterHoleProperty"},
-    {L"HDPT", L"kHoleDepthHoleProperty"},       {L"THRD", L"kThreadDepthHoleProperty"},
+    {L"HDIA", L"kHoleDiameterHoleProperty"},      {L"CBDPT", L"kCBoreDepthHoleProperty"},
+    {L"CBDIA", L"kCBoreDiameterHoleProperty"},    {L"CSANG", L"kCSinkAngleHoleProperty"},
+    {L"CSDPT", L"kCSinkDepthHoleProperty"},       {L"CSDIA", L"kCSinkDiameterHoleProperty"},
+    {L"HDPT", L"kHoleDepthHoleProperty"},         {L"THRD", L"kThreadDepthHoleProperty"},
     {L"TDDIA", L"kTapDrillDiameterHoleProperty"},
 };
 // The placeholders whose values are texts, with the property's id in a tag; the quantity's tag
@@ -70,8 +70,13 @@ inline constexpr DUxHoleToleranceWord kHoleToleranceWords[] = {
 // The attributes that a numeric property's tag may carry, in the order in which they are
 // written; the countersink angle has no alternate precisions.
 inline constexpr const wchar_t* kHolePropertyAttributes[] = {
-    L"Precision",          L"AlternatePrecision",         L"ToleranceType", L"UpperTolerance",
-    L"LowerTolerance",     L"TolerancePrecision",          L"ToleranceAlternatePrecision",
+    L"Precision",
+    L"AlternatePrecision",
+    L"ToleranceType",
+    L"UpperTolerance",
+    L"LowerTolerance",
+    L"TolerancePrecision",
+    L"ToleranceAlternatePrecision",
 };
 
 // How a note shows one numeric property: its decimal places (an alternate -1 for none), and its

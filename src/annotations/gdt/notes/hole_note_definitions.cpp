@@ -259,8 +259,8 @@ HRESULT CKxModelHoleThreadNoteDefinition::put_UseDefaultFormat(VARIANT_BOOL useD
   const DUxHoleNoteState& state = note->GetHoleNoteState();
   DUxHoleStyle style = state.style;
   style.useDefaultFormat = useDefault != VARIANT_FALSE;
-  return Apply(style, style.useDefaultFormat ? DUxDefaultHoleFormat(state.holeType)
-                                             : state.formatTemplate);
+  return Apply(
+      style, style.useDefaultFormat ? DUxDefaultHoleFormat(state.holeType) : state.formatTemplate);
 }
 
 HRESULT CKxModelHoleThreadNoteDefinition::get_ArrowheadType(LONG* type) {
@@ -329,10 +329,10 @@ HRESULT CKxModelHoleThreadNoteDefinition::get_LeaderPoint(Point** result) {
   const auto* hole = KxMetaCast<DUx3daHoleNote>(note);
   const auto* thread = KxMetaCast<DUx3daThreadNote>(note);
   KX_REQUIRE(hole || thread, E_FAIL);
-  return KxMakeTransient(Factory(),
-                         hole ? hole->GetHoleNoteState().leaderPoint
-                              : thread->GetThreadNoteState().leaderPoint,
-                         result);
+  return KxMakeTransient(
+      Factory(),
+      hole ? hole->GetHoleNoteState().leaderPoint : thread->GetThreadNoteState().leaderPoint,
+      result);
 }
 
 HRESULT CKxModelHoleThreadNoteDefinition::put_LeaderPoint(Point* point) {
@@ -474,7 +474,8 @@ HRESULT CKxModelHoleThreadNoteDefinition::put_ShowRightHanded(VARIANT_BOOL show)
 }
 
 // The copy carries what a new note is made from; the hole-only flags only of a hole note.
-HRESULT CKxModelHoleThreadNoteDefinition::CopyTo(CKxTransientModelHoleThreadNoteDefinition& target) {
+HRESULT CKxModelHoleThreadNoteDefinition::CopyTo(
+    CKxTransientModelHoleThreadNoteDefinition& target) {
   DUx3DDimension* note = nullptr;
   IKxHoleNoteService* service = nullptr;
   KX_TRY(GetNote(note, service));
@@ -524,8 +525,7 @@ HRESULT CKxModelHoleThreadNoteDefinition::CopyTo(CKxTransientModelHoleThreadNote
   }
   for (const CComPtr<CKxModelHoleThreadNoteTolerance>& tolerance : tolerances_.Objects()) {
     CComPtr<Tolerance> copied;
-    KX_TRY(target.get_Tolerance(static_cast<HoleNotePropertyEnum>(tolerance->Property()),
-                                &copied));
+    KX_TRY(target.get_Tolerance(static_cast<HoleNotePropertyEnum>(tolerance->Property()), &copied));
     KX_TRY(KxCopyToleranceToTransient(*tolerance, copied));
   }
   return S_OK;

@@ -37,38 +37,38 @@ struct KxHoleNoteValues {
 };
 
 // The members of `ModelHoleThreadNoteDefinition` that both classes answer themselves.
-#define KX_HOLE_NOTE_DEFINITION_MEMBERS                                                         \
-  HRESULT get_Intent(IDispatch** result) override;                                              \
-  HRESULT put_Intent(IDispatch* intent) override;                                               \
-  HRESULT get_Text(BSTR* text) override;                                                        \
-  HRESULT put_Text(BSTR text) override;                                                         \
-  HRESULT get_IsHoleNote(VARIANT_BOOL* holeNote) override;                                      \
-  HRESULT put_IsHoleNote(VARIANT_BOOL holeNote) override;                                       \
-  HRESULT get_ShowTapDrill(VARIANT_BOOL* show) override;                                        \
-  HRESULT put_ShowTapDrill(VARIANT_BOOL show) override;                                         \
-  HRESULT get_UseCustomDesignation(VARIANT_BOOL* custom) override;                              \
-  HRESULT put_UseCustomDesignation(VARIANT_BOOL custom) override;                               \
-  HRESULT get_UseDefaultFormat(VARIANT_BOOL* useDefault) override;                              \
-  HRESULT put_UseDefaultFormat(VARIANT_BOOL useDefault) override;                               \
-  HRESULT get_ArrowheadType(LONG* type) override;                                               \
-  HRESULT put_ArrowheadType(LONG type) override;                                                \
-  HRESULT Copy(ModelHoleThreadNoteDefinition** result) override;                               \
-  HRESULT get_AnnotationText(ModelAnnotationText** result) override;                           \
-  HRESULT get_TextPosition(Point** result) override;                                            \
-  HRESULT put_TextPosition(Point* position) override;                                           \
-  HRESULT get_LeaderPoint(Point** result) override;                                             \
-  HRESULT put_LeaderPoint(Point* point) override;                                               \
-  HRESULT get_Tolerance(HoleNotePropertyEnum property, Tolerance** result) override;            \
-  HRESULT get_TolerancePrecision(HoleNotePropertyEnum property, LONG* precision) override;      \
-  HRESULT put_TolerancePrecision(HoleNotePropertyEnum property, LONG precision) override;       \
-  HRESULT get_UsePartTolerance(VARIANT_BOOL* usePart) override;                                 \
-  HRESULT put_UsePartTolerance(VARIANT_BOOL usePart) override;                                  \
-  HRESULT IsPlaneApplicable(AnnotationPlane* plane, VARIANT_BOOL* applicable) override;         \
-  HRESULT get_UsePartUnits(VARIANT_BOOL* usePart) override;                                     \
-  HRESULT put_UsePartUnits(VARIANT_BOOL usePart) override;                                      \
-  HRESULT get_ShowTolerance(HoleNotePropertyEnum property, VARIANT_BOOL* show) override;        \
-  HRESULT put_ShowTolerance(HoleNotePropertyEnum property, VARIANT_BOOL show) override;         \
-  HRESULT get_ShowRightHanded(VARIANT_BOOL* show) override;                                     \
+#define KX_HOLE_NOTE_DEFINITION_MEMBERS                                                    \
+  HRESULT get_Intent(IDispatch** result) override;                                         \
+  HRESULT put_Intent(IDispatch* intent) override;                                          \
+  HRESULT get_Text(BSTR* text) override;                                                   \
+  HRESULT put_Text(BSTR text) override;                                                    \
+  HRESULT get_IsHoleNote(VARIANT_BOOL* holeNote) override;                                 \
+  HRESULT put_IsHoleNote(VARIANT_BOOL holeNote) override;                                  \
+  HRESULT get_ShowTapDrill(VARIANT_BOOL* show) override;                                   \
+  HRESULT put_ShowTapDrill(VARIANT_BOOL show) override;                                    \
+  HRESULT get_UseCustomDesignation(VARIANT_BOOL* custom) override;                         \
+  HRESULT put_UseCustomDesignation(VARIANT_BOOL custom) override;                          \
+  HRESULT get_UseDefaultFormat(VARIANT_BOOL* useDefault) override;                         \
+  HRESULT put_UseDefaultFormat(VARIANT_BOOL useDefault) override;                          \
+  HRESULT get_ArrowheadType(LONG* type) override;                                          \
+  HRESULT put_ArrowheadType(LONG type) override;                                           \
+  HRESULT Copy(ModelHoleThreadNoteDefinition** result) override;                           \
+  HRESULT get_AnnotationText(ModelAnnotationText** result) override;                       \
+  HRESULT get_TextPosition(Point** result) override;                                       \
+  HRESULT put_TextPosition(Point* position) override;                                      \
+  HRESULT get_LeaderPoint(Point** result) override;                                        \
+  HRESULT put_LeaderPoint(Point* point) override;                                          \
+  HRESULT get_Tolerance(HoleNotePropertyEnum property, Tolerance** result) override;       \
+  HRESULT get_TolerancePrecision(HoleNotePropertyEnum property, LONG* precision) override; \
+  HRESULT put_TolerancePrecision(HoleNotePropertyEnum property, LONG precision) override;  \
+  HRESULT get_UsePartTolerance(VARIANT_BOOL* usePart) override;                            \
+  HRESULT put_UsePartTolerance(VARIANT_BOOL usePart) override;                             \
+  HRESULT IsPlaneApplicable(AnnotationPlane* plane, VARIANT_BOOL* applicable) override;    \
+  HRESULT get_UsePartUnits(VARIANT_BOOL* usePart) override;                                \
+  HRESULT put_UsePartUnits(VARIANT_BOOL usePart) override;                                 \
+  HRESULT get_ShowTolerance(HoleNotePropertyEnum property, VARIANT_BOOL* show) override;   \
+  HRESULT put_ShowTolerance(HoleNotePropertyEnum property, VARIANT_BOOL show) override;    \
+  HRESULT get_ShowRightHanded(VARIANT_BOOL* show) override;                                \
   HRESULT put_ShowRightHanded(VARIANT_BOOL show) override
 
 // The tolerance of one numeric property of a note, read from and written to the style of its
@@ -143,9 +143,7 @@ class CKxTransientModelHoleThreadNoteTolerance final : public KxHoleNoteToleranc
   }
   int LastMethod() const override { return 10; }
   HRESULT ReadSide(const VARIANT& value, double& number, std::wstring& text) override;
-  bool SideIsText(bool upper) const override {
-    return !(upper ? upperText_ : lowerText_).empty();
-  }
+  bool SideIsText(bool upper) const override { return !(upper ? upperText_ : lowerText_).empty(); }
   void KeepTexts(const std::wstring& upper, const std::wstring& lower) override;
 
  private:
@@ -211,9 +209,9 @@ class CKxModelHoleThreadNoteDefinition final
 // A hole or thread note that a client describes before it is made. Whether it is a hole note,
 // and the type of its hole, follow from its intent.
 class CKxTransientModelHoleThreadNoteDefinition final
-    : public KxServe<ModelHoleThreadNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
-                     KxAutomation<CKxTransientModelAnnotationDefinitionBase,
-                                  ModelHoleThreadNoteDefinition>> {
+    : public KxServe<
+          ModelHoleThreadNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
+          KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelHoleThreadNoteDefinition>> {
   using Served = KxServe<
       ModelHoleThreadNoteDefinition, CKxTransientModelAnnotationDefinitionBase,
       KxAutomation<CKxTransientModelAnnotationDefinitionBase, ModelHoleThreadNoteDefinition>>;

@@ -78,9 +78,9 @@ void KxFormatHolePropertyTag(const std::wstring& propertyId, const DUxHoleStyle&
     }
   }
   if (!style.useTolerance && values.showTolerance) {
-    stream << L"' ToleranceType='" << HoleNoteToleranceWordOf(values.method) << L"' UpperTolerance='"
-           << HoleNoteFixed(values.upper) << L"' LowerTolerance='" << HoleNoteFixed(values.lower)
-           << L"' TolerancePrecision='" << values.tolerancePrecision;
+    stream << L"' ToleranceType='" << HoleNoteToleranceWordOf(values.method)
+           << L"' UpperTolerance='" << HoleNoteFixed(values.upper) << L"' LowerTolerance='"
+           << HoleNoteFixed(values.lower) << L"' TolerancePrecision='" << values.tolerancePrecision;
     if (values.alternateTolerancePrecision != -1) {
       stream << L"' ToleranceAlternatePrecision='" << values.alternateTolerancePrecision;
     }
@@ -113,10 +113,10 @@ HRESULT KxTagHoleProperties(const DUxHoleStyle& style, std::wstring& text) {
     KxReplaceAll(text, L"&lt;" + std::wstring(row.Names().shortName) + L"&gt;", tag);
   }
   for (const DUxHolePropertyName& fixed : kHoleTextPropertyNames) {
-    const std::wstring tag =
-        fixed.propertyId ? L"<HoleProperty HolePropertyID='" + std::wstring(fixed.propertyId) +
-                               L"'></HoleProperty>"
-                         : std::wstring(L"<QuantityNote/>");
+    const std::wstring tag = fixed.propertyId
+                                 ? L"<HoleProperty HolePropertyID='" +
+                                       std::wstring(fixed.propertyId) + L"'></HoleProperty>"
+                                 : std::wstring(L"<QuantityNote/>");
     KxReplaceAll(text, L"&lt;" + std::wstring(fixed.shortName) + L"&gt;", tag);
   }
   return S_OK;

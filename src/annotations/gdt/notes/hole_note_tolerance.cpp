@@ -113,8 +113,7 @@ HRESULT KxHoleNoteToleranceBase::SetToLimitsStacked(VARIANT upper, VARIANT lower
   return SetSides(DUxDimTolerance::kLimitsStacked, upper, lower);
 }
 
-HRESULT KxHoleNoteToleranceBase::SetToLimits(ToleranceTypeEnum type, VARIANT upper,
-                                             VARIANT lower) {
+HRESULT KxHoleNoteToleranceBase::SetToLimits(ToleranceTypeEnum type, VARIANT upper, VARIANT lower) {
   KX_REQUIRE(TakesLimits(type), E_INVALIDARG);
   return SetSides(*KxToleranceTypeOf(type)->method, upper, lower);
 }
@@ -151,8 +150,8 @@ HRESULT CKxModelHoleThreadNoteTolerance::WriteStyle(const DUxHoleStyle& style) {
   DUx3daHoleNote* note = nullptr;
   IKxHoleNoteService* service = nullptr;
   KX_TRY(OwnerAs<CKxModelHoleThreadNoteDefinition>().GetHoleNote(note, service));
-  return OwnerAs<CKxModelHoleThreadNoteDefinition>().Apply(
-      style, note->GetHoleNoteState().formatTemplate);
+  return OwnerAs<CKxModelHoleThreadNoteDefinition>().Apply(style,
+                                                           note->GetHoleNoteState().formatTemplate);
 }
 
 // A made note reads a text as a number; an empty one, or one that is no number, is refused.
@@ -169,7 +168,8 @@ HRESULT CKxModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, double& 
 
 HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadStyle(DUxHoleStyle& style) {
   if (!style_) {
-    style_ = DUxDefaultHoleStyle(OwnerAs<CKxTransientModelHoleThreadNoteDefinition>().GetHoleType());
+    style_ =
+        DUxDefaultHoleStyle(OwnerAs<CKxTransientModelHoleThreadNoteDefinition>().GetHoleType());
   }
   style = *style_;
   return S_OK;
@@ -182,7 +182,7 @@ HRESULT CKxTransientModelHoleThreadNoteTolerance::WriteStyle(const DUxHoleStyle&
 
 // A text is kept as it is, and its side reads as none.
 HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, double& number,
-                                                          std::wstring& text) {
+                                                           std::wstring& text) {
   return KxReadToleranceSide(value, number, text);
 }
 

@@ -99,7 +99,7 @@ namespace {
 
 // What every note takes of its definition: its plane, text, anchor, points and arrowhead.
 HRESULT HoleNoteCopyFrame(CKxTransientModelHoleThreadNoteDefinition& values, bool holeNote,
-                                KxHoleNoteRecord& record) {
+                          KxHoleNoteRecord& record) {
   const KxHoleNoteValues& given = values.Values();
   CComPtr<GeometryIntent> intent;
   KX_REQUIRE(given.intent && SUCCEEDED(given.intent->QueryInterface(
@@ -172,8 +172,9 @@ HRESULT BuildHoleThreadNote(CCalvoraPvtFactory& factory, ModelHoleThreadNoteDefi
                             DUx3DDimension*& note) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CComPtr<CKxTransientModelHoleThreadNoteDefinition> values;
-  KX_TRY((KxReadDefinition<CKxTransientModelHoleThreadNoteDefinition,
-                           CKxModelHoleThreadNoteDefinition>(factory, definition, values)));
+  KX_TRY((
+      KxReadDefinition<CKxTransientModelHoleThreadNoteDefinition, CKxModelHoleThreadNoteDefinition>(
+          factory, definition, values)));
   bool holeNote = false;
   KX_TRY(values->IsHoleNoteKind(holeNote));
   KxHoleNoteRecord record;

@@ -30,7 +30,7 @@ HRESULT HoleNotePutFlag(VARIANT_BOOL value, bool& flag) {
 
 // What the intent's geometry is to a note, as the host qualifies it.
 HRESULT HoleNoteQualifyIntent(CCalvoraPvtFactory* factory, IDispatch* given,
-                             DUxHoleNoteAnchor& anchor) {
+                              DUxHoleNoteAnchor& anchor) {
   anchor = {};
   const RDxFragment* root = HoleNoteRootFragment(factory);
   CComPtr<GeometryIntent> intent;
@@ -41,7 +41,8 @@ HRESULT HoleNoteQualifyIntent(CCalvoraPvtFactory* factory, IDispatch* given,
   std::shared_ptr<UCx3DADimQualifierItem> item;
   KX_TRY(Kx3daUtil::CreateQualifierItem(intent, item, Kx3daUtil::kHoleNoteKind));
   KX_REQUIRE(item, E_FAIL);
-  anchor = DUxQualifyHoleNoteAnchor(*root, Kx3daUtil::AssociatedGeometryOf(item->GetGeometry()).entity);
+  anchor =
+      DUxQualifyHoleNoteAnchor(*root, Kx3daUtil::AssociatedGeometryOf(item->GetGeometry()).entity);
   return anchor.hole ? S_OK : E_FAIL;
 }
 
@@ -49,7 +50,8 @@ HRESULT HoleNoteQualifyIntent(CCalvoraPvtFactory* factory, IDispatch* given,
 
 const char* CKxTransientModelHoleThreadNoteDefinition::GetStyleKindName() const {
   bool holeNote = true;
-  const HRESULT kind = const_cast<CKxTransientModelHoleThreadNoteDefinition*>(this)->IsHoleNoteKind(holeNote);
+  const HRESULT kind =
+      const_cast<CKxTransientModelHoleThreadNoteDefinition*>(this)->IsHoleNoteKind(holeNote);
   return FAILED(kind) || holeNote ? "HoleNote" : "ThreadNote";
 }
 
@@ -136,8 +138,7 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::CopyTo(
     KX_REQUIRE(copy, E_OUTOFMEMORY);
     KX_TRY(text->CopyTo(*copy));
   }
-  for (const CComPtr<CKxTransientModelHoleThreadNoteTolerance>& tolerance :
-       tolerances_.Objects()) {
+  for (const CComPtr<CKxTransientModelHoleThreadNoteTolerance>& tolerance : tolerances_.Objects()) {
     const CComPtr<CKxTransientModelHoleThreadNoteTolerance> copy =
         target.tolerances_.GetOrCreate(tolerance->Property(), target, tolerance->Property());
     KX_REQUIRE(copy, E_OUTOFMEMORY);

@@ -1,0 +1,65 @@
+// Hole and thread notes as clients see them: made on a hole's wall or edge, printed from the hole
+// as it is now, their texts with tagged properties, precisions and tolerances.
+
+#include "annotations/gdt/hole_note_fixture.h"
+
+namespace {
+
+constexpr wchar_t kDiameterTag[] = L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty'>";
+constexpr wchar_t kPlainText[] =
+    L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty'></HoleProperty> THRU";
+
+class HoleNotesTest : public HoleNoteTest {};
+
+TEST_F(HoleNotesTest, TheClientsRoadFromANoteToItsTolerance) {
+  const Late definition = Definition(Wall());
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Type").Integer(), kModelHoleThreadNoteDefinitionObject);
+  EXPECT_TRUE(definition(L"IsHoleNote").Flag());
+  const Late note = Notes()(L"Add", definition);
+  ASSERT_OK(note.Result());
+  EXPECT_EQ(note(L"Type").Integer(), kModelHoleThreadNoteObject);
+  EXPECT_EQ(Notes()(L"Count").Integer(), 1);
+  EXPECT_EQ(Notes()(L"Type").Integer(), kModelHoleThreadNotesObject);
+  EXPECT_TRUE(IsSameObject(Notes()(L"Item", LONG{1}).Object(), note.Object()));
+  const Late made = note(L"Definition");
+  EXPECT_TRUE(IsSameObject(note(L"Definition").Object(), made.Object()));
+  EXPECT_EQ(made(L"Text").Text(), kPlainText);
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.00 THRU");
+  EXPECT_EQ(note(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_TRUE(made(L"UsePartTolerance").Flag());
+  EXPECT_TRUE(made(L"UseDefaultFormat").Flag());
+
+  ASSERT_OK(hole_(L"HoleDiameter").Put(L"Expression", L"8 mm"));
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"0.80 THRU");
+
+  ASSERT_OK(made.Put(L"UsePartTolerance", false));
+  const Late tolerance = made(L"Tolerance", LONG{kHoleDiameterHoleProperty});
+  ASSERT_OK(tolerance(L"SetToSymmetric", 0.05).Result());
+  EXPECT_TRUE(IsSameObject(made(L"Tolerance", LONG{kHoleDiameterHoleProperty}).Object(),
+                           tolerance.Object()));
+  EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kSymmetricTolerance);
+  EXPECT_DOUBLE_EQ(tolerance(L"Lower").Number(), 0.05);
+  const std::wstring text = made(L"Text").Text();
+  EXPECT_NE(text.find(L"ToleranceType='kSymmetricTolerance' UpperTolerance='0.050000' "
+                      L"LowerTolerance='0.050000'"),
+            std::wstring::npos)
+      << text;
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"0.80 \u00B10.05 THRU");
+  EXPECT_HR(made(L"Tolerance", LONG{kHoleDepthHoleProperty}).Result(), E_INVALIDARG);
+
+  ASSERT_OK(made.Put(L"Text", text.c_str()));
+  EXPECT_EQ(made(L"Text").Text(), text);
+  EXPECT_FALSE(made(L"UseDefaultFormat").Flag());
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"0.80 \u00B10.05 THRU");
+
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(made(L"UseDefaultFormat").Flag());
+  ASSERT_OK(note(L"Delete").Result());
+  EXPECT_EQ(Notes()(L"Count").Integer(), 0);
+  EXPECT_HR(made(L"Text").Result(), E_FAIL);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"0.80 \u00B10.05 THRU");
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/hole_notes_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -13,6 +14,7 @@ std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"GeneralNotes", GeneralNotesScene},
+      {"HoleNotes", HoleNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},

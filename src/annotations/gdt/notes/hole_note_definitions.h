@@ -231,7 +231,7 @@ class CKxTransientModelHoleThreadNoteDefinition final
   // thread is to be read as a hole. E_FAIL for an intent on no cut hole.
   HRESULT IsHoleNoteKind(bool& holeNote);
   // The type of the intent's hole, 0 to 50; 0 where none is found.
-  int GetHoleType();
+  HRESULT GetHoleType(int& type);
   // The style of the intent's hole type, with this definition's flags.
   HRESULT GetStylesData(DUxHoleStyle& style);
   // The style's own format of the intent's hole type, tagged.

@@ -41,6 +41,8 @@ const wchar_t* HoleNoteToleranceWordOf(int method) {
 
 std::wstring HoleNoteFixed(double value) {
   std::wostringstream stream;
+  // A stream keeps a failure to itself unless asked: exhausted memory must reach the caller.
+  stream.exceptions(std::ios::badbit);
   stream.imbue(std::locale());
   stream << std::fixed << std::setprecision(6) << value;
   return stream.str();
@@ -69,6 +71,8 @@ bool KxHolePropertyShortName(LONG code, std::wstring& name) {
 void KxFormatHolePropertyTag(const std::wstring& propertyId, const DUxHoleStyle& style,
                              const DUxHolePropertyStyle& values, std::wstring& tag) {
   std::wostringstream stream;
+  // A stream keeps a failure to itself unless asked: exhausted memory must reach the caller.
+  stream.exceptions(std::ios::badbit);
   stream.imbue(std::locale());
   stream << L"<HoleProperty HolePropertyID='" << propertyId;
   if (!style.useGlobalPrecision) {

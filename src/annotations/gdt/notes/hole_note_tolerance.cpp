@@ -168,8 +168,9 @@ HRESULT CKxModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, double& 
 
 HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadStyle(DUxHoleStyle& style) {
   if (!style_) {
-    style_ =
-        DUxDefaultHoleStyle(OwnerAs<CKxTransientModelHoleThreadNoteDefinition>().GetHoleType());
+    int type = 0;
+    KX_TRY(OwnerAs<CKxTransientModelHoleThreadNoteDefinition>().GetHoleType(type));
+    style_ = DUxDefaultHoleStyle(type);
   }
   style = *style_;
   return S_OK;

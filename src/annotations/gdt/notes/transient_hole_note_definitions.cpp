@@ -79,20 +79,29 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::RequireKind(bool holeNote) {
   return kind == holeNote ? S_OK : E_FAIL;
 }
 
-int CKxTransientModelHoleThreadNoteDefinition::GetHoleType() {
+// Exhausted memory is told apart from an intent on no hole.
+HRESULT CKxTransientModelHoleThreadNoteDefinition::GetHoleType(int& type) {
+  type = 0;
   DUxHoleNoteAnchor anchor;
-  return SUCCEEDED(HoleNoteQualifyIntent(Factory(), values_.intent, anchor)) && anchor.hole
-             ? DUxStyleHoleTypeOf(*anchor.hole)
-             : 0;
+  const HRESULT qualified = HoleNoteQualifyIntent(Factory(), values_.intent, anchor);
+  KX_REQUIRE(qualified != E_OUTOFMEMORY, E_OUTOFMEMORY);
+  if (SUCCEEDED(qualified) && anchor.hole) {
+    type = DUxStyleHoleTypeOf(*anchor.hole);
+  }
+  return S_OK;
 }
 
 HRESULT CKxTransientModelHoleThreadNoteDefinition::GetStylesData(DUxHoleStyle& style) {
   const RDxFragment* root = HoleNoteRootFragment(Factory());
   KX_REQUIRE(root, E_FAIL);
   bool holeNote = true;
-  const bool known = SUCCEEDED(IsHoleNoteKind(holeNote));
+  const HRESULT kind = IsHoleNoteKind(holeNote);
+  KX_REQUIRE(kind != E_OUTOFMEMORY, E_OUTOFMEMORY);
+  const bool known = SUCCEEDED(kind);
   KX_REQUIRE(DUxDimensionStyleOf(*root, !known || holeNote ? L"HoleNote" : L"ThreadNote"), E_FAIL);
-  style = DUxDefaultHoleStyle(GetHoleType());
+  int type = 0;
+  KX_TRY(GetHoleType(type));
+  style = DUxDefaultHoleStyle(type);
   style.useDefaultFormat = values_.useDefaultFormat;
   style.showTapDrill = values_.showTapDrill;
   style.useTolerance = values_.usePartTolerance;
@@ -107,8 +116,10 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::BuildDefaultText(std::wstring
   KX_TRY(KxGetNoteServices(Factory(), notes, texts));
   DUxHoleStyle style;
   KX_TRY(GetStylesData(style));
+  int type = 0;
+  KX_TRY(GetHoleType(type));
   std::wstring converted;
-  KX_TRY(texts->ToApiText(DUxDefaultHoleFormat(GetHoleType()), converted));
+  KX_TRY(texts->ToApiText(DUxDefaultHoleFormat(type), converted));
   KX_TRY(KxTagHoleProperties(style, converted));
   text = std::move(converted);
   return S_OK;
@@ -117,7 +128,9 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::BuildDefaultText(std::wstring
 HRESULT CKxTransientModelHoleThreadNoteDefinition::InitFromStyle() {
   DUxHoleStyle style;
   KX_TRY(GetStylesData(style));
-  const DUxHoleStyle own = DUxDefaultHoleStyle(GetHoleType());
+  int type = 0;
+  KX_TRY(GetHoleType(type));
+  const DUxHoleStyle own = DUxDefaultHoleStyle(type);
   values_.showTapDrill = own.showTapDrill;
   values_.useDefaultFormat = own.useDefaultFormat;
   values_.usePartTolerance = own.useTolerance;
@@ -293,8 +306,10 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::GetTolerance(
   IKxHoleNoteService* notes = nullptr;
   IKxNoteTextService* texts = nullptr;
   KX_TRY(KxGetNoteServices(Factory(), notes, texts));
+  int type = 0;
+  KX_TRY(GetHoleType(type));
   std::wstring converted;
-  KX_TRY(texts->ToApiText(DUxDefaultHoleFormat(GetHoleType()), converted));
+  KX_TRY(texts->ToApiText(DUxDefaultHoleFormat(type), converted));
   KX_REQUIRE(KxIsHolePropertyInText(converted, property), E_INVALIDARG);
   tolerance = tolerances_.GetOrCreate(property, *this, property);
   return tolerance ? S_OK : E_OUTOFMEMORY;

@@ -1,6 +1,7 @@
 #include "annosvc/note_service.h"
 
 #include "annomodel/anchors.h"
+#include "annomodel/promoted_constraints.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/note_seed.h"
 #include "apikit/early_return.h"
@@ -15,7 +16,7 @@ constexpr wchar_t kEditNote[] = L"Edit Hole Note";
 class HoleNoteService final : public IKxHoleNoteService {
  public:
   explicit HoleNoteService(const KxDocumentContent& content)
-      : database_(content.database), units_(content.unitManager) {}
+      : database_(content.database), units_(content.unitManager), root_(content.root) {}
 
   HRESULT AddHoleNote(RDxComplexTemplate& component, const KxHoleNoteRecord& record,
                       DUx3DDimension*& note) override {
@@ -110,11 +111,30 @@ class HoleNoteService final : public IKxHoleNoteService {
     return faces.empty() ? E_FAIL : S_OK;
   }
 
-  // A dimension's promoted constraint is the parameter that a client gave its definition.
-  HRESULT FindModelDimension(const RDxNode& dimension, DUx3DDimension*& result) const override {
+  HRESULT FindModelDimension(const RSeIDed& dimension, DUx3DDimension*& result) const override {
     result = nullptr;
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension) && root_ && root_->GetFragment(), E_INVALIDARG);
+    for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*root_->GetFragment())) {
+      auto* model = KxMetaCast<DUx3DDimension>(annotation);
+      if (model && DUxPromotedConstraintOf(*model) == &dimension) {
+        result = model;
+        return S_OK;
+      }
+    }
     return S_OK;
+  }
+
+  HRESULT SetPromotedConstraint(DUx3DDimension& dimension, RSeIDed* constraint) override {
+    KX_REQUIRE(Owns(dimension) && (!constraint || Owns(*constraint)), E_INVALIDARG);
+    return dimension.Transact(L"Edit Dimension", [&] {
+      while (auto* old = KxFindAttribute<DUxPromotedConstraintAttr>(&dimension)) {
+        dimension.RemoveAttribute(*old);
+      }
+      if (constraint) {
+        dimension.AddAttribute<DUxPromotedConstraintAttr>(constraint);
+      }
+      return S_OK;
+    });
   }
 
  private:
@@ -168,6 +188,7 @@ class HoleNoteService final : public IKxHoleNoteService {
 
   const RSeDatabase& database_;
   RDxUnitManager* const& units_;
+  RDxComplexTemplate* const& root_;
 };
 
 }  // namespace note_service

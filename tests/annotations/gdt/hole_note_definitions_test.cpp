@@ -199,6 +199,10 @@ TEST_F(HoleNoteDefinitionsTest, ADefinitionInMemoryKeepsItsValues) {
   ASSERT_OK(made.Put(L"LeaderPoint", P(3, 3, 2)));
   EXPECT_DOUBLE_EQ(made(L"LeaderPoint")(L"X").Number(), 3);
 
+  // Its plane lies across the hole's axis.
+  EXPECT_TRUE(made(L"IsPlaneApplicable", made(L"AnnotationPlane")).Flag());
+  EXPECT_HR(definition(L"IsPlaneApplicable", made(L"AnnotationPlane")).Result(), E_NOTIMPL);
+
   // Made again from its own definition, the note stays what it is.
   ASSERT_OK(note.Put(L"Definition", made));
   EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.00 DRILL");

@@ -350,13 +350,15 @@ DUxHoleStyle DUxDefaultHoleStyle(int) {
 std::optional<std::wstring> DUxPrintHoleNote(const DUx3DDimension& note,
                                              const RDxUnitManager& units) {
   const RDxHole* hole = DUxHoleOfNote(note);
-  const std::optional<double> perCentimetre = DUxUnitsPerCentimetre(note.GetStyle(), units);
-  if (!hole || !perCentimetre) {
-    return std::nullopt;
-  }
   const DUxDimensionStyle* style = note.GetStyle();
   const auto* holeNote = KxMetaCast<DUx3daHoleNote>(&note);
   const DUxHoleStyle holeStyle = holeNote ? holeNote->GetHoleNoteState().style : DUxHoleStyle();
+  // In the part's units, the style's own unit is passed over.
+  const std::optional<double> perCentimetre =
+      DUxUnitsPerCentimetre(holeStyle.usePartUnits ? nullptr : style, units);
+  if (!hole || !perCentimetre) {
+    return std::nullopt;
+  }
   const hole_notes::Printer printer{*hole, holeStyle, style ? style->GetPrecision() : 2,
                                     *perCentimetre, hole_notes::ThreadOf(*hole)};
   if (!holeNote) {

@@ -180,7 +180,8 @@ KX_HOST_API std::wstring DUxDefaultHoleFormat(int holeType);
 // its precision and the part's tolerance.
 KX_HOST_API DUxHoleStyle DUxDefaultHoleStyle(int holeType);
 
-// The note as it reads now: each placeholder of its format filled from its hole and thread.
+// The note as it reads now: each placeholder of its format filled from its hole and thread, in
+// the unit of its style, or the document's where it uses the part's units.
 // Nothing when the note has no hole, or its hole gives no value for a placeholder.
 KX_HOST_API std::optional<std::wstring> DUxPrintHoleNote(const DUx3DDimension& note,
                                                          const RDxUnitManager& units);

@@ -2,6 +2,7 @@
 // as it is now, their texts with tagged properties, precisions and tolerances.
 
 #include "annotations/gdt/hole_note_fixture.h"
+#include "apikit/reference_key.h"
 
 namespace {
 
@@ -60,6 +61,30 @@ TEST_F(HoleNotesTest, TheClientsRoadFromANoteToItsTolerance) {
   EXPECT_HR(made(L"Text").Result(), E_FAIL);
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"0.80 \u00B10.05 THRU");
+}
+
+}  // namespace
+
+namespace {
+
+// Seen through an occurrence, a note is the same note, and its faces are the occurrence's.
+TEST_F(HoleNotesTest, ANoteSeenThroughAnOccurrence) {
+  const Late note = AddNote(Wall());
+  ASSERT_OK(note.Result());
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 1, 0, 0);
+  const Late proxy{part_.Wrap<IDispatch>(NodeOf<DUx3DAnnotation>(note.Object()), occurrence)};
+  EXPECT_EQ(proxy(L"Type").Integer(), kModelHoleThreadNoteObject + 0x70);
+  EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), note.Object()));
+  EXPECT_TRUE(IsSameObject(proxy(L"Definition")(L"ParentAnnotation").Object(), proxy.Object()));
+  const Late face = proxy(L"Faces")(L"Item", LONG{1});
+  ASSERT_OK(face.Result());
+  const CComQIPtr<IKxGeometryProxy> faceProxy(face.Object());
+  ASSERT_TRUE(faceProxy);
+  CComPtr<IKxComponentOccurrence> seenIn;
+  ASSERT_OK(faceProxy->get_ContainingOccurrence(&seenIn));
+  EXPECT_TRUE(IsSameObject(seenIn, occurrence));
+  EXPECT_EQ(proxy(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"1.00 THRU");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "annomodel/hole_notes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/features/placed/thread.h"
+#include "dsgmodel/topology_sets.h"
 #include "idl/annotations/codes.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/real.h"
@@ -45,25 +47,56 @@ RDxHole* HoleOfFace(const RDxFragment& root, const MIxFACE& face) {
   return hole && hole->MeasureDepth() ? hole : nullptr;
 }
 
-RDxHole* HoleOfEntity(const RDxFragment& root, const MIxENTITY& entity, bool& onEdge) {
-  onEdge = entity.Kind() == MIxKind::kEdge;
-  if (entity.Kind() == MIxKind::kFace) {
-    return HoleOfFace(root, MIxFACE(entity));
-  }
-  if (!onEdge) {
-    return nullptr;
-  }
-  const std::vector<MIxFACE> faces = entity.Related<MIxFACE>();
-  for (auto face = faces.rbegin(); face != faces.rend(); ++face) {
-    if (RDxHole* hole = HoleOfFace(root, *face)) {
-      return hole;
+// The thread feature that marks the face; null for none.
+RDxFeature* ThreadFeatureOfFace(const RDxFragment& root, const MIxFACE& face) {
+  for (RDxFeature* feature : root.GetNodes().Items<RDxFeature>()) {
+    const RDxFaceSet* faces = feature->GetTemplateGUID() == RDxThread::g_guid
+                                  ? feature->GetState(RDxThread::kFaces)
+                                  : nullptr;
+    if (faces && std::ranges::count(faces->GetFaces(), face) > 0) {
+      return feature;
     }
   }
   return nullptr;
 }
 
-std::unique_ptr<NMxThreadInfo> ThreadOf(const RDxHole& hole) {
-  const auto* thread = KxFindAttribute<RDxThreadAttribute>(&hole);
+// The cut hole of the face, with its thread where it is tapped; or else the thread feature that
+// marks it.
+DUxHoleNoteAnchor AnchorOfFace(const RDxFragment& root, const MIxFACE& face) {
+  if (!face) {
+    return {};
+  }
+  if (RDxHole* hole = HoleOfFace(root, face)) {
+    const bool tapped = KxFindAttribute<RDxThreadAttribute>(hole) != nullptr;
+    return {tapped ? DUxHoleNoteAnchor::kThreadFace : DUxHoleNoteAnchor::kHoleFace, hole,
+            tapped ? hole : nullptr};
+  }
+  RDxFeature* thread = ThreadFeatureOfFace(root, face);
+  return thread ? DUxHoleNoteAnchor{DUxHoleNoteAnchor::kThreadFace, nullptr, thread}
+                : DUxHoleNoteAnchor{};
+}
+
+// An edge's faces are tried from the last; an edge gives the kind of edge.
+DUxHoleNoteAnchor AnchorOfEntity(const RDxFragment& root, const MIxENTITY& entity) {
+  if (entity.Kind() == MIxKind::kFace) {
+    return AnchorOfFace(root, MIxFACE(entity));
+  }
+  if (entity.Kind() != MIxKind::kEdge) {
+    return {};
+  }
+  const std::vector<MIxFACE> faces = entity.Related<MIxFACE>();
+  for (auto face = faces.rbegin(); face != faces.rend(); ++face) {
+    DUxHoleNoteAnchor anchor = AnchorOfFace(root, *face);
+    if (anchor.kind) {
+      ++anchor.kind;
+      return anchor;
+    }
+  }
+  return {};
+}
+
+std::unique_ptr<NMxThreadInfo> ThreadOf(const RDxObject* threaded) {
+  const auto* thread = KxFindAttribute<RDxThreadAttribute>(threaded);
   return thread ? thread->MakeRecord(false) : nullptr;
 }
 
@@ -264,34 +297,28 @@ const HoleTypeRow& RowOfType(int type) {
 }  // namespace hole_notes
 
 DUxHoleNoteAnchor DUxQualifyHoleNoteAnchor(const RDxFragment& root, const MIxENTITY& entity) {
-  bool onEdge = false;
-  RDxHole* hole = hole_notes::HoleOfEntity(root, entity, onEdge);
-  if (!hole) {
-    return {};
-  }
-  const bool threaded = KxFindAttribute<RDxThreadAttribute>(hole) != nullptr;
-  if (threaded) {
-    return {onEdge ? DUxHoleNoteAnchor::kThreadEdge : DUxHoleNoteAnchor::kThreadFace, hole};
-  }
-  return {onEdge ? DUxHoleNoteAnchor::kHoleEdge : DUxHoleNoteAnchor::kHoleFace, hole};
+  return hole_notes::AnchorOfEntity(root, entity);
 }
 
-RDxHole* DUxHoleOfNote(const DUx3DDimension& note) {
+DUxHoleNoteAnchor DUxAnchorOfNote(const DUx3DDimension& note) {
   const std::vector<DUx3daAnchorPoint*> anchors = note.GetAnchors();
   const RDxFragment* root = note.GetFragment();
   if (anchors.empty() || !root) {
-    return nullptr;
+    return {};
   }
   for (const RDxNode* node : DUx3daAnchorGeometryOf(*anchors.front())) {
-    bool onEdge = false;
     if (const auto* face = KxMetaCast<RDxFaceId>(node)) {
-      return hole_notes::HoleOfEntity(*root, face->GetFace(), onEdge);
+      return hole_notes::AnchorOfEntity(*root, face->GetFace());
     }
     if (const auto* edge = KxMetaCast<RDxEdgeId>(node)) {
-      return hole_notes::HoleOfEntity(*root, edge->GetEdge(), onEdge);
+      return hole_notes::AnchorOfEntity(*root, edge->GetEdge());
     }
   }
-  return nullptr;
+  return {};
+}
+
+RDxHole* DUxHoleOfNote(const DUx3DDimension& note) {
+  return DUxAnchorOfNote(note).hole;
 }
 
 int DUxStyleHoleTypeOf(const RDxHole& hole) {
@@ -299,7 +326,7 @@ int DUxStyleHoleTypeOf(const RDxHole& hole) {
       hole.GetValue(RDxHole::kTreatment).value_or(RDxHoleTypeEnum::kPlain);
   const bool throughAll = hole_notes::IsThroughAll(hole);
   auto tap = hole_notes::HoleTypeRow::kNone;
-  if (const std::unique_ptr<NMxThreadInfo> thread = hole_notes::ThreadOf(hole)) {
+  if (const std::unique_ptr<NMxThreadInfo> thread = hole_notes::ThreadOf(&hole)) {
     tap = thread->GetKind() == NMxThreadInfo::kTapered ? hole_notes::HoleTypeRow::kTapered
           : thread->isFullLength()                     ? hole_notes::HoleTypeRow::kFull
                                                        : hole_notes::HoleTypeRow::kPartial;
@@ -349,23 +376,27 @@ DUxHoleStyle DUxDefaultHoleStyle(int) {
 
 std::optional<std::wstring> DUxPrintHoleNote(const DUx3DDimension& note,
                                              const RDxUnitManager& units) {
-  const RDxHole* hole = DUxHoleOfNote(note);
-  const DUxDimensionStyle* style = note.GetStyle();
+  const DUxHoleNoteAnchor anchor = DUxAnchorOfNote(note);
   const auto* holeNote = KxMetaCast<DUx3daHoleNote>(&note);
+  if (const auto* threadNote = KxMetaCast<DUx3daThreadNote>(&note)) {
+    const std::unique_ptr<NMxThreadInfo> thread = hole_notes::ThreadOf(anchor.thread);
+    if (!thread) {
+      return std::nullopt;
+    }
+    return threadNote->GetThreadNoteState().useCustomDesignation
+               ? thread->GetCustomThreadDesignation()
+               : thread->GetThreadDesignation();
+  }
+  const DUxDimensionStyle* style = note.GetStyle();
   const DUxHoleStyle holeStyle = holeNote ? holeNote->GetHoleNoteState().style : DUxHoleStyle();
   // In the part's units, the style's own unit is passed over.
   const std::optional<double> perCentimetre =
       DUxUnitsPerCentimetre(holeStyle.usePartUnits ? nullptr : style, units);
-  if (!hole || !perCentimetre) {
+  if (!holeNote || !anchor.hole || !perCentimetre) {
     return std::nullopt;
   }
-  const hole_notes::Printer printer{*hole, holeStyle, style ? style->GetPrecision() : 2,
-                                    *perCentimetre, hole_notes::ThreadOf(*hole)};
-  if (!holeNote) {
-    const auto* threadNote = KxMetaCast<DUx3daThreadNote>(&note);
-    const bool custom = threadNote && threadNote->GetThreadNoteState().useCustomDesignation;
-    return printer.Print(custom ? L"THDCD" : L"THRP");
-  }
+  const hole_notes::Printer printer{*anchor.hole, holeStyle, style ? style->GetPrecision() : 2,
+                                    *perCentimetre, hole_notes::ThreadOf(anchor.hole)};
   const std::wstring_view format = holeNote->GetHoleNoteState().formatTemplate;
   std::wstring text;
   for (std::size_t at = 0; at < format.size(); ++at) {
@@ -423,12 +454,16 @@ std::wstring DUxPlainHoleFormat(std::wstring_view format) {
 
 std::vector<MIxFACE> DUxHoleNoteFaces(const DUx3DDimension& note) {
   std::vector<MIxFACE> faces;
-  if (const RDxHole* hole = DUxHoleOfNote(note)) {
-    for (const MIxENTITY& entity : RDxKxUtil::GetFacesOf(*hole)) {
+  const DUxHoleNoteAnchor anchor = DUxAnchorOfNote(note);
+  if (anchor.hole) {
+    for (const MIxENTITY& entity : RDxKxUtil::GetFacesOf(*anchor.hole)) {
       if (entity.Kind() == MIxKind::kFace) {
         faces.emplace_back(entity);
       }
     }
+  } else if (const RDxFaceSet* set =
+                 anchor.thread ? anchor.thread->GetState(RDxThread::kFaces) : nullptr) {
+    faces = set->GetFaces();
   }
   return faces;
 }

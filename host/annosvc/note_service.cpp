@@ -138,16 +138,13 @@ class HoleNoteService final : public IKxHoleNoteService {
   }
 
  private:
-  // The type of the anchor's hole; E_FAIL for an anchor on no cut hole, or on one without
-  // thread for a thread note.
+  // The type of the anchor's hole; E_FAIL for a hole note on no cut hole, or a thread note on no
+  // thread.
   static HRESULT Qualify(const RDxFragment& fragment, const KxHoleNoteRecord& record,
                          int& holeType) {
     const DUxHoleNoteAnchor anchor = DUxQualifyHoleNoteAnchor(fragment, record.anchor.entity);
-    KX_REQUIRE(anchor.hole, E_FAIL);
-    KX_REQUIRE(!record.threadNote || anchor.kind == DUxHoleNoteAnchor::kThreadFace ||
-                   anchor.kind == DUxHoleNoteAnchor::kThreadEdge,
-               E_FAIL);
-    holeType = DUxStyleHoleTypeOf(*anchor.hole);
+    KX_REQUIRE(record.threadNote ? anchor.thread != nullptr : anchor.hole != nullptr, E_FAIL);
+    holeType = anchor.hole ? DUxStyleHoleTypeOf(*anchor.hole) : 0;
     return S_OK;
   }
 

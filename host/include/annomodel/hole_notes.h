@@ -154,8 +154,9 @@ class KX_HOST_API DUx3daThreadNote : public DUx3DDimension {
 };
 
 // What a note on an entity would be: 15 on the wall of a cut hole, 16 on one of its edges, 17 and
-// 18 on those of a tapped one; 0 on anything else. The hole is found through the feature that
-// made the face (an edge's faces are tried from the last), and must be cut.
+// 18 on those of a tapped one or of a face that a thread feature marks; 0 on anything else. The
+// hole is found through the feature that made the face (an edge's faces are tried from the
+// last), and must be cut; `thread` is what carries the thread, the hole or the feature.
 struct DUxHoleNoteAnchor {
   static constexpr int kHoleFace = 15;
   static constexpr int kHoleEdge = 16;
@@ -164,10 +165,13 @@ struct DUxHoleNoteAnchor {
 
   int kind = 0;
   RDxHole* hole = nullptr;
+  RDxFeature* thread = nullptr;
 };
 KX_HOST_API DUxHoleNoteAnchor DUxQualifyHoleNoteAnchor(const RDxFragment& root,
                                                        const MIxENTITY& entity);
-// The hole whose face or edge the note's anchor follows, as the model is now; null for none.
+// What the note's anchor lies on, as the model is now; nothing for a note whose anchor lost it.
+KX_HOST_API DUxHoleNoteAnchor DUxAnchorOfNote(const DUx3DDimension& note);
+// The hole whose face or edge the note's anchor follows; null for none.
 KX_HOST_API RDxHole* DUxHoleOfNote(const DUx3DDimension& note);
 
 // The type of hole, 0 to 50, by its shape, whether it goes through all, and its thread: none,
@@ -194,5 +198,6 @@ inline constexpr std::pair<std::wstring_view, wchar_t> kHoleNoteEntities[] = {
 // The format with its placeholders' attributes dropped ("<HDIA Precision='3'>" is "<HDIA>").
 KX_HOST_API std::wstring DUxPlainHoleFormat(std::wstring_view format);
 
-// The faces of the note's hole, as the model is now; none for a note without hole.
+// The faces of the note's hole, or of its thread feature, as the model is now; none for a note
+// that has neither.
 KX_HOST_API std::vector<MIxFACE> DUxHoleNoteFaces(const DUx3DDimension& note);

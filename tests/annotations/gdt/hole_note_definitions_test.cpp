@@ -211,3 +211,44 @@ TEST_F(HoleNoteDefinitionsTest, ADefinitionInMemoryKeepsItsValues) {
 }
 
 }  // namespace
+
+#include "dsgmodel/topology_sets.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/thread_operations.h"
+#include "modelquery/primitives.h"
+#include "topomatch/thread_database.h"
+
+namespace {
+
+// A thread feature marks the side of a cylinder: its note reads the thread; no hole note is made
+// there.
+TEST_F(HoleNoteDefinitionsTest, AThreadFeatureBearsAThreadNote) {
+  RDxBody* cylinder = AddSolid(part_, MIxMakeCylinder({{0, 0, 5}, {0, 0, 1}}, 0.5, 2));
+  MIxFACE side;
+  for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
+    side = face.RoundSurface() ? face : side;
+  }
+  const NMxThreadRow* row = KxGetStaticInterface<IFxThreadDatabase>()->FindThreadRow(
+      L"ISO Metric", L"M10x1.5", L"", true);
+  ASSERT_TRUE(row);
+  const std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, true);
+  KxThreadInput input;
+  input.face = side;
+  input.record = record.get();
+  input.fullLength = true;
+  RDxFeature* thread = nullptr;
+  ASSERT_OK(part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService)
+                .Threads()
+                .AddThread(input, thread));
+
+  const Late definition = Notes()(L"CreateDefinition", Intent(side), TopPlane(), P(0, 0, 7));
+  EXPECT_FALSE(definition(L"IsHoleNote").Flag());
+  const Late note = Notes()(L"Add", definition);
+  ASSERT_OK(note.Result());
+  EXPECT_EQ(note(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5");
+  EXPECT_EQ(note(L"Faces")(L"Count").Integer(), 1);
+  ASSERT_OK(definition.Put(L"IsHoleNote", true));
+  EXPECT_HR(Notes()(L"Add", definition).Result(), E_FAIL);
+}
+
+}  // namespace

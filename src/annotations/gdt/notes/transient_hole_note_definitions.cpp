@@ -43,7 +43,7 @@ HRESULT HoleNoteQualifyIntent(CCalvoraPvtFactory* factory, IDispatch* given,
   KX_REQUIRE(item, E_FAIL);
   anchor =
       DUxQualifyHoleNoteAnchor(*root, Kx3daUtil::AssociatedGeometryOf(item->GetGeometry()).entity);
-  return anchor.hole ? S_OK : E_FAIL;
+  return anchor.kind ? S_OK : E_FAIL;
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ TEST_F(HoleNoteDefinitionsTest, AThreadNoteReadsTheTapOfItsHole) {
   const Late holeNote = Notes()(L"Add", asHole);
   ASSERT_OK(holeNote.Result());
   EXPECT_EQ(holeNote(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5 THRU");
+  const Late holeCopy = holeNote(L"Definition")(L"Copy");
+  ASSERT_OK(holeCopy.Result());
+  EXPECT_TRUE(holeCopy(L"IsHoleNote").Flag());
   VARIANT_BOOL custom = VARIANT_FALSE;
   EXPECT_HR(holeNote(L"Definition")
                 .As<ModelHoleThreadNoteDefinition>()
@@ -149,6 +152,7 @@ TEST_F(HoleNoteDefinitionsTest, TolerancesOfBothKindsOfDefinition) {
   ASSERT_OK(live(L"SetToLimitsStacked", L"0.03", -0.02).Result());
   EXPECT_DOUBLE_EQ(live(L"Upper").Number(), 0.03);
   EXPECT_HR(live(L"SetToSymmetric", L"wide").Result(), E_FAIL);
+  EXPECT_HR(live(L"SetToSymmetric", L"").Result(), E_INVALIDARG);
   EXPECT_DOUBLE_EQ(live(L"Lower").Number(), -0.02);
   EXPECT_EQ(note(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"1.03/0.98 THRU");
   for (const wchar_t* member : {L"HoleTolerance", L"ShaftTolerance"}) {

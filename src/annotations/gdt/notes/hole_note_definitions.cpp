@@ -487,6 +487,8 @@ HRESULT CKxModelHoleThreadNoteDefinition::CopyTo(
   VARIANT_BOOL flag = VARIANT_FALSE;
   const auto* hole = KxMetaCast<DUx3daHoleNote>(note);
   if (hole) {
+    // A hole note on a tapped hole reads the thread as a hole; so does its copy.
+    KX_TRY(target.put_IsHoleNote(VARIANT_TRUE));
     KX_TRY(get_ShowTapDrill(&flag));
     KX_TRY(target.put_ShowTapDrill(flag));
     KX_TRY(get_UseDefaultFormat(&flag));

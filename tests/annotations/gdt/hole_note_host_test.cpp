@@ -106,3 +106,46 @@ TEST_F(HoleNoteHostTest, AModelDimensionIsFoundByItsPromotedConstraint) {
 }
 
 }  // namespace
+
+namespace {
+
+// How a tag is written from the style that a note holds.
+TEST_F(HoleNoteHostTest, TagsAreWrittenFromTheNotesStyle) {
+  const Late note = AddNote(Wall());
+  ASSERT_OK(note.Result());
+  const Late made = note(L"Definition");
+  ASSERT_OK(made.Put(L"Text",
+                     L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty' "
+                     L"AlternatePrecision='0' ToleranceType='kDeviationTolerance' "
+                     L"UpperTolerance='0.01' LowerTolerance='-0.05' TolerancePrecision='3'>"
+                     L"</HoleProperty>"));
+  EXPECT_EQ(made(L"Text").Text(),
+            L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty' Precision='2' "
+            L"AlternatePrecision='0' ToleranceType='kDeviationTolerance' "
+            L"UpperTolerance='0.010000' LowerTolerance='-0.050000' TolerancePrecision='3'>"
+            L"</HoleProperty>");
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.00 +0.010 -0.050");
+
+  // A method without a word of its own is written as symmetric; the countersink angle never
+  // carries alternate precisions.
+  auto* hole = NodeOf<DUx3daHoleNote>(note.Object());
+  DUxHoleStyle style = hole->GetHoleNoteState().style;
+  style.properties[static_cast<int>(DUxHoleProperty::kDiameter)].method =
+      DUxDimTolerance::kLimitsLinear;
+  DUxHolePropertyStyle& angle = style.properties[static_cast<int>(DUxHoleProperty::kSinkAngle)];
+  angle.alternatePrecision = 1;
+  angle.alternateTolerancePrecision = 1;
+  angle.showTolerance = true;
+  ASSERT_OK(Service().ApplyHoleNoteStyle(*hole, style, L"<HDIA> <CSANG>"));
+  EXPECT_EQ(made(L"Text").Text(),
+            L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty' Precision='2' "
+            L"AlternatePrecision='0' ToleranceType='kSymmetricTolerance' "
+            L"UpperTolerance='0.010000' LowerTolerance='-0.050000' TolerancePrecision='3'>"
+            L"</HoleProperty> <HoleProperty HolePropertyID='kCSinkAngleHoleProperty' "
+            L"Precision='2' ToleranceType='kSymmetricTolerance' UpperTolerance='0.000000' "
+            L"LowerTolerance='0.000000' TolerancePrecision='2'></HoleProperty>");
+  EXPECT_EQ(made(L"Tolerance", LONG{kHoleDiameterHoleProperty})(L"ToleranceType").Integer(),
+            kLimitsLinearTolerance);
+}
+
+}  // namespace

@@ -88,3 +88,54 @@ TEST_F(HoleNotesTest, ANoteSeenThroughAnOccurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+// The block of the client's road, extruded by a parameter, with a hole through it.
+class HoleNotesOnAnExtrusionTest : public PartTest {
+ protected:
+  Late Part() const { return Late(part_.Script()); }
+};
+
+TEST_F(HoleNotesOnAnExtrusionTest, ANoteFollowsTheHoleAndTheExtrusion) {
+  ASSERT_OK(Part()(L"UnitsOfMeasure").Put(L"LengthUnits", kCentimeterUnit));
+  const Late height =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Height", L"2 cm", L"cm");
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Transient<Point2d>(ZmGePoint2d(0, 0)),
+                                   Transient<Point2d>(ZmGePoint2d(4, 3)))
+                .Result());
+  const Late features = Part()(L"PartFeatures");
+  ASSERT_OK(features(L"ExtrudeFeatures")(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                         L"Height", LONG{0x5201}, LONG{0x5005})
+                .Result());
+  const Late top{
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2})))};
+  const Late points = Late(host_.p)(L"NewCollection");
+  ASSERT_OK(
+      points(L"Add", top(L"SketchPoints")(L"Add", Late(host_)(L"Point2d", 2.0, 1.5))).Result());
+  const Late hole = features(L"HoleFeatures")(L"AddThroughAllHole1", points, L"10 mm",
+                                              LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole.Result());
+  const Late wall = hole(L"Faces")(L"Item", LONG{1});
+  const Late annotations = Part()(L"ModelAnnotations");
+  const Late notes = annotations(L"HoleThreadNotes");
+  const Late note = notes(L"Add", notes(L"CreateDefinition", Part()(L"CreateGeometryIntent", wall),
+                                        annotations(L"CreateAnnotationPlaneDefinition",
+                                                    Part()(L"WorkPlanes")(L"Item", L"XY Plane")),
+                                        Late(Transient<Point>(ZmGePoint3d(3, 2.5, 2)))));
+  ASSERT_OK(note.Result());
+  const Late text = note(L"Definition")(L"AnnotationText");
+  EXPECT_EQ(text(L"PlainText").Text(), L"1.00 THRU");
+  ASSERT_OK(hole(L"HoleDiameter").Put(L"Expression", L"8 mm"));
+  EXPECT_EQ(text(L"PlainText").Text(), L"0.80 THRU");
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(text(L"PlainText").Text(), L"1.00 THRU");
+  // The hole's sketch stays at 2 cm, inside a block of 3 cm: the body does not cut it.
+  ASSERT_OK(height.Put(L"Expression", L"3 cm"));
+  EXPECT_HR(text(L"PlainText").Result(), E_FAIL);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(text(L"PlainText").Text(), L"1.00 THRU");
+}
+
+}  // namespace

@@ -160,9 +160,13 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::CopyTo(
   return S_OK;
 }
 
+// The stored object as an intent; nothing before one is given.
 HRESULT CKxTransientModelHoleThreadNoteDefinition::get_Intent(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOutOrNull(values_.intent, result);
+  if (!values_.intent) {
+    return S_OK;
+  }
+  return values_.intent->QueryInterface(IidOf<GeometryIntent>(), reinterpret_cast<void**>(result));
 }
 
 HRESULT CKxTransientModelHoleThreadNoteDefinition::put_Intent(IDispatch* intent) {

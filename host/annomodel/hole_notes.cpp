@@ -361,7 +361,7 @@ std::wstring DUxDefaultHoleFormat(int holeType) {
       format += L"<HDIA>" + end;
       break;
     case hole_notes::HoleTypeRow::kPartial:
-      format += L"<TDDIA>" + end + L" <THRP> x <THRD> DEEP";
+      format += L"<HDIA>" + end + L" <THRP> x <THRD> DEEP";
       break;
     default:
       format += L"<THRP>" + end;
@@ -397,7 +397,13 @@ std::optional<std::wstring> DUxPrintHoleNote(const DUx3DDimension& note,
   }
   const hole_notes::Printer printer{*anchor.hole, holeStyle, style ? style->GetPrecision() : 2,
                                     *perCentimetre, hole_notes::ThreadOf(anchor.hole)};
-  const std::wstring_view format = holeNote->GetHoleNoteState().formatTemplate;
+  // A tapped hole shown with its tap drill names the drill first, unless its format does: the
+  // thread's tap drill where its table gives one, else the diameter that the hole is drilled to.
+  std::wstring shown = holeNote->GetHoleNoteState().formatTemplate;
+  if (holeStyle.showTapDrill && printer.thread && shown.find(L"<TDDIA>") == std::wstring::npos) {
+    shown = (printer.Print(L"TDDIA") ? L"<TDDIA> DRILL " : L"<HDIA> DRILL ") + shown;
+  }
+  const std::wstring_view format = shown;
   std::wstring text;
   for (std::size_t at = 0; at < format.size(); ++at) {
     if (format[at] == L'<') {

@@ -185,7 +185,8 @@ KX_HOST_API std::wstring DUxDefaultHoleFormat(int holeType);
 KX_HOST_API DUxHoleStyle DUxDefaultHoleStyle(int holeType);
 
 // The note as it reads now: each placeholder of its format filled from its hole and thread, in
-// the unit of its style, or the document's where it uses the part's units.
+// the unit of its style, or the document's where it uses the part's units; a tapped hole shown
+// with its tap drill names the drill first where the format does not.
 // Nothing when the note has no hole, or its hole gives no value for a placeholder.
 KX_HOST_API std::optional<std::wstring> DUxPrintHoleNote(const DUx3DDimension& note,
                                                          const RDxUnitManager& units);

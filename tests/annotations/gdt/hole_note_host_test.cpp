@@ -76,15 +76,22 @@ TEST_F(HoleNoteHostTest, HolesAreTypedByShapeExtentAndThread) {
   TapHole();
   EXPECT_EQ(DUxStyleHoleTypeOf(*hole), 6);
   EXPECT_EQ(DUxDefaultHoleFormat(22),
-            L"<CBDIA> CBORE x <CBDPT> DEEP <TDDIA> x <HDPT> DEEP "
+            L"<CBDIA> CBORE x <CBDPT> DEEP <HDIA> x <HDPT> DEEP "
             L"<THRP> x <THRD> DEEP");
 
   const Late definition = Definition(Wall());
   ASSERT_OK(definition.Put(L"IsHoleNote", true));
   const Late note = Notes()(L"Add", definition);
   ASSERT_OK(note.Result());
-  EXPECT_EQ(note(L"Definition")(L"AnnotationText")(L"PlainText").Text(),
-            L"1.60 CBORE x 0.50 DEEP M10x1.5 THRU");
+  const Late made = note(L"Definition");
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.60 CBORE x 0.50 DEEP M10x1.5 THRU");
+  ASSERT_OK(made.Put(L"ShowTapDrill", true));
+  EXPECT_TRUE(made(L"ShowTapDrill").Flag());
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(),
+            L"1.00 DRILL 1.60 CBORE x 0.50 DEEP M10x1.5 THRU");
+  // The thread's table gives no tap drill here.
+  ASSERT_OK(made.Put(L"Text", L"&lt;TDDIA&gt;"));
+  EXPECT_HR(made(L"AnnotationText")(L"PlainText").Result(), E_FAIL);
 }
 
 // Nothing is promoted until a dimension is given a constraint, and undo takes it back.

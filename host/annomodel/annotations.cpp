@@ -7,8 +7,6 @@
 
 RSE_DEFINE_OBJECT(DUx3DAnnotation);
 RSE_DEFINE_OBJECT(DUx3DSymbol);
-RSE_DEFINE_OBJECT(DUx3daHoleNote);
-RSE_DEFINE_OBJECT(DUx3daThreadNote);
 RSE_DEFINE_OBJECT(DUx3daGeneralNoteConstraint);
 RSE_DEFINE_OBJECT(DUx3daLeaderTextConstraint);
 RSE_DEFINE_OBJECT(DUx3daSurfTxtConstraint);
@@ -143,14 +141,6 @@ void DUx3DAnnotation::ReleaseAnchors() {
     anchors_.Remove(anchor);
   }
   SetDependencies(kept);
-}
-
-LONG DUx3daHoleNote::GetTypeCode() const {
-  return kModelHoleThreadNoteObject;
-}
-
-LONG DUx3daThreadNote::GetTypeCode() const {
-  return kModelHoleThreadNoteObject;
 }
 
 bool DUx3daGeneralNoteConstraint::IsGeneralProfileNote() const {

@@ -2,6 +2,7 @@
 
 #include "annosvc/dimension_seed.h"
 #include "annosvc/gdt_seed.h"
+#include "annosvc/note_seed.h"
 #include "annosvc/seed.h"
 #include "apikit/early_return.h"
 #include "apikit/topology/object_factory.h"
@@ -67,7 +68,7 @@ HRESULT SeedSolids(KxDocumentType, KxDocumentContent& content) {
 constexpr HRESULT (*kSeeders[])(KxDocumentType, KxDocumentContent&) = {
     SeedKernel,       SeedSolids,     KxSeedParameters, KxSeedWorkFeatures, KxSeedAssembly,
     KxSeedExports,    KxSeedSketches, KxSeedSketches3d, KxSeedFeatures,     KxSeedAnnotations,
-    KxSeedDimensions, KxSeedGdt,      KxSeedTables,     KxSeedPointClouds,
+    KxSeedDimensions, KxSeedGdt,      KxSeedTables,     KxSeedPointClouds,  KxSeedHoleNotes,
 };
 
 }  // namespace

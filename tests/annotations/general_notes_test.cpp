@@ -198,11 +198,8 @@ TEST_F(GeneralNotesTest, RedefinitionWritesTheNoteAndGivesANewDefinition) {
   EXPECT_EQ(note(L"Definition")(L"Text")(L"FormattedText").Text(), L"Old");
 }
 
-TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
+TEST_F(GeneralNotesTest, AScreenNoteHasNoIntentOfItsOwn) {
   const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
-  for (const wchar_t* collection : {L"HoleThreadNotes"})
-    EXPECT_HR(Annotations()(collection).Result(), kNotYetAvailable) << collection;
-  // A screen note has no intent or position of its own.
   const Late note = GeneralNotes()(L"Add", definition);
   EXPECT_EQ(note(L"Definition")(L"Intent").Object(), nullptr);
   EXPECT_HR(note(L"Definition")(L"SetModelNote", Late(static_cast<IDispatch*>(nullptr))).Result(),

@@ -6,6 +6,7 @@
 #include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/general_profile_notes_scene.h"
+#include "annotations/gdt/hole_notes_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
@@ -25,6 +26,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"FeatureControlFrames", FeatureControlFramesScene},
       {"GeneralNotes", GeneralNotesScene},
       {"GeneralProfileNotes", GeneralProfileNotesScene},
+      {"HoleNotes", HoleNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},

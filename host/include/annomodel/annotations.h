@@ -142,18 +142,6 @@ class KX_HOST_API DUx3DSymbol : public DUx3DAnnotation {
   RSeObjectList<RDxNode> associated_{this};
 };
 
-// A note that describes a hole.
-class KX_HOST_API DUx3daHoleNote : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daHoleNote, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
-// A note that describes a thread.
-class KX_HOST_API DUx3daThreadNote : public DUx3DAnnotation {
-  RSE_OBJECT(DUx3daThreadNote, DUx3DAnnotation);
-  LONG GetTypeCode() const override;
-};
-
 // Where a general note stands on the screen: a corner, or none for a note on the model.
 enum class DUx3daScreenQuadrant : int {
   kUpperRight = 0,

@@ -149,3 +149,6 @@ class KX_HOST_API DUx3daDiaDim : public DUx3DDimension {
   RSE_OBJECT(DUx3daDiaDim, DUx3DDimension);
   LONG GetTypeCode() const override;
 };
+
+// Hole and thread notes are drawn as dimensions are.
+#include "annomodel/hole_notes.h"

@@ -11,6 +11,7 @@
 #include "annotations/gdt/dimensions/model_dimension.h"
 #include "annotations/gdt/fcf/frames.h"
 #include "annotations/gdt/notes/general_profile_note.h"
+#include "annotations/gdt/notes/hole_thread_note.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -46,8 +47,8 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daLinDim>, KxMakeLinearDimensionObject},
     {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daSurfTxtConstraint>, KxMakeSurfaceTextureSymbolObject},
-    {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daHoleNote>, KxMakeHoleThreadNoteObject},
+    {Takes<DUx3daThreadNote>, KxMakeHoleThreadNoteObject},
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
     {Takes<DUx3daGDTConstraint>, KxMakeFeatureControlFrameObject},
     {Takes<DUx3daDatumIdConstraint>, KxMakeDatumIdentifierObject},

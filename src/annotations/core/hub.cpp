@@ -13,6 +13,7 @@
 #include "annotations/gdt/dimensions/model_dimensions.h"
 #include "annotations/gdt/fcf/frames.h"
 #include "annotations/gdt/notes/general_profile_notes.h"
+#include "annotations/gdt/notes/hole_thread_note.h"
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
@@ -170,7 +171,8 @@ CComPtr<CKxLinearModelDimensions> CKxModelAnnotations::LinearDimensions() {
 }
 
 HRESULT CKxModelAnnotations::get_HoleThreadNotes(ModelHoleThreadNotes** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(holeThreadNotes_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_LeaderNotes(ModelLeaderNotes** result) {

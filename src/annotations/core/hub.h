@@ -19,6 +19,7 @@ class CKxModelDimensions;
 class CKxModelFeatureControlFrames;
 class CKxModelGeneralNotes;
 class CKxModelGeneralProfileNotes;
+class CKxModelHoleThreadNotes;
 class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
 class CKxModelSurfaceTextureSymbols;
@@ -104,6 +105,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelDatumIdentifiers> datumIdentifiers_;
   KxChild<CKxModelDatums> datums_;
   KxChild<CKxModelFeatureControlFrames> featureControlFrames_;
+  KxChild<CKxModelHoleThreadNotes> holeThreadNotes_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

@@ -1,0 +1,201 @@
+#include "annosvc/note_service.h"
+
+#include "annomodel/anchors.h"
+#include "annomodel/promoted_constraints.h"
+#include "annosvc/anchor_nodes.h"
+#include "annosvc/note_seed.h"
+#include "apikit/early_return.h"
+#include "dsgmodel/brep_id.h"
+#include "paramcore/complex_template.h"
+#include "paramcore/fragment.h"
+
+namespace note_service {
+
+constexpr wchar_t kEditNote[] = L"Edit Hole Note";
+
+class HoleNoteService final : public IKxHoleNoteService {
+ public:
+  explicit HoleNoteService(const KxDocumentContent& content)
+      : database_(content.database), units_(content.unitManager), root_(content.root) {}
+
+  HRESULT AddHoleNote(RDxComplexTemplate& component, const KxHoleNoteRecord& record,
+                      DUx3DDimension*& note) override {
+    note = nullptr;
+    KX_REQUIRE(Owns(component), E_INVALIDARG);
+    RDxFragment* fragment = component.GetFragment();
+    KX_REQUIRE(fragment, E_FAIL);
+    int holeType = 0;
+    KX_TRY(Qualify(*fragment, record, holeType));
+    DUx3DDimension* made = nullptr;
+    KX_TRY(component.Transact(L"Create Hole Note", [&] {
+      if (record.threadNote) {
+        made = fragment->Create<DUx3daThreadNote>();
+        made->SetName(fragment->NextName(L"Thread Note"));
+        made->SetStyle(DUxDimensionStyleOf(*fragment, L"ThreadNote"));
+      } else {
+        made = fragment->Create<DUx3daHoleNote>();
+        made->SetName(fragment->NextName(L"Hole Note"));
+        made->SetStyle(DUxDimensionStyleOf(*fragment, L"HoleNote"));
+      }
+      made->ShowInBrowser();
+      return Write(*made, record, holeType);
+    }));
+    note = made;
+    return S_OK;
+  }
+
+  HRESULT EditHoleNote(DUx3DDimension& note, const KxHoleNoteRecord& record) override {
+    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(KxIsA<DUx3daThreadNote>(&note) == record.threadNote &&
+                   (record.threadNote || KxIsA<DUx3daHoleNote>(&note)),
+               E_INVALIDARG);
+    int holeType = 0;
+    KX_TRY(Qualify(*note.GetFragment(), record, holeType));
+    return note.Transact(kEditNote, [&] {
+      KX_TRY(KxDeleteAnchors(note));
+      return Write(note, record, holeType);
+    });
+  }
+
+  HRESULT ApplyHoleNoteStyle(DUx3daHoleNote& note, const DUxHoleStyle& style,
+                             const std::wstring& formatTemplate) override {
+    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    return note.Transact(kEditNote, [&] {
+      DUxHoleNoteState state = note.GetHoleNoteState();
+      state.style = style;
+      state.formatTemplate = DUxPlainHoleFormat(formatTemplate);
+      note.SetHoleNoteState(std::move(state));
+      return S_OK;
+    });
+  }
+
+  HRESULT SetUseCustomDesignation(DUx3daThreadNote& note, bool custom) override {
+    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    return note.Transact(kEditNote, [&] {
+      DUxThreadNoteState state = note.GetThreadNoteState();
+      state.useCustomDesignation = custom;
+      note.SetThreadNoteState(state);
+      return S_OK;
+    });
+  }
+
+  HRESULT SetLeaderPoint(DUx3DDimension& note, const ZmGePoint3d& point) override {
+    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    return note.Transact(kEditNote, [&] {
+      if (auto* hole = KxMetaCast<DUx3daHoleNote>(&note)) {
+        DUxHoleNoteState state = hole->GetHoleNoteState();
+        state.leaderPoint = point;
+        hole->SetHoleNoteState(std::move(state));
+        return S_OK;
+      }
+      auto* thread = KxMetaCast<DUx3daThreadNote>(&note);
+      KX_REQUIRE(thread, E_INVALIDARG);
+      DUxThreadNoteState state = thread->GetThreadNoteState();
+      state.leaderPoint = point;
+      thread->SetThreadNoteState(state);
+      return S_OK;
+    });
+  }
+
+  HRESULT PrintNote(const DUx3DDimension& note, std::wstring& text) const override {
+    KX_REQUIRE(Owns(note) && units_, E_INVALIDARG);
+    std::optional<std::wstring> printed = DUxPrintHoleNote(note, *units_);
+    KX_REQUIRE(printed, E_FAIL);
+    text = std::move(*printed);
+    return S_OK;
+  }
+
+  HRESULT GetNoteFaces(const DUx3DDimension& note, std::vector<MIxFACE>& faces) const override {
+    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    faces = DUxHoleNoteFaces(note);
+    return faces.empty() ? E_FAIL : S_OK;
+  }
+
+  HRESULT FindModelDimension(const RSeIDed& dimension, DUx3DDimension*& result) const override {
+    result = nullptr;
+    KX_REQUIRE(Owns(dimension) && root_ && root_->GetFragment(), E_INVALIDARG);
+    for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*root_->GetFragment())) {
+      auto* model = KxMetaCast<DUx3DDimension>(annotation);
+      if (model && DUxPromotedConstraintOf(*model) == &dimension) {
+        result = model;
+        return S_OK;
+      }
+    }
+    return S_OK;
+  }
+
+  HRESULT SetPromotedConstraint(DUx3DDimension& dimension, RSeIDed* constraint) override {
+    KX_REQUIRE(Owns(dimension) && (!constraint || Owns(*constraint)), E_INVALIDARG);
+    return dimension.Transact(L"Edit Dimension", [&] {
+      while (auto* old = KxFindAttribute<DUxPromotedConstraintAttr>(&dimension)) {
+        dimension.RemoveAttribute(*old);
+      }
+      if (constraint) {
+        dimension.AddAttribute<DUxPromotedConstraintAttr>(constraint);
+      }
+      return S_OK;
+    });
+  }
+
+ private:
+  // The type of the anchor's hole; E_FAIL for a hole note on no cut hole, or a thread note on no
+  // thread.
+  static HRESULT Qualify(const RDxFragment& fragment, const KxHoleNoteRecord& record,
+                         int& holeType) {
+    const DUxHoleNoteAnchor anchor = DUxQualifyHoleNoteAnchor(fragment, record.anchor.entity);
+    KX_REQUIRE(record.threadNote ? anchor.thread != nullptr : anchor.hole != nullptr, E_FAIL);
+    holeType = anchor.hole ? DUxStyleHoleTypeOf(*anchor.hole) : 0;
+    return S_OK;
+  }
+
+  static HRESULT Write(DUx3DDimension& note, const KxHoleNoteRecord& record, int holeType) {
+    RDxFragment& fragment = *note.GetFragment();
+    note.SetString(record.string);
+    note.SetAnnotationPlane(
+        fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(record.plane, record.rotation));
+    DUxDimState state = note.GetState();
+    state.firstArrowType = record.arrowType;
+    state.secondArrowType = record.arrowType;
+    note.SetState(state);
+    note.SetTextPosition(record.textPosition.value_or(record.leaderPoint));
+    const RDxNodes dependencies = KxAnchorDependencies(fragment, record.anchor);
+    KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
+               E_INVALIDARG);
+    auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor.point);
+    anchor->SetDependencies(dependencies);
+    note.AppendAnchor(anchor);
+    if (auto* thread = KxMetaCast<DUx3daThreadNote>(&note)) {
+      thread->SetThreadNoteState({record.useCustomDesignation, record.leaderPoint});
+      return S_OK;
+    }
+    DUxHoleNoteState hole;
+    hole.holeType = holeType;
+    hole.style = record.style;
+    hole.formatTemplate = record.style.useDefaultFormat || record.formatTemplate.empty()
+                              ? DUxDefaultHoleFormat(holeType)
+                              : DUxPlainHoleFormat(record.formatTemplate);
+    hole.leaderPoint = record.leaderPoint;
+    static_cast<DUx3daHoleNote&>(note).SetHoleNoteState(std::move(hole));
+    return S_OK;
+  }
+
+  bool Owns(const RSeIDed& object) const {
+    return object.Database() == &database_ && !object.IsDeleted();
+  }
+
+  const RSeDatabase& database_;
+  RDxUnitManager* const& units_;
+  RDxComplexTemplate* const& root_;
+};
+
+}  // namespace note_service
+
+HRESULT KxSeedHoleNotes(KxDocumentType type, KxDocumentContent& content) {
+  if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
+    return S_OK;
+  }
+  content.database.Interfaces().Add<IKxHoleNoteService>(
+      std::make_shared<note_service::HoleNoteService>(content));
+  content.database.Interfaces().Add<IKxNoteTextService>(KxMakeNoteTextService());
+  return S_OK;
+}

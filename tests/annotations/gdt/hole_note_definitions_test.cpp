@@ -220,6 +220,7 @@ TEST_F(HoleNoteDefinitionsTest, ADefinitionInMemoryKeepsItsValues) {
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/thread_operations.h"
 #include "modelquery/primitives.h"
+#include "objstore/services.h"
 #include "topomatch/thread_database.h"
 
 namespace {

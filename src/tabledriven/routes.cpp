@@ -32,6 +32,16 @@ HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
   return components->GetComponentObject(feature, request.iid, request.result);
 }
 
+// A row of a qStamp document's table, named by its key.
+HRESULT AnswerWithqStampTableRow(const KxObjectRequest& request) {
+  const FBxStrIDObject* row = request.pick ? request.pick->FBxStrIDObj() : nullptr;
+  KX_REQUIRE(row, E_INVALIDARG);
+  RSeDatabase* database = nullptr;
+  KX_TRY(request.factory.GetDatabase(database));
+  KX_REQUIRE(row->Database() == database, E_INVALIDARG);
+  return request.factory.GetqStampTableRowObject(row->ID(), request.iid, request.result);
+}
+
 HRESULT AnswerWithModelStateTable(const KxObjectRequest& request) {
   const CComPtr<CKxModelStates> states = KxGetModelStates(request.factory);
   KX_REQUIRE(states, E_FAIL);
@@ -48,9 +58,14 @@ constexpr KxRoute kAspects[] = {
     {kqStampComponent, AnswerWithqStampComponent},
 };
 
+constexpr KxRoute kByTextId[] = {
+    {kqStampTableRow, AnswerWithqStampTableRow},
+};
+
 }  // namespace table_routes
 
 const KxAreaRoutes kTableDrivenRoutes = {
     .byReference = table_routes::kByReference,
     .aspects = table_routes::kAspects,
+    .byTextId = table_routes::kByTextId,
 };

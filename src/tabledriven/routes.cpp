@@ -3,6 +3,7 @@
 #include "components/hub/reference_components.h"
 #include "core/factory/routes/areas.h"
 #include "objpaths/object.h"
+#include "sheetmodel/punch_tool.h"
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
 #include "tabledriven/qstamp/qstamp_components.h"
@@ -21,10 +22,11 @@ HRESULT Refuse(const KxObjectRequest&) {
   return E_FAIL;
 }
 
-// A placed qStamp picked as a component.
+// A placed qStamp or punch tool picked as a component.
 HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
-  auto* feature = request.ObjectAs<RDxqStampFeature>();
-  KX_REQUIRE(feature, E_INVALIDARG);
+  RSeIDed* feature = request.object;
+  KX_REQUIRE(request.ObjectAs<RDxqStampFeature>() || request.ObjectAs<MBRDxPunchToolFeature>(),
+             E_INVALIDARG);
   const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(request.factory);
   KX_REQUIRE(hub, E_FAIL);
   const CComPtr<CKxqStampComponents> components = hub->GetqStampComponents();

@@ -1,5 +1,7 @@
 #include "objpaths/object.h"
 
+#include <utility>
+
 #include "objstore/database.h"
 #include "paramcore/object.h"
 
@@ -32,5 +34,12 @@ FBxIntIDObject::FBxIntIDObject(RSeDatabase& database, std::uint32_t id, LONG typ
     : FBxObject(type), root_(database.Segment().GetRoot()), id_(id) {}
 
 RSeDatabase* FBxIntIDObject::Database() const {
+  return RSe::DatabaseOf(root_.GetTarget());
+}
+
+FBxStrIDObject::FBxStrIDObject(RSeDatabase& database, std::wstring id, LONG type)
+    : FBxObject(type), root_(database.Segment().GetRoot()), id_(std::move(id)) {}
+
+RSeDatabase* FBxStrIDObject::Database() const {
   return RSe::DatabaseOf(root_.GetTarget());
 }

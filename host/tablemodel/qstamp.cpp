@@ -72,20 +72,22 @@ const KxqStampTemplate* RSeTemplateMgr::FindByFile(const std::wstring& fileName)
   return FindByFileLocked(registry, fileName);
 }
 
-std::vector<RDxqStampFeature*> RDxKxUtil::GetQStampsOf(const RDxComponent& component) {
+std::vector<RDxFeature*> RDxKxUtil::GetQStampsOf(const RDxComponent& component) {
   RDxNodes nodes;
   if (const RDxFragment* fragment = component.GetFragment()) {
     for (RDxqStampFeature* stamp : fragment->GetNodes().Items<RDxqStampFeature>()) {
-      if (!stamp->IsDeleted()) {
+      if (!stamp->IsDeleted())
         nodes.push_back(stamp);
-      }
+    }
+    for (MBRDxPunchToolFeature* punch : fragment->GetNodes().Items<MBRDxPunchToolFeature>()) {
+      if (!punch->IsDeleted())
+        nodes.push_back(punch);
     }
   }
   RDxBrowserUtil::SortInBrowserOrder(nodes);
-  std::vector<RDxqStampFeature*> stamps;
-  for (RDxNode* node : nodes) {
-    stamps.push_back(static_cast<RDxqStampFeature*>(node));
-  }
+  std::vector<RDxFeature*> stamps;
+  for (RDxNode* node : nodes)
+    stamps.push_back(static_cast<RDxFeature*>(node));
   return stamps;
 }
 

@@ -111,8 +111,10 @@ HRESULT KxStampService::OpenPlacedStampDefinition(const RSeIDed* feature, bool p
   return OpenPlaced(feature, punchTool, true, handle);
 }
 
+// A component is a placed qStamp or a punch tool alike.
 HRESULT KxStampService::OpenComponentStampDefinition(const RSeIDed* feature, ULONGLONG& handle) {
-  return OpenPlaced(feature, false, false, handle);
+  const bool punchTool = KxMetaCast<MBRDxPunchToolFeature>(feature) != nullptr;
+  return OpenPlaced(feature, punchTool, false, handle);
 }
 
 HRESULT KxStampService::OpenPlaced(const RSeIDed* feature, bool punchTool, bool replacesLast,

@@ -120,6 +120,7 @@ inline constexpr KxCodeRange kDerivedAssembly[] = {0x500AD00};
 inline constexpr KxCodeRange kShrinkwrap[] = {0x502D700};
 inline constexpr KxCodeRange kImportedComponent[] = {0x5027F00};
 inline constexpr KxCodeRange kqStampComponent[] = {0x500B700};
+inline constexpr KxCodeRange kqStampTableRow[] = {0x501BA00};
 inline constexpr KxCodeRange kDwgUnderlay[] = {0x5025300};
 inline constexpr KxCodeRange kPointCloud[] = {0x5020100};
 inline constexpr KxCodeRange kPointCloudPoint[] = {0x5020200};

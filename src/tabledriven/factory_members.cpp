@@ -66,7 +66,9 @@ HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring& name, RE
                                                     void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(DocumentSupport(), E_FAIL);
-  KX_REQUIRE(KxIsStampDocument(*this), E_FAIL);
+  bool stampDocument = false;
+  KX_TRY(KxIsStampDocument(*this, stampDocument));
+  KX_REQUIRE(stampDocument, E_FAIL);
   CComPtr<CKxqStampTable> table;
   KX_TRY(KxGetFirstStampTable(*this, table));
   const CComPtr<CKxqStampTableRows> rows = table->GetRows();

@@ -3,6 +3,7 @@
 #include "components/hub/reference_components.h"
 #include "core/factory/routes/areas.h"
 #include "objpaths/object.h"
+#include "sheetmodel/punch_tool.h"
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
 #include "tabledriven/qstamp/qstamp_components.h"
@@ -21,15 +22,26 @@ HRESULT Refuse(const KxObjectRequest&) {
   return E_FAIL;
 }
 
-// A placed qStamp picked as a component.
+// A placed qStamp or punch tool picked as a component.
 HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
-  auto* feature = request.ObjectAs<RDxqStampFeature>();
-  KX_REQUIRE(feature, E_INVALIDARG);
+  RSeIDed* feature = request.object;
+  KX_REQUIRE(request.ObjectAs<RDxqStampFeature>() || request.ObjectAs<MBRDxPunchToolFeature>(),
+             E_INVALIDARG);
   const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(request.factory);
   KX_REQUIRE(hub, E_FAIL);
   const CComPtr<CKxqStampComponents> components = hub->GetqStampComponents();
   KX_REQUIRE(components, E_FAIL);
   return components->GetComponentObject(feature, request.iid, request.result);
+}
+
+// A row of a qStamp document's table, named by its key.
+HRESULT AnswerWithqStampTableRow(const KxObjectRequest& request) {
+  const FBxStrIDObject* row = request.pick ? request.pick->FBxStrIDObj() : nullptr;
+  KX_REQUIRE(row, E_INVALIDARG);
+  RSeDatabase* database = nullptr;
+  KX_TRY(request.factory.GetDatabase(database));
+  KX_REQUIRE(row->Database() == database, E_INVALIDARG);
+  return request.factory.GetqStampTableRowObject(row->ID(), request.iid, request.result);
 }
 
 HRESULT AnswerWithModelStateTable(const KxObjectRequest& request) {
@@ -48,9 +60,14 @@ constexpr KxRoute kAspects[] = {
     {kqStampComponent, AnswerWithqStampComponent},
 };
 
+constexpr KxRoute kByTextId[] = {
+    {kqStampTableRow, AnswerWithqStampTableRow},
+};
+
 }  // namespace table_routes
 
 const KxAreaRoutes kTableDrivenRoutes = {
     .byReference = table_routes::kByReference,
     .aspects = table_routes::kAspects,
+    .byTextId = table_routes::kByTextId,
 };

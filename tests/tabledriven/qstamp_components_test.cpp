@@ -1,5 +1,7 @@
+#include "apikit/object_support.h"
 #include "apikit/reference_key.h"
 #include "idl/features/patterns/qstamp.h"
+#include "objpaths/pathed_object.h"
 #include "tabledriven/qstamp_test.h"
 
 namespace {
@@ -145,6 +147,54 @@ TEST_F(QStampComponentsTest, AqStampSeenThroughAnOccurrenceIsItsProxy) {
   EXPECT_TRUE(proxy.As<qStampProxy>());
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), stamp.Object()));
   EXPECT_EQ(proxy(L"TemplateDescriptor")(L"SourceName").Text(), L"Boss");
+}
+
+}  // namespace
+
+namespace {
+
+// Punch tools are placed from templates too, and the components list them beside the qStamps,
+// in the browser's order; neither the qStamps nor the reference features do.
+TEST_F(QStampComponentsTest, PunchToolsAreComponentsToo) {
+  KxSeedqStampTemplate(L"components-knob.qst", L"Knob");
+  KxSeedqStampTemplate(L"components-louver.qst", L"Louver", false, L"A louver");
+  const TestDocument sheet = NewSheetMetalPart();
+  const Late part(sheet.Script());
+  const Late host(host_.p);
+  const Late sketch = part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", L"XY Plane"));
+  const Late centers = host(L"NewCollection");
+  ASSERT_OK(centers(L"Add", sketch(L"SketchPoints")(L"Add", host(L"Point2d", 2.0, 1.0))).Result());
+  const Late stamps = part(L"PartFeatures")(L"qStampFeatures");
+  ASSERT_OK(stamps(L"Add", stamps(L"CreateqStampDefinition", L"components-knob.qst")).Result());
+  const Late punches = part(L"PartFeatures")(L"PunchToolFeatures");
+  const Late punch =
+      punches(L"Add", centers, punches(L"CreateqStampDefinition", L"components-louver.qst"), 0.0);
+  ASSERT_OK(punch.Result());
+
+  const Late components = part(L"ReferenceComponents")(L"qStampComponents");
+  EXPECT_EQ(components(L"Count").Integer(), 2);
+  EXPECT_EQ(components(L"Item", LONG{1})(L"Name").Text(), stamps(L"Item", LONG{1})(L"Name").Text());
+  const Late component = components(L"Item", LONG{2});
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(component(L"Type").Integer(), kqStampComponentObject);
+  EXPECT_EQ(component(L"Name").Text(), punch(L"Name").Text());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), punch(L"HealthStatus").Integer());
+  EXPECT_EQ(component(L"TemplateDescriptor").Object(), punch(L"TemplateDescriptor").Object());
+  EXPECT_EQ(component(L"TemplateDescriptor")(L"SourceName").Text(), L"Louver");
+  EXPECT_EQ(component(L"Definition")(L"DefinitionText").Text(), L"A louver");
+  EXPECT_TRUE(FAILED(component(L"ReferenceFeature").Result()));
+  EXPECT_EQ(stamps(L"Count").Integer(), 1);
+  EXPECT_EQ(part(L"PartFeatures")(L"ReferenceFeatures")(L"Count").Integer(), 1);
+  EXPECT_EQ(part(L"ReferenceComponents")(L"qStampTemplateDescriptors")(L"Count").Integer(), 2);
+  // Picked as a component, the punch tool's feature gives the same object.
+  FBxPathedObject pathed;
+  ASSERT_OK(As<_IKxObjectSupport>(component.Object())->GetPathedObject(&pathed));
+  CComPtr<qStampComponent> picked;
+  ASSERT_OK(sheet.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&picked)));
+  EXPECT_EQ(Late(picked.p).Object(), component.Object());
+
+  ASSERT_OK(part(L"Undo").Result());
+  EXPECT_EQ(components(L"Count").Integer(), 1);
 }
 
 }  // namespace

@@ -196,3 +196,31 @@ TEST_F(QStampInputsTest, NullsAndUnknownKindsAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A template put in the placed qStamp's place may have another kind of input where a held one
+// was: that input is gone, and undo brings it back.
+TEST_F(QStampInputsTest, AHeldInputOfAReplacedTemplateIsGone) {
+  SeedTemplate(L"inputs-replaced.qst");
+  KxqStampTemplate picked;
+  picked.fileName = L"inputs-picked.qst";
+  picked.inputs.resize(1);
+  picked.inputs[0].kind = KxqStampInputKind::kEntity;
+  picked.inputs[0].name = L"Face";
+  KxSeedqStampTemplate(picked);
+  const Late placed = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"inputs-replaced.qst"));
+  ASSERT_OK(placed.Result());
+  const Late depth = placed(L"qStampDefinition")(L"qStampInputs")(L"Item", LONG{1});
+  EXPECT_EQ(depth(L"Name").Text(), L"Depth");
+
+  ASSERT_OK(placed(L"TemplateDescriptor")(L"Replace", L"inputs-picked.qst").Result());
+  EXPECT_HR(depth(L"Name").Result(), E_FAIL);
+  EXPECT_HR(depth(L"Parameter").Result(), E_FAIL);
+  EXPECT_EQ(placed(L"qStampDefinition")(L"qStampInputs")(L"Item", LONG{1})(L"Name").Text(),
+            L"Face");
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(depth(L"Name").Text(), L"Depth");
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "tabledriven/qstamp_scene.h"
 
+#include <string>
+
 #include "app/qstamp_builder.h"
 #include "support/late.h"
 
@@ -85,4 +87,37 @@ Scene QStampScene() {
     scene.objects.push_back(freshInputs(L"Item", index).Object().p);
   }
   return scene;
+}
+
+// A sheet-metal part named as a qStamp document, with two qStamps and a punch tool of one
+// template: the table that the second qStamp's definition finds (the document's, the first's),
+// with a row and a cell, and the punch tool seen as a component.
+Scene QStampDocumentScene() {
+  const TestDocument part = NewSheetMetalPart();
+  SeedSceneTemplate();
+  const Late document = Late(part.Script());
+  // Each scene's document has a name of its own, as open documents must.
+  static int made = 0;
+  const std::wstring name = L"scene-document-" + std::to_wstring(++made) + L".qst";
+  EXPECT_OK(document.Put(L"FullFileName", name.c_str()));
+  const Late stamps = document(L"PartFeatures")(L"qStampFeatures");
+  EXPECT_OK(stamps(L"Add", stamps(L"CreateqStampDefinition", L"scene-stamp.qst")).Result());
+  const Late second = stamps(L"Add", stamps(L"CreateqStampDefinition", L"scene-stamp.qst"));
+  EXPECT_OK(second.Result());
+  const Late host = Late(RunningHost().p);
+  const Late sketch = document(L"Sketches")(L"Add", document(L"WorkPlanes")(L"Item", L"XY Plane"));
+  const Late centers = host(L"NewCollection");
+  EXPECT_OK(centers(L"Add", sketch(L"SketchPoints")(L"Add", host(L"Point2d", 1.0, 1.0))).Result());
+  const Late punches = document(L"PartFeatures")(L"PunchToolFeatures");
+  EXPECT_OK(punches(L"Add", centers, punches(L"CreateqStampDefinition", L"scene-stamp.qst"), 0.0)
+                .Result());
+  const Late components = document(L"ReferenceComponents")(L"qStampComponents");
+  const Late punch = components(L"Item", LONG{3});
+  EXPECT_OK(punch.Result());
+  const Late table = second(L"qStampDefinition")(L"qStampTable");
+  const Late row = table(L"Rows")(L"Item", LONG{2});
+  EXPECT_OK(row.Result());
+  return Scene{{part},
+               {components.Object().p, punch.Object().p, table.Object().p,
+                table(L"Rows").Object().p, row.Object().p, row(L"Item", LONG{2}).Object().p}};
 }

@@ -1,4 +1,6 @@
+#include "apikit/object_support.h"
 #include "idl/features/patterns/qstamp.h"
+#include "objpaths/pathed_object.h"
 #include "tabledriven/qstamp_test.h"
 
 namespace {
@@ -209,6 +211,66 @@ TEST_F(QStampTableTest, AqStampDocumentHandsOutTheRowsOfItsFirstqStamp) {
   ASSERT_OK(scripted.Result());
   EXPECT_FALSE(scripted(L"HasTable").Flag());
   EXPECT_HR(Late(RunningHost().p)(L"RegisterqStampTemplate", L"", L"None").Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// In a qStamp document the table of a placed qStamp's definition is the document's own, that of
+// its first qStamp, and its rows have paths by their keys, which lead back to them.
+TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
+  SeedTemplate(L"table-path.qst");
+  KxqStampTemplate thin;
+  thin.fileName = L"table-thin.qst";
+  thin.sourceName = L"Rib";
+  thin.inputs.resize(1);
+  thin.inputs[0].name = L"Depth";
+  thin.inputs[0].expression = L"1 mm";
+  thin.table.headings = {KxqStampGrid::kMemberHeading, L"Depth"};
+  thin.table.rows = {{L"Thin", L"1 mm"}};
+  KxSeedqStampTemplate(thin);
+  ASSERT_OK(Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-path.qst")).Result());
+  ASSERT_OK(Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-thin.qst")).Result());
+  const auto rowsOf = [&](LONG stamp) {
+    return Stamps()(L"Item", stamp)(L"qStampDefinition")(L"qStampTable")(L"Rows");
+  };
+  const auto pathOf = [](const Late& row, FBxPathedObject& pathed) {
+    return As<_IKxObjectSupport>(row.Object())->GetPathedObject(&pathed);
+  };
+  FBxPathedObject pathed;
+  EXPECT_HR(pathOf(rowsOf(1)(L"Item", L"Large"), pathed), E_FAIL);
+  EXPECT_EQ(rowsOf(2)(L"Count").Integer(), 1);
+
+  ASSERT_OK(Part().Put(L"FullFileName", L"C:\\parts\\Path.qst"));
+  const Late rows = rowsOf(2);
+  EXPECT_EQ(rows(L"Count").Integer(), 2);
+  const Late large = rows(L"Item", L"large");
+  ASSERT_OK(pathOf(large, pathed));
+  const FBxStrIDObject* named = pathed.Object()->FBxStrIDObj();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->ID(), L"Large");
+  EXPECT_EQ(named->Type(), kqStampTableRowObject);
+  CComPtr<qStampTableRow> found;
+  ASSERT_OK(part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&found)));
+  EXPECT_EQ(Late(found.p)(L"Key").Text(), L"Large");
+  EXPECT_EQ(Late(found.p)(L"Index").Integer(), 2);
+  // Another document has no such row.
+  const TestDocument other = NewPart();
+  EXPECT_HR(other.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&found)),
+            E_INVALIDARG);
+
+  // What the second qStamp's definition writes is the document's table.
+  const Late depth = large(L"Item", L"Depth");
+  ASSERT_OK(depth.Result());
+  EXPECT_EQ(depth(L"Value").Text(), L"9 mm");
+  ASSERT_OK(depth.Put(L"Value", L"12 mm"));
+  EXPECT_EQ(rowsOf(1)(L"Item", L"Large")(L"Item", L"Depth")(L"Value").Text(), L"12 mm");
+  // A definition of a file has a table of its own, whose rows have no path.
+  const Late fresh = Stamps()(L"CreateqStampDefinition", L"table-path.qst");
+  EXPECT_HR(pathOf(fresh(L"qStampTable")(L"Rows")(L"Item", L"Large"), pathed), E_FAIL);
+  EXPECT_EQ(fresh(L"qStampTable")(L"Rows")(L"Item", L"Large")(L"Item", L"Depth")(L"Value").Text(),
+            L"9 mm");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ std::span<const SceneRow> TableDrivenScenes() {
       {"ModelStates", ModelStatesScene},
       {"QForm", QFormScene},
       {"QStamp", QStampScene},
+      {"QStampDocument", QStampDocumentScene},
   };
   return kScenes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "objstore/ref.h"
 #include "platform/com.h"
@@ -8,6 +9,7 @@
 
 class FBxIDedObject;
 class FBxIntIDObject;
+class FBxStrIDObject;
 class MIxFBxObject;
 class RDxFBxObject;
 class RDxObject;
@@ -18,6 +20,7 @@ enum class FBxMajorType {
   kDesignModel = 2,
   kModeler = 3,
   kIntegerId = 5,
+  kTextId = 6,
   kIdentified = 8,
 };
 
@@ -40,6 +43,7 @@ class KX_HOST_API FBxObject {
   virtual const RDxFBxObject* RDxObj() const { return nullptr; }
   virtual const MIxFBxObject* MIxObj() const { return nullptr; }
   virtual const FBxIntIDObject* FBxIntIDObj() const { return nullptr; }
+  virtual const FBxStrIDObject* FBxStrIDObj() const { return nullptr; }
   virtual const FBxIDedObject* FBxIDedObj() const { return nullptr; }
 
  protected:
@@ -100,4 +104,21 @@ class KX_HOST_API FBxIntIDObject final : public FBxObject {
  private:
   RSeFatTransactedRef root_;
   std::uint32_t id_;
+};
+
+// What a document names by a text alone, as a table names a row by its key; the text is kept as
+// given.
+class KX_HOST_API FBxStrIDObject final : public FBxObject {
+ public:
+  FBxStrIDObject(RSeDatabase& database, std::wstring id, LONG type);
+
+  FBxMajorType MajorType() const override { return FBxMajorType::kTextId; }
+  RSeDatabase* Database() const override;
+  const FBxStrIDObject* FBxStrIDObj() const override { return this; }
+
+  const std::wstring& ID() const { return id_; }
+
+ private:
+  RSeFatTransactedRef root_;
+  std::wstring id_;
 };

@@ -123,8 +123,9 @@ KX_HOST_API HRESULT KxMakeqStamp(RDxFragment& fragment, const KxqStampTemplate& 
 KX_HOST_API std::wstring KxParameterText(const RDxReal& parameter);
 
 namespace RDxKxUtil {
-// The stamps placed in the component, in the browser's order.
-KX_HOST_API std::vector<RDxqStampFeature*> GetQStampsOf(const RDxComponent& component);
+// The stamps placed in the component and its punch tools, which are placed from stamp templates
+// too, in the browser's order.
+KX_HOST_API std::vector<RDxFeature*> GetQStampsOf(const RDxComponent& component);
 }  // namespace RDxKxUtil
 
 // The template that a placed stamp or punch tool is of; nothing for another node, and for a punch

@@ -193,7 +193,7 @@ class IKxTableService {
   // Of a placed stamp (or punch tool): a handle issued earlier for the same feature is released.
   virtual HRESULT OpenPlacedStampDefinition(const RSeIDed* feature, bool punchTool,
                                             ULONGLONG& handle) = 0;
-  // Of a placed stamp seen as a component: a handle of its own, which replaces none.
+  // Of a placed stamp or punch tool seen as a component: a handle of its own, which replaces none.
   virtual HRESULT OpenComponentStampDefinition(const RSeIDed* feature, ULONGLONG& handle) = 0;
   virtual HRESULT ReleaseStampDefinition(ULONGLONG handle) = 0;
   virtual HRESULT GetStampDefinitionFlag(ULONGLONG handle, bool& flag) = 0;

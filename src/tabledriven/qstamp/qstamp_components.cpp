@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "components/hub/reference_components.h"
@@ -50,7 +51,7 @@ HRESULT CKxqStampComponentBase::get_ReferencedFileDescriptor(IDispatch** result)
   return KxGetNullObject(result);
 }
 
-HRESULT CKxqStampComponentBase::GetFeatureObject(CComPtr<qStamp>& feature) {
+HRESULT CKxqStampComponentBase::GetFeatureObject(CComPtr<PartFeature>& feature) {
   feature.Release();
   RDxNode* node = nullptr;
   KX_TRY(GetNode(node));
@@ -78,14 +79,14 @@ HRESULT CKxqStampComponentBase::GetClassFlag(VARIANT_BOOL* flag) {
 }
 
 HRESULT CKxqStampComponentBase::GetName(BSTR* name) {
-  CComPtr<qStamp> feature;
+  CComPtr<PartFeature> feature;
   KX_TRY(GetFeatureObject(feature));
   return feature->get_Name(name);
 }
 
 HRESULT CKxqStampComponentBase::GetHealthStatus(LONG* status) {
   *status = kUnknownHealth;
-  CComPtr<qStamp> feature;
+  CComPtr<PartFeature> feature;
   KX_TRY(GetFeatureObject(feature));
   HealthStatusEnum health = kUnknownHealth;
   KX_TRY(feature->get_HealthStatus(&health));
@@ -94,7 +95,7 @@ HRESULT CKxqStampComponentBase::GetHealthStatus(LONG* status) {
 }
 
 HRESULT CKxqStampComponentBase::BreakLink() {
-  CComPtr<qStamp> feature;
+  CComPtr<PartFeature> feature;
   KX_TRY(GetFeatureObject(feature));
   auto* base = dynamic_cast<CKxReferenceFeatureBase*>(KxObject::From(feature));
   KX_REQUIRE(base, E_FAIL);
@@ -144,10 +145,12 @@ HRESULT CKxqStampComponentBase::get_Definition(qStampDefinition** result) {
 HRESULT CKxqStampComponentBase::get_TemplateDescriptor(qStampTemplateDescriptor** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  const auto* stamp = NodeAs<RDxqStampFeature>();
-  KX_REQUIRE(stamp && !stamp->IsDeleted(), E_FAIL);
-  return KxGetqStampTemplateDescriptor(Factory(), stamp->GetStampTemplate(),
-                                       KX_IID_AND_OUT(result));
+  const auto* feature = NodeAs<RDxFeature>();
+  KX_REQUIRE(feature && !feature->IsDeleted(), E_FAIL);
+  // A punch tool placed without a definition has no template.
+  const std::optional<UTxGUID> stamp = KxStampTemplateOf(feature);
+  KX_REQUIRE(stamp, E_FAIL);
+  return KxGetqStampTemplateDescriptor(Factory(), *stamp, KX_IID_AND_OUT(result));
 }
 
 // A qStamp of this host consumes no sketch.
@@ -178,7 +181,8 @@ HRESULT CKxqStampComponents::ListItems(Entries& features) {
   KX_TRY(factory->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
   const auto* component = KxMetaCast<RDxComponent>(root);
   KX_REQUIRE(component, E_FAIL);
-  for (RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*component)) {
+  // Punch tools are placed from templates too, and are components as qStamps are.
+  for (RDxFeature* stamp : RDxKxUtil::GetQStampsOf(*component)) {
     if (KxClassifyBaseFeature(stamp) == S_OK)
       features.emplace_back(stamp);
   }

@@ -15,8 +15,8 @@ class CKxReferenceFeatureBase;
 class CKxqStampComponents;
 class IKxTableService;
 
-// A placed qStamp seen as a component of the part: the same model feature as its qStamp, whose
-// name, health and link it answers with.
+// A placed qStamp or punch tool seen as a component of the part: the same model feature as its
+// part feature, whose name, health and link it answers with.
 class CKxqStampComponentBase : public CKxReferenceComponentBase {
  public:
   CKxqStampComponentBase(CKxqStampComponents& components, RSeIDed* feature);
@@ -48,8 +48,8 @@ class CKxqStampComponentBase : public CKxReferenceComponentBase {
 
  private:
   CKxqStampComponents& Components() const { return OwnerAs<CKxqStampComponents>(); }
-  // The qStamp of the same feature, from the part's features.
-  HRESULT GetFeatureObject(CComPtr<qStamp>& feature);
+  // The qStamp or punch tool of the same feature, from the part's features.
+  HRESULT GetFeatureObject(CComPtr<PartFeature>& feature);
 };
 
 class CKxqStampComponent final
@@ -58,8 +58,8 @@ class CKxqStampComponent final
   using CKxReferenceComponent::CKxReferenceComponent;
 };
 
-// The part's qStamps as components, in the browser's order; one object for each while clients
-// hold it. It places definitions as the part's qStamps do, and uses each up.
+// The part's qStamps and punch tools as components, in the browser's order; one object for each
+// while clients hold it. It places definitions as the part's qStamps do, and uses each up.
 class CKxqStampComponents final
     : public KxCollection<KxAutomation<XObjectSupport, qStampComponents>, qStampComponent,
                           RSeFatTransactedRef> {
@@ -68,7 +68,7 @@ class CKxqStampComponents final
 
   LONG TypeCode() const override { return kqStampComponentsObject; }
 
-  // The component of a placed qStamp, made when none is held.
+  // The component of a placed qStamp or punch tool, made when none is held.
   HRESULT GetComponentObject(RSeIDed* feature, REFIID iid, void** result);
 
   HRESULT Add(qStampDefinition* definition, qStampComponent** result) override;

@@ -41,6 +41,8 @@ class CKxqStampDefinition final : public KxAutomation<XObjectSupport, qStampDefi
   // placed at most once; one of a placed qStamp makes itself a new handle.
   void UseUp();
   HRESULT GetTableService(IKxTableService*& service);
+  // Whether a placed qStamp, not a punch tool, made the definition.
+  bool HasSourceStamp() const { return source_ && !punchTool_; }
   // The placed feature that made the definition; S_OK and null for one of a file.
   HRESULT GetSource(RDxFeature*& feature);
 

@@ -124,6 +124,12 @@ HRESULT CKxqStampInputBase::FindId(ULONGLONG& id) {
     std::vector<ULONGLONG> ids;
     KX_TRY(OwnerAs<CKxqStampInputs>().ListInputIds(handle, ids));
     KX_REQUIRE(position_ < ids.size() && ids[position_], E_FAIL);
+    // A template put in the placed qStamp's place may have another kind of input there.
+    IKxTableService* service = nullptr;
+    KX_REQUIRE(SUCCEEDED(GetService(service)), E_FAIL);
+    LONG kind = 0;
+    KX_REQUIRE(SUCCEEDED(service->GetStampInputKind(ids[position_], kind)) && kind == TypeCode(),
+               E_FAIL);
     id_ = ids[position_];
     handle_ = handle;
   }

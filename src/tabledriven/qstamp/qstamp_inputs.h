@@ -50,7 +50,8 @@ class CKxqStampInputBase : public XObjectSupport {
   bool IsFresh();
   HRESULT GetService(IKxTableService*& service);
   // The input's id under the definition's present handle: E_FAIL when it has none or the input
-  // is gone from it, E_OUTOFMEMORY when memory runs out on the way.
+  // is gone from it (another kind of input in its place included), E_OUTOFMEMORY when memory runs
+  // out on the way.
   HRESULT FindId(ULONGLONG& id);
   // The service and the id.
   HRESULT GetServiceAndId(IKxTableService*& service, ULONGLONG& id);

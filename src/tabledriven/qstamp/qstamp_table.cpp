@@ -12,6 +12,7 @@
 #include "features/patterns/qstamp/qstamp_feature.h"
 #include "idl/features/patterns/qstamp.h"
 #include "idl/host.h"
+#include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
 #include "tabledriven/qstamp/qstamp_definition.h"
@@ -80,6 +81,22 @@ std::uint64_t CKxqStampTable::Now() {
 }
 
 HRESULT CKxqStampTable::Locate(KxStampTableAccess& access) {
+  access = {};
+  CCalvoraPvtFactory* factory = Factory();
+  bool stampDocument = false;
+  if (factory && Definition().HasSourceStamp())
+    KX_TRY(KxIsStampDocument(*factory, stampDocument));
+  if (!stampDocument)
+    return LocateOwn(access);
+  CComPtr<CKxqStampTable> document;
+  KX_TRY(KxGetFirstStampTable(*factory, document));
+  KX_TRY(document == this ? LocateOwn(access) : document->LocateOwn(access));
+  access.inDocument = true;
+  access.keeper = CComQIPtr<IUnknown>(document);
+  return S_OK;
+}
+
+HRESULT CKxqStampTable::LocateOwn(KxStampTableAccess& access) {
   access = {};
   access.handle = Definition().GetDefinitionHandle();
   KX_REQUIRE(access.handle, E_FAIL);
@@ -553,6 +570,22 @@ HRESULT CKxqStampTableRow::FindNumber(LONG& number) {
   return S_OK;
 }
 
+HRESULT CKxqStampTableRow::GetPathedObject(FBxPathedObject* result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = FBxPathedObject();
+  CCalvoraPvtFactory* factory = Factory();
+  KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
+  KxStampTableAccess access;
+  KX_TRY(Table().Locate(access));
+  KX_REQUIRE(access.inDocument, E_FAIL);
+  UFKxRep* representation = nullptr;
+  KX_TRY(factory->DocumentSupport()->GetRepresentation(&representation));
+  RSeDatabase* database = nullptr;
+  KX_TRY(factory->GetDatabase(database));
+  *result = FBxPathedObject(FBxStrIDObject(*database, key_, kqStampTableRowObject));
+  return S_OK;
+}
+
 HRESULT CKxqStampTableRow::get_Parent(qStampTable** result) {
   KX_CLEAR_OUT(result);
   return KxHandOut(&Table(), result);
@@ -757,12 +790,17 @@ HRESULT CKxqStampTableCell::put_FirstPairText(BSTR value) {
   return Table().PutText(key_, KxStampText::kFirstPair, value);
 }
 
-bool KxIsStampDocument(CCalvoraPvtFactory& factory) {
+HRESULT KxIsStampDocument(CCalvoraPvtFactory& factory, bool& stampDocument) {
+  stampDocument = false;
   const CComQIPtr<HostDocument> host(factory.DocumentSupport());
+  if (!host)
+    return S_OK;
   CComBSTR name;
-  if (!host || FAILED(host->get_FullFileName(&name)))
-    return false;
-  return SameIgnoringCase(ExtensionOf(name.View()), L".qst");
+  const HRESULT named = host->get_FullFileName(&name);
+  if (named == E_OUTOFMEMORY)
+    return named;
+  stampDocument = SUCCEEDED(named) && SameIgnoringCase(ExtensionOf(name.View()), L".qst");
+  return S_OK;
 }
 
 HRESULT KxGetFirstStampTable(CCalvoraPvtFactory& factory, CComPtr<CKxqStampTable>& table) {

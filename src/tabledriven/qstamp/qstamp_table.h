@@ -30,6 +30,11 @@ struct KxStampTableAccess {
   IKxTableService* service = nullptr;
   ULONGLONG handle = 0;
   const KxqStampGrid* table = nullptr;
+  // The table is the qStamp document's own, whose rows its paths name.
+  bool inDocument = false;
+  // The table object of the qStamp that the document's table is of, held while the access is
+  // used: with it go that qStamp's definition and its handle.
+  CComPtr<IUnknown> keeper;
 };
 
 // The table of variants of a qStamp definition. It holds no values: its objects keep only
@@ -43,7 +48,8 @@ class CKxqStampTable final : public KxAutomation<XObjectSupport, qStampTable> {
 
   CKxqStampDefinition& Definition() const { return OwnerAs<CKxqStampDefinition>(); }
   std::uint64_t Now();
-  // The table of the definition now; E_FAIL without one.
+  // The table of the definition now; E_FAIL without one. In a qStamp document, a placed qStamp's
+  // definition shows the document's own table, that of its first qStamp.
   HRESULT Locate(KxStampTableAccess& access);
   CComPtr<CKxqStampTableColumns> GetColumns();
   CComPtr<CKxqStampTableRows> GetRows();
@@ -71,6 +77,8 @@ class CKxqStampTable final : public KxAutomation<XObjectSupport, qStampTable> {
  private:
   template <class Edit>
   HRESULT EditSettings(KxCellKey cell, Edit&& edit);
+  // The table that the definition's own handle finds.
+  HRESULT LocateOwn(KxStampTableAccess& access);
 
   KxChild<CKxqStampTableColumns> columns_;
   KxChild<CKxqStampTableRows> rows_;
@@ -168,6 +176,8 @@ class CKxqStampTableRow final : public KxAutomation<XObjectSupport, qStampTableR
 
   // The row's number now; E_FAIL when no row has its key.
   HRESULT FindNumber(LONG& number);
+  // The document's text id of the row: only a qStamp document's own table has one.
+  HRESULT GetPathedObject(FBxPathedObject* result) override;
 
   HRESULT get_Parent(qStampTable** result) override;
   HRESULT get_Item(VARIANT column, qStampTableCell** result) override;
@@ -224,7 +234,9 @@ class CKxqStampTableCell final : public KxAutomation<XObjectSupport, qStampTable
 
 // Whether the factory's document is a qStamp document: one whose file name ends ".qst", in any
 // letter case.
-bool KxIsStampDocument(CCalvoraPvtFactory& factory);
+// E_OUTOFMEMORY when the name cannot be read for want of memory; a document that tells no name is
+// none.
+HRESULT KxIsStampDocument(CCalvoraPvtFactory& factory, bool& stampDocument);
 
 // The table of the definition of the first qStamp of the factory's part: E_FAIL without a qStamp
 // or a table.

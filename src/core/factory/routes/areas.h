@@ -12,6 +12,7 @@ struct KxAreaRoutes {
   std::span<const KxRoute> identified = {};     // An identified object, by the type of the pick.
   std::span<const KxRoute> aspects = {};        // An aspect of a design-model object, by the pick.
   std::span<const KxRoute> pickedObjects = {};  // What only a pick can name, by its own type code.
+  std::span<const KxRoute> byTextId = {};       // What a pick names by a text, by the pick's type.
 };
 
 using KxRoutingTable = std::span<const KxRoute> KxAreaRoutes::*;

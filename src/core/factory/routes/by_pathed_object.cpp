@@ -63,6 +63,11 @@ HRESULT AnswerForDesignObject(const KxObjectRequest& request) {
   return S_OK;
 }
 
+HRESULT AnswerForTextIdObject(const KxObjectRequest& request) {
+  const KxRoute* route = KxFindAreaRoute(&KxAreaRoutes::byTextId, request.pick->Type(), request);
+  return route ? route->Follow(request) : E_INVALIDARG;
+}
+
 // A body or a face, edge or vertex of one: the object that the host makes for it.
 HRESULT AnswerForModelerObject(const KxObjectRequest& request, const FBxPathedObject& object) {
   IKxObjectFactory* objects = nullptr;
@@ -88,6 +93,8 @@ HRESULT CCalvoraPvtFactory::GetObjectFromPathedObject(const FBxPathedObject& obj
       return AnswerForWorkFeature(request, request.pick->Type());
     case FBxMajorType::kIdentified:
       return AnswerForIdentifiedObject(request);
+    case FBxMajorType::kTextId:
+      return AnswerForTextIdObject(request);
     case FBxMajorType::kDesignModel:
       return AnswerForDesignObject(request);
     case FBxMajorType::kModeler:

@@ -48,8 +48,11 @@ HRESULT KxCollectQStampFeatures(CCalvoraPvtFactory& factory, RDxNodes& features)
   factory.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root);
   const auto* component = KxMetaCast<RDxComponent>(root);
   KX_REQUIRE(component, E_FAIL);
-  for (RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*component))
-    features.push_back(stamp);
+  // Punch tools are features of their own kind.
+  for (RDxFeature* stamp : RDxKxUtil::GetQStampsOf(*component)) {
+    if (KxMetaCast<RDxqStampFeature>(stamp))
+      features.push_back(stamp);
+  }
   return S_OK;
 }
 

@@ -144,8 +144,9 @@ HRESULT KxCollectReferenceFeatures(CCalvoraPvtFactory& factory, RDxNodes& featur
     }
   }
   // Placed qStamps are reference features too.
-  for (RDxqStampFeature* stamp : RDxKxUtil::GetQStampsOf(*component)) {
-    features.push_back(stamp);
+  for (RDxFeature* stamp : RDxKxUtil::GetQStampsOf(*component)) {
+    if (KxMetaCast<RDxqStampFeature>(stamp))
+      features.push_back(stamp);
   }
   RDxBrowserUtil::SortInBrowserOrder(features);
   return S_OK;

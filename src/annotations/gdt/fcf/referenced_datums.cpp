@@ -266,7 +266,6 @@ HRESULT CKxFCFReferencedDatumsBase::Add(IUnknown* datums, ModelFCFReferencedDatu
   KX_TRY(Specification().ReadLine(line));
   KxDatumPair pair;
   KX_TRY(KxReadDatumPair(datums, pair));
-  KX_TRY(Specification().ReadLine(line));
   KX_REQUIRE(KxDatumEntryKeys(*line).size() < kReferencedDatumLimit, E_FAIL);
   const std::optional<KxDatumEntryKey> key = KxFreeDatumEntry(*line);
   KX_REQUIRE(key, E_FAIL);

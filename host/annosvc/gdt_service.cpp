@@ -88,10 +88,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    RDxNode* input = AnchorInput(fragment, *placement.anchor);
-    KX_REQUIRE(input, E_INVALIDARG);
+    KX_REQUIRE(AnchorInput(fragment, *placement.anchor), E_INVALIDARG);
+    // As every annotation's anchor: what it follows, and where on it, so that it reads back.
+    const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
+    KX_REQUIRE(!inputs.empty(), E_INVALIDARG);
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
-    anchor->SetDependencies({input});
+    anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
   }
   if (placement.textPosition) {
@@ -109,8 +111,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
+    KX_REQUIRE(
+        placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
+        E_INVALIDARG);
     DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
     KX_REQUIRE(leader, E_FAIL);
+    leader->SetArrowType(placement.arrowType);
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }
@@ -407,6 +413,18 @@ class GdtService final : public IKxGdtService {
     return frame.Transact(L"Edit Datum Reference Frame", [&] {
       WriteFrame(frame, record);
       return S_OK;
+    });
+  }
+
+  HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) override {
+    KX_REQUIRE(Owns(object) && !name.empty(), E_INVALIDARG);
+    // What the browser does not show is known by its own name.
+    return object.Transact(L"Rename", [&] {
+      if (object.BrowserEntries().empty()) {
+        object.SetName(name);
+      } else {
+        object.SetBrowserLabel(name);
+      }
     });
   }
 

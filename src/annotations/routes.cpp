@@ -1,6 +1,7 @@
 // The 3D annotations' rows of the factory's routing tables.
 
 #include "annotations/core/hub.h"
+#include "annotations/gdt/datums/model_datum.h"
 #include "annotations/planes/annotation_planes.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
@@ -32,10 +33,18 @@ HRESULT AnswerWithPlane(const KxObjectRequest& request) {
   return planes->GetPlaneObject(plane, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithDatum(const KxObjectRequest& request) {
+  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
+  const CComPtr<CKxModelDatums> datums = annotations ? annotations->Datums() : nullptr;
+  KX_REQUIRE(datums, E_FAIL);
+  return datums->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
     {kModelAnnotations, AnswerWithAnnotations},
     {kAnnotation, AnswerWithAnnotation},
     {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
+    {kDatum, AnswerWithDatum},
 };
 
 }  // namespace annotation_routes

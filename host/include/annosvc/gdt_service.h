@@ -18,6 +18,8 @@ struct KxGdtPlacement {
   std::optional<ZmGePlane> plane;
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> textPosition;
+  // The arrowhead of the leader that a text position makes, by the host's numbers.
+  int arrowType = kFirstLeaderArrowType;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.
@@ -163,4 +165,11 @@ class IKxGdtService {
                                             DUx3daDRF*& frame) = 0;
   virtual HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                               const KxDatumReferenceFrameRecord& record) = 0;
+
+  // Of every GD&T record that is no annotation (datum, datum feature, tolerance feature, datum
+  // reference frame).
+
+  // A new browser label, or a new name for what the browser does not show; E_INVALIDARG for an
+  // empty one.
+  virtual HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) = 0;
 };

@@ -291,109 +291,51 @@ HRESULT CKxFeatureControlFrameSpecificationBase::put_SecondToleranceMaterialCond
   });
 }
 
-HRESULT CKxFeatureControlFrameSpecificationBase::get_FreeState(VARIANT_BOOL* on) {
-  return KxGetGdtFlag(Line(), kSpecFreeState, on);
-}
+// The values that the line's data holds as they are, and those of its zones.
+#define KX_SPEC_FLAG(name)                                                        \
+  HRESULT CKxFeatureControlFrameSpecificationBase::get_##name(VARIANT_BOOL* on) { \
+    return KxGetGdtFlag(Line(), kSpec##name, on);                                 \
+  }                                                                               \
+  HRESULT CKxFeatureControlFrameSpecificationBase::put_##name(VARIANT_BOOL on) {  \
+    return KxPutGdtFlag(Line(), kSpec##name, on);                                 \
+  }
+#define KX_SPEC_ZONE(name, group, zone)                                           \
+  HRESULT CKxFeatureControlFrameSpecificationBase::get_##name(VARIANT_BOOL* on) { \
+    return GetZonePresent(KxGdtGroup::group, zone, on);                           \
+  }                                                                               \
+  HRESULT CKxFeatureControlFrameSpecificationBase::put_##name(VARIANT_BOOL on) {  \
+    return PutZonePresent(KxGdtGroup::group, zone, on);                           \
+  }
+#define KX_SPEC_ZONE_VALUE(name, group, zone, second)                          \
+  HRESULT CKxFeatureControlFrameSpecificationBase::get_##name(double* value) { \
+    return GetZoneValue(KxGdtGroup::group, zone, second, value);               \
+  }                                                                            \
+  HRESULT CKxFeatureControlFrameSpecificationBase::put_##name(double value) {  \
+    return PutZoneValue(KxGdtGroup::group, zone, second, value);               \
+  }
 
-HRESULT CKxFeatureControlFrameSpecificationBase::put_FreeState(VARIANT_BOOL on) {
-  return KxPutGdtFlag(Line(), kSpecFreeState, on);
-}
+KX_SPEC_FLAG(FreeState)
+KX_SPEC_FLAG(TangentPlane)
+KX_SPEC_FLAG(Statistical)
+KX_SPEC_FLAG(ContinuousFeature)
+KX_SPEC_FLAG(DynamicProfile)
+KX_SPEC_ZONE(OffsetZone, kA, kSpecOffsetZone)
+KX_SPEC_ZONE(ProjectedZone, kA, kSpecProjectedZone)
+KX_SPEC_ZONE(ProjectedZoneGroupB, kB, kSpecProjectedZone)
+KX_SPEC_ZONE(OffsetZoneGroupB, kB, kSpecOffsetZone)
+KX_SPEC_ZONE_VALUE(OffsetZoneValue, kA, kSpecOffsetZone, false)
+KX_SPEC_ZONE_VALUE(ProjectedZoneValue, kA, kSpecProjectedZone, false)
+KX_SPEC_ZONE_VALUE(ProjectedZoneSecondValue, kA, kSpecProjectedZone, true)
+KX_SPEC_ZONE_VALUE(ProjectedZoneValueGroupB, kB, kSpecProjectedZone, false)
+KX_SPEC_ZONE_VALUE(ProjectedZoneSecondValueGroupB, kB, kSpecProjectedZone, true)
+KX_SPEC_ZONE_VALUE(RestrictedAreaValue1, kB, &DUx3daGDTLineData::restrictedArea, false)
+KX_SPEC_ZONE_VALUE(RestrictedAreaValue2, kB, &DUx3daGDTLineData::restrictedArea, true)
+KX_SPEC_ZONE_VALUE(OffsetZoneValueGroupB, kB, kSpecOffsetZone, false)
+KX_SPEC_ZONE_VALUE(OffsetZoneSecondValueGroupB, kB, kSpecOffsetZone, true)
 
-HRESULT CKxFeatureControlFrameSpecificationBase::get_TangentPlane(VARIANT_BOOL* on) {
-  return KxGetGdtFlag(Line(), kSpecTangentPlane, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_TangentPlane(VARIANT_BOOL on) {
-  return KxPutGdtFlag(Line(), kSpecTangentPlane, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_Statistical(VARIANT_BOOL* on) {
-  return KxGetGdtFlag(Line(), kSpecStatistical, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_Statistical(VARIANT_BOOL on) {
-  return KxPutGdtFlag(Line(), kSpecStatistical, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ContinuousFeature(VARIANT_BOOL* on) {
-  return KxGetGdtFlag(Line(), kSpecContinuousFeature, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ContinuousFeature(VARIANT_BOOL on) {
-  return KxPutGdtFlag(Line(), kSpecContinuousFeature, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_OffsetZone(VARIANT_BOOL* on) {
-  return GetZonePresent(KxGdtGroup::kA, kSpecOffsetZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_OffsetZone(VARIANT_BOOL on) {
-  return PutZonePresent(KxGdtGroup::kA, kSpecOffsetZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_OffsetZoneValue(double* value) {
-  return GetZoneValue(KxGdtGroup::kA, kSpecOffsetZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_OffsetZoneValue(double value) {
-  return PutZoneValue(KxGdtGroup::kA, kSpecOffsetZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_DynamicProfile(VARIANT_BOOL* on) {
-  return KxGetGdtFlag(Line(), kSpecDynamicProfile, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_DynamicProfile(VARIANT_BOOL on) {
-  return KxPutGdtFlag(Line(), kSpecDynamicProfile, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ProjectedZone(VARIANT_BOOL* on) {
-  return GetZonePresent(KxGdtGroup::kA, kSpecProjectedZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ProjectedZone(VARIANT_BOOL on) {
-  return PutZonePresent(KxGdtGroup::kA, kSpecProjectedZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ProjectedZoneValue(double* value) {
-  return GetZoneValue(KxGdtGroup::kA, kSpecProjectedZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ProjectedZoneValue(double value) {
-  return PutZoneValue(KxGdtGroup::kA, kSpecProjectedZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ProjectedZoneSecondValue(double* value) {
-  return GetZoneValue(KxGdtGroup::kA, kSpecProjectedZone, true, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ProjectedZoneSecondValue(double value) {
-  return PutZoneValue(KxGdtGroup::kA, kSpecProjectedZone, true, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ProjectedZoneGroupB(VARIANT_BOOL* on) {
-  return GetZonePresent(KxGdtGroup::kB, kSpecProjectedZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ProjectedZoneGroupB(VARIANT_BOOL on) {
-  return PutZonePresent(KxGdtGroup::kB, kSpecProjectedZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ProjectedZoneValueGroupB(double* value) {
-  return GetZoneValue(KxGdtGroup::kB, kSpecProjectedZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ProjectedZoneValueGroupB(double value) {
-  return PutZoneValue(KxGdtGroup::kB, kSpecProjectedZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ProjectedZoneSecondValueGroupB(double* value) {
-  return GetZoneValue(KxGdtGroup::kB, kSpecProjectedZone, true, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ProjectedZoneSecondValueGroupB(double value) {
-  return PutZoneValue(KxGdtGroup::kB, kSpecProjectedZone, true, value);
-}
+#undef KX_SPEC_ZONE_VALUE
+#undef KX_SPEC_ZONE
+#undef KX_SPEC_FLAG
 
 HRESULT CKxFeatureControlFrameSpecificationBase::get_RestrictedAreaShape(
     RestrictedAreaShapeEnum* shape) {
@@ -414,22 +356,6 @@ HRESULT CKxFeatureControlFrameSpecificationBase::put_RestrictedAreaShape(
     KxSetRestrictedAreaShape(line.restrictedArea, shape);
     return S_OK;
   });
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_RestrictedAreaValue1(double* value) {
-  return GetZoneValue(KxGdtGroup::kB, &DUx3daGDTLineData::restrictedArea, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_RestrictedAreaValue1(double value) {
-  return PutZoneValue(KxGdtGroup::kB, &DUx3daGDTLineData::restrictedArea, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_RestrictedAreaValue2(double* value) {
-  return GetZoneValue(KxGdtGroup::kB, &DUx3daGDTLineData::restrictedArea, true, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_RestrictedAreaValue2(double value) {
-  return PutZoneValue(KxGdtGroup::kB, &DUx3daGDTLineData::restrictedArea, true, value);
 }
 
 HRESULT CKxFeatureControlFrameSpecificationBase::get_HasThirdCombinationModifier(
@@ -467,30 +393,6 @@ HRESULT CKxFeatureControlFrameSpecificationBase::get_CombinationModifier2(
 HRESULT CKxFeatureControlFrameSpecificationBase::put_CombinationModifier2(
     CombinationModifierEnum modifier) {
   return PutCombinationModifier(1, modifier);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_OffsetZoneGroupB(VARIANT_BOOL* on) {
-  return GetZonePresent(KxGdtGroup::kB, kSpecOffsetZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_OffsetZoneGroupB(VARIANT_BOOL on) {
-  return PutZonePresent(KxGdtGroup::kB, kSpecOffsetZone, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_OffsetZoneValueGroupB(double* value) {
-  return GetZoneValue(KxGdtGroup::kB, kSpecOffsetZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_OffsetZoneValueGroupB(double value) {
-  return PutZoneValue(KxGdtGroup::kB, kSpecOffsetZone, false, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_OffsetZoneSecondValueGroupB(double* value) {
-  return GetZoneValue(KxGdtGroup::kB, kSpecOffsetZone, true, value);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_OffsetZoneSecondValueGroupB(double value) {
-  return PutZoneValue(KxGdtGroup::kB, kSpecOffsetZone, true, value);
 }
 
 HRESULT CKxFeatureControlFrameSpecificationBase::get_ConstraintModifier90(VARIANT_BOOL* on) {

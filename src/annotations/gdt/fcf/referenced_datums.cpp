@@ -1,5 +1,6 @@
 #include "annotations/gdt/fcf/referenced_datums.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "apikit/get_value.h"
@@ -80,9 +81,10 @@ HRESULT CKxFCFReferencedDatumBase::Delete() {
   const DUx3daGDTDatumData* entry = nullptr;
   KX_TRY(GetEntry(entry));
   const KxDatumEntryKey key = key_;
+  const CKxFCFReferencedDatumsBase::Rekeying rekeying = Owner().PlanRemoval(key);
   KX_TRY(Specification().EditLine(
       [&](DUx3daGDTLineData& line) { return KxRemoveDatumEntry(line, key); }));
-  Owner().RekeyAfterRemoval(key);
+  Owner().Apply(rekeying);
   return S_OK;
 }
 
@@ -160,9 +162,11 @@ HRESULT CKxFCFReferencedDatumBase::put_IsSecondEntry(VARIANT_BOOL second) {
   KX_TRY(Specification().ReadLine(line));
   const KxDatumEntryKey key = key_;
   KX_TRY(KxCheckMoveDatumEntry(*line, key, wanted));
+  const CKxFCFReferencedDatumsBase::Rekeying rekeying =
+      Owner().PlanMove(key, KxMovedDatumEntryKey(key));
   KX_TRY(Specification().EditLine(
       [&](DUx3daGDTLineData& edited) { return KxMoveDatumEntry(edited, key, wanted); }));
-  Owner().RekeyAfterMove(key, KxMovedDatumEntryKey(key));
+  Owner().Apply(rekeying);
   return S_OK;
 }
 
@@ -275,22 +279,17 @@ HRESULT CKxFCFReferencedDatumsBase::Add(IUnknown* datums, ModelFCFReferencedDatu
 }
 
 template <class NewKey>
-void CKxFCFReferencedDatumsBase::Rekey(NewKey newKey) {
-  const std::vector<CComPtr<CKxFCFReferencedDatumBase>> datums = datums_.Objects();
-  datums_.Clear();
-  for (const CComPtr<CKxFCFReferencedDatumBase>& datum : datums) {
-    const std::optional<KxDatumEntryKey> key = newKey(datum->Key());
-    if (!key) {
-      datum->Detach();
-      continue;
-    }
-    datum->SetKey(*key);
-    datums_.Insert(*key, datum);
+CKxFCFReferencedDatumsBase::Rekeying CKxFCFReferencedDatumsBase::Plan(NewKey newKey) const {
+  Rekeying rekeying;
+  for (const CComPtr<CKxFCFReferencedDatumBase>& datum : datums_.Objects()) {
+    rekeying.emplace_back(datum->Key(), newKey(datum->Key()));
   }
+  return rekeying;
 }
 
-void CKxFCFReferencedDatumsBase::RekeyAfterRemoval(KxDatumEntryKey removed) {
-  Rekey([&](KxDatumEntryKey key) -> std::optional<KxDatumEntryKey> {
+CKxFCFReferencedDatumsBase::Rekeying CKxFCFReferencedDatumsBase::PlanRemoval(
+    KxDatumEntryKey removed) const {
+  return Plan([&](KxDatumEntryKey key) -> std::optional<KxDatumEntryKey> {
     if (removed.second) {
       return key == removed ? std::nullopt : std::optional(key);
     }
@@ -301,8 +300,9 @@ void CKxFCFReferencedDatumsBase::RekeyAfterRemoval(KxDatumEntryKey removed) {
   });
 }
 
-void CKxFCFReferencedDatumsBase::RekeyAfterMove(KxDatumEntryKey from, KxDatumEntryKey to) {
-  Rekey([&](KxDatumEntryKey key) -> std::optional<KxDatumEntryKey> {
+CKxFCFReferencedDatumsBase::Rekeying CKxFCFReferencedDatumsBase::PlanMove(
+    KxDatumEntryKey from, KxDatumEntryKey to) const {
+  return Plan([&](KxDatumEntryKey key) -> std::optional<KxDatumEntryKey> {
     if (key == from) {
       return to;
     }
@@ -311,6 +311,32 @@ void CKxFCFReferencedDatumsBase::RekeyAfterMove(KxDatumEntryKey from, KxDatumEnt
     }
     return KxDatumEntryKey{to.second ? key.index - 1 : key.index + 1, key.second};
   });
+}
+
+// The plan lists the keys in order, and all move the same way: towards the start after a removal
+// or a merge, so those are moved first to last, and towards the end after a split, last to first.
+void CKxFCFReferencedDatumsBase::Apply(const Rekeying& rekeying) {
+  const auto move = [&](const auto& change) {
+    const auto& [from, to] = change;
+    const CComPtr<CKxFCFReferencedDatumBase> datum = datums_.Find(from);
+    if (!datum) {
+      return;
+    }
+    if (!to) {
+      datum->Detach();
+      datums_.Erase(from);
+    } else if (*to != from) {
+      datum->SetKey(*to);
+      datums_.Move(from, *to);
+    }
+  };
+  const bool towardsEnd = std::ranges::any_of(
+      rekeying, [](const auto& change) { return change.second && *change.second > change.first; });
+  if (towardsEnd) {
+    std::for_each(rekeying.rbegin(), rekeying.rend(), move);
+  } else {
+    std::ranges::for_each(rekeying, move);
+  }
 }
 
 CComPtr<CKxFCFReferencedDatumBase> CKxModelFCFReferencedDatums::MakeEntry(KxDatumEntryKey key) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "annotations/gdt/fcf/datum_entries.h"
 #include "annotations/gdt/fcf/specifications.h"
 #include "core/automation.h"
@@ -68,10 +72,14 @@ class CKxFCFReferencedDatumsBase
 
   CKxFeatureControlFrameSpecificationBase& Specification() const;
 
-  // After the entry at `key` was removed.
-  void RekeyAfterRemoval(KxDatumEntryKey key);
-  // After the entry at `key` moved to `moved`, into or out of the compartment before.
-  void RekeyAfterMove(KxDatumEntryKey key, KxDatumEntryKey moved);
+  // How the objects' keys change when an entry goes or moves: each key with its new one, or none
+  // for an object that is detached. It is planned before the edit, and applying it allocates
+  // nothing, so that an edit that is made is always followed.
+  using Rekeying = std::vector<std::pair<KxDatumEntryKey, std::optional<KxDatumEntryKey>>>;
+  Rekeying PlanRemoval(KxDatumEntryKey removed) const;
+  // The entry at `from` moves to `to`, into or out of the compartment before.
+  Rekeying PlanMove(KxDatumEntryKey from, KxDatumEntryKey to) const;
+  void Apply(const Rekeying& rekeying);
 
  protected:
   HRESULT ListItems(Entries& keys) override;
@@ -83,7 +91,7 @@ class CKxFCFReferencedDatumsBase
 
  private:
   template <class NewKey>
-  void Rekey(NewKey newKey);
+  Rekeying Plan(NewKey newKey) const;
 
   KxCache<KxDatumEntryKey, CKxFCFReferencedDatumBase, KxKeep::kWhileOwnerLives> datums_;
 };

@@ -105,10 +105,20 @@ LONG DUx3daDatumTargetConstraint::GetTypeCode() const {
 
 RDxNode* DUx3daDatumTargetConstraint::GetTargetGeometry() const {
   const std::vector<DUx3daAnchorPoint*> anchors = GetAnchors();
-  if (anchors.empty() || anchors.front()->Dependencies().empty()) {
+  const RDxNodes geometry = anchors.empty() ? RDxNodes() : DUx3daAnchorGeometryOf(*anchors.front());
+  if (geometry.empty()) {
     return nullptr;
   }
-  return anchors.front()->Dependencies().front();
+  if (!KxIsA<RDxBrepId>(geometry.front())) {
+    return geometry.front();
+  }
+  // An id hands its entity on to the helper that follows it.
+  for (RDxNode* helper : RDxFragment::GetImmediateDependents(*geometry.front())) {
+    if (KxIsA<RDxGeometry>(helper)) {
+      return helper;
+    }
+  }
+  return nullptr;
 }
 
 std::optional<ZmGePoint3d> DUx3daDatumTargetConstraint::GetTextPosition() const {
@@ -317,9 +327,15 @@ DUx3daDatumCollector* DUx3daFindDatum(const RDxFragment& fragment, std::wstring_
   return nullptr;
 }
 
+std::vector<std::wstring> DUx3daExcludedDatumCharacters() {
+  return {L"I", L"O", L"Q"};
+}
+
 bool DUx3daIsDatumLabel(std::wstring_view label) {
-  return !label.empty() && std::ranges::all_of(label, [](wchar_t letter) {
-    return letter >= L'A' && letter <= L'Z' && letter != L'I' && letter != L'O' && letter != L'Q';
+  const std::vector<std::wstring> excluded = DUx3daExcludedDatumCharacters();
+  return !label.empty() && std::ranges::all_of(label, [&](wchar_t letter) {
+    return letter >= L'A' && letter <= L'Z' &&
+           std::ranges::find(excluded, std::wstring(1, letter)) == excluded.end();
   });
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "annomodel/anchors.h"
+#include "annomodel/dimensions.h"
 #include "annomodel/gdt_styles.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
@@ -46,6 +47,8 @@ namespace gdt_service {
 using TargetType = DUxDatumTargetState::EDatumTargetType;
 
 constexpr long kLastTargetIndex = 65535;
+// The height of an identifier's letter, in centimetres.
+constexpr double kIdentifierTextSize = 0.35;
 constexpr int kLastDatumFeatureType = 7;
 
 UTxGUID NewId() {
@@ -90,17 +93,10 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    // A symbol with a text of its own is anchored as other annotations are, on the place of its
-    // point; a target leads straight back to its point.
-    RDxNodes inputs;
-    if (oneNode) {
-      if (RDxNode* input = AnchorInput(fragment, *placement.anchor)) {
-        inputs.push_back(input);
-      }
-    } else {
-      inputs = KxAnchorDependencies(fragment, *placement.anchor);
-    }
-    KX_REQUIRE(!inputs.empty() && inputs.front()->GetFragment() == &fragment, E_INVALIDARG);
+    KX_REQUIRE(AnchorInput(fragment, *placement.anchor), E_INVALIDARG);
+    // As every annotation's anchor: what it follows, and where on it, so that it reads back.
+    const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
+    KX_REQUIRE(!inputs.empty(), E_INVALIDARG);
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
@@ -121,32 +117,26 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
+    KX_REQUIRE(
+        placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
+        E_INVALIDARG);
     DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {root, end});
     KX_REQUIRE(leader, E_FAIL);
-    if (placement.arrowType) {
-      KX_REQUIRE(*placement.arrowType >= kFirstLeaderArrowType &&
-                     *placement.arrowType <= kLastLeaderArrowType,
-                 E_INVALIDARG);
-      leader->SetArrowType(*placement.arrowType);
-    }
+    leader->SetArrowType(placement.arrowType);
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }
   return S_OK;
 }
 
-// A length parameter of the target's part from its text; null for an empty text.
+// A model parameter of the target's part from its text, as a feature's size is, so that clients
+// see and edit it; null for an empty text.
 HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size) {
   size = nullptr;
   if (text.empty()) {
     return S_OK;
   }
-  const RDxUnitComplex unit =
-      RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().InstanceLength();
-  auto* made = fragment.CreateHelper<RDxReal>(0, unit);
-  KX_TRY(made->SetExpression(text));
-  size = made;
-  return S_OK;
+  return RDxParamUtil::MakeModelParameter(fragment, text, RDxUnitKind::kLength, size);
 }
 
 HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {
@@ -437,6 +427,31 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) override {
+    KX_REQUIRE(Owns(object) && !name.empty(), E_INVALIDARG);
+    // What the browser does not show is known by its own name.
+    return object.Transact(L"Rename", [&] {
+      if (object.BrowserEntries().empty()) {
+        object.SetName(name);
+      } else {
+        object.SetBrowserLabel(name);
+      }
+    });
+  }
+
+  HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
+                            const std::vector<std::wstring>& texts) override {
+    KX_REQUIRE(Owns(datum) && !texts.empty() && texts.size() <= 2, E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+          KX_TRY(Resize(*target, texts[at], at == 1));
+        }
+      }
+      return S_OK;
+    });
+  }
+
  private:
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();
@@ -641,6 +656,14 @@ HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
     return S_OK;
   }
   KX_TRY(gdt_service::SeedFrameStyle(content));
+  // Identifiers' letters are drawn as notes' texts are, at the same height.
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  if (DUxDimensionStyle* identifiers =
+          fragment ? DUxDimensionStyleOf(*fragment, L"DatumId") : nullptr) {
+    auto* text = fragment->Create<DUxTextStyle>(L"Arial", gdt_service::kIdentifierTextSize);
+    text->SetName(L"Datum Identifier Text");
+    identifiers->SetTextStyle(text);
+  }
   content.database.Interfaces().Add<IKxGdtService>(
       std::make_shared<gdt_service::GdtService>(content.database));
   return S_OK;

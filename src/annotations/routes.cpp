@@ -1,6 +1,8 @@
 // The 3D annotations' rows of the factory's routing tables.
 
 #include "annotations/core/hub.h"
+#include "annotations/gdt/datums/datum_features.h"
+#include "annotations/gdt/datums/model_datum.h"
 #include "annotations/planes/annotation_planes.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
@@ -32,10 +34,24 @@ HRESULT AnswerWithPlane(const KxObjectRequest& request) {
   return planes->GetPlaneObject(plane, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithDatum(const KxObjectRequest& request) {
+  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
+  const CComPtr<CKxModelDatums> datums = annotations ? annotations->Datums() : nullptr;
+  KX_REQUIRE(datums, E_FAIL);
+  return datums->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
+HRESULT AnswerWithDatumFeature(const KxObjectRequest& request) {
+  const CComPtr<CKxModelDatumFeaturesEnumerator> features =
+      KxGetModelDatumFeatures(request.factory);
+  KX_REQUIRE(features, E_FAIL);
+  return features->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
-    {kModelAnnotations, AnswerWithAnnotations},
-    {kAnnotation, AnswerWithAnnotation},
-    {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
+    {kModelAnnotations, AnswerWithAnnotations},       {kAnnotation, AnswerWithAnnotation},
+    {kAnnotationPlane, AnswerWithPlane, kDirectOnly}, {kDatum, AnswerWithDatum},
+    {kDatumFeature, AnswerWithDatumFeature},
 };
 
 }  // namespace annotation_routes

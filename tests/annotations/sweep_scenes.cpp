@@ -1,6 +1,9 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/datum_identifiers_scene.h"
+#include "annotations/gdt/datum_targets_scene.h"
+#include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
@@ -13,6 +16,9 @@
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
+      {"DatumIdentifiers", DatumIdentifiersScene},
+      {"DatumTargets", DatumTargetsScene},
+      {"Datums", DatumsScene},
       {"FeatureControlFrames", FeatureControlFramesScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},

@@ -451,6 +451,8 @@ KX_HOST_API DUx3daDatumCollector* DUx3daFindDatum(const RDxFragment& fragment,
                                                   std::wstring_view label);
 // Whether a label may name a datum: capitals, none of "I", "O", "Q".
 KX_HOST_API bool DUx3daIsDatumLabel(std::wstring_view label);
+// The letters that no label may have, in the order in which the host names them.
+KX_HOST_API std::vector<std::wstring> DUx3daExcludedDatumCharacters();
 // The first free label in the order A to Z, AA to AZ, BA ..., skipping those used and the
 // excluded letters.
 KX_HOST_API std::wstring DUx3daNextDatumLabel(const RDxFragment& fragment);

@@ -20,8 +20,8 @@ struct KxGdtPlacement {
   std::optional<ZmGePoint3d> textPosition;
   // Where the leader starts, when not at the text; with the text only.
   std::optional<ZmGePoint3d> leaderRoot = std::nullopt;
-  // The host's arrow type of the leader; its default when none.
-  std::optional<int> arrowType = std::nullopt;
+  // The arrowhead of the leader that a text position makes, by the host's numbers.
+  int arrowType = kFirstLeaderArrowType;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.
@@ -172,4 +172,18 @@ class IKxGdtService {
                                             DUx3daDRF*& frame) = 0;
   virtual HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                               const KxDatumReferenceFrameRecord& record) = 0;
+
+  // Of every GD&T record that is no annotation (datum, datum feature, tolerance feature, datum
+  // reference frame).
+
+  // A new browser label, or a new name for what the browser does not show; E_INVALIDARG for an
+  // empty one.
+  virtual HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) = 0;
+
+  // Of datums.
+
+  // One size of every area target: the width (a circle's diameter), then for a rectangle the
+  // height, as length texts.
+  virtual HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
+                                    const std::vector<std::wstring>& texts) = 0;
 };

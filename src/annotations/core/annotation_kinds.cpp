@@ -6,6 +6,8 @@
 #include "annomodel/annotations.h"
 #include "annotations/composite/composite_annotation.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/datums/datum_identifier.h"
+#include "annotations/gdt/datums/datum_target.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
 #include "annotations/gdt/fcf/frames.h"
 #include "annotations/notes/general_note.h"
@@ -47,8 +49,8 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
     {Takes<DUx3daGDTConstraint>, KxMakeFeatureControlFrameObject},
-    {Takes<DUx3daDatumIdConstraint>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daDatumTargetConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daDatumIdConstraint>, KxMakeDatumIdentifierObject},
+    {Takes<DUx3daDatumTargetConstraint>, KxMakeDatumTargetObject},
     {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},
     {TakesGeneralProfileNote, Await<kDimensionsAndGdt>},
     {TakesGeneralNote, KxMakeGeneralNoteObject},

@@ -8,6 +8,8 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/annotation_kinds.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/datums/datum_identifiers.h"
+#include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
 #include "annotations/gdt/fcf/frames.h"
 #include "annotations/notes/general_notes.h"
@@ -176,7 +178,8 @@ HRESULT CKxModelAnnotations::get_LeaderNotes(ModelLeaderNotes** result) {
 }
 
 HRESULT CKxModelAnnotations::get_DatumIdentifiers(ModelDatumIdentifiers** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(datumIdentifiers_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 // One definition for each plane that the plane finder proposes, in its order.
@@ -239,7 +242,22 @@ HRESULT CKxModelAnnotations::get_GeneralProfileNotes(ModelGeneralProfileNotes** 
 }
 
 HRESULT CKxModelAnnotations::get_Datums(ModelDatums** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(Datums(), KX_IID_AND_OUT(result));
+}
+
+CComPtr<CKxModelDatums> CKxModelAnnotations::Datums() {
+  return datums_.GetOrCreate(*this);
+}
+
+HRESULT CKxModelAnnotations::GetDatumObject(DUx3daDatumCollector* datum,
+                                            IKxComponentOccurrence* occurrence,
+                                            ModelDatum** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(datum, E_INVALIDARG);
+  const CComPtr<CKxModelDatums> datums = Datums();
+  KX_REQUIRE(datums, E_FAIL);
+  return datums->GetObjectAs(datum, occurrence, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_WeldingSymbols(ModelWeldingSymbols** result) {

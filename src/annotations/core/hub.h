@@ -12,6 +12,8 @@
 
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
+class CKxModelDatumIdentifiers;
+class CKxModelDatums;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
 class CKxModelFeatureControlFrames;
@@ -20,6 +22,7 @@ class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
 class CKxModelSurfaceTextureSymbols;
 class RDxComplexTemplate;
+struct ModelDatum;
 
 // What a collection of annotations lists: every annotation, every dimension, or else the
 // annotations whose type is the selector.
@@ -56,6 +59,11 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   // Made on first use; null when memory is exhausted.
   CComPtr<CKxLinearModelDimensions> LinearDimensions();
+  CComPtr<CKxModelDatums> Datums();
+
+  // The datum's object in the context, for its identifiers and targets. E_INVALIDARG for none.
+  HRESULT GetDatumObject(DUx3daDatumCollector* datum, IKxComponentOccurrence* occurrence,
+                         ModelDatum** result);
 
   HRESULT get_ApplicationDispatch(IDispatch** result) override;
   HRESULT get_FeatureControlFrames(ModelFeatureControlFrames** result) override;
@@ -92,6 +100,8 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
   KxChild<CKxModelFeatureControlFrames> featureControlFrames_;
+  KxChild<CKxModelDatumIdentifiers> datumIdentifiers_;
+  KxChild<CKxModelDatums> datums_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

@@ -7,6 +7,7 @@
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/value_maps.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/datums/datum_modifiers.h"
 #include "annotations/gdt/fcf/drf_lookups.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/gdt/fcf/frame_rows.h"
@@ -100,18 +101,19 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
     if (slot % 3 >= compartments) {
       continue;
     }
-    DUx3daGDTDatumData& entry = data.datums[slot % 3].first;
-    DUx3daDatumNameState* state = nullptr;
-    if (datums[slot]) {
-      KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(datums[slot], state)), E_FAIL);
+    if (!datums[slot]) {
+      continue;
     }
+    DUx3daGDTCompositeDatumData& compartment = data.datums[slot % 3];
+    DUx3daDatumNameState* state = nullptr;
+    KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(datums[slot], state)), E_FAIL);
     const auto symbol = static_cast<std::int32_t>(Kx3daUtil::ToInternalGdtSymbol(modifiers[slot]));
     if (slot < 3) {
-      entry.datum = state;
-      entry.SetDatumMod(state ? symbol : 0);
+      compartment.first.datum = state;
+      Kx3daUtil::SetFirstDatumModifier(compartment, symbol);
     } else {
-      entry.coDatum = state;
-      entry.SetCoDatumMod(state ? symbol : 0);
+      compartment.first.coDatum = state;
+      Kx3daUtil::SetSecondDatumModifier(compartment, symbol);
     }
   }
 

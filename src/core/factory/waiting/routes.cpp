@@ -15,11 +15,8 @@ HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kDatum, AwaitDimensionsAndGdt},
-    {kDatumFeature, AwaitDimensionsAndGdt},
-    {kToleranceFeature, AwaitDimensionsAndGdt},
-    {kToleranceFeatures, AwaitDimensionsAndGdt},
-    {kDatumReferenceFrame, AwaitDimensionsAndGdt},
+    {kDatumFeature, AwaitDimensionsAndGdt},         {kToleranceFeature, AwaitDimensionsAndGdt},
+    {kToleranceFeatures, AwaitDimensionsAndGdt},    {kDatumReferenceFrame, AwaitDimensionsAndGdt},
     {kDatumReferenceFrames, AwaitDimensionsAndGdt},
 };
 

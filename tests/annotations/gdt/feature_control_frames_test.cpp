@@ -21,6 +21,16 @@ class FeatureControlFramesTest : public AnnotationTest {
   Late Frames() const { return Annotations()(L"FeatureControlFrames"); }
   Late Definition() const { return FrameDefinitionOnTop(part_, *solid_); }
   Late AddFrame() const { return Frames()(L"Add", Definition()); }
+  Late Point(double x, double y, double z) const { return Late(host_.p)(L"Point", x, y, z); }
+  // A datum identifier on the bottom, of the next free label.
+  Late AddIdentifier() const {
+    const Late identifiers = Annotations()(L"DatumIdentifiers");
+    const Late bottom(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1})));
+    const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", bottom);
+    return identifiers(
+        L"Add", identifiers(L"CreateDefinition", Document()(L"CreateGeometryIntent", bottom), plane,
+                            Point(2, -1, 0)));
+  }
 
   RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
 };
@@ -58,6 +68,62 @@ TEST_F(FeatureControlFramesTest, AFrameIsMadeFromItsRowsAndReadBack) {
   for (const LONG index : {0, 2}) {
     EXPECT_HR(rows(L"Item", index).Result(), E_INVALIDARG) << index;
   }
+}
+
+// A row refers to a datum identifier, which it hands back; the frame's deletion and its undo
+// take the row with it.
+TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndUndo) {
+  const Late identifier = AddIdentifier();
+  ASSERT_OK(identifier.Result());
+  const Late definition = Frames()(
+      L"CreateDefinition",
+      Document()(L"CreateGeometryIntent",
+                 Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})))),
+      Annotations()(L"CreateAnnotationPlaneDefinition",
+                    Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})))),
+      Point(3, 1, 2));
+  const Late rows = definition(L"Rows");
+  ASSERT_OK(rows(L"AddWithDatums", LONG{16}, 0.1, LONG{kNoGdtSymbol},
+                 LONG{kMaximumMaterialGdtSymbol}, identifier, LONG{kNoGdtSymbol}, NotPassed(),
+                 LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+                .Result());
+  EXPECT_HR(rows(L"Add", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{0x19704}, NotPassed()).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(
+      rows(L"AddWithDatums", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed(),
+           LONG{kNoGdtSymbol}, identifier, LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+
+  const Late frame = Frames()(L"Add", definition);
+  ASSERT_OK(frame.Result());
+  EXPECT_EQ(frame(L"Type").Integer(), kModelFeatureControlFrameObject);
+  const Late row = frame(L"Definition")(L"Rows")(L"Item", LONG{1});
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_EQ(row(L"GeometricCharacteristic").Integer(), 16);
+  EXPECT_EQ(row(L"MaterialCondition").Integer(), kMaximumMaterialGdtSymbol);
+  EXPECT_TRUE(IsSameObject(row(L"PrimaryDatum").Object(), identifier.Object()));
+  EXPECT_EQ(row(L"SecondaryDatum").Object(), nullptr);
+  ASSERT_OK(row.Put(L"PrimaryDatumModifier", LONG{kLeastMaterialGdtSymbol}));
+  EXPECT_EQ(row(L"PrimaryDatumModifier").Integer(), kLeastMaterialGdtSymbol);
+  ASSERT_OK(row.Put(L"SecondaryCoDatum", identifier));
+  EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
+  const Late face(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  EXPECT_HR(row.Put(L"TertiaryDatum", face), E_FAIL);
+
+  // A copy of the made frame names the same datums.
+  const Late copy = frame(L"Definition")(L"Copy")(L"Rows")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(copy(L"PrimaryDatum").Object(), identifier.Object()));
+  EXPECT_EQ(copy(L"PrimaryDatumModifier").Integer(), kLeastMaterialGdtSymbol);
+
+  ASSERT_OK(frame(L"Delete").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 0);
+  EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
 }
 
 // Every edit of a row keeps its line, so the row that a client holds follows edits and undo.

@@ -4,12 +4,15 @@
 #include <set>
 
 #include "annomodel/anchors.h"
+#include "annomodel/dimensions.h"
+#include "annomodel/gdt_styles.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
+#include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
@@ -44,6 +47,8 @@ namespace gdt_service {
 using TargetType = DUxDatumTargetState::EDatumTargetType;
 
 constexpr long kLastTargetIndex = 65535;
+// The height of an identifier's letter, in centimetres.
+constexpr double kIdentifierTextSize = 0.35;
 constexpr int kLastDatumFeatureType = 7;
 
 UTxGUID NewId() {
@@ -100,6 +105,7 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     const ZmGePoint3d text = *placement.textPosition;
     const std::vector<DUx3daAnchorPoint*> anchors = symbol.GetAnchors();
     const ZmGePoint3d end = oneNode || anchors.empty() ? text : anchors.front()->GetPoint();
+    const ZmGePoint3d root = placement.leaderRoot.value_or(text);
     RDxNodes doomed;
     for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
       for (DUxLeaderNode* node : symbol.GetLeader(index)->GetNodes()) {
@@ -114,7 +120,7 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     KX_REQUIRE(
         placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
         E_INVALIDARG);
-    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {text, end});
+    DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {root, end});
     KX_REQUIRE(leader, E_FAIL);
     leader->SetArrowType(placement.arrowType);
     symbol.AddLeader(*leader);
@@ -123,18 +129,14 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   return S_OK;
 }
 
-// A length parameter of the target's part from its text; null for an empty text.
+// A model parameter of the target's part from its text, as a feature's size is, so that clients
+// see and edit it; null for an empty text.
 HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size) {
   size = nullptr;
   if (text.empty()) {
     return S_OK;
   }
-  const RDxUnitComplex unit =
-      RDxParamUtil::GetUnitContext(&fragment).CurrentUnitSystem().InstanceLength();
-  auto* made = fragment.CreateHelper<RDxReal>(0, unit);
-  KX_TRY(made->SetExpression(text));
-  size = made;
-  return S_OK;
+  return RDxParamUtil::MakeModelParameter(fragment, text, RDxUnitKind::kLength, size);
 }
 
 HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {
@@ -358,6 +360,15 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame, const KxGdtPlacement& placement,
+                                      const UCx3daGDTUtil& util) override {
+    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    return frame.Transact(L"Edit Feature Control Frame", [&] {
+      KX_TRY(WritePlacement(frame, placement, false));
+      return WriteLines(frame, util);
+    });
+  }
+
   HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
                                  const KxToleranceFeatureRecord& record,
                                  DUx3daToleranceFeature*& feature) override {
@@ -425,6 +436,19 @@ class GdtService final : public IKxGdtService {
       } else {
         object.SetBrowserLabel(name);
       }
+    });
+  }
+
+  HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
+                            const std::vector<std::wstring>& texts) override {
+    KX_REQUIRE(Owns(datum) && !texts.empty() && texts.size() <= 2, E_INVALIDARG);
+    return datum.Transact(L"Edit Datum Targets", [&] {
+      for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
+        for (std::size_t at = 0; at < texts.size(); ++at) {
+          KX_TRY(Resize(*target, texts[at], at == 1));
+        }
+      }
+      return S_OK;
     });
   }
 
@@ -605,9 +629,40 @@ class GdtService final : public IKxGdtService {
 
 }  // namespace gdt_service
 
+namespace gdt_service {
+
+// The drafting standard gives frames a style of their own, with the leaders of its notes.
+HRESULT SeedFrameStyle(KxDocumentContent& content) {
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  KX_REQUIRE(fragment, E_FAIL);
+  const IKxAnnotationService* annotations = content.annotationService.get();
+  DUxStandardStyle* standard = annotations ? annotations->GetCurrentStandard() : nullptr;
+  if (!standard) {
+    return S_OK;
+  }
+  const auto* notes =
+      KxMetaCast<DUxTextAndLeaderStyle>(standard->ObjectDefaultsEntry("LeaderText"));
+  auto* style = fragment->Create<DUxFeatureControlFrameStyle>(
+      notes ? notes->GetTextStyle() : nullptr, notes ? notes->GetLeaderStyle() : nullptr);
+  style->SetName(L"Feature Control Frame");
+  standard->SetObjectDefault(kFeatureControlFrameStyleKind, style);
+  return S_OK;
+}
+
+}  // namespace gdt_service
+
 HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
   if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
     return S_OK;
+  }
+  KX_TRY(gdt_service::SeedFrameStyle(content));
+  // Identifiers' letters are drawn as notes' texts are, at the same height.
+  RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
+  if (DUxDimensionStyle* identifiers =
+          fragment ? DUxDimensionStyleOf(*fragment, L"DatumId") : nullptr) {
+    auto* text = fragment->Create<DUxTextStyle>(L"Arial", gdt_service::kIdentifierTextSize);
+    text->SetName(L"Datum Identifier Text");
+    identifiers->SetTextStyle(text);
   }
   content.database.Interfaces().Add<IKxGdtService>(
       std::make_shared<gdt_service::GdtService>(content.database));

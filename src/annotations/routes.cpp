@@ -1,6 +1,7 @@
 // The 3D annotations' rows of the factory's routing tables.
 
 #include "annotations/core/hub.h"
+#include "annotations/gdt/datums/datum_features.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/planes/annotation_planes.h"
 #include "core/factory/private_factory.h"
@@ -40,11 +41,17 @@ HRESULT AnswerWithDatum(const KxObjectRequest& request) {
   return datums->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithDatumFeature(const KxObjectRequest& request) {
+  const CComPtr<CKxModelDatumFeaturesEnumerator> features =
+      KxGetModelDatumFeatures(request.factory);
+  KX_REQUIRE(features, E_FAIL);
+  return features->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
-    {kModelAnnotations, AnswerWithAnnotations},
-    {kAnnotation, AnswerWithAnnotation},
-    {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
-    {kDatum, AnswerWithDatum},
+    {kModelAnnotations, AnswerWithAnnotations},       {kAnnotation, AnswerWithAnnotation},
+    {kAnnotationPlane, AnswerWithPlane, kDirectOnly}, {kDatum, AnswerWithDatum},
+    {kDatumFeature, AnswerWithDatumFeature},
 };
 
 }  // namespace annotation_routes

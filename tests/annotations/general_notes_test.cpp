@@ -201,8 +201,7 @@ TEST_F(GeneralNotesTest, RedefinitionWritesTheNoteAndGivesANewDefinition) {
 TEST_F(GeneralNotesTest, WhatWaitsForPlanesAndSymbolsSaysSo) {
   const Late definition = GeneralNotes()(L"CreateDefinition", L"a", true);
   EXPECT_HR(GeneralNotes()(L"CreateFeatureControlFrameDefinition").Result(), kNotYetAvailable);
-  for (const wchar_t* collection : {L"FeatureControlFrames", L"HoleThreadNotes",
-                                    L"DatumIdentifiers", L"GeneralProfileNotes", L"Datums"})
+  for (const wchar_t* collection : {L"HoleThreadNotes", L"GeneralProfileNotes"})
     EXPECT_HR(Annotations()(collection).Result(), kNotYetAvailable) << collection;
   // A screen note has no intent or position of its own.
   const Late note = GeneralNotes()(L"Add", definition);

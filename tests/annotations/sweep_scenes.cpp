@@ -1,6 +1,10 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/datum_identifiers_scene.h"
+#include "annotations/gdt/datum_targets_scene.h"
+#include "annotations/gdt/datums_scene.h"
+#include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -12,6 +16,10 @@
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
+      {"DatumIdentifiers", DatumIdentifiersScene},
+      {"DatumTargets", DatumTargetsScene},
+      {"Datums", DatumsScene},
+      {"FeatureControlFrames", FeatureControlFramesScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},

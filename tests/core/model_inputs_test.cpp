@@ -166,6 +166,22 @@ TEST_F(ModelInputsTest, PointLeadsBackToWhatItWasPlacedOn) {
   EXPECT_FALSE(ReadPoint(plain, onEdge));
 }
 
+// A GD&T symbol's anchor must lead somewhere: a point whose edge is gone fails.
+TEST_F(ModelInputsTest, APointThatMustLeadSomewhereFailsOnceItsGeometryIsGone) {
+  const auto origin = Late(part_.Script())(L"WorkPoints")(L"Item", 1).Object();
+  RDxPoint3* onEdge = On<RDxPoint3>({part_.Create<RDxEdgePointId>(edge_, 0.25)});
+  CComPtr<IDispatch> object;
+  ASSERT_OK(KxGetPoint3Object(NodeOf<RDxPoint3>(origin), &factory_, nullptr, &object));
+  EXPECT_TRUE(IsSameObject(object, origin));
+  ASSERT_OK(KxGetPoint3Object(onEdge, &factory_, nullptr, &object));
+  EXPECT_TRUE(IsSameObject(object, Object(edge_)));
+  EXPECT_HR(KxGetPoint3Object(nullptr, &factory_, nullptr, &object), E_INVALIDARG);
+  EXPECT_HR(KxGetPoint3Object(onEdge, &factory_, nullptr, nullptr), E_INVALIDARG);
+  EmptyBlock();
+  EXPECT_HR(KxGetPoint3Object(onEdge, &factory_, nullptr, &object), E_FAIL);
+  EXPECT_FALSE(object);
+}
+
 TEST_F(ModelInputsTest, ObjectOfAComponentIsSeenThroughItsOccurrence) {
   const auto origin = Late(part_.Script())(L"WorkPoints")(L"Item", 1).Object();
   RDxOccurrencePath path;

@@ -18,6 +18,8 @@ struct KxGdtPlacement {
   std::optional<ZmGePlane> plane;
   std::optional<KxAnchorRecord> anchor;
   std::optional<ZmGePoint3d> textPosition;
+  // Where the leader starts, when not at the text; with the text only.
+  std::optional<ZmGePoint3d> leaderRoot = std::nullopt;
   // The arrowhead of the leader that a text position makes, by the host's numbers.
   int arrowType = kFirstLeaderArrowType;
 };
@@ -148,6 +150,11 @@ class IKxGdtService {
   // The persistent id of the frame's line at the index.
   virtual HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
                                       std::size_t index) = 0;
+  // The frame made again: where it stands as the placement gives, and its lines and settings
+  // as the utility's, in one transaction.
+  virtual HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame,
+                                              const KxGdtPlacement& placement,
+                                              const UCx3daGDTUtil& util) = 0;
 
   // A new tolerance feature. Datums among its children get datum features of their own.
   virtual HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
@@ -172,4 +179,11 @@ class IKxGdtService {
   // A new browser label, or a new name for what the browser does not show; E_INVALIDARG for an
   // empty one.
   virtual HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) = 0;
+
+  // Of datums.
+
+  // One size of every area target: the width (a circle's diameter), then for a rectangle the
+  // height, as length texts.
+  virtual HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
+                                    const std::vector<std::wstring>& texts) = 0;
 };

@@ -9,6 +9,7 @@
 #include "annotations/gdt/datums/datum_identifier.h"
 #include "annotations/gdt/datums/datum_target.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
+#include "annotations/gdt/fcf/frames.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -47,7 +48,7 @@ constexpr KxAnnotationKind kKinds[] = {
     {Takes<DUx3daHoleNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daThreadNote>, Await<kDimensionsAndGdt>},
     {Takes<DUx3daLeaderTextConstraint>, KxMakeLeaderNoteObject},
-    {Takes<DUx3daGDTConstraint>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daGDTConstraint>, KxMakeFeatureControlFrameObject},
     {Takes<DUx3daDatumIdConstraint>, KxMakeDatumIdentifierObject},
     {Takes<DUx3daDatumTargetConstraint>, KxMakeDatumTargetObject},
     {Takes<DUx3DCompositeAnnotation>, KxMakeCompositeAnnotationObject},

@@ -11,6 +11,7 @@
 #include "annotations/gdt/datums/datum_identifiers.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
+#include "annotations/gdt/fcf/frames.h"
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/leader_notes.h"
 #include "annotations/planes/plane_candidates.h"
@@ -149,7 +150,8 @@ HRESULT CKxModelAnnotations::get_ApplicationDispatch(IDispatch** result) {
 }
 
 HRESULT CKxModelAnnotations::get_FeatureControlFrames(ModelFeatureControlFrames** result) {
-  return Await(kDimensionsAndGdt, result);
+  KX_CLEAR_OUT(result);
+  return KxHandOutMade(featureControlFrames_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotations::get_SurfaceTextureSymbols(ModelSurfaceTextureSymbols** result) {

@@ -16,6 +16,7 @@ class CKxModelDatumIdentifiers;
 class CKxModelDatums;
 class CKxLinearModelDimensions;
 class CKxModelDimensions;
+class CKxModelFeatureControlFrames;
 class CKxModelGeneralNotes;
 class CKxModelLeaderNotes;
 class CKxModelWeldingSymbols;
@@ -98,6 +99,7 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
+  KxChild<CKxModelFeatureControlFrames> featureControlFrames_;
   KxChild<CKxModelDatumIdentifiers> datumIdentifiers_;
   KxChild<CKxModelDatums> datums_;
 };

@@ -119,6 +119,16 @@ HRESULT KxGetPointReferenceObject(RDxGeometry3* point, CCalvoraPvtFactory& facto
   return PointReference(*point, factory, context).GetPlain(result);
 }
 
+HRESULT KxGetPoint3Object(RDxPoint3* point, CCalvoraPvtFactory* factory,
+                          IKxComponentOccurrence* context, IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(factory, E_FAIL);
+  KX_TRY(PointReference(*point, *factory, context).GetPlain(result));
+  KX_REQUIRE(*result, E_FAIL);
+  return S_OK;
+}
+
 HRESULT KxGetPatternPointReferenceObject(RDxGeometry3* point, CCalvoraPvtFactory& factory,
                                          IKxComponentOccurrence* context, IDispatch** result) {
   KX_CLEAR_OUT(result);

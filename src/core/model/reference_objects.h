@@ -7,6 +7,7 @@ class RDxGeometry3;
 class RDxNode;
 class RDxObject;
 class RDxOccurrencePath;
+class RDxPoint3;
 class RDxPointCopyPoint;
 class RDxSketchOccGeom;
 struct IKxComponentOccurrence;
@@ -21,6 +22,11 @@ HRESULT KxGetDirectionReferenceObject(const RDxNode* direction, CCalvoraPvtFacto
 // A work point, a vertex, an edge or a sketch point. S_OK and null for an edge that is gone.
 HRESULT KxGetPointReferenceObject(RDxGeometry3* point, CCalvoraPvtFactory& factory,
                                   IKxComponentOccurrence* context, IDispatch** result);
+
+// The same for a point that must lead somewhere, as a GD&T symbol's anchor does: E_INVALIDARG
+// for no point, E_FAIL without factory or for a point whose edge, or anything else, is gone.
+HRESULT KxGetPoint3Object(RDxPoint3* point, CCalvoraPvtFactory* factory,
+                          IKxComponentOccurrence* context, IDispatch** result);
 
 // The same, but a point on an edge, a face or a sketch curve gives a GeometryIntent.
 HRESULT KxGetPatternPointReferenceObject(RDxGeometry3* point, CCalvoraPvtFactory& factory,

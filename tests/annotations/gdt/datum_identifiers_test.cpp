@@ -39,6 +39,9 @@ TEST_F(DatumIdentifiersTest, AnIdentifierTakesTheNextLabelAndSharesItWithItsDatu
   ASSERT_OK(first.Result());
   EXPECT_EQ(first(L"Type").Integer(), kModelDatumIdentifierObject);
   EXPECT_TRUE(first(L"HasDatum").Flag());
+  EXPECT_EQ(first(L"Datum")(L"Type").Integer(), kModelDatumObject);
+  EXPECT_TRUE(IsSameObject(first(L"Datum")(L"DatumIdentifier").Object(), first.Object()));
+  EXPECT_EQ(Identifiers()(L"NextLabel").Text(), L"B");
   const Late live = first(L"Definition");
   EXPECT_TRUE(IsSameObject(first(L"Definition").Object(), live.Object()));
   EXPECT_EQ(live(L"Type").Integer(), kModelDatumIdentifierDefinitionObject);
@@ -60,6 +63,7 @@ TEST_F(DatumIdentifiersTest, AnIdentifierTakesTheNextLabelAndSharesItWithItsDatu
   ASSERT_OK(live.Put(L"DatumLabel", L"A"));
   ASSERT_OK(live.Put(L"DatumLabel", L"C"));
   EXPECT_EQ(third(L"Definition")(L"DatumLabel").Text(), L"C");
+  EXPECT_EQ(Identifiers()(L"NextLabel").Text(), L"A");
   EXPECT_HR(live.Put(L"DatumLabel", L"B"), E_INVALIDARG);
   EXPECT_HR(live.Put(L"DatumLabel", L"Q"), E_INVALIDARG);
   ASSERT_OK(Document()(L"Undo").Result());
@@ -117,6 +121,25 @@ TEST_F(DatumIdentifiersTest, WhatCannotBeMadeIsRefused) {
   EXPECT_EQ(Identifiers()(L"ExcludedLabelCharacters").Text(), L"I,O,Q");
   const Late made = Identifiers()(L"Add", Definition());
   EXPECT_HR(made.Put(L"Definition", Definition()), E_NOTIMPL);
+}
+
+// Next to a linear dimension, an identifier stands two letters' heights beyond the end of the
+// dimension's line nearer its text, along the line.
+TEST_F(DatumIdentifiersTest, AnIdentifierOfADimensionStandsNextToIt) {
+  const Late faces = block_(L"Faces");
+  const Late linear = Annotations()(L"ModelDimensions")(L"LinearModelDimensions");
+  const Late dimension = linear(
+      L"Add",
+      linear(L"CreateDefinition", Document()(L"CreateGeometryIntent", Bottom(), Point(1, 1, 0)),
+             Document()(L"CreateGeometryIntent", faces(L"Item", LONG{2}), Point(1, 1, 4)),
+             Annotations()(L"CreateAnnotationPlaneDefinition", faces(L"Item", LONG{3})),
+             Point(1, 0, 3), LONG{0xEB01}));
+  ASSERT_OK(dimension.Result());
+  const Late definition =
+      Identifiers()(L"CreateDefinition", Document()(L"CreateGeometryIntent", dimension), Plane(),
+                    static_cast<IDispatch*>(nullptr));
+  ASSERT_OK(definition.Result());
+  EXPECT_THAT(PointOf(definition(L"Position")), IsPoint(1, 1, -0.7));
 }
 
 }  // namespace

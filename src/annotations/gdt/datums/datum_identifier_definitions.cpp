@@ -88,7 +88,9 @@ HRESULT CKxTransientModelDatumIdentifierDefinition::get_DatumLabel(BSTR* label) 
 }
 
 HRESULT CKxTransientModelDatumIdentifierDefinition::put_DatumLabel(BSTR label) {
-  label_ = label;
+  CComBSTR copy(label);
+  KX_REQUIRE(!label || copy, E_OUTOFMEMORY);
+  label_ = std::move(copy);
   return S_OK;
 }
 
@@ -101,6 +103,5 @@ HRESULT CKxTransientModelDatumIdentifierDefinition::CopyTo(
     CKxTransientModelDatumIdentifierDefinition& target) {
   KX_TRY(CopySymbolTo(target));
   target.arrowheadType_ = arrowheadType_;
-  target.label_ = label_;
-  return S_OK;
+  return target.put_DatumLabel(label_);
 }

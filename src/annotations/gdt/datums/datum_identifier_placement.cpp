@@ -92,11 +92,13 @@ HRESULT FrameDirection(ModelFeatureControlFrame& frame, const DUx3DAnnotation& i
   return S_OK;
 }
 
-// The height of an identifier's text under the part's style.
-double IdentifierTextHeight(const DUx3DAnnotation& annotation) {
+// The height of an identifier's text under the part's style; E_FAIL where no style gives one.
+HRESULT GetIdentifierTextHeight(const DUx3DAnnotation& annotation, double& height) {
   const DUxDimensionStyle* style = DUxDimensionStyleOf(*annotation.GetFragment(), L"DatumId");
   const DUxTextStyle* text = style ? style->GetTextStyle() : nullptr;
-  return text ? text->GetFontSize() : 0.0;
+  KX_REQUIRE(text, E_FAIL);
+  height = text->GetFontSize();
+  return S_OK;
 }
 
 }  // namespace
@@ -142,7 +144,9 @@ HRESULT PlaceDatumIdentifierAtAnnotation(CCalvoraPvtFactory& factory,
   if (!direction.isZeroLength()) {
     direction = direction.normalized();
   }
-  const double height = IdentifierTextHeight(*internal);
+  double height = 0;
+  KX_TRY(GetIdentifierTextHeight(*internal, height));
+  // The host draws every annotation at a scale of 1.
   point -= direction * (height * factor);
   return KxMakeTransient(&factory, point, &position);
 }

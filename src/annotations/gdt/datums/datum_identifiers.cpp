@@ -4,11 +4,10 @@
 
 #include "annomodel/gdt.h"
 #include "annotations/core/lookups.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_identifier_builder.h"
 #include "annotations/gdt/datums/datum_identifier_definitions.h"
 #include "annotations/gdt/datums/datum_identifier_placement.h"
-#include "core/not_yet_available.h"
+#include "annotations/gdt/datums/model_datum.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"
 
@@ -49,9 +48,12 @@ HRESULT CKxModelDatumIdentifiers::CreateDefinition(GeometryIntent* intent,
   return KxHandOut(definition, result);
 }
 
+// The label that the datums give a new datum.
 HRESULT CKxModelDatumIdentifiers::get_NextLabel(BSTR* label) {
   KX_CLEAR_OUT(label);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  const CComPtr<CKxModelDatums> datums = Hub().Datums();
+  KX_REQUIRE(datums, E_FAIL);
+  return datums->GetNextDatumLabel(label);
 }
 
 HRESULT CKxModelDatumIdentifiers::get_ExcludedLabelCharacters(BSTR* characters) {

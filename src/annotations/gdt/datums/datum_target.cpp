@@ -5,7 +5,6 @@
 #include "annomodel/anchors.h"
 #include "annosvc/annotation_service.h"
 #include "annosvc/gdt_service.h"
-#include "annotations/core/anchors.h"
 #include "annotations/core/hub.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/gdt/datums/target_indices.h"
@@ -14,7 +13,9 @@
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
+#include "core/model/reference_objects.h"
 #include "core/transient.h"
+#include "dsgmodel/geometry3.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
 #include "idl/workfeatures/work_points.h"
@@ -62,12 +63,9 @@ HRESULT CKxModelDatumTarget::get_TargetPoint(IDispatch** result) {
   KX_CLEAR_OUT(result);
   DUx3daDatumTargetConstraint* target = nullptr;
   KX_TRY(GetTarget(target));
-  const std::vector<DUx3daAnchorPoint*> anchors = target->GetAnchors();
-  KX_REQUIRE(!anchors.empty() && target->GetTargetGeometry(), E_FAIL);
-  CComPtr<IKxComponentOccurrence> occurrence;
-  KX_TRY(Kx3daUtil::GetAnchorOccurrence(this, 0, &occurrence));
-  CComVariant where;
-  return Kx3daUtil::GetAnchorGeometry(Factory(), occurrence, anchors.front(), result, &where);
+  auto* point = KxMetaCast<RDxPoint3>(target->GetTargetGeometry());
+  KX_REQUIRE(point, E_FAIL);
+  return KxGetPoint3Object(point, Factory(), Occurrence(), result);
 }
 
 // A sketch or work point is taken as an intent of the point itself.

@@ -16,12 +16,27 @@
 
 namespace {
 
-bool IsAreaKind(LONG kind) {
+// What a step of a copy gives: exhausted memory as such, any other failure as a refusal.
+HRESULT CopyStep(HRESULT result) {
+  return SUCCEEDED(result) || result == E_OUTOFMEMORY ? result : E_FAIL;
+}
+
+// A held array's copy of a client's: E_FAIL for one of another type.
+template <class Element>
+HRESULT CopyTargetArray(SAFEARRAY* given, CComSafeArray<Element>& held) {
+  CComSafeArray<Element> copy;
+  const HRESULT copied = copy.CopyFrom(given);
+  KX_REQUIRE(SUCCEEDED(copied), copied == E_OUTOFMEMORY ? copied : E_FAIL);
+  held = std::move(copy);
+  return S_OK;
+}
+
+bool IsTargetAreaKind(LONG kind) {
   return kind == kCircularAreaDatumTarget || kind == kRectangularAreaDatumTarget;
 }
 
 // The second value of a rectangle's size: a number, which must be above 0.
-HRESULT ReadSecondSize(const VARIANT& given, double& value) {
+HRESULT ReadTargetSecondSize(const VARIANT& given, double& value) {
   switch (given.vt) {
     case VT_I2:
       value = given.iVal;
@@ -42,14 +57,14 @@ HRESULT ReadSecondSize(const VARIANT& given, double& value) {
 }
 
 // The size values that `SetAreaSize` gives, checked: one for a circle, two for a rectangle.
-HRESULT ReadAreaSize(LONG kind, double valueOne, const VARIANT& valueTwo,
-                     std::vector<double>& values) {
-  KX_REQUIRE(IsAreaKind(kind), E_FAIL);
+HRESULT ReadTargetAreaSize(LONG kind, double valueOne, const VARIANT& valueTwo,
+                           std::vector<double>& values) {
+  KX_REQUIRE(IsTargetAreaKind(kind), E_FAIL);
   KX_REQUIRE(valueOne > 0, E_INVALIDARG);
   values = {valueOne};
   if (kind == kRectangularAreaDatumTarget) {
     double second = 0;
-    KX_TRY(ReadSecondSize(valueTwo, second));
+    KX_TRY(ReadTargetSecondSize(valueTwo, second));
     values.push_back(second);
   }
   return S_OK;
@@ -264,7 +279,7 @@ HRESULT CKxModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT val
   DatumTargetTypeEnum type = kPointDatumTarget;
   KX_REQUIRE(SUCCEEDED(get_TargetType(&type)), E_FAIL);
   std::vector<double> values;
-  KX_TRY(ReadAreaSize(type, valueOne, valueTwo, values));
+  KX_TRY(ReadTargetAreaSize(type, valueOne, valueTwo, values));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   KX_REQUIRE(!datum->GetTargets().empty(), E_FAIL);
@@ -276,10 +291,7 @@ HRESULT CKxModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT val
   KX_REQUIRE(texts.size() == values.size(), E_FAIL);
   auto* service = KxGetInterface<IKxGdtService>(datum);
   KX_REQUIRE(service, E_FAIL);
-  for (std::size_t at = 0; at < texts.size(); ++at) {
-    KX_TRY(service->SetTargetSize(*datum, texts[at], at == 1));
-  }
-  return S_OK;
+  return service->SetTargetAreaSize(*datum, texts);
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::get_ApplicationDispatch(IDispatch** result) {
@@ -348,10 +360,7 @@ HRESULT CKxTransientModelDatumTargetsDefinition::get_TargetIndices(SAFEARRAY** r
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::put_TargetIndices(SAFEARRAY* indices) {
-  CComSafeArray<LONG> copy;
-  KX_REQUIRE(SUCCEEDED(copy.CopyFrom(indices)), E_FAIL);
-  indices_ = std::move(copy);
-  return S_OK;
+  return CopyTargetArray(indices, indices_);
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::get_TargetType(DatumTargetTypeEnum* type) {
@@ -386,10 +395,7 @@ HRESULT CKxTransientModelDatumTargetsDefinition::GetValues(LONG kind,
 HRESULT CKxTransientModelDatumTargetsDefinition::SetValues(LONG kind, SAFEARRAY* given,
                                                            CComSafeArray<double>& values) {
   KX_REQUIRE(type_ == kind, E_FAIL);
-  CComSafeArray<double> copy;
-  KX_REQUIRE(SUCCEEDED(copy.CopyFrom(given)), E_FAIL);
-  values = std::move(copy);
-  return S_OK;
+  return CopyTargetArray(given, values);
 }
 
 HRESULT CKxTransientModelDatumTargetsDefinition::get_AreaDiameters(SAFEARRAY** result) {
@@ -420,7 +426,7 @@ HRESULT CKxTransientModelDatumTargetsDefinition::put_AreaHeights(SAFEARRAY* heig
 // before, since they are resized, not made.
 HRESULT CKxTransientModelDatumTargetsDefinition::SetAreaSize(double valueOne, VARIANT valueTwo) {
   std::vector<double> values;
-  KX_TRY(ReadAreaSize(type_, valueOne, valueTwo, values));
+  KX_TRY(ReadTargetAreaSize(type_, valueOne, valueTwo, values));
   LONG count = 0;
   KX_REQUIRE(points_ && SUCCEEDED(points_->get_Count(&count)), E_FAIL);
   KX_REQUIRE(valuesOne_ && (values.size() == 1 || valuesTwo_), E_FAIL);
@@ -457,22 +463,23 @@ HRESULT KxCopyDatumTargetsDefinition(ModelDatumTargetsDefinition& source,
   ModelDatumTargetsDefinition& target = *copy;
   for (const auto& [get, put] : collections) {
     CComPtr<ObjectCollection> items;
-    KX_REQUIRE(SUCCEEDED((source.*get)(&items)), E_FAIL);
-    KX_REQUIRE(SUCCEEDED((target.*put)(items)), E_FAIL);
+    KX_TRY(CopyStep((source.*get)(&items)));
+    KX_TRY(CopyStep((target.*put)(items)));
   }
   CComSafeArray<LONG> indices;
-  KX_REQUIRE(SUCCEEDED(source.get_TargetIndices(&indices)), E_FAIL);
+  KX_TRY(CopyStep(source.get_TargetIndices(&indices)));
   KX_REQUIRE(IsSafeArrayVector(indices, VT_I4), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(target.put_TargetIndices(indices)), E_FAIL);
+  KX_TRY(CopyStep(target.put_TargetIndices(indices)));
   DatumTargetTypeEnum type = kPointDatumTarget;
-  KX_REQUIRE(SUCCEEDED(source.get_TargetType(&type)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(target.put_TargetType(type)), E_FAIL);
+  KX_TRY(CopyStep(source.get_TargetType(&type)));
+  KX_TRY(CopyStep(target.put_TargetType(type)));
   CComBSTR label;
-  KX_REQUIRE(SUCCEEDED(source.get_DatumLabel(&label)), E_FAIL);
+  KX_TRY(CopyStep(source.get_DatumLabel(&label)));
   if (!label) {
     label = CComBSTR(L"");
   }
-  KX_REQUIRE(SUCCEEDED(target.put_DatumLabel(label)), E_FAIL);
+  KX_REQUIRE(label, E_OUTOFMEMORY);
+  KX_TRY(CopyStep(target.put_DatumLabel(label)));
   using Sizes = HRESULT (ModelDatumTargetsDefinition::*)(SAFEARRAY**);
   using SetSizes = HRESULT (ModelDatumTargetsDefinition::*)(SAFEARRAY*);
   std::vector<std::pair<Sizes, SetSizes>> sizes;
@@ -487,9 +494,9 @@ HRESULT KxCopyDatumTargetsDefinition(ModelDatumTargetsDefinition& source,
   }
   for (const auto& [get, put] : sizes) {
     CComSafeArray<double> values;
-    KX_REQUIRE(SUCCEEDED((source.*get)(&values)), E_FAIL);
+    KX_TRY(CopyStep((source.*get)(&values)));
     KX_REQUIRE(IsSafeArrayVector(values, VT_R8), E_INVALIDARG);
-    KX_REQUIRE(SUCCEEDED((target.*put)(values)), E_FAIL);
+    KX_TRY(CopyStep((target.*put)(values)));
   }
   return KxHandOut(copy, result);
 }

@@ -2,17 +2,24 @@
 
 #include "annotations/core/hub.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/datums/datum_definitions.h"
 #include "annotations/gdt/datums/datum_targets.h"
 #include "apikit/get_value.h"
+#include "core/factory/private_factory.h"
 #include "idl/annotations/composite.h"
 #include "idl/annotations/gdt/datums.h"
 
 HRESULT CKxModelDatum::get_Definition(ModelDatumDefinition** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  return KxHandOutMade(definition_.GetOrCreate<CKxModelDatumDefinition>(*this),
+                       KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxModelDatum::put_Definition(ModelDatumDefinition*) {
+// Only a definition in memory describes targets to make; the live one reads them anew after.
+HRESULT CKxModelDatum::put_Definition(ModelDatumDefinition* definition) {
+  KX_REQUIRE(dynamic_cast<CKxTransientModelDatumDefinition*>(KxObject::From(definition)),
+             E_INVALIDARG);
+  KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "annotations/core/annotation_base.h"
+#include "annotations/core/internal_names.h"
 #include "annotations/core/lookups.h"
 #include "annotations/core/value_maps.h"
 #include "apikit/early_return.h"
@@ -107,6 +108,29 @@ HRESULT KxMadeGdtLine::Edit(const KxGdtRowChange& change) {
     KX_REQUIRE(index < data.rows.size(), E_FAIL);
     return change(data.rows[index]);
   });
+}
+
+HRESULT KxMadeGdtLine::GetInternalName(BSTR* result) const {
+  KX_CLEAR_OUT(result);
+  const auto* line = line_.As<DUx3daGDTLine>();
+  KX_REQUIRE(line, E_FAIL);
+  OLECHAR text[40] = {};
+  StringFromGUID2(line->GetPersistentId().GetGUID(), text, 40);
+  *result = SysAllocString(text);
+  return *result ? S_OK : E_OUTOFMEMORY;
+}
+
+HRESULT KxMadeGdtLine::SetInternalName(const VARIANT& options, const VARIANT& name) {
+  UTxGUID id;
+  id.Randomize();
+  Kx3daUtil::GetSuppliedInternalName(options, name, id);
+  std::size_t index = 0;
+  KX_TRY(GetIndex(index));
+  DUx3daGDTConstraint* frame = nullptr;
+  KX_TRY(GetFrame(frame_, frame));
+  IKxGdtService* service = KxGetInterface<IKxGdtService>(frame);
+  KX_REQUIRE(service, E_FAIL);
+  return service->SetLinePersistentId(*frame, id, index);
 }
 
 CCalvoraPvtFactory* KxMadeGdtLine::Factory() const {

@@ -68,6 +68,11 @@ class KxMadeGdtLine final : public KxGdtLine {
 
   // The line's 0-based place among its frame's lines; E_FAIL as for an edit.
   HRESULT GetIndex(std::size_t& index) const;
+  // The line's persistent id in registry form; E_FAIL while the line is gone.
+  HRESULT GetInternalName(BSTR* result) const;
+  // A new persistent id for the line: drawn at random, unless the options name one (see the
+  // annotations' internal names).
+  HRESULT SetInternalName(const VARIANT& options, const VARIANT& name);
 
  private:
   RSeFatTransactedRef line_;

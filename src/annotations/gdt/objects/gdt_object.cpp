@@ -51,8 +51,7 @@ HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
   if (label.empty()) {
     label = node->GetName();
   }
-  KX_REQUIRE(SUCCEEDED(CopyToBstr(label, name)), E_FAIL);
-  return S_OK;
+  return CopyToBstr(label, name);
 }
 
 HRESULT CKxGdtObjectBase::put_Name(BSTR name) {

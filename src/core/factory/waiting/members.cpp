@@ -22,7 +22,3 @@ HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
 HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID, void**) {
   return KxNotYetAvailable(kDimensionsAndGdt);
 }
-
-HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID, void**) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
-}

@@ -1,0 +1,3 @@
+#include "annomodel/gdt_styles.h"
+
+RSE_DEFINE_OBJECT(DUxFeatureControlFrameStyle);

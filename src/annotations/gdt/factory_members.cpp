@@ -1,0 +1,11 @@
+// What the host asks of the private factory about GD&T.
+
+#include "annotations/gdt/datums/datum_features.h"
+#include "core/factory/private_factory.h"
+
+HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID iid, void** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<CKxModelDatumFeaturesEnumerator> features = KxGetModelDatumFeatures(*this);
+  KX_REQUIRE(features, E_FAIL);
+  return KxHandOut(features, iid, result);
+}

@@ -1,0 +1,123 @@
+#include "annotations/gdt/fcf/drf_lookups.h"
+
+#include "annosvc/gdt_service.h"
+#include "annotations/core/value_maps.h"
+#include "annotations/gdt/fcf/gdt_lines.h"
+#include "apikit/early_return.h"
+#include "core/arguments/objects.h"
+#include "idl/annotations/gdt/tolerance_features.h"
+#include "objstore/services.h"
+#include "paramcore/fragment.h"
+
+namespace Kx3daUtil {
+
+DUx3daDatumFeature* GetDatumFeatureOf(const DUx3daDatumNameState* state) {
+  if (!state || !state->GetFragment()) {
+    return nullptr;
+  }
+  for (DUx3daDatumFeature* feature : DUx3daDatumFeaturesOf(*state->GetFragment())) {
+    if (feature->GetNameState() == state) {
+      return feature;
+    }
+  }
+  return nullptr;
+}
+
+HRESULT GetDrfDatums(const DUx3daDRF* drf, DUx3daDRF::Features& features,
+                     DUx3daDRF::Modifiers& modifiers, ZmGeMatrix3d& matrix) {
+  features = {};
+  modifiers = {};
+  if (!drf) {
+    return S_OK;
+  }
+  for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
+    features[slot] = drf->GetFeature(slot);
+  }
+  modifiers = drf->GetModifiers();
+  matrix = drf->GetMatrix();
+  return S_OK;
+}
+
+HRESULT FindDrfOfDatumFeatures(const RDxFragment& fragment, const DUx3daDRF::Features& features,
+                               const DUx3daDRF::Modifiers& modifiers, DUx3daDRF*& found) {
+  found = DUx3daFindDatumReferenceFrame(fragment, features, modifiers);
+  return S_OK;
+}
+
+HRESULT FindDrfOfDatums(const RDxFragment& fragment, const KxDrfDatums& datums,
+                        const KxDrfSymbols& symbols, DUx3daDRF*& found) {
+  DUx3daDRF::Features features;
+  DUx3daDRF::Modifiers modifiers{};
+  for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
+    features[slot] = GetDatumFeatureOf(datums[slot]);
+    modifiers[slot] = symbols[slot];
+  }
+  return FindDrfOfDatumFeatures(fragment, features, modifiers, found);
+}
+
+HRESULT FindDrfOfDatumIdentifiers(const RDxFragment& fragment,
+                                  const std::array<IDispatch*, DUx3daDRF::kSlots>& identifiers,
+                                  const std::array<LONG, DUx3daDRF::kSlots>& modifiers,
+                                  DUx3daDRF*& found) {
+  found = nullptr;
+  KxDrfDatums datums{};
+  KxDrfSymbols symbols{};
+  for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
+    if (identifiers[slot]) {
+      KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(identifiers[slot], datums[slot])), E_FAIL);
+    }
+    symbols[slot] = static_cast<std::int32_t>(ToInternalGdtSymbol(modifiers[slot]));
+  }
+  return FindDrfOfDatums(fragment, datums, symbols, found);
+}
+
+HRESULT ReplaceDrfDatum(const DUx3daDRF& drf, std::size_t slot, const DUx3daDatumNameState* state,
+                        DUx3daDRF*& found) {
+  found = nullptr;
+  KX_REQUIRE(slot < DUx3daDRF::kSlots, E_FAIL);
+  DUx3daDRF::Features features = drf.GetFeatures();
+  features[slot] = GetDatumFeatureOf(state);
+  return FindDrfOfDatumFeatures(*drf.GetFragment(), features, drf.GetModifiers(), found);
+}
+
+HRESULT ReplaceDrfModifier(const DUx3daDRF& drf, std::size_t slot, std::int32_t symbol,
+                           DUx3daDRF*& found) {
+  found = nullptr;
+  KX_REQUIRE(slot < DUx3daDRF::kSlots, E_FAIL);
+  DUx3daDRF::Modifiers modifiers = drf.GetModifiers();
+  modifiers[slot] = symbol;
+  return FindDrfOfDatumFeatures(*drf.GetFragment(), drf.GetFeatures(), modifiers, found);
+}
+
+HRESULT EditDrfSlot(DUx3daDRF& drf, std::size_t slot,
+                    std::optional<const DUx3daDatumNameState*> state,
+                    std::optional<std::int32_t> symbol) {
+  KX_REQUIRE(slot < DUx3daDRF::kSlots, E_FAIL);
+  IKxGdtService* service = KxGetInterface<IKxGdtService>(&drf);
+  KX_REQUIRE(service, E_FAIL);
+  KxDatumReferenceFrameRecord record{drf.GetFeatures(), drf.GetModifiers(), drf.GetMatrix(),
+                                     drf.GetLabel()};
+  if (state) {
+    record.features[slot] = GetDatumFeatureOf(*state);
+  }
+  if (symbol) {
+    record.modifiers[slot] = *symbol;
+  }
+  return service->RedefineDatumReferenceFrame(drf, record);
+}
+
+HRESULT GetDatumFeatureOfToleranceFeature(IUnknown* feature, DUx3daDatumFeature*& datum) {
+  datum = nullptr;
+  if (!feature) {
+    return S_OK;
+  }
+  KX_REQUIRE(KxAnswers(feature, IidOf<ModelToleranceFeature>()), E_FAIL);
+  DUx3daToleranceFeature* internal = nullptr;
+  KX_REQUIRE(SUCCEEDED(KxResolveNode(feature, internal)), E_FAIL);
+  const std::vector<DUx3daDatumFeature*> features = internal->GetDatumFeatures();
+  KX_REQUIRE(!features.empty(), E_FAIL);
+  datum = features.front();
+  return S_OK;
+}
+
+}  // namespace Kx3daUtil

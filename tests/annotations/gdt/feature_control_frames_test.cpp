@@ -1,0 +1,262 @@
+// Feature control frames as clients see them: made from a definition of rows, read and edited
+// through their live definition and rows, which follow edits and undo.
+
+#include "idl/annotations/gdt/feature_control_frames.h"
+#include "annotations/annotation_test.h"
+#include "annotations/gdt/feature_control_frames_scene.h"
+#include "annotations/gdt/host_block_entities.h"
+#include "idl/annotations/gdt/codes.h"
+#include "support/transients.h"
+
+namespace {
+
+// A text getter that answers with no string at all.
+bool FrameTextIsNone(const Late& text) {
+  const CComVariant value = text.Value();
+  return SUCCEEDED(text.Result()) && value.vt == VT_BSTR && value.bstrVal == nullptr;
+}
+
+class FeatureControlFramesTest : public AnnotationTest {
+ protected:
+  Late Frames() const { return Annotations()(L"FeatureControlFrames"); }
+  Late Definition() const { return FrameDefinitionOnTop(part_, *solid_); }
+  Late AddFrame() const { return Frames()(L"Add", Definition()); }
+  Late Point(double x, double y, double z) const { return Late(host_.p)(L"Point", x, y, z); }
+  // A datum identifier on the bottom, of the next free label.
+  Late AddIdentifier() const {
+    const Late identifiers = Annotations()(L"DatumIdentifiers");
+    const Late bottom(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1})));
+    const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", bottom);
+    return identifiers(
+        L"Add", identifiers(L"CreateDefinition", Document()(L"CreateGeometryIntent", bottom), plane,
+                            Point(2, -1, 0)));
+  }
+
+  RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
+};
+
+TEST_F(FeatureControlFramesTest, AFrameIsMadeFromItsRowsAndReadBack) {
+  EXPECT_EQ(Frames()(L"Type").Integer(), kModelFeatureControlFramesObject);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 0);
+  const Late definition = Definition();
+  EXPECT_EQ(definition(L"Type").Integer(), kModelFeatureControlFrameDefinitionObject);
+  EXPECT_EQ(definition(L"Rows")(L"Count").Integer(), 1);
+  const Late frame = Frames()(L"Add", definition);
+  ASSERT_OK(frame.Result());
+  EXPECT_EQ(frame(L"Type").Integer(), kModelFeatureControlFrameObject);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(Frames()(L"Item", LONG{1}).Object(), frame.Object()));
+
+  const Late live = frame(L"Definition");
+  EXPECT_TRUE(IsSameObject(live.Object(), frame(L"Definition").Object()));
+  EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), frame.Object()));
+  const Late rows = live(L"Rows");
+  EXPECT_EQ(rows(L"Type").Integer(), kModelFeatureControlFrameRowsObject);
+  ASSERT_EQ(rows(L"Count").Integer(), 1);
+  const Late row = rows(L"Item", LONG{1});
+  EXPECT_EQ(row(L"Type").Integer(), kModelFeatureControlFrameRowObject);
+  EXPECT_TRUE(IsSameObject(rows(L"Item", LONG{1}).Object(), row.Object()));
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_EQ(row(L"GeometricCharacteristic").Integer(), 16);
+  EXPECT_EQ(row(L"MaterialCondition").Integer(), kMaximumMaterialGdtSymbol);
+  EXPECT_EQ(row(L"TolerancePrecision").Integer(), 2);
+  EXPECT_EQ(row(L"PrimaryDatum").Object(), nullptr);
+  EXPECT_HR(row(L"DatumReferenceFrame").Result(), E_INVALIDARG);
+  EXPECT_HR(row(L"ProjectedZoneValue").Result(), E_FAIL);
+  EXPECT_TRUE(FrameTextIsNone(live(L"Notes")));
+  EXPECT_EQ(live(L"NoteText").Text(), std::wstring());
+  for (const LONG index : {0, 2}) {
+    EXPECT_HR(rows(L"Item", index).Result(), E_INVALIDARG) << index;
+  }
+}
+
+// A row refers to a datum identifier, which it hands back; the frame's deletion and its undo
+// take the row with it.
+TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndUndo) {
+  const Late identifier = AddIdentifier();
+  ASSERT_OK(identifier.Result());
+  const Late definition = Frames()(
+      L"CreateDefinition",
+      Document()(L"CreateGeometryIntent",
+                 Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})))),
+      Annotations()(L"CreateAnnotationPlaneDefinition",
+                    Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})))),
+      Point(3, 1, 2));
+  const Late rows = definition(L"Rows");
+  ASSERT_OK(rows(L"AddWithDatums", LONG{16}, 0.1, LONG{kNoGdtSymbol},
+                 LONG{kMaximumMaterialGdtSymbol}, identifier, LONG{kNoGdtSymbol}, NotPassed(),
+                 LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+                .Result());
+  EXPECT_HR(rows(L"Add", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{0x19704}, NotPassed()).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(
+      rows(L"AddWithDatums", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed(),
+           LONG{kNoGdtSymbol}, identifier, LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+
+  const Late frame = Frames()(L"Add", definition);
+  ASSERT_OK(frame.Result());
+  EXPECT_EQ(frame(L"Type").Integer(), kModelFeatureControlFrameObject);
+  const Late row = frame(L"Definition")(L"Rows")(L"Item", LONG{1});
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_EQ(row(L"GeometricCharacteristic").Integer(), 16);
+  EXPECT_EQ(row(L"MaterialCondition").Integer(), kMaximumMaterialGdtSymbol);
+  EXPECT_TRUE(IsSameObject(row(L"PrimaryDatum").Object(), identifier.Object()));
+  EXPECT_EQ(row(L"SecondaryDatum").Object(), nullptr);
+  ASSERT_OK(row.Put(L"PrimaryDatumModifier", LONG{kLeastMaterialGdtSymbol}));
+  EXPECT_EQ(row(L"PrimaryDatumModifier").Integer(), kLeastMaterialGdtSymbol);
+  ASSERT_OK(row.Put(L"SecondaryCoDatum", identifier));
+  EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
+  const Late face(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  EXPECT_HR(row.Put(L"TertiaryDatum", face), E_FAIL);
+
+  // A copy of the made frame names the same datums.
+  const Late copy = frame(L"Definition")(L"Copy")(L"Rows")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(copy(L"PrimaryDatum").Object(), identifier.Object()));
+  EXPECT_EQ(copy(L"PrimaryDatumModifier").Integer(), kLeastMaterialGdtSymbol);
+
+  ASSERT_OK(frame(L"Delete").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 0);
+  EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
+}
+
+// Every edit of a row keeps its line, so the row that a client holds follows edits and undo.
+TEST_F(FeatureControlFramesTest, ARowsEditsFollowUndoAndItsLineKeepsItsName) {
+  const Late row = AddFrame()(L"Definition")(L"Rows")(L"Item", LONG{1});
+  const std::wstring name = row(L"InternalName").Text();
+  ASSERT_OK(row.Put(L"Tolerance", 0.2));
+  ASSERT_OK(row.Put(L"TangentPlane", true));
+  ASSERT_OK(row.Put(L"ProjectedZoneValue", 1.5));
+  EXPECT_TRUE(row(L"ProjectedZone").Flag());
+  EXPECT_DOUBLE_EQ(row(L"ProjectedZoneValue").Number(), 1.5);
+  ASSERT_OK(row.Put(L"OffsetUZPrecision", short{4}));
+  EXPECT_FALSE(row(L"OffsetUZ").Flag());
+  EXPECT_EQ(row(L"OffsetUZPrecision").Integer(), 4);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+  EXPECT_EQ(row(L"InternalName").Text(), name);
+  EXPECT_HR(row.Put(L"Tolerance", -0.1), E_FAIL);
+  EXPECT_HR(row.Put(L"MaterialCondition", LONG{0x19704}), E_INVALIDARG);
+  EXPECT_EQ(row(L"MaterialCondition").Integer(), kMaximumMaterialGdtSymbol);
+
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_OK(Document()(L"Undo").Result());
+  }
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+  EXPECT_FALSE(row(L"TangentPlane").Flag());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_EQ(row(L"InternalName").Text(), name);
+}
+
+TEST_F(FeatureControlFramesTest, RowsComeAndGoUpToThreeAndTheLastStays) {
+  const Late frame = AddFrame();
+  const Late rows = frame(L"Definition")(L"Rows");
+  const Late first = rows(L"Item", LONG{1});
+  const Late second =
+      rows(L"Add", LONG{2}, 0.3, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed());
+  ASSERT_OK(second.Result());
+  EXPECT_TRUE(IsSameObject(rows(L"Item", LONG{2}).Object(), second.Object()));
+  ASSERT_OK(rows(L"AddWithDatums", LONG{4}, 0.4, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol},
+                 NotPassed(), LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(),
+                 LONG{kNoGdtSymbol})
+                .Result());
+  EXPECT_HR(
+      rows(L"Add", LONG{8}, 0.5, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed()).Result(),
+      E_FAIL);
+  EXPECT_EQ(rows(L"Count").Integer(), 3);
+
+  ASSERT_OK(first(L"Delete").Result());
+  EXPECT_EQ(rows(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(rows(L"Item", LONG{1}).Object(), second.Object()));
+  EXPECT_HR(first(L"Tolerance").Result(), E_FAIL);
+  ASSERT_OK(rows(L"Item", LONG{2})(L"Delete").Result());
+  EXPECT_HR(second(L"Delete").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(rows(L"Count").Integer(), 3);
+  EXPECT_DOUBLE_EQ(first(L"Tolerance").Number(), 0.1);
+}
+
+// An object that is neither a datum identifier nor a frame of datums is refused, and no row is
+// made; only a parameter not passed is missing.
+TEST_F(FeatureControlFramesTest, RowsRefuseObjectsOfAnotherKind) {
+  const Late face(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  const Late frame = AddFrame();
+  for (const Late& rows : {Definition()(L"Rows"), frame(L"Definition")(L"Rows")}) {
+    const LONG before = rows(L"Count").Integer();
+    EXPECT_HR(rows(L"Add", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, face).Result(),
+              E_INVALIDARG);
+    EXPECT_HR(
+        rows(L"AddWithDatums", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, face,
+             LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+            .Result(),
+        E_INVALIDARG);
+    EXPECT_HR(rows(L"Add", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{0x19704}, NotPassed()).Result(),
+              E_INVALIDARG);
+    EXPECT_EQ(rows(L"Count").Integer(), before);
+    ASSERT_OK(rows(L"Add", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol},
+                   Late(static_cast<IDispatch*>(nullptr)))
+                  .Result());
+  }
+}
+
+// The frame's own settings are written with its lines, and a copy carries them to a new frame.
+TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"BetweenText1", L"A"));
+  ASSERT_OK(definition.Put(L"BetweenText2", L"B"));
+  ASSERT_OK(definition.Put(L"BetweenSymbol", LONG{kBetweenGdtSymbol}));
+  ASSERT_OK(definition.Put(L"ShowAssociativeFacesQuantity", true));
+  ASSERT_OK(definition.Put(L"Notes", L"2X"));
+  EXPECT_HR(definition.Put(L"BetweenSymbol", LONG{kMaximumMaterialGdtSymbol}), E_INVALIDARG);
+  const Late live = Frames()(L"Add", definition)(L"Definition");
+  EXPECT_EQ(live(L"BetweenText1").Text(), L"A");
+  EXPECT_EQ(live(L"BetweenText2").Text(), L"B");
+  EXPECT_EQ(live(L"BetweenSymbol").Integer(), kBetweenGdtSymbol);
+  EXPECT_TRUE(live(L"ShowAssociativeFacesQuantity").Flag());
+  EXPECT_EQ(live(L"Notes").Text(), L"2X");
+  EXPECT_TRUE(FrameTextIsNone(live(L"TopNotes")));
+
+  ASSERT_OK(live.Put(L"MergeSymbol", false));
+  EXPECT_TRUE(live(L"MergeSymbolOverridden").Flag());
+  ASSERT_OK(live.Put(L"TopNotes", L"X"));
+  ASSERT_OK(live.Put(L"AllAround", true));
+  EXPECT_EQ(live(L"LeaderProfile").Integer(), kAllAroundLeaderProfile);
+  EXPECT_HR(live.Put(L"LeaderProfile", LONG{kNoLeaderProfile}), E_FAIL);
+
+  const Late copy = live(L"Copy");
+  EXPECT_EQ(copy(L"Rows")(L"Count").Integer(), 1);
+  EXPECT_EQ(copy(L"TopNotes").Text(), L"X");
+  EXPECT_EQ(copy(L"LeaderProfile").Integer(), kAllAroundLeaderProfile);
+  const Late again = copy(L"Copy");
+  ASSERT_OK(again(L"Rows")(L"Item", LONG{1}).Put(L"TolerancePrecision", short{3}));
+  const Late made = Frames()(L"Add", again)(L"Definition");
+  EXPECT_EQ(made(L"BetweenSymbol").Integer(), kBetweenGdtSymbol);
+  EXPECT_EQ(made(L"TopNotes").Text(), L"X");
+  EXPECT_EQ(made(L"Rows")(L"Item", LONG{1})(L"TolerancePrecision").Integer(), 3);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 2);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
+// Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.
+TEST_F(FeatureControlFramesTest, ADeletedFrameFailsAndUndoBringsItBack) {
+  const Late frame = AddFrame();
+  const Late row = frame(L"Definition")(L"Rows")(L"Item", LONG{1});
+  ASSERT_OK(row.Put(L"Tolerance", 0.2));
+  ASSERT_OK(frame(L"Delete").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 0);
+  EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
+  EXPECT_HR(row.Put(L"Tolerance", 0.3), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+}
+
+}  // namespace

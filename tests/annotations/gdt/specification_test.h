@@ -87,16 +87,16 @@ class SpecificationTest : public AnnotationTest {
     return frame->DataLines().at(index)->GetData();
   }
 
-  // The specifications of a new frame's definition in memory, on the block's top.
-  Late TransientSpecifications() const {
+  // A new frame's definition in memory, on the block's top, and its specifications.
+  Late TransientDefinition() const {
     const Late top = block_(L"Faces")(L"Item", LONG{2});
     const Late point = Late(host_.p)(L"Point", 1.0, 1.0, 4.0);
-    const Late definition = Annotations()(L"FeatureControlFrames")(
+    return Annotations()(L"FeatureControlFrames")(
         L"CreateDefinition", Document()(L"CreateGeometryIntent", top, point),
         Annotations()(L"CreateAnnotationPlaneDefinition", top),
         Late(host_.p)(L"Point", 3.0, 1.0, 4.0));
-    return definition(L"Specifications");
   }
+  Late TransientSpecifications() const { return TransientDefinition()(L"Specifications"); }
 
   // A new part's drafting standard is of type 1 (group B); 7 is of group A.
   void UseStandard(int code) const {

@@ -1,6 +1,7 @@
 // The specifications of a frame's lines: a made frame's read its lines and change them in one
 // edit each, following undo; a definition's in memory hold rows of their own.
 
+#include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/specification_test.h"
 #include "idl/annotations/gdt/feature_control_frames.h"
 
@@ -198,6 +199,77 @@ TEST_F(SpecificationsTest, TheSecondToleranceAndTheMergeSymbolAreThereWhenAsked)
 
   ASSERT_OK(SpecificationsOf(frame)(L"Item", LONG{1}).Put(L"HasSecondTolerance", false));
   EXPECT_FALSE(LineOf(frame).HasSecondTolerance());
+}
+
+// A frame made from rows has one specification per row: what either changes, the other reads.
+TEST_F(SpecificationsTest, AMadeFramesRowsAndSpecificationsAreItsLines) {
+  const Late definition = TransientDefinition();
+  ASSERT_OK(definition(L"Rows")(L"AddWithDatums", LONG{16}, 0.1, LONG{kNoGdtSymbol},
+                                LONG{kMaximumMaterialGdtSymbol}, IdentifierObject(L"A"),
+                                LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(),
+                                LONG{kNoGdtSymbol})
+                .Result());
+  const Late frame = Annotations()(L"FeatureControlFrames")(L"Add", definition);
+  ASSERT_OK(frame.Result());
+  const Late row = frame(L"Definition")(L"Rows")(L"Item", LONG{1});
+  const Late specification = frame(L"Definition")(L"Specifications")(L"Item", LONG{1});
+  EXPECT_EQ(specification(L"ToleranceMaterialCondition").Integer(), kMaximumMaterialDatumModifier);
+  const Late referenced = specification(L"ReferencedDatums");
+  ASSERT_EQ(referenced(L"Count").Integer(), 1);
+  const Late datums = referenced(L"Item", LONG{1})(L"Datums");
+  ASSERT_EQ(datums(L"Count").Integer(), 1);
+  EXPECT_EQ(ModelObjectOf(datums(L"Item", LONG{1}).Object()),
+            Identifier(L"A")->GetNameState()->GetDatumCollector());
+
+  ASSERT_OK(specification.Put(L"Tolerance", 0.2));
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+  ASSERT_OK(row.Put(L"Tolerance", 0.3));
+  EXPECT_DOUBLE_EQ(specification(L"Tolerance").Number(), 0.3);
+  ASSERT_OK(Document()(L"Undo").Result());
+
+  ASSERT_OK(frame(L"Delete").Result());
+  EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
+  EXPECT_HR(specification(L"Tolerance").Result(), E_FAIL);
+  EXPECT_HR(referenced(L"Count").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Annotations()(L"FeatureControlFrames")(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+  EXPECT_DOUBLE_EQ(specification(L"Tolerance").Number(), 0.2);
+  EXPECT_EQ(referenced(L"Count").Integer(), 1);
+}
+
+// The builder prefers a definition's specifications to its rows, and a copy takes them along.
+TEST_F(SpecificationsTest, ADefinitionWithSpecificationsIsBuiltFromThemAndCopiedWithThem) {
+  const Late definition = TransientDefinition();
+  ASSERT_OK(
+      definition(L"Rows")(L"Add", LONG{1}, 0.9, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed())
+          .Result());
+  const Late specifications = definition(L"Specifications");
+  const Late first = specifications(L"Add", LONG{kSpecificationGroup2}, 16, 0.1);
+  ASSERT_OK(first(L"ReferencedDatums")(L"Add", Datums({L"A", L"B"})).Result());
+  ASSERT_OK(first.Put(L"CombinationModifier1", LONG{kCombinationModifier89}));
+  ASSERT_OK(specifications(L"Add", LONG{kSpecificationGroup0}, 2, 0.2).Result());
+
+  const Late copy = definition(L"Copy");
+  ASSERT_OK(first.Put(L"Tolerance", 0.5));
+  const Late copied = copy(L"Specifications");
+  ASSERT_EQ(copied(L"Count").Integer(), 2);
+  EXPECT_DOUBLE_EQ(copied(L"Item", LONG{1})(L"Tolerance").Number(), 0.1);
+
+  const Late frame = Annotations()(L"FeatureControlFrames")(L"Add", copy);
+  ASSERT_OK(frame.Result());
+  auto* made = KxMetaCast<DUx3daGDTConstraint>(ModelObjectOf(frame.Object()));
+  ASSERT_TRUE(made);
+  ASSERT_EQ(made->DataLines().size(), 2u);
+  const DUx3daGDTLineData& line = LineOf(made);
+  EXPECT_EQ(line.specificationGroup, 2);
+  EXPECT_EQ(line.geomCharacteristic, 5);
+  EXPECT_DOUBLE_EQ(line.tolerance, 0.1);
+  EXPECT_EQ(line.combinationModifiers, (std::vector<std::int32_t>{89, 0}));
+  ASSERT_EQ(line.datums.size(), 1u);
+  EXPECT_EQ(line.datums[0].first.datum.get(), NameOf(L"A"));
+  EXPECT_EQ(line.datums[0].first.coDatum.get(), NameOf(L"B"));
+  EXPECT_EQ(LineOf(made, 1).geomCharacteristic, 2);
 }
 
 }  // namespace

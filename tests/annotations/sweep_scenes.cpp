@@ -6,6 +6,7 @@
 #include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
 #include "annotations/note_symbols_scene.h"
@@ -17,6 +18,7 @@ std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"DatumIdentifiers", DatumIdentifiersScene},
+      {"DatumReferenceFrames", DatumReferenceFramesScene},
       {"DatumTargets", DatumTargetsScene},
       {"Datums", DatumsScene},
       {"FeatureControlFrames", FeatureControlFramesScene},
@@ -26,6 +28,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
       {"SurfaceTexture", SurfaceTextureScene},
+      {"ToleranceFeatures", ToleranceFeaturesScene},
       {"Welding", WeldingScene},
   };
   return kScenes;

@@ -369,17 +369,27 @@ class GdtService final : public IKxGdtService {
     });
   }
 
-  HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
-                                 const KxToleranceFeatureRecord& record,
+  HRESULT CreateToleranceFeature(RDxComplexTemplate& component, DUx3daToleranceFeature* parent,
+                                 const KxToleranceFeatureRecord& record, const std::wstring& name,
                                  DUx3daToleranceFeature*& feature) override {
     feature = nullptr;
     KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(!parent || Owns(*parent), E_INVALIDARG);
+    for (const RDxConstraint* child : record.children) {
+      KX_REQUIRE(!parent || !child || !IsAncestor(*child, *parent), E_INVALIDARG);
+    }
     RDxFragment& fragment = *component.GetFragment();
     DUx3daToleranceFeature* made = nullptr;
     KX_TRY(component.Transact(L"Create Tolerance Feature", [&] {
       made = fragment.Create<DUx3daToleranceFeature>();
-      made->SetName(fragment.NextName(L"Tolerance Feature"));
-      return WriteFeature(*made, record);
+      made->SetName(name.empty() ? fragment.NextName(L"Tolerance Feature") : name);
+      KX_TRY(WriteFeature(*made, record));
+      if (parent) {
+        std::vector<RDxConstraint*> children = parent->GetChildren();
+        children.push_back(made);
+        parent->SetChildren(children);
+      }
+      return S_OK;
     }));
     feature = made;
     return S_OK;
@@ -400,9 +410,15 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  HRESULT RunToleranceAnalysis(RDxFragment&, int) override { return E_NOTIMPL; }
+  HRESULT GetToleranceAnalysisFlag(RDxFragment&, bool& flag) override {
+    flag = false;
+    return E_NOTIMPL;
+  }
+
   HRESULT CreateDatumReferenceFrame(RDxComplexTemplate& component,
                                     const KxDatumReferenceFrameRecord& record,
-                                    DUx3daDRF*& frame) override {
+                                    const std::wstring& name, DUx3daDRF*& frame) override {
     frame = nullptr;
     KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
     KX_REQUIRE(OwnsAll(record), E_INVALIDARG);
@@ -410,7 +426,7 @@ class GdtService final : public IKxGdtService {
     DUx3daDRF* made = nullptr;
     KX_TRY(component.Transact(L"Create Datum Reference Frame", [&] {
       made = fragment.Create<DUx3daDRF>();
-      made->SetName(fragment.NextName(L"Datum Reference Frame"));
+      made->SetName(name.empty() ? fragment.NextName(L"Datum Reference Frame") : name);
       WriteFrame(*made, record);
       return S_OK;
     }));
@@ -493,8 +509,15 @@ class GdtService final : public IKxGdtService {
     RDxFragment& fragment = *datum.GetFragment();
     for (const UCx3daDatumTargetUtil& util : utils) {
       KX_TRY(CheckTargetUtil(util));
+      RDxNode* geometry = util.datumGeometry;
+      KX_REQUIRE(!geometry || (!geometry->IsDeleted() && geometry->GetFragment() == &fragment &&
+                               KxIsA<RDxPlane, RDxLine3>(geometry)),
+                 E_INVALIDARG);
     }
     for (const UCx3daDatumTargetUtil& util : utils) {
+      if (util.datumGeometry) {
+        datum.SetDatumGeometry(util.datumGeometry);
+      }
       auto* target = fragment.Create<DUx3daDatumTargetConstraint>();
       target->SetName(fragment.NextName(L"Datum Target"));
       target->SetNameState(datum.GetNameState());
@@ -553,9 +576,10 @@ class GdtService final : public IKxGdtService {
 
   HRESULT WriteFeature(DUx3daToleranceFeature& feature,
                        const KxToleranceFeatureRecord& record) const {
-    KX_REQUIRE(
-        record.featureType >= 0 && record.featureType <= DUx3daToleranceFeature::kLastFeatureType,
-        E_INVALIDARG);
+    const long long code =
+        static_cast<long long>(record.featureType) - KxToleranceFeatureRecord::kFirstFeatureType;
+    KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType, E_INVALIDARG);
+    const int type = static_cast<int>(code);
     for (const RDxConstraint* child : record.children) {
       KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
       KX_REQUIRE((KxIsA<DUx3DAnnotation, DUx3daDatumCollector, DUx3daToleranceFeature>(child)),
@@ -573,7 +597,7 @@ class GdtService final : public IKxGdtService {
       KX_REQUIRE(helper, E_INVALIDARG);
       faces.push_back(helper);
     }
-    feature.SetFeatureType(record.featureType);
+    feature.SetFeatureType(type);
     feature.SetClientId(record.clientId);
     feature.SetFaceNodes(faces);
     feature.SetChildren(record.children);
@@ -622,6 +646,7 @@ class GdtService final : public IKxGdtService {
     frame.SetModifiers(record.modifiers);
     frame.SetMatrix(record.matrix);
     frame.SetLabel(record.label);
+    frame.SetClientId(record.clientId);
   }
 
   const RSeDatabase& database_;

@@ -89,6 +89,9 @@ class KX_HOST_API CKxDocument final
   HRESULT get_qFormMember(IDispatch** result) override;
   HRESULT get_MeshFeatureSets(IDispatch** result) override;
   HRESULT get_PointClouds(IDispatch** result) override;
+  HRESULT get_ModelToleranceFeatures(IDispatch** result) override;
+  HRESULT get_ModelDatumReferenceFrames(IDispatch** result) override;
+  HRESULT get_ModelDatumFeatures(IDispatch** result) override;
 
   // The features and the mass of the flat pattern: what the private factory gives in its
   // representation. E_FAIL but in a sheet-metal part.

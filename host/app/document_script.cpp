@@ -220,3 +220,21 @@ HRESULT CKxDocument::get_PointClouds(IDispatch** result) {
   KX_REQUIRE(IsComponent(), E_FAIL);
   return AskFactory(&_IKxCalvoraPvtFactory::GetPointClouds, result);
 }
+
+HRESULT CKxDocument::get_ModelToleranceFeatures(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetModelToleranceFeatures, result);
+}
+
+HRESULT CKxDocument::get_ModelDatumReferenceFrames(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetModelDatumReferenceFrames, result);
+}
+
+HRESULT CKxDocument::get_ModelDatumFeatures(IDispatch** result) {
+  KX_CLEAR_OUT(result);
+  KX_REQUIRE(IsComponent(), E_FAIL);
+  return AskFactory(&_IKxCalvoraPvtFactory::GetModelDatumFeaturesEnumerator, result);
+}

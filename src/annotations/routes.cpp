@@ -3,6 +3,8 @@
 #include "annotations/core/hub.h"
 #include "annotations/gdt/datums/datum_features.h"
 #include "annotations/gdt/datums/model_datum.h"
+#include "annotations/gdt/tolerance/datum_reference_frame.h"
+#include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/planes/annotation_planes.h"
 #include "core/factory/private_factory.h"
 #include "core/factory/routes/areas.h"
@@ -48,10 +50,42 @@ HRESULT AnswerWithDatumFeature(const KxObjectRequest& request) {
   return features->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 
+HRESULT AnswerWithToleranceFeatures(const KxObjectRequest& request) {
+  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(request.factory);
+  KX_REQUIRE(features, E_OUTOFMEMORY);
+  return request.Answer(features);
+}
+
+HRESULT AnswerWithToleranceFeature(const KxObjectRequest& request) {
+  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(request.factory);
+  KX_REQUIRE(features, E_FAIL);
+  return features->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
+HRESULT AnswerWithDatumReferenceFrames(const KxObjectRequest& request) {
+  const CComPtr<CKxModelDatumReferenceFrames> frames =
+      KxGetModelDatumReferenceFrames(request.factory);
+  KX_REQUIRE(frames, E_OUTOFMEMORY);
+  return request.Answer(frames);
+}
+
+HRESULT AnswerWithDatumReferenceFrame(const KxObjectRequest& request) {
+  const CComPtr<CKxModelDatumReferenceFrames> frames =
+      KxGetModelDatumReferenceFrames(request.factory);
+  KX_REQUIRE(frames, E_FAIL);
+  return frames->GetObjectAs(request.object, request.context, request.iid, request.result);
+}
+
 constexpr KxRoute kByReference[] = {
-    {kModelAnnotations, AnswerWithAnnotations},       {kAnnotation, AnswerWithAnnotation},
-    {kAnnotationPlane, AnswerWithPlane, kDirectOnly}, {kDatum, AnswerWithDatum},
+    {kModelAnnotations, AnswerWithAnnotations},
+    {kAnnotation, AnswerWithAnnotation},
+    {kAnnotationPlane, AnswerWithPlane, kDirectOnly},
+    {kDatum, AnswerWithDatum},
     {kDatumFeature, AnswerWithDatumFeature},
+    {kToleranceFeature, AnswerWithToleranceFeature},
+    {kToleranceFeatures, AnswerWithToleranceFeatures},
+    {kDatumReferenceFrame, AnswerWithDatumReferenceFrame},
+    {kDatumReferenceFrames, AnswerWithDatumReferenceFrames},
 };
 
 }  // namespace annotation_routes

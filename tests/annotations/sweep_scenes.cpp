@@ -7,6 +7,7 @@
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "annotations/gdt/specifications_scene.h"
+#include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
 #include "annotations/note_symbols_scene.h"
@@ -18,6 +19,7 @@ std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"DatumIdentifiers", DatumIdentifiersScene},
+      {"DatumReferenceFrames", DatumReferenceFramesScene},
       {"DatumTargets", DatumTargetsScene},
       {"Datums", DatumsScene},
       {"FeatureControlFrames", FeatureControlFramesScene},
@@ -28,6 +30,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"PlaneCandidates", PlaneCandidatesScene},
       {"Specifications", SpecificationsScene},
       {"SurfaceTexture", SurfaceTextureScene},
+      {"ToleranceFeatures", ToleranceFeaturesScene},
       {"Welding", WeldingScene},
   };
   return kScenes;

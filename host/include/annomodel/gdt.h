@@ -239,8 +239,8 @@ struct KX_HOST_API DUx3daGDTLineData {
   DUx3daDatumNameState* GetCoDatum(std::size_t compartment) const;
   std::int32_t GetDatumMod(std::size_t compartment) const;
   std::int32_t GetCoDatumMod(std::size_t compartment) const;
-  // The compartments become the frame's features (primary to tertiary, with their co-datums) and
-  // its modifiers; compartments past the last feature go.
+  // The compartments become the frame's features and modifiers, slot by slot (each datum
+  // followed by its co-datum, primary to tertiary); compartments past the last feature go.
   void TakeDatumsFrom(const DUx3daDRF& drf);
 };
 
@@ -250,6 +250,11 @@ class KX_HOST_API DUx3daGDTLine : public RDxNode {
   RSE_OBJECT(DUx3daGDTLine, RDxNode);
 
   static constexpr double c_NoValue = DUx3daGDTLineData::c_NoValue;
+
+  // A datum's modifier in a frame of datums (0 none, 1 to 3) as the GD&T symbol that a line shows
+  // (0, 17, 16, 15), and back; a symbol that no modifier shows is none.
+  static std::int32_t ConvertDatumModifier(std::int32_t modifier);
+  static std::int32_t ConvertToDatumModifier(std::int32_t symbol);
 
   DUx3daGDTLine() = default;
   explicit DUx3daGDTLine(const UTxGUID& id) : persistentId_(this, id) {}
@@ -375,7 +380,13 @@ class KX_HOST_API DUx3daDRF : public RDxConstraint {
   void SetModifiers(const Modifiers& modifiers) { modifiers_.Set(modifiers); }
   const ZmGeMatrix3d& GetMatrix() const { return *matrix_; }
   void SetMatrix(const ZmGeMatrix3d& matrix) { matrix_.Set(matrix); }
-  const std::wstring& GetLabel() const { return *label_; }
+  // The id of the client that made it; empty for none.
+  const std::wstring& GetClientId() const { return *clientId_; }
+  void SetClientId(std::wstring id) { clientId_.Set(std::move(id)); }
+  // The label that it was given; without one, its datums' labels as they are now, primary to
+  // tertiary, each with its co-datum's after a "-", between "|".
+  std::wstring GetLabel() const;
+  const std::wstring& GetGivenLabel() const { return *label_; }
   void SetLabel(std::wstring label) { label_.Set(std::move(label)); }
 
  private:
@@ -383,6 +394,7 @@ class KX_HOST_API DUx3daDRF : public RDxConstraint {
   RSeField<Modifiers> modifiers_{this};
   RSeField<ZmGeMatrix3d> matrix_{this};
   RSeField<std::wstring> label_{this};
+  RSeField<std::wstring> clientId_{this};
 };
 
 // Faces that are toleranced together, on behalf of some client: its kind (the host's code, 0 to

@@ -39,6 +39,8 @@ struct UCx3daDatumTargetUtil {
   std::wstring widthText;
   std::wstring heightText;
   KxGdtPlacement placement;
+  // The work plane or axis that the datum stands for; null leaves the datum's as it is.
+  RDxNode* datumGeometry = nullptr;
 };
 
 // One line of a frame to write. A row loaded from a line keeps that line, with its identity.
@@ -75,7 +77,10 @@ struct KX_HOST_API UCx3daGDTUtil {
 
 // A tolerance feature to make or redefine.
 struct KxToleranceFeatureRecord {
-  int featureType = 0;
+  // As clients know it: the first kind plus the host's code, 0 to 68.
+  static constexpr int kFirstFeatureType = 0x1B901;
+
+  int featureType = kFirstFeatureType;
   std::vector<MIxENTITY> faces;
   // Annotations, datums and other tolerance features.
   std::vector<RDxConstraint*> children;
@@ -87,7 +92,9 @@ struct KxDatumReferenceFrameRecord {
   DUx3daDRF::Features features;
   DUx3daDRF::Modifiers modifiers{};
   ZmGeMatrix3d matrix;
+  // Empty: the frame's label is made of its datums' labels, and follows them.
   std::wstring label;
+  std::wstring clientId;
 };
 
 // Makes and edits the datums, frames, tolerance features and datum reference frames of one part
@@ -156,9 +163,12 @@ class IKxGdtService {
                                               const KxGdtPlacement& placement,
                                               const UCx3daGDTUtil& util) = 0;
 
-  // A new tolerance feature. Datums among its children get datum features of their own.
+  // A new tolerance feature, the last child of the parent when one is given, with the name or
+  // else the next free one. Datums among its children get datum features of their own.
   virtual HRESULT CreateToleranceFeature(RDxComplexTemplate& component,
+                                         DUx3daToleranceFeature* parent,
                                          const KxToleranceFeatureRecord& record,
+                                         const std::wstring& name,
                                          DUx3daToleranceFeature*& feature) = 0;
   // Its kind, faces, children and client become those given; the datum features of datums that
   // are no longer children go, those of new ones are made.
@@ -166,10 +176,15 @@ class IKxGdtService {
                                            const KxToleranceFeatureRecord& record) = 0;
   // Stores the status that a client gives; the host analyses nothing.
   virtual HRESULT SetConstrainedStatus(DUx3daToleranceFeature& feature, int status) = 0;
+  // The tolerance analysis of the document of the root fragment, in its three steps (1 to 3),
+  // and the flag that it leaves. The reference host has none: E_NOTIMPL.
+  virtual HRESULT RunToleranceAnalysis(RDxFragment& root, int step) = 0;
+  virtual HRESULT GetToleranceAnalysisFlag(RDxFragment& root, bool& flag) = 0;
 
+  // With the name or else the next free one.
   virtual HRESULT CreateDatumReferenceFrame(RDxComplexTemplate& component,
                                             const KxDatumReferenceFrameRecord& record,
-                                            DUx3daDRF*& frame) = 0;
+                                            const std::wstring& name, DUx3daDRF*& frame) = 0;
   virtual HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                               const KxDatumReferenceFrameRecord& record) = 0;
 

@@ -8,6 +8,7 @@
 #include "annotations/core/internal_names.h"
 #include "annotations/core/lookups.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "apikit/get_value.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/safe_array.h"
@@ -189,7 +190,6 @@ HRESULT CKxModelAnnotationBase::get_CompositeAnnotation(ModelCompositeAnnotation
                    : S_OK;
 }
 
-// The host keeps no tolerance features of annotations yet, so none is shown.
 HRESULT CKxModelAnnotationBase::get_HasToleranceFeature(VARIANT_BOOL* has) {
   KX_CLEAR_OUT(has);
   DUx3DAnnotation* annotation = nullptr;
@@ -201,14 +201,26 @@ HRESULT CKxModelAnnotationBase::get_ToleranceFeature(ModelToleranceFeature** res
   KX_CLEAR_OUT(result);
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(GetAnnotation(annotation));
-  return annotation->GetToleranceFeature() ? KxNotYetAvailable(kDimensionsAndGdt) : S_OK;
+  return GetToleranceFeatureObject(annotation->GetToleranceFeature(), result);
 }
 
 HRESULT CKxModelAnnotationBase::get_TopToleranceFeature(ModelToleranceFeature** result) {
   KX_CLEAR_OUT(result);
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(GetAnnotation(annotation));
-  return annotation->GetTopFeature() ? KxNotYetAvailable(kDimensionsAndGdt) : S_OK;
+  return GetToleranceFeatureObject(annotation->GetTopFeature(), result);
+}
+
+// S_OK and null for none.
+HRESULT CKxModelAnnotationBase::GetToleranceFeatureObject(DUx3daToleranceFeature* feature,
+                                                          ModelToleranceFeature** result) {
+  if (!feature) {
+    return S_OK;
+  }
+  KX_REQUIRE(Factory(), E_FAIL);
+  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(*Factory());
+  KX_REQUIRE(features, E_FAIL);
+  return features->GetObjectAs(feature, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelAnnotationBase::get_InternalName(BSTR* name) {

@@ -48,6 +48,9 @@ class CKxModelAnnotationBase : public KxNodeObject {
   HRESULT GetNativeObject(IKxReferenceKey** result) override;
 
  private:
+  // The feature's object in the annotation's context.
+  HRESULT GetToleranceFeatureObject(DUx3daToleranceFeature* feature,
+                                    ModelToleranceFeature** result);
   // The leader's points and the anchors, in the space in which the annotation is seen.
   HRESULT ComputePoints(std::vector<ZmGePoint3d>& leaderPoints,
                         std::vector<ZmGePoint3d>& anchorPoints);

@@ -123,6 +123,11 @@ LONG Kx3daUtil::ToInternalDatumModifier(LONG modifier) {
   return row ? row->internal : 0;
 }
 
+LONG Kx3daUtil::ToApiDatumModifier(LONG internal) {
+  const ValueRow* row = ByInternal(kDatumModifiers, internal);
+  return row ? row->api : kDatumModifiers[0].api;
+}
+
 HRESULT Kx3daUtil::GetAnnotationKind(const DUx3DAnnotation* annotation, LONG* kind) {
   KX_CLEAR_OUT(kind);
   KX_REQUIRE(annotation, E_FAIL);

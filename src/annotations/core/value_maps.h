@@ -24,6 +24,7 @@ LONG ToInternalGdtSymbol(LONG symbol);
 LONG ToInternalGeomCharacteristic(LONG flag);
 LONG ToApiGeomCharacteristic(LONG internal);
 LONG ToInternalDatumModifier(LONG modifier);
+LONG ToApiDatumModifier(LONG internal);
 
 // The kind code by which the builders tell annotations apart; E_FAIL for a kind that has none.
 HRESULT GetAnnotationKind(const DUx3DAnnotation* annotation, LONG* kind);

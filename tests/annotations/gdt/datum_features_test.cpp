@@ -25,8 +25,9 @@ class DatumFeaturesTest : public AnnotationTest {
   // A tolerance feature with the datum of the label as its child, and so a datum feature.
   DUx3daDatumFeature* AddDatumFeature(const std::wstring& label) const {
     DUx3daToleranceFeature* feature = nullptr;
-    EXPECT_OK(Service().CreateToleranceFeature(part_.Root(), {1, {}, {AddDatum(label)}, L"client"},
-                                               feature));
+    EXPECT_OK(Service().CreateToleranceFeature(
+        part_.Root(), nullptr, {kFirstToleranceFeature + 1, {}, {AddDatum(label)}, L"client"}, L"",
+        feature));
     return feature && !feature->GetDatumFeatures().empty() ? feature->GetDatumFeatures().front()
                                                            : nullptr;
   }

@@ -3,6 +3,7 @@
 #include "annomodel/gdt.h"
 #include "annosvc/gdt_service.h"
 #include "apikit/private_factory.h"
+#include "idl/annotations/gdt/codes.h"
 #include "idl/annotations/gdt/datums.h"
 #include "objstore/services.h"
 #include "support/late.h"
@@ -24,7 +25,9 @@ Scene DatumsScene() {
   EXPECT_OK(service.CreateDatumIdentifier(part.Root(), {L"B", {}}, identifier));
   DUx3daToleranceFeature* feature = nullptr;
   EXPECT_OK(service.CreateToleranceFeature(
-      part.Root(), {1, {}, {identifier->GetNameState()->GetDatumCollector()}, L"scene"}, feature));
+      part.Root(), nullptr,
+      {kFirstToleranceFeature + 1, {}, {identifier->GetNameState()->GetDatumCollector()}, L"scene"},
+      L"", feature));
 
   const Late document = Late(part.Script());
   const Late datums = document(L"ModelAnnotations")(L"Datums");

@@ -69,8 +69,8 @@ TEST_F(DatumsTest, ADatumOfAToleranceFeatureIsNotListed) {
   DUx3daDatumCollector* datum = AddDatum(part_, L"A");
   AddDatum(part_, L"B");
   DUx3daToleranceFeature* feature = nullptr;
-  ASSERT_OK(
-      GdtService(part_).CreateToleranceFeature(part_.Root(), {1, {}, {datum}, L"client"}, feature));
+  ASSERT_OK(GdtService(part_).CreateToleranceFeature(
+      part_.Root(), nullptr, {kFirstToleranceFeature, {}, {datum}, L"client"}, L"", feature));
   EXPECT_EQ(Datums()(L"Count").Integer(), 1);
   EXPECT_HR(Datums()(L"Item", L"A").Result(), E_INVALIDARG);
   EXPECT_EQ(Datums()(L"Item", LONG{1})(L"Name").Text(), L"Datum2");

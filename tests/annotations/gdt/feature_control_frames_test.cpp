@@ -126,6 +126,47 @@ TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndU
   EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
 }
 
+// A row of a frame of datums takes its datums from it; a row given the datums of a frame of
+// datums finds it; copies keep it.
+TEST_F(FeatureControlFramesTest, ARowTakesItsDatumsFromAFrameOfDatums) {
+  const Late identifier = AddIdentifier();
+  const Late features = Document()(L"ModelToleranceFeatures");
+  const Late faces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1}))))
+                .Result());
+  const Late featureDefinition = features(L"CreateDefinition", LONG{0x1B901}, faces);
+  ASSERT_OK(featureDefinition.Put(L"Datum", identifier(L"Datum")));
+  const Late feature = features(L"Add", featureDefinition, L"Base");
+  ASSERT_OK(feature.Result());
+  const Late drfs = Document()(L"ModelDatumReferenceFrames");
+  const Late identity =
+      Late(host_.p)(L"Matrix", Point(0, 0, 0), Late(host_.p)(L"Vector", 1.0, 0.0, 0.0),
+                    Late(host_.p)(L"Vector", 0.0, 1.0, 0.0));
+  const Late drf = drfs(
+      L"Add", drfs(L"CreateDefinition", identity, feature, NotPassed(), NotPassed()), NotPassed());
+  ASSERT_OK(drf.Result());
+
+  const Late frame = AddFrame();
+  const Late rows = frame(L"Definition")(L"Rows");
+  const Late framed = rows(L"Add", LONG{2}, 0.2, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, drf);
+  ASSERT_OK(framed.Result());
+  EXPECT_TRUE(IsSameObject(framed(L"DatumReferenceFrame").Object(), drf.Object()));
+  EXPECT_TRUE(IsSameObject(framed(L"PrimaryDatum").Object(), identifier.Object()));
+  const Late named =
+      rows(L"AddWithDatums", LONG{4}, 0.3, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, identifier,
+           LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol});
+  ASSERT_OK(named.Result());
+  EXPECT_TRUE(IsSameObject(named(L"DatumReferenceFrame").Object(), drf.Object()));
+
+  // A copy in memory keeps the frame of datums, and so does its own copy.
+  const Late copy = frame(L"Definition")(L"Copy");
+  const Late copied = copy(L"Copy")(L"Rows")(L"Item", LONG{2});
+  EXPECT_TRUE(IsSameObject(copied(L"DatumReferenceFrame").Object(), drf.Object()));
+  const Late made = Frames()(L"Add", copy(L"Copy"))(L"Definition")(L"Rows")(L"Item", LONG{2});
+  EXPECT_TRUE(IsSameObject(made(L"DatumReferenceFrame").Object(), drf.Object()));
+  EXPECT_TRUE(IsSameObject(made(L"PrimaryDatum").Object(), identifier.Object()));
+}
+
 // Every edit of a row keeps its line, so the row that a client holds follows edits and undo.
 TEST_F(FeatureControlFramesTest, ARowsEditsFollowUndoAndItsLineKeepsItsName) {
   const Late row = AddFrame()(L"Definition")(L"Rows")(L"Item", LONG{1});

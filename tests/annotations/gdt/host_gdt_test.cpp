@@ -14,6 +14,9 @@ namespace {
 
 using TargetType = DUxDatumTargetState::EDatumTargetType;
 
+// Clients' kinds of tolerance feature: the first one plus the host's code.
+constexpr int kGdtFeatureType = KxToleranceFeatureRecord::kFirstFeatureType;
+
 // A 2 x 3 x 4 cm block from the origin.
 class GdtHostTest : public AnnotationTest {
  protected:
@@ -61,9 +64,10 @@ class GdtHostTest : public AnnotationTest {
 
   DUx3daToleranceFeature* Feature(std::vector<RDxConstraint*> children,
                                   std::vector<MIxENTITY> faces = {}) const {
-    KxToleranceFeatureRecord record{1, std::move(faces), std::move(children), L"client"};
+    KxToleranceFeatureRecord record{kGdtFeatureType + 1, std::move(faces), std::move(children),
+                                    L"client"};
     DUx3daToleranceFeature* feature = nullptr;
-    EXPECT_OK(Service().CreateToleranceFeature(part_.Root(), record, feature));
+    EXPECT_OK(Service().CreateToleranceFeature(part_.Root(), nullptr, record, L"", feature));
     return feature;
   }
 
@@ -347,14 +351,16 @@ TEST_F(GdtHostTest, ADatumChildGetsADatumFeatureThatGoesWithIt) {
   EXPECT_EQ(frame->GetToleranceFeature(), nullptr);
   DUx3daToleranceFeature* parent = Feature({feature});
   DUx3daToleranceFeature* framed = Feature({frame});
-  ASSERT_OK(Service().RedefineToleranceFeature(*parent, {1, {}, {feature, framed}, L"client"}));
+  ASSERT_OK(Service().RedefineToleranceFeature(
+      *parent, {kGdtFeatureType + 1, {}, {feature, framed}, L"client"}));
   EXPECT_EQ(feature->GetParent(), parent);
   EXPECT_EQ(frame->GetToleranceFeature(), framed);
   EXPECT_EQ(frame->GetTopFeature(), parent);
-  EXPECT_EQ(Service().RedefineToleranceFeature(*framed, {1, {}, {parent}, L""}), E_INVALIDARG);
+  EXPECT_EQ(Service().RedefineToleranceFeature(*framed, {kGdtFeatureType + 1, {}, {parent}, L""}),
+            E_INVALIDARG);
 
   // Redefined with datum B in place of A: A's feature goes, B gets one; undo brings A's back.
-  KxToleranceFeatureRecord record{2, {bottom}, {datumB}, L"client"};
+  KxToleranceFeatureRecord record{kGdtFeatureType + 2, {bottom}, {datumB}, L"client"};
   ASSERT_OK(Service().RedefineToleranceFeature(*feature, record));
   EXPECT_TRUE(made[0]->IsDeleted());
   ASSERT_EQ(feature->GetDatumFeatures().size(), 1u);
@@ -366,9 +372,11 @@ TEST_F(GdtHostTest, ADatumChildGetsADatumFeatureThatGoesWithIt) {
 
   // Refused kinds and children change nothing.
   for (const KxToleranceFeatureRecord& refused :
-       {KxToleranceFeatureRecord{69, {}, {}, L""}, KxToleranceFeatureRecord{-1, {}, {}, L""},
-        KxToleranceFeatureRecord{1, {}, {feature}, L""},
-        KxToleranceFeatureRecord{1, {PartsOf<MIxEDGE>(solid_)[0]}, {}, L""}}) {
+       {KxToleranceFeatureRecord{kGdtFeatureType + 69, {}, {}, L""},
+        KxToleranceFeatureRecord{kGdtFeatureType - 1, {}, {}, L""},
+        KxToleranceFeatureRecord{2, {}, {}, L""},
+        KxToleranceFeatureRecord{kGdtFeatureType + 1, {}, {feature}, L""},
+        KxToleranceFeatureRecord{kGdtFeatureType + 1, {PartsOf<MIxEDGE>(solid_)[0]}, {}, L""}}) {
     EXPECT_EQ(Service().RedefineToleranceFeature(*feature, refused), E_INVALIDARG);
   }
   EXPECT_EQ(feature->GetDatumFeatures(), made);
@@ -376,6 +384,13 @@ TEST_F(GdtHostTest, ADatumChildGetsADatumFeatureThatGoesWithIt) {
 
   ASSERT_OK(Service().SetConstrainedStatus(*feature, 3));
   EXPECT_EQ(feature->GetStatus(), 3);
+  // It analyses no tolerances: a status is only what was stored.
+  for (int step = 1; step <= 3; ++step) {
+    EXPECT_EQ(Service().RunToleranceAnalysis(Fragment(), step), E_NOTIMPL);
+  }
+  bool flag = true;
+  EXPECT_EQ(Service().GetToleranceAnalysisFlag(Fragment(), flag), E_NOTIMPL);
+  EXPECT_FALSE(flag);
 
   // Deleting the datum drops its datum feature and the child; undo brings both back.
   ASSERT_OK(RDxFragment::DeleteNodes({datumA}));
@@ -394,6 +409,31 @@ TEST_F(GdtHostTest, ADatumChildGetsADatumFeatureThatGoesWithIt) {
   EXPECT_EQ(DUx3daDatumFeaturesOf(Fragment()), made);
 }
 
+TEST_F(GdtHostTest, AFeatureMadeUnderAParentIsItsLastChild) {
+  DUx3daToleranceFeature* parent = Feature({});
+  DUx3daToleranceFeature* first = Feature({});
+  ASSERT_OK(Service().RedefineToleranceFeature(*parent, {kGdtFeatureType, {}, {first}, L""}));
+  DUx3daToleranceFeature* child = nullptr;
+  ASSERT_OK(Service().CreateToleranceFeature(part_.Root(), parent,
+                                             {kGdtFeatureType + 68, {}, {}, L""}, L"Boss", child));
+  EXPECT_EQ(child->GetName(), L"Boss");
+  EXPECT_EQ(child->GetFeatureType(), 68);
+  EXPECT_EQ(child->GetParent(), parent);
+  EXPECT_EQ(parent->GetChildren(), (std::vector<RDxConstraint*>{first, child}));
+
+  // A feature may not be made under what it holds; nothing is made then.
+  const std::size_t features = DUx3daToleranceFeaturesOf(Fragment()).size();
+  DUx3daToleranceFeature* refused = nullptr;
+  EXPECT_EQ(Service().CreateToleranceFeature(part_.Root(), child,
+                                             {kGdtFeatureType, {}, {parent}, L""}, L"", refused),
+            E_INVALIDARG);
+  EXPECT_EQ(DUx3daToleranceFeaturesOf(Fragment()).size(), features);
+
+  ASSERT_OK(part_.Database().Undo());
+  EXPECT_TRUE(child->IsDeleted());
+  EXPECT_EQ(parent->GetChildren(), std::vector<RDxConstraint*>{first});
+}
+
 TEST_F(GdtHostTest, FramesOfDatumsAreFoundByTheirFeaturesAndModifiers) {
   DUx3daDatumCollector* datumA = DatumOf(Identifier(L""));
   DUx3daDatumCollector* datumB = DatumOf(Identifier(L""));
@@ -401,22 +441,29 @@ TEST_F(GdtHostTest, FramesOfDatumsAreFoundByTheirFeaturesAndModifiers) {
   const std::vector<DUx3daDatumFeature*> features = DUx3daDatumFeaturesOf(Fragment());
   ASSERT_EQ(features.size(), 2u);
 
+  // Each datum is followed by its co-datum: A is primary, B secondary.
   KxDatumReferenceFrameRecord record;
-  record.features = {features[0], features[1]};
-  record.modifiers = {0x1BE01, 0x1BE02, 0, 0, 0, 0};
+  record.features = {features[0], nullptr, features[1]};
+  record.modifiers = {0, 0, 2, 0, 0, 0};
   record.label = L"AB";
   DUx3daDRF* frame = nullptr;
-  ASSERT_OK(Service().CreateDatumReferenceFrame(part_.Root(), record, frame));
+  ASSERT_OK(Service().CreateDatumReferenceFrame(part_.Root(), record, L"", frame));
   KxDatumReferenceFrameRecord other = record;
-  other.modifiers[1] = 0x1BE03;
+  other.modifiers[2] = 3;
   DUx3daDRF* second = nullptr;
-  ASSERT_OK(Service().CreateDatumReferenceFrame(part_.Root(), other, second));
+  other.label.clear();
+  ASSERT_OK(Service().CreateDatumReferenceFrame(part_.Root(), other, L"Second", second));
 
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), record.features, record.modifiers), frame);
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), other.features, other.modifiers), second);
-  DUx3daDRF::Features swapped = {features[1], features[0]};
+  DUx3daDRF::Features swapped = {features[1], nullptr, features[0]};
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), swapped, record.modifiers), nullptr);
   EXPECT_EQ(frame->GetLabel(), L"AB");
+  // Without a label of its own, a frame shows its datums' labels as they are now.
+  EXPECT_EQ(second->GetName(), L"Second");
+  EXPECT_EQ(second->GetLabel(), L"A|B");
+  ASSERT_OK(Service().SetDatumLabel(*datumB, L"C"));
+  EXPECT_EQ(second->GetLabel(), L"A|C");
 
   // A row given the frame takes its datums and modifiers from it.
   UCx3daGDTUtil util;
@@ -429,11 +476,11 @@ TEST_F(GdtHostTest, FramesOfDatumsAreFoundByTheirFeaturesAndModifiers) {
   EXPECT_EQ(line.GetDatum(0), datumA->GetNameState());
   EXPECT_EQ(line.GetDatum(1), datumB->GetNameState());
   EXPECT_EQ(line.GetDatum(2), nullptr);
-  EXPECT_EQ(line.GetDatumMod(1), 0x1BE02);
+  EXPECT_EQ(line.GetDatumMod(1), 16);
   EXPECT_EQ(line.GetData().datums.size(), 2u);
 
   // Redefined, it is found by what it is now; undo finds it as it was.
-  other.modifiers[1] = 0x1BE04;
+  other.modifiers[2] = 1;
   ASSERT_OK(Service().RedefineDatumReferenceFrame(*frame, other));
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), other.features, other.modifiers), frame);
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), record.features, record.modifiers), nullptr);

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "annosvc/gdt_service.h"
 #include "annotations/core/hub.h"
 #include "annotations/core/lookups.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_definitions.h"
+#include "annotations/gdt/datums/datum_target_builder.h"
+#include "annotations/gdt/datums/datum_target_definitions.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/objects/gdt_collection.h"
 #include "annotations/planes/plane_candidates.h"
@@ -28,6 +30,8 @@
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/points.h"
 #include "idl/workfeatures/work_points.h"
+#include "objstore/services.h"
+#include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/text.h"
@@ -341,20 +345,45 @@ HRESULT GetNextDatumLabel(CCalvoraPvtFactory* factory, BSTR* label) {
 
 }  // namespace Kx3daUtil
 
+// The datum of the label, made when no datum has it, with the new targets.
+HRESULT CKxModelDatums::AddTargets(std::vector<UCx3daDatumTargetUtil>& utils,
+                                   const std::wstring& label, RDxNode* geometry,
+                                   ModelDatum** result) {
+  if (utils.empty()) {
+    return S_OK;
+  }
+  utils.front().datumGeometry = geometry;
+  RDxComplexTemplate* component = nullptr;
+  KX_TRY(Hub().GetComponent(component));
+  auto* service = KxGetInterface<IKxGdtService>(component);
+  KX_REQUIRE(service, E_FAIL);
+  DUx3daDatumCollector* datum = nullptr;
+  KX_TRY(service->CreateDatumTargets(*component, label, utils, datum));
+  KX_REQUIRE(datum, E_FAIL);
+  return GetObjectAs(datum, nullptr, KX_IID_AND_OUT(result));
+}
+
 HRESULT CKxModelDatums::Add(ModelDatumDefinition* definition, ModelDatum** result) {
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  std::vector<UCx3daDatumTargetUtil> utils;
+  std::wstring label;
+  RDxNode* geometry = nullptr;
+  KX_TRY(Kx3daUtil::BuildDatumTarget(*Factory(), definition, utils, label, geometry));
+  return AddTargets(utils, label, geometry, result);
 }
 
 // An identifier's definition makes the identifier, whose datum is the new one.
 HRESULT CKxModelDatums::AddFromDefinition(IDispatch* definition, ModelDatum** result) {
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  if (CComQIPtr<ModelDatumTargetsDefinition>(definition)) {
+  if (const CComQIPtr<ModelDatumTargetsDefinition> targets = definition) {
     KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
-    return KxNotYetAvailable(kDimensionsAndGdt);
+    std::vector<UCx3daDatumTargetUtil> utils;
+    std::wstring label;
+    KX_TRY(Kx3daUtil::BuildDatumTargetUtils(*Factory(), targets, utils, label));
+    return AddTargets(utils, label, nullptr, result);
   }
   const CComQIPtr<ModelDatumIdentifierDefinition> identifierDefinition(definition);
   KX_REQUIRE(identifierDefinition, E_INVALIDARG);
@@ -387,7 +416,11 @@ HRESULT CKxModelDatums::CreateDatumTargetsDefinition(ObjectCollection* targetPoi
   KX_CLEAR_OUT(result);
   DatumArguments arguments;
   KX_TRY(ReadDatumOptions(options, arguments));
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  const CComPtr<CKxTransientModelDatumTargetsDefinition> definition =
+      KxNew<CKxTransientModelDatumTargetsDefinition>(KxOwner(Factory()));
+  KX_REQUIRE(definition, E_OUTOFMEMORY);
+  KX_TRY(FillTargetsDefinition(*definition, *this, targetPoints, arguments));
+  return KxHandOut(definition, result);
 }
 
 HRESULT CKxModelDatums::CreateDefinition(ObjectCollection* targetPoints, VARIANT targetPlanes,

@@ -1,8 +1,9 @@
 #include "annotations/gdt/datums/model_datum.h"
 
+#include "annosvc/gdt_service.h"
 #include "annotations/core/hub.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_definitions.h"
+#include "annotations/gdt/datums/datum_target_builder.h"
 #include "annotations/gdt/datums/datum_targets.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
@@ -20,7 +21,19 @@ HRESULT CKxModelDatum::put_Definition(ModelDatumDefinition* definition) {
   KX_REQUIRE(dynamic_cast<CKxTransientModelDatumDefinition*>(KxObject::From(definition)),
              E_INVALIDARG);
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  std::vector<UCx3daDatumTargetUtil> utils;
+  std::wstring label;
+  RDxNode* geometry = nullptr;
+  KX_TRY(Kx3daUtil::BuildDatumTarget(*Factory(), definition, utils, label, geometry));
+  if (utils.empty()) {
+    return S_OK;
+  }
+  utils.front().datumGeometry = geometry;
+  DUx3daDatumCollector* datum = nullptr;
+  IKxGdtService* service = nullptr;
+  KX_TRY(GetDatum(datum));
+  KX_TRY(GetGdtService(service));
+  return service->ReplaceDatumTargets(*datum, utils);
 }
 
 HRESULT CKxModelDatum::get_DatumTargets(ModelDatumTargets** result) {

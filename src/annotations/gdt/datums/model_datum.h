@@ -10,6 +10,7 @@
 
 class CKxModelAnnotations;
 class CKxModelDatums;
+struct UCx3daDatumTargetUtil;
 
 // A datum: the label that GD&T refers to, which its identifiers show and its targets put on the
 // part. It is no annotation, and has no plane or text of its own.
@@ -62,6 +63,10 @@ class CKxModelDatums final : public KxGdtCollection<KxAutomation<KxObject, Model
   HRESULT GetNextDatumLabel(BSTR* label) override;
 
  protected:
+  // Makes the targets, with the datum of the label when there is none, as `Add` does.
+  HRESULT AddTargets(std::vector<UCx3daDatumTargetUtil>& utils, const std::wstring& label,
+                     RDxNode* geometry, ModelDatum** result);
+
   bool IsItem(const DUx3daDatumCollector& datum) const override {
     return !datum.GetParentFeature();
   }

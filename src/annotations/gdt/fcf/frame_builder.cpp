@@ -16,6 +16,7 @@
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "idl/annotations/gdt/tolerance_features.h"
 #include "modelquery/entity.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"

@@ -14,11 +14,3 @@ HRESULT CCalvoraPvtFactory::Reserved2() {
 HRESULT CCalvoraPvtFactory::Reserved3() {
   return KxNotImplemented();
 }
-
-HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID, void**) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
-}
-
-HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID, void**) {
-  return KxNotYetAvailable(kDimensionsAndGdt);
-}

@@ -15,9 +15,7 @@ HRESULT AwaitDimensionsAndGdt(const KxObjectRequest&) {
 }
 
 constexpr KxRoute kByReference[] = {
-    {kDatumFeature, AwaitDimensionsAndGdt},         {kToleranceFeature, AwaitDimensionsAndGdt},
-    {kToleranceFeatures, AwaitDimensionsAndGdt},    {kDatumReferenceFrame, AwaitDimensionsAndGdt},
-    {kDatumReferenceFrames, AwaitDimensionsAndGdt},
+    {kDatumFeature, AwaitDimensionsAndGdt},
 };
 
 }  // namespace waiting_routes

@@ -1,0 +1,104 @@
+// A client's way with datums: one born with its identifier, one with a target at a work point,
+// each taking the next free label, redefined and undone.
+
+#include "annomodel/gdt.h"
+#include "idl/annotations/gdt/codes.h"
+#include "idl/annotations/gdt/datums.h"
+#include "platform/atl/com_safe_array.h"
+#include "support/host_test.h"
+
+namespace {
+
+class DatumRoadTest : public PartTest {
+ protected:
+  Late Document() const { return Late(part_.Script()); }
+  Late Datums() const { return Document()(L"ModelAnnotations")(L"Datums"); }
+  Late At(double x, double y, double z) const { return Late(host_.p)(L"Point", x, y, z); }
+  // The block's faces are its bottom, top, front (y = 0), right, back and left.
+  Late Face(LONG index) const { return block_(L"Faces")(L"Item", index); }
+  Late PlaneOf(const Late& face) const {
+    return Document()(L"ModelAnnotations")(L"CreateAnnotationPlaneDefinition", face);
+  }
+  Late Collection(const Late& item) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    EXPECT_OK(collection(L"Add", item).Result());
+    return collection;
+  }
+
+  const Late block_ = Document()(L"AddBlock", 4.0, 3.0, 2.0);
+  const Late workPoint_ = Document()(L"WorkPoints")(L"AddFixed", At(1, 1, 2));
+};
+
+TEST_F(DatumRoadTest, DatumsAreBornWithAnIdentifierOrTargetsAndTakeTheNextLabel) {
+  ASSERT_EQ(Datums()(L"GetNextDatumLabel").Text(), L"A");
+  const Late bottom = Document()(L"CreateGeometryIntent", Face(1), At(2, 1.5, 0));
+  const Late identifierDefinition =
+      Datums()(L"CreateDatumIdentifierDefinition", bottom, PlaneOf(Face(1)), At(2, -1, 0));
+  const Late first = Datums()(L"AddFromDefinition", identifierDefinition);
+  ASSERT_OK(first.Result());
+  EXPECT_EQ(first(L"Type").Integer(), kModelDatumObject);
+  EXPECT_TRUE(first(L"HasDatumIdentifier").Flag());
+  EXPECT_EQ(first(L"DatumIdentifier")(L"Definition")(L"DatumLabel").Text(), L"A");
+  EXPECT_EQ(Datums()(L"Count").Integer(), 1);
+  EXPECT_EQ(Datums()(L"GetNextDatumLabel").Text(), L"B");
+
+  const Late definition =
+      Datums()(L"CreateDefinition", Collection(workPoint_), Collection(PlaneOf(Face(2))));
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"TargetType").Integer(), kPointDatumTarget);
+  EXPECT_EQ(definition(L"DatumLabel").Text(), L"B");
+  EXPECT_THAT(definition(L"TextPositions")(L"Item", LONG{1}), IsPoint(1, 6, 2));
+  const Late second = Datums()(L"Add", definition);
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(second(L"Definition")(L"DatumLabel").Text(), L"B");
+  EXPECT_FALSE(second(L"HasDatumIdentifier").Flag());
+  EXPECT_EQ(Datums()(L"Count").Integer(), 2);
+  const Late target = second(L"DatumTargets")(L"Item", LONG{1});
+  EXPECT_EQ(target(L"Type").Integer(), kModelDatumTargetObject);
+  EXPECT_EQ(target(L"Index").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(target(L"TargetPoint").Object(), workPoint_.Object()));
+  EXPECT_TRUE(IsSameObject(target(L"Datum").Object(), second.Object()));
+
+  EXPECT_HR(target.Put(L"Index", LONG{65537}), E_INVALIDARG);
+  ASSERT_OK(target.Put(L"Index", LONG{2}));
+  const Late indices = second(L"Definition")(L"TargetIndices");
+  EXPECT_EQ(CComVariant(indices.Value()).vt, VT_ARRAY | VT_VARIANT);
+
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Datums()(L"Count").Integer(), 1);
+  EXPECT_HR(second(L"Definition")(L"DatumLabel").Result(), E_FAIL);
+}
+
+// A datum's targets are made anew from a definition in memory, which its copy may give.
+TEST_F(DatumRoadTest, ADatumIsRedefinedFromACopyOfItsDefinition) {
+  const Late datum = Datums()(
+      L"Add", Datums()(L"CreateDefinition", Collection(workPoint_), Collection(PlaneOf(Face(2)))));
+  ASSERT_OK(datum.Result());
+  const Late live = datum(L"Definition");
+  EXPECT_HR(datum.Put(L"Definition", live), E_INVALIDARG);
+  const Late copy = live(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_EQ(copy(L"DatumLabel").Text(), L"A");
+  EXPECT_EQ(copy(L"TargetPoints")(L"Count").Integer(), 1);
+  ASSERT_OK(copy.Put(L"TargetType", LONG{kCircularAreaDatumTarget}));
+  CComSafeArray<double> diameters;
+  ASSERT_OK(diameters.Assign(std::vector<double>{0.5}));
+  CComVariant sizes;
+  sizes.vt = VT_ARRAY | VT_R8;
+  sizes.parray = diameters.Detach();
+  ASSERT_OK(copy.Put(L"AreaDiameters", sizes));
+  ASSERT_OK(copy.Put(L"DatumGeometry", Document()(L"WorkPlanes")(L"Item", L"XY Plane")));
+
+  ASSERT_OK(datum.Put(L"Definition", copy));
+  EXPECT_EQ(live(L"TargetType").Integer(), kCircularAreaDatumTarget);
+  EXPECT_DOUBLE_EQ(datum(L"DatumTargets")(L"Item", LONG{1})(L"AreaDiameter")(L"Value").Number(),
+                   0.5);
+  EXPECT_TRUE(live(L"DatumGeometry").Object());
+  EXPECT_EQ(datum(L"DatumTargets")(L"Count").Integer(), 1);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(live(L"TargetType").Integer(), kPointDatumTarget);
+  EXPECT_FALSE(live(L"DatumGeometry").Object());
+}
+
+}  // namespace

@@ -395,29 +395,20 @@ HRESULT CKxFeatureControlFrameSpecificationBase::put_CombinationModifier2(
   return PutCombinationModifier(1, modifier);
 }
 
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ConstraintModifier90(VARIANT_BOOL* on) {
-  return GetConstraintModifier(90, on);
-}
+#define KX_SPEC_CONSTRAINT_MODIFIER(code)                                                          \
+  HRESULT CKxFeatureControlFrameSpecificationBase::get_ConstraintModifier##code(                   \
+      VARIANT_BOOL* on) {                                                                          \
+    return GetConstraintModifier(code, on);                                                        \
+  }                                                                                                \
+  HRESULT CKxFeatureControlFrameSpecificationBase::put_ConstraintModifier##code(VARIANT_BOOL on) { \
+    return PutConstraintModifier(code, on);                                                        \
+  }
 
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ConstraintModifier90(VARIANT_BOOL on) {
-  return PutConstraintModifier(90, on);
-}
+KX_SPEC_CONSTRAINT_MODIFIER(90)
+KX_SPEC_CONSTRAINT_MODIFIER(91)
+KX_SPEC_CONSTRAINT_MODIFIER(64)
 
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ConstraintModifier91(VARIANT_BOOL* on) {
-  return GetConstraintModifier(91, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ConstraintModifier91(VARIANT_BOOL on) {
-  return PutConstraintModifier(91, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::get_ConstraintModifier64(VARIANT_BOOL* on) {
-  return GetConstraintModifier(64, on);
-}
-
-HRESULT CKxFeatureControlFrameSpecificationBase::put_ConstraintModifier64(VARIANT_BOOL on) {
-  return PutConstraintModifier(64, on);
-}
+#undef KX_SPEC_CONSTRAINT_MODIFIER
 
 HRESULT CKxFeatureControlFrameSpecificationBase::SetInternalName(VARIANT, VARIANT) {
   return E_FAIL;

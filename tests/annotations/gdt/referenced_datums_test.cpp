@@ -66,6 +66,21 @@ TEST_F(ReferencedDatumsTest, DatumsFillTheCompartmentsThenTheirSecondEntries) {
   EXPECT_EQ(EntriesOf(datums), L" AB C");
 }
 
+// A compartment that lost its datum is filled before a new one is made.
+TEST_F(ReferencedDatumsTest, ACompartmentWithoutADatumIsFilledFirst) {
+  UCx3daGDTDataRow row = Row(5, 0.1, {{L"B"}, {L"C"}});
+  row.data.datums[0].first.datum = {};
+  DUx3daGDTConstraint* frame = AddFrame({row});
+  const Late referenced = SpecificationsOf(frame)(L"Item", LONG{1})(L"ReferencedDatums");
+  EXPECT_EQ(EntriesOf(referenced), L" C");
+  const Late added = referenced(L"Add", Datums({L"A"}));
+  ASSERT_OK(added.Result());
+  EXPECT_FALSE(added(L"IsSecondEntry").Flag());
+  EXPECT_EQ(EntriesOf(referenced), L" A C");
+  EXPECT_EQ(LineOf(frame).datums.size(), 2u);
+  EXPECT_EQ(LineOf(frame).datums[0].first.datum.get(), NameOf(L"A"));
+}
+
 // A removed first entry takes its compartment with it; the objects of what went are detached.
 TEST_F(ReferencedDatumsTest, RemovingAFirstEntryTakesItsCompartmentAndItsObjects) {
   DUx3daGDTConstraint* frame = AddFrame({Row(5, 0.1, {{L"A"}, {L"B", L"C"}, {L"D"}})});

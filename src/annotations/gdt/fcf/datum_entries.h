@@ -88,9 +88,11 @@ std::optional<KxDatumEntryKey> KxFreeDatumEntry(const DUx3daGDTLineData& line);
 HRESULT KxAddDatumEntry(DUx3daGDTLineData& line, KxDatumEntryKey key, const KxDatumPair& pair);
 // A second entry goes alone; a first one with its whole compartment.
 HRESULT KxRemoveDatumEntry(DUx3daGDTLineData& line, KxDatumEntryKey key);
-// The first entry of a compartment becomes the second one of the compartment before it, or a
-// second entry becomes the first one of a compartment of its own just after its own. E_FAIL where
-// that cannot be; `moved` is its new key.
+// The first entry of a compartment becomes the second one of the compartment before it (`second`
+// set), or a second entry becomes the first one of a compartment of its own just after its own.
+// The check gives E_FAIL where that cannot be: a merge needs a compartment before, and neither
+// may have a second entry; a split needs room for one more compartment.
 HRESULT KxCheckMoveDatumEntry(const DUx3daGDTLineData& line, KxDatumEntryKey key, bool second);
 HRESULT KxMoveDatumEntry(DUx3daGDTLineData& line, KxDatumEntryKey key, bool second);
+// The key of the entry once it has moved.
 KxDatumEntryKey KxMovedDatumEntryKey(KxDatumEntryKey key);

@@ -6,6 +6,7 @@
 #include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/specifications_scene.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -27,6 +28,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"Specifications", SpecificationsScene},
       {"SurfaceTexture", SurfaceTextureScene},
       {"ToleranceFeatures", ToleranceFeaturesScene},
       {"Welding", WeldingScene},

@@ -73,14 +73,6 @@ const std::vector<WaitingInterface> kWaitingInterfaces = {
      "notes of holes, threads and surface profiles come with their collections"},
     {L"ModelHoleThreadNotes", "dimensions and GD&T",
      "notes of holes, threads and surface profiles come with their collections"},
-    {L"ModelFCFReferencedDatum", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
-    {L"ModelFCFReferencedDatums", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
-    {L"ModelFeatureControlFrameSpecification", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
-    {L"ModelFeatureControlFrameSpecifications", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
 };
 
 // Empty proxy twins, which their classes refuse with or without an occurrence, and interfaces

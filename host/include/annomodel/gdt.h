@@ -184,6 +184,9 @@ struct DUx3daGDTZoneData {
   double value2 = 0;
   // Decimal places of its values.
   int precision = 2;
+  // A projected or unequally disposed zone that is on has 1 value, or 2 once its second value is
+  // given; a restricted area's kind is its shape, 1 to 4, or 0 for none.
+  int kind = 0;
 
   bool operator==(const DUx3daGDTZoneData&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/gdt/fcf/frame_rows.h"
 #include "annotations/gdt/fcf/gdt_lines.h"
+#include "annotations/gdt/fcf/specifications.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -204,16 +205,22 @@ namespace Kx3daUtil {
 HRESULT FillGdtDataRows(ModelFeatureControlFrameDefinition* definition, UCx3daGDTUtil& util) {
   KX_REQUIRE(definition, E_FAIL);
   util.rows.clear();
+  // A definition with specifications is built from their rows, in order, and not from its rows.
   CComPtr<ModelFeatureControlFrameSpecifications> specifications;
-  const HRESULT listed = definition->get_Specifications(&specifications);
-  // The specifications' own rows come with their classes; until then the rows say it all.
-  if (listed != KxNotYetAvailable(kDimensionsAndGdt)) {
-    KX_TRY(listed);
-    LONG count = 0;
-    KX_TRY(specifications->get_Count(&count));
-    if (count > 0) {
-      return KxNotYetAvailable(kDimensionsAndGdt);
+  KX_TRY(definition->get_Specifications(&specifications));
+  KX_REQUIRE(specifications, E_FAIL);
+  LONG specified = 0;
+  KX_TRY(specifications->get_Count(&specified));
+  if (specified > 0) {
+    for (LONG index = 1; index <= specified; ++index) {
+      CComPtr<ModelFeatureControlFrameSpecification> item;
+      KX_TRY(specifications->get_Item(index, &item));
+      const auto* specification =
+          dynamic_cast<CKxTransientModelFeatureControlFrameSpecification*>(KxObject::From(item));
+      KX_REQUIRE(specification, E_FAIL);
+      KX_REQUIRE(util.AddDataRow(specification->Row()), E_FAIL);
     }
+    return S_OK;
   }
   CComPtr<ModelFeatureControlFrameRows> rows;
   KX_TRY(definition->get_Rows(&rows));

@@ -8,6 +8,7 @@
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/fcf/frame_rows.h"
 #include "annotations/gdt/fcf/frames.h"
+#include "annotations/gdt/fcf/specifications.h"
 #include "annotations/leaders/leaders.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
@@ -178,11 +179,10 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Rows(ModelFeatureControlF
   return KxHandOutMade(rows_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
-// The specifications of a frame's lines come with their own classes.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Specifications(
     ModelFeatureControlFrameSpecifications** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  return KxHandOutMade(specifications_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_AssociatedGeometry(
@@ -464,11 +464,15 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Rows(
   return KxHandOutMade(Rows(), KX_IID_AND_OUT(result));
 }
 
-// The specifications of a frame's lines come with their own classes.
+CComPtr<CKxTransientModelFeatureControlFrameSpecifications>
+CKxTransientModelFeatureControlFrameDefinitionBase::Specifications() {
+  return specifications_.GetOrCreate(*this);
+}
+
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Specifications(
     ModelFeatureControlFrameSpecifications** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  return KxHandOutMade(Specifications(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_AssociatedGeometry(
@@ -657,6 +661,13 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::CopyTo(
   KX_REQUIRE(rows && targetRows, E_OUTOFMEMORY);
   targetRows->ReleaseAll();
   KX_TRY(rows->CopyTo(*targetRows));
+  // The builder prefers the specifications to the rows, so they go with the copy.
+  const CComPtr<CKxTransientModelFeatureControlFrameSpecifications> specifications =
+      Specifications();
+  const CComPtr<CKxTransientModelFeatureControlFrameSpecifications> targetSpecifications =
+      target.Specifications();
+  KX_REQUIRE(specifications && targetSpecifications, E_OUTOFMEMORY);
+  KX_TRY(specifications->CopyTo(*targetSpecifications));
   target.Values() = values_;
   return S_OK;
 }

@@ -17,8 +17,10 @@
 
 class CKxModelFeatureControlFrame;
 class CKxModelFeatureControlFrameRows;
+class CKxModelFeatureControlFrameSpecifications;
 class CKxTransientModelFeatureControlFrameDefinition;
 class CKxTransientModelFeatureControlFrameRows;
+class CKxTransientModelFeatureControlFrameSpecifications;
 
 // The members that both definitions of a frame answer, each in its own way.
 #define KX_FRAME_DEFINITION_MEMBERS                                            \
@@ -83,8 +85,9 @@ class CKxModelFeatureControlFrameDefinitionBase : public CKxModelSymbolDefinitio
   HRESULT GetFlag(unsigned flag, VARIANT_BOOL* result);
   HRESULT PutFlag(unsigned flag, VARIANT_BOOL on);
 
-  // Made on first use; it goes when its last client lets go.
+  // Made on first use; they go when their last client lets go.
   KxChild<CKxModelFeatureControlFrameRows, KxKeep::kWhileInUse> rows_;
+  KxChild<CKxModelFeatureControlFrameSpecifications, KxKeep::kWhileInUse> specifications_;
 };
 
 class CKxModelFeatureControlFrameDefinition final
@@ -131,6 +134,7 @@ class CKxTransientModelFeatureControlFrameDefinitionBase
   KxFrameDefinitionValues& Values() { return values_; }
   // Made on first use, and kept with their values while the definition lives.
   CComPtr<CKxTransientModelFeatureControlFrameRows> Rows();
+  CComPtr<CKxTransientModelFeatureControlFrameSpecifications> Specifications();
 
  protected:
   LONG LeaderKind() const override;
@@ -141,6 +145,7 @@ class CKxTransientModelFeatureControlFrameDefinitionBase
  private:
   KxFrameDefinitionValues values_;
   KxChild<CKxTransientModelFeatureControlFrameRows> rows_;
+  KxChild<CKxTransientModelFeatureControlFrameSpecifications> specifications_;
 };
 
 class CKxTransientModelFeatureControlFrameDefinition final

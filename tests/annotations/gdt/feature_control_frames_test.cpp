@@ -112,6 +112,13 @@ TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndU
   const Late face(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
   EXPECT_HR(row.Put(L"TertiaryDatum", face), E_FAIL);
 
+  // The line's specification is the row's, read and written the other way.
+  const Late specification = frame(L"Definition")(L"Specifications")(L"Item", LONG{1});
+  EXPECT_EQ(specification(L"ToleranceMaterialCondition").Integer(), 0x1BE03);
+  EXPECT_EQ(specification(L"ReferencedDatums")(L"Count").Integer(), 1);
+  ASSERT_OK(specification.Put(L"Tolerance", 0.2));
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+
   // A copy of the made frame names the same datums.
   const Late copy = frame(L"Definition")(L"Copy")(L"Rows")(L"Item", LONG{1});
   EXPECT_TRUE(IsSameObject(copy(L"PrimaryDatum").Object(), identifier.Object()));
@@ -122,7 +129,7 @@ TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndU
   EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Frames()(L"Count").Integer(), 1);
-  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
   EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
 }
 

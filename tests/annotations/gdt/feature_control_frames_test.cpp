@@ -2,6 +2,8 @@
 // through their live definition and rows, which follow edits and undo.
 
 #include "idl/annotations/gdt/feature_control_frames.h"
+#include <cmath>
+
 #include "annotations/annotation_test.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/host_block_entities.h"
@@ -291,6 +293,18 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   EXPECT_EQ(Frames()(L"Count").Integer(), 2);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
+// A frame on another frame lies on that frame's plane, whatever plane it is given.
+TEST_F(FeatureControlFramesTest, AFrameOnAnAnnotationLiesOnItsPlane) {
+  const Late first = AddFrame();
+  const Late side(ObjectOf<IDispatch>(part_, FaceOf(solid_, {4, 0, 0}, {1, 0, 0})));
+  const Late definition =
+      Frames()(L"CreateDefinition", Document()(L"CreateGeometryIntent", first),
+               Annotations()(L"CreateAnnotationPlaneDefinition", side), Point(3, 1, 2));
+  ASSERT_OK(definition.Result());
+  const Late normal = definition(L"AnnotationPlaneDefinition")(L"Plane")(L"Normal");
+  EXPECT_DOUBLE_EQ(std::abs(normal(L"Z").Number()), 1.0);
 }
 
 // Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.

@@ -307,6 +307,28 @@ TEST_F(FeatureControlFramesTest, AFrameOnAnAnnotationLiesOnItsPlane) {
   EXPECT_DOUBLE_EQ(std::abs(normal(L"Z").Number()), 1.0);
 }
 
+// The faces that a frame is anchored on head its associated geometry; the rest may change.
+TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFaces) {
+  const Late live = AddFrame()(L"Definition");
+  const Late top(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  const Late side(ObjectOf<IDispatch>(part_, FaceOf(solid_, {4, 0, 0}, {1, 0, 0})));
+  ASSERT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"AssociatedGeometry")(L"Item", LONG{1}).Object(), top.Object()));
+  const auto list = [&](std::initializer_list<const Late*> items) {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late* item : items) {
+      EXPECT_OK(collection(L"Add", *item).Result());
+    }
+    return collection;
+  };
+  ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top, &side})));
+  ASSERT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(live(L"AssociatedGeometry")(L"Item", LONG{2}).Object(), side.Object()));
+  EXPECT_HR(live.Put(L"AssociatedGeometry", list({&side, &top})), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top})));
+  EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
+}
+
 // Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.
 TEST_F(FeatureControlFramesTest, ADeletedFrameFailsAndUndoBringsItBack) {
   const Late frame = AddFrame();

@@ -233,6 +233,23 @@ TEST_F(FeatureControlFramesTest, RowsComeAndGoUpToThreeAndTheLastStays) {
   EXPECT_DOUBLE_EQ(first(L"Tolerance").Number(), 0.1);
 }
 
+// In memory, deleting a row takes those after it too, and the first row stays.
+TEST_F(FeatureControlFramesTest, ARowInMemoryGoesWithThoseAfterIt) {
+  const Late rows = Definition()(L"Rows");
+  for (const LONG characteristic : {2, 4}) {
+    ASSERT_OK(rows(L"Add", characteristic, 0.2, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed())
+                  .Result());
+  }
+  const Late first = rows(L"Item", LONG{1});
+  const Late second = rows(L"Item", LONG{2});
+  EXPECT_HR(first(L"Delete").Result(), E_FAIL);
+  ASSERT_OK(second(L"Delete").Result());
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+  EXPECT_HR(second(L"Delete").Result(), E_FAIL);
+  EXPECT_HR(first(L"InternalName").Result(), E_FAIL);
+  EXPECT_EQ(first(L"Parent").Object(), nullptr);
+}
+
 // An object that is neither a datum identifier nor a frame of datums is refused, and no row is
 // made; only a parameter not passed is missing.
 TEST_F(FeatureControlFramesTest, RowsRefuseObjectsOfAnotherKind) {

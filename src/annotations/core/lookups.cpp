@@ -5,6 +5,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
+#include "annotations/gdt/fcf/frames.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -71,6 +72,8 @@ HRESULT GetAnnotationPlaneDefinitionOf(ModelAnnotation* annotation,
     KX_TRY(PlaneThroughDefinition<ModelLeaderNoteDefinition>(*note, lying));
   } else if (auto* symbol = dynamic_cast<CKxModelSurfaceTextureSymbol*>(object)) {
     KX_TRY(PlaneThroughDefinition<ModelSurfaceTextureSymbolDefinition>(*symbol, lying));
+  } else if (auto* frame = dynamic_cast<CKxModelFeatureControlFrame*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelFeatureControlFrameDefinition>(*frame, lying));
   }
   if (!lying) {
     return S_OK;

@@ -2,6 +2,8 @@
 // through their live definition and rows, which follow edits and undo.
 
 #include "idl/annotations/gdt/feature_control_frames.h"
+#include <cmath>
+
 #include "annotations/annotation_test.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/host_block_entities.h"
@@ -112,6 +114,13 @@ TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndU
   const Late face(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
   EXPECT_HR(row.Put(L"TertiaryDatum", face), E_FAIL);
 
+  // The line's specification is the row's, read and written the other way.
+  const Late specification = frame(L"Definition")(L"Specifications")(L"Item", LONG{1});
+  EXPECT_EQ(specification(L"ToleranceMaterialCondition").Integer(), 0x1BE03);
+  EXPECT_EQ(specification(L"ReferencedDatums")(L"Count").Integer(), 1);
+  ASSERT_OK(specification.Put(L"Tolerance", 0.2));
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+
   // A copy of the made frame names the same datums.
   const Late copy = frame(L"Definition")(L"Copy")(L"Rows")(L"Item", LONG{1});
   EXPECT_TRUE(IsSameObject(copy(L"PrimaryDatum").Object(), identifier.Object()));
@@ -122,7 +131,7 @@ TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndU
   EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Frames()(L"Count").Integer(), 1);
-  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
   EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
 }
 
@@ -224,6 +233,23 @@ TEST_F(FeatureControlFramesTest, RowsComeAndGoUpToThreeAndTheLastStays) {
   EXPECT_DOUBLE_EQ(first(L"Tolerance").Number(), 0.1);
 }
 
+// In memory, deleting a row takes those after it too, and the first row stays.
+TEST_F(FeatureControlFramesTest, ARowInMemoryGoesWithThoseAfterIt) {
+  const Late rows = Definition()(L"Rows");
+  for (const LONG characteristic : {2, 4}) {
+    ASSERT_OK(rows(L"Add", characteristic, 0.2, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed())
+                  .Result());
+  }
+  const Late first = rows(L"Item", LONG{1});
+  const Late second = rows(L"Item", LONG{2});
+  EXPECT_HR(first(L"Delete").Result(), E_FAIL);
+  ASSERT_OK(second(L"Delete").Result());
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+  EXPECT_HR(second(L"Delete").Result(), E_FAIL);
+  EXPECT_HR(first(L"InternalName").Result(), E_FAIL);
+  EXPECT_EQ(first(L"Parent").Object(), nullptr);
+}
+
 // An object that is neither a datum identifier nor a frame of datums is refused, and no row is
 // made; only a parameter not passed is missing.
 TEST_F(FeatureControlFramesTest, RowsRefuseObjectsOfAnotherKind) {
@@ -284,6 +310,40 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   EXPECT_EQ(Frames()(L"Count").Integer(), 2);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
+// A frame on another frame lies on that frame's plane, whatever plane it is given.
+TEST_F(FeatureControlFramesTest, AFrameOnAnAnnotationLiesOnItsPlane) {
+  const Late first = AddFrame();
+  const Late side(ObjectOf<IDispatch>(part_, FaceOf(solid_, {4, 0, 0}, {1, 0, 0})));
+  const Late definition =
+      Frames()(L"CreateDefinition", Document()(L"CreateGeometryIntent", first),
+               Annotations()(L"CreateAnnotationPlaneDefinition", side), Point(3, 1, 2));
+  ASSERT_OK(definition.Result());
+  const Late normal = definition(L"AnnotationPlaneDefinition")(L"Plane")(L"Normal");
+  EXPECT_DOUBLE_EQ(std::abs(normal(L"Z").Number()), 1.0);
+}
+
+// The faces that a frame is anchored on head its associated geometry; the rest may change.
+TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFaces) {
+  const Late live = AddFrame()(L"Definition");
+  const Late top(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  const Late side(ObjectOf<IDispatch>(part_, FaceOf(solid_, {4, 0, 0}, {1, 0, 0})));
+  ASSERT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"AssociatedGeometry")(L"Item", LONG{1}).Object(), top.Object()));
+  const auto list = [&](std::initializer_list<const Late*> items) {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late* item : items) {
+      EXPECT_OK(collection(L"Add", *item).Result());
+    }
+    return collection;
+  };
+  ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top, &side})));
+  ASSERT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(live(L"AssociatedGeometry")(L"Item", LONG{2}).Object(), side.Object()));
+  EXPECT_HR(live.Put(L"AssociatedGeometry", list({&side, &top})), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top})));
+  EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
 
 // Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "annomodel/gdt.h"
 #include "annomodel/gdt_styles.h"
@@ -13,6 +14,7 @@
 #include "idl/annotations/gdt/feature_control_frames.h"
 #include "idl/annotations/gdt/feature_control_frames_serve.h"
 #include "idl/geometry.h"
+#include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 
 class CKxModelFeatureControlFrame;
@@ -80,6 +82,9 @@ class CKxModelFeatureControlFrameDefinitionBase : public CKxModelSymbolDefinitio
   HRESULT EditGdtData(const KxGdtDataChange& change);
 
  private:
+  // The faces that the frame's anchors lie on, as clients see them, each once.
+  HRESULT CollectAnchorFaces(std::vector<CComPtr<IUnknown>>& faces,
+                             std::vector<FBxPathedObject>& pathed);
   HRESULT GetSettings(const DUx3daGDTFrameSettings*& settings);
   HRESULT EditSettings(const std::function<HRESULT(DUx3daGDTFrameSettings&)>& change);
   HRESULT GetFlag(unsigned flag, VARIANT_BOOL* result);

@@ -169,21 +169,42 @@ void DUx3daGDTLineData::TakeDatumsFrom(const DUx3daDRF& frame) {
   drf = const_cast<DUx3daDRF*>(&frame);
   constexpr std::size_t kCompartments = DUx3daDRF::kSlots / 2;
   std::size_t used = 0;
-  for (std::size_t slot = 0; slot < kCompartments; ++slot) {
-    if (frame.GetFeature(slot)) {
-      used = slot + 1;
+  for (std::size_t compartment = 0; compartment < kCompartments; ++compartment) {
+    if (frame.GetFeature(2 * compartment)) {
+      used = compartment + 1;
     }
   }
   datums.resize(used);
-  for (std::size_t slot = 0; slot < used; ++slot) {
-    DUx3daGDTDatumData& entry = datums[slot].first;
+  for (std::size_t compartment = 0; compartment < used; ++compartment) {
+    DUx3daGDTDatumData& entry = datums[compartment].first;
+    const std::size_t slot = 2 * compartment;
     const DUx3daDatumFeature* feature = frame.GetFeature(slot);
-    const DUx3daDatumFeature* coFeature = frame.GetFeature(slot + kCompartments);
+    const DUx3daDatumFeature* coFeature = frame.GetFeature(slot + 1);
     entry.datum = feature ? feature->GetNameState() : nullptr;
-    entry.SetDatumMod(frame.GetModifier(slot));
+    entry.SetDatumMod(DUx3daGDTLine::ConvertDatumModifier(frame.GetModifier(slot)));
     entry.coDatum = coFeature ? coFeature->GetNameState() : nullptr;
-    entry.SetCoDatumMod(frame.GetModifier(slot + kCompartments));
+    entry.SetCoDatumMod(DUx3daGDTLine::ConvertDatumModifier(frame.GetModifier(slot + 1)));
   }
+}
+
+namespace {
+
+// A frame of datums' modifiers by the GD&T symbols that lines show for them.
+constexpr std::int32_t kModifierSymbols[] = {0, 17, 16, 15};
+
+}  // namespace
+
+std::int32_t DUx3daGDTLine::ConvertDatumModifier(std::int32_t modifier) {
+  return modifier > 0 && modifier < static_cast<std::int32_t>(std::size(kModifierSymbols))
+             ? kModifierSymbols[modifier]
+             : 0;
+}
+
+std::int32_t DUx3daGDTLine::ConvertToDatumModifier(std::int32_t symbol) {
+  const auto* found = std::ranges::find(kModifierSymbols, symbol);
+  return found == std::end(kModifierSymbols)
+             ? 0
+             : static_cast<std::int32_t>(found - std::begin(kModifierSymbols));
 }
 
 LONG DUx3daGDTConstraint::GetTypeCode() const {
@@ -227,8 +248,8 @@ std::wstring DUx3daDRF::GetLabel() const {
   }
   constexpr std::size_t kCompartments = kSlots / 2;
   std::wstring label;
-  for (std::size_t slot = 0; slot < kCompartments; ++slot) {
-    const DUx3daDatumFeature* feature = GetFeature(slot);
+  for (std::size_t compartment = 0; compartment < kCompartments; ++compartment) {
+    const DUx3daDatumFeature* feature = GetFeature(2 * compartment);
     if (!feature) {
       continue;
     }
@@ -236,7 +257,7 @@ std::wstring DUx3daDRF::GetLabel() const {
       label += L'|';
     }
     label += feature->GetLabel();
-    if (const DUx3daDatumFeature* coFeature = GetFeature(slot + kCompartments)) {
+    if (const DUx3daDatumFeature* coFeature = GetFeature(2 * compartment + 1)) {
       label += L'-' + coFeature->GetLabel();
     }
   }

@@ -117,14 +117,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     if (!doomed.empty()) {
       KX_TRY(RDxFragment::DeleteNodes(doomed));
     }
+    KX_REQUIRE(
+        placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
+        E_INVALIDARG);
     DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {root, end});
     KX_REQUIRE(leader, E_FAIL);
-    if (placement.arrowType) {
-      KX_REQUIRE(*placement.arrowType >= kFirstLeaderArrowType &&
-                     *placement.arrowType <= kLastLeaderArrowType,
-                 E_INVALIDARG);
-      leader->SetArrowType(*placement.arrowType);
-    }
+    leader->SetArrowType(placement.arrowType);
     symbol.AddLeader(*leader);
     symbol.SetLandingPoint(text);
   }
@@ -682,6 +680,7 @@ HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
   if (type != KxDocumentType::kPart && type != KxDocumentType::kAssembly) {
     return S_OK;
   }
+  KX_TRY(gdt_service::SeedFrameStyle(content));
   // Identifiers' letters are drawn as notes' texts are, at the same height.
   RDxFragment* fragment = content.root ? content.root->GetFragment() : nullptr;
   if (DUxDimensionStyle* identifiers =
@@ -690,7 +689,6 @@ HRESULT KxSeedGdt(KxDocumentType type, KxDocumentContent& content) {
     text->SetName(L"Datum Identifier Text");
     identifiers->SetTextStyle(text);
   }
-  KX_TRY(gdt_service::SeedFrameStyle(content));
   content.database.Interfaces().Add<IKxGdtService>(
       std::make_shared<gdt_service::GdtService>(content.database));
   return S_OK;

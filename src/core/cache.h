@@ -48,6 +48,15 @@ class KxCache {
   // An entry is taken out before it is destroyed, since its object may release its neighbours.
   void Erase(const Key& key) { entries_.extract(key); }
 
+  // Files the object of `from` under `to`, which no object has, allocating nothing.
+  void Move(const Key& from, const Key& to) {
+    auto entry = entries_.extract(from);
+    if (entry) {
+      entry.key() = to;
+      entries_.insert(std::move(entry));
+    }
+  }
+
   void Clear() {
     while (!entries_.empty())
       entries_.extract(entries_.begin());

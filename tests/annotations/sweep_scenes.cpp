@@ -8,6 +8,7 @@
 #include "annotations/gdt/general_profile_notes_scene.h"
 #include "annotations/gdt/hole_notes_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/specifications_scene.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
@@ -31,6 +32,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"Specifications", SpecificationsScene},
       {"SurfaceTexture", SurfaceTextureScene},
       {"ToleranceFeatures", ToleranceFeaturesScene},
       {"Welding", WeldingScene},

@@ -57,14 +57,6 @@ const std::vector<WaitingInterface> kWaitingInterfaces = {
      "dimensions are listed and made by the model dimension collections"},
     {L"RadiusModelDimensions", "dimensions and GD&T",
      "dimensions are listed and made by the model dimension collections"},
-    {L"ModelFCFReferencedDatum", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
-    {L"ModelFCFReferencedDatums", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
-    {L"ModelFeatureControlFrameSpecification", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
-    {L"ModelFeatureControlFrameSpecifications", "dimensions and GD&T",
-     "feature control frames and their lines come with the frames collection"},
 };
 
 // Empty proxy twins, which their classes refuse with or without an occurrence, and interfaces

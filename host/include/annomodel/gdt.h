@@ -184,6 +184,9 @@ struct DUx3daGDTZoneData {
   double value2 = 0;
   // Decimal places of its values.
   int precision = 2;
+  // A projected or unequally disposed zone that is on has 1 value, or 2 once its second value is
+  // given; a restricted area's kind is its shape, 1 to 4, or 0 for none.
+  int kind = 0;
 
   bool operator==(const DUx3daGDTZoneData&) const = default;
 };
@@ -236,8 +239,8 @@ struct KX_HOST_API DUx3daGDTLineData {
   DUx3daDatumNameState* GetCoDatum(std::size_t compartment) const;
   std::int32_t GetDatumMod(std::size_t compartment) const;
   std::int32_t GetCoDatumMod(std::size_t compartment) const;
-  // The compartments become the frame's features (primary to tertiary, with their co-datums) and
-  // its modifiers; compartments past the last feature go.
+  // The compartments become the frame's features and modifiers, slot by slot (each datum
+  // followed by its co-datum, primary to tertiary); compartments past the last feature go.
   void TakeDatumsFrom(const DUx3daDRF& drf);
 };
 
@@ -247,6 +250,11 @@ class KX_HOST_API DUx3daGDTLine : public RDxNode {
   RSE_OBJECT(DUx3daGDTLine, RDxNode);
 
   static constexpr double c_NoValue = DUx3daGDTLineData::c_NoValue;
+
+  // A datum's modifier in a frame of datums (0 none, 1 to 3) as the GD&T symbol that a line shows
+  // (0, 17, 16, 15), and back; a symbol that no modifier shows is none.
+  static std::int32_t ConvertDatumModifier(std::int32_t modifier);
+  static std::int32_t ConvertToDatumModifier(std::int32_t symbol);
 
   DUx3daGDTLine() = default;
   explicit DUx3daGDTLine(const UTxGUID& id) : persistentId_(this, id) {}

@@ -20,8 +20,8 @@ struct KxGdtPlacement {
   std::optional<ZmGePoint3d> textPosition;
   // Where the leader starts, when not at the text; with the text only.
   std::optional<ZmGePoint3d> leaderRoot = std::nullopt;
-  // The host's arrow type of the leader; its default when none.
-  std::optional<int> arrowType = std::nullopt;
+  // The arrowhead of the leader that a text position makes, by the host's numbers.
+  int arrowType = kFirstLeaderArrowType;
 };
 
 // A datum identifier to make or edit. An empty label makes the next free one, or leaves it.

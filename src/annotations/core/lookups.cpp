@@ -7,6 +7,7 @@
 #include "annotations/core/hub.h"
 #include "annotations/gdt/datums/datum_identifier.h"
 #include "annotations/gdt/datums/datum_target.h"
+#include "annotations/gdt/fcf/frames.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/notes/leader_note.h"
 #include "annotations/symbols/surface_texture_symbol.h"
@@ -77,6 +78,8 @@ HRESULT GetAnnotationPlaneDefinitionOf(ModelAnnotation* annotation,
     KX_TRY(PlaneThroughDefinition<ModelDatumIdentifierDefinition>(*identifier, lying));
   } else if (auto* target = dynamic_cast<CKxModelDatumTarget*>(object)) {
     KX_TRY(target->get_AnnotationPlane(&lying));
+  } else if (auto* frame = dynamic_cast<CKxModelFeatureControlFrame*>(object)) {
+    KX_TRY(PlaneThroughDefinition<ModelFeatureControlFrameDefinition>(*frame, lying));
   }
   if (!lying) {
     return S_OK;

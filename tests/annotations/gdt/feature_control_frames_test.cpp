@@ -2,6 +2,8 @@
 // through their live definition and rows, which follow edits and undo.
 
 #include "idl/annotations/gdt/feature_control_frames.h"
+#include <cmath>
+
 #include "annotations/annotation_test.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/host_block_entities.h"
@@ -21,6 +23,16 @@ class FeatureControlFramesTest : public AnnotationTest {
   Late Frames() const { return Annotations()(L"FeatureControlFrames"); }
   Late Definition() const { return FrameDefinitionOnTop(part_, *solid_); }
   Late AddFrame() const { return Frames()(L"Add", Definition()); }
+  Late Point(double x, double y, double z) const { return Late(host_.p)(L"Point", x, y, z); }
+  // A datum identifier on the bottom, of the next free label.
+  Late AddIdentifier() const {
+    const Late identifiers = Annotations()(L"DatumIdentifiers");
+    const Late bottom(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1})));
+    const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", bottom);
+    return identifiers(
+        L"Add", identifiers(L"CreateDefinition", Document()(L"CreateGeometryIntent", bottom), plane,
+                            Point(2, -1, 0)));
+  }
 
   RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
 };
@@ -58,6 +70,110 @@ TEST_F(FeatureControlFramesTest, AFrameIsMadeFromItsRowsAndReadBack) {
   for (const LONG index : {0, 2}) {
     EXPECT_HR(rows(L"Item", index).Result(), E_INVALIDARG) << index;
   }
+}
+
+// A row refers to a datum identifier, which it hands back; the frame's deletion and its undo
+// take the row with it.
+TEST_F(FeatureControlFramesTest, ARowRefersToADatumIdentifierThroughDeletionAndUndo) {
+  const Late identifier = AddIdentifier();
+  ASSERT_OK(identifier.Result());
+  const Late definition = Frames()(
+      L"CreateDefinition",
+      Document()(L"CreateGeometryIntent",
+                 Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})))),
+      Annotations()(L"CreateAnnotationPlaneDefinition",
+                    Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})))),
+      Point(3, 1, 2));
+  const Late rows = definition(L"Rows");
+  ASSERT_OK(rows(L"AddWithDatums", LONG{16}, 0.1, LONG{kNoGdtSymbol},
+                 LONG{kMaximumMaterialGdtSymbol}, identifier, LONG{kNoGdtSymbol}, NotPassed(),
+                 LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+                .Result());
+  EXPECT_HR(rows(L"Add", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{0x19704}, NotPassed()).Result(),
+            E_INVALIDARG);
+  EXPECT_HR(
+      rows(L"AddWithDatums", LONG{1}, 0.05, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed(),
+           LONG{kNoGdtSymbol}, identifier, LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+
+  const Late frame = Frames()(L"Add", definition);
+  ASSERT_OK(frame.Result());
+  EXPECT_EQ(frame(L"Type").Integer(), kModelFeatureControlFrameObject);
+  const Late row = frame(L"Definition")(L"Rows")(L"Item", LONG{1});
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
+  EXPECT_EQ(row(L"GeometricCharacteristic").Integer(), 16);
+  EXPECT_EQ(row(L"MaterialCondition").Integer(), kMaximumMaterialGdtSymbol);
+  EXPECT_TRUE(IsSameObject(row(L"PrimaryDatum").Object(), identifier.Object()));
+  EXPECT_EQ(row(L"SecondaryDatum").Object(), nullptr);
+  ASSERT_OK(row.Put(L"PrimaryDatumModifier", LONG{kLeastMaterialGdtSymbol}));
+  EXPECT_EQ(row(L"PrimaryDatumModifier").Integer(), kLeastMaterialGdtSymbol);
+  ASSERT_OK(row.Put(L"SecondaryCoDatum", identifier));
+  EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
+  const Late face(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  EXPECT_HR(row.Put(L"TertiaryDatum", face), E_FAIL);
+
+  // The line's specification is the row's, read and written the other way.
+  const Late specification = frame(L"Definition")(L"Specifications")(L"Item", LONG{1});
+  EXPECT_EQ(specification(L"ToleranceMaterialCondition").Integer(), 0x1BE03);
+  EXPECT_EQ(specification(L"ReferencedDatums")(L"Count").Integer(), 1);
+  ASSERT_OK(specification.Put(L"Tolerance", 0.2));
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+
+  // A copy of the made frame names the same datums.
+  const Late copy = frame(L"Definition")(L"Copy")(L"Rows")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(copy(L"PrimaryDatum").Object(), identifier.Object()));
+  EXPECT_EQ(copy(L"PrimaryDatumModifier").Integer(), kLeastMaterialGdtSymbol);
+
+  ASSERT_OK(frame(L"Delete").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 0);
+  EXPECT_HR(row(L"Tolerance").Result(), E_FAIL);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+  EXPECT_TRUE(IsSameObject(row(L"SecondaryCoDatum").Object(), identifier.Object()));
+}
+
+// A row of a frame of datums takes its datums from it; a row given the datums of a frame of
+// datums finds it; copies keep it.
+TEST_F(FeatureControlFramesTest, ARowTakesItsDatumsFromAFrameOfDatums) {
+  const Late identifier = AddIdentifier();
+  const Late features = Document()(L"ModelToleranceFeatures");
+  const Late faces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", Late(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1}))))
+                .Result());
+  const Late featureDefinition = features(L"CreateDefinition", LONG{0x1B901}, faces);
+  ASSERT_OK(featureDefinition.Put(L"Datum", identifier(L"Datum")));
+  const Late feature = features(L"Add", featureDefinition, L"Base");
+  ASSERT_OK(feature.Result());
+  const Late drfs = Document()(L"ModelDatumReferenceFrames");
+  const Late identity =
+      Late(host_.p)(L"Matrix", Point(0, 0, 0), Late(host_.p)(L"Vector", 1.0, 0.0, 0.0),
+                    Late(host_.p)(L"Vector", 0.0, 1.0, 0.0));
+  const Late drf = drfs(
+      L"Add", drfs(L"CreateDefinition", identity, feature, NotPassed(), NotPassed()), NotPassed());
+  ASSERT_OK(drf.Result());
+
+  const Late frame = AddFrame();
+  const Late rows = frame(L"Definition")(L"Rows");
+  const Late framed = rows(L"Add", LONG{2}, 0.2, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, drf);
+  ASSERT_OK(framed.Result());
+  EXPECT_TRUE(IsSameObject(framed(L"DatumReferenceFrame").Object(), drf.Object()));
+  EXPECT_TRUE(IsSameObject(framed(L"PrimaryDatum").Object(), identifier.Object()));
+  const Late named =
+      rows(L"AddWithDatums", LONG{4}, 0.3, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, identifier,
+           LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol});
+  ASSERT_OK(named.Result());
+  EXPECT_TRUE(IsSameObject(named(L"DatumReferenceFrame").Object(), drf.Object()));
+
+  // A copy in memory keeps the frame of datums, and so does its own copy.
+  const Late copy = frame(L"Definition")(L"Copy");
+  const Late copied = copy(L"Copy")(L"Rows")(L"Item", LONG{2});
+  EXPECT_TRUE(IsSameObject(copied(L"DatumReferenceFrame").Object(), drf.Object()));
+  const Late made = Frames()(L"Add", copy(L"Copy"))(L"Definition")(L"Rows")(L"Item", LONG{2});
+  EXPECT_TRUE(IsSameObject(made(L"DatumReferenceFrame").Object(), drf.Object()));
+  EXPECT_TRUE(IsSameObject(made(L"PrimaryDatum").Object(), identifier.Object()));
 }
 
 // Every edit of a row keeps its line, so the row that a client holds follows edits and undo.
@@ -115,6 +231,23 @@ TEST_F(FeatureControlFramesTest, RowsComeAndGoUpToThreeAndTheLastStays) {
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(rows(L"Count").Integer(), 3);
   EXPECT_DOUBLE_EQ(first(L"Tolerance").Number(), 0.1);
+}
+
+// In memory, deleting a row takes those after it too, and the first row stays.
+TEST_F(FeatureControlFramesTest, ARowInMemoryGoesWithThoseAfterIt) {
+  const Late rows = Definition()(L"Rows");
+  for (const LONG characteristic : {2, 4}) {
+    ASSERT_OK(rows(L"Add", characteristic, 0.2, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, NotPassed())
+                  .Result());
+  }
+  const Late first = rows(L"Item", LONG{1});
+  const Late second = rows(L"Item", LONG{2});
+  EXPECT_HR(first(L"Delete").Result(), E_FAIL);
+  ASSERT_OK(second(L"Delete").Result());
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+  EXPECT_HR(second(L"Delete").Result(), E_FAIL);
+  EXPECT_HR(first(L"InternalName").Result(), E_FAIL);
+  EXPECT_EQ(first(L"Parent").Object(), nullptr);
 }
 
 // An object that is neither a datum identifier nor a frame of datums is refused, and no row is
@@ -177,6 +310,40 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   EXPECT_EQ(Frames()(L"Count").Integer(), 2);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
+// A frame on another frame lies on that frame's plane, whatever plane it is given.
+TEST_F(FeatureControlFramesTest, AFrameOnAnAnnotationLiesOnItsPlane) {
+  const Late first = AddFrame();
+  const Late side(ObjectOf<IDispatch>(part_, FaceOf(solid_, {4, 0, 0}, {1, 0, 0})));
+  const Late definition =
+      Frames()(L"CreateDefinition", Document()(L"CreateGeometryIntent", first),
+               Annotations()(L"CreateAnnotationPlaneDefinition", side), Point(3, 1, 2));
+  ASSERT_OK(definition.Result());
+  const Late normal = definition(L"AnnotationPlaneDefinition")(L"Plane")(L"Normal");
+  EXPECT_DOUBLE_EQ(std::abs(normal(L"Z").Number()), 1.0);
+}
+
+// The faces that a frame is anchored on head its associated geometry; the rest may change.
+TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFaces) {
+  const Late live = AddFrame()(L"Definition");
+  const Late top(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 2}, {0, 0, 1})));
+  const Late side(ObjectOf<IDispatch>(part_, FaceOf(solid_, {4, 0, 0}, {1, 0, 0})));
+  ASSERT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(live(L"AssociatedGeometry")(L"Item", LONG{1}).Object(), top.Object()));
+  const auto list = [&](std::initializer_list<const Late*> items) {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late* item : items) {
+      EXPECT_OK(collection(L"Add", *item).Result());
+    }
+    return collection;
+  };
+  ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top, &side})));
+  ASSERT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(live(L"AssociatedGeometry")(L"Item", LONG{2}).Object(), side.Object()));
+  EXPECT_HR(live.Put(L"AssociatedGeometry", list({&side, &top})), E_INVALIDARG);
+  ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top})));
+  EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
 
 // Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.

@@ -441,21 +441,22 @@ TEST_F(GdtHostTest, FramesOfDatumsAreFoundByTheirFeaturesAndModifiers) {
   const std::vector<DUx3daDatumFeature*> features = DUx3daDatumFeaturesOf(Fragment());
   ASSERT_EQ(features.size(), 2u);
 
+  // Each datum is followed by its co-datum: A is primary, B secondary.
   KxDatumReferenceFrameRecord record;
-  record.features = {features[0], features[1]};
-  record.modifiers = {0x1BE01, 0x1BE02, 0, 0, 0, 0};
+  record.features = {features[0], nullptr, features[1]};
+  record.modifiers = {0, 0, 2, 0, 0, 0};
   record.label = L"AB";
   DUx3daDRF* frame = nullptr;
   ASSERT_OK(Service().CreateDatumReferenceFrame(part_.Root(), record, L"", frame));
   KxDatumReferenceFrameRecord other = record;
-  other.modifiers[1] = 0x1BE03;
+  other.modifiers[2] = 3;
   DUx3daDRF* second = nullptr;
   other.label.clear();
   ASSERT_OK(Service().CreateDatumReferenceFrame(part_.Root(), other, L"Second", second));
 
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), record.features, record.modifiers), frame);
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), other.features, other.modifiers), second);
-  DUx3daDRF::Features swapped = {features[1], features[0]};
+  DUx3daDRF::Features swapped = {features[1], nullptr, features[0]};
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), swapped, record.modifiers), nullptr);
   EXPECT_EQ(frame->GetLabel(), L"AB");
   // Without a label of its own, a frame shows its datums' labels as they are now.
@@ -475,11 +476,11 @@ TEST_F(GdtHostTest, FramesOfDatumsAreFoundByTheirFeaturesAndModifiers) {
   EXPECT_EQ(line.GetDatum(0), datumA->GetNameState());
   EXPECT_EQ(line.GetDatum(1), datumB->GetNameState());
   EXPECT_EQ(line.GetDatum(2), nullptr);
-  EXPECT_EQ(line.GetDatumMod(1), 0x1BE02);
+  EXPECT_EQ(line.GetDatumMod(1), 16);
   EXPECT_EQ(line.GetData().datums.size(), 2u);
 
   // Redefined, it is found by what it is now; undo finds it as it was.
-  other.modifiers[1] = 0x1BE04;
+  other.modifiers[2] = 1;
   ASSERT_OK(Service().RedefineDatumReferenceFrame(*frame, other));
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), other.features, other.modifiers), frame);
   EXPECT_EQ(DUx3daFindDatumReferenceFrame(Fragment(), record.features, record.modifiers), nullptr);

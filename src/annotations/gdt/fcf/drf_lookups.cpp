@@ -4,8 +4,6 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/fcf/gdt_lines.h"
 #include "apikit/early_return.h"
-#include "core/arguments/objects.h"
-#include "idl/annotations/gdt/tolerance_features.h"
 #include "objstore/services.h"
 #include "paramcore/fragment.h"
 
@@ -48,9 +46,9 @@ HRESULT FindDrfOfDatums(const RDxFragment& fragment, const KxDrfDatums& datums,
                         const KxDrfSymbols& symbols, DUx3daDRF*& found) {
   DUx3daDRF::Features features;
   DUx3daDRF::Modifiers modifiers{};
-  for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
-    features[slot] = GetDatumFeatureOf(datums[slot]);
-    modifiers[slot] = symbols[slot];
+  for (std::size_t place = 0; place < DUx3daDRF::kSlots; ++place) {
+    features[DrfSlotOfPlace(place)] = GetDatumFeatureOf(datums[place]);
+    modifiers[DrfSlotOfPlace(place)] = DUx3daGDTLine::ConvertToDatumModifier(symbols[place]);
   }
   return FindDrfOfDatumFeatures(fragment, features, modifiers, found);
 }
@@ -71,28 +69,29 @@ HRESULT FindDrfOfDatumIdentifiers(const RDxFragment& fragment,
   return FindDrfOfDatums(fragment, datums, symbols, found);
 }
 
-HRESULT ReplaceDrfDatum(const DUx3daDRF& drf, std::size_t slot, const DUx3daDatumNameState* state,
+HRESULT ReplaceDrfDatum(const DUx3daDRF& drf, std::size_t place, const DUx3daDatumNameState* state,
                         DUx3daDRF*& found) {
   found = nullptr;
-  KX_REQUIRE(slot < DUx3daDRF::kSlots, E_FAIL);
+  KX_REQUIRE(place < DUx3daDRF::kSlots, E_FAIL);
   DUx3daDRF::Features features = drf.GetFeatures();
-  features[slot] = GetDatumFeatureOf(state);
+  features[DrfSlotOfPlace(place)] = GetDatumFeatureOf(state);
   return FindDrfOfDatumFeatures(*drf.GetFragment(), features, drf.GetModifiers(), found);
 }
 
-HRESULT ReplaceDrfModifier(const DUx3daDRF& drf, std::size_t slot, std::int32_t symbol,
+HRESULT ReplaceDrfModifier(const DUx3daDRF& drf, std::size_t place, std::int32_t symbol,
                            DUx3daDRF*& found) {
   found = nullptr;
-  KX_REQUIRE(slot < DUx3daDRF::kSlots, E_FAIL);
+  KX_REQUIRE(place < DUx3daDRF::kSlots, E_FAIL);
   DUx3daDRF::Modifiers modifiers = drf.GetModifiers();
-  modifiers[slot] = symbol;
+  modifiers[DrfSlotOfPlace(place)] = DUx3daGDTLine::ConvertToDatumModifier(symbol);
   return FindDrfOfDatumFeatures(*drf.GetFragment(), drf.GetFeatures(), modifiers, found);
 }
 
-HRESULT EditDrfSlot(DUx3daDRF& drf, std::size_t slot,
+HRESULT EditDrfSlot(DUx3daDRF& drf, std::size_t place,
                     std::optional<const DUx3daDatumNameState*> state,
                     std::optional<std::int32_t> symbol) {
-  KX_REQUIRE(slot < DUx3daDRF::kSlots, E_FAIL);
+  KX_REQUIRE(place < DUx3daDRF::kSlots, E_FAIL);
+  const std::size_t slot = DrfSlotOfPlace(place);
   IKxGdtService* service = KxGetInterface<IKxGdtService>(&drf);
   KX_REQUIRE(service, E_FAIL);
   KxDatumReferenceFrameRecord record{drf.GetFeatures(), drf.GetModifiers(), drf.GetMatrix(),
@@ -101,23 +100,9 @@ HRESULT EditDrfSlot(DUx3daDRF& drf, std::size_t slot,
     record.features[slot] = GetDatumFeatureOf(*state);
   }
   if (symbol) {
-    record.modifiers[slot] = *symbol;
+    record.modifiers[slot] = DUx3daGDTLine::ConvertToDatumModifier(*symbol);
   }
   return service->RedefineDatumReferenceFrame(drf, record);
-}
-
-HRESULT GetDatumFeatureOfToleranceFeature(IUnknown* feature, DUx3daDatumFeature*& datum) {
-  datum = nullptr;
-  if (!feature) {
-    return S_OK;
-  }
-  KX_REQUIRE(KxAnswers(feature, IidOf<ModelToleranceFeature>()), E_FAIL);
-  DUx3daToleranceFeature* internal = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxResolveNode(feature, internal)), E_FAIL);
-  const std::vector<DUx3daDatumFeature*> features = internal->GetDatumFeatures();
-  KX_REQUIRE(!features.empty(), E_FAIL);
-  datum = features.front();
-  return S_OK;
 }
 
 }  // namespace Kx3daUtil

@@ -7,13 +7,16 @@
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/value_maps.h"
 #include "annotations/core/waiting.h"
+#include "annotations/gdt/datums/datum_modifiers.h"
 #include "annotations/gdt/fcf/drf_lookups.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/gdt/fcf/frame_rows.h"
 #include "annotations/gdt/fcf/gdt_lines.h"
+#include "annotations/gdt/fcf/specifications.h"
 #include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "idl/annotations/gdt/tolerance_features.h"
 #include "modelquery/entity.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"
@@ -100,18 +103,19 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
     if (slot % 3 >= compartments) {
       continue;
     }
-    DUx3daGDTDatumData& entry = data.datums[slot % 3].first;
-    DUx3daDatumNameState* state = nullptr;
-    if (datums[slot]) {
-      KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(datums[slot], state)), E_FAIL);
+    if (!datums[slot]) {
+      continue;
     }
+    DUx3daGDTCompositeDatumData& compartment = data.datums[slot % 3];
+    DUx3daDatumNameState* state = nullptr;
+    KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(datums[slot], state)), E_FAIL);
     const auto symbol = static_cast<std::int32_t>(Kx3daUtil::ToInternalGdtSymbol(modifiers[slot]));
     if (slot < 3) {
-      entry.datum = state;
-      entry.SetDatumMod(state ? symbol : 0);
+      compartment.first.datum = state;
+      Kx3daUtil::SetFirstDatumModifier(compartment, symbol);
     } else {
-      entry.coDatum = state;
-      entry.SetCoDatumMod(state ? symbol : 0);
+      compartment.first.coDatum = state;
+      Kx3daUtil::SetSecondDatumModifier(compartment, symbol);
     }
   }
 
@@ -201,16 +205,22 @@ namespace Kx3daUtil {
 HRESULT FillGdtDataRows(ModelFeatureControlFrameDefinition* definition, UCx3daGDTUtil& util) {
   KX_REQUIRE(definition, E_FAIL);
   util.rows.clear();
+  // A definition with specifications is built from their rows, in order, and not from its rows.
   CComPtr<ModelFeatureControlFrameSpecifications> specifications;
-  const HRESULT listed = definition->get_Specifications(&specifications);
-  // The specifications' own rows come with their classes; until then the rows say it all.
-  if (listed != KxNotYetAvailable(kDimensionsAndGdt)) {
-    KX_TRY(listed);
-    LONG count = 0;
-    KX_TRY(specifications->get_Count(&count));
-    if (count > 0) {
-      return KxNotYetAvailable(kDimensionsAndGdt);
+  KX_TRY(definition->get_Specifications(&specifications));
+  KX_REQUIRE(specifications, E_FAIL);
+  LONG specified = 0;
+  KX_TRY(specifications->get_Count(&specified));
+  if (specified > 0) {
+    for (LONG index = 1; index <= specified; ++index) {
+      CComPtr<ModelFeatureControlFrameSpecification> item;
+      KX_TRY(specifications->get_Item(index, &item));
+      const auto* specification =
+          dynamic_cast<CKxTransientModelFeatureControlFrameSpecification*>(KxObject::From(item));
+      KX_REQUIRE(specification, E_FAIL);
+      KX_REQUIRE(util.AddDataRow(specification->Row()), E_FAIL);
     }
+    return S_OK;
   }
   CComPtr<ModelFeatureControlFrameRows> rows;
   KX_TRY(definition->get_Rows(&rows));

@@ -1,18 +1,27 @@
 #include "annotations/gdt/fcf/frame_definitions.h"
 
+#include "annomodel/anchors.h"
 #include "annomodel/leaders.h"
 #include "annomodel/styles.h"
 #include "annosvc/annotation_service.h"
 #include "annotations/core/anchor_points.h"
+#include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
+#include "annotations/core/symbol_anchors.h"
 #include "annotations/core/waiting.h"
 #include "annotations/gdt/fcf/frame_rows.h"
 #include "annotations/gdt/fcf/frames.h"
+#include "annotations/gdt/fcf/specifications.h"
 #include "annotations/leaders/leaders.h"
+#include "annotations/planes/plane_definitions.h"
 #include "apikit/get_value.h"
+#include "core/arguments/collections.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
+#include "idl/enumerators.h"
 #include "idl/geometry.h"
+#include "idl/topology.h"
 
 namespace {
 
@@ -178,26 +187,115 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Rows(ModelFeatureControlF
   return KxHandOutMade(rows_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
-// The specifications of a frame's lines come with their own classes.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Specifications(
     ModelFeatureControlFrameSpecifications** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  return KxHandOutMade(specifications_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
+HRESULT CKxModelFeatureControlFrameDefinitionBase::CollectAnchorFaces(
+    std::vector<CComPtr<IUnknown>>& faces, std::vector<FBxPathedObject>& pathed) {
+  faces.clear();
+  pathed.clear();
+  DUx3daGDTConstraint* frame = nullptr;
+  KX_TRY(GetFrame(frame));
+  const std::vector<DUx3daAnchorPoint*> anchors = frame->GetAnchors();
+  for (std::size_t index = 0; index < anchors.size(); ++index) {
+    CComPtr<IKxComponentOccurrence> occurrence;
+    CComPtr<IDispatch> geometry;
+    CComVariant where;
+    if (!anchors[index] ||
+        FAILED(Kx3daUtil::GetAnchorOccurrence(&Annotation(), index, &occurrence)) ||
+        FAILED(Kx3daUtil::GetAnchorGeometry(Factory(), occurrence, anchors[index], &geometry,
+                                            &where)) ||
+        !KxAnswers(geometry, IidOf<Face>())) {
+      continue;
+    }
+    FBxPathedObject face;
+    if (FAILED(KxGetPathedObject(geometry, face)) ||
+        std::ranges::any_of(pathed, [&](const FBxPathedObject& held) {
+          return KxIsSamePathedObject(held, face);
+        })) {
+      continue;
+    }
+    pathed.push_back(face);
+    faces.emplace_back(geometry);
+  }
+  return S_OK;
+}
+
+// The faces that the anchors lie on, then the associated geometries that are not among them;
+// all over, every face of the first face's body.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_AssociatedGeometry(
     ObjectCollection** result) {
   KX_CLEAR_OUT(result);
-  return get_AssociatedGeometries(result);
+  std::vector<CComPtr<IUnknown>> objects;
+  std::vector<FBxPathedObject> pathed;
+  KX_TRY(CollectAnchorFaces(objects, pathed));
+  LeaderProfileEnum profile = kNoLeaderProfile;
+  KX_TRY(get_LeaderProfile(&profile));
+  if (profile == kAllOverLeaderProfile && !objects.empty()) {
+    const CComQIPtr<Face> first(objects.front());
+    CComPtr<SurfaceBody> body;
+    CComPtr<Faces> all;
+    LONG count = 0;
+    KX_REQUIRE(first && SUCCEEDED(first->get_SurfaceBody(&body)) && body, E_FAIL);
+    KX_REQUIRE(SUCCEEDED(body->get_Faces(&all)) && all && SUCCEEDED(all->get_Count(&count)),
+               E_FAIL);
+    objects.clear();
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<Face> face;
+      KX_REQUIRE(SUCCEEDED(all->get_Item(index, &face)) && face, E_FAIL);
+      objects.emplace_back(face);
+    }
+    return Factory()->MakeObjectCollection(objects, KX_IID_AND_OUT(result));
+  }
+  CComPtr<ObjectCollection> associated;
+  KX_TRY(get_AssociatedGeometries(&associated));
+  std::vector<FBxPathedObject> others;
+  KX_TRY(KxGetPathedObjectsOfCollection(associated, others));
+  LONG index = 0;
+  for (const FBxPathedObject& other : others) {
+    ++index;
+    if (std::ranges::any_of(pathed, [&](const FBxPathedObject& held) {
+          return KxIsSamePathedObject(held, other);
+        })) {
+      continue;
+    }
+    CComPtr<IDispatch> item;
+    KX_TRY(associated->get_Item(index, &item));
+    objects.emplace_back(item);
+  }
+  return Factory()->MakeObjectCollection(objects, KX_IID_AND_OUT(result));
 }
 
+// The list must start with the faces that the anchors lie on, in their order; what follows them
+// becomes the associated geometries.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::put_AssociatedGeometry(
     ObjectCollection* geometry) {
   KX_REQUIRE(geometry, E_INVALIDARG);
+  KX_REQUIRE(GetInternalSymbol(), E_FAIL);
   LeaderProfileEnum profile = kNoLeaderProfile;
   KX_TRY(get_LeaderProfile(&profile));
   KX_REQUIRE(profile != kAllOverLeaderProfile, E_FAIL);
-  return put_AssociatedGeometries(geometry);
+  std::vector<FBxPathedObject> given;
+  KX_TRY(KxCollectionToPathedObjects(Factory(), geometry, given));
+  KX_REQUIRE(!given.empty(), E_INVALIDARG);
+  std::vector<CComPtr<IUnknown>> faces;
+  std::vector<FBxPathedObject> anchored;
+  KX_TRY(CollectAnchorFaces(faces, anchored));
+  KX_REQUIRE(!anchored.empty(), E_FAIL);
+  KX_REQUIRE(given.size() >= anchored.size(), E_INVALIDARG);
+  for (std::size_t index = 0; index < anchored.size(); ++index) {
+    KX_REQUIRE(KxIsSamePathedObject(given[index], anchored[index]), E_INVALIDARG);
+  }
+  std::vector<KxAssociatedGeometry> rest;
+  for (std::size_t index = anchored.size(); index < given.size(); ++index) {
+    rest.push_back(Kx3daUtil::AssociatedGeometryOf(given[index]));
+  }
+  IKxAnnotationService* service = nullptr;
+  KX_TRY(Annotation().GetAnnotationService(service));
+  return service->SetAssociatedGeometries(GetInternalSymbol(), rest);
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Unrestricted(VARIANT_BOOL* result) {
@@ -464,11 +562,15 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Rows(
   return KxHandOutMade(Rows(), KX_IID_AND_OUT(result));
 }
 
-// The specifications of a frame's lines come with their own classes.
+CComPtr<CKxTransientModelFeatureControlFrameSpecifications>
+CKxTransientModelFeatureControlFrameDefinitionBase::Specifications() {
+  return specifications_.GetOrCreate(*this);
+}
+
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Specifications(
     ModelFeatureControlFrameSpecifications** result) {
   KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  return KxHandOutMade(Specifications(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_AssociatedGeometry(
@@ -657,6 +759,13 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::CopyTo(
   KX_REQUIRE(rows && targetRows, E_OUTOFMEMORY);
   targetRows->ReleaseAll();
   KX_TRY(rows->CopyTo(*targetRows));
+  // The builder prefers the specifications to the rows, so they go with the copy.
+  const CComPtr<CKxTransientModelFeatureControlFrameSpecifications> specifications =
+      Specifications();
+  const CComPtr<CKxTransientModelFeatureControlFrameSpecifications> targetSpecifications =
+      target.Specifications();
+  KX_REQUIRE(specifications && targetSpecifications, E_OUTOFMEMORY);
+  KX_TRY(specifications->CopyTo(*targetSpecifications));
   target.Values() = values_;
   return S_OK;
 }
@@ -670,8 +779,38 @@ DUxLeaderStyle* CKxTransientModelFeatureControlFrameDefinitionBase::GetLeaderSty
   return style ? style->GetLeaderStyle() : nullptr;
 }
 
-// Next to the leader that ends at the root point given, or else at the intent's point.
+// Next to the leader from the root point given, if any, to the intent's point, on the plane and
+// past the leader style's overshoot.
 bool CKxTransientModelFeatureControlFrameDefinitionBase::ComputeDefaultPosition(
     ZmGePoint3d& point) {
-  return CKxTransientModelSymbolDefinitionBase::ComputeDefaultPosition(point);
+  CKxTransientAnnotationPlaneDefinition* plane = StoredPlane();
+  ZmGePlane lying;
+  if (!plane || FAILED(plane->GetEffectivePlane(lying)) || !StoredIntent()) {
+    return false;
+  }
+  const ZmGeMatrix3d toPlane = lying.worldToPlane();
+  const auto onPlane = [&](ZmGePoint3d at) {
+    at.transformBy(toPlane);
+    at.z = 0;
+    return at;
+  };
+  std::vector<ZmGePoint3d> points;
+  if (values_.leaderRootPoint) {
+    points.push_back(onPlane(*values_.leaderRootPoint));
+  }
+  ZmGePoint3d anchor;
+  LONG position = 0;
+  if (FAILED(Kx3daUtil::ComputeAnchorPoint(StoredIntent(), anchor, position,
+                                           Kx3daUtil::kFeatureControlFrameKind))) {
+    return false;
+  }
+  points.push_back(onPlane(anchor));
+  const DUxLeaderStyle* style = GetLeaderStyle();
+  const double overshoot = style ? style->GetExtensionLineOvershoot() : 0.0;
+  ZmGePoint3d landing;
+  if (!KxComputeLandingPoint(points, 0.0, overshoot, landing)) {
+    return false;
+  }
+  point = lying.planeToWorld() * landing;
+  return true;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "annomodel/gdt.h"
 #include "annomodel/gdt_styles.h"
@@ -13,12 +14,15 @@
 #include "idl/annotations/gdt/feature_control_frames.h"
 #include "idl/annotations/gdt/feature_control_frames_serve.h"
 #include "idl/geometry.h"
+#include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 
 class CKxModelFeatureControlFrame;
 class CKxModelFeatureControlFrameRows;
+class CKxModelFeatureControlFrameSpecifications;
 class CKxTransientModelFeatureControlFrameDefinition;
 class CKxTransientModelFeatureControlFrameRows;
+class CKxTransientModelFeatureControlFrameSpecifications;
 
 // The members that both definitions of a frame answer, each in its own way.
 #define KX_FRAME_DEFINITION_MEMBERS                                            \
@@ -78,13 +82,17 @@ class CKxModelFeatureControlFrameDefinitionBase : public CKxModelSymbolDefinitio
   HRESULT EditGdtData(const KxGdtDataChange& change);
 
  private:
+  // The faces that the frame's anchors lie on, as clients see them, each once.
+  HRESULT CollectAnchorFaces(std::vector<CComPtr<IUnknown>>& faces,
+                             std::vector<FBxPathedObject>& pathed);
   HRESULT GetSettings(const DUx3daGDTFrameSettings*& settings);
   HRESULT EditSettings(const std::function<HRESULT(DUx3daGDTFrameSettings&)>& change);
   HRESULT GetFlag(unsigned flag, VARIANT_BOOL* result);
   HRESULT PutFlag(unsigned flag, VARIANT_BOOL on);
 
-  // Made on first use; it goes when its last client lets go.
+  // Made on first use; they go when their last client lets go.
   KxChild<CKxModelFeatureControlFrameRows, KxKeep::kWhileInUse> rows_;
+  KxChild<CKxModelFeatureControlFrameSpecifications, KxKeep::kWhileInUse> specifications_;
 };
 
 class CKxModelFeatureControlFrameDefinition final
@@ -131,6 +139,7 @@ class CKxTransientModelFeatureControlFrameDefinitionBase
   KxFrameDefinitionValues& Values() { return values_; }
   // Made on first use, and kept with their values while the definition lives.
   CComPtr<CKxTransientModelFeatureControlFrameRows> Rows();
+  CComPtr<CKxTransientModelFeatureControlFrameSpecifications> Specifications();
 
  protected:
   LONG LeaderKind() const override;
@@ -141,6 +150,7 @@ class CKxTransientModelFeatureControlFrameDefinitionBase
  private:
   KxFrameDefinitionValues values_;
   KxChild<CKxTransientModelFeatureControlFrameRows> rows_;
+  KxChild<CKxTransientModelFeatureControlFrameSpecifications> specifications_;
 };
 
 class CKxTransientModelFeatureControlFrameDefinition final

@@ -5,11 +5,30 @@
 #include "annotations/core/lookups.h"
 #include "annotations/gdt/fcf/frame_builder.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
+#include "annotations/planes/plane_definitions.h"
 #include "core/factory/private_factory.h"
 
 namespace {
 
 constexpr LONG kAuxiliarySymbolBits = 0xFFFF;
+
+// A definition in memory of the plane that a made plane's definition describes, as a definition
+// in memory takes only those.
+HRESULT DescribePlane(CCalvoraPvtFactory& factory, CComPtr<AnnotationPlaneDefinition>& plane) {
+  if (!plane || dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane))) {
+    return S_OK;
+  }
+  auto* made = dynamic_cast<KxPlaneDefinitionBase*>(KxObject::From(plane));
+  KX_REQUIRE(made, E_INVALIDARG);
+  ZmGePlane lying;
+  KX_TRY(made->GetEffectivePlane(lying));
+  const CComPtr<CKxTransientAnnotationPlaneDefinition> described =
+      KxNew<CKxTransientAnnotationPlaneDefinition>(&factory);
+  KX_REQUIRE(described, E_OUTOFMEMORY);
+  described->FillFromPlane(lying);
+  plane = described;
+  return S_OK;
+}
 
 }  // namespace
 
@@ -68,6 +87,7 @@ HRESULT CKxModelFeatureControlFrames::CreateDefinition(
   if (intent && SUCCEEDED(intent->get_Geometry(&geometry))) {
     if (const CComQIPtr<ModelAnnotation> annotation(geometry); annotation) {
       KX_TRY(Kx3daUtil::GetAnnotationPlaneDefinitionOf(annotation, lying));
+      KX_TRY(DescribePlane(*Factory(), lying));
     }
   }
   KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)), E_INVALIDARG);

@@ -12,10 +12,14 @@
 
 namespace {
 
-// A text getter that answers with no string at all.
-bool FrameTextIsNone(const Late& text) {
-  const CComVariant value = text.Value();
-  return SUCCEEDED(text.Result()) && value.vt == VT_BSTR && value.bstrVal == nullptr;
+// Whether the definition's notes (or top notes) are none at all, as early binding tells; late
+// binding on Windows hands out an empty string for none.
+bool FrameNotesAreNone(const Late& definition, bool top) {
+  const CComPtr<ModelFeatureControlFrameDefinition> typed =
+      definition.As<ModelFeatureControlFrameDefinition>();
+  CComBSTR notes;
+  const HRESULT read = top ? typed->get_TopNotes(&notes) : typed->get_Notes(&notes);
+  return SUCCEEDED(read) && !notes;
 }
 
 class FeatureControlFramesTest : public AnnotationTest {
@@ -65,7 +69,7 @@ TEST_F(FeatureControlFramesTest, AFrameIsMadeFromItsRowsAndReadBack) {
   EXPECT_EQ(row(L"PrimaryDatum").Object(), nullptr);
   EXPECT_HR(row(L"DatumReferenceFrame").Result(), E_INVALIDARG);
   EXPECT_HR(row(L"ProjectedZoneValue").Result(), E_FAIL);
-  EXPECT_TRUE(FrameTextIsNone(live(L"Notes")));
+  EXPECT_TRUE(FrameNotesAreNone(live, false));
   EXPECT_EQ(live(L"NoteText").Text(), std::wstring());
   for (const LONG index : {0, 2}) {
     EXPECT_HR(rows(L"Item", index).Result(), E_INVALIDARG) << index;
@@ -288,7 +292,7 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   EXPECT_EQ(live(L"BetweenSymbol").Integer(), kBetweenGdtSymbol);
   EXPECT_TRUE(live(L"ShowAssociativeFacesQuantity").Flag());
   EXPECT_EQ(live(L"Notes").Text(), L"2X");
-  EXPECT_TRUE(FrameTextIsNone(live(L"TopNotes")));
+  EXPECT_TRUE(FrameNotesAreNone(live, true));
 
   ASSERT_OK(live.Put(L"MergeSymbol", false));
   EXPECT_TRUE(live(L"MergeSymbolOverridden").Flag());

@@ -350,6 +350,24 @@ TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFac
   EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
 
+// A frame takes its own definition as it is, and is made again from another; a profile that the
+// builder does not know fails and changes nothing.
+TEST_F(FeatureControlFramesTest, AFrameIsMadeAgainFromADefinition) {
+  const Late frame = AddFrame();
+  ASSERT_OK(frame.Put(L"Definition", frame(L"Definition")));
+  const Late other = Definition();
+  ASSERT_OK(other.Put(L"LeaderProfile", LONG{5}));
+  EXPECT_HR(frame.Put(L"Definition", other), E_FAIL);
+  EXPECT_HR(Frames()(L"Add", other).Result(), E_FAIL);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  ASSERT_OK(other.Put(L"LeaderProfile", LONG{kAllOverLeaderProfile}));
+  ASSERT_OK(other(L"Rows")(L"Item", LONG{1}).Put(L"Tolerance", 0.4));
+  ASSERT_OK(frame.Put(L"Definition", other));
+  EXPECT_EQ(frame(L"Definition")(L"LeaderProfile").Integer(), kAllOverLeaderProfile);
+  EXPECT_DOUBLE_EQ(frame(L"Definition")(L"Rows")(L"Item", LONG{1})(L"Tolerance").Number(), 0.4);
+  EXPECT_GT(frame(L"Definition")(L"AssociatedGeometry")(L"Count").Integer(), 1);
+}
+
 // Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.
 TEST_F(FeatureControlFramesTest, ADeletedFrameFailsAndUndoBringsItBack) {
   const Late frame = AddFrame();

@@ -12,10 +12,14 @@
 
 namespace {
 
-// A text getter that answers with no string at all.
-bool FrameTextIsNone(const Late& text) {
-  const CComVariant value = text.Value();
-  return SUCCEEDED(text.Result()) && value.vt == VT_BSTR && value.bstrVal == nullptr;
+// Whether the definition's notes (or top notes) are none at all, as early binding tells; late
+// binding on Windows hands out an empty string for none.
+bool FrameNotesAreNone(const Late& definition, bool top) {
+  const CComPtr<ModelFeatureControlFrameDefinition> typed =
+      definition.As<ModelFeatureControlFrameDefinition>();
+  CComBSTR notes;
+  const HRESULT read = top ? typed->get_TopNotes(&notes) : typed->get_Notes(&notes);
+  return SUCCEEDED(read) && !notes;
 }
 
 class FeatureControlFramesTest : public AnnotationTest {
@@ -65,7 +69,7 @@ TEST_F(FeatureControlFramesTest, AFrameIsMadeFromItsRowsAndReadBack) {
   EXPECT_EQ(row(L"PrimaryDatum").Object(), nullptr);
   EXPECT_HR(row(L"DatumReferenceFrame").Result(), E_INVALIDARG);
   EXPECT_HR(row(L"ProjectedZoneValue").Result(), E_FAIL);
-  EXPECT_TRUE(FrameTextIsNone(live(L"Notes")));
+  EXPECT_TRUE(FrameNotesAreNone(live, false));
   EXPECT_EQ(live(L"NoteText").Text(), std::wstring());
   for (const LONG index : {0, 2}) {
     EXPECT_HR(rows(L"Item", index).Result(), E_INVALIDARG) << index;
@@ -288,7 +292,7 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   EXPECT_EQ(live(L"BetweenSymbol").Integer(), kBetweenGdtSymbol);
   EXPECT_TRUE(live(L"ShowAssociativeFacesQuantity").Flag());
   EXPECT_EQ(live(L"Notes").Text(), L"2X");
-  EXPECT_TRUE(FrameTextIsNone(live(L"TopNotes")));
+  EXPECT_TRUE(FrameNotesAreNone(live, true));
 
   ASSERT_OK(live.Put(L"MergeSymbol", false));
   EXPECT_TRUE(live(L"MergeSymbolOverridden").Flag());
@@ -344,6 +348,24 @@ TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFac
   EXPECT_HR(live.Put(L"AssociatedGeometry", list({&side, &top})), E_INVALIDARG);
   ASSERT_OK(live.Put(L"AssociatedGeometry", list({&top})));
   EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
+}
+
+// A frame takes its own definition as it is, and is made again from another; a profile that the
+// builder does not know fails and changes nothing.
+TEST_F(FeatureControlFramesTest, AFrameIsMadeAgainFromADefinition) {
+  const Late frame = AddFrame();
+  ASSERT_OK(frame.Put(L"Definition", frame(L"Definition")));
+  const Late other = Definition();
+  ASSERT_OK(other.Put(L"LeaderProfile", LONG{5}));
+  EXPECT_HR(frame.Put(L"Definition", other), E_FAIL);
+  EXPECT_HR(Frames()(L"Add", other).Result(), E_FAIL);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+  ASSERT_OK(other.Put(L"LeaderProfile", LONG{kAllOverLeaderProfile}));
+  ASSERT_OK(other(L"Rows")(L"Item", LONG{1}).Put(L"Tolerance", 0.4));
+  ASSERT_OK(frame.Put(L"Definition", other));
+  EXPECT_EQ(frame(L"Definition")(L"LeaderProfile").Integer(), kAllOverLeaderProfile);
+  EXPECT_DOUBLE_EQ(frame(L"Definition")(L"Rows")(L"Item", LONG{1})(L"Tolerance").Number(), 0.4);
+  EXPECT_GT(frame(L"Definition")(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
 
 // Deleting a frame leaves its rows failing; undo brings the frame back with the same rows.

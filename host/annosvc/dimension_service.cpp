@@ -131,6 +131,34 @@ class DimensionService final : public IKxDimensionService {
     });
   }
 
+  HRESULT SetLeaderStart(DUx3DDimension& dimension, const ZmGePoint3d& start) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(dimension.GetLeaderStart(), E_FAIL);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetLeaderStart(start);
+      return S_OK;
+    });
+  }
+
+  HRESULT AddAnchor(DUx3DDimension& dimension, const KxAnchorRecord& anchor) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(dimension.GetAnchors().size() < 3, E_FAIL);
+    return dimension.Transact(kEditDimension, [&] {
+      KX_TRY(AppendAnchor(dimension, anchor));
+      return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
+    });
+  }
+
+  HRESULT SetDimensionPlane(DUx3DDimension& dimension, const ZmGePlane& plane, double rotation,
+                            const DUxDimState& state) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetAnnotationPlane(PlaneFor(*dimension.GetFragment(), plane, rotation));
+      dimension.SetState(state);
+      return S_OK;
+    });
+  }
+
   HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) override {
     for (const DUx3DDimension* dimension : dimensions) {
       KX_REQUIRE(dimension && Owns(*dimension), E_INVALIDARG);
@@ -182,6 +210,7 @@ class DimensionService final : public IKxDimensionService {
     dimension.SetState(record.state);
     dimension.SetBoxState(record.box);
     dimension.SetTextPosition(record.textPosition);
+    dimension.SetLeaderStart(record.leaderStart);
     for (const KxAnchorRecord& anchor : record.anchors) {
       KX_TRY(AppendAnchor(dimension, anchor));
     }

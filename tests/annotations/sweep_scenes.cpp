@@ -1,7 +1,9 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/angular_dimensions_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/round_dimensions_scene.h"
 #include "annotations/general_notes_scene.h"
 #include "annotations/leader_notes_scene.h"
 #include "annotations/note_symbols_scene.h"
@@ -11,12 +13,15 @@
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
+      {"AngularDimensions", AngularDimensionsScene},
       {"CompositeAnnotations", CompositeAnnotationsScene},
+      {"DiameterDimensions", DiameterDimensionsScene},
       {"GeneralNotes", GeneralNotesScene},
       {"LeaderNotes", LeaderNotesScene},
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"RadiusDimensions", RadiusDimensionsScene},
       {"SurfaceTexture", SurfaceTextureScene},
       {"Welding", WeldingScene},
   };

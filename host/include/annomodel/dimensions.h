@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ struct DUxDimState {
   // Of an angle: the supplement is measured; the angle is taken in the quadrant of the text.
   bool opposite = false;
   bool quadrant = true;
+  // Of an angle: whether its text hangs on a leader.
+  bool useLeader = false;
   // Of a diameter or a radius.
   bool leaderFromCenter = false;
   bool jogged = false;
@@ -115,6 +118,10 @@ class KX_HOST_API DUx3DDimension : public DUx3DAnnotation {
   // Where its text stands, in the space of its part.
   const ZmGePoint3d& GetTextPosition() const { return *textPosition_; }
   void SetTextPosition(const ZmGePoint3d& position) { textPosition_.Set(position); }
+  // Where the leader of a diameter or a radius starts, in the space of its part; none for a
+  // dimension without leader.
+  const std::optional<ZmGePoint3d>& GetLeaderStart() const { return *leaderStart_; }
+  void SetLeaderStart(const std::optional<ZmGePoint3d>& start) { leaderStart_.Set(start); }
 
   DUxDimensionStyle* GetStyle() const { return style_.Get(); }
   void SetStyle(DUxDimensionStyle* style) { style_.Set(style); }
@@ -123,6 +130,7 @@ class KX_HOST_API DUx3DDimension : public DUx3DAnnotation {
   RSeField<DUxDimState> state_{this};
   RSeField<DUxDimBoxState> box_{this};
   RSeField<ZmGePoint3d> textPosition_{this};
+  RSeField<std::optional<ZmGePoint3d>> leaderStart_{this};
   RDxLink<DUxDimensionStyle> style_{this};
 };
 

@@ -12,7 +12,10 @@
 
 class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
+class CKxAngularModelDimensions;
+class CKxDiameterModelDimensions;
 class CKxLinearModelDimensions;
+class CKxRadiusModelDimensions;
 class CKxModelDimensions;
 class CKxModelGeneralNotes;
 class CKxModelLeaderNotes;
@@ -55,6 +58,9 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
 
   // Made on first use; null when memory is exhausted.
   CComPtr<CKxLinearModelDimensions> LinearDimensions();
+  CComPtr<CKxAngularModelDimensions> AngularDimensions();
+  CComPtr<CKxDiameterModelDimensions> DiameterDimensions();
+  CComPtr<CKxRadiusModelDimensions> RadiusDimensions();
 
   HRESULT get_ApplicationDispatch(IDispatch** result) override;
   HRESULT get_FeatureControlFrames(ModelFeatureControlFrames** result) override;
@@ -90,6 +96,9 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelSurfaceTextureSymbols> surfaceTextureSymbols_;
   KxChild<CKxModelDimensions> modelDimensions_;
   KxChild<CKxLinearModelDimensions> linearDimensions_;
+  KxChild<CKxAngularModelDimensions> angularDimensions_;
+  KxChild<CKxDiameterModelDimensions> diameterDimensions_;
+  KxChild<CKxRadiusModelDimensions> radiusDimensions_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

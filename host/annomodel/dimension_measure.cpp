@@ -256,6 +256,30 @@ std::optional<double> Angular(const DUx3DDimension& dimension, const std::vector
   return angle;
 }
 
+// What an angle turns about: across its two sides, or its two directions; nothing for sides
+// that are parallel or of no length.
+std::optional<ZmGeVector3d> AngleAxis(const std::vector<Measured>& at) {
+  std::optional<ZmGeVector3d> first;
+  std::optional<ZmGeVector3d> second;
+  if (at.size() == 3) {
+    const auto* vertex = std::get_if<Point>(&at[0]);
+    const auto* one = std::get_if<Point>(&at[1]);
+    const auto* two = std::get_if<Point>(&at[2]);
+    if (vertex && one && two) {
+      first = one->at - vertex->at;
+      second = two->at - vertex->at;
+    }
+  } else if (at.size() == 2) {
+    first = Direction(at[0]);
+    second = Direction(at[1]);
+  }
+  if (!first || !second) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d axis = first->cross(*second);
+  return axis.isZeroLength() ? std::nullopt : std::optional(axis);
+}
+
 // The points that a side of an angle is drawn through.
 std::vector<ZmGePoint3d> SideOf(const Measured& measured) {
   if (const auto* line = std::get_if<Line>(&measured)) {
@@ -316,8 +340,11 @@ bool DUxQualifiesOnPlane(const DUx3DAnnotation& annotation, unsigned kinds,
       return true;
     }
   }
-  if ((kinds & kAngularKindBit) && Angle(at)) {
-    return true;
+  if (kinds & kAngularKindBit) {
+    const std::optional<ZmGeVector3d> axis = AngleAxis(at);
+    if (axis && plane.normal().isParallelTo(*axis)) {
+      return true;
+    }
   }
   const bool round = at.size() == 1 && std::holds_alternative<Round>(at[0]);
   return round && (kinds & (kRadiusKindBit | kDiameterKindBit | kHoleNoteKindBits));
@@ -329,7 +356,8 @@ std::optional<DUxDimState::LinearType> DUxLinearTypeOnPlane(const DUx3DDimension
   if (!KxIsA<DUx3daLinDim>(&dimension) || !DUxQualifiesOnPlane(dimension, kLinearKindBit, plane)) {
     return std::nullopt;
   }
-  const Line* edge = OneEdge(*AnchorsOf(dimension));
+  const std::vector<Measured> at = *AnchorsOf(dimension);
+  const Line* edge = OneEdge(at);
   return edge && edge->line.direction().isPerpendicularTo(plane.normal())
              ? DUxDimState::LinearType::kAlignedToEdge
              : DUxDimState::LinearType::kAligned;

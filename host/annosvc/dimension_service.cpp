@@ -159,6 +159,19 @@ class DimensionService final : public IKxDimensionService {
     });
   }
 
+  HRESULT FindPromotingDimension(const RDxReal& parameter,
+                                 DUx3DDimension*& dimension) const override {
+    dimension = nullptr;
+    KX_REQUIRE(Owns(parameter), E_INVALIDARG);
+    for (DUx3DDimension* made : parameter.GetFragment()->GetNodes().Items<DUx3DDimension>()) {
+      if (!made->IsDeleted() && made->GetPromotedParameter() == &parameter) {
+        dimension = made;
+        return S_OK;
+      }
+    }
+    return S_OK;
+  }
+
   HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) override {
     for (const DUx3DDimension* dimension : dimensions) {
       KX_REQUIRE(dimension && Owns(*dimension), E_INVALIDARG);
@@ -211,6 +224,7 @@ class DimensionService final : public IKxDimensionService {
     dimension.SetBoxState(record.box);
     dimension.SetTextPosition(record.textPosition);
     dimension.SetLeaderStart(record.leaderStart);
+    dimension.SetPromotedParameter(record.promoted);
     for (const KxAnchorRecord& anchor : record.anchors) {
       KX_TRY(AppendAnchor(dimension, anchor));
     }

@@ -33,7 +33,8 @@ enum DUxDimensionKindBits : unsigned {
 };
 
 // Whether the annotation's anchors give a dimension of one of the kinds on the plane: a length
-// that does not vanish on it, an angle, or a round's size.
+// that does not vanish on it, an angle between sides that are not parallel, turning about the
+// plane's normal, or a round's size.
 KX_HOST_API bool DUxQualifiesOnPlane(const DUx3DAnnotation& annotation, unsigned kinds,
                                      const ZmGePlane& plane);
 

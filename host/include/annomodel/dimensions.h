@@ -7,6 +7,7 @@
 #include "annomodel/annotations.h"
 #include "annomodel/styles.h"
 #include "geomlib/point.h"
+#include "paramcore/parameters/real.h"
 
 // How a dimension is drawn and what it measures along, in the host's own codes; clients' codes
 // are mapped by the library. One record serves every kind; a kind reads the fields it has.
@@ -126,12 +127,18 @@ class KX_HOST_API DUx3DDimension : public DUx3DAnnotation {
   DUxDimensionStyle* GetStyle() const { return style_.Get(); }
   void SetStyle(DUxDimensionStyle* style) { style_.Set(style); }
 
+  // The parameter of the sketch or feature dimension that this one was made to show; none for
+  // most.
+  RDxReal* GetPromotedParameter() const { return *promoted_; }
+  void SetPromotedParameter(RDxReal* parameter) { promoted_.Set(RSeRef<RDxReal>(parameter)); }
+
  private:
   RSeField<DUxDimState> state_{this};
   RSeField<DUxDimBoxState> box_{this};
   RSeField<ZmGePoint3d> textPosition_{this};
   RSeField<std::optional<ZmGePoint3d>> leaderStart_{this};
   RDxLink<DUxDimensionStyle> style_{this};
+  RSeField<RSeRef<RDxReal>> promoted_{this};
 };
 
 // A distance.

@@ -34,6 +34,8 @@ struct KxDimensionRecord {
   ZmGePoint3d textPosition;
   // Where the leader of a diameter or a radius starts; none for the other kinds.
   std::optional<ZmGePoint3d> leaderStart;
+  // The parameter of the sketch or feature dimension that it shows, if any.
+  RDxReal* promoted = nullptr;
 };
 
 // Makes and edits the dimensions of one part or assembly. Every operation is one transaction
@@ -66,6 +68,10 @@ class IKxDimensionService {
   // Moves it onto the plane, in the state that it takes there, at once.
   virtual HRESULT SetDimensionPlane(DUx3DDimension& dimension, const ZmGePlane& plane,
                                     double rotation, const DUxDimState& state) = 0;
+  // The dimension made to show the parameter of a sketch or feature dimension; null, with S_OK,
+  // when there is none. It makes none.
+  virtual HRESULT FindPromotingDimension(const RDxReal& parameter,
+                                         DUx3DDimension*& dimension) const = 0;
   // Measures the dimensions again; E_FAIL when one of them cannot be measured. The values follow
   // the model by themselves, so this changes nothing.
   virtual HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) = 0;

@@ -221,4 +221,26 @@ TEST_F(RoundDimensionsTest, AMadeDiametersDefinitionReadsAndEditsItLive) {
   EXPECT_EQ(PointOf(definition(L"LeaderStartPoint")), ZmGePoint3d(3, 2.5, 2));
 }
 
+// A dimension made to show a hole's own dimension is found from that one, and shows its parameter.
+TEST_F(RoundDimensionsTest, ADimensionShowingAFeaturesDimensionIsFoundFromIt) {
+  const Late shown = hole_(L"FeatureDimensions")(L"Item", LONG{1});
+  ASSERT_OK(shown.Result());
+  const Late definition =
+      Diameters()(L"CreateDefinition", Intent(Wall()), PlaneOn(Top()), At(3, 2.5, 2));
+  ASSERT_OK(definition.Put(L"Parameter", shown(L"GetParameter")));
+  EXPECT_HR(Dimensions()(L"GetModelDimensionFrom", shown).Result(), E_INVALIDARG);
+  const Late diameter = Diameters()(L"Add", definition);
+  ASSERT_OK(diameter.Result());
+  EXPECT_TRUE(
+      IsSameObject(Dimensions()(L"GetModelDimensionFrom", shown).Object(), diameter.Object()));
+  EXPECT_TRUE(IsSameObject(diameter(L"Definition")(L"Parameter").Object(),
+                           shown(L"GetParameter").Object()));
+  EXPECT_TRUE(IsSameObject(diameter(L"Definition")(L"Copy")(L"Parameter").Object(),
+                           shown(L"GetParameter").Object()));
+  // Neither a sketch's nor a feature's dimension.
+  EXPECT_HR(Dimensions()(L"GetModelDimensionFrom", hole_).Result(), E_INVALIDARG);
+  ASSERT_OK(diameter(L"Delete").Result());
+  EXPECT_HR(Dimensions()(L"GetModelDimensionFrom", shown).Result(), E_INVALIDARG);
+}
+
 }  // namespace

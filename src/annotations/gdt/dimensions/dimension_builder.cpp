@@ -7,6 +7,8 @@
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/object_support.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
@@ -132,6 +134,10 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
   box.inspectionRate = given.inspectionRate;
   KX_TRY(ReadTolerance(values.MadeTolerance(), box.tolerance));
   record.textPosition = given.textPosition;
+  if (given.parameter) {
+    KX_REQUIRE(KxAnswers(given.parameter, IidOf<_IKxObjectSupport>()), E_FAIL);
+    record.promoted = KxMetaCast<RDxReal>(KxGetInternalObject(given.parameter));
+  }
   return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include "annotations/gdt/dimensions/model_dimension.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
+#include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "platform/atl/com_bstr.h"
 
@@ -322,12 +323,14 @@ HRESULT CKxModelDimensionDefinitionBase::SetInspectionDimension(InspectionDimens
   });
 }
 
-// The host promotes no sketch or feature dimension, so no made dimension shows a parameter.
+// The parameter of the sketch or feature dimension that it was made to show; Nothing for most.
 HRESULT CKxModelDimensionDefinitionBase::get_Parameter(Parameter** result) {
   KX_CLEAR_OUT(result);
   DUx3DDimension* dimension = nullptr;
   IKxDimensionService* service = nullptr;
-  return GetDimension(dimension, service);
+  KX_TRY(GetDimension(dimension, service));
+  RDxReal* parameter = dimension->GetPromotedParameter();
+  return parameter ? Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(result)) : S_OK;
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_Parameter(Parameter*) {
@@ -364,6 +367,7 @@ HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
   }
   values.inspectionLabel = box.inspectionLabel;
   values.inspectionRate = box.inspectionRate;
+  KX_TRY(get_Parameter(&values.parameter));
   target.SetValues(values);
   KX_TRY(target.TakePlaneOf(*dimension));
   const CComPtr<CKxTransientModelDimensionTolerance> tolerance = target.MadeOrNewTolerance();

@@ -1,9 +1,14 @@
 #include "annotations/gdt/dimensions/model_dimensions.h"
 
-#include "annotations/core/waiting.h"
+#include "annomodel/feature_dimension.h"
 #include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
-#include "core/not_yet_available.h"
+#include "apikit/object_support.h"
+#include "core/arguments/objects.h"
+#include "dsgmodel/sketch/dimension2.h"
+#include "idl/features/dimensions.h"
+#include "idl/sketch/relations/dimension_constraints.h"
+#include "objstore/services.h"
 
 namespace {
 
@@ -131,8 +136,26 @@ HRESULT CKxModelDimensions::get_RadiusModelDimensions(RadiusModelDimensions** re
   return KxHandOutMade(Hub().RadiusDimensions(), KX_IID_AND_OUT(result));
 }
 
+// The dimension made to show a sketch's or a feature's dimension, by the parameter of that one.
 HRESULT CKxModelDimensions::GetModelDimensionFrom(IUnknown* dimension, ModelDimension** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(dimension, E_INVALIDARG);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  KX_REQUIRE(dimension && result, E_INVALIDARG);
+  const bool sketch = KxAnswers(dimension, IidOf<DimensionConstraint>());
+  KX_REQUIRE(sketch || KxAnswers(dimension, IidOf<FeatureDimension>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(dimension, IidOf<_IKxObjectSupport>()), E_FAIL);
+  RSeIDed* internal = KxGetInternalObject(dimension);
+  RDxReal* parameter = nullptr;
+  if (sketch) {
+    const auto* constraint = KxMetaCast<RDxDimension2>(internal);
+    parameter = constraint ? constraint->GetParameter() : nullptr;
+  } else if (const auto* shown = KxMetaCast<UCxFeatureDimensionStateAttr>(internal)) {
+    parameter = shown->GetFeatureDimReal();
+  }
+  KX_REQUIRE(parameter, E_FAIL);
+  IKxDimensionService* service = KxGetInterface<IKxDimensionService>(parameter);
+  KX_REQUIRE(service, E_FAIL);
+  DUx3DDimension* promoting = nullptr;
+  KX_TRY(service->FindPromotingDimension(*parameter, promoting));
+  KX_REQUIRE(promoting, E_INVALIDARG);
+  return Hub().GetAnnotationObjectAs(promoting, nullptr, KX_IID_AND_OUT(result));
 }

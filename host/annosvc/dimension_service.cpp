@@ -30,7 +30,7 @@ HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
 // A plane of the fragment that lies and turns as this one does, or else a new one.
 DUx3daOrientedPlaneConstraint* PlaneFor(RDxFragment& fragment, const ZmGePlane& plane,
                                         double rotation) {
-  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
+  for (auto* existing : fragment.GetNodesOfKind<DUx3daOrientedPlaneConstraint>()) {
     const ZmGePlane& own = existing->GetPlane();
     if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
         own.xAxis().isEqualTo(plane.xAxis())) {
@@ -163,7 +163,7 @@ class DimensionService final : public IKxDimensionService {
                                  DUx3DDimension*& dimension) const override {
     dimension = nullptr;
     KX_REQUIRE(Owns(parameter), E_INVALIDARG);
-    for (DUx3DDimension* made : parameter.GetFragment()->GetNodes().Items<DUx3DDimension>()) {
+    for (DUx3DDimension* made : parameter.GetFragment()->GetNodesOfKind<DUx3DDimension>()) {
       if (!made->IsDeleted() && made->GetPromotedParameter() == &parameter) {
         dimension = made;
         return S_OK;

@@ -23,9 +23,32 @@ RDxNode* RDxBody::GetBrowserOwner() const {
   return RDxFragment::GetImmediateKindOfPredecessor<RDxFeature>(*this);
 }
 
+namespace {
+
+// The features that take the body as an input, in the order of its dependents. A body that many
+// annotations are anchored on has far more dependents than its part has features, and its shape
+// is read on every change, so they are looked for among the part's features.
+std::vector<RDxFeature*> FeaturesUsing(const RDxBody& body) {
+  const RSeObjectList<RDxNode>& dependents = body.Dependents();
+  const RDxFragment* fragment = body.GetFragment();
+  std::vector<RDxFeature*> features;
+  if (fragment) {
+    features = fragment->GetNodesOfKind<RDxFeature>();
+  }
+  if (!fragment || features.size() >= dependents.size()) {
+    return RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(body);
+  }
+  std::erase_if(features, [&](const RDxFeature* feature) { return !dependents.Contains(feature); });
+  std::ranges::sort(features, {},
+                    [&](const RDxFeature* feature) { return *dependents.IndexOf(feature); });
+  return features;
+}
+
+}  // namespace
+
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
   auto features = RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
-  for (RDxFeature* user : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(*this)) {
+  for (RDxFeature* user : FeaturesUsing(*this)) {
     if (std::ranges::count(user->GetAffectedBodies(), this) > 0) {
       features.push_back(user);
     }

@@ -24,6 +24,7 @@ Figures Sketch3DFigures();
 Figures SheetMetalFigures();
 Figures AssemblyFigures();
 Figures AnnotationFigures();
+Figures DimensionFigures();
 Figures OccurrencePatternFigures();
 Figures AssemblyFeatureFigures();
 Figures ComponentFigures();

@@ -25,6 +25,7 @@ constexpr Figures (*kAreas[])() = {
     SheetMetalFigures,
     AssemblyFigures,
     AnnotationFigures,
+    DimensionFigures,
     OccurrencePatternFigures,
     AssemblyFeatureFigures,
     ComponentFigures,

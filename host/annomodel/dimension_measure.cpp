@@ -106,10 +106,17 @@ Measured OfAnchor(const DUx3daAnchorPoint& anchor) {
   return {};
 }
 
-std::vector<Measured> AnchorsOf(const DUx3DDimension& dimension) {
+// Nothing when one of them stands for nothing that can be measured.
+std::optional<std::vector<Measured>> AnchorsOf(const DUx3DAnnotation& annotation) {
+  if (annotation.IsDeleted()) {
+    return std::nullopt;
+  }
   std::vector<Measured> measured;
-  for (const DUx3daAnchorPoint* anchor : dimension.GetAnchors()) {
+  for (const DUx3daAnchorPoint* anchor : annotation.GetAnchors()) {
     measured.push_back(OfAnchor(*anchor));
+    if (std::holds_alternative<std::monostate>(measured.back())) {
+      return std::nullopt;
+    }
   }
   return measured;
 }
@@ -162,16 +169,21 @@ std::optional<ZmGeVector3d> Offset(const Measured& first, const Measured& second
   return firstLine ? toPlane : -toPlane;
 }
 
-std::optional<double> Linear(const DUx3DDimension& dimension, const std::vector<Measured>& at) {
-  std::optional<ZmGeVector3d> offset;
-  if (at.size() == 1) {
-    const auto* edge = std::get_if<Line>(&at[0]);
-    if (edge && edge->length) {
-      offset = edge->line.direction() * *edge->length;
-    }
-  } else if (at.size() == 2) {
-    offset = Offset(at[0], at[1]);
+// One straight edge, which a linear dimension measures along.
+const Line* OneEdge(const std::vector<Measured>& at) {
+  const auto* edge = at.size() == 1 ? std::get_if<Line>(&at[0]) : nullptr;
+  return edge && edge->length ? edge : nullptr;
+}
+
+std::optional<ZmGeVector3d> LinearOffset(const std::vector<Measured>& at) {
+  if (const Line* edge = OneEdge(at)) {
+    return edge->line.direction() * *edge->length;
   }
+  return at.size() == 2 ? Offset(at[0], at[1]) : std::nullopt;
+}
+
+std::optional<double> Linear(const DUx3DDimension& dimension, const std::vector<Measured>& at) {
+  const std::optional<ZmGeVector3d> offset = LinearOffset(at);
   if (!offset) {
     return std::nullopt;
   }
@@ -209,10 +221,7 @@ std::optional<ZmGeVector3d> Direction(const Measured& measured) {
   return std::nullopt;
 }
 
-std::optional<double> Angular(const DUx3DDimension& dimension, const std::vector<Measured>& at) {
-  if (dimension.GetState().valueType != DUxDimState::ValueType::kAngle) {
-    return std::nullopt;
-  }
+std::optional<double> Angle(const std::vector<Measured>& at) {
   std::optional<double> angle;
   if (at.size() == 3) {
     const auto* vertex = std::get_if<Point>(&at[0]);
@@ -233,24 +242,62 @@ std::optional<double> Angular(const DUx3DDimension& dimension, const std::vector
       }
     }
   }
+  return angle;
+}
+
+std::optional<double> Angular(const DUx3DDimension& dimension, const std::vector<Measured>& at) {
+  if (dimension.GetState().valueType != DUxDimState::ValueType::kAngle) {
+    return std::nullopt;
+  }
+  const std::optional<double> angle = Angle(at);
   if (angle && dimension.GetState().opposite) {
     return std::numbers::pi - *angle;
   }
   return angle;
 }
 
+// What an angle turns about: across its two sides, or its two directions; nothing for sides
+// that are parallel or of no length.
+std::optional<ZmGeVector3d> AngleAxis(const std::vector<Measured>& at) {
+  std::optional<ZmGeVector3d> first;
+  std::optional<ZmGeVector3d> second;
+  if (at.size() == 3) {
+    const auto* vertex = std::get_if<Point>(&at[0]);
+    const auto* one = std::get_if<Point>(&at[1]);
+    const auto* two = std::get_if<Point>(&at[2]);
+    if (vertex && one && two) {
+      first = one->at - vertex->at;
+      second = two->at - vertex->at;
+    }
+  } else if (at.size() == 2) {
+    first = Direction(at[0]);
+    second = Direction(at[1]);
+  }
+  if (!first || !second) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d axis = first->cross(*second);
+  return axis.isZeroLength() ? std::nullopt : std::optional(axis);
+}
+
+// The points that a side of an angle is drawn through.
+std::vector<ZmGePoint3d> SideOf(const Measured& measured) {
+  if (const auto* line = std::get_if<Line>(&measured)) {
+    const ZmGePoint3d root = line->line.pointOnLine();
+    return {root, root + line->line.direction() * line->length.value_or(1.0)};
+  }
+  return {};
+}
+
 }  // namespace dimension_measure
 
 std::optional<double> DUxMeasureDimension(const DUx3DDimension& dimension) {
-  if (dimension.IsDeleted()) {
+  const std::optional<std::vector<dimension_measure::Measured>> anchors =
+      dimension_measure::AnchorsOf(dimension);
+  if (!anchors) {
     return std::nullopt;
   }
-  const std::vector<dimension_measure::Measured> at = dimension_measure::AnchorsOf(dimension);
-  for (const dimension_measure::Measured& measured : at) {
-    if (std::holds_alternative<std::monostate>(measured)) {
-      return std::nullopt;
-    }
-  }
+  const std::vector<dimension_measure::Measured>& at = *anchors;
   if (KxIsA<DUx3daLinDim>(&dimension)) {
     return dimension_measure::Linear(dimension, at);
   }
@@ -264,4 +311,54 @@ std::optional<double> DUxMeasureDimension(const DUx3DDimension& dimension) {
     return dimension_measure::Angular(dimension, at);
   }
   return std::nullopt;
+}
+
+std::array<std::vector<ZmGePoint3d>, 2> DUxAngleSides(const DUx3DDimension& dimension) {
+  using namespace dimension_measure;
+  if (!KxIsA<DUx3daAngDim>(&dimension) || !DUxMeasureDimension(dimension)) {
+    return {};
+  }
+  const std::vector<Measured> at = *AnchorsOf(dimension);
+  if (at.size() == 3) {
+    const ZmGePoint3d vertex = std::get<Point>(at[0]).at;
+    return {{{vertex, std::get<Point>(at[1]).at}, {vertex, std::get<Point>(at[2]).at}}};
+  }
+  return {SideOf(at[0]), SideOf(at[1])};
+}
+
+bool DUxQualifiesOnPlane(const DUx3DAnnotation& annotation, unsigned kinds,
+                         const ZmGePlane& plane) {
+  using namespace dimension_measure;
+  const std::optional<std::vector<Measured>> anchors = AnchorsOf(annotation);
+  if (!anchors || anchors->empty()) {
+    return false;
+  }
+  const std::vector<Measured>& at = *anchors;
+  if (kinds & kLinearKindBit) {
+    const std::optional<ZmGeVector3d> offset = LinearOffset(at);
+    if (offset && !offset->orthoProject(plane.normal()).isZeroLength()) {
+      return true;
+    }
+  }
+  if (kinds & kAngularKindBit) {
+    const std::optional<ZmGeVector3d> axis = AngleAxis(at);
+    if (axis && plane.normal().isParallelTo(*axis)) {
+      return true;
+    }
+  }
+  const bool round = at.size() == 1 && std::holds_alternative<Round>(at[0]);
+  return round && (kinds & (kRadiusKindBit | kDiameterKindBit | kHoleNoteKindBits));
+}
+
+std::optional<DUxDimState::LinearType> DUxLinearTypeOnPlane(const DUx3DDimension& dimension,
+                                                            const ZmGePlane& plane) {
+  using namespace dimension_measure;
+  if (!KxIsA<DUx3daLinDim>(&dimension) || !DUxQualifiesOnPlane(dimension, kLinearKindBit, plane)) {
+    return std::nullopt;
+  }
+  const std::vector<Measured> at = *AnchorsOf(dimension);
+  const Line* edge = OneEdge(at);
+  return edge && edge->line.direction().isPerpendicularTo(plane.normal())
+             ? DUxDimState::LinearType::kAlignedToEdge
+             : DUxDimState::LinearType::kAligned;
 }

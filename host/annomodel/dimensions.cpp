@@ -12,7 +12,7 @@ RSE_DEFINE_OBJECT(DUx3daRadDim);
 RSE_DEFINE_OBJECT(DUx3daDiaDim);
 
 DUxDimensionStyle* DUxDimensionStyleOf(const RDxFragment& fragment, std::wstring_view kindName) {
-  for (DUxDimensionStyle* style : fragment.GetNodes().Items<DUxDimensionStyle>()) {
+  for (DUxDimensionStyle* style : fragment.GetNodesOfKind<DUxDimensionStyle>()) {
     if (style->GetKindName() == kindName) {
       return style;
     }

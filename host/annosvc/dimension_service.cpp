@@ -30,7 +30,7 @@ HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
 // A plane of the fragment that lies and turns as this one does, or else a new one.
 DUx3daOrientedPlaneConstraint* PlaneFor(RDxFragment& fragment, const ZmGePlane& plane,
                                         double rotation) {
-  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
+  for (auto* existing : fragment.GetNodesOfKind<DUx3daOrientedPlaneConstraint>()) {
     const ZmGePlane& own = existing->GetPlane();
     if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
         own.xAxis().isEqualTo(plane.xAxis())) {
@@ -131,6 +131,47 @@ class DimensionService final : public IKxDimensionService {
     });
   }
 
+  HRESULT SetLeaderStart(DUx3DDimension& dimension, const ZmGePoint3d& start) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(dimension.GetLeaderStart(), E_FAIL);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetLeaderStart(start);
+      return S_OK;
+    });
+  }
+
+  HRESULT AddAnchor(DUx3DDimension& dimension, const KxAnchorRecord& anchor) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(dimension.GetAnchors().size() < 3, E_FAIL);
+    return dimension.Transact(kEditDimension, [&] {
+      KX_TRY(AppendAnchor(dimension, anchor));
+      return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
+    });
+  }
+
+  HRESULT SetDimensionPlane(DUx3DDimension& dimension, const ZmGePlane& plane, double rotation,
+                            const DUxDimState& state) override {
+    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    return dimension.Transact(kEditDimension, [&] {
+      dimension.SetAnnotationPlane(PlaneFor(*dimension.GetFragment(), plane, rotation));
+      dimension.SetState(state);
+      return S_OK;
+    });
+  }
+
+  HRESULT FindPromotingDimension(const RDxReal& parameter,
+                                 DUx3DDimension*& dimension) const override {
+    dimension = nullptr;
+    KX_REQUIRE(Owns(parameter), E_INVALIDARG);
+    for (DUx3DDimension* made : parameter.GetFragment()->GetNodesOfKind<DUx3DDimension>()) {
+      if (!made->IsDeleted() && made->GetPromotedParameter() == &parameter) {
+        dimension = made;
+        return S_OK;
+      }
+    }
+    return S_OK;
+  }
+
   HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) override {
     for (const DUx3DDimension* dimension : dimensions) {
       KX_REQUIRE(dimension && Owns(*dimension), E_INVALIDARG);
@@ -182,6 +223,8 @@ class DimensionService final : public IKxDimensionService {
     dimension.SetState(record.state);
     dimension.SetBoxState(record.box);
     dimension.SetTextPosition(record.textPosition);
+    dimension.SetLeaderStart(record.leaderStart);
+    dimension.SetPromotedParameter(record.promoted);
     for (const KxAnchorRecord& anchor : record.anchors) {
       KX_TRY(AppendAnchor(dimension, anchor));
     }

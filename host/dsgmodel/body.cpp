@@ -23,9 +23,45 @@ RDxNode* RDxBody::GetBrowserOwner() const {
   return RDxFragment::GetImmediateKindOfPredecessor<RDxFeature>(*this);
 }
 
+namespace {
+
+// The features that take the body as an input, in the order of its dependents. A body that many
+// annotations are anchored on has far more dependents than its part has features, and its shape
+// is read after every change, so they are looked for among the part's features then. How many
+// features the part had when last listed, among how many nodes, only chooses the way: either
+// gives the same list. They are listed again once the part's nodes are a sixteenth more or fewer.
+std::vector<RDxFeature*> FeaturesUsing(const RDxBody& body) {
+  static constexpr std::size_t kManyDependents = 64;
+  static constexpr std::size_t kFewer = 16;
+  static const RDxFragment* countedIn = nullptr;
+  static std::size_t countedNodes = 0;
+  static std::size_t counted = 0;
+  const RSeObjectList<RDxNode>& dependents = body.Dependents();
+  const RDxFragment* fragment = body.GetFragment();
+  if (!fragment || dependents.size() < kManyDependents) {
+    return RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(body);
+  }
+  const std::size_t nodes = fragment->GetNodes().size();
+  const std::size_t moved = nodes > countedNodes ? nodes - countedNodes : countedNodes - nodes;
+  const bool current = countedIn == fragment && moved * kFewer <= countedNodes;
+  if (current && counted * kFewer > dependents.size()) {
+    return RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(body);
+  }
+  std::vector<RDxFeature*> features = fragment->GetNodesOfKind<RDxFeature>();
+  countedIn = fragment;
+  countedNodes = nodes;
+  counted = features.size();
+  std::erase_if(features, [&](const RDxFeature* feature) { return !dependents.Contains(feature); });
+  std::ranges::sort(features, {},
+                    [&](const RDxFeature* feature) { return *dependents.IndexOf(feature); });
+  return features;
+}
+
+}  // namespace
+
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
   auto features = RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
-  for (RDxFeature* user : RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(*this)) {
+  for (RDxFeature* user : FeaturesUsing(*this)) {
     if (std::ranges::count(user->GetAffectedBodies(), this) > 0) {
       features.push_back(user);
     }

@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "annotations/composite_annotations_scene.h"
+#include "annotations/gdt/angular_dimensions_scene.h"
 #include "annotations/gdt/datum_identifiers_scene.h"
 #include "annotations/gdt/datum_targets_scene.h"
 #include "annotations/gdt/datums_scene.h"
@@ -8,6 +9,7 @@
 #include "annotations/gdt/general_profile_notes_scene.h"
 #include "annotations/gdt/hole_notes_scene.h"
 #include "annotations/gdt/linear_dimensions_scene.h"
+#include "annotations/gdt/round_dimensions_scene.h"
 #include "annotations/gdt/specifications_scene.h"
 #include "annotations/gdt/tolerance_features_scene.h"
 #include "annotations/general_notes_scene.h"
@@ -19,11 +21,13 @@
 
 std::span<const SceneRow> AnnotationScenes() {
   static constexpr SceneRow kScenes[] = {
+      {"AngularDimensions", AngularDimensionsScene},
       {"CompositeAnnotations", CompositeAnnotationsScene},
       {"DatumIdentifiers", DatumIdentifiersScene},
-      {"DatumTargets", DatumTargetsScene},
       {"DatumReferenceFrames", DatumReferenceFramesScene},
+      {"DatumTargets", DatumTargetsScene},
       {"Datums", DatumsScene},
+      {"DiameterDimensions", DiameterDimensionsScene},
       {"FeatureControlFrames", FeatureControlFramesScene},
       {"GeneralNotes", GeneralNotesScene},
       {"GeneralProfileNotes", GeneralProfileNotesScene},
@@ -32,6 +36,7 @@ std::span<const SceneRow> AnnotationScenes() {
       {"LinearDimensions", LinearDimensionsScene},
       {"NoteSymbols", NoteSymbolsScene},
       {"PlaneCandidates", PlaneCandidatesScene},
+      {"RadiusDimensions", RadiusDimensionsScene},
       {"Specifications", SpecificationsScene},
       {"SurfaceTexture", SurfaceTextureScene},
       {"ToleranceFeatures", ToleranceFeaturesScene},

@@ -33,30 +33,6 @@ constexpr std::wstring_view kStaleWithEveryTransaction[] = {
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
 const std::vector<WaitingInterface> kWaitingInterfaces = {
-    {L"DiameterModelDimension", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"DiameterModelDimensionProxy", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"DiameterModelDimensionDefinition", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"DiameterModelDimensions", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"AngularModelDimension", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"AngularModelDimensionProxy", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"AngularModelDimensionDefinition", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"AngularModelDimensions", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"RadiusModelDimension", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"RadiusModelDimensionProxy", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"RadiusModelDimensionDefinition", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
-    {L"RadiusModelDimensions", "dimensions and GD&T",
-     "dimensions are listed and made by the model dimension collections"},
 };
 
 // Empty proxy twins, which their classes refuse with or without an occurrence, and interfaces

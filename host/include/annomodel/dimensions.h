@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "annomodel/annotations.h"
 #include "annomodel/styles.h"
 #include "geomlib/point.h"
+#include "paramcore/parameters/real.h"
 
 // How a dimension is drawn and what it measures along, in the host's own codes; clients' codes
 // are mapped by the library. One record serves every kind; a kind reads the fields it has.
@@ -36,6 +38,8 @@ struct DUxDimState {
   // Of an angle: the supplement is measured; the angle is taken in the quadrant of the text.
   bool opposite = false;
   bool quadrant = true;
+  // Of an angle: whether its text hangs on a leader.
+  bool useLeader = false;
   // Of a diameter or a radius.
   bool leaderFromCenter = false;
   bool jogged = false;
@@ -115,15 +119,26 @@ class KX_HOST_API DUx3DDimension : public DUx3DAnnotation {
   // Where its text stands, in the space of its part.
   const ZmGePoint3d& GetTextPosition() const { return *textPosition_; }
   void SetTextPosition(const ZmGePoint3d& position) { textPosition_.Set(position); }
+  // Where the leader of a diameter or a radius starts, in the space of its part; none for a
+  // dimension without leader.
+  const std::optional<ZmGePoint3d>& GetLeaderStart() const { return *leaderStart_; }
+  void SetLeaderStart(const std::optional<ZmGePoint3d>& start) { leaderStart_.Set(start); }
 
   DUxDimensionStyle* GetStyle() const { return style_.Get(); }
   void SetStyle(DUxDimensionStyle* style) { style_.Set(style); }
+
+  // The parameter of the sketch or feature dimension that this one was made to show; none for
+  // most.
+  RDxReal* GetPromotedParameter() const { return *promoted_; }
+  void SetPromotedParameter(RDxReal* parameter) { promoted_.Set(RSeRef<RDxReal>(parameter)); }
 
  private:
   RSeField<DUxDimState> state_{this};
   RSeField<DUxDimBoxState> box_{this};
   RSeField<ZmGePoint3d> textPosition_{this};
+  RSeField<std::optional<ZmGePoint3d>> leaderStart_{this};
   RDxLink<DUxDimensionStyle> style_{this};
+  RSeField<RSeRef<RDxReal>> promoted_{this};
 };
 
 // A distance.

@@ -68,6 +68,17 @@ class KX_HOST_API DUxDimensionStyle : public DUxTextAndLeaderStyle {
   bool GetLinHideExtLine1() const { return false; }
   bool GetLinHideExtLine2() const { return false; }
   bool GetLinArrowHeadsInside() const { return true; }
+  // What new angular, diameter and radius dimensions take: the angle's places, which sides and
+  // leaders they are drawn with.
+  int GetAngularPrecision() const { return *precision_; }
+  bool GetAngArrowHeadsInside() const { return true; }
+  bool GetAngOppositeAngle() const { return false; }
+  bool GetAngUseQuadrant() const { return true; }
+  bool GetDiaArrowHeadsInside() const { return false; }
+  bool GetDiaLeaderFromCenter() const { return false; }
+  bool GetRadArrowHeadsInside() const { return false; }
+  bool GetRadJogged() const { return false; }
+  bool GetRadLeaderFromCenter() const { return false; }
 
   const std::wstring& GetPrefixText() const { return *prefix_; }
   void SetPrefixText(std::wstring prefix) { prefix_.Set(std::move(prefix)); }

@@ -32,6 +32,10 @@ struct KxDimensionRecord {
   DUxDimState state;
   DUxDimBoxState box;
   ZmGePoint3d textPosition;
+  // Where the leader of a diameter or a radius starts; none for the other kinds.
+  std::optional<ZmGePoint3d> leaderStart;
+  // The parameter of the sketch or feature dimension that it shows, if any.
+  RDxReal* promoted = nullptr;
 };
 
 // Makes and edits the dimensions of one part or assembly. Every operation is one transaction
@@ -56,6 +60,18 @@ class IKxDimensionService {
   // How it is drawn: extension lines, arrowheads, its linear type, opposite angle.
   virtual HRESULT SetDimensionState(DUx3DDimension& dimension, const DUxDimState& state) = 0;
   virtual HRESULT SetTextPosition(DUx3DDimension& dimension, const ZmGePoint3d& position) = 0;
+  // Where the leader of a diameter or a radius starts; E_FAIL for a dimension without leader.
+  virtual HRESULT SetLeaderStart(DUx3DDimension& dimension, const ZmGePoint3d& start) = 0;
+  // One more anchor after the dimension's own. E_FAIL for an anchor that leaves it unmeasurable:
+  // the dimension stays as it was.
+  virtual HRESULT AddAnchor(DUx3DDimension& dimension, const KxAnchorRecord& anchor) = 0;
+  // Moves it onto the plane, in the state that it takes there, at once.
+  virtual HRESULT SetDimensionPlane(DUx3DDimension& dimension, const ZmGePlane& plane,
+                                    double rotation, const DUxDimState& state) = 0;
+  // The dimension made to show the parameter of a sketch or feature dimension; null, with S_OK,
+  // when there is none. It makes none.
+  virtual HRESULT FindPromotingDimension(const RDxReal& parameter,
+                                         DUx3DDimension*& dimension) const = 0;
   // Measures the dimensions again; E_FAIL when one of them cannot be measured. The values follow
   // the model by themselves, so this changes nothing.
   virtual HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) = 0;

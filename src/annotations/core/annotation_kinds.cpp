@@ -42,10 +42,10 @@ HRESULT Await(CKxModelAnnotations&, DUx3DAnnotation&, IKxComponentOccurrence*,
 }
 
 constexpr KxAnnotationKind kKinds[] = {
-    {Takes<DUx3daRadDim>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daDiaDim>, Await<kDimensionsAndGdt>},
-    {Takes<DUx3daLinDim>, KxMakeLinearDimensionObject},
-    {Takes<DUx3daAngDim>, Await<kDimensionsAndGdt>},
+    {Takes<DUx3daRadDim>, KxMakeDimensionObject<CKxRadiusModelDimension>},
+    {Takes<DUx3daDiaDim>, KxMakeDimensionObject<CKxDiameterModelDimension>},
+    {Takes<DUx3daLinDim>, KxMakeDimensionObject<CKxLinearModelDimension>},
+    {Takes<DUx3daAngDim>, KxMakeDimensionObject<CKxAngularModelDimension>},
     {Takes<DUx3daSurfTxtConstraint>, KxMakeSurfaceTextureSymbolObject},
     {Takes<DUx3daHoleNote>, KxMakeHoleThreadNoteObject},
     {Takes<DUx3daThreadNote>, KxMakeHoleThreadNoteObject},

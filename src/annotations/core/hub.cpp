@@ -170,6 +170,18 @@ CComPtr<CKxLinearModelDimensions> CKxModelAnnotations::LinearDimensions() {
   return linearDimensions_.GetOrCreate(*this);
 }
 
+CComPtr<CKxAngularModelDimensions> CKxModelAnnotations::AngularDimensions() {
+  return angularDimensions_.GetOrCreate(*this);
+}
+
+CComPtr<CKxDiameterModelDimensions> CKxModelAnnotations::DiameterDimensions() {
+  return diameterDimensions_.GetOrCreate(*this);
+}
+
+CComPtr<CKxRadiusModelDimensions> CKxModelAnnotations::RadiusDimensions() {
+  return radiusDimensions_.GetOrCreate(*this);
+}
+
 HRESULT CKxModelAnnotations::get_HoleThreadNotes(ModelHoleThreadNotes** result) {
   KX_CLEAR_OUT(result);
   return KxHandOutMade(holeThreadNotes_.GetOrCreate(*this), KX_IID_AND_OUT(result));

@@ -14,7 +14,10 @@ class CKxModelAnnotationBase;
 class CKxModelCompositeAnnotations;
 class CKxModelDatumIdentifiers;
 class CKxModelDatums;
+class CKxAngularModelDimensions;
+class CKxDiameterModelDimensions;
 class CKxLinearModelDimensions;
+class CKxRadiusModelDimensions;
 class CKxModelDimensions;
 class CKxModelFeatureControlFrames;
 class CKxModelGeneralNotes;
@@ -66,6 +69,9 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   // The datum's object in the context, for its identifiers and targets. E_INVALIDARG for none.
   HRESULT GetDatumObject(DUx3daDatumCollector* datum, IKxComponentOccurrence* occurrence,
                          ModelDatum** result);
+  CComPtr<CKxAngularModelDimensions> AngularDimensions();
+  CComPtr<CKxDiameterModelDimensions> DiameterDimensions();
+  CComPtr<CKxRadiusModelDimensions> RadiusDimensions();
 
   HRESULT get_ApplicationDispatch(IDispatch** result) override;
   HRESULT get_FeatureControlFrames(ModelFeatureControlFrames** result) override;
@@ -106,6 +112,9 @@ class CKxModelAnnotations final : public KxCollection<KxAutomation<KxObject, Mod
   KxChild<CKxModelDatums> datums_;
   KxChild<CKxModelFeatureControlFrames> featureControlFrames_;
   KxChild<CKxModelHoleThreadNotes> holeThreadNotes_;
+  KxChild<CKxAngularModelDimensions> angularDimensions_;
+  KxChild<CKxDiameterModelDimensions> diameterDimensions_;
+  KxChild<CKxRadiusModelDimensions> radiusDimensions_;
 };
 
 // The annotations of one kind, or of the kinds that `kSelector` takes, through the hub: the

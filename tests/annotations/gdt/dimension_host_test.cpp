@@ -146,6 +146,22 @@ TEST_F(DimensionHostTest, AnglesOfPlanesAndAtAPointAndTheirSupplements) {
   EXPECT_NEAR(Measure(Add(Kind::kAngular, {bottom, side})).value(), std::numbers::pi / 2, 1e-12);
 }
 
+// An angle turns about the plane's normal on its plane; a diameter is one on any plane.
+TEST_F(DimensionHostTest, AnglesQualifyOnThePlaneThatTheyTurnIn) {
+  const ZmGePlane front({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  const DUx3DDimension* corner = Add(
+      Kind::kAngular, {On(VertexAt({0, 0, 0})), On(VertexAt({2, 0, 0})), On(VertexAt({2, 3, 0}))});
+  const DUx3DDimension* faces =
+      Add(Kind::kAngular, {On(FaceAt({0, 0, 0}, {0, 0, 1})), On(FaceAt({0, 0, 0}, {1, 0, 0}))});
+  ASSERT_TRUE(corner && faces);
+  EXPECT_TRUE(DUxQualifiesOnPlane(*corner, kAngularKindBit, kXY));
+  EXPECT_FALSE(DUxQualifiesOnPlane(*corner, kAngularKindBit, front));
+  EXPECT_TRUE(
+      DUxQualifiesOnPlane(*faces, kAngularKindBit, ZmGePlane({0, 0, 0}, {0, 0, 1}, {1, 0, 0})));
+  EXPECT_FALSE(DUxQualifiesOnPlane(*faces, kAngularKindBit, kXY));
+  EXPECT_FALSE(DUxQualifiesOnPlane(*corner, kDiameterKindBit | kLinearKindBit, kXY));
+}
+
 TEST_F(DimensionHostTest, DiameterAndRadiusOfACylinderAndItsCircularEdge) {
   RDxBody* cylinder = AddSolid(part_, *MIxMakeCylinder(kXY, 0.5, 2));
   const KxAnchorRecord wall = [&] {

@@ -23,6 +23,7 @@ class LinearDimensionDefinitionsTest : public AnnotationTest {
     return Annotations()(L"CreateAnnotationPlaneDefinition",
                          Late(ObjectOf<IDispatch>(part_, face)));
   }
+  static Late None() { return Late(static_cast<IDispatch*>(nullptr)); }
   static Late At(double x, double y, double z) {
     return Late(Transient<Point>(ZmGePoint3d(x, y, z)));
   }
@@ -175,6 +176,78 @@ TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension)
                                    PlaneOn(top_), At(1, 1, 2), LONG{kAlignedLinearDimension});
   EXPECT_HR(Linear()(L"Add", definition).Result(), E_FAIL);
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+}
+
+// A plane is one for a dimension when what it measures does not vanish on it.
+TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionTellsThePlanesThatItsAnchorsMeasureOn) {
+  const Late height = Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_),
+                                                PlaneOn(FaceThrough({0, 0, 0}, {0, 1, 0})),
+                                                At(2, 0, 1), LONG{kAlignedLinearDimension}));
+  const Late width = Linear()(L"Add", Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})),
+                                               Intent(VertexAt({4, 0, 2})), PlaneOn(top_),
+                                               At(2, 1, 2), LONG{kAlignedLinearDimension}));
+  const Late definition = height(L"Definition");
+  EXPECT_TRUE(definition(L"IsApplicableOnPlane", definition(L"AnnotationPlane")).Flag());
+  EXPECT_FALSE(definition(L"IsApplicableOnPlane", width(L"Definition")(L"AnnotationPlane")).Flag());
+  EXPECT_TRUE(width(L"Definition")(L"IsApplicableOnPlane", definition(L"AnnotationPlane")).Flag());
+  ASSERT_OK(height(L"Delete").Result());
+  EXPECT_HR(definition(L"IsApplicableOnPlane", width(L"Definition")(L"AnnotationPlane")).Result(),
+            E_FAIL);
+}
+
+// Along one straight edge, a dimension moved onto a plane that holds the edge measures along it;
+// one between two points that measured along an edge is aligned again.
+TEST_F(LinearDimensionDefinitionsTest, ANewPlaneGivesALinearDimensionTheTypeThatItMeasuresAlong) {
+  using enum DUxDimState::LinearType;
+  MIxEDGE along;
+  for (const MIxEDGE& edge : PartsOf<MIxEDGE>(solid_)) {
+    const ZmGeCurve3d& curve = *edge.Curve();
+    if (curve.startPoint().z == 0 && curve.endPoint().z == 0 &&
+        curve.startPoint().y == curve.endPoint().y) {
+      along = edge;
+    }
+  }
+  const ZmGePoint3d start = along.Curve()->startPoint();
+  const Late edge = Linear()(L"Add", Linear()(L"CreateDefinition", Intent(along), None(),
+                                              PlaneOn(FaceThrough(start, {0, 1, 0})),
+                                              At(2, start.y, 1), LONG{kAlignedLinearDimension}));
+  ASSERT_OK(edge.Result());
+  const auto* node = NodeOf<DUx3DDimension>(edge.Object());
+  EXPECT_EQ(node->GetState().linearType, kAligned);
+  ASSERT_OK(edge(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(bottom_)));
+  EXPECT_EQ(node->GetState().linearType, kAlignedToEdge);
+  EXPECT_TRUE(node->GetAnnotationPlane()->GetPlane().isCoplanarTo(*bottom_.Plane()));
+  // On a plane across the edge it measures nothing, and its type stays.
+  ASSERT_OK(edge(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(side_)));
+  EXPECT_EQ(node->GetState().linearType, kAlignedToEdge);
+  EXPECT_DOUBLE_EQ(edge(L"ModelValue").Number(), 0);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(edge(L"ModelValue").Number(), 40);
+
+  const Late points = Linear()(L"Add", Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})),
+                                                Intent(VertexAt({4, 3, 2})), PlaneOn(top_),
+                                                At(2, 1, 2), LONG{kAlignedLinearDimension}));
+  auto* pointsNode = NodeOf<DUx3DDimension>(points.Object());
+  DUxDimState state = pointsNode->GetState();
+  state.linearType = kAlignedToEdge;
+  ASSERT_OK(KxGetInterface<IKxDimensionService>(&part_.Database())
+                ->SetDimensionState(*pointsNode, state));
+  ASSERT_OK(points(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(bottom_)));
+  EXPECT_EQ(pointsNode->GetState().linearType, kAligned);
+  EXPECT_DOUBLE_EQ(points(L"ModelValue").Number(), 50);
+}
+
+TEST_F(LinearDimensionDefinitionsTest, AMadeTextWithoutTheValuesTagGetsItInFront) {
+  const Late text = Linear()(
+      L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
+                       At(4, 1, 1), LONG{kAlignedLinearDimension}))(L"Definition")(L"Text");
+  ASSERT_OK(text.Put(L"FormattedText", L" high"));
+  EXPECT_EQ(text(L"FormattedText").Text(), L"<DimensionValue/> high");
+  EXPECT_EQ(text(L"PlainText").Text(), L"20.00 high");
+  ASSERT_OK(text.Put(L"TextFactor1", 1.0));
+  EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 1.0);
+  ASSERT_OK(text.Put(L"TextFactor1", 2.5));
+  EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 2.5);
 }
 
 }  // namespace

@@ -155,12 +155,4 @@ TEST_F(LinearDimensionsTest, ADimensionIsMadeAgainInPlaceFromADefinitionAndUndon
   EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
 }
 
-TEST_F(LinearDimensionsTest, WhatComesWithTheOtherKindsSaysSo) {
-  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
-  const Late dimension = Linear()(L"Item", LONG{1});
-  for (const wchar_t* kind :
-       {L"AngularModelDimensions", L"DiameterModelDimensions", L"RadiusModelDimensions"})
-    EXPECT_HR(Dimensions()(kind).Result(), kNotYetAvailable) << kind;
-}
-
 }  // namespace

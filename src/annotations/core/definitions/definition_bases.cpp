@@ -1,13 +1,19 @@
 #include "annotations/core/definitions/definition_bases.h"
 
+#include "annomodel/dimension_measure.h"
 #include "annosvc/annotation_service.h"
+#include "annosvc/qualifier_items.h"
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/lookups.h"
+#include "annotations/core/qualifier_items.h"
 #include "annotations/core/symbol_anchors.h"
+#include "annotations/core/value_maps.h"
 #include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
+#include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -133,6 +139,49 @@ HRESULT CKxModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
   IKxAnnotationService* service = nullptr;
   KX_TRY(Annotation().GetAnnotationService(service));
   return service->SetSymbolOrigin(*symbol, symbol->GetSymbolMatrix().inverse() * point);
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::BuildAnchorQualifierItems(
+    std::shared_ptr<UCx3DADimQualifierItem> (&items)[3]) {
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
+  LONG kind = 0;
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetAnnotationKind(annotation, &kind)), E_FAIL);
+  for (size_t index = 0; index < std::size(items); ++index) {
+    items[index].reset();
+    CComPtr<IDispatch> anchor;
+    KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), index, index == 0, &anchor));
+    const CComQIPtr<GeometryIntent> intent(anchor);
+    if (!intent) {
+      continue;
+    }
+    KX_TRY(Kx3daUtil::CreateQualifierItem(intent, items[index], kind));
+    DUx3daItemRecipe recipe = DUx3daItemRecipe::kNone;
+    KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetIntentItemRecipe(intent, kind, recipe)), E_FAIL);
+    items[index]->SetActiveRecipe(kind, recipe);
+  }
+  return S_OK;
+}
+
+HRESULT CKxModelAnnotationDefinitionBase::QualifyDimensionOnPlane(LONG recognise,
+                                                                  AnnotationPlane* plane,
+                                                                  VARIANT_BOOL* applicable) {
+  KX_REQUIRE(plane && applicable, E_INVALIDARG);
+  *applicable = VARIANT_FALSE;
+  ZmGePlane geometry;
+  DUx3daOrientedPlaneConstraint* constraint = nullptr;
+  auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
+  if (made && SUCCEEDED(made->GetPlane(constraint))) {
+    geometry = constraint->GetPlane();
+  } else {
+    KX_TRY(Kx3daUtil::GetPlaneOfObject(plane, geometry));
+  }
+  std::shared_ptr<UCx3DADimQualifierItem> items[3];
+  KX_TRY(BuildAnchorQualifierItems(items));
+  DUx3DAnnotation* annotation = nullptr;
+  KX_TRY(Annotation().GetAnnotation(annotation));
+  return KxGetFlag(DUxQualifiesOnPlane(*annotation, static_cast<unsigned>(recognise), geometry),
+                   applicable);
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::GetSymbol(DUx3DSymbol*& symbol) {

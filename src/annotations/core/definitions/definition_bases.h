@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "apikit/make_object.h"
@@ -16,6 +17,7 @@ class CKxTransientAnnotationPlaneDefinition;
 class DUx3DAnnotation;
 class DUx3DSymbol;
 class FWxStyle;
+class UCx3DADimQualifierItem;
 struct AnnotationPlane;
 
 // What every definition of a made annotation answers: it reads its annotation on every call and
@@ -38,6 +40,15 @@ class CKxModelAnnotationDefinitionBase : public KxObject {
   HRESULT get_Position(IDispatch** result);
   HRESULT put_Position(IDispatch* position);
 
+  // The qualifier's items of the annotation's first three anchors, each with the recipe of its
+  // geometry for the annotation's kind; the first anchor is required, a missing other one leaves
+  // its item empty.
+  HRESULT BuildAnchorQualifierItems(std::shared_ptr<UCx3DADimQualifierItem> (&items)[3]);
+  // Whether the annotation's anchors make an annotation of one of the kinds that `recognise`
+  // holds as bits (1 linear, 2 angular, 4 radius, 8 diameter, 0x70 the notes of holes) on the
+  // plane.
+  HRESULT QualifyDimensionOnPlane(LONG recognise, AnnotationPlane* plane, VARIANT_BOOL* applicable);
+
  protected:
   virtual bool PlaneApplies() = 0;
   virtual bool SupportsIntent() = 0;
@@ -45,9 +56,8 @@ class CKxModelAnnotationDefinitionBase : public KxObject {
 
   // The annotation as a symbol; a dimension's definition answers for itself.
   HRESULT GetSymbol(DUx3DSymbol*& symbol);
-
- private:
-  HRESULT MoveToPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane, double rotation);
+  // Moves the annotation onto the plane as one edit.
+  virtual HRESULT MoveToPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane, double rotation);
 };
 
 // What every definition that a client fills before its annotation is made answers: it only keeps

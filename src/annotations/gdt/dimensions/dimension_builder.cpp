@@ -7,6 +7,8 @@
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/object_support.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
@@ -36,75 +38,61 @@ HRESULT ReadTolerance(const CKxTransientModelDimensionTolerance* tolerance,
   return KxToleranceValueOf(pending.tolerance.lower, pending.lowerText, written.lower);
 }
 
-}  // namespace
-
-namespace Kx3daUtil {
-
-HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
-                              KxDimensionRecord& record) {
-  CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
-  KX_REQUIRE(plane, E_INVALIDARG);
-  KX_TRY(plane->GetEffectivePlane(record.plane));
-  record.rotation = plane->Rotation();
-  if (CKxTransientModelAnnotationText* text = values.MadeText()) {
-    KX_TRY(WriteAnnotationText(*text, record.string, true, false));
-  } else {
-    record.string.formattedText = Kx3daUtil::kDimensionValueTag;
-  }
-  const KxDimensionValues& given = values.Values();
-  DUxDimBoxState& box = record.box;
-  box.usage = given.inspection ? DUxDimBoxState::kInspectionUsage : DUxDimBoxState::kPlainUsage;
-  box.changeFlags = (given.valueOverridden ? DUxDimBoxState::kValueOverridden : 0) |
-                    (given.secondText ? DUxDimBoxState::kSecondText : 0);
-  box.overriddenValue = given.value;
-  box.precision = given.precision;
-  box.tolerancePrecision = given.tolerancePrecision;
-  box.inspectionShape = InspectionShapeOf(given.inspectionShape);
-  box.inspectionLabel = given.inspectionLabel;
-  box.inspectionRate = given.inspectionRate;
-  KX_TRY(ReadTolerance(values.MadeTolerance(), box.tolerance));
-  record.textPosition = given.textPosition.value_or(ZmGePoint3d());
+HRESULT CopySides(const KxSidedDimensionValues& sides, DUxDimState& state) {
+  LONG arrow = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(sides.firstArrowhead, &arrow));
+  state.firstArrowType = arrow;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(sides.secondArrowhead, &arrow));
+  state.secondArrowType = arrow;
+  state.hideFlags = (sides.firstExtensionLineVisible ? 0 : DUxDimState::kHideFirstExtensionLine) |
+                    (sides.secondExtensionLineVisible ? 0 : DUxDimState::kHideSecondExtensionLine);
+  state.firstArrowheadInside = sides.firstArrowheadInside;
+  state.secondArrowheadInside = sides.secondArrowheadInside;
+  state.opposite = sides.useOppositeAngle;
   return S_OK;
 }
 
-HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& values,
-                                    KxDimensionRecord& record) {
-  const KxLinearDimensionValues& linear = values.LinearValues();
-  KX_REQUIRE(linear.type != kArcLengthLinearDimension, E_INVALIDARG);
-  KX_REQUIRE(linear.intentOne, E_INVALIDARG);
-  KX_TRY(CopyDimensionSettings(values, record));
-  record.kind = KxDimensionRecord::Kind::kLinear;
-  LONG type = 0;
-  KX_TRY(ToInternalLinearDimensionType(linear.type, &type));
-  record.state.linearType = static_cast<DUxDimState::LinearType>(type);
-  LONG arrow = 0;
-  KX_TRY(ToInternalArrowheadType(linear.firstArrowhead, &arrow));
-  record.state.firstArrowType = arrow;
-  KX_TRY(ToInternalArrowheadType(linear.secondArrowhead, &arrow));
-  record.state.secondArrowType = arrow;
-  record.state.hideFlags =
-      (linear.firstExtensionLineVisible ? 0 : DUxDimState::kHideFirstExtensionLine) |
-      (linear.secondExtensionLineVisible ? 0 : DUxDimState::kHideSecondExtensionLine);
-  record.state.firstArrowheadInside = linear.firstArrowheadInside;
-  record.state.secondArrowheadInside = linear.secondArrowheadInside;
-  record.state.opposite = linear.useOppositeAngle;
-  for (GeometryIntent* intent : {linear.intentOne.p, linear.intentTwo.p}) {
+// An anchor for each intent given, in order.
+HRESULT AddAnchors(LONG kind, std::initializer_list<GeometryIntent*> intents,
+                   KxDimensionRecord& record) {
+  for (GeometryIntent* intent : intents) {
     if (intent) {
-      KX_TRY(MakeIntentAnchor(intent, kLinearDimensionKind, record.anchors.emplace_back()));
+      KX_TRY(Kx3daUtil::MakeIntentAnchor(intent, kind, record.anchors.emplace_back()));
     }
   }
   return S_OK;
 }
 
-HRESULT BuildLinearDimension(CCalvoraPvtFactory& factory,
-                             LinearModelDimensionDefinition* definition,
-                             DUx3DDimension*& dimension) {
+// The leader starts where the definition says; the text stands there unless a client placed it.
+HRESULT CopyRoundSettings(CKxTransientRoundDimensionDefinitionBase& values, LONG kind,
+                          KxDimensionRecord& record) {
+  const KxRoundDimensionValues& round = values.RoundValues();
+  KX_REQUIRE(round.intent, E_INVALIDARG);
+  KX_TRY(Kx3daUtil::CopyDimensionSettings(values, record));
+  record.leaderStart = round.leaderStart;
+  if (!values.Values().textPositionSet) {
+    record.textPosition = round.leaderStart;
+  }
+  LONG arrow = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(round.arrowhead, &arrow));
+  record.state.firstArrowType = arrow;
+  record.state.firstArrowheadInside = round.arrowheadsInside;
+  record.state.secondArrowheadInside = round.arrowheadsInside;
+  record.state.leaderFromCenter = round.leaderFromCenter;
+  return AddAnchors(kind, {round.intent.p}, record);
+}
+
+// Reads the definition as one in memory, fills the record with `copy` and writes it: a new
+// dimension, or the given one made again.
+template <class Transient, class Made, class Interface>
+HRESULT BuildDimension(CCalvoraPvtFactory& factory, Interface* definition,
+                       HRESULT (*copy)(Transient&, KxDimensionRecord&),
+                       DUx3DDimension*& dimension) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  CComPtr<CKxTransientLinearModelDimensionDefinition> values;
-  KX_TRY((KxReadDefinition<CKxTransientLinearModelDimensionDefinition,
-                           CKxLinearModelDimensionDefinition>(factory, definition, values)));
+  CComPtr<Transient> values;
+  KX_TRY((KxReadDefinition<Transient, Made>(factory, definition, values)));
   KxDimensionRecord record;
-  KX_TRY(CopyLinearDimensionSettings(*values, record));
+  KX_TRY(copy(*values, record));
   if (dimension) {
     IKxDimensionService* service = KxGetInterface<IKxDimensionService>(dimension);
     KX_REQUIRE(service, E_FAIL);
@@ -116,6 +104,128 @@ HRESULT BuildLinearDimension(CCalvoraPvtFactory& factory,
   IKxDimensionService* service = KxGetInterface<IKxDimensionService>(component);
   KX_REQUIRE(service, E_FAIL);
   return service->AddDimension(*component, record, dimension);
+}
+
+}  // namespace
+
+namespace Kx3daUtil {
+
+HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
+                              KxDimensionRecord& record) {
+  CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
+  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_TRY(plane->GetEffectivePlane(record.plane));
+  record.rotation = plane->Rotation();
+  const KxDimensionValues& given = values.Values();
+  if (CKxTransientModelAnnotationText* text = values.MadeText()) {
+    KX_TRY(WriteAnnotationText(*text, record.string, true, given.secondText));
+  } else if (!given.secondText) {
+    record.string.formattedText = Kx3daUtil::kDimensionValueTag;
+  }
+  DUxDimBoxState& box = record.box;
+  box.usage = given.inspection ? DUxDimBoxState::kInspectionUsage : DUxDimBoxState::kPlainUsage;
+  box.changeFlags = (given.valueOverridden ? DUxDimBoxState::kValueOverridden : 0) |
+                    (given.secondText ? DUxDimBoxState::kSecondText : 0);
+  box.overriddenValue = given.value;
+  box.precision = given.precision;
+  box.tolerancePrecision = given.tolerancePrecision;
+  box.inspectionShape = InspectionShapeOf(given.inspectionShape);
+  box.inspectionLabel = given.inspectionLabel;
+  box.inspectionRate = given.inspectionRate;
+  KX_TRY(ReadTolerance(values.MadeTolerance(), box.tolerance));
+  record.textPosition = given.textPosition;
+  if (given.parameter) {
+    KX_REQUIRE(KxAnswers(given.parameter, IidOf<_IKxObjectSupport>()), E_FAIL);
+    record.promoted = KxMetaCast<RDxReal>(KxGetInternalObject(given.parameter));
+  }
+  return S_OK;
+}
+
+HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& values,
+                                    KxDimensionRecord& record) {
+  KX_REQUIRE(values.LinearType() != kArcLengthLinearDimension, E_INVALIDARG);
+  const KxSidedDimensionValues& sides = values.Sides();
+  KX_REQUIRE(sides.intentOne, E_INVALIDARG);
+  KX_TRY(CopyDimensionSettings(values, record));
+  record.kind = KxDimensionRecord::Kind::kLinear;
+  LONG type = 0;
+  KX_TRY(ToInternalLinearDimensionType(values.LinearType(), &type));
+  record.state.linearType = static_cast<DUxDimState::LinearType>(type);
+  KX_TRY(CopySides(sides, record.state));
+  return AddAnchors(kLinearDimensionKind, {sides.intentOne.p, sides.intentTwo.p}, record);
+}
+
+HRESULT CopyAngularDimensionSettings(CKxTransientAngularModelDimensionDefinition& values,
+                                     KxDimensionRecord& record) {
+  const KxSidedDimensionValues& sides = values.Sides();
+  const KxAngularDimensionValues& angular = values.AngularValues();
+  KX_REQUIRE(sides.intentOne, E_INVALIDARG);
+  KX_TRY(CopyDimensionSettings(values, record));
+  record.kind = KxDimensionRecord::Kind::kAngular;
+  KX_TRY(CopySides(sides, record.state));
+  record.state.quadrant = angular.useQuadrant;
+  return AddAnchors(kAngularDimensionKind,
+                    {sides.intentOne.p, sides.intentTwo.p, angular.intentThree.p}, record);
+}
+
+HRESULT CopyDiameterDimensionSettings(CKxTransientDiameterModelDimensionDefinition& values,
+                                      KxDimensionRecord& record) {
+  KX_TRY(CopyRoundSettings(values, kDiameterDimensionKind, record));
+  record.kind = KxDimensionRecord::Kind::kDiameter;
+  record.state.secondArrowType = record.state.firstArrowType;
+  return S_OK;
+}
+
+HRESULT CopyRadiusDimensionSettings(CKxTransientRadiusModelDimensionDefinition& values,
+                                    KxDimensionRecord& record) {
+  KX_TRY(CopyRoundSettings(values, kRadiusDimensionKind, record));
+  record.kind = KxDimensionRecord::Kind::kRadius;
+  record.state.jogged = values.RoundValues().jogged;
+  return S_OK;
+}
+
+HRESULT BuildLinearDimension(CCalvoraPvtFactory& factory,
+                             LinearModelDimensionDefinition* definition,
+                             DUx3DDimension*& dimension) {
+  return BuildDimension<CKxTransientLinearModelDimensionDefinition,
+                        CKxLinearModelDimensionDefinition>(factory, definition,
+                                                           CopyLinearDimensionSettings, dimension);
+}
+
+HRESULT BuildAngularDimension(CCalvoraPvtFactory& factory,
+                              AngularModelDimensionDefinition* definition,
+                              DUx3DDimension*& dimension) {
+  return BuildDimension<CKxTransientAngularModelDimensionDefinition,
+                        CKxAngularModelDimensionDefinition>(
+      factory, definition, CopyAngularDimensionSettings, dimension);
+}
+
+HRESULT BuildDiameterDimension(CCalvoraPvtFactory& factory,
+                               DiameterModelDimensionDefinition* definition,
+                               DUx3DDimension*& dimension) {
+  return BuildDimension<CKxTransientDiameterModelDimensionDefinition,
+                        CKxDiameterModelDimensionDefinition>(
+      factory, definition, CopyDiameterDimensionSettings, dimension);
+}
+
+HRESULT BuildRadiusDimension(CCalvoraPvtFactory& factory,
+                             RadiusModelDimensionDefinition* definition,
+                             DUx3DDimension*& dimension) {
+  return BuildDimension<CKxTransientRadiusModelDimensionDefinition,
+                        CKxRadiusModelDimensionDefinition>(factory, definition,
+                                                           CopyRadiusDimensionSettings, dimension);
+}
+
+HRESULT AddDimensionAnchor(CCalvoraPvtFactory* factory, DUx3DDimension* dimension,
+                           GeometryIntent* intent) {
+  KX_REQUIRE(factory && dimension && intent, E_FAIL);
+  LONG kind = 0;
+  KX_TRY(GetAnnotationKind(dimension, &kind));
+  KxAnchorRecord anchor;
+  KX_TRY(MakeIntentAnchor(intent, kind, anchor));
+  IKxDimensionService* service = KxGetInterface<IKxDimensionService>(dimension);
+  KX_REQUIRE(service, E_FAIL);
+  return service->AddAnchor(*dimension, anchor);
 }
 
 }  // namespace Kx3daUtil

@@ -107,7 +107,7 @@ HRESULT CKxTransientModelDimensionDefinitionBase::get_Text(ModelAnnotationText**
 // Before a position is given, the text stands at the origin.
 HRESULT CKxTransientModelDimensionDefinitionBase::get_TextPosition(Point** result) {
   KX_CLEAR_OUT(result);
-  return KxMakeTransient(Factory(), values_.textPosition.value_or(ZmGePoint3d()), result);
+  return KxMakeTransient(Factory(), values_.textPosition, result);
 }
 
 HRESULT CKxTransientModelDimensionDefinitionBase::put_TextPosition(Point* position) {
@@ -115,7 +115,14 @@ HRESULT CKxTransientModelDimensionDefinitionBase::put_TextPosition(Point* positi
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
   values_.textPosition = point;
+  values_.textPositionSet = true;
   return S_OK;
+}
+
+void CKxTransientModelDimensionDefinitionBase::FollowLeaderStart(const ZmGePoint3d& start) {
+  if (!values_.textPositionSet) {
+    values_.textPosition = start;
+  }
 }
 
 HRESULT CKxTransientModelDimensionDefinitionBase::get_Tolerance(Tolerance** result) {
@@ -194,101 +201,116 @@ HRESULT CKxTransientModelDimensionDefinitionBase::CopyDimensionTo(
   return S_OK;
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_LinearDimensionType(
-    LinearDimensionTypeEnum* type) {
-  return KxGetValue(static_cast<LinearDimensionTypeEnum>(linear_.type), type);
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_FirstArrowheadType(LONG* type) {
+  return KxGetValue(sides_.firstArrowhead, type);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_FirstArrowheadType(LONG* type) {
-  return KxGetValue(linear_.firstArrowhead, type);
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_FirstArrowheadType(LONG type) {
+  return PutValue(type, sides_.firstArrowhead);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_FirstArrowheadType(LONG type) {
-  return PutValue(type, linear_.firstArrowhead);
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_SecondArrowheadType(LONG* type) {
+  return KxGetValue(sides_.secondArrowhead, type);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_IntentOne(GeometryIntent** result) {
-  return GetIntent(linear_.intentOne, result);
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_SecondArrowheadType(LONG type) {
+  return PutValue(type, sides_.secondArrowhead);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_IntentOne(GeometryIntent* intent) {
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_IntentOne(GeometryIntent** result) {
+  return GetIntent(sides_.intentOne, result);
+}
+
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_IntentOne(GeometryIntent* intent) {
   KX_REQUIRE(intent, E_INVALIDARG);
-  linear_.intentOne = intent;
+  sides_.intentOne = intent;
   return S_OK;
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_IntentTwo(GeometryIntent** result) {
-  return GetIntent(linear_.intentTwo, result);
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_IntentTwo(GeometryIntent** result) {
+  return GetIntent(sides_.intentTwo, result);
 }
 
 // Null clears the second intent: a dimension along one straight edge has none.
-HRESULT CKxTransientLinearModelDimensionDefinition::put_IntentTwo(GeometryIntent* intent) {
-  linear_.intentTwo = intent;
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_IntentTwo(GeometryIntent* intent) {
+  sides_.intentTwo = intent;
   return S_OK;
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_FirstExtensionLineVisible(
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_FirstExtensionLineVisible(
     VARIANT_BOOL* visible) {
-  return KxGetFlag(linear_.firstExtensionLineVisible, visible);
+  return KxGetFlag(sides_.firstExtensionLineVisible, visible);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_FirstExtensionLineVisible(
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_FirstExtensionLineVisible(
     VARIANT_BOOL visible) {
-  return PutFlag(visible, linear_.firstExtensionLineVisible);
+  return PutFlag(visible, sides_.firstExtensionLineVisible);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_SecondExtensionLineVisible(
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_SecondExtensionLineVisible(
     VARIANT_BOOL* visible) {
-  return KxGetFlag(linear_.secondExtensionLineVisible, visible);
+  return KxGetFlag(sides_.secondExtensionLineVisible, visible);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_SecondExtensionLineVisible(
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_SecondExtensionLineVisible(
     VARIANT_BOOL visible) {
-  return PutFlag(visible, linear_.secondExtensionLineVisible);
+  return PutFlag(visible, sides_.secondExtensionLineVisible);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_FirstArrowheadInside(VARIANT_BOOL* inside) {
-  return KxGetFlag(linear_.firstArrowheadInside, inside);
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_FirstArrowheadInside(VARIANT_BOOL* inside) {
+  return KxGetFlag(sides_.firstArrowheadInside, inside);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_FirstArrowheadInside(VARIANT_BOOL inside) {
-  return PutFlag(inside, linear_.firstArrowheadInside);
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_FirstArrowheadInside(VARIANT_BOOL inside) {
+  return PutFlag(inside, sides_.firstArrowheadInside);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_UseOppositeAngle(VARIANT_BOOL* opposite) {
-  return KxGetFlag(linear_.useOppositeAngle, opposite);
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_SecondArrowheadInside(VARIANT_BOOL* inside) {
+  return KxGetFlag(sides_.secondArrowheadInside, inside);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_UseOppositeAngle(VARIANT_BOOL opposite) {
-  return PutFlag(opposite, linear_.useOppositeAngle);
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_SecondArrowheadInside(VARIANT_BOOL inside) {
+  return PutFlag(inside, sides_.secondArrowheadInside);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_SecondArrowheadInside(
-    VARIANT_BOOL* inside) {
-  return KxGetFlag(linear_.secondArrowheadInside, inside);
+HRESULT CKxTransientSidedDimensionDefinitionBase::get_UseOppositeAngle(VARIANT_BOOL* opposite) {
+  return KxGetFlag(sides_.useOppositeAngle, opposite);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_SecondArrowheadInside(VARIANT_BOOL inside) {
-  return PutFlag(inside, linear_.secondArrowheadInside);
+HRESULT CKxTransientSidedDimensionDefinitionBase::put_UseOppositeAngle(VARIANT_BOOL opposite) {
+  return PutFlag(opposite, sides_.useOppositeAngle);
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::get_SecondArrowheadType(LONG* type) {
-  return KxGetValue(linear_.secondArrowhead, type);
+HRESULT CKxTransientSidedDimensionDefinitionBase::InitializeSidesFromStyle(const wchar_t* kindName,
+                                                                           bool inside) {
+  KX_TRY(CKxTransientModelDimensionDefinitionBase::InitializeFromStyle(kindName));
+  sides_.firstArrowheadInside = inside;
+  sides_.secondArrowheadInside = inside;
+  return S_OK;
 }
 
-HRESULT CKxTransientLinearModelDimensionDefinition::put_SecondArrowheadType(LONG type) {
-  return PutValue(type, linear_.secondArrowhead);
+// The copy shares the intents, each with a reference of its own.
+HRESULT CKxTransientSidedDimensionDefinitionBase::CopySidesTo(
+    CKxTransientSidedDimensionDefinitionBase& target) {
+  KX_TRY(CopyDimensionTo(target));
+  target.sides_ = sides_;
+  return S_OK;
+}
+
+HRESULT CKxTransientLinearModelDimensionDefinition::get_LinearDimensionType(
+    LinearDimensionTypeEnum* type) {
+  return KxGetValue(static_cast<LinearDimensionTypeEnum>(type_), type);
 }
 
 HRESULT CKxTransientLinearModelDimensionDefinition::InitializeFromStyle() {
   static constexpr wchar_t kKindName[] = L"LinearDimension";
-  KX_TRY(CKxTransientModelDimensionDefinitionBase::InitializeFromStyle(kKindName));
   const DUxDimensionStyle* style = StyleOf(Factory(), kKindName);
   KX_REQUIRE(style, E_FAIL);
-  linear_.firstExtensionLineVisible = !style->GetLinHideExtLine1();
-  linear_.secondExtensionLineVisible = !style->GetLinHideExtLine2();
-  linear_.firstArrowheadInside = style->GetLinArrowHeadsInside();
-  linear_.secondArrowheadInside = style->GetLinArrowHeadsInside();
+  KX_TRY(InitializeSidesFromStyle(kKindName, style->GetLinArrowHeadsInside()));
+  KxSidedDimensionValues sides = Sides();
+  sides.firstExtensionLineVisible = !style->GetLinHideExtLine1();
+  sides.secondExtensionLineVisible = !style->GetLinHideExtLine2();
+  SetSides(sides);
   return S_OK;
 }
 
@@ -296,10 +318,181 @@ HRESULT CKxTransientLinearModelDimensionDefinition::Copy(LinearModelDimensionDef
   return KxCopyDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
 }
 
-// The copy shares the intents, each with a reference of its own.
 HRESULT CKxTransientLinearModelDimensionDefinition::CopyTo(
     CKxTransientLinearModelDimensionDefinition& target) {
-  KX_TRY(CopyDimensionTo(target));
-  target.linear_ = linear_;
+  KX_TRY(CopySidesTo(target));
+  target.type_ = type_;
   return S_OK;
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::get_IntentThree(GeometryIntent** result) {
+  return GetIntent(angular_.intentThree, result);
+}
+
+// Null clears it, as for the second.
+HRESULT CKxTransientAngularModelDimensionDefinition::put_IntentThree(GeometryIntent* intent) {
+  angular_.intentThree = intent;
+  return S_OK;
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::get_UseQuadrant(VARIANT_BOOL* quadrant) {
+  return KxGetFlag(angular_.useQuadrant, quadrant);
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::put_UseQuadrant(VARIANT_BOOL quadrant) {
+  return PutFlag(quadrant, angular_.useQuadrant);
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::get_UseLeader(VARIANT_BOOL* leader) {
+  return KxGetFlag(angular_.useLeader, leader);
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::put_UseLeader(VARIANT_BOOL leader) {
+  return PutFlag(leader, angular_.useLeader);
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::get_ArrowheadsInside(VARIANT_BOOL* inside) {
+  return KxGetFlag(Sides().firstArrowheadInside && Sides().secondArrowheadInside, inside);
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::put_ArrowheadsInside(VARIANT_BOOL inside) {
+  KxSidedDimensionValues sides = Sides();
+  PutFlag(inside, sides.firstArrowheadInside);
+  PutFlag(inside, sides.secondArrowheadInside);
+  SetSides(sides);
+  return S_OK;
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::InitializeFromStyle() {
+  static constexpr wchar_t kKindName[] = L"AngleDimension";
+  const DUxDimensionStyle* style = StyleOf(Factory(), kKindName);
+  KX_REQUIRE(style, E_FAIL);
+  KX_TRY(InitializeSidesFromStyle(kKindName, style->GetAngArrowHeadsInside()));
+  put_Precision(style->GetAngularPrecision());
+  KxSidedDimensionValues sides = Sides();
+  sides.useOppositeAngle = style->GetAngOppositeAngle();
+  SetSides(sides);
+  angular_.useLeader = false;
+  angular_.useQuadrant = style->GetAngUseQuadrant();
+  return S_OK;
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::Copy(
+    AngularModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
+}
+
+HRESULT CKxTransientAngularModelDimensionDefinition::CopyTo(
+    CKxTransientAngularModelDimensionDefinition& target) {
+  KX_TRY(CopySidesTo(target));
+  target.angular_ = angular_;
+  return S_OK;
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::get_ArrowheadType(LONG* type) {
+  return KxGetValue(round_.arrowhead, type);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::put_ArrowheadType(LONG type) {
+  return PutValue(type, round_.arrowhead);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::get_Intent(GeometryIntent** result) {
+  return GetIntent(round_.intent, result);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::put_Intent(GeometryIntent* intent) {
+  KX_REQUIRE(intent, E_INVALIDARG);
+  round_.intent = intent;
+  return S_OK;
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::get_ArrowheadsInside(VARIANT_BOOL* inside) {
+  return KxGetFlag(round_.arrowheadsInside, inside);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::put_ArrowheadsInside(VARIANT_BOOL inside) {
+  return PutFlag(inside, round_.arrowheadsInside);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::get_LeaderFromCenter(VARIANT_BOOL* fromCenter) {
+  return KxGetFlag(round_.leaderFromCenter, fromCenter);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::put_LeaderFromCenter(VARIANT_BOOL fromCenter) {
+  return PutFlag(fromCenter, round_.leaderFromCenter);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::get_Jogged(VARIANT_BOOL* jogged) {
+  return KxGetFlag(round_.jogged, jogged);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::put_Jogged(VARIANT_BOOL jogged) {
+  return PutFlag(jogged, round_.jogged);
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::get_LeaderStartPoint(Point** result) {
+  KX_CLEAR_OUT(result);
+  return KxMakeTransient(Factory(), round_.leaderStart, result);
+}
+
+// A point that cannot be read changes nothing; until a client places the text, it follows.
+HRESULT CKxTransientRoundDimensionDefinitionBase::put_LeaderStartPoint(Point* point) {
+  KX_REQUIRE(point, E_INVALIDARG);
+  ZmGePoint3d start;
+  KX_TRY(KxReadTransient(point, start, E_FAIL));
+  round_.leaderStart = start;
+  FollowLeaderStart(start);
+  return S_OK;
+}
+
+HRESULT CKxTransientRoundDimensionDefinitionBase::InitializeRoundFromStyle(
+    const wchar_t* kindName) {
+  KX_TRY(CKxTransientModelDimensionDefinitionBase::InitializeFromStyle(kindName));
+  const DUxDimensionStyle* style = StyleOf(Factory(), kindName);
+  KX_REQUIRE(style, E_FAIL);
+  const bool radius = std::wstring_view(kindName) == L"RadialDimension";
+  round_.arrowheadsInside =
+      radius ? style->GetRadArrowHeadsInside() : style->GetDiaArrowHeadsInside();
+  round_.leaderFromCenter =
+      radius ? style->GetRadLeaderFromCenter() : style->GetDiaLeaderFromCenter();
+  if (radius) {
+    round_.jogged = style->GetRadJogged();
+  }
+  return S_OK;
+}
+
+// The copy shares the intent.
+HRESULT CKxTransientRoundDimensionDefinitionBase::CopyRoundTo(
+    CKxTransientRoundDimensionDefinitionBase& target) {
+  KX_TRY(CopyDimensionTo(target));
+  target.round_ = round_;
+  return S_OK;
+}
+
+HRESULT CKxTransientDiameterModelDimensionDefinition::Copy(
+    DiameterModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
+}
+
+HRESULT CKxTransientDiameterModelDimensionDefinition::CopyTo(
+    CKxTransientDiameterModelDimensionDefinition& target) {
+  return CopyRoundTo(target);
+}
+
+HRESULT CKxTransientDiameterModelDimensionDefinition::InitializeFromStyle() {
+  return InitializeRoundFromStyle(L"DiameterDimension");
+}
+
+HRESULT CKxTransientRadiusModelDimensionDefinition::Copy(RadiusModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
+}
+
+HRESULT CKxTransientRadiusModelDimensionDefinition::CopyTo(
+    CKxTransientRadiusModelDimensionDefinition& target) {
+  return CopyRoundTo(target);
+}
+
+HRESULT CKxTransientRadiusModelDimensionDefinition::InitializeFromStyle() {
+  return InitializeRoundFromStyle(L"RadialDimension");
 }

@@ -1,15 +1,17 @@
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 
+#include "annomodel/dimension_measure.h"
 #include "annosvc/annotation_service.h"
 #include "annosvc/dimension_service.h"
 #include "annotations/core/anchors.h"
+#include "annotations/core/text/text_composition.h"
 #include "annotations/core/value_maps.h"
-#include "annotations/core/waiting.h"
+#include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
-#include "core/not_yet_available.h"
+#include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "platform/atl/com_bstr.h"
 
@@ -76,6 +78,13 @@ HRESULT CKxModelDimensionText::get_PlainText(BSTR* text) {
   std::wstring printed;
   KX_TRY(service->PrintDimension(*dimension, printed));
   return CopyToBstr(printed, text);
+}
+
+// The value stays in the text: one without its tag gets it in front.
+HRESULT CKxModelDimensionText::put_FormattedText(BSTR text) {
+  KX_REQUIRE(text, E_INVALIDARG);
+  const std::wstring formatted = Kx3daUtil::PlaceDimensionValueTag(text, true, false);
+  return KxAnnotationTextBase::put_FormattedText(CComBSTR(formatted.c_str()));
 }
 
 HRESULT CKxModelDimensionText::get_Position(IDispatch** result) {
@@ -314,23 +323,26 @@ HRESULT CKxModelDimensionDefinitionBase::SetInspectionDimension(InspectionDimens
   });
 }
 
-// The host promotes no sketch or feature dimension, so no made dimension shows a parameter.
+// The parameter of the sketch or feature dimension that it was made to show; Nothing for most.
 HRESULT CKxModelDimensionDefinitionBase::get_Parameter(Parameter** result) {
   KX_CLEAR_OUT(result);
   DUx3DDimension* dimension = nullptr;
   IKxDimensionService* service = nullptr;
-  return GetDimension(dimension, service);
+  KX_TRY(GetDimension(dimension, service));
+  RDxReal* parameter = dimension->GetPromotedParameter();
+  return parameter ? Factory()->GetObjectFromRef(parameter, KX_IID_AND_OUT(result)) : S_OK;
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_Parameter(Parameter*) {
   return E_NOTIMPL;
 }
 
-// The test of a plane comes with the qualifier of dimensions.
-HRESULT CKxModelDimensionDefinitionBase::IsApplicableOnPlane(AnnotationPlane*,
+// Whether its anchors make a dimension of any kind on the plane.
+HRESULT CKxModelDimensionDefinitionBase::IsApplicableOnPlane(AnnotationPlane* plane,
                                                              VARIANT_BOOL* applicable) {
-  KX_CLEAR_OUT(applicable);
-  return KxNotYetAvailable(kDimensionsAndGdt);
+  static constexpr LONG kEveryKind =
+      kLinearKindBit | kAngularKindBit | kRadiusKindBit | kDiameterKindBit;
+  return QualifyDimensionOnPlane(kEveryKind, plane, applicable);
 }
 
 HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
@@ -347,6 +359,7 @@ HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
   values.precision = box.precision;
   values.tolerancePrecision = box.tolerancePrecision;
   values.textPosition = dimension->GetTextPosition();
+  values.textPositionSet = true;
   for (const auto& [host, api] : kInspectionShapes) {
     if (host == box.inspectionShape) {
       values.inspectionShape = api;
@@ -354,6 +367,7 @@ HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
   }
   values.inspectionLabel = box.inspectionLabel;
   values.inspectionRate = box.inspectionRate;
+  KX_TRY(get_Parameter(&values.parameter));
   target.SetValues(values);
   KX_TRY(target.TakePlaneOf(*dimension));
   const CComPtr<CKxTransientModelDimensionTolerance> tolerance = target.MadeOrNewTolerance();
@@ -362,86 +376,6 @@ HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
   pending.tolerance = box.tolerance;
   tolerance->SetPending(pending);
   return S_OK;
-}
-
-HRESULT CKxLinearModelDimensionDefinition::GetState(DUxDimState& state) const {
-  DUx3DDimension* dimension = nullptr;
-  IKxDimensionService* service = nullptr;
-  KX_TRY(GetDimension(dimension, service));
-  state = dimension->GetState();
-  return S_OK;
-}
-
-template <class Change>
-HRESULT CKxLinearModelDimensionDefinition::EditState(Change change) {
-  DUx3DDimension* dimension = nullptr;
-  IKxDimensionService* service = nullptr;
-  KX_TRY(GetDimension(dimension, service));
-  DUxDimState state = dimension->GetState();
-  KX_TRY(change(state));
-  return state == dimension->GetState() ? S_OK : service->SetDimensionState(*dimension, state);
-}
-
-HRESULT CKxLinearModelDimensionDefinition::get_LinearDimensionType(LinearDimensionTypeEnum* type) {
-  KX_CLEAR_OUT(type);
-  DUxDimState state;
-  KX_TRY(GetState(state));
-  return ApiLinearTypeOf(state.linearType, *type);
-}
-
-HRESULT CKxLinearModelDimensionDefinition::get_FirstArrowheadType(LONG* type) {
-  KX_CLEAR_OUT(type);
-  DUxDimState state;
-  KX_TRY(GetState(state));
-  return Kx3daUtil::ToApiArrowheadType(state.firstArrowType, type);
-}
-
-HRESULT CKxLinearModelDimensionDefinition::put_FirstArrowheadType(LONG type) {
-  LONG internal = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
-  return EditState([&](DUxDimState& state) {
-    state.firstArrowType = internal;
-    return S_OK;
-  });
-}
-
-HRESULT CKxLinearModelDimensionDefinition::get_SecondArrowheadType(LONG* type) {
-  KX_CLEAR_OUT(type);
-  DUxDimState state;
-  KX_TRY(GetState(state));
-  return Kx3daUtil::ToApiArrowheadType(state.secondArrowType, type);
-}
-
-HRESULT CKxLinearModelDimensionDefinition::put_SecondArrowheadType(LONG type) {
-  LONG internal = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
-  return EditState([&](DUxDimState& state) {
-    state.secondArrowType = internal;
-    return S_OK;
-  });
-}
-
-HRESULT CKxLinearModelDimensionDefinition::get_IntentOne(GeometryIntent** result) {
-  KX_CLEAR_OUT(result);
-  CComPtr<IDispatch> intent;
-  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 0, true, &intent));
-  return intent ? intent.QueryInterface(result) : S_OK;
-}
-
-HRESULT CKxLinearModelDimensionDefinition::get_IntentTwo(GeometryIntent** result) {
-  KX_CLEAR_OUT(result);
-  CComPtr<IDispatch> intent;
-  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 1, false, &intent));
-  return intent ? intent.QueryInterface(result) : S_OK;
-}
-
-// A made dimension's anchors are not replaced through its definition.
-HRESULT CKxLinearModelDimensionDefinition::put_IntentOne(GeometryIntent*) {
-  return E_NOTIMPL;
-}
-
-HRESULT CKxLinearModelDimensionDefinition::put_IntentTwo(GeometryIntent*) {
-  return E_NOTIMPL;
 }
 
 // A flag of the state, and where it is kept: a bit of the hide flags, or a field.
@@ -472,52 +406,157 @@ constexpr KxDimensionStateFlag kSecondInside = {&DUxDimState::secondArrowheadIns
 
 }  // namespace
 
-HRESULT CKxLinearModelDimensionDefinition::GetFlag(const KxDimensionStateFlag& flag,
-                                                   VARIANT_BOOL* result) {
+HRESULT CKxModelDimensionDefinitionBase::GetState(DUxDimState& state) const {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  state = dimension->GetState();
+  return S_OK;
+}
+
+template <class Change>
+HRESULT CKxModelDimensionDefinitionBase::EditState(Change change) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  DUxDimState state = dimension->GetState();
+  KX_TRY(change(state));
+  return state == dimension->GetState() ? S_OK : service->SetDimensionState(*dimension, state);
+}
+
+HRESULT CKxModelDimensionDefinitionBase::GetFlag(const KxDimensionStateFlag& flag,
+                                                 VARIANT_BOOL* result) {
   KX_CLEAR_OUT(result);
   DUxDimState state;
   KX_TRY(GetState(state));
   return KxGetFlag(flag.Read(state), result);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::PutFlag(const KxDimensionStateFlag& flag,
-                                                   VARIANT_BOOL value) {
+HRESULT CKxModelDimensionDefinitionBase::PutFlag(const KxDimensionStateFlag& flag,
+                                                 VARIANT_BOOL value) {
   return EditState([&](DUxDimState& state) {
     flag.Write(state, value != VARIANT_FALSE);
     return S_OK;
   });
 }
 
-HRESULT CKxLinearModelDimensionDefinition::get_FirstExtensionLineVisible(VARIANT_BOOL* visible) {
+HRESULT CKxModelDimensionDefinitionBase::GetRequiredIntent(size_t index, GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> intent;
+  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), index, true, &intent));
+  return intent ? intent.QueryInterface(result) : E_FAIL;
+}
+
+HRESULT CKxModelDimensionDefinitionBase::MoveToPlane(DUx3DAnnotation& annotation,
+                                                     const ZmGePlane& plane, double rotation) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  DUxDimState state = dimension->GetState();
+  using enum DUxDimState::LinearType;
+  const std::optional<DUxDimState::LinearType> along = DUxLinearTypeOnPlane(*dimension, plane);
+  if (along && (*along == kAlignedToEdge) != (state.linearType == kAlignedToEdge)) {
+    state.linearType = *along;
+  }
+  return &annotation == dimension ? service->SetDimensionPlane(*dimension, plane, rotation, state)
+                                  : E_FAIL;
+}
+
+HRESULT CKxSidedDimensionDefinitionBase::get_FirstArrowheadType(LONG* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return Kx3daUtil::ToApiArrowheadType(state.firstArrowType, type);
+}
+
+HRESULT CKxSidedDimensionDefinitionBase::put_FirstArrowheadType(LONG type) {
+  LONG internal = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  return EditState([&](DUxDimState& state) {
+    state.firstArrowType = internal;
+    return S_OK;
+  });
+}
+
+HRESULT CKxSidedDimensionDefinitionBase::get_SecondArrowheadType(LONG* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return Kx3daUtil::ToApiArrowheadType(state.secondArrowType, type);
+}
+
+HRESULT CKxSidedDimensionDefinitionBase::put_SecondArrowheadType(LONG type) {
+  LONG internal = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  return EditState([&](DUxDimState& state) {
+    state.secondArrowType = internal;
+    return S_OK;
+  });
+}
+
+HRESULT CKxSidedDimensionDefinitionBase::get_FirstExtensionLineVisible(VARIANT_BOOL* visible) {
   return GetFlag(kFirstExtensionLine, visible);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::put_FirstExtensionLineVisible(VARIANT_BOOL visible) {
+HRESULT CKxSidedDimensionDefinitionBase::put_FirstExtensionLineVisible(VARIANT_BOOL visible) {
   return PutFlag(kFirstExtensionLine, visible);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::get_SecondExtensionLineVisible(VARIANT_BOOL* visible) {
+HRESULT CKxSidedDimensionDefinitionBase::get_SecondExtensionLineVisible(VARIANT_BOOL* visible) {
   return GetFlag(kSecondExtensionLine, visible);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::put_SecondExtensionLineVisible(VARIANT_BOOL visible) {
+HRESULT CKxSidedDimensionDefinitionBase::put_SecondExtensionLineVisible(VARIANT_BOOL visible) {
   return PutFlag(kSecondExtensionLine, visible);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::get_FirstArrowheadInside(VARIANT_BOOL* inside) {
+HRESULT CKxSidedDimensionDefinitionBase::get_FirstArrowheadInside(VARIANT_BOOL* inside) {
   return GetFlag(kFirstInside, inside);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::put_FirstArrowheadInside(VARIANT_BOOL inside) {
+HRESULT CKxSidedDimensionDefinitionBase::put_FirstArrowheadInside(VARIANT_BOOL inside) {
   return PutFlag(kFirstInside, inside);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::get_SecondArrowheadInside(VARIANT_BOOL* inside) {
+HRESULT CKxSidedDimensionDefinitionBase::get_SecondArrowheadInside(VARIANT_BOOL* inside) {
   return GetFlag(kSecondInside, inside);
 }
 
-HRESULT CKxLinearModelDimensionDefinition::put_SecondArrowheadInside(VARIANT_BOOL inside) {
+HRESULT CKxSidedDimensionDefinitionBase::put_SecondArrowheadInside(VARIANT_BOOL inside) {
   return PutFlag(kSecondInside, inside);
+}
+
+HRESULT CKxSidedDimensionDefinitionBase::CopySidesTo(
+    CKxTransientSidedDimensionDefinitionBase& target, KxSidedDimensionValues& sides) {
+  KX_TRY(CopyDimensionTo(target));
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.firstArrowType, &sides.firstArrowhead));
+  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.secondArrowType, &sides.secondArrowhead));
+  sides.firstExtensionLineVisible = kFirstExtensionLine.Read(state);
+  sides.secondExtensionLineVisible = kSecondExtensionLine.Read(state);
+  sides.firstArrowheadInside = state.firstArrowheadInside;
+  sides.secondArrowheadInside = state.secondArrowheadInside;
+  sides.useOppositeAngle = state.opposite;
+  return S_OK;
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_LinearDimensionType(LinearDimensionTypeEnum* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return ApiLinearTypeOf(state.linearType, *type);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_IntentOne(GeometryIntent** result) {
+  return GetRequiredIntent(0, result);
+}
+
+HRESULT CKxLinearModelDimensionDefinition::get_IntentTwo(GeometryIntent** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<IDispatch> intent;
+  KX_TRY(Kx3daUtil::GetAnchorIntent(Annotation(), 1, false, &intent));
+  return intent ? intent.QueryInterface(result) : S_OK;
 }
 
 // Only an arc length has an opposite side, and the host's linear dimensions measure none.
@@ -541,23 +580,223 @@ HRESULT CKxLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition**
 // single edge cannot be copied.
 HRESULT CKxLinearModelDimensionDefinition::CopyTo(
     CKxTransientLinearModelDimensionDefinition& target) {
+  KxSidedDimensionValues sides;
+  KX_TRY(CopySidesTo(target, sides));
+  sides.useOppositeAngle = false;
+  LinearDimensionTypeEnum type = kAlignedLinearDimension;
+  KX_TRY(get_LinearDimensionType(&type));
+  KX_TRY(get_IntentOne(&sides.intentOne));
+  KX_TRY(get_IntentTwo(&sides.intentTwo));
+  KX_REQUIRE(sides.intentTwo, E_INVALIDARG);
+  target.SetType(type);
+  target.SetSides(sides);
+  return S_OK;
+}
+
+HRESULT CKxAngularModelDimensionDefinition::get_IntentOne(GeometryIntent** result) {
+  return GetRequiredIntent(0, result);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::get_IntentTwo(GeometryIntent** result) {
+  return GetRequiredIntent(1, result);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::get_IntentThree(GeometryIntent** result) {
+  return GetRequiredIntent(2, result);
+}
+
+namespace {
+
+constexpr KxDimensionStateFlag kOpposite = {&DUxDimState::opposite};
+constexpr KxDimensionStateFlag kQuadrant = {&DUxDimState::quadrant};
+constexpr KxDimensionStateFlag kUseLeader = {&DUxDimState::useLeader};
+
+}  // namespace
+
+HRESULT CKxAngularModelDimensionDefinition::get_UseOppositeAngle(VARIANT_BOOL* opposite) {
+  return GetFlag(kOpposite, opposite);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::put_UseOppositeAngle(VARIANT_BOOL opposite) {
+  return PutFlag(kOpposite, opposite);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::get_UseQuadrant(VARIANT_BOOL* quadrant) {
+  return GetFlag(kQuadrant, quadrant);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::put_UseQuadrant(VARIANT_BOOL quadrant) {
+  return PutFlag(kQuadrant, quadrant);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::get_UseLeader(VARIANT_BOOL* leader) {
+  return GetFlag(kUseLeader, leader);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::put_UseLeader(VARIANT_BOOL leader) {
+  return PutFlag(kUseLeader, leader);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::get_ArrowheadsInside(VARIANT_BOOL* inside) {
+  KX_CLEAR_OUT(inside);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return KxGetFlag(state.firstArrowheadInside && state.secondArrowheadInside, inside);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::put_ArrowheadsInside(VARIANT_BOOL inside) {
+  return EditState([&](DUxDimState& state) {
+    kFirstInside.Write(state, inside != VARIANT_FALSE);
+    kSecondInside.Write(state, inside != VARIANT_FALSE);
+    return S_OK;
+  });
+}
+
+HRESULT CKxAngularModelDimensionDefinition::Copy(AngularModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
+}
+
+HRESULT CKxAngularModelDimensionDefinition::CopyTo(
+    CKxTransientAngularModelDimensionDefinition& target) {
+  KxSidedDimensionValues sides;
+  KX_TRY(CopySidesTo(target, sides));
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  KxAngularDimensionValues angular;
+  angular.useLeader = state.useLeader;
+  angular.useQuadrant = state.quadrant;
+  KX_TRY(get_IntentOne(&sides.intentOne));
+  KX_TRY(get_IntentTwo(&sides.intentTwo));
+  KX_TRY(get_IntentThree(&angular.intentThree));
+  target.SetSides(sides);
+  target.SetAngularValues(angular);
+  return S_OK;
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::get_ArrowheadType(LONG* type) {
+  KX_CLEAR_OUT(type);
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return Kx3daUtil::ToApiArrowheadType(state.firstArrowType, type);
+}
+
+// A diameter's both ends take it, a radius's one.
+HRESULT CKxRoundDimensionDefinitionBase::put_ArrowheadType(LONG type) {
+  LONG internal = 0;
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  const bool bothEnds = KxIsA<DUx3daDiaDim>(dimension);
+  return EditState([&](DUxDimState& state) {
+    state.firstArrowType = internal;
+    if (bothEnds) {
+      state.secondArrowType = internal;
+    }
+    return S_OK;
+  });
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::get_Intent(GeometryIntent** result) {
+  return GetRequiredIntent(0, result);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::put_Intent(GeometryIntent* intent) {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetDimension(dimension, service)), E_FAIL);
+  return Kx3daUtil::AddDimensionAnchor(Factory(), dimension, intent);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::get_ArrowheadsInside(VARIANT_BOOL* inside) {
+  return GetFlag(kFirstInside, inside);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::put_ArrowheadsInside(VARIANT_BOOL inside) {
+  return EditState([&](DUxDimState& state) {
+    kFirstInside.Write(state, inside != VARIANT_FALSE);
+    kSecondInside.Write(state, inside != VARIANT_FALSE);
+    return S_OK;
+  });
+}
+
+namespace {
+
+constexpr KxDimensionStateFlag kLeaderFromCenter = {&DUxDimState::leaderFromCenter};
+constexpr KxDimensionStateFlag kJogged = {&DUxDimState::jogged};
+
+}  // namespace
+
+HRESULT CKxRoundDimensionDefinitionBase::get_LeaderFromCenter(VARIANT_BOOL* fromCenter) {
+  return GetFlag(kLeaderFromCenter, fromCenter);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::put_LeaderFromCenter(VARIANT_BOOL fromCenter) {
+  return PutFlag(kLeaderFromCenter, fromCenter);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::get_Jogged(VARIANT_BOOL* jogged) {
+  return GetFlag(kJogged, jogged);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::put_Jogged(VARIANT_BOOL jogged) {
+  return PutFlag(kJogged, jogged);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::get_LeaderStartPoint(Point** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  KX_REQUIRE(dimension->GetLeaderStart(), E_FAIL);
+  return KxMakeTransient(Factory(), *dimension->GetLeaderStart(), result);
+}
+
+// The start is taken onto the dimension's plane.
+HRESULT CKxRoundDimensionDefinitionBase::put_LeaderStartPoint(Point* point) {
+  ZmGePoint3d start;
+  KX_TRY(KxReadTransient(point, start, E_INVALIDARG));
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  if (const DUx3daOrientedPlaneConstraint* plane = dimension->GetAnnotationPlane()) {
+    start = plane->GetPlane().nearestPoint(start);
+  }
+  return service->SetLeaderStart(*dimension, start);
+}
+
+HRESULT CKxRoundDimensionDefinitionBase::CopyRoundTo(
+    CKxTransientRoundDimensionDefinitionBase& target) {
   KX_TRY(CopyDimensionTo(target));
   DUxDimState state;
   KX_TRY(GetState(state));
-  KxLinearDimensionValues linear;
-  LinearDimensionTypeEnum type = kAlignedLinearDimension;
-  KX_TRY(ApiLinearTypeOf(state.linearType, type));
-  linear.type = type;
-  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.firstArrowType, &linear.firstArrowhead));
-  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.secondArrowType, &linear.secondArrowhead));
-  linear.firstExtensionLineVisible = !(state.hideFlags & DUxDimState::kHideFirstExtensionLine);
-  linear.secondExtensionLineVisible = !(state.hideFlags & DUxDimState::kHideSecondExtensionLine);
-  linear.firstArrowheadInside = state.firstArrowheadInside;
-  linear.secondArrowheadInside = state.secondArrowheadInside;
-  KX_TRY(get_IntentOne(&linear.intentOne));
-  KX_REQUIRE(linear.intentOne, E_INVALIDARG);
-  KX_TRY(get_IntentTwo(&linear.intentTwo));
-  KX_REQUIRE(linear.intentTwo, E_INVALIDARG);
-  target.SetLinearValues(linear);
+  KxRoundDimensionValues round;
+  KX_TRY(Kx3daUtil::ToApiArrowheadType(state.firstArrowType, &round.arrowhead));
+  round.arrowheadsInside = state.firstArrowheadInside;
+  round.leaderFromCenter = state.leaderFromCenter;
+  round.jogged = state.jogged;
+  KX_TRY(get_Intent(&round.intent));
+  CComPtr<Point> start;
+  KX_TRY(get_LeaderStartPoint(&start));
+  KX_TRY(KxReadTransient(start.p, round.leaderStart));
+  target.SetRoundValues(round);
   return S_OK;
+}
+
+HRESULT CKxDiameterModelDimensionDefinition::Copy(DiameterModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
+}
+
+HRESULT CKxDiameterModelDimensionDefinition::CopyTo(
+    CKxTransientDiameterModelDimensionDefinition& target) {
+  return CopyRoundTo(target);
+}
+
+HRESULT CKxRadiusModelDimensionDefinition::Copy(RadiusModelDimensionDefinition** result) {
+  return KxCopyDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
+}
+
+HRESULT CKxRadiusModelDimensionDefinition::CopyTo(
+    CKxTransientRadiusModelDimensionDefinition& target) {
+  return CopyRoundTo(target);
 }

@@ -1,12 +1,13 @@
 #include "annotations/gdt/dimensions/model_dimension.h"
 
+#include "annomodel/dimension_measure.h"
 #include "annosvc/dimension_service.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "apikit/early_return.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
+#include "core/transient.h"
+#include "geomlib/line_seg.h"
 #include "objstore/services.h"
 
 HRESULT CKxModelDimensionBase::GetDimensionService(IKxDimensionService*& service) const {
@@ -18,16 +19,45 @@ HRESULT CKxModelDimensionBase::GetDimensionService(IKxDimensionService*& service
   return S_OK;
 }
 
-// The definitions of the other kinds come with their classes.
+namespace {
+
+// A made dimension's live definition, of the class of its kind.
+CComPtr<KxObject> MakeDefinition(CKxModelDimensionBase& owner, const DUx3DDimension& dimension) {
+  if (KxIsA<DUx3daLinDim>(&dimension)) {
+    return KxNew<CKxLinearModelDimensionDefinition>(owner);
+  }
+  if (KxIsA<DUx3daAngDim>(&dimension)) {
+    return KxNew<CKxAngularModelDimensionDefinition>(owner);
+  }
+  if (KxIsA<DUx3daDiaDim>(&dimension)) {
+    return KxNew<CKxDiameterModelDimensionDefinition>(owner);
+  }
+  return KxNew<CKxRadiusModelDimensionDefinition>(owner);
+}
+
+// Makes the dimension again with the builder of its kind, from a definition of that kind.
+template <class Interface>
+HRESULT Rebuild(CCalvoraPvtFactory& factory, ModelDimensionDefinition* definition,
+                HRESULT (*build)(CCalvoraPvtFactory&, Interface*, DUx3DDimension*&),
+                DUx3DDimension* dimension) {
+  CComPtr<Interface> typed;
+  KX_REQUIRE(definition && SUCCEEDED(definition->QueryInterface(IidOf<Interface>(),
+                                                                reinterpret_cast<void**>(&typed))),
+             E_INVALIDARG);
+  return build(factory, typed, dimension);
+}
+
+}  // namespace
+
 HRESULT CKxModelDimensionBase::get_Definition(ModelDimensionDefinition** result) {
   KX_CLEAR_OUT(result);
   CComPtr<KxObject> definition = definition_.Get();
   if (!definition) {
     DUx3DDimension* dimension = nullptr;
     KX_TRY(GetDimension(dimension));
-    KX_REQUIRE(KxIsA<DUx3daLinDim>(dimension), KxNotYetAvailable(kDimensionsAndGdt));
-    definition = definition_.GetOrCreate<CKxLinearModelDimensionDefinition>(*this);
+    definition = MakeDefinition(*this, *dimension);
     KX_REQUIRE(definition, E_OUTOFMEMORY);
+    definition_.Set(definition);
   }
   return definition->QueryInterface(IidOf<ModelDimensionDefinition>(),
                                     reinterpret_cast<void**>(result));
@@ -37,13 +67,21 @@ HRESULT CKxModelDimensionBase::get_Definition(ModelDimensionDefinition** result)
 // before reads the dimension as it is made again.
 HRESULT CKxModelDimensionBase::put_Definition(ModelDimensionDefinition* definition) {
   DUx3DDimension* dimension = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetDimension(dimension)) && KxIsA<DUx3daLinDim>(dimension), E_NOTIMPL);
-  CComPtr<LinearModelDimensionDefinition> linear;
-  KX_REQUIRE(
-      definition && SUCCEEDED(definition->QueryInterface(IidOf<LinearModelDimensionDefinition>(),
-                                                         reinterpret_cast<void**>(&linear))),
-      E_INVALIDARG);
-  return Kx3daUtil::BuildLinearDimension(*Factory(), linear, dimension);
+  KX_REQUIRE(SUCCEEDED(GetDimension(dimension)), E_NOTIMPL);
+  CCalvoraPvtFactory& factory = *Factory();
+  if (KxIsA<DUx3daLinDim>(dimension)) {
+    return Rebuild(factory, definition, Kx3daUtil::BuildLinearDimension, dimension);
+  }
+  if (KxIsA<DUx3daAngDim>(dimension)) {
+    return Rebuild(factory, definition, Kx3daUtil::BuildAngularDimension, dimension);
+  }
+  if (KxIsA<DUx3daRadDim>(dimension)) {
+    return Rebuild(factory, definition, Kx3daUtil::BuildRadiusDimension, dimension);
+  }
+  if (KxIsA<DUx3daDiaDim>(dimension)) {
+    return Rebuild(factory, definition, Kx3daUtil::BuildDiameterDimension, dimension);
+  }
+  return E_NOTIMPL;
 }
 
 // Lengths in the style's unit, angles in radians.
@@ -64,9 +102,21 @@ HRESULT CKxModelDimensionBase::ApplyListEdit() {
   return service->Remeasure({dimension});
 }
 
-HRESULT KxMakeLinearDimensionObject(CKxModelAnnotations& hub, DUx3DAnnotation& annotation,
-                                    IKxComponentOccurrence* occurrence,
-                                    CComPtr<CKxModelAnnotationBase>& object) {
-  object = KxNew<CKxLinearModelDimension>(hub, &annotation, occurrence);
-  return object ? S_OK : E_OUTOFMEMORY;
+HRESULT CKxAngularModelDimension::GetSide(size_t side, LineSegment** result) {
+  KX_CLEAR_OUT(result);
+  DUx3DDimension* dimension = nullptr;
+  KX_TRY(GetDimension(dimension));
+  const std::vector<ZmGePoint3d> points = DUxAngleSides(*dimension)[side];
+  if (points.size() < 2) {
+    return S_OK;
+  }
+  return KxMakeTransient(Factory(), ZmGeLineSeg3d(points[0], points[1]), result);
+}
+
+HRESULT CKxAngularModelDimension::get_FirstLine(LineSegment** result) {
+  return GetSide(0, result);
+}
+
+HRESULT CKxAngularModelDimension::get_SecondLine(LineSegment** result) {
+  return GetSide(1, result);
 }

@@ -51,7 +51,42 @@ class CKxLinearModelDimension final
   using CKxModelDimension::CKxModelDimension;
 };
 
-// The hub's maker of a linear dimension's object.
-HRESULT KxMakeLinearDimensionObject(CKxModelAnnotations& hub, DUx3DAnnotation& annotation,
-                                    IKxComponentOccurrence* occurrence,
-                                    CComPtr<CKxModelAnnotationBase>& object);
+// An angle of the model: between two planes or lines, or at the first of three points.
+class CKxAngularModelDimension final
+    : public CKxModelDimension<AngularModelDimension, AngularModelDimensionProxy,
+                               kAngularModelDimensionObject> {
+ public:
+  using CKxModelDimension::CKxModelDimension;
+
+  HRESULT get_FirstLine(LineSegment** result) override;
+  HRESULT get_SecondLine(LineSegment** result) override;
+
+ private:
+  // Nothing, with S_OK, for a side that is not a line.
+  HRESULT GetSide(size_t side, LineSegment** result);
+};
+
+// The diameter of a circular edge or a cylindrical face.
+class CKxDiameterModelDimension final
+    : public CKxModelDimension<DiameterModelDimension, DiameterModelDimensionProxy,
+                               kDiameterModelDimensionObject> {
+ public:
+  using CKxModelDimension::CKxModelDimension;
+};
+
+// The radius of a circular edge or a cylindrical face.
+class CKxRadiusModelDimension final
+    : public CKxModelDimension<RadiusModelDimension, RadiusModelDimensionProxy,
+                               kRadiusModelDimensionObject> {
+ public:
+  using CKxModelDimension::CKxModelDimension;
+};
+
+// The hub's maker of a dimension's object of the kind `Dimension`.
+template <class Dimension>
+HRESULT KxMakeDimensionObject(CKxModelAnnotations& hub, DUx3DAnnotation& annotation,
+                              IKxComponentOccurrence* occurrence,
+                              CComPtr<CKxModelAnnotationBase>& object) {
+  object = KxNew<Dimension>(hub, &annotation, occurrence);
+  return object ? S_OK : E_OUTOFMEMORY;
+}

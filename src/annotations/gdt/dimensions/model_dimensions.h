@@ -22,6 +22,59 @@ class CKxLinearModelDimensions final
                            LinearModelDimensionDefinition** result) override;
 };
 
+// The angles of a part or an assembly.
+class CKxAngularModelDimensions final
+    : public KxAnnotationCollection<KxAutomation<KxObject, AngularModelDimensions>,
+                                    AngularModelDimension, kAngularModelDimensionObject> {
+ public:
+  using KxAnnotationCollection::KxAnnotationCollection;
+
+  LONG TypeCode() const override { return kAngularModelDimensionsObject; }
+
+  HRESULT get_ApplicationDispatch(IDispatch** result) override {
+    return KxAnnotationCollection::get_ApplicationDispatch(result);
+  }
+  HRESULT Add(AngularModelDimensionDefinition* definition, AngularModelDimension** result) override;
+  HRESULT CreateDefinition(GeometryIntent* intentOne, GeometryIntent* intentTwo,
+                           GeometryIntent* intentThree, AnnotationPlaneDefinition* plane,
+                           Point* textPosition, AngularModelDimensionDefinition** result) override;
+};
+
+// The diameters of a part or an assembly.
+class CKxDiameterModelDimensions final
+    : public KxAnnotationCollection<KxAutomation<KxObject, DiameterModelDimensions>,
+                                    DiameterModelDimension, kDiameterModelDimensionObject> {
+ public:
+  using KxAnnotationCollection::KxAnnotationCollection;
+
+  LONG TypeCode() const override { return kDiameterModelDimensionsObject; }
+
+  HRESULT get_ApplicationDispatch(IDispatch** result) override {
+    return KxAnnotationCollection::get_ApplicationDispatch(result);
+  }
+  HRESULT Add(DiameterModelDimensionDefinition* definition,
+              DiameterModelDimension** result) override;
+  HRESULT CreateDefinition(GeometryIntent* intent, AnnotationPlaneDefinition* plane,
+                           Point* leaderStart, DiameterModelDimensionDefinition** result) override;
+};
+
+// The radii of a part or an assembly.
+class CKxRadiusModelDimensions final
+    : public KxAnnotationCollection<KxAutomation<KxObject, RadiusModelDimensions>,
+                                    RadiusModelDimension, kRadiusModelDimensionObject> {
+ public:
+  using KxAnnotationCollection::KxAnnotationCollection;
+
+  LONG TypeCode() const override { return kRadiusModelDimensionsObject; }
+
+  HRESULT get_ApplicationDispatch(IDispatch** result) override {
+    return KxAnnotationCollection::get_ApplicationDispatch(result);
+  }
+  HRESULT Add(RadiusModelDimensionDefinition* definition, RadiusModelDimension** result) override;
+  HRESULT CreateDefinition(GeometryIntent* intent, AnnotationPlaneDefinition* plane,
+                           Point* leaderStart, RadiusModelDimensionDefinition** result) override;
+};
+
 // The dimensions of every kind of a part or an assembly, and the collection of each kind.
 class CKxModelDimensions final
     : public KxAnnotationCollection<KxAutomation<KxObject, ModelDimensions>, ModelDimension,

@@ -1,7 +1,6 @@
 #include "annosvc/note_service.h"
 
 #include "annomodel/anchors.h"
-#include "annomodel/promoted_constraints.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/note_seed.h"
 #include "apikit/early_return.h"
@@ -109,32 +108,6 @@ class HoleNoteService final : public IKxHoleNoteService {
     KX_REQUIRE(Owns(note), E_INVALIDARG);
     faces = DUxHoleNoteFaces(note);
     return faces.empty() ? E_FAIL : S_OK;
-  }
-
-  HRESULT FindModelDimension(const RSeIDed& dimension, DUx3DDimension*& result) const override {
-    result = nullptr;
-    KX_REQUIRE(Owns(dimension) && root_ && root_->GetFragment(), E_INVALIDARG);
-    for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*root_->GetFragment())) {
-      auto* model = KxMetaCast<DUx3DDimension>(annotation);
-      if (model && DUxPromotedConstraintOf(*model) == &dimension) {
-        result = model;
-        return S_OK;
-      }
-    }
-    return S_OK;
-  }
-
-  HRESULT SetPromotedConstraint(DUx3DDimension& dimension, RSeIDed* constraint) override {
-    KX_REQUIRE(Owns(dimension) && (!constraint || Owns(*constraint)), E_INVALIDARG);
-    return dimension.Transact(L"Edit Dimension", [&] {
-      while (auto* old = KxFindAttribute<DUxPromotedConstraintAttr>(&dimension)) {
-        dimension.RemoveAttribute(*old);
-      }
-      if (constraint) {
-        dimension.AddAttribute<DUxPromotedConstraintAttr>(constraint);
-      }
-      return S_OK;
-    });
   }
 
  private:

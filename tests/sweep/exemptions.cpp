@@ -32,8 +32,7 @@ constexpr std::wstring_view kStaleWithEveryTransaction[] = {
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
-const std::vector<WaitingInterface> kWaitingInterfaces = {
-};
+const std::vector<WaitingInterface> kWaitingInterfaces = {};
 
 // Empty proxy twins, which their classes refuse with or without an occurrence, and interfaces
 // that no scene can be handed:

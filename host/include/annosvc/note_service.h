@@ -62,13 +62,6 @@ class IKxHoleNoteService {
   virtual HRESULT PrintNote(const DUx3DDimension& note, std::wstring& text) const = 0;
   // The faces of its hole; E_FAIL for none.
   virtual HRESULT GetNoteFaces(const DUx3DDimension& note, std::vector<MIxFACE>& faces) const = 0;
-
-  // The model dimension of the part whose promoted constraint is the sketch or feature dimension
-  // (a parameter that it shows); null for none. It makes none.
-  virtual HRESULT FindModelDimension(const RSeIDed& dimension, DUx3DDimension*& result) const = 0;
-  // Makes the sketch or feature dimension the model dimension's promoted constraint, in place of
-  // any other; null for none.
-  virtual HRESULT SetPromotedConstraint(DUx3DDimension& dimension, RSeIDed* constraint) = 0;
 };
 
 // Turns the texts of notes between what the document stores and what clients read. The

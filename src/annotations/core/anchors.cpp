@@ -4,7 +4,6 @@
 
 #include "annomodel/anchors.h"
 #include "annotations/core/annotation_base.h"
-#include "annotations/core/waiting.h"
 #include "apikit/geometry_intent.h"
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"

@@ -7,7 +7,6 @@
 #include "annotations/core/hub.h"
 #include "annotations/core/internal_names.h"
 #include "annotations/core/lookups.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "apikit/get_value.h"
 #include "core/arguments/objects.h"

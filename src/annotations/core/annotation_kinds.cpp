@@ -5,7 +5,6 @@
 
 #include "annomodel/annotations.h"
 #include "annotations/composite/composite_annotation.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_identifier.h"
 #include "annotations/gdt/datums/datum_target.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
@@ -32,13 +31,6 @@ bool TakesGeneralNote(const RSeIDed* annotation) {
 bool TakesGeneralProfileNote(const RSeIDed* annotation) {
   const auto* note = KxMetaCast<DUx3daGeneralNoteConstraint>(annotation);
   return note && note->IsGeneralProfileNote();
-}
-
-template <const char* kArea>
-HRESULT Await(CKxModelAnnotations&, DUx3DAnnotation&, IKxComponentOccurrence*,
-              CComPtr<CKxModelAnnotationBase>& object) {
-  object.Release();
-  return KxNotYetAvailable(kArea);
 }
 
 constexpr KxAnnotationKind kKinds[] = {

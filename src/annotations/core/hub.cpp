@@ -7,7 +7,6 @@
 #include "annotations/composite/composite_annotations.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/annotation_kinds.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_identifiers.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/dimensions/model_dimensions.h"
@@ -53,12 +52,6 @@ bool IsListed(const DUx3DAnnotation& annotation) {
   }
   const auto* symbol = KxMetaCast<DUx3DSymbol>(&annotation);
   return !symbol || !symbol->IsUnderGeneralNote();
-}
-
-template <class Interface>
-HRESULT Await(const char* area, Interface** result) {
-  KX_CLEAR_OUT(result);
-  return KxNotYetAvailable(area);
 }
 
 }  // namespace

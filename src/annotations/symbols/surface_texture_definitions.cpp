@@ -5,7 +5,6 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/symbol_anchors.h"
-#include "annotations/core/waiting.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/symbols/surface_texture_symbol.h"
 #include "apikit/object_collection.h"

@@ -94,24 +94,6 @@ TEST_F(HoleNoteHostTest, HolesAreTypedByShapeExtentAndThread) {
   EXPECT_HR(made(L"AnnotationText")(L"PlainText").Result(), E_FAIL);
 }
 
-// Nothing is promoted until a dimension is given a constraint, and undo takes it back.
-TEST_F(HoleNoteHostTest, AModelDimensionIsFoundByItsPromotedConstraint) {
-  const Late note = AddNote(Wall());
-  ASSERT_OK(note.Result());
-  auto* dimension = NodeOf<DUx3DDimension>(note.Object());
-  const RDxReal* diameter = NodeOf<RDxHole>(hole_.Object())->GetState(RDxHole::kDiameter);
-  ASSERT_TRUE(dimension && diameter);
-  DUx3DDimension* found = dimension;
-  ASSERT_OK(Service().FindModelDimension(*diameter, found));
-  EXPECT_EQ(found, nullptr);
-  ASSERT_OK(Service().SetPromotedConstraint(*dimension, const_cast<RDxReal*>(diameter)));
-  ASSERT_OK(Service().FindModelDimension(*diameter, found));
-  EXPECT_EQ(found, dimension);
-  ASSERT_OK(Part()(L"Undo").Result());
-  ASSERT_OK(Service().FindModelDimension(*diameter, found));
-  EXPECT_EQ(found, nullptr);
-}
-
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 #include "annotations/gdt/round_dimensions_scene.h"
 
+#include "annomodel/dimension_print.h"
 #include "annosvc/dimension_service.h"
 #include "annotations/gdt/host_block_entities.h"
 #include "idl/annotations/gdt/model_dimensions.h"

@@ -9,7 +9,6 @@
 #include "annotations/core/qualifier_items.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/value_maps.h"
-#include "annotations/core/waiting.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
@@ -189,7 +188,8 @@ HRESULT CKxModelAnnotationDefinitionBase::GetSymbol(DUx3DSymbol*& symbol) {
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   symbol = KxMetaCast<DUx3DSymbol>(annotation);
-  return symbol ? S_OK : KxNotYetAvailable(kDimensionsAndGdt);
+  // Dimensions and the notes of holes are no symbols: they stand by their anchors.
+  return symbol ? S_OK : E_FAIL;
 }
 
 FWxStyle* CKxTransientModelAnnotationDefinitionBase::GetDefaultObjectStyle() {

@@ -6,7 +6,6 @@
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/value_maps.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/datums/datum_modifiers.h"
 #include "annotations/gdt/fcf/drf_lookups.h"
 #include "annotations/gdt/fcf/frame_definitions.h"

@@ -8,7 +8,6 @@
 #include "annotations/core/anchors.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/symbol_anchors.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/fcf/frame_rows.h"
 #include "annotations/gdt/fcf/frames.h"
 #include "annotations/gdt/fcf/specifications.h"

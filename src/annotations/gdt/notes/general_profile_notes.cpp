@@ -4,7 +4,6 @@
 
 #include "annosvc/general_note_util.h"
 #include "annotations/core/text/text_composition.h"
-#include "annotations/core/waiting.h"
 #include "annotations/gdt/notes/general_profile_note_definitions.h"
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_notes.h"

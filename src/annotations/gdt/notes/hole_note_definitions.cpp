@@ -1,5 +1,6 @@
 #include "annotations/gdt/notes/hole_note_definitions.h"
 
+#include "annomodel/dimension_measure.h"
 #include "annosvc/dimension_service.h"
 #include "annosvc/note_service.h"
 #include "annotations/core/anchors.h"
@@ -395,29 +396,11 @@ HRESULT CKxModelHoleThreadNoteDefinition::put_UsePartTolerance(VARIANT_BOOL useP
   });
 }
 
-// A note is read on a plane across its hole's axis or along it.
+// A note is read on the planes where its hole's size can be: the dimensions' qualifier, for the
+// notes' kinds.
 HRESULT CKxModelHoleThreadNoteDefinition::IsPlaneApplicable(AnnotationPlane* plane,
                                                             VARIANT_BOOL* applicable) {
-  KX_CLEAR_OUT(applicable);
-  KX_REQUIRE(plane, E_INVALIDARG);
-  auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
-  KX_REQUIRE(made, E_INVALIDARG);
-  DUx3daOrientedPlaneConstraint* constraint = nullptr;
-  KX_TRY(made->GetPlane(constraint));
-  DUx3DDimension* note = nullptr;
-  IKxHoleNoteService* service = nullptr;
-  KX_TRY(GetNote(note, service));
-  std::vector<MIxFACE> faces;
-  KX_TRY(service->GetNoteFaces(*note, faces));
-  for (const MIxFACE& face : faces) {
-    const ZmGeRoundSurface* round = face.RoundSurface();
-    if (round && round->isKindOf(ZmGeEntityKind::kCylinder)) {
-      const ZmGeVector3d& axis = static_cast<const ZmGeCylinder&>(*round).axisOfSymmetry();
-      const ZmGeVector3d& normal = constraint->GetPlane().normal();
-      return KxGetFlag(normal.isParallelTo(axis) || normal.isPerpendicularTo(axis), applicable);
-    }
-  }
-  return E_FAIL;
+  return QualifyDimensionOnPlane(kHoleNoteKindBits, plane, applicable);
 }
 
 HRESULT CKxModelHoleThreadNoteDefinition::get_UsePartUnits(VARIANT_BOOL* usePart) {

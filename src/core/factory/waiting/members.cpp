@@ -1,4 +1,3 @@
-#include "annotations/core/waiting.h"
 #include "core/factory/private_factory.h"
 #include "core/not_yet_available.h"
 #include "core/stock_members.h"

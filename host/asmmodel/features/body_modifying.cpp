@@ -595,9 +595,12 @@ SeenShape FindSeenShape(const RDxComponentInstance& instance, const RDxBody& bod
         shapes.retired.pop_front();
       }
     }
-    shapes.making = true;
+    struct Making {
+      explicit Making(bool& flag) : flag_(flag) { flag_ = true; }
+      ~Making() { flag_ = false; }
+      bool& flag_;
+    } making(shapes.making);
     entry = MakeSeenEntry(instance, body);
-    shapes.making = false;
   }
   return {entry.made ? entry.made.get() : body.GetShape(), entry.known};
 }

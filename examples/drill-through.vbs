@@ -27,8 +27,7 @@ End Sub
 
 Sub ListFaces(feature)
   For Each face In feature.Faces
-    WScript.Echo "  a wall of " & Rounded(face.Area) & " cm^2, radius " & _
-                 Rounded(face.Geometry.Radius) & " cm"
+    WScript.Echo "  a wall of " & Rounded(face.Area) & " cm^2"
   Next
 End Sub
 

@@ -1,5 +1,6 @@
 #include "dsgmodel/brep_id.h"
 
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/part.h"
 
 RSE_DEFINE_OBJECT(RDxBrepId);
@@ -54,8 +55,15 @@ const RDxBody* RDxBrepId::FindOccurrenceBody() const {
   return nullptr;
 }
 
+// An entity of an occurrence is found as the occurrence gives its body, after what the assembly
+// that places the body's part does there.
 std::vector<MIxENTITY> RDxBrepId::MatchAll() const {
   const RDxBody* body = body_ ? body_.Get() : FindOccurrenceBody();
+  if (body && !body_) {
+    const RDxComponentInstance* instance = RDxOccurrenceUtil::GetInstance(*occurrencePath_);
+    return instance ? AssemblyFeatureUtils::MatchSeenIn(*instance, *body, kind_, name_)
+                    : std::vector<MIxENTITY>();
+  }
   return body ? body->Match(kind_, name_) : std::vector<MIxENTITY>();
 }
 

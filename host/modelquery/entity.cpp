@@ -2,15 +2,31 @@
 
 #include <algorithm>
 
+#include "asmmodel/features/body_modifying.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/component_instance.h"
 #include "geomlib/conic_arc.h"
 #include "idl/topology.h"
 
 MIxENTITY::MIxENTITY(const RDxBody& body, MIxKind kind, const NMxName& name, std::size_t rank)
     : body_(&body), kind_(kind), name_(name), rank_(rank) {}
 
+MIxENTITY::MIxENTITY(const RDxBody& body, MIxKind kind, const NMxName& name, std::size_t rank,
+                     const RDxComponentInstance& seenIn)
+    : body_(&body), seenIn_(&seenIn), kind_(kind), name_(name), rank_(rank) {}
+
 RDxBody* MIxENTITY::Body() const {
   return body_.As<RDxBody>();
+}
+
+RDxComponentInstance* MIxENTITY::SeenIn() const {
+  return seenIn_.As<RDxComponentInstance>();
+}
+
+MIxENTITY MIxENTITY::InOccurrence(const RDxComponentInstance* seenIn) const {
+  MIxENTITY entity = *this;
+  entity.seenIn_ = RSeFatTransactedRef(seenIn);
+  return entity;
 }
 
 const MIxElement* MIxENTITY::Element() const {
@@ -54,8 +70,11 @@ std::vector<MIxENTITY> MIxENTITY::Related(MIxKind kind) const {
     for (const MIxShape::Index related : shape->Related(*index, kind)) {
       const NMxName& name = (*shape)[related].name;
       const auto namesakes = shape->Match(kind, name);
-      entities.emplace_back(*Body(), kind, name,
-                            std::ranges::find(namesakes, related) - namesakes.begin());
+      const auto rank =
+          static_cast<std::size_t>(std::ranges::find(namesakes, related) - namesakes.begin());
+      const RDxComponentInstance* seenIn = SeenIn();
+      entities.push_back(seenIn ? MIxENTITY(*Body(), kind, name, rank, *seenIn)
+                                : MIxENTITY(*Body(), kind, name, rank));
     }
   }
   return entities;
@@ -69,9 +88,14 @@ std::optional<MIxShape::Index> MIxENTITY::IndexIn(const MIxShape* shape) const {
   return rank_ < namesakes.size() ? std::optional(namesakes[rank_]) : std::nullopt;
 }
 
+// An entity seen in an occurrence that is gone is gone too.
 const MIxShape* MIxENTITY::Shape() const {
   const RDxBody* body = Body();
-  return body ? body->GetShape() : nullptr;
+  if (!body || seenIn_.IsEmpty()) {
+    return body ? body->GetShape() : nullptr;
+  }
+  const RDxComponentInstance* seenIn = SeenIn();
+  return seenIn ? AssemblyFeatureUtils::ShapeSeenIn(*seenIn, *body) : nullptr;
 }
 
 const ZmGeCurve3d* MIxEDGE::Curve() const {
@@ -108,5 +132,5 @@ NMxFeatureIds MIxFACE::GetFeatureTag() const {
 }
 
 NMxFeatureIds MIxFACE::GetFeatureIdStack() const {
-  return *this ? Body()->GetShape()->FeatureIdStack() : NMxFeatureIds();
+  return *this ? Shape()->FeatureIdStack() : NMxFeatureIds();
 }

@@ -212,7 +212,10 @@ TEST_F(AssemblyFeaturesTest, DistanceCutRunsOnThroughTheBlocks) {
   EXPECT_EQ(away(L"Participants")(L"Count").Integer(), 0);
   EXPECT_EQ(away(L"Faces")(L"Count").Integer(), 0);
   EXPECT_EQ(away(L"GetFacesType2")(L"Count").Integer(), 0);
-  EXPECT_HR(cut(L"Faces").Result(), E_FAIL);
+  // Its walls in both blocks, and its flat end in B.
+  EXPECT_EQ(cut(L"Faces")(L"Count").Integer(), 3);
+  EXPECT_EQ(cut(L"GetFacesType2")(L"Count").Integer(), 2);
+  EXPECT_EQ(cut(L"GetFacesType1")(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 64 - pi * 0.25 * 3, 1e-6);
 }
 

@@ -52,7 +52,7 @@ HRESULT KxEntityView::GetDatabaseInterface(IUnknown** result) const {
 }
 
 HRESULT KxEntityView::GetNativeObject(REFIID iid, void** result) const {
-  return KxObjectFactory().ObjectFromEntity(entity_, nullptr, iid, result);
+  return KxObjectFactory().ObjectFromEntity(entity_.InOccurrence(nullptr), nullptr, iid, result);
 }
 
 HRESULT KxEntityView::GetNeighbour(const MIxENTITY& neighbour, REFIID iid, void** result) const {

@@ -5,15 +5,21 @@
 #include "apikit/topology/entity_objects.h"
 #include "apikit/topology/wire.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/occurrence_path.h"
 #include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
 
 namespace {
 
-HRESULT CheckPlacement(const MIxENTITY& entity, IKxComponentOccurrence& occurrence) {
+// An entity seen through an occurrence is found as the occurrence gives its body, after what the
+// assembly that places the body's part does there, so that one face is one object however it was
+// reached.
+HRESULT SeeThrough(MIxENTITY& entity, IKxComponentOccurrence& occurrence) {
   FBxPath path;
   KX_TRY(occurrence.GetPath(&path));
-  return path.End() == entity.Body()->Database() ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(path.End() == entity.Body()->Database(), E_INVALIDARG);
+  entity = entity.InOccurrence(RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(path)));
+  return S_OK;
 }
 
 template <class Class>
@@ -26,13 +32,14 @@ HRESULT GetOrCreate(const MIxENTITY& entity, IKxComponentOccurrence* occurrence,
 
 }  // namespace
 
-HRESULT KxObjectFactory::ObjectFromEntity(const MIxENTITY& entity,
+HRESULT KxObjectFactory::ObjectFromEntity(const MIxENTITY& given,
                                           IKxComponentOccurrence* occurrence, REFIID iid,
                                           void** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_FAIL);
+  KX_REQUIRE(given, E_FAIL);
+  MIxENTITY entity = given;
   if (occurrence) {
-    KX_TRY(CheckPlacement(entity, *occurrence));
+    KX_TRY(SeeThrough(entity, *occurrence));
   }
   switch (entity.Kind()) {
     case MIxKind::kFace:
@@ -65,10 +72,11 @@ HRESULT KxObjectFactory::ShellOfBody(const MIxBODY& body, IKxComponentOccurrence
                                      REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body, E_FAIL);
+  MIxENTITY entity = body;
   if (occurrence) {
-    KX_TRY(CheckPlacement(body, *occurrence));
+    KX_TRY(SeeThrough(entity, *occurrence));
   }
-  return GetOrCreate<CKxFaceShell>(body, occurrence, iid, result);
+  return GetOrCreate<CKxFaceShell>(entity, occurrence, iid, result);
 }
 
 HRESULT KxObjectFactory::ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) {

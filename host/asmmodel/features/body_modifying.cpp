@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <map>
+#include <memory>
 #include <unordered_set>
 
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
@@ -520,46 +524,150 @@ bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
   return true;
 }
 
+namespace {
+
+// The shape of a body as one occurrence gives it, and whether it is known. Unknown, it is the
+// body's own, as a feature that the modeler cannot measure leaves it.
+struct SeenShape {
+  const MIxShape* shape = nullptr;
+  bool known = false;
+};
+
+// What the active features leave of a body in one occurrence: nothing when the body's own shape
+// serves, as where none of them changes it.
+struct SeenEntry {
+  std::uint64_t revision = 0;
+  bool known = false;
+  std::shared_ptr<const MIxShape> made;
+};
+
+// The shapes made for occurrences, one for each instance and body, made again when the store has
+// changed since. A shape made again is kept a while after, since a caller may still hold what it
+// pointed into while it edits.
+struct SeenShapes {
+  static constexpr std::size_t kRetiredKept = 32;
+
+  std::map<std::pair<RSeObjID, RSeObjID>, SeenEntry> entries;
+  std::deque<std::shared_ptr<const MIxShape>> retired;
+  bool making = false;  // A shape made is found in the bodies' own shapes meanwhile.
+};
+
+SeenShapes& Seen() {
+  static SeenShapes shapes;
+  return shapes;
+}
+
+SeenEntry MakeSeenEntry(const RDxComponentInstance& instance, const RDxBody& body) {
+  SeenEntry entry;
+  entry.revision = RSeDatabase::StoreRevision();
+  if (!AssemblyFeatureUtils::IsChangedByFeatures(instance)) {
+    entry.known = true;
+    return entry;
+  }
+  const RDxMeasuredShape measured = body.GetMeasuredShape();
+  std::optional<MIxShape> cut =
+      measured.get() ? AssemblyFeatureUtils::ShapeInOccurrence(instance, *measured.get())
+                     : std::nullopt;
+  if (cut) {
+    entry.known = true;
+    entry.made = std::make_shared<const MIxShape>(std::move(*cut));
+  }
+  return entry;
+}
+
+SeenShape FindSeenShape(const RDxComponentInstance& instance, const RDxBody& body) {
+  SeenShapes& shapes = Seen();
+  const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
+  if (!part || RDxComponentOf(&body) != part) {
+    return {};  // The occurrence does not place it.
+  }
+  if (shapes.making) {
+    return {body.GetShape(), false};
+  }
+  if (!body.IsSolid()) {
+    return {body.GetShape(), true};  // The features cut solids only.
+  }
+  SeenEntry& entry = shapes.entries[{instance.ObjID(), body.ObjID()}];
+  if (entry.revision != RSeDatabase::StoreRevision()) {
+    if (entry.made) {
+      shapes.retired.push_back(std::move(entry.made));
+      if (shapes.retired.size() > SeenShapes::kRetiredKept) {
+        shapes.retired.pop_front();
+      }
+    }
+    struct Making {
+      explicit Making(bool& flag) : flag_(flag) { flag_ = true; }
+      ~Making() { flag_ = false; }
+      bool& flag_;
+    } making(shapes.making);
+    entry = MakeSeenEntry(instance, body);
+  }
+  return {entry.made ? entry.made.get() : body.GetShape(), entry.known};
+}
+
+}  // namespace
+
+const MIxShape* AssemblyFeatureUtils::ShapeSeenIn(const RDxComponentInstance& instance,
+                                                  const RDxBody& body) {
+  return FindSeenShape(instance, body).shape;
+}
+
+std::vector<MIxENTITY> AssemblyFeatureUtils::MatchSeenIn(const RDxComponentInstance& instance,
+                                                         const RDxBody& body, MIxKind kind,
+                                                         const NMxName& name) {
+  const MIxShape* shape = ShapeSeenIn(instance, body);
+  const std::size_t count = shape ? shape->Match(kind, name).size() : 0;
+  std::vector<MIxENTITY> matches;
+  for (std::size_t rank = 0; rank < count; ++rank) {
+    matches.emplace_back(body, kind, name, rank, instance);
+  }
+  return matches;
+}
+
+std::optional<std::vector<MIxENTITY>> AssemblyFeatureUtils::FacesInParticipant(
+    const RDxBodyOverrider& participant) {
+  std::vector<MIxENTITY> faces;
+  const RDxBodyModifyingFeature* feature = participant.GetFeature();
+  const RDxFeature* primitive = feature ? feature->GetPrimitive() : nullptr;
+  if (!primitive || !feature->IsActive()) {
+    return faces;
+  }
+  const RDxComponentInstance* instance = participant.GetTarget();
+  const auto* part = instance ? KxMetaCast<RDxPart>(instance->GetComponent()) : nullptr;
+  if (!part || participant.GetPassivePath().GetInstances().size() != 1) {
+    return std::nullopt;
+  }
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    const SeenShape seen = FindSeenShape(*instance, *body);
+    if (!seen.known || !seen.shape) {
+      return std::nullopt;
+    }
+    const MIxShape& shape = *seen.shape;
+    for (std::size_t index = 0; index < shape.Size(); ++index) {
+      const MIxElement& face = shape[index];
+      if (face.kind != MIxKind::kFace || face.name.feature != primitive->GetNodeId()) {
+        continue;
+      }
+      const auto namesakes = shape.Match(MIxKind::kFace, face.name);
+      const auto rank =
+          static_cast<std::size_t>(std::ranges::find(namesakes, index) - namesakes.begin());
+      faces.emplace_back(*body, MIxKind::kFace, face.name, rank, *instance);
+    }
+  }
+  return faces;
+}
+
 std::optional<ZmGeBoundBlock3d> AssemblyFeatureUtils::RangeOfFaces(
     const RDxBodyModifyingFeature& feature) {
   ZmGeBoundBlock3d range;
-  const RDxFeature* primitive = feature.GetPrimitive();
-  if (!primitive || !feature.IsActive()) {
-    return range;
-  }
   for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
-    const RDxOccurrencePath& path = participant->GetPassivePath();
-    const RDxComponentInstance* instance = participant->GetTarget();
-    const auto* part = instance ? KxMetaCast<RDxPart>(instance->GetComponent()) : nullptr;
-    if (!part || path.GetInstances().size() != 1) {
+    const std::optional<std::vector<MIxENTITY>> faces = FacesInParticipant(*participant);
+    if (!faces) {
       return std::nullopt;
     }
-    for (const RDxBody* body : part->GetSolidBodies()) {
-      const RDxMeasuredShape measured = body->GetMeasuredShape();
-      const std::optional<MIxShape> cut =
-          measured.get() ? ShapeInOccurrence(*instance, *measured.get()) : std::nullopt;
-      if (!cut) {
-        return std::nullopt;
-      }
-      ZmGeBoundBlock3d faces;
-      // A face that the feature named reaches as far as the edges of its loops.
-      for (std::size_t index = 0; index < cut->Size(); ++index) {
-        const MIxElement& face = (*cut)[index];
-        if (face.kind != MIxKind::kFace || face.name.feature != primitive->GetNodeId()) {
-          continue;
-        }
-        for (const MIxElement::Index loop : face.parts) {
-          for (const MIxElement::Index edge : (*cut)[loop].parts) {
-            const auto* curve = std::get_if<MIxElement::Curve>(&(*cut)[edge].geometry);
-            if (curve && *curve) {
-              faces.add((*curve)->orthoBoundBlock());
-            }
-          }
-        }
-      }
-      if (!faces.isEmpty()) {
-        range.add(faces.transformBy(instance->GetTransform()));
-      }
+    ZmGeBoundBlock3d bounds = RDxKxUtil::GetBoundsOf(*faces);
+    if (!bounds.isEmpty()) {
+      range.add(bounds.transformBy(participant->GetTarget()->GetTransform()));
     }
   }
   return range;

@@ -14,6 +14,7 @@
 #include "topomatch/name.h"
 
 class RDxBody;
+class RDxComponentInstance;
 
 // A handle on a body, or on one of its faces, loops, edges or vertices. It follows the entity when
 // the body is rebuilt, and is null while the entity does not exist. What its members point to
@@ -24,6 +25,10 @@ class KX_HOST_API MIxENTITY {
 
   // `rank` tells apart entities that have the same name.
   MIxENTITY(const RDxBody& body, MIxKind kind, const NMxName& name, std::size_t rank = 0);
+  // An entity of the body as the occurrence that the instance places gives it, after what the
+  // assembly's features do there: a face that they cut exists only so.
+  MIxENTITY(const RDxBody& body, MIxKind kind, const NMxName& name, std::size_t rank,
+            const RDxComponentInstance& seenIn);
 
   explicit operator bool() const { return Element() != nullptr; }
   auto operator<=>(const MIxENTITY&) const = default;
@@ -32,6 +37,10 @@ class KX_HOST_API MIxENTITY {
   const NMxName& Name() const { return name_; }
   RDxBody* Body() const;
   const MIxElement* Element() const;
+  // The instance in whose occurrence it is found; null for an entity of the body's own shape.
+  RDxComponentInstance* SeenIn() const;
+  // The same entity found in the occurrence of the instance, or in the body's own shape.
+  MIxENTITY InOccurrence(const RDxComponentInstance* seenIn) const;
 
   // The `Type` of its automation object, seen directly.
   LONG GetTypeCode() const;
@@ -53,6 +62,9 @@ class KX_HOST_API MIxENTITY {
   std::vector<MIxENTITY> Related(MIxKind kind) const;
 
  protected:
+  // Where it is found: the body's own shape, or the one that the occurrence gives it.
+  const MIxShape* Shape() const;
+
   template <class Geometry>
   const Geometry* GeometryAs() const {
     const MIxElement* element = Element();
@@ -61,9 +73,9 @@ class KX_HOST_API MIxENTITY {
 
  private:
   std::optional<MIxShape::Index> IndexIn(const MIxShape* shape) const;
-  const MIxShape* Shape() const;
 
   RSeFatTransactedRef body_;
+  RSeFatTransactedRef seenIn_;
   MIxKind kind_ = MIxKind::kBody;
   NMxName name_;
   std::size_t rank_ = 0;

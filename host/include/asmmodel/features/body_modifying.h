@@ -6,6 +6,7 @@
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/occurrence_path.h"
+#include "modelquery/entity.h"
 
 class RDxBody;
 class RDxBodyModifyingFeature;
@@ -109,6 +110,23 @@ KX_HOST_API bool ToolMeets(const RDxFeature& primitive, const RDxComponentInstan
 // measure.
 KX_HOST_API std::optional<MIxShape> ShapeInOccurrence(const RDxComponentInstance& instance,
                                                       const MIxShape& shape);
+
+// The shape in which an entity of the body, seen in the occurrence that the instance places, is
+// found: the one that the active features give it there, else the body's own, whose faces are all
+// that this modeler can tell of one that it does not measure. It lasts until the store changes,
+// and a while after.
+KX_HOST_API const MIxShape* ShapeSeenIn(const RDxComponentInstance& instance, const RDxBody& body);
+
+// All that the name matches on a body of the instance's part, as its occurrence gives it.
+KX_HOST_API std::vector<MIxENTITY> MatchSeenIn(const RDxComponentInstance& instance,
+                                               const RDxBody& body, MIxKind kind,
+                                               const NMxName& name);
+
+// The faces that the feature makes in the participant's part, each seen in its occurrence:
+// none while the feature is not active, nothing when the participant's shape cannot be told, as
+// when it is placed within another occurrence.
+KX_HOST_API std::optional<std::vector<MIxENTITY>> FacesInParticipant(
+    const RDxBodyOverrider& participant);
 
 // The smallest box along the axes of the assembly that holds the faces that the feature cuts in
 // its participants, each seen through its occurrence. Empty when it cuts none; nothing when a

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "apikit/object_factory.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "assembly/features/hub/features_hub.h"
 #include "core/enumerators/host_object_enumerators.h"
@@ -13,6 +14,7 @@
 #include "core/model/owners.h"
 #include "core/object_paths.h"
 #include "core/transient.h"
+#include "dsgmodel/features/feature_faces.h"
 #include "featsvc/feature_service.h"
 #include "features/base/feature_names.h"
 #include "idl/components.h"
@@ -279,18 +281,47 @@ HRESULT CKxAssemblyPartFeatureBase::SetConditionalSuppression(Parameter*, Suppre
   return E_NOTIMPL;
 }
 
-// The host keeps the cut bodies of the participants only as their measure: it names no face of
-// them that a client could hold, so a list of such faces fails unless there are none.
 HRESULT CKxAssemblyPartFeatureBase::get_Faces(Faces** result) {
+  return CollectParticipantFaces(std::nullopt, result);
+}
+
+HRESULT CKxAssemblyPartFeatureBase::GetFacesOfType(FaceQueryType type, Faces** result) {
+  return CollectParticipantFaces(type, result);
+}
+
+// Each participant's faces as its occurrence gives them, the participants in the order in which
+// they joined; a participant whose shape the host cannot tell fails the list.
+HRESULT CKxAssemblyPartFeatureBase::CollectParticipantFaces(std::optional<FaceQueryType> type,
+                                                            Faces** result) {
   KX_CLEAR_OUT(result);
   RDxBodyModifyingFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
-  KX_REQUIRE(feature->GetAffectedParticipants().empty(), E_FAIL);
-  return KxCreateFacesEnum({}, result);
-}
-
-HRESULT CKxAssemblyPartFeatureBase::GetFacesOfType(FaceQueryType, Faces** result) {
-  return get_Faces(result);
+  IKxObjectFactory* objects = nullptr;
+  KX_TRY(Factory()->GetObjectFactory(objects));
+  KX_REQUIRE(objects, E_FAIL);
+  constexpr NMxRole kRoleOfType[] = {NMxRole::kStart, NMxRole::kEnd, NMxRole::kSide};
+  KxObjectList faces;
+  for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+    const std::optional<std::vector<MIxENTITY>> made =
+        AssemblyFeatureUtils::FacesInParticipant(*participant);
+    KX_REQUIRE(made, E_FAIL);
+    if (made->empty()) {
+      continue;
+    }
+    FBxPath path;
+    KX_TRY(KxCombineObjectPath(Occurrence(), participant->GetPassivePath(), path));
+    KX_REQUIRE(!path.IsNull(), E_FAIL);
+    CComPtr<IKxComponentOccurrence> occurrence;
+    KX_TRY(KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&occurrence)));
+    KX_REQUIRE(occurrence, E_FAIL);
+    for (const MIxENTITY& face : *made) {
+      if (type && face.Name().role != kRoleOfType[static_cast<std::size_t>(*type)]) {
+        continue;
+      }
+      KX_TRY(objects->ObjectFromEntity(face, occurrence, KX_IID_AND_OUT(&faces.emplace_back())));
+    }
+  }
+  return KxCreateFacesEnum(faces, result);
 }
 
 // Each participant's faces lie as its occurrence places them; the context occurrence moves the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "apikit/object_list.h"
 #include "asmmodel/features/body_modifying.h"
 #include "features/base/part_feature_base.h"
@@ -71,6 +73,9 @@ class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase {
                                     VARIANT value) override;
 
  protected:
+  // The faces that the feature makes in every participant, of one kind or of all.
+  HRESULT CollectParticipantFaces(std::optional<FaceQueryType> type, Faces** result);
+
   // Appends the occurrence of each participant of the feature, as this object's occurrence sees
   // it, that is not there yet.
   HRESULT AppendParticipantOccurrences(const RDxBodyModifyingFeature& feature,

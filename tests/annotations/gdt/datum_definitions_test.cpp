@@ -141,6 +141,13 @@ TEST_F(DatumDefinitionsTest, RectangularTargetsTakeSizesAndOneSizeForAll) {
   ASSERT_OK(definition.Put(L"TargetType", LONG{kPointDatumTarget}));
   EXPECT_HR(definition(L"SetAreaSize", 2.0, 3.0).Result(), E_FAIL);
   EXPECT_HR(definition(L"AreaWidths").Result(), E_FAIL);
+
+  // Circles that become rectangles have no heights yet: the call is refused, the sizes kept.
+  const Late circles = Datums()(L"CreateDefinition", points, missing, missing, missing,
+                                LONG{kCircularAreaDatumTarget}, DatumArray<double>({4, 5, 6}));
+  ASSERT_OK(circles.Put(L"TargetType", LONG{kRectangularAreaDatumTarget}));
+  EXPECT_HR(circles(L"SetAreaSize", 2.0, 3.0).Result(), E_FAIL);
+  EXPECT_EQ(DatumArrayOf<double>(circles(L"AreaWidths")), (std::vector<double>{4, 5, 6}));
 }
 
 // A refused collection leaves the one held; what is held is a copy, and so is what is handed out.

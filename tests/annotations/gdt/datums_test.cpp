@@ -123,4 +123,30 @@ TEST_F(DatumsTest, ADatumIsRenamedAndDeletedWithItsIdentifiersAndUndoBringsItBac
   EXPECT_EQ(object(L"Name").Text(), L"Datum1");
 }
 
+// A healthy datum is up to date unless it is edited or behind; a sick or comatose one says so.
+TEST_F(DatumsTest, ADatumsHealthFollowsItsNode) {
+  DUx3daDatumCollector* datum = AddDatum(part_, L"A");
+  const Late object = Datums()(L"Item", LONG{1});
+  const struct {
+    RDxHealth health;
+    bool edited;
+    bool behind;
+    LONG status;
+  } kCases[] = {
+      {RDxHealth::kHealthy, true, false, kOutOfDateHealth},
+      {RDxHealth::kHealthy, false, true, kOutOfDateHealth},
+      {RDxHealth::kSick, true, false, kSickHealth},
+      {RDxHealth::kComatose, false, false, kComatoseHealth},
+      {RDxHealth::kHealthy, false, false, kUpToDateHealth},
+  };
+  for (const auto& item : kCases) {
+    part_.Edit([&] {
+      datum->SetHealth(item.health);
+      datum->SetEdited(item.edited);
+      datum->SetBehind(item.behind);
+    });
+    EXPECT_EQ(object(L"HealthStatus").Integer(), item.status) << static_cast<int>(item.health);
+  }
+}
+
 }  // namespace

@@ -553,8 +553,9 @@ HRESULT CKxTransientModelDatumDefinition::SetAreaSize(double valueOne, VARIANT v
   }
   LONG count = 0;
   KX_REQUIRE(points_ && SUCCEEDED(points_->get_Count(&count)), E_FAIL);
+  // Both arrays are there before either is filled, so a refused call changes neither.
+  KX_REQUIRE(areaValuesOne_.m_psa && (!rectangular || areaValuesTwo_.m_psa), E_FAIL);
   const auto fill = [count](CComSafeArray<double>& held, double value) -> HRESULT {
-    KX_REQUIRE(held.m_psa, E_FAIL);
     if (held.GetCount() != static_cast<ULONG>(count)) {
       CComSafeArray<double> resized;
       KX_TRY(resized.Create(static_cast<ULONG>(count)));

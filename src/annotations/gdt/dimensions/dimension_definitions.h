@@ -104,6 +104,8 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   }
   // The precisions of the document's style of the kind; E_FAIL when it has none.
   HRESULT InitializeFromStyle(const wchar_t* kindName);
+  // Null when memory is exhausted.
+  CComPtr<CKxTransientModelAnnotationText> MadeOrNewText() { return text_.GetOrCreate(*this); }
   // Null until a client asks for them.
   CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
   CKxTransientModelDimensionTolerance* MadeTolerance() const { return tolerance_.Get(); }

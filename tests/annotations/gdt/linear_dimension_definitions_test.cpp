@@ -213,6 +213,43 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionsCopyKeepsItsTextButNoValu
   }
 }
 
+// A made dimension is one to inspect only in a frame that the host knows; one in memory keeps
+// any. A dimension that is gone takes no definition.
+TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionIsOneToInspectOnlyInAKnownFrame) {
+  const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_),
+                                   PlaneOn(side_), At(4, 1, 1), LONG{kAlignedLinearDimension});
+  const Late dimension = Linear()(L"Add", definition);
+  const Late made = dimension(L"Definition");
+  const auto unknown = static_cast<InspectionDimensionShapeEnum>(0x13604);
+  InspectionDimensionShapeEnum shape{};
+  CComBSTR label;
+  CComBSTR rate;
+  const CComPtr<ModelDimensionDefinition> live = made.As<ModelDimensionDefinition>();
+  EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
+  EXPECT_HR(live->SetInspectionDimension(unknown, CComBSTR(L"A"), CComBSTR(L"1/4")), E_UNEXPECTED);
+  EXPECT_FALSE(made(L"IsInspectionDimension").Flag());
+  ASSERT_OK(live->SetInspectionDimension(kNoneInspectionShape, CComBSTR(L"A"), CComBSTR(L"1/4")));
+  EXPECT_TRUE(made(L"IsInspectionDimension").Flag());
+  ASSERT_OK(live->GetInspectionDimension(&shape, &label, &rate));
+  EXPECT_EQ(shape, kNoneInspectionShape);
+  EXPECT_EQ(std::wstring(label), L"A");
+  EXPECT_EQ(std::wstring(rate), L"1/4");
+  const CComPtr<ModelDimensionDefinition> copy = made(L"Copy").As<ModelDimensionDefinition>();
+  ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
+  EXPECT_EQ(shape, kNoneInspectionShape);
+  EXPECT_EQ(std::wstring(rate), L"1/4");
+  ASSERT_OK(made.Put(L"IsInspectionDimension", false));
+  EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
+  ASSERT_OK(copy->SetInspectionDimension(unknown, nullptr, nullptr));
+  ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
+  EXPECT_EQ(shape, unknown);
+  EXPECT_EQ(std::wstring(label), L"");
+
+  EXPECT_HR(made.Put(L"Precision", LONG{9}), E_INVALIDARG);
+  ASSERT_OK(dimension(L"Delete").Result());
+  EXPECT_HR(dimension.Put(L"Definition", definition), E_NOTIMPL);
+}
+
 TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {
   const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(side_),
                                    PlaneOn(top_), At(1, 1, 2), LONG{kAlignedLinearDimension});

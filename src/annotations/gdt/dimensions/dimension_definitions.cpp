@@ -315,7 +315,7 @@ HRESULT CKxTransientLinearModelDimensionDefinition::InitializeFromStyle() {
 }
 
 HRESULT CKxTransientLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientLinearModelDimensionDefinition::CopyTo(
@@ -379,7 +379,7 @@ HRESULT CKxTransientAngularModelDimensionDefinition::InitializeFromStyle() {
 
 HRESULT CKxTransientAngularModelDimensionDefinition::Copy(
     AngularModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientAngularModelDimensionDefinition::CopyTo(
@@ -472,7 +472,7 @@ HRESULT CKxTransientRoundDimensionDefinitionBase::CopyRoundTo(
 
 HRESULT CKxTransientDiameterModelDimensionDefinition::Copy(
     DiameterModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientDiameterModelDimensionDefinition::CopyTo(
@@ -485,7 +485,7 @@ HRESULT CKxTransientDiameterModelDimensionDefinition::InitializeFromStyle() {
 }
 
 HRESULT CKxTransientRadiusModelDimensionDefinition::Copy(RadiusModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientRadiusModelDimensionDefinition::CopyTo(

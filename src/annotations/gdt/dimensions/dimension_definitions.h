@@ -122,6 +122,20 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   KxChild<CKxTransientModelDimensionTolerance> tolerance_;
 };
 
+// A client's copy of a dimension's definition, of class `Copy`: every value that `source.CopyTo`
+// gives it but the parameter that drives the dimension, which stays the dimension's own.
+template <class Copy, class Source, class Interface>
+HRESULT KxCopyDimensionDefinition(Source& source, Interface** result) {
+  KX_CLEAR_OUT(result);
+  const CComPtr<Copy> copy = KxNew<Copy>(source.Factory());
+  KX_REQUIRE(copy, E_OUTOFMEMORY);
+  KX_TRY(source.CopyTo(*copy));
+  KxDimensionValues values = copy->Values();
+  values.parameter.Release();
+  copy->SetValues(values);
+  return KxHandOut(copy, result);
+}
+
 // The members of both sides of a linear or an angular dimension's definition, which both of its
 // classes answer in their base.
 #define KX_SIDED_DIMENSION_DEFINITION_MEMBERS                    \

@@ -582,7 +582,7 @@ HRESULT CKxLinearModelDimensionDefinition::put_UseOppositeAngle(VARIANT_BOOL) {
 }
 
 HRESULT CKxLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
 }
 
 // The copy's intents are new ones, made from the anchors; both are needed, so one along a
@@ -662,7 +662,7 @@ HRESULT CKxAngularModelDimensionDefinition::put_ArrowheadsInside(VARIANT_BOOL in
 }
 
 HRESULT CKxAngularModelDimensionDefinition::Copy(AngularModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxAngularModelDimensionDefinition::CopyTo(
@@ -793,7 +793,7 @@ HRESULT CKxRoundDimensionDefinitionBase::CopyRoundTo(
 }
 
 HRESULT CKxDiameterModelDimensionDefinition::Copy(DiameterModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxDiameterModelDimensionDefinition::CopyTo(
@@ -802,7 +802,7 @@ HRESULT CKxDiameterModelDimensionDefinition::CopyTo(
 }
 
 HRESULT CKxRadiusModelDimensionDefinition::Copy(RadiusModelDimensionDefinition** result) {
-  return KxCopyDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
+  return KxCopyDimensionDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxRadiusModelDimensionDefinition::CopyTo(

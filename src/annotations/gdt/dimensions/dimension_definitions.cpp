@@ -188,6 +188,8 @@ HRESULT CKxTransientModelDimensionDefinitionBase::CopyDimensionTo(
     CKxTransientModelDimensionDefinitionBase& target) {
   CopyCommonTo(target);
   target.values_ = values_;
+  // The parameter that is to drive the dimension is the definition's own.
+  target.values_.parameter.Release();
   if (CKxTransientModelAnnotationText* text = text_.Get()) {
     const CComPtr<CKxTransientModelAnnotationText> copy = target.text_.GetOrCreate(target);
     KX_REQUIRE(copy, E_OUTOFMEMORY);
@@ -315,7 +317,7 @@ HRESULT CKxTransientLinearModelDimensionDefinition::InitializeFromStyle() {
 }
 
 HRESULT CKxTransientLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientLinearModelDimensionDefinition::CopyTo(
@@ -379,7 +381,7 @@ HRESULT CKxTransientAngularModelDimensionDefinition::InitializeFromStyle() {
 
 HRESULT CKxTransientAngularModelDimensionDefinition::Copy(
     AngularModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientAngularModelDimensionDefinition::CopyTo(
@@ -472,7 +474,7 @@ HRESULT CKxTransientRoundDimensionDefinitionBase::CopyRoundTo(
 
 HRESULT CKxTransientDiameterModelDimensionDefinition::Copy(
     DiameterModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientDiameterModelDimensionDefinition::CopyTo(
@@ -485,7 +487,7 @@ HRESULT CKxTransientDiameterModelDimensionDefinition::InitializeFromStyle() {
 }
 
 HRESULT CKxTransientRadiusModelDimensionDefinition::Copy(RadiusModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxTransientRadiusModelDimensionDefinition::CopyTo(

@@ -113,7 +113,8 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   void FollowLeaderStart(const ZmGePoint3d& start);
 
  protected:
-  // What a copy takes of this layer: every value, the text and the pending tolerance.
+  // What a copy takes of this layer: every value but the parameter, the text and the pending
+  // tolerance.
   HRESULT CopyDimensionTo(CKxTransientModelDimensionDefinitionBase& target);
 
  private:
@@ -121,20 +122,6 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   KxChild<CKxTransientModelAnnotationText> text_;
   KxChild<CKxTransientModelDimensionTolerance> tolerance_;
 };
-
-// A client's copy of a dimension's definition, of class `Copy`: every value that `source.CopyTo`
-// gives it but the parameter that drives the dimension, which stays the dimension's own.
-template <class Copy, class Source, class Interface>
-HRESULT KxCopyDimensionDefinition(Source& source, Interface** result) {
-  KX_CLEAR_OUT(result);
-  const CComPtr<Copy> copy = KxNew<Copy>(source.Factory());
-  KX_REQUIRE(copy, E_OUTOFMEMORY);
-  KX_TRY(source.CopyTo(*copy));
-  KxDimensionValues values = copy->Values();
-  values.parameter.Release();
-  copy->SetValues(values);
-  return KxHandOut(copy, result);
-}
 
 // The members of both sides of a linear or an angular dimension's definition, which both of its
 // classes answer in their base.

@@ -370,7 +370,7 @@ HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
     values.inspectionLabel = box.inspectionLabel;
     values.inspectionRate = box.inspectionRate;
   }
-  KX_TRY(get_Parameter(&values.parameter));
+  // The parameter that drives the dimension stays the dimension's own.
   target.SetValues(values);
   KX_TRY(target.TakePlaneOf(*dimension));
   // The text goes too, so that a dimension made again from its own definition keeps it.
@@ -582,7 +582,7 @@ HRESULT CKxLinearModelDimensionDefinition::put_UseOppositeAngle(VARIANT_BOOL) {
 }
 
 HRESULT CKxLinearModelDimensionDefinition::Copy(LinearModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientLinearModelDimensionDefinition>(*this, result);
 }
 
 // The copy's intents are new ones, made from the anchors; both are needed, so one along a
@@ -662,7 +662,7 @@ HRESULT CKxAngularModelDimensionDefinition::put_ArrowheadsInside(VARIANT_BOOL in
 }
 
 HRESULT CKxAngularModelDimensionDefinition::Copy(AngularModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientAngularModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxAngularModelDimensionDefinition::CopyTo(
@@ -793,7 +793,7 @@ HRESULT CKxRoundDimensionDefinitionBase::CopyRoundTo(
 }
 
 HRESULT CKxDiameterModelDimensionDefinition::Copy(DiameterModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientDiameterModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxDiameterModelDimensionDefinition::CopyTo(
@@ -802,7 +802,7 @@ HRESULT CKxDiameterModelDimensionDefinition::CopyTo(
 }
 
 HRESULT CKxRadiusModelDimensionDefinition::Copy(RadiusModelDimensionDefinition** result) {
-  return KxCopyDimensionDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
+  return KxCopyDefinition<CKxTransientRadiusModelDimensionDefinition>(*this, result);
 }
 
 HRESULT CKxRadiusModelDimensionDefinition::CopyTo(

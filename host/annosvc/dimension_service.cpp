@@ -101,9 +101,14 @@ class DimensionService final : public IKxDimensionService {
     KX_REQUIRE(Owns(dimension), E_INVALIDARG);
     KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
     KX_REQUIRE(KindOf(record.kind).style == KindOf(dimension).style, E_INVALIDARG);
+    // A record that names no parameter leaves the dimension the one that it drives.
+    KxDimensionRecord written = record;
+    if (!written.promoted) {
+      written.promoted = dimension.GetPromotedParameter();
+    }
     return dimension.Transact(kEditDimension, [&] {
       KX_TRY(KxDeleteAnchors(dimension));
-      return Write(dimension, record);
+      return Write(dimension, written);
     });
   }
 

@@ -3,6 +3,7 @@
 
 #include "annosvc/dimension_service.h"
 #include "annotations/annotation_test.h"
+#include "apikit/object_support.h"
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
 #include "objstore/services.h"
@@ -169,6 +170,84 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionsTextKeepsItsTagAndPrintsTh
   EXPECT_EQ(text(L"PlainText").Text(), L"H = 30.00");
   ASSERT_OK(dimension(L"Definition").Put(L"HasSecondText", true));
   EXPECT_EQ(text(L"PlainText").Text(), L"H = ");
+}
+
+// A copy of a made definition, and the dimension made again from it, keep its text; a value
+// that no longer stands in place of the measure is not copied.
+TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionsCopyKeepsItsTextButNoValueLeftBehind) {
+  const Late dimension =
+      Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
+                                At(4, 1, 1), LONG{kAlignedLinearDimension}));
+  const Late made = dimension(L"Definition");
+  const Late text = made(L"Text");
+  ASSERT_OK(text.Put(L"FormattedText", L"H = <DimensionValue/>"));
+  ASSERT_OK(text.Put(L"LineSpacing", 2.0));
+  ASSERT_OK(made.Put(L"Value", 15.0));
+  ASSERT_OK(made.Put(L"IsValueOverridden", false));
+  const Late copy = made(L"Copy");
+  EXPECT_FALSE(copy(L"IsValueOverridden").Flag());
+  EXPECT_DOUBLE_EQ(copy(L"Value").Number(), 0);
+  EXPECT_EQ(copy(L"Text")(L"FormattedText").Text(), L"H = <DimensionValue/>");
+  EXPECT_DOUBLE_EQ(copy(L"Text")(L"LineSpacing").Number(), 2.0);
+  EXPECT_EQ(Print(Linear()(L"Add", copy)), L"H = 20.00");
+  ASSERT_OK(dimension.Put(L"Definition", made));
+  EXPECT_EQ(text(L"PlainText").Text(), L"H = 20.00");
+  EXPECT_DOUBLE_EQ(text(L"LineSpacing").Number(), 2.0);
+
+  // The text stands on the dimension's plane; it has no position of its own, and a line
+  // spacing of 0 fails its edit.
+  ASSERT_OK(made.Put(L"TextPosition", At(6, 1.5, 1)));
+  EXPECT_NEAR(made(L"TextPosition")(L"X").Number(), 4, 1e-12);
+  EXPECT_NEAR(made(L"TextPosition")(L"Y").Number(), 1.5, 1e-12);
+  EXPECT_HR(text(L"Position").Result(), E_FAIL);
+  EXPECT_HR(text.Put(L"Position", At(1, 1, 1)), E_FAIL);
+  EXPECT_HR(text.Put(L"LineSpacing", 0.0), E_FAIL);
+  EXPECT_DOUBLE_EQ(text(L"LineSpacing").Number(), 2.0);
+
+  // Both a made tolerance and the diameters stand for no object of the model.
+  for (const Late& object :
+       {made(L"Tolerance"), Annotations()(L"ModelDimensions")(L"DiameterModelDimensions")}) {
+    KxObjectHandle handle;
+    ASSERT_OK(As<_IKxObjectSupport>(object.Object())->GetObject(&handle));
+    EXPECT_FALSE(handle);
+  }
+}
+
+// A made dimension is one to inspect only in a frame that the host knows; one in memory keeps
+// any. A dimension that is gone takes no definition.
+TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionIsOneToInspectOnlyInAKnownFrame) {
+  const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_),
+                                   PlaneOn(side_), At(4, 1, 1), LONG{kAlignedLinearDimension});
+  const Late dimension = Linear()(L"Add", definition);
+  const Late made = dimension(L"Definition");
+  const auto unknown = static_cast<InspectionDimensionShapeEnum>(0x13604);
+  InspectionDimensionShapeEnum shape{};
+  CComBSTR label;
+  CComBSTR rate;
+  const CComPtr<ModelDimensionDefinition> live = made.As<ModelDimensionDefinition>();
+  EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
+  EXPECT_HR(live->SetInspectionDimension(unknown, CComBSTR(L"A"), CComBSTR(L"1/4")), E_UNEXPECTED);
+  EXPECT_FALSE(made(L"IsInspectionDimension").Flag());
+  ASSERT_OK(live->SetInspectionDimension(kNoneInspectionShape, CComBSTR(L"A"), CComBSTR(L"1/4")));
+  EXPECT_TRUE(made(L"IsInspectionDimension").Flag());
+  ASSERT_OK(live->GetInspectionDimension(&shape, &label, &rate));
+  EXPECT_EQ(shape, kNoneInspectionShape);
+  EXPECT_EQ(std::wstring(label), L"A");
+  EXPECT_EQ(std::wstring(rate), L"1/4");
+  const CComPtr<ModelDimensionDefinition> copy = made(L"Copy").As<ModelDimensionDefinition>();
+  ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
+  EXPECT_EQ(shape, kNoneInspectionShape);
+  EXPECT_EQ(std::wstring(rate), L"1/4");
+  ASSERT_OK(made.Put(L"IsInspectionDimension", false));
+  EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
+  ASSERT_OK(copy->SetInspectionDimension(unknown, nullptr, nullptr));
+  ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
+  EXPECT_EQ(shape, unknown);
+  EXPECT_EQ(std::wstring(label), L"");
+
+  EXPECT_HR(made.Put(L"Precision", LONG{9}), E_INVALIDARG);
+  ASSERT_OK(dimension(L"Delete").Result());
+  EXPECT_HR(dimension.Put(L"Definition", definition), E_NOTIMPL);
 }
 
 TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {

@@ -102,7 +102,9 @@ TEST_F(LinearDimensionsTest, AMadeDimensionsToleranceIsWrittenAtOnceAndItsFitsAr
   EXPECT_DOUBLE_EQ(tolerance(L"Lower").Number(), -0.01);
   // Of a made dimension, SetToLimits takes only the limits; what it refuses changes nothing.
   EXPECT_HR(tolerance(L"SetToLimits", LONG{kDeviationTolerance}, 0.1, 0.1).Result(), E_INVALIDARG);
-  EXPECT_HR(tolerance(L"SetToDeviation", L"much", 0.1).Result(), E_INVALIDARG);
+  // A text that reads as no number cannot be evaluated; an empty one is none.
+  EXPECT_HR(tolerance(L"SetToDeviation", L"much", 0.1).Result(), E_FAIL);
+  EXPECT_HR(tolerance(L"SetToSymmetric", L"").Result(), E_INVALIDARG);
   EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
   EXPECT_HR(tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"N/A", L"N/A").Result(),
             E_INVALIDARG);

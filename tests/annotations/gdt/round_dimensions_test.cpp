@@ -235,8 +235,16 @@ TEST_F(RoundDimensionsTest, ADimensionShowingAFeaturesDimensionIsFoundFromIt) {
       IsSameObject(Dimensions()(L"GetModelDimensionFrom", shown).Object(), diameter.Object()));
   EXPECT_TRUE(IsSameObject(diameter(L"Definition")(L"Parameter").Object(),
                            shown(L"GetParameter").Object()));
-  EXPECT_TRUE(IsSameObject(diameter(L"Definition")(L"Copy")(L"Parameter").Object(),
+  // A copy is not driven by it, and the dimension made again from one still is.
+  const Late copy = diameter(L"Definition")(L"Copy");
+  EXPECT_EQ(copy(L"Parameter").Object(), nullptr);
+  EXPECT_EQ(definition(L"Copy")(L"Parameter").Object(), nullptr);
+  ASSERT_OK(diameter.Put(L"Definition", copy));
+  EXPECT_TRUE(IsSameObject(diameter(L"Definition")(L"Parameter").Object(),
                            shown(L"GetParameter").Object()));
+  EXPECT_EQ(Diameters()(L"Add", copy)(L"Definition")(L"Parameter").Object(), nullptr);
+  EXPECT_TRUE(
+      IsSameObject(Dimensions()(L"GetModelDimensionFrom", shown).Object(), diameter.Object()));
   // Neither a sketch's nor a feature's dimension.
   EXPECT_HR(Dimensions()(L"GetModelDimensionFrom", hole_).Result(), E_INVALIDARG);
   ASSERT_OK(diameter(L"Delete").Result());

@@ -188,6 +188,8 @@ HRESULT CKxTransientModelDimensionDefinitionBase::CopyDimensionTo(
     CKxTransientModelDimensionDefinitionBase& target) {
   CopyCommonTo(target);
   target.values_ = values_;
+  // The parameter that is to drive the dimension is the definition's own.
+  target.values_.parameter.Release();
   if (CKxTransientModelAnnotationText* text = text_.Get()) {
     const CComPtr<CKxTransientModelAnnotationText> copy = target.text_.GetOrCreate(target);
     KX_REQUIRE(copy, E_OUTOFMEMORY);

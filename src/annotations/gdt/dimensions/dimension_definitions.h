@@ -104,6 +104,8 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   }
   // The precisions of the document's style of the kind; E_FAIL when it has none.
   HRESULT InitializeFromStyle(const wchar_t* kindName);
+  // Null when memory is exhausted.
+  CComPtr<CKxTransientModelAnnotationText> MadeOrNewText() { return text_.GetOrCreate(*this); }
   // Null until a client asks for them.
   CKxTransientModelAnnotationText* MadeText() const { return text_.Get(); }
   CKxTransientModelDimensionTolerance* MadeTolerance() const { return tolerance_.Get(); }
@@ -111,7 +113,8 @@ class CKxTransientModelDimensionDefinitionBase : public CKxTransientModelAnnotat
   void FollowLeaderStart(const ZmGePoint3d& start);
 
  protected:
-  // What a copy takes of this layer: every value, the text and the pending tolerance.
+  // What a copy takes of this layer: every value but the parameter, the text and the pending
+  // tolerance.
   HRESULT CopyDimensionTo(CKxTransientModelDimensionDefinitionBase& target);
 
  private:

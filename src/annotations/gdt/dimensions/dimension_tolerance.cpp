@@ -8,8 +8,6 @@
 #include "parameters/tolerance_types.h"
 #include "platform/atl/com_bstr.h"
 
-namespace {}  // namespace
-
 HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& text) {
   const VARIANT* given = &value;
   while (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal) {
@@ -25,6 +23,22 @@ HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& 
   }
   KX_TRY(KxConvertVariant(*given, number));
   text.clear();
+  return S_OK;
+}
+
+HRESULT KxReadMadeToleranceSide(const VARIANT& value, double& number) {
+  std::wstring text;
+  KX_TRY(KxReadToleranceSide(value, number, text));
+  if (text.empty()) {
+    // An empty text is no value.
+    const VARIANT* given = &value;
+    while (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal) {
+      given = given->pvarVal;
+    }
+    KX_REQUIRE(given->vt != VT_BSTR && given->vt != (VT_BYREF | VT_BSTR), E_INVALIDARG);
+    return S_OK;
+  }
+  KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(number, text, number)), E_FAIL);
   return S_OK;
 }
 
@@ -245,12 +259,8 @@ HRESULT CKxModelDimensionTolerance::SetSides(int method, const VARIANT& upper,
                                              const VARIANT& lower) {
   DUxDimTolerance tolerance;
   tolerance.method = method;
-  std::wstring text;
-  double number = 0;
-  KX_TRY(KxReadToleranceSide(upper, number, text));
-  KX_TRY(KxToleranceValueOf(number, text, tolerance.upper));
-  KX_TRY(KxReadToleranceSide(lower, number, text));
-  KX_TRY(KxToleranceValueOf(number, text, tolerance.lower));
+  KX_TRY(KxReadMadeToleranceSide(upper, tolerance.upper));
+  KX_TRY(KxReadMadeToleranceSide(lower, tolerance.lower));
   return Write(tolerance);
 }
 

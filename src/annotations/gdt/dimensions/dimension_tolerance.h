@@ -5,6 +5,7 @@
 #include "annomodel/dimensions.h"
 #include "core/automation.h"
 #include "core/object.h"
+#include "core/object_support.h"
 #include "idl/parameters/object_types.h"
 #include "idl/parameters/tolerance.h"
 
@@ -64,10 +65,13 @@ class CKxTransientModelDimensionTolerance final : public KxAutomation<KxObject, 
 // A side of a tolerance as a client gives it: a number, or a text kept as it is. E_INVALIDARG
 // for a null text, and what a failing conversion gives for anything else.
 HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& text);
+// A side of a made annotation's tolerance: a number, or a text read as one. E_INVALIDARG for a
+// null or an empty text, E_FAIL for one that reads as no number.
+HRESULT KxReadMadeToleranceSide(const VARIANT& value, double& number);
 
 // The tolerance of a made dimension, read from its box on every call and written at once. A
 // side given as text is read as a number; a fit must be one of the host's (or "N/A").
-class CKxModelDimensionTolerance final : public KxAutomation<KxObject, Tolerance> {
+class CKxModelDimensionTolerance final : public KxAutomation<XObjectSupport, Tolerance> {
  public:
   using KxAutomation::KxAutomation;
 

@@ -87,19 +87,15 @@ HRESULT CKxModelDimensionText::put_FormattedText(BSTR text) {
   return KxAnnotationTextBase::put_FormattedText(CComBSTR(formatted.c_str()));
 }
 
+// Only a symbol's text has a position of its own; a dimension's stands at its definition's
+// `TextPosition`.
 HRESULT CKxModelDimensionText::get_Position(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  CComPtr<Point> position;
-  KX_TRY(Owner().get_TextPosition(&position));
-  return KxHandOut(position, result);
+  return E_FAIL;
 }
 
-HRESULT CKxModelDimensionText::put_Position(IDispatch* position) {
-  CComPtr<Point> point;
-  KX_REQUIRE(position && SUCCEEDED(position->QueryInterface(IidOf<Point>(),
-                                                            reinterpret_cast<void**>(&point))),
-             E_INVALIDARG);
-  return Owner().put_TextPosition(point);
+HRESULT CKxModelDimensionText::put_Position(IDispatch*) {
+  return E_FAIL;
 }
 
 HRESULT CKxModelDimensionText::ReadState(DUx3daStringState& state) {
@@ -280,6 +276,7 @@ HRESULT CKxModelDimensionDefinitionBase::get_TextPosition(Point** result) {
   return KxMakeTransient(Factory(), dimension->GetTextPosition(), result);
 }
 
+// The text is taken onto the dimension's plane.
 HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
   KX_REQUIRE(position, E_INVALIDARG);
   ZmGePoint3d point;
@@ -287,6 +284,9 @@ HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
   DUx3DDimension* dimension = nullptr;
   IKxDimensionService* service = nullptr;
   KX_TRY(GetDimension(dimension, service));
+  if (const DUx3daOrientedPlaneConstraint* plane = dimension->GetAnnotationPlane()) {
+    point = plane->GetPlane().nearestPoint(point);
+  }
   return service->SetTextPosition(*dimension, point);
 }
 
@@ -355,21 +355,30 @@ HRESULT CKxModelDimensionDefinitionBase::CopyDimensionTo(
   values.inspection = box.usage == DUxDimBoxState::kInspectionUsage;
   values.valueOverridden = box.changeFlags & DUxDimBoxState::kValueOverridden;
   values.secondText = box.changeFlags & DUxDimBoxState::kSecondText;
-  values.value = box.overriddenValue;
+  // A value that no longer stands in place of the measure is not the copy's.
+  values.value = values.valueOverridden ? box.overriddenValue : 0;
   values.precision = box.precision;
   values.tolerancePrecision = box.tolerancePrecision;
   values.textPosition = dimension->GetTextPosition();
   values.textPositionSet = true;
-  for (const auto& [host, api] : kInspectionShapes) {
-    if (host == box.inspectionShape) {
-      values.inspectionShape = api;
+  if (values.inspection) {
+    for (const auto& [host, api] : kInspectionShapes) {
+      if (host == box.inspectionShape) {
+        values.inspectionShape = api;
+      }
     }
+    values.inspectionLabel = box.inspectionLabel;
+    values.inspectionRate = box.inspectionRate;
   }
-  values.inspectionLabel = box.inspectionLabel;
-  values.inspectionRate = box.inspectionRate;
-  KX_TRY(get_Parameter(&values.parameter));
+  // The parameter that drives the dimension stays the dimension's own.
   target.SetValues(values);
   KX_TRY(target.TakePlaneOf(*dimension));
+  // The text goes too, so that a dimension made again from its own definition keeps it.
+  const CComPtr<CKxModelDimensionText> text = text_.GetOrCreate(*this);
+  KX_REQUIRE(text, E_OUTOFMEMORY);
+  const CComPtr<CKxTransientModelAnnotationText> copiedText = target.MadeOrNewText();
+  KX_REQUIRE(copiedText, E_OUTOFMEMORY);
+  KX_TRY(KxCopyAnnotationText(*text, *copiedText));
   const CComPtr<CKxTransientModelDimensionTolerance> tolerance = target.MadeOrNewTolerance();
   KX_REQUIRE(tolerance, E_OUTOFMEMORY);
   KxPendingTolerance pending;

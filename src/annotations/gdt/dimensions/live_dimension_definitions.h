@@ -37,6 +37,10 @@ class CKxModelDimensionText final : public KxAnnotationTextBase {
   HRESULT ReadState(DUx3daStringState& state) override;
   HRESULT WriteState(const DUx3daStringState& state) override;
 
+ protected:
+  // A line spacing of 0 or less fails the edit of a made text.
+  HRESULT RefusedLineSpacing() const override { return E_FAIL; }
+
  private:
   CKxModelDimensionDefinitionBase& Owner() const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annotations/core/hub.h"
+#include "core/object_support.h"
 #include "idl/annotations/gdt/model_dimensions.h"
 
 // The linear dimensions of a part or an assembly.
@@ -42,7 +43,7 @@ class CKxAngularModelDimensions final
 
 // The diameters of a part or an assembly.
 class CKxDiameterModelDimensions final
-    : public KxAnnotationCollection<KxAutomation<KxObject, DiameterModelDimensions>,
+    : public KxAnnotationCollection<KxAutomation<XObjectSupport, DiameterModelDimensions>,
                                     DiameterModelDimension, kDiameterModelDimensionObject> {
  public:
   using KxAnnotationCollection::KxAnnotationCollection;

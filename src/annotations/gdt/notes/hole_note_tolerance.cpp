@@ -157,19 +157,8 @@ HRESULT CKxModelHoleThreadNoteTolerance::WriteStyle(const DUxHoleStyle& style) {
 // A made note reads a text as a number; an empty one, or one that is no number, is refused.
 HRESULT CKxModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, double& number,
                                                   std::wstring& text) {
-  KX_TRY(KxReadToleranceSide(value, number, text));
-  if (text.empty()) {
-    // An empty text is no value.
-    const VARIANT* given = &value;
-    while (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal) {
-      given = given->pvarVal;
-    }
-    KX_REQUIRE(given->vt != VT_BSTR && given->vt != (VT_BYREF | VT_BSTR), E_INVALIDARG);
-    return S_OK;
-  }
-  KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(number, text, number)), E_FAIL);
   text.clear();
-  return S_OK;
+  return KxReadMadeToleranceSide(value, number);
 }
 
 HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadStyle(DUxHoleStyle& style) {

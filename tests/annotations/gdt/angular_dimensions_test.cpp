@@ -92,6 +92,10 @@ TEST_F(AngularDimensionsTest, OneIntentOrASideOfNoLengthMakesNoAngle) {
                                       PlaneOn(front_), At(1, 0, 1)))
                 .Result(),
             E_FAIL);
+  EXPECT_HR(Angles()(L"Add", Angles()(L"CreateDefinition", None(), Intent(top_), None(),
+                                      PlaneOn(front_), At(1, 0, 1)))
+                .Result(),
+            E_FAIL);
   // Three points, the first being one of the others, make none either.
   EXPECT_HR(Angles()(L"Add", Angles()(L"CreateDefinition", Vertex(0, 0, 0), Vertex(0, 0, 0),
                                       Vertex(4, 0, 0), PlaneOn(bottom_), At(1, 0, 0)))

@@ -42,6 +42,19 @@ class DimensionHostTest : public AnnotationTest {
     return {};
   }
 
+  // The straight edge between two corners, whichever way it runs.
+  MIxEDGE EdgeBetween(const ZmGePoint3d& one, const ZmGePoint3d& two) const {
+    for (const MIxEDGE& edge : PartsOf<MIxEDGE>(solid_)) {
+      const ZmGePoint3d start = edge.Curve()->startPoint();
+      const ZmGePoint3d end = edge.Curve()->endPoint();
+      if ((start.isEqualTo(one) && end.isEqualTo(two)) ||
+          (start.isEqualTo(two) && end.isEqualTo(one))) {
+        return edge;
+      }
+    }
+    return {};
+  }
+
   static KxAnchorRecord On(const MIxENTITY& entity) {
     KxAnchorRecord anchor;
     anchor.entity = entity;
@@ -110,6 +123,29 @@ TEST_F(DimensionHostTest, LinearDimensionsMeasureInTheirPlaneAlongTheirDirection
     EXPECT_NEAR(Measure(Add(Kind::kLinear, test.anchors, Linear(test.type), test.plane)).value(),
                 test.expected, 1e-9);
   }
+}
+
+// Edges stand for their lines: a distance to one or between two, or to a plane along one; an
+// angle with another line, or with a plane as the line leans to it.
+TEST_F(DimensionHostTest, EdgesMeasureAsTheLinesThatTheyLieOn) {
+  const KxAnchorRecord alongX = On(EdgeBetween({0, 0, 0}, {2, 0, 0}));
+  const KxAnchorRecord alongY = On(EdgeBetween({0, 0, 0}, {0, 3, 0}));
+  const KxAnchorRecord alongZ = On(EdgeBetween({0, 0, 0}, {0, 0, 4}));
+  const KxAnchorRecord farX = On(EdgeBetween({0, 3, 4}, {2, 3, 4}));
+  const KxAnchorRecord corner = On(VertexAt({2, 3, 4}));
+  const KxAnchorRecord top = On(FaceAt({0, 0, 4}, {0, 0, 1}));
+  const KxAnchorRecord bottom = On(FaceAt({0, 0, 0}, {0, 0, 1}));
+  const ZmGePlane across({0, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  EXPECT_NEAR(Measure(Add(Kind::kLinear, {corner, alongX}, {}, across)).value(), 5, 1e-9);
+  EXPECT_NEAR(Measure(Add(Kind::kLinear, {alongX, farX}, {}, across)).value(), 5, 1e-9);
+  EXPECT_NEAR(Measure(Add(Kind::kLinear, {alongX, top}, {}, across)).value(), 4, 1e-9);
+  EXPECT_NEAR(Measure(Add(Kind::kAngular, {alongX, alongY})).value(), std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(Measure(Add(Kind::kAngular, {alongZ, bottom})).value(), std::numbers::pi / 2, 1e-12);
+  EXPECT_NEAR(Measure(Add(Kind::kAngular, {bottom, alongX})).value(), 0, 1e-12);
+  // Lines that are not parallel, or a line across a plane, have no distance here.
+  DUx3DDimension* dimension = nullptr;
+  EXPECT_EQ(Add(Kind::kLinear, {alongX, alongY}, dimension, {}, across), E_FAIL);
+  EXPECT_EQ(Add(Kind::kLinear, {alongZ, top}, dimension, {}, across), E_FAIL);
 }
 
 TEST_F(DimensionHostTest, AStraightEdgeGivesItsLength) {

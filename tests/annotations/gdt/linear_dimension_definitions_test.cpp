@@ -140,8 +140,8 @@ TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCop
   EXPECT_DOUBLE_EQ(copy(L"Tolerance")(L"Lower").Number(), -0.05);
   EXPECT_NEAR(copy(L"TextPosition")(L"Z").Number(), 3, 1e-12);
 
-  // A type that is no linear one is refused when the dimension is made.
-  EXPECT_HR(Linear()(L"Add", definition).Result(), E_INVALIDARG);
+  // A type that has no form here is passed over; one face alone measures nothing.
+  EXPECT_HR(Linear()(L"Add", definition).Result(), E_FAIL);
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
 }
 
@@ -314,6 +314,38 @@ TEST_F(LinearDimensionDefinitionsTest, ANewPlaneGivesALinearDimensionTheTypeThat
   ASSERT_OK(points(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(bottom_)));
   EXPECT_EQ(pointsNode->GetState().linearType, kAligned);
   EXPECT_DOUBLE_EQ(points(L"ModelValue").Number(), 50);
+}
+
+// A type that has no form here leaves the one that the dimension has; one made again while it
+// measures along an edge keeps measuring along it.
+TEST_F(LinearDimensionDefinitionsTest, ATypeWithoutAFormAndOneAlongAnEdgeAreKept) {
+  using enum DUxDimState::LinearType;
+  const auto definition = [&](LONG type) {
+    return Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})), Intent(VertexAt({4, 0, 2})),
+                    PlaneOn(top_), At(2, 1, 2), type);
+  };
+  const Late dimension = Linear()(L"Add", definition(0xEB07));
+  ASSERT_OK(dimension.Result());
+  auto* node = NodeOf<DUx3DDimension>(dimension.Object());
+  EXPECT_EQ(node->GetState().linearType, kAligned);
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+  ASSERT_OK(dimension.Put(L"Definition", definition(kVerticalLinearDimension)));
+  EXPECT_EQ(node->GetState().linearType, kVertical);
+  ASSERT_OK(dimension.Put(L"Definition", definition(0xEB07)));
+  EXPECT_EQ(node->GetState().linearType, kVertical);
+
+  DUxDimState state = node->GetState();
+  state.linearType = kAlignedToEdge;
+  ASSERT_OK(
+      KxGetInterface<IKxDimensionService>(&part_.Database())->SetDimensionState(*node, state));
+  ASSERT_OK(dimension.Put(L"Definition", definition(kHorizontalLinearDimension)));
+  EXPECT_EQ(node->GetState().linearType, kAlignedToEdge);
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
+  // Without a first intent there is nothing to measure from.
+  EXPECT_HR(Linear()(L"Add", Linear()(L"CreateDefinition", None(), Intent(top_), PlaneOn(side_),
+                                      At(4, 1, 1), LONG{kAlignedLinearDimension}))
+                .Result(),
+            E_FAIL);
 }
 
 TEST_F(LinearDimensionDefinitionsTest, AMadeTextWithoutTheValuesTagGetsItInFront) {

@@ -42,10 +42,25 @@ TEST_F(LinearDimensionsTest, ADeletedDimensionFailsAndUndoBringsItBack) {
   EXPECT_HR(dimension.Result(), E_INVALIDARG);
   ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
   const Late made = Linear()(L"Item", LONG{1});
+  CComPtr<LinearModelDimensionDefinition> definition;
+  ASSERT_OK(made(L"Definition")
+                .Object()
+                ->QueryInterface(IidOf<LinearModelDimensionDefinition>(),
+                                 reinterpret_cast<void**>(&definition)));
   ASSERT_OK(made(L"Delete").Result());
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
   EXPECT_HR(made(L"ModelValue").Result(), E_FAIL);
   EXPECT_HR(made(L"ApplyListEdit").Result(), E_FAIL);
+  // Its extension lines fail as shown, the others' flags as off.
+  VARIANT_BOOL first = VARIANT_FALSE;
+  VARIANT_BOOL second = VARIANT_FALSE;
+  VARIANT_BOOL inside = VARIANT_TRUE;
+  EXPECT_HR(definition->get_FirstExtensionLineVisible(&first), E_FAIL);
+  EXPECT_HR(definition->get_SecondExtensionLineVisible(&second), E_FAIL);
+  EXPECT_HR(definition->get_FirstArrowheadInside(&inside), E_FAIL);
+  EXPECT_EQ(first, VARIANT_TRUE);
+  EXPECT_EQ(second, VARIANT_TRUE);
+  EXPECT_EQ(inside, VARIANT_FALSE);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Linear()(L"Count").Integer(), 1);
   EXPECT_DOUBLE_EQ(made(L"ModelValue").Number(), 40);

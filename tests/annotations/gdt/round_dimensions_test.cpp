@@ -123,6 +123,11 @@ TEST_F(RoundDimensionsTest, APlaneOrAStraightEdgeHasNoDiameter) {
     EXPECT_HR(kind(L"Add", kind(L"CreateDefinition", Intent(Top()), PlaneOn(Top()), At(1, 1, 2)))
                   .Result(),
               E_FAIL);
+    // Nor does a definition without intent.
+    EXPECT_HR(kind(L"Add", kind(L"CreateDefinition", Late(static_cast<IDispatch*>(nullptr)),
+                                PlaneOn(Top()), At(1, 1, 2)))
+                  .Result(),
+              E_FAIL);
     EXPECT_HR(kind(L"Add", kind(L"CreateDefinition", Intent(PartsOf<MIxEDGE>(solid_)[0]),
                                 PlaneOn(Top()), At(1, 1, 2)))
                   .Result(),

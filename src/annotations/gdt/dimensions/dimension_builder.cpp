@@ -67,7 +67,7 @@ HRESULT AddAnchors(LONG kind, std::initializer_list<GeometryIntent*> intents,
 HRESULT CopyRoundSettings(CKxTransientRoundDimensionDefinitionBase& values, LONG kind,
                           KxDimensionRecord& record) {
   const KxRoundDimensionValues& round = values.RoundValues();
-  KX_REQUIRE(round.intent, E_INVALIDARG);
+  KX_REQUIRE(round.intent, E_FAIL);
   KX_TRY(Kx3daUtil::CopyDimensionSettings(values, record));
   record.leaderStart = round.leaderStart;
   if (!values.Values().textPositionSet) {
@@ -92,6 +92,10 @@ HRESULT BuildDimension(CCalvoraPvtFactory& factory, Interface* definition,
   CComPtr<Transient> values;
   KX_TRY((KxReadDefinition<Transient, Made>(factory, definition, values)));
   KxDimensionRecord record;
+  if (dimension) {
+    // A dimension made again starts from the way it measures now.
+    record.state.linearType = dimension->GetState().linearType;
+  }
   KX_TRY(copy(*values, record));
   if (dimension) {
     IKxDimensionService* service = KxGetInterface<IKxDimensionService>(dimension);
@@ -145,12 +149,15 @@ HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& 
                                     KxDimensionRecord& record) {
   KX_REQUIRE(values.LinearType() != kArcLengthLinearDimension, E_INVALIDARG);
   const KxSidedDimensionValues& sides = values.Sides();
-  KX_REQUIRE(sides.intentOne, E_INVALIDARG);
+  KX_REQUIRE(sides.intentOne, E_FAIL);
   KX_TRY(CopyDimensionSettings(values, record));
   record.kind = KxDimensionRecord::Kind::kLinear;
+  // One along an edge stays so; a type that has no form here leaves the one it has.
   LONG type = 0;
-  KX_TRY(ToInternalLinearDimensionType(values.LinearType(), &type));
-  record.state.linearType = static_cast<DUxDimState::LinearType>(type);
+  if (record.state.linearType != DUxDimState::LinearType::kAlignedToEdge &&
+      SUCCEEDED(ToInternalLinearDimensionType(values.LinearType(), &type))) {
+    record.state.linearType = static_cast<DUxDimState::LinearType>(type);
+  }
   KX_TRY(CopySides(sides, record.state));
   return AddAnchors(kLinearDimensionKind, {sides.intentOne.p, sides.intentTwo.p}, record);
 }
@@ -159,7 +166,7 @@ HRESULT CopyAngularDimensionSettings(CKxTransientAngularModelDimensionDefinition
                                      KxDimensionRecord& record) {
   const KxSidedDimensionValues& sides = values.Sides();
   const KxAngularDimensionValues& angular = values.AngularValues();
-  KX_REQUIRE(sides.intentOne, E_INVALIDARG);
+  KX_REQUIRE(sides.intentOne, E_FAIL);
   KX_TRY(CopyDimensionSettings(values, record));
   record.kind = KxDimensionRecord::Kind::kAngular;
   KX_TRY(CopySides(sides, record.state));

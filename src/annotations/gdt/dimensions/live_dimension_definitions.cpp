@@ -503,8 +503,17 @@ HRESULT CKxSidedDimensionDefinitionBase::put_SecondArrowheadType(LONG type) {
   });
 }
 
+HRESULT CKxSidedDimensionDefinitionBase::GetExtensionLine(const KxDimensionStateFlag& flag,
+                                                          VARIANT_BOOL* visible) {
+  KX_REQUIRE(visible, E_INVALIDARG);
+  *visible = VARIANT_TRUE;
+  DUxDimState state;
+  KX_TRY(GetState(state));
+  return KxGetFlag(flag.Read(state), visible);
+}
+
 HRESULT CKxSidedDimensionDefinitionBase::get_FirstExtensionLineVisible(VARIANT_BOOL* visible) {
-  return GetFlag(kFirstExtensionLine, visible);
+  return GetExtensionLine(kFirstExtensionLine, visible);
 }
 
 HRESULT CKxSidedDimensionDefinitionBase::put_FirstExtensionLineVisible(VARIANT_BOOL visible) {
@@ -512,7 +521,7 @@ HRESULT CKxSidedDimensionDefinitionBase::put_FirstExtensionLineVisible(VARIANT_B
 }
 
 HRESULT CKxSidedDimensionDefinitionBase::get_SecondExtensionLineVisible(VARIANT_BOOL* visible) {
-  return GetFlag(kSecondExtensionLine, visible);
+  return GetExtensionLine(kSecondExtensionLine, visible);
 }
 
 HRESULT CKxSidedDimensionDefinitionBase::put_SecondExtensionLineVisible(VARIANT_BOOL visible) {

@@ -99,6 +99,10 @@ class CKxSidedDimensionDefinitionBase : public CKxModelDimensionDefinitionBase {
   // the kind.
   HRESULT CopySidesTo(CKxTransientSidedDimensionDefinitionBase& target,
                       KxSidedDimensionValues& sides);
+
+ private:
+  // A line shows unless the state hides it: true where the state cannot be read.
+  HRESULT GetExtensionLine(const KxDimensionStateFlag& flag, VARIANT_BOOL* visible);
 };
 
 // What a made linear dimension is, read from it on every call.

@@ -135,11 +135,12 @@ struct Printer {
   double perCentimetre;
   std::unique_ptr<NMxThreadInfo> thread;
 
-  std::wstring Number(DUxHoleProperty property, double value, double factor) const {
+  std::wstring Number(DUxHoleProperty property, double value, double factor,
+                      bool toleranced = true) const {
     const DUxHolePropertyStyle& own = style.properties[static_cast<int>(property)];
     DUxDimTolerance tolerance;
     tolerance.method = 0;
-    if (!style.useTolerance && own.showTolerance) {
+    if (toleranced && !style.useTolerance && own.showTolerance) {
       tolerance.method = own.method;
       tolerance.upper = own.upper;
       tolerance.lower = own.lower;
@@ -229,7 +230,8 @@ struct Printer {
     }
     if (name == L"DPOINT") {
       const double angle = StateValue(hole, RDxHole::kDrillPointAngle);
-      return angle > 0 ? Number(kDiameter, angle * 180 / std::numbers::pi, 1) + L"\u00B0"
+      // At the diameter's places; the diameter's tolerance is none of the point's.
+      return angle > 0 ? Number(kDiameter, angle * 180 / std::numbers::pi, 1, false) + L"\u00B0"
                        : std::wstring();
     }
     if (name == L"QTYNOTE") {

@@ -1,4 +1,6 @@
+#include <cmath>
 #include <cwchar>
+#include <limits>
 #include <string_view>
 
 #include "annosvc/note_seed.h"
@@ -36,11 +38,22 @@ bool IsShortName(std::wstring_view name) {
   return NumericProperty(name, false) >= 0 || TextProperty(name, false);
 }
 
+// The whole text is one finite number: "nan", "inf" and their kin are none.
 bool IsNumber(std::wstring_view text) {
   const std::wstring copy(text);
   wchar_t* end = nullptr;
-  std::wcstod(copy.c_str(), &end);
-  return !copy.empty() && end == copy.c_str() + copy.size();
+  const double value = std::wcstod(copy.c_str(), &end);
+  return !copy.empty() && end == copy.c_str() + copy.size() && std::isfinite(value);
+}
+
+// A precision is a whole number that a style can hold.
+bool IsPrecision(std::wstring_view text) {
+  if (!IsNumber(text)) {
+    return false;
+  }
+  const double value = std::wcstod(std::wstring(text).c_str(), nullptr);
+  return value == std::trunc(value) && value >= std::numeric_limits<int>::min() &&
+         value <= std::numeric_limits<int>::max();
 }
 
 // The attributes after a tag's id, " Name='value'" each, checked against what the property may
@@ -67,6 +80,8 @@ HRESULT ReadAttributes(std::wstring_view attributes, int property, std::wstring&
         word = word || value == tolerance.word;
       }
       KX_REQUIRE(word, E_INVALIDARG);
+    } else if (name.ends_with(L"Precision")) {
+      KX_REQUIRE(IsPrecision(value), E_INVALIDARG);
     } else {
       KX_REQUIRE(IsNumber(value), E_INVALIDARG);
     }

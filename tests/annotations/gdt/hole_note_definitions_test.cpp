@@ -2,6 +2,7 @@
 // memory keeps, the tolerances of both kinds, and what the text service takes back.
 
 #include "annotations/gdt/hole_note_fixture.h"
+#include "idl/features/placed/hole.h"
 #include "idl/parameters/object_types.h"
 
 namespace {
@@ -254,6 +255,43 @@ TEST_F(HoleNoteDefinitionsTest, AThreadFeatureBearsAThreadNote) {
   EXPECT_EQ(note(L"Faces")(L"Count").Integer(), 1);
   ASSERT_OK(definition.Put(L"IsHoleNote", true));
   EXPECT_HR(Notes()(L"Add", definition).Result(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// The precisions and tolerances of a made note: each setter prints at once, the text gives them
+// back as they are, and a drill point's angle takes none of the diameter's tolerance.
+TEST_F(HoleNoteDefinitionsTest, AMadeNotesPropertiesPrintAtOnce) {
+  const Late made = AddNote(Wall())(L"Definition");
+  const auto early = made.As<ModelHoleThreadNoteDefinition>();
+  ASSERT_OK(made.Put(L"UsePartTolerance", false));
+  ASSERT_OK(made(L"Tolerance", LONG{kHoleDiameterHoleProperty})(L"SetToSymmetric", 0.05).Result());
+  ASSERT_OK(early->put_TolerancePrecision(kHoleDiameterHoleProperty, 3));
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.00 \u00B10.050 THRU");
+  const std::wstring text = made(L"Text").Text();
+  ASSERT_OK(made.Put(L"Text", text.c_str()));
+  EXPECT_EQ(made(L"Text").Text(), text);
+  ASSERT_OK(early->put_ShowTolerance(kHoleDiameterHoleProperty, VARIANT_FALSE));
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.00 THRU");
+  ASSERT_OK(early->put_ShowTolerance(kHoleDiameterHoleProperty, VARIANT_TRUE));
+
+  const Late points = Late(host_.p)(L"NewCollection");
+  ASSERT_OK(
+      points(L"Add", sketch_(L"SketchPoints")(L"Add", Late(host_)(L"Point2d", 3.0, 1.5))).Result());
+  const Late blind = Holes()(L"AddDistanceHole1", points, L"4 mm", L"1 cm",
+                             LONG{kDefaultExtentDirection}, LONG{kAngledDrillPoint}, L"118 deg");
+  ASSERT_OK(blind.Result());
+  const Late pointed =
+      Notes()(L"Add", Notes()(L"CreateDefinition",
+                              Part()(L"CreateGeometryIntent", blind(L"Faces")(L"Item", LONG{1})),
+                              TopPlane(), P(3, 2.5, 2)))(L"Definition");
+  ASSERT_OK(pointed.Put(L"Text", L"&lt;HDIA&gt; &lt;DPOINT&gt;"));
+  ASSERT_OK(pointed.Put(L"UsePartTolerance", false));
+  ASSERT_OK(
+      pointed(L"Tolerance", LONG{kHoleDiameterHoleProperty})(L"SetToSymmetric", 0.05).Result());
+  EXPECT_EQ(pointed(L"AnnotationText")(L"PlainText").Text(), L"0.40 \u00B10.05 118.00\u00B0");
 }
 
 }  // namespace

@@ -47,6 +47,15 @@ TEST_F(HoleNoteHostTest, TheTextServiceEscapesParsesAndReadsAttributes) {
         L"Precision='2'></HoleProperty>",
         L"<HoleProperty HolePropertyID='kHoleDepthHoleProperty' Width='2'></HoleProperty>",
         L"<HoleProperty HolePropertyID='kHoleDepthHoleProperty' ToleranceType='kFit'>"
+        L"</HoleProperty>",
+        // Numbers that no style holds.
+        L"<HoleProperty HolePropertyID='kHoleDepthHoleProperty' UpperTolerance='nan'>"
+        L"</HoleProperty>",
+        L"<HoleProperty HolePropertyID='kHoleDepthHoleProperty' LowerTolerance='-inf'>"
+        L"</HoleProperty>",
+        L"<HoleProperty HolePropertyID='kHoleDepthHoleProperty' Precision='1e99'>"
+        L"</HoleProperty>",
+        L"<HoleProperty HolePropertyID='kHoleDepthHoleProperty' TolerancePrecision='2.5'>"
         L"</HoleProperty>"}) {
     std::wstring format = L"kept";
     EXPECT_HR(Texts().ParseApiText(refused, format), E_INVALIDARG) << refused;

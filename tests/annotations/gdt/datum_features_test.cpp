@@ -7,6 +7,7 @@
 #include "apikit/private_factory.h"
 #include "idl/annotations/gdt/codes.h"
 #include "idl/annotations/gdt/datums.h"
+#include "idl/annotations/gdt/tolerance_features.h"
 #include "idl/common.h"
 #include "objstore/services.h"
 
@@ -91,6 +92,13 @@ TEST_F(DatumFeaturesTest, ADatumFeatureSeenThroughAnOccurrenceIsItsProxy) {
   EXPECT_FALSE(direct.As<ModelDatumFeatureProxy>());
   EXPECT_TRUE(IsSameObject(Late(proxy)(L"NativeObject").Object(), direct.Object()));
   EXPECT_EQ(Late(proxy)(L"Label").Text(), L"A");
+  // Its tolerance feature is the one that the tolerance features keep, in the same context.
+  const Late features = Late(
+      part_.Collection<ModelToleranceFeatures>(&_IKxCalvoraPvtFactory::GetModelToleranceFeatures));
+  EXPECT_TRUE(
+      IsSameObject(direct(L"ToleranceFeature").Object(), features(L"Item", LONG{1}).Object()));
+  EXPECT_EQ(Late(proxy)(L"ToleranceFeature")(L"Type").Integer(),
+            kModelToleranceFeatureObject + 0x70);
 }
 
 // The datum feature goes with its datum, and comes back with it.

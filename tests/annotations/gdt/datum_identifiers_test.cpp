@@ -97,6 +97,15 @@ TEST_F(DatumIdentifiersTest, CopiesCarryWhatEachFormOfDefinitionHolds) {
   ASSERT_OK(live.Put(L"ArrowheadType", LONG{0x11901}));
   EXPECT_EQ(live(L"ArrowheadType").Integer(), 0x11901);
 
+  // A made identifier's own definition gives its label and arrowhead: another identifier of the
+  // same datum.
+  ASSERT_OK(live.Put(L"ArrowheadType", LONG{0x11904}));
+  const Late beside = Identifiers()(L"Add", live);
+  ASSERT_OK(beside.Result());
+  EXPECT_EQ(beside(L"Definition")(L"DatumLabel").Text(), L"D");
+  EXPECT_EQ(beside(L"Definition")(L"ArrowheadType").Integer(), 0x11904);
+  EXPECT_TRUE(IsSameObject(beside(L"Datum").Object(), made(L"Datum").Object()));
+
   // A made identifier's copy keeps where it stands, but neither its label nor its arrowhead:
   // adding it makes the next datum.
   const Late again = live(L"Copy");

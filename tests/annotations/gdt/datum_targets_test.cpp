@@ -135,6 +135,20 @@ TEST_F(DatumTargetsTest, ATargetIsNumberedAndEditedAndUndone) {
   ASSERT_OK(target.Put(L"AnnotationPlane", target(L"AnnotationPlane")));
 }
 
+// A target at a sketch point leads back to it, so that its datum's definition can be copied.
+TEST_F(DatumTargetsTest, ATargetAtASketchPointLeadsBackToIt) {
+  const Late sketch =
+      Document()(L"Sketches")(L"Add", Document()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  const Late point = sketch(L"SketchPoints")(L"Add", Late(host_.p)(L"Point2d", 1.0, 1.0));
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Put(L"TargetPoints", List({point})));
+  ASSERT_OK(Targets()(L"Add", definition).Result());
+  EXPECT_TRUE(IsSameObject(Targets()(L"Item", LONG{2})(L"TargetPoint").Object(), point.Object()));
+  const Late copy = Targets()(L"Definition")(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(IsSameObject(copy(L"TargetPoints")(L"Item", LONG{2}).Object(), point.Object()));
+}
+
 TEST_F(DatumTargetsTest, ATargetSeenThroughAnOccurrenceIsTheSameTarget) {
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);

@@ -73,9 +73,15 @@ HRESULT BuildDatumIdentifier(CCalvoraPvtFactory& factory,
              E_INVALIDARG);
   item->SetActiveRecipe(kDatumIdentifierKind, recipe);
 
+  // The label and arrowhead are the definition's own, as it gives them: a made identifier's
+  // definition has them from the identifier, which a copy of it does not carry.
+  CComBSTR label;
+  KX_TRY(definition->get_DatumLabel(&label));
+  LONG arrowhead = 0;
+  KX_TRY(definition->get_ArrowheadType(&arrowhead));
   UCx3daDatumIdUtil util;
-  if (BSTR label = values->Label()) {
-    util.label = label;
+  if (label) {
+    util.label = label.View();
   }
   CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
   KX_REQUIRE(plane, E_INVALIDARG);
@@ -87,8 +93,7 @@ HRESULT BuildDatumIdentifier(CCalvoraPvtFactory& factory,
   if (values->PositionIsSet()) {
     KX_TRY(values->get_Position(&position));
   }
-  KX_TRY(SetSymbolAnchorAndLeader(util.placement, position, item.get(), intent,
-                                  values->ArrowheadType()));
+  KX_TRY(SetSymbolAnchorAndLeader(util.placement, position, item.get(), intent, arrowhead));
   return service->CreateDatumIdentifier(*component, util, identifier);
 }
 

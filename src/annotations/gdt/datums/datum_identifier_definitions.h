@@ -63,9 +63,6 @@ class CKxTransientModelDatumIdentifierDefinition final
 
   HRESULT CopyTo(CKxTransientModelDatumIdentifierDefinition& target);
 
-  LONG ArrowheadType() const { return arrowheadType_; }
-  // Null until a client gives one.
-  BSTR Label() const { return label_; }
   const char* GetStyleKindName() const override { return "DatumId"; }
 
  private:

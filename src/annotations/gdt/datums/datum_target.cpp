@@ -16,6 +16,7 @@
 #include "core/model/reference_objects.h"
 #include "core/transient.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/sketch/point2.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
 #include "idl/workfeatures/work_points.h"
@@ -63,9 +64,13 @@ HRESULT CKxModelDatumTarget::get_TargetPoint(IDispatch** result) {
   KX_CLEAR_OUT(result);
   DUx3daDatumTargetConstraint* target = nullptr;
   KX_TRY(GetTarget(target));
-  auto* point = KxMetaCast<RDxPoint3>(target->GetTargetGeometry());
-  KX_REQUIRE(point, E_FAIL);
-  return KxGetPoint3Object(point, Factory(), Occurrence(), result);
+  RDxNode* geometry = target->GetTargetGeometry();
+  if (auto* point = KxMetaCast<RDxPoint3>(geometry)) {
+    return KxGetPoint3Object(point, Factory(), Occurrence(), result);
+  }
+  // A sketch point is anchored as itself.
+  KX_REQUIRE(KxIsA<RDxPoint2>(geometry), E_FAIL);
+  return Factory()->GetObjectFromRefInContext(geometry, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 // A sketch or work point is taken as an intent of the point itself.

@@ -350,11 +350,14 @@ TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFac
   EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
 
-// A frame takes its own definition as it is, and is made again from another; a profile that the
-// builder does not know fails and changes nothing.
+// A frame takes its own definition as it is, and is made again from another, keeping what that
+// one leaves unsaid (notes where it has none, the unrestricted flag); a profile that the builder
+// does not know fails and changes nothing.
 TEST_F(FeatureControlFramesTest, AFrameIsMadeAgainFromADefinition) {
   const Late frame = AddFrame();
   ASSERT_OK(frame.Put(L"Definition", frame(L"Definition")));
+  ASSERT_OK(frame(L"Definition").Put(L"Unrestricted", true));
+  ASSERT_OK(frame(L"Definition").Put(L"Notes", L"2X"));
   const Late other = Definition();
   ASSERT_OK(other.Put(L"LeaderProfile", LONG{5}));
   EXPECT_HR(frame.Put(L"Definition", other), E_FAIL);
@@ -364,6 +367,8 @@ TEST_F(FeatureControlFramesTest, AFrameIsMadeAgainFromADefinition) {
   ASSERT_OK(other(L"Rows")(L"Item", LONG{1}).Put(L"Tolerance", 0.4));
   ASSERT_OK(frame.Put(L"Definition", other));
   EXPECT_EQ(frame(L"Definition")(L"LeaderProfile").Integer(), kAllOverLeaderProfile);
+  EXPECT_TRUE(frame(L"Definition")(L"Unrestricted").Flag());
+  EXPECT_EQ(frame(L"Definition")(L"Notes").Text(), L"2X");
   EXPECT_DOUBLE_EQ(frame(L"Definition")(L"Rows")(L"Item", LONG{1})(L"Tolerance").Number(), 0.4);
   EXPECT_GT(frame(L"Definition")(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }

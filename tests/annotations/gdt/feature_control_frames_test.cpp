@@ -12,14 +12,25 @@
 
 namespace {
 
-// Whether the definition's notes (or top notes) are none at all, as early binding tells; late
-// binding on Windows hands out an empty string for none.
+// Whether the definition's notes (or top notes) are none at all, early-bound and late-bound.
+// The late-bound answer is read as `Invoke` leaves it: a copy of the VARIANT on Windows makes an
+// empty string of a null one.
 bool FrameNotesAreNone(const Late& definition, bool top) {
   const CComPtr<ModelFeatureControlFrameDefinition> typed =
       definition.As<ModelFeatureControlFrameDefinition>();
   CComBSTR notes;
   const HRESULT read = top ? typed->get_TopNotes(&notes) : typed->get_Notes(&notes);
-  return SUCCEEDED(read) && !notes;
+  CComBSTR name(top ? L"TopNotes" : L"Notes");
+  DISPID member = DISPID_UNKNOWN;
+  DISPPARAMS none = {};
+  VARIANT late;
+  VariantInit(&late);
+  const bool invoked = SUCCEEDED(typed->GetIDsOfNames(IID{}, &name.m_str, 1, 0, &member)) &&
+                       SUCCEEDED(typed->Invoke(member, IID{}, 0, DISPATCH_PROPERTYGET, &none, &late,
+                                               nullptr, nullptr));
+  const bool lateNone = invoked && late.vt == VT_BSTR && late.bstrVal == nullptr;
+  VariantClear(&late);
+  return SUCCEEDED(read) && !notes && lateNone;
 }
 
 class FeatureControlFramesTest : public AnnotationTest {

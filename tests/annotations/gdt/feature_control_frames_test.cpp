@@ -39,14 +39,16 @@ class FeatureControlFramesTest : public AnnotationTest {
   Late Definition() const { return FrameDefinitionOnTop(part_, *solid_); }
   Late AddFrame() const { return Frames()(L"Add", Definition()); }
   Late Point(double x, double y, double z) const { return Late(host_.p)(L"Point", x, y, z); }
-  // A datum identifier on the bottom, of the next free label.
-  Late AddIdentifier() const {
-    const Late identifiers = Annotations()(L"DatumIdentifiers");
-    const Late bottom(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1})));
-    const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", bottom);
-    return identifiers(
-        L"Add", identifiers(L"CreateDefinition", Document()(L"CreateGeometryIntent", bottom), plane,
-                            Point(2, -1, 0)));
+  // A datum identifier on the bottom of a block, of the next free label.
+  Late AddIdentifier() const { return AddIdentifierOn(part_, solid_); }
+  Late AddIdentifierOn(const TestDocument& document, RDxBody* solid) const {
+    const Late annotations = Late(document.Script())(L"ModelAnnotations");
+    const Late identifiers = annotations(L"DatumIdentifiers");
+    const Late bottom(ObjectOf<IDispatch>(document, FaceOf(solid, {0, 0, 0}, {0, 0, 1})));
+    const Late plane = annotations(L"CreateAnnotationPlaneDefinition", bottom);
+    return identifiers(L"Add", identifiers(L"CreateDefinition",
+                                           Late(document.Script())(L"CreateGeometryIntent", bottom),
+                                           plane, Point(2, -1, 0)));
   }
 
   RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
@@ -286,6 +288,28 @@ TEST_F(FeatureControlFramesTest, RowsRefuseObjectsOfAnotherKind) {
                    Late(static_cast<IDispatch*>(nullptr)))
                   .Result());
   }
+}
+
+// A frame's lines name only datums of its own part, whether a row is added, edited or built.
+TEST_F(FeatureControlFramesTest, RowsRefuseADatumOfAnotherPart) {
+  const TestDocument other = NewPart();
+  const Late identifier = AddIdentifierOn(other, AddBlock(other, 4, 3, 2));
+  ASSERT_OK(identifier.Result());
+  const Late frame = AddFrame();
+  const Late rows = frame(L"Definition")(L"Rows");
+  EXPECT_HR(
+      rows(L"AddWithDatums", LONG{4}, 0.4, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, identifier,
+           LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+  const Late row = rows(L"Item", LONG{1});
+  EXPECT_HR(row.Put(L"SecondaryCoDatum", identifier), E_INVALIDARG);
+  EXPECT_EQ(row(L"SecondaryCoDatum").Object(), nullptr);
+  const Late definition = Definition();
+  ASSERT_OK(definition(L"Rows")(L"Item", LONG{1}).Put(L"PrimaryDatum", identifier));
+  EXPECT_HR(Frames()(L"Add", definition).Result(), E_INVALIDARG);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
 }
 
 // The frame's own settings are written with its lines, and a copy carries them to a new frame.

@@ -422,4 +422,27 @@ TEST_F(FeatureControlFramesTest, ADeletedFrameFailsAndUndoBringsItBack) {
   EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
 }
 
+// A frame's leader starts where its definition says, and moves there; the frame style tells
+// its auxiliary symbols.
+TEST_F(FeatureControlFramesTest, AFramesLeaderStartsAtItsRootPoint) {
+  const Late definition = Definition();
+  EXPECT_EQ(definition(L"LeaderRootPoint").Object(), nullptr);
+  ASSERT_OK(definition.Put(L"LeaderRootPoint", Point(1, 1, 2)));
+  EXPECT_DOUBLE_EQ(definition(L"LeaderRootPoint")(L"X").Number(), 1.0);
+  const Late live = Frames()(L"Add", definition)(L"Definition");
+  const Late root = live(L"LeaderRootPoint");
+  EXPECT_DOUBLE_EQ(root(L"X").Number(), 1.0);
+  EXPECT_DOUBLE_EQ(root(L"Y").Number(), 1.0);
+  EXPECT_DOUBLE_EQ(root(L"Z").Number(), 2.0);
+  ASSERT_OK(live.Put(L"LeaderRootPoint", Point(0.5, 0, 2)));
+  EXPECT_DOUBLE_EQ(live(L"LeaderRootPoint")(L"X").Number(), 0.5);
+  EXPECT_DOUBLE_EQ(live(L"Copy")(L"LeaderRootPoint")(L"X").Number(), 0.5);
+  EXPECT_HR(live.Put(L"LeaderRootPoint", Late(static_cast<IDispatch*>(nullptr))), E_INVALIDARG);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(live(L"LeaderRootPoint")(L"X").Number(), 1.0);
+  const Late flags = Frames()(L"AuxiliarySymbols");
+  ASSERT_OK(flags.Result());
+  EXPECT_EQ(flags.Integer() & ~0xFFFF, 0);
+}
+
 }  // namespace

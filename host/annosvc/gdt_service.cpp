@@ -62,6 +62,18 @@ bool IsTargetType(TargetType type) {
          type == TargetType::kRectangularArea;
 }
 
+// Whether every datum that a line names, in each compartment and entry, is one of the fragment's.
+bool NamesOwnDatums(const RDxFragment& fragment, const DUx3daGDTLineData& data) {
+  const auto own = [&](const RSeRef<DUx3daDatumNameState>& state) {
+    return !state.get() || state.get()->GetFragment() == &fragment;
+  };
+  return std::ranges::all_of(data.datums, [&](const DUx3daGDTCompositeDatumData& compartment) {
+    return own(compartment.first.datum) && own(compartment.first.coDatum) &&
+           (!compartment.second ||
+            (own(compartment.second->datum) && own(compartment.second->coDatum)));
+  });
+}
+
 // What an anchor depends on: the helper that follows a face, an edge or a vertex, or the work
 // geometry itself.
 RDxNode* AnchorInput(RDxFragment& fragment, const KxAnchorRecord& record) {
@@ -554,6 +566,7 @@ class GdtService final : public IKxGdtService {
         KX_REQUIRE(Owns(*drf), E_INVALIDARG);
         data.TakeDatumsFrom(*drf);
       }
+      KX_REQUIRE(NamesOwnDatums(fragment, data), E_INVALIDARG);
       DUx3daGDTLine* line = row.source.get();
       const bool keep = line && std::ranges::find(old, line) != old.end() &&
                         std::ranges::find(lines, line) == lines.end();

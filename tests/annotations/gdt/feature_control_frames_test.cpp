@@ -12,14 +12,25 @@
 
 namespace {
 
-// Whether the definition's notes (or top notes) are none at all, as early binding tells; late
-// binding on Windows hands out an empty string for none.
+// Whether the definition's notes (or top notes) are none at all, early-bound and late-bound.
+// The late-bound answer is read as `Invoke` leaves it: a copy of the VARIANT on Windows makes an
+// empty string of a null one.
 bool FrameNotesAreNone(const Late& definition, bool top) {
   const CComPtr<ModelFeatureControlFrameDefinition> typed =
       definition.As<ModelFeatureControlFrameDefinition>();
   CComBSTR notes;
   const HRESULT read = top ? typed->get_TopNotes(&notes) : typed->get_Notes(&notes);
-  return SUCCEEDED(read) && !notes;
+  CComBSTR name(top ? L"TopNotes" : L"Notes");
+  DISPID member = DISPID_UNKNOWN;
+  DISPPARAMS none = {};
+  VARIANT late;
+  VariantInit(&late);
+  const bool invoked = SUCCEEDED(typed->GetIDsOfNames(IID{}, &name.m_str, 1, 0, &member)) &&
+                       SUCCEEDED(typed->Invoke(member, IID{}, 0, DISPATCH_PROPERTYGET, &none, &late,
+                                               nullptr, nullptr));
+  const bool lateNone = invoked && late.vt == VT_BSTR && late.bstrVal == nullptr;
+  VariantClear(&late);
+  return SUCCEEDED(read) && !notes && lateNone;
 }
 
 class FeatureControlFramesTest : public AnnotationTest {
@@ -28,14 +39,16 @@ class FeatureControlFramesTest : public AnnotationTest {
   Late Definition() const { return FrameDefinitionOnTop(part_, *solid_); }
   Late AddFrame() const { return Frames()(L"Add", Definition()); }
   Late Point(double x, double y, double z) const { return Late(host_.p)(L"Point", x, y, z); }
-  // A datum identifier on the bottom, of the next free label.
-  Late AddIdentifier() const {
-    const Late identifiers = Annotations()(L"DatumIdentifiers");
-    const Late bottom(ObjectOf<IDispatch>(part_, FaceOf(solid_, {0, 0, 0}, {0, 0, 1})));
-    const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", bottom);
-    return identifiers(
-        L"Add", identifiers(L"CreateDefinition", Document()(L"CreateGeometryIntent", bottom), plane,
-                            Point(2, -1, 0)));
+  // A datum identifier on the bottom of a block, of the next free label.
+  Late AddIdentifier() const { return AddIdentifierOn(part_, solid_); }
+  Late AddIdentifierOn(const TestDocument& document, RDxBody* solid) const {
+    const Late annotations = Late(document.Script())(L"ModelAnnotations");
+    const Late identifiers = annotations(L"DatumIdentifiers");
+    const Late bottom(ObjectOf<IDispatch>(document, FaceOf(solid, {0, 0, 0}, {0, 0, 1})));
+    const Late plane = annotations(L"CreateAnnotationPlaneDefinition", bottom);
+    return identifiers(L"Add", identifiers(L"CreateDefinition",
+                                           Late(document.Script())(L"CreateGeometryIntent", bottom),
+                                           plane, Point(2, -1, 0)));
   }
 
   RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
@@ -277,6 +290,28 @@ TEST_F(FeatureControlFramesTest, RowsRefuseObjectsOfAnotherKind) {
   }
 }
 
+// A frame's lines name only datums of its own part, whether a row is added, edited or built.
+TEST_F(FeatureControlFramesTest, RowsRefuseADatumOfAnotherPart) {
+  const TestDocument other = NewPart();
+  const Late identifier = AddIdentifierOn(other, AddBlock(other, 4, 3, 2));
+  ASSERT_OK(identifier.Result());
+  const Late frame = AddFrame();
+  const Late rows = frame(L"Definition")(L"Rows");
+  EXPECT_HR(
+      rows(L"AddWithDatums", LONG{4}, 0.4, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol}, identifier,
+           LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol}, NotPassed(), LONG{kNoGdtSymbol})
+          .Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(rows(L"Count").Integer(), 1);
+  const Late row = rows(L"Item", LONG{1});
+  EXPECT_HR(row.Put(L"SecondaryCoDatum", identifier), E_INVALIDARG);
+  EXPECT_EQ(row(L"SecondaryCoDatum").Object(), nullptr);
+  const Late definition = Definition();
+  ASSERT_OK(definition(L"Rows")(L"Item", LONG{1}).Put(L"PrimaryDatum", identifier));
+  EXPECT_HR(Frames()(L"Add", definition).Result(), E_INVALIDARG);
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
 // The frame's own settings are written with its lines, and a copy carries them to a new frame.
 TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   const Late definition = Definition();
@@ -350,11 +385,14 @@ TEST_F(FeatureControlFramesTest, AFramesAssociatedGeometryStartsWithItsAnchorFac
   EXPECT_EQ(live(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
 
-// A frame takes its own definition as it is, and is made again from another; a profile that the
-// builder does not know fails and changes nothing.
+// A frame takes its own definition as it is, and is made again from another, keeping what that
+// one leaves unsaid (notes where it has none, the unrestricted flag); a profile that the builder
+// does not know fails and changes nothing.
 TEST_F(FeatureControlFramesTest, AFrameIsMadeAgainFromADefinition) {
   const Late frame = AddFrame();
   ASSERT_OK(frame.Put(L"Definition", frame(L"Definition")));
+  ASSERT_OK(frame(L"Definition").Put(L"Unrestricted", true));
+  ASSERT_OK(frame(L"Definition").Put(L"Notes", L"2X"));
   const Late other = Definition();
   ASSERT_OK(other.Put(L"LeaderProfile", LONG{5}));
   EXPECT_HR(frame.Put(L"Definition", other), E_FAIL);
@@ -364,6 +402,8 @@ TEST_F(FeatureControlFramesTest, AFrameIsMadeAgainFromADefinition) {
   ASSERT_OK(other(L"Rows")(L"Item", LONG{1}).Put(L"Tolerance", 0.4));
   ASSERT_OK(frame.Put(L"Definition", other));
   EXPECT_EQ(frame(L"Definition")(L"LeaderProfile").Integer(), kAllOverLeaderProfile);
+  EXPECT_TRUE(frame(L"Definition")(L"Unrestricted").Flag());
+  EXPECT_EQ(frame(L"Definition")(L"Notes").Text(), L"2X");
   EXPECT_DOUBLE_EQ(frame(L"Definition")(L"Rows")(L"Item", LONG{1})(L"Tolerance").Number(), 0.4);
   EXPECT_GT(frame(L"Definition")(L"AssociatedGeometry")(L"Count").Integer(), 1);
 }
@@ -380,6 +420,29 @@ TEST_F(FeatureControlFramesTest, ADeletedFrameFailsAndUndoBringsItBack) {
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Frames()(L"Count").Integer(), 1);
   EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.2);
+}
+
+// A frame's leader starts where its definition says, and moves there; the frame style tells
+// its auxiliary symbols.
+TEST_F(FeatureControlFramesTest, AFramesLeaderStartsAtItsRootPoint) {
+  const Late definition = Definition();
+  EXPECT_EQ(definition(L"LeaderRootPoint").Object(), nullptr);
+  ASSERT_OK(definition.Put(L"LeaderRootPoint", Point(1, 1, 2)));
+  EXPECT_DOUBLE_EQ(definition(L"LeaderRootPoint")(L"X").Number(), 1.0);
+  const Late live = Frames()(L"Add", definition)(L"Definition");
+  const Late root = live(L"LeaderRootPoint");
+  EXPECT_DOUBLE_EQ(root(L"X").Number(), 1.0);
+  EXPECT_DOUBLE_EQ(root(L"Y").Number(), 1.0);
+  EXPECT_DOUBLE_EQ(root(L"Z").Number(), 2.0);
+  ASSERT_OK(live.Put(L"LeaderRootPoint", Point(0.5, 0, 2)));
+  EXPECT_DOUBLE_EQ(live(L"LeaderRootPoint")(L"X").Number(), 0.5);
+  EXPECT_DOUBLE_EQ(live(L"Copy")(L"LeaderRootPoint")(L"X").Number(), 0.5);
+  EXPECT_HR(live.Put(L"LeaderRootPoint", Late(static_cast<IDispatch*>(nullptr))), E_INVALIDARG);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_DOUBLE_EQ(live(L"LeaderRootPoint")(L"X").Number(), 1.0);
+  const Late flags = Frames()(L"AuxiliarySymbols");
+  ASSERT_OK(flags.Result());
+  EXPECT_EQ(flags.Integer() & ~0xFFFF, 0);
 }
 
 }  // namespace

@@ -296,7 +296,9 @@ HRESULT BuildFeatureControlFrame(CCalvoraPvtFactory& factory,
   KX_REQUIRE(component, E_FAIL);
   IKxGdtService* service = KxGetInterface<IKxGdtService>(component);
   KX_REQUIRE(service, E_FAIL);
-  UCx3daGDTUtil util;
+  // A frame made again starts from what it shows, so that what the definition leaves unsaid (no
+  // notes, the unrestricted flag, the state value) stays as it was.
+  UCx3daGDTUtil util = frame ? UCx3daGDTUtil(*frame) : UCx3daGDTUtil();
   KxGdtPlacement placement;
   KX_TRY(CopyFeatureControlFrameSettings(factory, util, definition, &placement));
   if (frame) {

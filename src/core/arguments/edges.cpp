@@ -106,7 +106,11 @@ void KxMakeEdgePathedObjects(const std::vector<MIxEDGE>& edges, const FBxPath& p
 
 HRESULT KxGetMIxEdges(const std::vector<FBxPathedObject>& objects, std::vector<MIxEDGE>& edges) {
   for (const FBxPathedObject& object : objects) {
-    const MIxEDGE edge(EntityOf(object));
+    // The path says where an edge is seen; the edge is its body's own, where the body has it
+    // (an edge that only an assembly's cut makes stays the one seen there).
+    const MIxENTITY seen = EntityOf(object);
+    const MIxENTITY own = seen ? seen.InOccurrence(nullptr) : MIxENTITY();
+    const MIxEDGE edge(own ? own : seen);
     KX_REQUIRE(edge, E_FAIL);
     edges.push_back(edge);
   }

@@ -461,7 +461,40 @@ bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly)
   return false;
 }
 
+namespace {
+
+// Whether the assembly has a feature that could change what an occurrence shows: one that cuts
+// bodies, a face offset or a mid-surface. Most have none, and then no occurrence need be looked
+// at, which shapes are read for on every change of the store.
+bool HasShapeChangingFeatures(const RDxAssembly& assembly) {
+  const RDxFragment* fragment = assembly.GetFragment();
+  if (!fragment) {
+    return false;
+  }
+  for (const RDxBodyModifyingFeature* feature :
+       fragment->GetNodesOfKind<RDxBodyModifyingFeature>()) {
+    if (!feature->IsDeleted()) {
+      return true;
+    }
+  }
+  for (const RDxFeature* feature : fragment->GetNodesOfKind<RDxFeature>()) {
+    const UTxGUID kind = feature->GetTemplateGUID();
+    if (!feature->IsDeleted() &&
+        (kind == RDxFaceOffsetStates::g_guid || kind == RDxMidSurfaceStates::g_guid)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& instance) {
+  const RDxFragment* fragment = instance.GetFragment();
+  const auto* assembly = fragment ? KxMetaCast<RDxAssembly>(fragment->GetContainer()) : nullptr;
+  if (assembly && !HasShapeChangingFeatures(*assembly)) {
+    return false;
+  }
   return !FeaturesChanging(instance).empty() || IsTouchedBySurfaceFeatures(instance);
 }
 

@@ -6,6 +6,7 @@
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_part_tree.h"
+#include "compmodel/design_view_util.h"
 #include "compmodel/newer_release.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
@@ -301,11 +302,33 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
   });
 }
 
+HRESULT KxDerivedComponentEditor::ApplyPartDesignView(RDxPart& part, KxDerivationNode& node,
+                                                      const std::wstring& view) {
+  KX_REQUIRE(node.target == &part && node.source, E_FAIL);
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(*node.source);
+  KX_REQUIRE(views && views->HasDesignView(*node.source, view), E_FAIL);
+  node.tree.designView = view;
+  return S_OK;
+}
+
 HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
                                                           KxAssemblyDerivationNode& node,
                                                           const std::wstring& view) {
   KX_REQUIRE(node.target == &part && node.source, E_FAIL);
-  KX_REQUIRE(view.empty(), E_FAIL);
+  const RDxAssembly& source = *node.source;
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
+  KX_REQUIRE(views && views->HasDesignView(source, view), E_FAIL);
+  // The view decides what is taken, except where a client chose a state by hand: what it hides
+  // is left out, what it shows taken.
+  node.tree.bodies.ForEach([&](KxDerivedOccurrence& occurrence) {
+    bool shown = true;
+    if (!occurrence.children.empty() || occurrence.keepState ||
+        FAILED(views->IsOccurrenceShown(source, view, occurrence.path, shown))) {
+      return;
+    }
+    occurrence.SetState(shown ? KxDerivedOccurrenceState::kIncluded
+                              : KxDerivedOccurrenceState::kExcluded);
+  });
   node.tree.designView = view;
   return S_OK;
 }

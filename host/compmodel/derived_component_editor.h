@@ -19,6 +19,8 @@ class KxDerivedComponentEditor final : public IKxDerivedComponentOperations {
                                   RDxDerivedPart*& derived) override;
   HRESULT ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
                                 const KxFutureImport& import) override;
+  HRESULT ApplyPartDesignView(RDxPart& part, KxDerivationNode& node,
+                              const std::wstring& view) override;
   HRESULT CreateDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node, LONG style,
                                 RDxDerivedAssembly*& derived) override;
   HRESULT ApplyAssemblyDefinition(RDxPart& part, RDxDerivedAssembly& derived,

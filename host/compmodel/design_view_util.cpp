@@ -1,28 +1,265 @@
 #include "compmodel/design_view_util.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "apikit/early_return.h"
-#include "objpaths/passive_occ_path.h"
+#include "dsgmodel/assembly.h"
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/node.h"
 
+RSE_DEFINE_OBJECT(RDxRepresentationSet);
+
+bool KxDesignView::HidesNode(const RDxNode& node) const {
+  return std::find(hiddenNodes.begin(), hiddenNodes.end(), node.GetNodeId()) != hiddenNodes.end();
+}
+
+bool KxDesignView::HidesOccurrence(const RDxPassiveOccPath& path) const {
+  const RDxPassiveOccPath::Ids& ids = path.GetIds();
+  return std::any_of(hiddenOccurrences.begin(), hiddenOccurrences.end(),
+                     [&](const RDxPassiveOccPath& hidden) {
+                       const RDxPassiveOccPath::Ids& prefix = hidden.GetIds();
+                       return !prefix.empty() && prefix.size() <= ids.size() &&
+                              std::equal(prefix.begin(), prefix.end(), ids.begin());
+                     });
+}
+
+const RDxRepresentationSet* RDxRepresentationSet::Of(const RDxComplexTemplate& root) {
+  return KxFindAttribute<RDxRepresentationSet>(&root);
+}
+
+const KxDesignView* RDxRepresentationSet::FindDesignView(const std::wstring& name) const {
+  for (const KxDesignView& view : *views_) {
+    if (view.name == name)
+      return &view;
+  }
+  return nullptr;
+}
+
+const KxPositionalRepresentation* RDxRepresentationSet::FindPositional(
+    const std::wstring& name) const {
+  for (const KxPositionalRepresentation& positional : *positionals_) {
+    if (positional.name == name)
+      return &positional;
+  }
+  return nullptr;
+}
+
+const KxPositionalRepresentation* RDxRepresentationSet::FindPositional(ULONG id) const {
+  for (const KxPositionalRepresentation& positional : *positionals_) {
+    if (positional.id == id)
+      return &positional;
+  }
+  return nullptr;
+}
+
+bool RDxRepresentationSet::HasLevelOfDetail(const std::wstring& name) const {
+  return std::find(levels_->begin(), levels_->end(), name) != levels_->end();
+}
+
+void RDxRepresentationSet::AddDesignView(KxDesignView view) {
+  views_.Edit([&](std::vector<KxDesignView>& views) { views.push_back(std::move(view)); });
+}
+
+ULONG RDxRepresentationSet::AddPositional(std::wstring name) {
+  const ULONG id = *lastPositional_ + 1;
+  lastPositional_.Set(id);
+  positionals_.Edit([&](std::vector<KxPositionalRepresentation>& positionals) {
+    positionals.push_back({id, std::move(name)});
+  });
+  return id;
+}
+
+void RDxRepresentationSet::RenamePositional(ULONG id, std::wstring name) {
+  positionals_.Edit([&](std::vector<KxPositionalRepresentation>& positionals) {
+    for (KxPositionalRepresentation& positional : positionals) {
+      if (positional.id == id)
+        positional.name = name;
+    }
+  });
+}
+
+void RDxRepresentationSet::AddLevelOfDetail(std::wstring name) {
+  levels_.Edit([&](std::vector<std::wstring>& levels) { levels.push_back(std::move(name)); });
+}
+
 namespace {
 
-class PartDesignViewUtil final : public IFxPartDesignViewUtil {
+bool IsMaster(const std::wstring& name) {
+  return name.empty() || name == kMasterRepresentationName;
+}
+
+// Whether a name may be given to a new one: not empty, not the master's, not one of the same kind
+// that the document has.
+bool IsFreshName(const std::wstring& name, bool taken) {
+  return !IsMaster(name) && !taken;
+}
+
+HRESULT Seed(RDxComplexTemplate& root, const std::function<void(RDxRepresentationSet&)>& edit) {
+  return root.Transact(L"Representations", [&] {
+    auto* set = KxFindAttribute<RDxRepresentationSet>(&root);
+    edit(set ? *set : *root.AddAttribute<RDxRepresentationSet>());
+  });
+}
+
+template <class Base>
+class DesignViewUtil : public Base {
  public:
   HRESULT IsNodeShown(const RDxComplexTemplate& root, const RDxPassiveOccPath& path,
                       const RDxNode& node, const std::wstring& view, bool& shown) const override {
-    KX_REQUIRE(!node.IsDeleted() && node.Database() == root.Database(), E_INVALIDARG);
-    KX_REQUIRE(view.empty() && path.IsEmpty(), E_FAIL);
-    shown = node.IsSceneVisible();
+    KX_REQUIRE(!node.IsDeleted() && (!path.IsEmpty() || node.Database() == root.Database()),
+               E_INVALIDARG);
+    if (IsMaster(view)) {
+      KX_REQUIRE(path.IsEmpty(), E_FAIL);
+      shown = node.IsSceneVisible();
+      return S_OK;
+    }
+    const KxDesignView* found = Find(root, view);
+    KX_REQUIRE(found, E_FAIL);
+    if (path.IsEmpty()) {
+      shown = node.IsSceneVisible() && !found->HidesNode(node);
+    } else {
+      shown = node.IsSceneVisible() && !found->HidesOccurrence(path);
+    }
     return S_OK;
+  }
+
+  HRESULT IsOccurrenceShown(const RDxComplexTemplate& root, const std::wstring& view,
+                            const RDxPassiveOccPath& path, bool& shown) const override {
+    if (IsMaster(view)) {
+      shown = true;
+      return S_OK;
+    }
+    const KxDesignView* found = Find(root, view);
+    KX_REQUIRE(found, E_FAIL);
+    shown = !found->HidesOccurrence(path);
+    return S_OK;
+  }
+
+  std::vector<std::wstring> DesignViewNames(const RDxComplexTemplate& root) const override {
+    std::vector<std::wstring> names = {kMasterRepresentationName};
+    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
+      for (const KxDesignView& view : set->DesignViews())
+        names.push_back(view.name);
+    }
+    return names;
+  }
+
+  bool HasDesignView(const RDxComplexTemplate& root, const std::wstring& name) const override {
+    return IsMaster(name) || Find(root, name);
+  }
+
+  std::wstring ActiveDesignView(const RDxComplexTemplate&) const override {
+    return kMasterRepresentationName;
+  }
+
+  std::vector<std::wstring> PositionalNames(const RDxComplexTemplate& root) const override {
+    std::vector<std::wstring> names = {kMasterRepresentationName};
+    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
+      for (const KxPositionalRepresentation& positional : set->Positionals())
+        names.push_back(positional.name);
+    }
+    return names;
+  }
+
+  HRESULT FindPositional(const RDxComplexTemplate& root, const std::wstring& name,
+                         ULONG& id) const override {
+    id = 0;
+    if (IsMaster(name))
+      return S_OK;
+    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+    const KxPositionalRepresentation* found = set ? set->FindPositional(name) : nullptr;
+    KX_REQUIRE(found, E_FAIL);
+    id = found->id;
+    return S_OK;
+  }
+
+  HRESULT PositionalName(const RDxComplexTemplate& root, ULONG id,
+                         std::wstring& name) const override {
+    if (!id) {
+      name = kMasterRepresentationName;
+      return S_OK;
+    }
+    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+    const KxPositionalRepresentation* found = set ? set->FindPositional(id) : nullptr;
+    KX_REQUIRE(found, E_FAIL);
+    name = found->name;
+    return S_OK;
+  }
+
+  std::wstring ActivePositional(const RDxComplexTemplate&) const override {
+    return kMasterRepresentationName;
+  }
+
+  std::vector<std::wstring> LevelOfDetailNames(const RDxComplexTemplate& root) const override {
+    std::vector<std::wstring> names = {kMasterRepresentationName};
+    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root))
+      names.insert(names.end(), set->LevelsOfDetail().begin(), set->LevelsOfDetail().end());
+    return names;
+  }
+
+  bool HasLevelOfDetail(const RDxComplexTemplate& root, const std::wstring& name) const override {
+    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+    return IsMaster(name) || (set && set->HasLevelOfDetail(name));
+  }
+
+ private:
+  static const KxDesignView* Find(const RDxComplexTemplate& root, const std::wstring& name) {
+    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+    return set ? set->FindDesignView(name) : nullptr;
   }
 };
 
+using PartDesignViewUtil = DesignViewUtil<IFxPartDesignViewUtil>;
+using AssemblyDesignViewUtil = DesignViewUtil<IFxAssemblyDesignViewUtil>;
+
 }  // namespace
+
+HRESULT KxSeedDesignView(RDxComplexTemplate& root, const std::wstring& name,
+                         std::vector<RDxNodeId> hiddenNodes,
+                         std::vector<RDxPassiveOccPath> hiddenOccurrences) {
+  const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+  KX_REQUIRE(IsFreshName(name, set && set->FindDesignView(name)), E_INVALIDARG);
+  KxDesignView view{name, std::move(hiddenNodes), std::move(hiddenOccurrences)};
+  for (RDxNodeId id : view.hiddenNodes) {
+    const auto* node = dynamic_cast<const RDxNode*>(root.Database()->FindByNumber(id));
+    KX_REQUIRE(node && !node->IsDeleted(), E_INVALIDARG);
+  }
+  return Seed(root, [&](RDxRepresentationSet& set) { set.AddDesignView(std::move(view)); });
+}
+
+HRESULT KxSeedPositionalRepresentation(RDxComplexTemplate& root, const std::wstring& name,
+                                       ULONG& id) {
+  id = 0;
+  const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+  KX_REQUIRE(IsFreshName(name, set && set->FindPositional(name)), E_INVALIDARG);
+  return Seed(root, [&](RDxRepresentationSet& edited) { id = edited.AddPositional(name); });
+}
+
+HRESULT KxRenamePositionalRepresentation(RDxComplexTemplate& root, ULONG id,
+                                         const std::wstring& name) {
+  const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+  KX_REQUIRE(set && set->FindPositional(id), E_INVALIDARG);
+  KX_REQUIRE(IsFreshName(name, set->FindPositional(name)), E_INVALIDARG);
+  return Seed(root, [&](RDxRepresentationSet& edited) { edited.RenamePositional(id, name); });
+}
+
+HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name) {
+  const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+  KX_REQUIRE(IsFreshName(name, set && set->HasLevelOfDetail(name)), E_INVALIDARG);
+  return Seed(root, [&](RDxRepresentationSet& edited) { edited.AddLevelOfDetail(name); });
+}
+
+const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root) {
+  if (KxMetaCast<RDxAssembly>(&root))
+    return KxGetStaticInterface<IFxAssemblyDesignViewUtil>();
+  return KxGetStaticInterface<IFxPartDesignViewUtil>();
+}
 
 void KxInstallDesignViewUtil() {
   RSe::StaticInterfaceSet().Add<IFxPartDesignViewUtil>(std::make_shared<PartDesignViewUtil>());
+  RSe::StaticInterfaceSet().Add<IFxAssemblyDesignViewUtil>(
+      std::make_shared<AssemblyDesignViewUtil>());
 }

@@ -18,10 +18,6 @@ LONG RDxPyrelAssociativeExport::GetTypeCode() const {
 
 namespace {
 
-bool IsMaster(const std::wstring& name, const wchar_t* master) {
-  return name.empty() || name == master;
-}
-
 // The master by any spelling of its name, or a state of the document's table.
 bool IsModelStateOf(const RDxComplexTemplate& root, const std::wstring& name) {
   if (name.empty() || KxIsMasterName(name))
@@ -43,9 +39,11 @@ class ExportService final : public IKxAssociativeExportService {
     KX_REQUIRE(KxMetaCast<RDxAssembly>(&root) && root.GetFragment(), E_FAIL);
     KX_REQUIRE(!again || (!again->IsDeleted() && again->GetFragment() == root.GetFragment()),
                E_INVALIDARG);
-    KX_REQUIRE(IsModelStateOf(root, request.modelState) &&
-                   IsMaster(request.designView, kMasterDesignView) &&
-                   IsMaster(request.positionalView, kMasterPositional),
+    const IFxDesignViewUtil* views = KxDesignViewUtilOf(root);
+    ULONG positional = 0;
+    KX_REQUIRE(IsModelStateOf(root, request.modelState) && views &&
+                   views->HasDesignView(root, request.designView) &&
+                   SUCCEEDED(views->FindPositional(root, request.positionalView, positional)),
                E_FAIL);
     const RDxSimplificationSettings& settings = request.settings;
     KX_REQUIRE(settings.envelopingType >= 0 && settings.envelopingType <= 3, E_INVALIDARG);

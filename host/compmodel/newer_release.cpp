@@ -8,6 +8,7 @@
 #include "app/file_names.h"
 #include "compmodel/derived_assembly_tree.h"
 #include "compmodel/derived_part_tree.h"
+#include "compmodel/design_view_util.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/part.h"
@@ -37,19 +38,43 @@ const MarkedFile* FindMarked(const std::wstring& fileName) {
 }
 
 // An occurrence of a part is a body, which knows where it came from in its file; one of an
-// assembly is a group of the occurrences that it places.
-void AddOccurrences(const RDxComponent& component, CMxMultiDerivedNode& into) {
+// assembly is a group of the occurrences that it places. What the view hides is left out.
+void AddOccurrences(const RDxComponent& component, CMxMultiDerivedNode& into,
+                    const KxDesignView* view, RDxPassiveOccPath::Ids& path) {
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
     const RDxComponent* placed = instance->GetComponent();
-    if (KxIsA<RDxAssembly>(placed)) {
+    path.push_back(instance->GetNodeId());
+    const bool hidden = view && view->HidesOccurrence(RDxPassiveOccPath(path));
+    if (hidden) {
+      // Neither it nor anything below it.
+    } else if (KxIsA<RDxAssembly>(placed)) {
       CMxMultiDerivedNode& group = into.AddGroup(instance->GetName(), CMxBaseDerivedNode::kGroup);
       group.SetGroupNode(true);
-      AddOccurrences(*placed, group);
+      AddOccurrences(*placed, group, view, path);
     } else {
       into.AddLeaf(instance->GetName(), CMxBaseDerivedNode::kBody)
           .SetSrcInfo(std::to_wstring(instance->GetNodeId()));
     }
+    path.pop_back();
   }
+}
+
+// The named view of the document, null for the master; false for a view or a positional
+// representation that it lacks.
+bool FindView(const RDxComplexTemplate& root, const std::wstring& designView,
+              const std::wstring& positional, const KxDesignView*& view) {
+  view = nullptr;
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(root);
+  ULONG id = 0;
+  if (!views || !views->HasDesignView(root, designView) ||
+      FAILED(views->FindPositional(root, positional, id))) {
+    return false;
+  }
+  if (!designView.empty() && designView != kMasterRepresentationName) {
+    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+    view = set ? set->FindDesignView(designView) : nullptr;
+  }
+  return true;
 }
 
 // Gives the leaves below `occurrence` the states that the records name by the names on their way;
@@ -114,26 +139,46 @@ RDxAssembly* FWxOpenFutureCADSupport::FindAssembly(const std::wstring& fileName)
 }
 
 std::unique_ptr<CMxMultiDerivedNode> FWxOpenFutureCADSupport::BuildTree(
-    const std::wstring& fileName) {
+    const std::wstring& fileName, const std::wstring& designView, const std::wstring& positional) {
+  const KxDesignView* view = nullptr;
   if (const RDxAssembly* assembly = FindAssembly(fileName)) {
+    if (!FindView(*assembly, designView, positional, view))
+      return nullptr;
     auto root =
         std::make_unique<CMxMultiDerivedNode>(KxFileNameOf(*assembly), CMxBaseDerivedNode::kGroup);
     root->SetGroupNode(true);
-    AddOccurrences(*assembly, *root);
+    RDxPassiveOccPath::Ids path;
+    AddOccurrences(*assembly, *root, view, path);
     return root;
   }
   const RDxPart* part = FindPart(fileName);
-  if (!part)
+  if (!part || !FindView(*part, designView, positional, view))
     return nullptr;
   auto root =
       std::make_unique<CMxMultiDerivedNode>(KxFileNameOf(*part), CMxBaseDerivedNode::kModel);
   root->SetModelNode(true);
   const KxDerivedPartTree tree = KxDerivedPartTree::OfSource(*part);
   for (const KxDerivedNode& body : tree.Folder(KxDerivedFolder::kBodies)->children) {
+    if (view && std::ranges::find(view->hiddenNodes, body.source) != view->hiddenNodes.end())
+      continue;
     // A solid knows where it came from in its file; a surface would not.
     root->AddLeaf(body.name, CMxBaseDerivedNode::kBody).SetSrcInfo(std::to_wstring(body.source));
   }
   return root;
+}
+
+std::vector<std::wstring> FWxOpenFutureCADSupport::GetDesignViewRepresentations(
+    const std::wstring& fileName) {
+  const RDxComplexTemplate* root = FindMarked(fileName) ? KxFindRootByFileName(fileName) : nullptr;
+  const IFxDesignViewUtil* views = root ? KxDesignViewUtilOf(*root) : nullptr;
+  return views ? views->DesignViewNames(*root) : std::vector<std::wstring>();
+}
+
+std::vector<std::wstring> FWxOpenFutureCADSupport::GetPositionalRepresentations(
+    const std::wstring& fileName) {
+  const RDxComplexTemplate* root = FindMarked(fileName) ? KxFindRootByFileName(fileName) : nullptr;
+  const IFxDesignViewUtil* views = root ? KxDesignViewUtilOf(*root) : nullptr;
+  return views ? views->PositionalNames(*root) : std::vector<std::wstring>();
 }
 
 RDxFutureDerivedSynchronizer* RDxFutureDerivedSynchronizer::Of(const RDxNode& derived) {
@@ -152,6 +197,9 @@ RDxFutureDerivedSynchronizer* RDxFutureDerivedSynchronizer::Of(const RDxNode& de
 HRESULT KxFutureDerivation::MakeNode(RDxPart& target, const KxFutureImport& import,
                                      std::unique_ptr<KxDerivationNode>& node) {
   KX_TRY(KxDerivation::OpenFutureSource(target, import.fileName, node));
+  const KxDesignView* view = nullptr;
+  KX_REQUIRE(FindView(*node->source, import.designView, import.positionalRepresentation, view),
+             E_FAIL);
   for (KxDerivedNode& folder : node->tree.root.children) {
     if (folder.folder != KxDerivedFolder::kBodies) {
       folder.SetState(KxDerivedState::kExcluded);
@@ -163,6 +211,9 @@ HRESULT KxFutureDerivation::MakeNode(RDxPart& target, const KxFutureImport& impo
       });
       if (record != import.states.end())
         body.SetState(record->state);
+      // What the view hides is not in the file's tree, and is not taken.
+      if (view && std::ranges::find(view->hiddenNodes, body.source) != view->hiddenNodes.end())
+        body.SetState(KxDerivedState::kExcluded);
     }
   }
   node->tree.designView = import.designView;
@@ -172,8 +223,17 @@ HRESULT KxFutureDerivation::MakeNode(RDxPart& target, const KxFutureImport& impo
 HRESULT KxFutureDerivation::MakeAssemblyNode(RDxPart& target, const KxFutureImport& import,
                                              std::unique_ptr<KxAssemblyDerivationNode>& node) {
   KX_TRY(KxDerivation::OpenFutureAssemblySource(target, import.fileName, node));
+  const KxDesignView* view = nullptr;
+  KX_REQUIRE(FindView(*node->source, import.designView, import.positionalRepresentation, view),
+             E_FAIL);
   std::vector<std::wstring> path;
   ApplyStates(node->tree.bodies, path, false, import.states);
+  if (view) {
+    node->tree.bodies.ForEach([&](KxDerivedOccurrence& occurrence) {
+      if (occurrence.children.empty() && view->HidesOccurrence(occurrence.path))
+        occurrence.state = KxDerivedOccurrenceState::kExcluded;
+    });
+  }
   node->tree.designView = import.designView;
   node->tree.positional = import.positionalRepresentation;
   return S_OK;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "compmodel/design_view_util.h"
 #include "components/derived_part_test.h"
 #include "support/transients.h"
 
@@ -263,6 +264,8 @@ TEST_F(DerivedPartRoadTest, DefinitionMembersKeepWhatTheyAreGiven) {
   EXPECT_HR(definition.Put(L"LevelOfDetail", L"Light"), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"LevelOfDetail", L"Master"));
   EXPECT_HR(definition.Put(L"AssociativeDesignView", true), E_FAIL);
+  EXPECT_HR(definition.Put(L"DesignViewRepresentation", L"Open"), E_FAIL);
+  ASSERT_OK(KxSeedDesignView(source_.Root(), L"Open"));
   ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Open"));
   EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"Open");
   ASSERT_OK(definition.Put(L"AssociativeDesignView", true));

@@ -1,3 +1,4 @@
+#include "compmodel/design_view_util.h"
 #include "compmodel/newer_release.h"
 #include "components/derived_assembly_test.h"
 #include "idl/components/newer.h"
@@ -118,6 +119,9 @@ TEST_F(NewerAssemblyTest, DerivesTheOccurrencesOfTheFileExactlyAndKeepsItsDefini
 }
 
 TEST_F(NewerAssemblyTest, ARereadingDetachesWhatWasMadeOverTheOldEntries) {
+  ULONG open = 0;
+  ASSERT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Open", open));
+  ASSERT_OK(KxSeedDesignView(pump_.Root(), L"Plain"));
   const Late definition = NewDefinition();
   const Late occurrences = definition(L"Occurrences");
   const Late before = occurrences(L"Item", LONG{1});

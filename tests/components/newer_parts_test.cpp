@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "compmodel/design_view_util.h"
 #include "compmodel/newer_release.h"
 #include "components/derived_part_test.h"
 #include "idl/components/newer.h"
@@ -106,6 +107,7 @@ TEST_F(NewerPartTest, DerivesTheBodiesOfTheFileExactlyAndKeepsItsDefinition) {
 }
 
 TEST_F(NewerPartTest, ARereadingDetachesWhatWasMadeOverTheOldEntries) {
+  ASSERT_OK(KxSeedDesignView(future_.Root(), L"View1"));
   const Late definition = Definition();
   const Late solids = definition(L"SolidBodyEntities");
   const Late first = solids(L"Item", L"Solid1");

@@ -45,6 +45,13 @@ class IKxDerivedComponentOperations {
   virtual HRESULT ApplyFutureDefinition(RDxPart& part, RDxDerivedPart& derived,
                                         const KxFutureImport& import) = 0;
 
+  // Gives the tree of a derived part still to be applied the source's design view, the empty
+  // name for the master view; only the name changes, since a part's view shows or hides its own
+  // nodes and takes away nothing that a derivation brings. E_FAIL for a tree that derives into
+  // another part, from a source that is no longer open, or a view that the source lacks.
+  virtual HRESULT ApplyPartDesignView(RDxPart& part, KxDerivationNode& node,
+                                      const std::wstring& view) = 0;
+
   // Derived assemblies and shrinkwraps, as the same of derived parts.
   virtual HRESULT CreateDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
                                         LONG style, RDxDerivedAssembly*& derived) = 0;
@@ -55,9 +62,10 @@ class IKxDerivedComponentOperations {
   virtual HRESULT ReplaceAssemblySource(RDxPart& part, RDxDerivedAssembly& derived,
                                         const std::wstring& fileName) = 0;
   // Shows the source's design view in the tree of a derived assembly or shrinkwrap still to be
-  // applied, the empty name for the master view; the tree alone changes. E_FAIL for a tree that
-  // derives into another part or from a source that is no longer open, and for a named view,
-  // which the reference host does not keep.
+  // applied, the empty name for the master view; the tree alone changes: the occurrences that
+  // the view hides are left out and those it shows taken, but for those whose state a client
+  // chose. E_FAIL for a tree that derives into another part, from a source that is no longer
+  // open, or a view that the source lacks.
   virtual HRESULT ApplyAssemblyDesignView(RDxPart& part, KxAssemblyDerivationNode& node,
                                           const std::wstring& view) = 0;
   // A new derived assembly of a newer-release assembly, taking what the import's states include;

@@ -1,45 +1,140 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "basekit/guid.h"
+#include "objpaths/passive_occ_path.h"
+#include "objstore/object.h"
+#include "paramcore/attribute.h"
+#include "paramcore/node.h"
 #include "platform/com.h"
 #include "platform/export.h"
 #include "platform/interface_id.h"
 
 class RDxComplexTemplate;
-class RDxNode;
-class RDxPassiveOccPath;
 
 // The name of the master of a document's design views, of its positional representations and
-// of its levels of detail: the one of each that the reference host keeps.
+// of its levels of detail, which every document has.
 inline constexpr wchar_t kMasterRepresentationName[] = L"Master";
 
-// Whether a design view of a document shows a node. The reference host keeps no named views: its
-// one view is the document's own, the empty name, and it shows a node by the node's one
-// visibility flag, which the occurrence-pattern service sets.
+// A design view of a document beside its master, and what it hides: nodes of the document itself
+// (bodies, work features, sketches) and, in an assembly, occurrences, each with all below it.
+struct KX_HOST_API KxDesignView {
+  std::wstring name;
+  std::vector<RDxNodeId> hiddenNodes;
+  std::vector<RDxPassiveOccPath> hiddenOccurrences;
+
+  bool HidesNode(const RDxNode& node) const;
+  // Whether the occurrence of the path, or one that holds it, is hidden.
+  bool HidesOccurrence(const RDxPassiveOccPath& path) const;
+
+  bool operator==(const KxDesignView&) const = default;
+};
+
+// A positional representation beside the master: its name and its id, which stays when it is
+// renamed. The master's id is 0.
+struct KxPositionalRepresentation {
+  ULONG id = 0;
+  std::wstring name;
+
+  bool operator==(const KxPositionalRepresentation&) const = default;
+};
+
+// The design views, positional representations and levels of detail that a document has beside
+// their masters. Nothing in the reference host makes them: tests seed them by name
+// (`KxSeedDesignView` and the others below). Names compare exactly.
+class KX_HOST_API RDxRepresentationSet : public RDxAttribute {
+  RSE_OBJECT(RDxRepresentationSet, RDxAttribute);
+
+ public:
+  // Null for a document that has none.
+  static const RDxRepresentationSet* Of(const RDxComplexTemplate& root);
+
+  const std::vector<KxDesignView>& DesignViews() const { return *views_; }
+  const std::vector<KxPositionalRepresentation>& Positionals() const { return *positionals_; }
+  const std::vector<std::wstring>& LevelsOfDetail() const { return *levels_; }
+
+  const KxDesignView* FindDesignView(const std::wstring& name) const;
+  const KxPositionalRepresentation* FindPositional(const std::wstring& name) const;
+  const KxPositionalRepresentation* FindPositional(ULONG id) const;
+  bool HasLevelOfDetail(const std::wstring& name) const;
+
+  void AddDesignView(KxDesignView view);
+  ULONG AddPositional(std::wstring name);
+  void RenamePositional(ULONG id, std::wstring name);
+  void AddLevelOfDetail(std::wstring name);
+
+ private:
+  RSeField<std::vector<KxDesignView>> views_{this};
+  RSeField<std::vector<KxPositionalRepresentation>> positionals_{this};
+  RSeField<std::vector<std::wstring>> levels_{this};
+  RSeField<ULONG> lastPositional_{this};
+};
+
+// Each is one transaction of the document: E_INVALIDARG for an empty name, the master's name or
+// one that the document has already, and for a hidden node of another document.
+KX_HOST_API HRESULT KxSeedDesignView(RDxComplexTemplate& root, const std::wstring& name,
+                                     std::vector<RDxNodeId> hiddenNodes = {},
+                                     std::vector<RDxPassiveOccPath> hiddenOccurrences = {});
+KX_HOST_API HRESULT KxSeedPositionalRepresentation(RDxComplexTemplate& root,
+                                                   const std::wstring& name, ULONG& id);
+KX_HOST_API HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name);
+// E_INVALIDARG for an id that the document lacks and for a name as above.
+KX_HOST_API HRESULT KxRenamePositionalRepresentation(RDxComplexTemplate& root, ULONG id,
+                                                     const std::wstring& name);
+
+// The design views, positional representations and levels of detail of documents. The master of
+// each is named by the empty name or by its own name; the document shows its master view and
+// master positional representation, since nothing activates another.
 class IFxDesignViewUtil {
  public:
   virtual ~IFxDesignViewUtil() = default;
 
-  // `root` is the part or the assembly; `path` leads from it to the component that holds
-  // `node`, and is empty for a node of its own. E_INVALIDARG for a node of another document;
-  // E_FAIL for a named view or an occurrence's view, which the host does not keep.
+  // Whether a design view of a document shows a node. `root` is the part or the assembly; `path`
+  // leads from it to the component that holds `node`, and is empty for a node of its own.
+  // E_INVALIDARG for a node of another document; E_FAIL for a view that the document lacks, and
+  // for an occurrence's node in the master view, which shows what the occurrence's own document
+  // shows.
   virtual HRESULT IsNodeShown(const RDxComplexTemplate& root, const RDxPassiveOccPath& path,
                               const RDxNode& node, const std::wstring& view, bool& shown) const = 0;
+  // Whether the view shows the occurrence of the path: E_FAIL for a view that the document lacks.
+  virtual HRESULT IsOccurrenceShown(const RDxComplexTemplate& root, const std::wstring& view,
+                                    const RDxPassiveOccPath& path, bool& shown) const = 0;
+
+  // The names of the document's design views, the master's first.
+  virtual std::vector<std::wstring> DesignViewNames(const RDxComplexTemplate& root) const = 0;
+  virtual bool HasDesignView(const RDxComplexTemplate& root, const std::wstring& name) const = 0;
+  // The view that the document shows.
+  virtual std::wstring ActiveDesignView(const RDxComplexTemplate& root) const = 0;
+
+  // The names of the positional representations, the master's first; a name's id (0 for the
+  // master's) and an id's name: E_FAIL for one that the document lacks.
+  virtual std::vector<std::wstring> PositionalNames(const RDxComplexTemplate& root) const = 0;
+  virtual HRESULT FindPositional(const RDxComplexTemplate& root, const std::wstring& name,
+                                 ULONG& id) const = 0;
+  virtual HRESULT PositionalName(const RDxComplexTemplate& root, ULONG id,
+                                 std::wstring& name) const = 0;
+  virtual std::wstring ActivePositional(const RDxComplexTemplate& root) const = 0;
+
+  virtual std::vector<std::wstring> LevelOfDetailNames(const RDxComplexTemplate& root) const = 0;
+  virtual bool HasLevelOfDetail(const RDxComplexTemplate& root, const std::wstring& name) const = 0;
 };
 
-// The design views of parts: `KxGetStaticInterface<IFxPartDesignViewUtil>()`.
+// Those of parts: `KxGetStaticInterface<IFxPartDesignViewUtil>()`.
 class IFxPartDesignViewUtil : public IFxDesignViewUtil {
  public:
   static constexpr UTxGUID kId = KxGuid("DC88F064-CE40-4BEF-BBB7-213A2325A336");
 };
 
-// Those of assemblies, where a host keeps them; the reference host does not.
+// Those of assemblies.
 class IFxAssemblyDesignViewUtil : public IFxDesignViewUtil {
  public:
   static constexpr UTxGUID kId = KxGuid("301AF93F-E2C2-4168-A98F-AA3FB17A4110");
 };
 
-// Puts the design views of parts among the services of the process.
+// The utilities for the kind of the document; null before they are installed.
+KX_HOST_API const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root);
+
+// Puts the design views of parts and assemblies among the services of the process.
 KX_HOST_API void KxInstallDesignViewUtil();

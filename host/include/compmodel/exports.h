@@ -46,19 +46,21 @@ class KX_HOST_API RDxAssociativeExport : public RDxNode {
   RSE_OBJECT(RDxAssociativeExport, RDxNode);
 
  public:
-  // Empty for the master of each: the model state, the design view, the positional state.
-  const std::wstring& GetModelState() const { return *modelState_; }
+  // The model state and the positional state by their ids, which stay when they are renamed
+  // (the master model state's is kMasterRepID, the master positional state's 0), and the design
+  // view by its name, empty for the master.
+  ULONG GetModelStateId() const { return *modelState_; }
   const std::wstring& GetDesignView() const { return *designView_; }
-  const std::wstring& GetPositionalView() const { return *positionalView_; }
+  ULONG GetPositionalView() const { return *positionalView_; }
   bool GetAssocDV() const { return *associativeView_; }
   const std::optional<RDxSimplificationSettings>& GetSimplificationSettings() const {
     return *settings_;
   }
   const std::wstring& GetOutputFilePath() const { return *outputFilePath_; }
 
-  void SetModelState(std::wstring name) { modelState_.Set(std::move(name)); }
+  void SetModelStateId(ULONG id) { modelState_.Set(id); }
   void SetDesignView(std::wstring name) { designView_.Set(std::move(name)); }
-  void SetPositionalView(std::wstring name) { positionalView_.Set(std::move(name)); }
+  void SetPositionalView(ULONG id) { positionalView_.Set(id); }
   void SetAssocDV(bool associative) { associativeView_.Set(associative); }
   void SetSimplificationSettings(std::optional<RDxSimplificationSettings> settings) {
     settings_.Set(std::move(settings));
@@ -66,9 +68,9 @@ class KX_HOST_API RDxAssociativeExport : public RDxNode {
   void SetOutputFilePath(std::wstring path) { outputFilePath_.Set(std::move(path)); }
 
  private:
-  RSeField<std::wstring> modelState_{this};
+  RSeField<ULONG> modelState_{this, kMasterRepID};
   RSeField<std::wstring> designView_{this};
-  RSeField<std::wstring> positionalView_{this};
+  RSeField<ULONG> positionalView_{this};
   RSeField<bool> associativeView_{this, true};
   RSeField<std::optional<RDxSimplificationSettings>> settings_{this};
   RSeField<std::wstring> outputFilePath_{this};
@@ -118,8 +120,8 @@ class IKxAssociativeExportService {
  public:
   static constexpr UTxGUID kId = KxGuid("E14B7C20-93D5-4A6F-8B1E-5C20D9F3A874");
 
-  // The names of the masters: the master model state as the document's states name it, and the
-  // design view and positional state, which are the only ones of theirs that the host keeps.
+  // The names of the masters: of the model state, as the document's states name it while it has
+  // none, of the design view and of the positional state.
   static constexpr const wchar_t* kMasterModelState = kMasterStateName;
   static constexpr const wchar_t* kMasterDesignView = kMasterRepresentationName;
   static constexpr const wchar_t* kMasterPositional = kMasterRepresentationName;
@@ -127,8 +129,8 @@ class IKxAssociativeExportService {
   virtual ~IKxAssociativeExportService() = default;
 
   // Checks the request, and the export when one is run again; E_INVALIDARG or E_FAIL for what
-  // does not hold (a model state that the document lacks is E_FAIL), and E_NOTIMPL for one that
-  // does, since no building-model file is written.
+  // does not hold (a model state, design view or positional state that the document lacks is
+  // E_FAIL), and E_NOTIMPL for one that does, since no building-model file is written.
   virtual HRESULT RunExport(RDxComplexTemplate& root, const RDxPyrelExportRequest& request,
                             RDxPyrelAssociativeExport* again, RDxPyrelAssociativeExport** made) = 0;
   // Takes the export out of the assembly, as deleting its browser entry does.

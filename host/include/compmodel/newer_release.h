@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "compmodel/imports.h"
 #include "platform/com.h"
@@ -39,8 +40,16 @@ class KX_HOST_API FWxOpenFutureCADSupport {
   // The file's tree, all included. Of a part: the model (type 1), and a body (type 4) for each
   // solid, named as a derivation names it. Of an assembly: a group (type 32) of its occurrences,
   // where an occurrence of a part is a body and one of an assembly a group of its own. Null for
-  // a file that is neither.
-  static std::unique_ptr<CMxMultiDerivedNode> BuildTree(const std::wstring& fileName);
+  // a file that is neither. The tree is that of the design view and positional representation
+  // that it names, the empty names for the masters: what the view hides is not in it. Null as
+  // well for a view or positional representation that the file lacks.
+  static std::unique_ptr<CMxMultiDerivedNode> BuildTree(const std::wstring& fileName,
+                                                        const std::wstring& designView = {},
+                                                        const std::wstring& positional = {});
+  // The names of the file's design views and positional representations, the masters' first;
+  // empty for a file that is not of a newer release.
+  static std::vector<std::wstring> GetDesignViewRepresentations(const std::wstring& fileName);
+  static std::vector<std::wstring> GetPositionalRepresentations(const std::wstring& fileName);
 };
 
 // What a newer-release import of a part or assembly takes: its file, how it was read, and the state

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compmodel/derived_operations.h"
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_entities.h"
@@ -9,6 +10,7 @@
 #include "core/own_object.h"
 #include "core/transient.h"
 #include "dsgmodel/part.h"
+#include "featsvc/feature_creator.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -292,18 +294,25 @@ HRESULT CKxDerivedPartDefinition::get_DesignViewRepresentation(BSTR* name) {
   return SUCCEEDED(CopyToBstr(node_->tree.designView, name)) ? S_OK : E_FAIL;
 }
 
-// The reference host keeps no views of its own beyond the document's, so a view is a name that
-// the tree keeps; a null name is the master view.
+// A null name is the master view, which the target's own view must show first; the reference
+// host's documents always show their master views.
 HRESULT CKxDerivedPartDefinition::put_DesignViewRepresentation(BSTR name) {
   KX_REQUIRE(node_, E_NOINTERFACE);
-  KX_REQUIRE(node_->target.get() && Factory(), E_FAIL);
-  KX_REQUIRE(name || IsCurrent(), E_FAIL);
-  // The document's feature creator applies the view.
+  if (!name) {
+    KX_REQUIRE(IsCurrent() && Factory(), E_FAIL);
+    return SetDesignViewName(std::wstring());
+  }
+  return SetDesignViewName(UpdateMasterName(name, kMasterRepresentationName));
+}
+
+// Through the feature creator of the target, which refuses a view that the source lacks.
+HRESULT CKxDerivedPartDefinition::SetDesignViewName(const std::wstring& view) {
+  RDxPart* target = node_->target;
+  KX_REQUIRE(target && Factory(), E_FAIL);
   IKxFeatureCreator* creator = nullptr;
   KX_REQUIRE(SUCCEEDED(OwnerAs<CKxDerivedPartComponents>().Hub().GetFeatureCreator(creator)),
              E_FAIL);
-  node_->tree.designView = UpdateMasterName(name, kMasterRepresentationName);
-  return S_OK;
+  return creator->DerivedComponents().ApplyPartDesignView(*target, *node_, view);
 }
 
 HRESULT CKxDerivedPartDefinition::put_AssociativeDesignView(VARIANT_BOOL associative) {
@@ -343,12 +352,15 @@ HRESULT CKxDerivedPartDefinition::get_LevelOfDetail(BSTR* name) {
              : E_FAIL;
 }
 
-// The reference host's sources have the master level of detail alone.
+// One of the source's levels of detail, the master kept as the empty name.
 HRESULT CKxDerivedPartDefinition::put_LevelOfDetail(BSTR name) {
-  KX_REQUIRE(node_ && IsCurrent() && node_->source.get(), E_FAIL);
-  const std::wstring updated = UpdateMasterName(name, kMasterRepresentationName);
-  KX_REQUIRE(updated.empty(), E_INVALIDARG);
-  node_->tree.levelOfDetail = updated;
+  KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
+  const RDxPart* source = node_->source;
+  const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
+  KX_REQUIRE(views, E_FAIL);
+  const std::wstring text = name ? std::wstring(name) : std::wstring();
+  KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text), E_INVALIDARG);
+  node_->tree.levelOfDetail = UpdateMasterName(name, kMasterRepresentationName);
   return S_OK;
 }
 

@@ -117,6 +117,8 @@ class CKxDerivedPartDefinition : public KxObject {
   HRESULT GetOption(bool KxDerivedPartTree::*option, VARIANT_BOOL* value) const;
   HRESULT SetOption(bool KxDerivedPartTree::*option, VARIANT_BOOL value);
   HRESULT MakeEntities(int folder, Entities kind, DerivedPartEntities** result);
+  // Gives the tree one of the source's design views, the empty name for the master.
+  HRESULT SetDesignViewName(const std::wstring& view);
 
   std::unique_ptr<KxDerivationNode> node_;
   CComPtr<DerivedPartComponent> component_;

@@ -7,6 +7,7 @@
 #include "components/derived_assembly/derived_assembly_occurrences.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
+#include "dsgmodel/assembly.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
 #include "platform/atl/com_bstr.h"
@@ -103,11 +104,14 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_DVRepresentation(BSTR* name) {
 HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
   KX_REQUIRE(name, E_INVALIDARG);
+  const std::wstring view = std::wstring(name) == kMaster ? std::wstring() : std::wstring(name);
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
-  // The source's one view is its master view; a name that it lacks is not found.
-  KX_REQUIRE(std::wstring(name) == kMaster || !*name, E_FAIL);
-  return ApplyDesignView(L"");
+  // A name that the source lacks is not found.
+  const RDxAssembly* source = Node()->source;
+  const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
+  KX_REQUIRE(views && views->HasDesignView(*source, view), E_FAIL);
+  return ApplyDesignView(view);
 }
 
 // Through the feature creator of the document that the tree derives into.
@@ -137,8 +141,14 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
   KX_REQUIRE(name, E_INVALIDARG);
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
-  KX_REQUIRE(std::wstring(name) == kMaster, E_INVALIDARG);
-  tree->positional.clear();
+  const RDxAssembly* source = Node()->source;
+  const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
+  KX_REQUIRE(views, E_FAIL);
+  KX_REQUIRE(*name, E_INVALIDARG);
+  const std::wstring text = std::wstring(name) == kMaster ? std::wstring() : std::wstring(name);
+  ULONG id = 0;
+  KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)), E_INVALIDARG);
+  tree->positional = text;
   return S_OK;
 }
 
@@ -191,7 +201,6 @@ HRESULT CKxDerivedAssemblyDefinitionBase::SetAssociativeDesignView(VARIANT_BOOL 
   return S_OK;
 }
 
-// The reference host's sources have no named view to follow.
 HRESULT CKxDerivedAssemblyDefinitionBase::put_DVAssociative(VARIANT_BOOL associative) {
   return SetAssociativeDesignView(associative, E_NOINTERFACE);
 }
@@ -229,13 +238,16 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_LODRepresentation(BSTR* name) {
   return SUCCEEDED(CopyToBstr(stored.empty() ? kMaster : stored.c_str(), name)) ? S_OK : E_FAIL;
 }
 
-// The reference name is kept as the empty one; the source has no other level of detail.
+// The source's reference level of detail, its master, is kept as the empty name.
 HRESULT CKxDerivedAssemblyDefinitionBase::put_LODRepresentation(BSTR name) {
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
   const std::wstring text = name ? std::wstring(name) : std::wstring();
-  KX_REQUIRE(text == kMaster, E_INVALIDARG);
-  tree->levelOfDetail.clear();
+  const RDxAssembly* source = Node()->source;
+  const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
+  KX_REQUIRE(views, E_FAIL);
+  KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text), E_INVALIDARG);
+  tree->levelOfDetail = text == kMaster ? std::wstring() : text;
   Renew();
   return S_OK;
 }

@@ -69,7 +69,7 @@ class CKxDerivedAssemblyDefinitionBase : public KxObject {
 
   // The tree while it is current: `absent` without one, E_FAIL once stale.
   HRESULT Live(KxDerivedAssemblyTree*& tree, HRESULT absent) const;
-  // The shared setter of the design view: the source's views are the master one alone.
+  // The shared setter of the design view: one of the source's views, applied to the tree.
   HRESULT SetDesignView(BSTR name);
   // Shows a view of the source in the tree, as the target's feature creator does it: E_FAIL
   // without the target or the creator.

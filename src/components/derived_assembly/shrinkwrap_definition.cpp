@@ -59,8 +59,13 @@ HRESULT CKxShrinkwrapDefinitionCore::get_DVAssociative(VARIANT_BOOL* associative
   return KxGetFlag(tree->associativeDesignView, associative);
 }
 
+// Following the view, the occurrences no longer keep the states that the lists gave them.
 HRESULT CKxShrinkwrapDefinitionCore::put_DVAssociative(VARIANT_BOOL associative) {
-  return SetAssociativeDesignView(associative, E_INVALIDARG);
+  KX_TRY(SetAssociativeDesignView(associative, E_INVALIDARG));
+  if (associative != VARIANT_FALSE)
+    Node()->tree.bodies.ForEach(
+        [](KxDerivedOccurrence& occurrence) { occurrence.keepState = false; });
+  return S_OK;
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::GetRemoval(KxRemoval KxDerivedAssemblyTree::*removal,

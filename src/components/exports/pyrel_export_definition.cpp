@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "compmodel/design_view_util.h"
 #include "components/exports/pyrel_exports.h"
 #include "components/imported/import_options.h"
 #include "core/arguments/occurrences.h"
@@ -102,17 +103,31 @@ CKxPyrelExports& CKxPyrelExportDefinition::Collection() const {
   return OwnerAs<CKxPyrelExports>();
 }
 
-// The masters of an export are named by their own names.
+// The model state and the positional state are found by their ids, so that a renamed one is
+// still found; a model state that is gone reads as the master. The masters are named by their own
+// names.
 void CKxPyrelExportDefinition::Load(const RDxPyrelAssociativeExport& exported) {
-  settings_.modelState = exported.GetModelState().empty()
-                             ? IKxAssociativeExportService::kMasterModelState
-                             : exported.GetModelState();
+  CCalvoraPvtFactory* factory = Collection().Factory();
+  IKxTableService* service = nullptr;
+  UFKxFactoryRow* state = nullptr;
+  if (factory && SUCCEEDED(KxGetTableService(factory, service)) &&
+      SUCCEEDED(service->GetModelStateRow(exported.GetModelStateId(), state)) && state) {
+    settings_.modelState = state->GetMemberName();
+  }
+  if (settings_.modelState.empty())
+    settings_.modelState = IKxAssociativeExportService::kMasterModelState;
   settings_.designView = exported.GetDesignView().empty()
                              ? IKxAssociativeExportService::kMasterDesignView
                              : exported.GetDesignView();
-  settings_.positional = exported.GetPositionalView().empty()
-                             ? IKxAssociativeExportService::kMasterPositional
-                             : exported.GetPositionalView();
+  settings_.positional = IKxAssociativeExportService::kMasterPositional;
+  RDxComplexTemplate* root = nullptr;
+  const IFxDesignViewUtil* views = nullptr;
+  if (exported.GetPositionalView() && SUCCEEDED(Collection().GetRoot(root)) &&
+      (views = KxDesignViewUtilOf(*root))) {
+    std::wstring name;
+    if (SUCCEEDED(views->PositionalName(*root, exported.GetPositionalView(), name)))
+      settings_.positional = name;
+  }
   settings_.associativeView = exported.GetAssocDV();
   const std::optional<RDxSimplificationSettings>& stored = exported.GetSimplificationSettings();
   if (!stored)
@@ -154,9 +169,9 @@ void CKxPyrelExportDefinition::Load(const RDxPyrelAssociativeExport& exported) {
   }
 }
 
-// A new definition names the document's active model state; the host keeps no named positional
-// states or design views beside their masters, so those are the masters'. A document without an
-// active state (one without states, or a member or factory of a family) leaves all three empty.
+// A new definition names the document's active model state, positional state and design view. A
+// document without an active state (one without states, or a member or factory of a family,
+// whose states are not listed) leaves all three empty.
 void CKxPyrelExportDefinition::TakeDocumentDefaults() {
   CCalvoraPvtFactory* factory = Collection().Factory();
   if (!factory || KxIsFamilyDocument(factory))
@@ -168,9 +183,13 @@ void CKxPyrelExportDefinition::TakeDocumentDefaults() {
       FAILED(service->GetModelStateRow(id, state)) || !state) {
     return;
   }
+  RDxComplexTemplate* root = nullptr;
+  const IFxDesignViewUtil* views = nullptr;
+  if (FAILED(Collection().GetRoot(root)) || !(views = KxDesignViewUtilOf(*root)))
+    return;
   settings_.modelState = state->GetMemberName();
-  settings_.positional = IKxAssociativeExportService::kMasterPositional;
-  settings_.designView = IKxAssociativeExportService::kMasterDesignView;
+  settings_.positional = views->ActivePositional(*root);
+  settings_.designView = views->ActiveDesignView(*root);
 }
 
 RDxPyrelExportRequest CKxPyrelExportDefinition::Request() const {

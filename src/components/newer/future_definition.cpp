@@ -151,7 +151,9 @@ bool CKxDerivedFutureComponentDefinition::LoadTree(CKxDerivedFutureComponentDefi
     return true;
   if (!data.translator && !SetUpImportContext(data))
     return false;
-  data.root = FWxOpenFutureCADSupport::BuildTree(data.fileName);
+  // The file's tree as the view and positional representation show it; an empty name reads the
+  // file's masters, and a name that the file lacks reads nothing.
+  data.root = FWxOpenFutureCADSupport::BuildTree(data.fileName, designView_, positional_);
   if (!data.root)
     return false;
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer())

@@ -1,0 +1,324 @@
+#include "app/family_builder.h"
+#include "compmodel/design_view_util.h"
+#include "compmodel/exports.h"
+#include "compmodel/imports.h"
+#include "compmodel/newer_release.h"
+#include "components/derived_assembly_test.h"
+#include "components/derived_part_test.h"
+#include "dsgmodel/component_instance.h"
+#include "dsgmodel/occurrence_path.h"
+#include "dsgmodel/part.h"
+#include "idl/components/derived_part_definitions.h"
+#include "idl/components/exports.h"
+#include "idl/components/newer.h"
+#include "tablemodel/model_states.h"
+
+namespace {
+
+constexpr double kViewTolerance = 1e-9;
+
+RDxPassiveOccPath PassivePathOf(ComponentOccurrence* occurrence) {
+  RDxOccurrencePath path;
+  path.Append(NodeOf<RDxComponentInstance>(occurrence));
+  return path.GetPassivePath();
+}
+
+// The pump of the derived assemblies with a design view "Half" that hides its second block, a
+// positional representation "Open" and a level of detail "Light".
+class AssemblyViewsTest : public DerivedAssemblyTest {
+ protected:
+  AssemblyViewsTest() {
+    EXPECT_OK(KxSeedDesignView(pump_.Root(), L"Half", {}, {PassivePathOf(second_)}));
+    EXPECT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Open", open_));
+    EXPECT_OK(KxSeedLevelOfDetail(pump_.Root(), L"Light"));
+  }
+  ~AssemblyViewsTest() override { FWxOpenFutureCADSupport::ForgetAll(); }
+
+  ULONG open_ = 0;
+};
+
+TEST_F(AssemblyViewsTest, SeedingRefusesTheMastersAndNamesTaken) {
+  ULONG id = 0;
+  EXPECT_HR(KxSeedDesignView(pump_.Root(), L"Half"), E_INVALIDARG);
+  EXPECT_HR(KxSeedDesignView(pump_.Root(), kMasterRepresentationName), E_INVALIDARG);
+  EXPECT_HR(KxSeedDesignView(pump_.Root(), L""), E_INVALIDARG);
+  EXPECT_HR(KxSeedDesignView(block_.Root(), L"Bare", {0xFFFFFF}), E_INVALIDARG);
+  EXPECT_HR(KxSeedPositionalRepresentation(pump_.Root(), L"Open", id), E_INVALIDARG);
+  EXPECT_HR(KxSeedLevelOfDetail(pump_.Root(), L"Master"), E_INVALIDARG);
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(pump_.Root());
+  ASSERT_NE(views, nullptr);
+  EXPECT_EQ(views->DesignViewNames(pump_.Root()), (std::vector<std::wstring>{L"Master", L"Half"}));
+  EXPECT_EQ(views->PositionalNames(block_.Root()), std::vector<std::wstring>{L"Master"});
+  // A positional representation keeps its id through a new name.
+  ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), open_, L"Opened"));
+  std::wstring name;
+  ASSERT_OK(views->PositionalName(pump_.Root(), open_, name));
+  EXPECT_EQ(name, L"Opened");
+  EXPECT_HR(views->FindPositional(pump_.Root(), L"Open", id), E_FAIL);
+  EXPECT_HR(KxRenamePositionalRepresentation(pump_.Root(), open_ + 1, L"Shut"), E_INVALIDARG);
+  bool shown = true;
+  ASSERT_OK(views->IsOccurrenceShown(pump_.Root(), L"Half", PassivePathOf(second_), shown));
+  EXPECT_FALSE(shown);
+  ASSERT_OK(views->IsOccurrenceShown(pump_.Root(), L"Half", PassivePathOf(first_), shown));
+  EXPECT_TRUE(shown);
+  EXPECT_HR(views->IsOccurrenceShown(pump_.Root(), L"Ducts", PassivePathOf(first_), shown), E_FAIL);
+  // Seeding is a transaction of the document.
+  ASSERT_OK(pump_->Undo());
+  ASSERT_OK(views->FindPositional(pump_.Root(), L"Open", id));
+  EXPECT_EQ(id, open_);
+}
+
+// A view leaves out what it hides, but for occurrences whose state a client chose; a name that the
+// source lacks changes nothing.
+TEST_F(AssemblyViewsTest, ADerivedAssemblyTakesWhatItsDesignViewShows) {
+  const Late definition = Definition();
+  const Late occurrences = definition(L"Occurrences");
+  EXPECT_HR(definition.Put(L"DVRepresentation", L"Ducts"), E_FAIL);
+  EXPECT_EQ(definition(L"DVRepresentation").Text(), L"Master");
+  ASSERT_OK(definition.Put(L"DVRepresentation", L"Half"));
+  EXPECT_EQ(definition(L"DVRepresentation").Text(), L"Half");
+  EXPECT_EQ(occurrences(L"Item", LONG{1})(L"InclusionOption").Integer(), kDerivedIncludeAll);
+  EXPECT_EQ(occurrences(L"Item", LONG{2})(L"InclusionOption").Integer(), kDerivedExcludeAll);
+  ASSERT_OK(definition.Put(L"DVAssociative", true));
+
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  const Late edited = Components()(L"Item", LONG{1})(L"Definition");
+  EXPECT_EQ(edited(L"DVRepresentation").Text(), L"Half");
+  EXPECT_TRUE(edited(L"DVAssociative").Flag());
+  ASSERT_OK(edited.Put(L"DVAssociative", false));
+  ASSERT_OK(edited.Put(L"DVRepresentation", L"Master"));
+  EXPECT_EQ(edited(L"Occurrences")(L"Item", LONG{2})(L"InclusionOption").Integer(),
+            kDerivedIncludeAll);
+  // After the view, a client may still choose: the first block left out by hand.
+  ASSERT_OK(
+      edited(L"Occurrences")(L"Item", LONG{1}).Put(L"InclusionOption", LONG{kDerivedExcludeAll}));
+  ASSERT_OK(Components()(L"Item", LONG{1}).Put(L"Definition", edited));
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 11, kViewTolerance);
+
+  // A shrinkwrap's views are the source's too.
+  const Late shrinkwrap = Shrinkwraps()(L"CreateDefinition", L"pump");
+  EXPECT_HR(shrinkwrap.Put(L"DVRepresentation", L"Ducts"), E_FAIL);
+  ASSERT_OK(shrinkwrap.Put(L"DVRepresentation", L"Half"));
+  EXPECT_EQ(shrinkwrap(L"DVRepresentation").Text(), L"Half");
+}
+
+// Read by the translator of a newer release, the assembly shows what its view shows.
+TEST_F(AssemblyViewsTest, ANewerReleaseAssemblyIsReadAsItsViewShowsIt) {
+  FWxOpenFutureCADSupport::MarkFutureVersion(pump_.Root());
+  const Late definition = Cover()(L"ReferenceComponents")(L"DerivedFutureAssemblyComponents")(
+      L"CreateDefinition", L"pump");
+  ASSERT_OK(definition.Result());
+  EXPECT_EQ(definition(L"Occurrences")(L"Count").Integer(), 2);
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Half"));
+  EXPECT_EQ(definition(L"Occurrences")(L"Count").Integer(), 1);
+  ASSERT_OK(definition.Put(L"PositionalRepresentation", L"Shut"));
+  EXPECT_HR(definition(L"Occurrences")(L"Count").Result(), E_FAIL);
+  ASSERT_OK(definition.Put(L"PositionalRepresentation", L"Open"));
+  EXPECT_EQ(definition(L"Occurrences")(L"Count").Integer(), 1);
+  ASSERT_OK(Cover()(L"ReferenceComponents")(L"DerivedFutureAssemblyComponents")(L"Add", definition)
+                .Result());
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+}
+
+TEST_F(AssemblyViewsTest, PositionalRepresentationsAndLevelsOfDetailAreTheSources) {
+  const Late definition = Definition();
+  struct Case {
+    const wchar_t* member;
+    const wchar_t* name;
+    HRESULT expected;
+    const wchar_t* reads;
+  };
+  const Case cases[] = {
+      {L"PRRepresentation", L"Shut", E_INVALIDARG, L"Master"},
+      {L"PRRepresentation", L"", E_INVALIDARG, L"Master"},
+      {L"PRRepresentation", L"Open", S_OK, L"Open"},
+      {L"PRRepresentation", L"open", E_INVALIDARG, L"Open"},
+      {L"PRRepresentation", L"Master", S_OK, L"Master"},
+      {L"LODRepresentation", L"Heavy", E_INVALIDARG, L"Master"},
+      {L"LODRepresentation", L"", E_INVALIDARG, L"Master"},
+      {L"LODRepresentation", L"Light", S_OK, L"Light"},
+      {L"LODRepresentation", L"Master", S_OK, L"Master"},
+  };
+  for (const Case& test : cases) {
+    EXPECT_HR(definition.Put(test.member, test.name), test.expected) << test.member << test.name;
+    EXPECT_EQ(definition(test.member).Text(), test.reads) << test.member << test.name;
+  }
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Open"));
+  ASSERT_OK(definition.Put(L"LODRepresentation", L"Light"));
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  const Late edited = Components()(L"Item", LONG{1})(L"Definition");
+  EXPECT_EQ(edited(L"PRRepresentation").Text(), L"Open");
+  EXPECT_EQ(edited(L"LODRepresentation").Text(), L"Light");
+}
+
+// The source part has a design view "Bare" and a level of detail "Light".
+class PartViewsTest : public DerivedPartTest {
+ protected:
+  PartViewsTest() {
+    EXPECT_OK(KxSeedDesignView(source_.Root(), L"Bare"));
+    EXPECT_OK(KxSeedLevelOfDetail(source_.Root(), L"Light"));
+  }
+};
+
+TEST_F(PartViewsTest, ADerivedPartNamesOnlyViewsAndLevelsOfTheSource) {
+  const Late definition = Components()(L"CreateUniformScaleDef", L"source");
+  ASSERT_OK(definition.Result());
+  EXPECT_HR(definition.Put(L"DesignViewRepresentation", L"Ducts"), E_FAIL);
+  EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"");
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Bare"));
+  EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"Bare");
+  ASSERT_OK(definition.Put(L"AssociativeDesignView", true));
+  EXPECT_HR(definition.Put(L"LevelOfDetail", L"Heavy"), E_INVALIDARG);
+  ASSERT_OK(definition.Put(L"LevelOfDetail", L"Light"));
+  EXPECT_EQ(definition(L"LevelOfDetail").Text(), L"Light");
+
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(Document()(L"MassProperties")(L"Volume").Number(), 24, kViewTolerance);
+  const Late edited = component(L"Definition");
+  EXPECT_EQ(edited(L"DesignViewRepresentation").Text(), L"Bare");
+  EXPECT_EQ(edited(L"LevelOfDetail").Text(), L"Light");
+  // A null name selects the master view.
+  const CComPtr<DerivedPartDefinition> raw = edited.As<DerivedPartDefinition>();
+  ASSERT_TRUE(raw);
+  ASSERT_OK(raw->put_DesignViewRepresentation(nullptr));
+  EXPECT_EQ(edited(L"DesignViewRepresentation").Text(), L"");
+  // Used up, it answers no interface.
+  ASSERT_OK(component.Put(L"Definition", edited));
+  EXPECT_HR(raw->put_DesignViewRepresentation(CComBSTR(L"Bare")), E_NOINTERFACE);
+}
+
+// A part of two blocks, saved by a newer release, with a view "Small" that hides the first.
+class NewerViewsTest : public DerivedPartTest {
+ protected:
+  NewerViewsTest() {
+    EXPECT_OK(future_->put_FullFileName(CComBSTR(L"future")));
+    EXPECT_OK(Late(future_.Script())(L"AddBlock", 2.0, 3.0, 4.0).Result());
+    EXPECT_OK(Late(future_.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+    FWxOpenFutureCADSupport::MarkFutureVersion(future_.Root());
+    const KxDerivedPartTree tree =
+        KxDerivedPartTree::OfSource(*KxMetaCast<RDxPart>(&future_.Root()));
+    const RDxNodeId first = tree.Folder(KxDerivedFolder::kBodies)->children.front().source;
+    EXPECT_OK(KxSeedDesignView(future_.Root(), L"Small", {first}));
+  }
+  ~NewerViewsTest() override { FWxOpenFutureCADSupport::ForgetAll(); }
+
+  Late Newer() const { return Document()(L"ReferenceComponents")(L"DerivedFuturePartComponents"); }
+
+  const TestDocument future_ = NewPart();
+};
+
+TEST_F(NewerViewsTest, TheFileIsReadAsItsDesignViewShowsIt) {
+  EXPECT_EQ(FWxOpenFutureCADSupport::GetDesignViewRepresentations(L"future"),
+            (std::vector<std::wstring>{L"Master", L"Small"}));
+  EXPECT_TRUE(FWxOpenFutureCADSupport::GetDesignViewRepresentations(L"source").empty());
+  const Late definition = Newer()(L"CreateDefinition", L"future");
+  const Late solids = definition(L"SolidBodyEntities");
+  EXPECT_EQ(solids(L"Count").Integer(), 2);
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Small"));
+  EXPECT_EQ(solids(L"Count").Integer(), 1);
+  ASSERT_OK(Newer()(L"Add", definition).Result());
+  EXPECT_NEAR(Document()(L"MassProperties")(L"Volume").Number(), 1, kViewTolerance);
+
+  // A view or positional representation that the file lacks reads nothing, and adds nothing.
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Ducts"));
+  EXPECT_HR(solids(L"Count").Result(), E_FAIL);
+  EXPECT_HR(Newer()(L"Add", definition).Result(), E_FAIL);
+  ASSERT_OK(definition.Put(L"DesignViewRepresentation", L""));
+  EXPECT_EQ(solids(L"Count").Integer(), 2);
+  EXPECT_EQ(Newer()(L"Count").Integer(), 1);
+}
+
+// An assembly "pump" that places a block, with a second model state "Light", a design view
+// "Half" and a positional representation "Open".
+class ExportViewsTest : public HostTest {
+ protected:
+  ExportViewsTest() {
+    EXPECT_OK(assembly_->put_FullFileName(CComBSTR(L"C:\\work\\pump.iam")));
+    assembly_.Place(block_, 0, 0, 0);
+    EXPECT_OK(States()(L"Add", L"Light").Result());
+    EXPECT_OK(KxSeedDesignView(assembly_.Root(), L"Half"));
+    EXPECT_OK(KxSeedPositionalRepresentation(assembly_.Root(), L"Open", open_));
+  }
+  ~ExportViewsTest() override { RDxForeignFile::ForgetAll(); }
+
+  Late States() const { return Late(assembly_.Script())(L"ModelStates"); }
+  Late Exports() const { return Late(assembly_.Script())(L"PyrelExports"); }
+  ULONG LightId() const {
+    return KxFindAttribute<RDxDeselTable>(&assembly_.Root())
+        ->GetFactoryRow(L"Light")
+        ->GetLODRepID();
+  }
+
+  void SeedExport(ULONG state, ULONG positional) const {
+    assembly_.Edit([&] {
+      auto* exported = assembly_.Fragment().Create<RDxPyrelAssociativeExport>();
+      exported->SetName(L"Export:1");
+      exported->SetOutputFilePath(L"C:\\out\\pump.qbx");
+      exported->SetModelStateId(state);
+      exported->SetDesignView(L"Half");
+      exported->SetPositionalView(positional);
+      exported->ShowInBrowser();
+    });
+  }
+  std::vector<std::wstring> Names() const {
+    const Late definition = Exports()(L"Item", LONG{1})(L"Definition");
+    return {definition(L"ModelStateName").Text(), definition(L"DesignViewName").Text(),
+            definition(L"PositionalName").Text()};
+  }
+
+  const TestDocument block_ = NewPart();
+  const TestDocument assembly_ = NewAssembly();
+  ULONG open_ = 0;
+};
+
+// The export keeps its model state and positional state by id: a renamed one is found under its
+// new name, and a model state that is gone reads as the master.
+TEST_F(ExportViewsTest, AnExportFindsItsStatesByTheirIds) {
+  SeedExport(LightId(), open_);
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Light", L"Half", L"Open"}));
+  ASSERT_OK(States()(L"Item", L"Light").Put(L"Name", L"Lighter"));
+  ASSERT_OK(KxRenamePositionalRepresentation(assembly_.Root(), open_, L"Opened"));
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Lighter", L"Half", L"Opened"}));
+  ASSERT_OK(States()(L"Item", L"Lighter")(L"Delete").Result());
+  EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Master", L"Half", L"Opened"}));
+  // A run again checks the names as they read now.
+  EXPECT_HR(Exports()(L"Item", LONG{1})(L"Update").Result(), E_NOTIMPL);
+}
+
+TEST_F(ExportViewsTest, AnExportNamesOnlyViewsAndPositionalStatesOfTheAssembly) {
+  const Late definition = Exports()(L"CreateDefinition");
+  EXPECT_EQ(definition(L"DesignViewName").Text(), L"Master");
+  EXPECT_EQ(definition(L"PositionalName").Text(), L"Master");
+  const struct {
+    const wchar_t* member;
+    const wchar_t* name;
+    HRESULT expected;
+  } cases[] = {
+      {L"DesignViewName", L"Ducts", E_FAIL},     {L"DesignViewName", L"Half", E_NOTIMPL},
+      {L"PositionalName", L"Shut", E_FAIL},      {L"PositionalName", L"Open", E_NOTIMPL},
+      {L"PositionalName", L"Master", E_NOTIMPL},
+  };
+  for (const auto& test : cases) {
+    ASSERT_OK(definition.Put(test.member, test.name));
+    EXPECT_HR(Exports()(L"Add", definition).Result(), test.expected) << test.member << test.name;
+  }
+}
+
+// A family's factory or member lists no model states, so it has no active one to name.
+TEST_F(ExportViewsTest, AFamilyDocumentGivesNoDefaults) {
+  ASSERT_OK(States()(L"Item", L"Light")(L"Activate").Result());
+  EXPECT_EQ(Exports()(L"CreateDefinition")(L"ModelStateName").Text(), L"Light");
+  KxSeedFamilyFactory(assembly_, {}, {});
+  const Late definition = Exports()(L"CreateDefinition");
+  for (const wchar_t* member : {L"ModelStateName", L"DesignViewName", L"PositionalName"})
+    EXPECT_EQ(definition(member).Text(), L"") << member;
+  // The names given are checked as in any other document.
+  ASSERT_OK(definition.Put(L"ModelStateName", L"Light"));
+  ASSERT_OK(definition.Put(L"DesignViewName", L"Half"));
+  EXPECT_HR(Exports()(L"Add", definition).Result(), E_NOTIMPL);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/node.h"
+#include "tablemodel/model_states.h"
 
 RSE_DEFINE_OBJECT(RDxRepresentationSet);
 
@@ -139,12 +140,7 @@ class DesignViewUtil : public Base {
   }
 
   std::vector<std::wstring> DesignViewNames(const RDxComplexTemplate& root) const override {
-    std::vector<std::wstring> names = {kMasterRepresentationName};
-    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
-      for (const KxDesignView& view : set->DesignViews())
-        names.push_back(view.name);
-    }
-    return names;
+    return NamesOf(root, &RDxRepresentationSet::DesignViews);
   }
 
   bool HasDesignView(const RDxComplexTemplate& root, const std::wstring& name) const override {
@@ -156,12 +152,7 @@ class DesignViewUtil : public Base {
   }
 
   std::vector<std::wstring> PositionalNames(const RDxComplexTemplate& root) const override {
-    std::vector<std::wstring> names = {kMasterRepresentationName};
-    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
-      for (const KxPositionalRepresentation& positional : set->Positionals())
-        names.push_back(positional.name);
-    }
-    return names;
+    return NamesOf(root, &RDxRepresentationSet::Positionals);
   }
 
   HRESULT FindPositional(const RDxComplexTemplate& root, const std::wstring& name,
@@ -193,19 +184,39 @@ class DesignViewUtil : public Base {
     return kMasterRepresentationName;
   }
 
+  // A model state is a level of detail as well, by its name as the document's states name it.
   std::vector<std::wstring> LevelOfDetailNames(const RDxComplexTemplate& root) const override {
     std::vector<std::wstring> names = {kMasterRepresentationName};
+    if (const auto* table = KxFindAttribute<RDxDeselTable>(&root)) {
+      for (const UFKxRepInfo& info : table->RepInfos()) {
+        if (info.Type != 4 && std::ranges::find(names, info.Name) == names.end())
+          names.push_back(info.Name);
+      }
+    }
     if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root))
       names.insert(names.end(), set->LevelsOfDetail().begin(), set->LevelsOfDetail().end());
     return names;
   }
 
   bool HasLevelOfDetail(const RDxComplexTemplate& root, const std::wstring& name) const override {
-    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
-    return IsMaster(name) || (set && set->HasLevelOfDetail(name));
+    const std::vector<std::wstring> names = LevelOfDetailNames(root);
+    return IsMaster(name) || std::ranges::find(names, name) != names.end();
   }
 
  private:
+  // The master's name, then those of the items of a kind.
+  template <class Item>
+  static std::vector<std::wstring> NamesOf(
+      const RDxComplexTemplate& root,
+      const std::vector<Item>& (RDxRepresentationSet::*items)() const) {
+    std::vector<std::wstring> names = {kMasterRepresentationName};
+    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
+      for (const Item& item : (set->*items)())
+        names.push_back(item.name);
+    }
+    return names;
+  }
+
   static const KxDesignView* Find(const RDxComplexTemplate& root, const std::wstring& name) {
     const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
     return set ? set->FindDesignView(name) : nullptr;

@@ -145,9 +145,14 @@ TEST_F(AssemblyViewsTest, PositionalRepresentationsAndLevelsOfDetailAreTheSource
     EXPECT_HR(definition.Put(test.member, test.name), test.expected) << test.member << test.name;
     EXPECT_EQ(definition(test.member).Text(), test.reads) << test.member << test.name;
   }
-  ASSERT_OK(definition.Put(L"PRRepresentation", L"Open"));
-  ASSERT_OK(definition.Put(L"LODRepresentation", L"Light"));
-  ASSERT_OK(Components()(L"Add", definition).Result());
+  // A model state of the source is one of its levels of detail.
+  EXPECT_HR(definition.Put(L"LODRepresentation", L"Cast"), E_INVALIDARG);
+  ASSERT_OK(Late(pump_.Script())(L"ModelStates")(L"Add", L"Cast").Result());
+  ASSERT_OK(Definition().Put(L"LODRepresentation", L"Cast"));
+  const Late fresh = Definition();
+  ASSERT_OK(fresh.Put(L"PRRepresentation", L"Open"));
+  ASSERT_OK(fresh.Put(L"LODRepresentation", L"Light"));
+  ASSERT_OK(Components()(L"Add", fresh).Result());
   const Late edited = Components()(L"Item", LONG{1})(L"Definition");
   EXPECT_EQ(edited(L"PRRepresentation").Text(), L"Open");
   EXPECT_EQ(edited(L"LODRepresentation").Text(), L"Light");

@@ -42,7 +42,8 @@ struct KxPositionalRepresentation {
 };
 
 // The design views, positional representations and levels of detail that a document has beside
-// their masters. Nothing in the reference host makes them: tests seed them by name
+// their masters (and beside its model states, which are levels of detail too). Nothing in the
+// reference host makes them: tests seed them by name
 // (`KxSeedDesignView` and the others below). Names compare exactly.
 class KX_HOST_API RDxRepresentationSet : public RDxAttribute {
   RSE_OBJECT(RDxRepresentationSet, RDxAttribute);
@@ -117,6 +118,8 @@ class IFxDesignViewUtil {
                                  std::wstring& name) const = 0;
   virtual std::wstring ActivePositional(const RDxComplexTemplate& root) const = 0;
 
+  // The names of the levels of detail, the master's first: the document's model states, which
+  // are levels of detail as well, and those seeded.
   virtual std::vector<std::wstring> LevelOfDetailNames(const RDxComplexTemplate& root) const = 0;
   virtual bool HasLevelOfDetail(const RDxComplexTemplate& root, const std::wstring& name) const = 0;
 };

@@ -206,9 +206,9 @@ class DesignViewUtil : public Base {
  private:
   // The master's name, then those of the items of a kind.
   template <class Item>
-  static std::vector<std::wstring> NamesOf(
-      const RDxComplexTemplate& root,
-      const std::vector<Item>& (RDxRepresentationSet::*items)() const) {
+  static std::vector<std::wstring> NamesOf(const RDxComplexTemplate& root,
+                                           const std::vector<Item>& (RDxRepresentationSet::*items)()
+                                               const) {
     std::vector<std::wstring> names = {kMasterRepresentationName};
     if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
       for (const Item& item : (set->*items)())

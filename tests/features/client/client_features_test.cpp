@@ -309,7 +309,15 @@ TEST_F(ClientFeaturesTest, AnnotationFeatureIsShownOnlyWhenVisible) {
   bool shown = true;
   ASSERT_OK(views->IsNodeShown(part_.Root(), {}, *node, L"", shown));
   EXPECT_FALSE(shown);
-  EXPECT_HR(views->IsNodeShown(part_.Root(), {}, *node, L"Master", shown), E_FAIL);
+  EXPECT_HR(views->IsNodeShown(part_.Root(), {}, *node, L"Ducts", shown), E_FAIL);
+  // A view that hides it, and the master by its name.
+  ASSERT_OK(KxSeedDesignView(part_.Root(), L"Bare", {node->GetNodeId()}));
+  ASSERT_OK(note.Put(L"Visibility", LONG{kClientFeatureVisible}));
+  ASSERT_OK(views->IsNodeShown(part_.Root(), {}, *node, L"Master", shown));
+  EXPECT_TRUE(shown);
+  ASSERT_OK(views->IsNodeShown(part_.Root(), {}, *node, L"Bare", shown));
+  EXPECT_FALSE(shown);
+  ASSERT_OK(part_->Undo());
 
   // Another part's service leaves the node alone.
   const TestDocument other = NewPart();

@@ -152,8 +152,17 @@ bool CKxDerivedFutureComponentDefinition::LoadTree(CKxDerivedFutureComponentDefi
   if (!data.translator && !SetUpImportContext(data))
     return false;
   // The file's tree as the view and positional representation show it; an empty name reads the
-  // file's masters, and a name that the file lacks reads nothing.
-  data.root = FWxOpenFutureCADSupport::BuildTree(data.fileName, designView_, positional_);
+  // one that the file shows (its first), and a name that the file lacks reads nothing.
+  const auto named = [&](const std::wstring& name,
+                         std::vector<std::wstring> (*list)(const std::wstring&)) {
+    if (!name.empty())
+      return name;
+    const std::vector<std::wstring> names = list(data.fileName);
+    return names.empty() ? name : names.front();
+  };
+  data.root = FWxOpenFutureCADSupport::BuildTree(
+      data.fileName, named(designView_, &FWxOpenFutureCADSupport::GetDesignViewRepresentations),
+      named(positional_, &FWxOpenFutureCADSupport::GetPositionalRepresentations));
   if (!data.root)
     return false;
   if (const RDxFutureDerivedSynchronizer* synchronizer = Synchronizer())

@@ -258,8 +258,9 @@ HRESULT KxRenamePositionalRepresentation(RDxComplexTemplate& root, ULONG id,
 }
 
 HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name) {
-  const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
-  KX_REQUIRE(IsFreshName(name, set && set->HasLevelOfDetail(name)), E_INVALIDARG);
+  // Nor the name of a model state, which is a level of detail already.
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(root);
+  KX_REQUIRE(views && IsFreshName(name, views->HasLevelOfDetail(root, name)), E_INVALIDARG);
   return Seed(root, [&](RDxRepresentationSet& edited) { edited.AddLevelOfDetail(name); });
 }
 

@@ -45,10 +45,14 @@ TEST_F(AssemblyViewsTest, SeedingRefusesTheMastersAndNamesTaken) {
   EXPECT_HR(KxSeedDesignView(block_.Root(), L"Bare", {0xFFFFFF}), E_INVALIDARG);
   EXPECT_HR(KxSeedPositionalRepresentation(pump_.Root(), L"Open", id), E_INVALIDARG);
   EXPECT_HR(KxSeedLevelOfDetail(pump_.Root(), L"Master"), E_INVALIDARG);
+  ASSERT_OK(Late(pump_.Script())(L"ModelStates")(L"Add", L"Cast").Result());
+  EXPECT_HR(KxSeedLevelOfDetail(pump_.Root(), L"Cast"), E_INVALIDARG);
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(pump_.Root());
   ASSERT_NE(views, nullptr);
   EXPECT_EQ(views->DesignViewNames(pump_.Root()), (std::vector<std::wstring>{L"Master", L"Half"}));
   EXPECT_EQ(views->PositionalNames(block_.Root()), std::vector<std::wstring>{L"Master"});
+  EXPECT_EQ(views->LevelOfDetailNames(pump_.Root()),
+            (std::vector<std::wstring>{L"Master", L"Cast", L"Light"}));
   // A positional representation keeps its id through a new name.
   ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), open_, L"Opened"));
   std::wstring name;
@@ -68,8 +72,8 @@ TEST_F(AssemblyViewsTest, SeedingRefusesTheMastersAndNamesTaken) {
   EXPECT_EQ(id, open_);
 }
 
-// A view leaves out what it hides, but for occurrences whose state a client chose; a name that the
-// source lacks changes nothing.
+// A view leaves out what it hides and takes what it shows; a name that the source lacks changes
+// nothing.
 TEST_F(AssemblyViewsTest, ADerivedAssemblyTakesWhatItsDesignViewShows) {
   const Late definition = Definition();
   const Late occurrences = definition(L"Occurrences");

@@ -74,7 +74,8 @@ class KX_HOST_API RDxRepresentationSet : public RDxAttribute {
 };
 
 // Each is one transaction of the document: E_INVALIDARG for an empty name, the master's name or
-// one that the document has already, and for a hidden node of another document.
+// one that the document has already (for a level of detail, a model state's too), and for a
+// hidden node that the document lacks.
 KX_HOST_API HRESULT KxSeedDesignView(RDxComplexTemplate& root, const std::wstring& name,
                                      std::vector<RDxNodeId> hiddenNodes = {},
                                      std::vector<RDxPassiveOccPath> hiddenOccurrences = {});

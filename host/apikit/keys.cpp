@@ -1,6 +1,7 @@
 #include "apikit/keys.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "apikit/make_object.h"
 #include "apikit/reference_key.h"
@@ -77,6 +78,44 @@ HRESULT MakeKey(const RSeIDed& object, ULONG* size, BYTE** key, KeyKind kind, Kx
     body.WriteBytes(extra);
     return WriteKey(KeyForm::kObject, kind, body.Bytes(), size, key);
   });
+}
+
+// The body of a text's key: the id of its database's root, the type code, the number of
+// characters and the characters, each as 32 bits.
+HRESULT MakeTextKey(RSeDatabase& database, LONG type, std::wstring_view text, ULONG* size,
+                    BYTE** key) {
+  const RSeIDed* root = database.Segment().GetRoot();
+  KX_REQUIRE(root && !database.IsClosed(), E_FAIL);
+  return KxCatchAllocation([&] {
+    UTxByteWriter body;
+    body.Write(root->ObjID());
+    body.Write(static_cast<std::int32_t>(type));
+    body.Write(static_cast<std::uint32_t>(text.size()));
+    for (const wchar_t character : text)
+      body.Write(static_cast<std::uint32_t>(character));
+    return WriteKey(KeyForm::kTextId, KeyKind::kPlain, body.Bytes(), size, key);
+  });
+}
+
+HRESULT ReadTextKey(RSeDatabase& database, KxKeyBytes key, BoundTextKey& bound) {
+  KeyHeader header;
+  KxKeyBytes body;
+  KX_TRY(ReadKey(key, KeyForm::kTextId, header, body));
+  UTxByteReader reader(body);
+  RSeObjID root = 0;
+  std::int32_t type = 0;
+  std::uint32_t length = 0;
+  std::vector<std::uint32_t> characters;
+  KX_REQUIRE(reader.Read(root) && reader.Read(type) && reader.Read(length) &&
+                 reader.ReadList(length, characters) && reader.Rest().empty(),
+             E_INVALIDARG);
+  const RSeIDed* own = database.Segment().GetRoot();
+  KX_REQUIRE(own && database.Find(root) == own, E_FAIL);
+  bound.type = type;
+  bound.text.clear();
+  for (const std::uint32_t character : characters)
+    bound.text.push_back(static_cast<wchar_t>(character));
+  return S_OK;
 }
 
 HRESULT CanBindKeyToObject(RSeDatabase& database, KxKeyBytes key) {

@@ -9,6 +9,11 @@
 
 namespace {
 
+// What a document names by a text alone, while the document is there.
+bool IsTextId(const FBxPathedObject& object) {
+  return !object.IsNull() && object.Object()->FBxStrIDObj() && object.Database();
+}
+
 // A companion knows its automation object and the type under which it is filed.
 class CKxCompanion : public KxHostObject<Companion> {
  public:
@@ -35,7 +40,8 @@ class CompanionService final : public IKxCompanionService {
   HRESULT MakeCompanion(const FBxPathedObject& object, _IKxObjectSupport* owner, ULONG typeCode,
                         IUnknown** companion) override {
     KX_CLEAR_OUT(companion);
-    KX_REQUIRE(owner && object.StoredObject(), E_INVALIDARG);
+    // What a document names by a text alone, as a table names its rows, has one too.
+    KX_REQUIRE(owner && (object.StoredObject() || IsTextId(object)), E_INVALIDARG);
     return KxHandOut(companions_.GetOrCreate(owner, object, owner, typeCode), companion);
   }
 

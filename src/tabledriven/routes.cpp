@@ -34,14 +34,17 @@ HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
   return components->GetComponentObject(feature, request.iid, request.result);
 }
 
-// A row of a qStamp document's table, named by its key.
-HRESULT AnswerWithqStampTableRow(const KxObjectRequest& request) {
+// A row of one of the document's tables, named by its text: a model state's by the state's
+// name, a factory's or a qStamp document's by its key. `Find` is the factory's member that finds
+// it.
+template <HRESULT (CCalvoraPvtFactory::*Find)(const std::wstring&, REFIID, void**)>
+HRESULT AnswerWithRowOfText(const KxObjectRequest& request) {
   const FBxStrIDObject* row = request.pick ? request.pick->FBxStrIDObj() : nullptr;
   KX_REQUIRE(row, E_INVALIDARG);
   RSeDatabase* database = nullptr;
   KX_TRY(request.factory.GetDatabase(database));
   KX_REQUIRE(row->Database() == database, E_INVALIDARG);
-  return request.factory.GetqStampTableRowObject(row->ID(), request.iid, request.result);
+  return (request.factory.*Find)(row->ID(), request.iid, request.result);
 }
 
 HRESULT AnswerWithModelStateTable(const KxObjectRequest& request) {
@@ -61,7 +64,9 @@ constexpr KxRoute kAspects[] = {
 };
 
 constexpr KxRoute kByTextId[] = {
-    {kqStampTableRow, AnswerWithqStampTableRow},
+    {kModelStateTableRow, AnswerWithRowOfText<&CCalvoraPvtFactory::GetModelStateTableRow>},
+    {kqFormTableRow, AnswerWithRowOfText<&CCalvoraPvtFactory::GetqFormTableRowObject>},
+    {kqStampTableRow, AnswerWithRowOfText<&CCalvoraPvtFactory::GetqStampTableRowObject>},
 };
 
 }  // namespace table_routes

@@ -1,7 +1,10 @@
 #include "tabledriven/model_states_test.h"
 
+#include "apikit/object_support.h"
+#include "objpaths/pathed_object.h"
 #include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
+#include "tabledriven/row_keys.h"
 #include "tablemodel/model_states.h"
 
 namespace {
@@ -286,6 +289,45 @@ TEST_F(ModelStatesTest, AnAssemblyHasStatesOfItsOwnAndADrawingNone) {
 
   const TestDocument drawing = NewDrawing();
   EXPECT_HR(Late(drawing.Script())(L"ModelStates").Result(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// A row is named by its state's name: its path and its key hold that text, which finds the row
+// again after edits of the model and their undo, and nothing while no state bears it.
+TEST_F(ModelStatesTest, ARowsKeyIsItsStatesNameAndFindsItAgain) {
+  const Late state = AddLongState();
+  const Late row = Table()(L"Rows")(L"Item", L"Long");
+  FBxPathedObject path;
+  ASSERT_OK(As<_IKxObjectSupport>(row.Object())->GetPathedObject(&path));
+  const FBxStrIDObject* named = path.Object()->FBxStrIDObj();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->ID(), L"Long");
+  EXPECT_EQ(named->Type(), kModelStateTableRowObject);
+  EXPECT_OK(row(L"CompanionObject").Result());
+  const std::vector<BYTE> key = KeyOf(row.Object());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  ASSERT_OK(row(L"Item", LONG{2}).Put(L"Value", L"30 mm"));
+  ASSERT_OK(state(L"Activate").Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  ASSERT_OK(row(L"Item", LONG{1}).Put(L"Value", L"Longer"));
+  EXPECT_FALSE(part_.Bind(key));
+  EXPECT_TRUE(KeyFindsObject(part_, KeyOf(row.Object()), row));
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+  ASSERT_OK(state(L"Delete").Result());
+  EXPECT_FALSE(part_.Bind(key));
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  // The key names a row of its own document only.
+  const TestDocument other = NewPart();
+  EXPECT_FALSE(other.Bind(key));
 }
 
 }  // namespace

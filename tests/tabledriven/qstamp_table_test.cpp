@@ -242,6 +242,7 @@ TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   EXPECT_HR(pathOf(rowsOf(1)(L"Item", L"Large"), pathed), E_FAIL);
   EXPECT_EQ(rowsOf(2)(L"Count").Integer(), 1);
 
+  ASSERT_OK(rowsOf(1)(L"Item", L"Large")(L"Activate").Result());
   ASSERT_OK(Part().Put(L"FullFileName", L"C:\\parts\\Path.qst"));
   const Late rows = rowsOf(2);
   EXPECT_EQ(rows(L"Count").Integer(), 2);
@@ -259,6 +260,13 @@ TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   const TestDocument other = NewPart();
   EXPECT_HR(other.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&found)),
             E_INVALIDARG);
+
+  // The second qStamp's definition tells and chooses the document's active row.
+  const Late definition = Stamps()(L"Item", LONG{2})(L"qStampDefinition");
+  EXPECT_EQ(definition(L"ActiveTableRow")(L"Key").Text(), L"Large");
+  ASSERT_OK(definition.Put(L"ActiveTableRow", rows(L"Item", L"Small")));
+  EXPECT_EQ(Stamps()(L"Item", LONG{1})(L"qStampDefinition")(L"ActiveTableRow")(L"Key").Text(),
+            L"Small");
 
   // What the second qStamp's definition writes is the document's table.
   const Late depth = large(L"Item", L"Depth");

@@ -153,6 +153,28 @@ TEST_F(KeysTest, ACountThatRunsPastTheBlockIsRefused) {
   }
 }
 
+// The key of a text gives the text back, in its own database alone; a count of characters that
+// runs past the block is refused.
+TEST_F(KeysTest, ATextsKeyGivesItsTextBackInItsOwnDatabase) {
+  KxOwnedKey owned;
+  ASSERT_OK(
+      KxRSe::MakeTextKey(part_.Database(), 0x600B500, L"Long", owned.SizeOut(), owned.BytesOut()));
+  const Key whole(owned.Bytes().begin(), owned.Bytes().end());
+  ASSERT_OK(Bind(whole));
+  const FBxStrIDObject* named = bound_.Object()->FBxStrIDObj();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->ID(), L"Long");
+  EXPECT_EQ(named->Type(), 0x600B500);
+
+  Key longer = whole;
+  longer[8 + sizeof(RSeObjID) + sizeof(std::int32_t)] = 0xC0;
+  EXPECT_HR(Bind(longer), E_INVALIDARG);
+  const TestDocument other = NewPart();
+  EXPECT_HR(factory_->BindReferenceKey(static_cast<ULONG>(whole.size()), whole.data(),
+                                       &other.Database(), 0, &bound_),
+            E_FAIL);
+}
+
 TEST_F(KeysTest, AKeyOfAWholeDatabaseNamesNoObject) {
   Key key = MakeKey(RDxFBxObject(block_));
   std::fill_n(key.begin() + 8, 4, 0);

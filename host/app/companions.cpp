@@ -9,9 +9,10 @@
 
 namespace {
 
-// What a document names by a text alone, while the document is there.
-bool IsTextId(const FBxPathedObject& object) {
-  return !object.IsNull() && object.Object()->FBxStrIDObj() && object.Database();
+// What a document names by a text or an id alone, while the document is there.
+bool IsNamedAlone(const FBxPathedObject& object) {
+  return !object.IsNull() && (object.Object()->FBxStrIDObj() || object.Object()->FBxIntIDObj()) &&
+         object.Database();
 }
 
 // A companion knows its automation object and the type under which it is filed.
@@ -40,8 +41,9 @@ class CompanionService final : public IKxCompanionService {
   HRESULT MakeCompanion(const FBxPathedObject& object, _IKxObjectSupport* owner, ULONG typeCode,
                         IUnknown** companion) override {
     KX_CLEAR_OUT(companion);
-    // What a document names by a text alone, as a table names its rows, has one too.
-    KX_REQUIRE(owner && (object.StoredObject() || IsTextId(object)), E_INVALIDARG);
+    // What a document names by a text or an id alone, as a table names its rows and a document
+    // its model states, has one too.
+    KX_REQUIRE(owner && (object.StoredObject() || IsNamedAlone(object)), E_INVALIDARG);
     return KxHandOut(companions_.GetOrCreate(owner, object, owner, typeCode), companion);
   }
 

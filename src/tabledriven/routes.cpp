@@ -17,9 +17,25 @@ HRESULT AnswerWithModelStates(const KxObjectRequest& request) {
   return request.Answer(KxGetModelStates(request.factory));
 }
 
-// A state's object is made by its collection alone, which knows its id.
+// A state's object is made by its collection alone, which knows its id: the state's own object
+// in the model names none.
 HRESULT Refuse(const KxObjectRequest&) {
   return E_FAIL;
+}
+
+// A state named by the id of its representation, as its path and its key name it: only in its
+// own document, and only while the document has that state.
+HRESULT AnswerWithModelStateOfId(const KxObjectRequest& request) {
+  const FBxIntIDObject* state = request.pick ? request.pick->FBxIntIDObj() : nullptr;
+  KX_REQUIRE(state && !request.context, E_INVALIDARG);
+  RSeDatabase* database = nullptr;
+  KX_TRY(request.factory.GetDatabase(database));
+  KX_REQUIRE(state->Database() == database, E_INVALIDARG);
+  const CComPtr<CKxModelStates> states = KxGetModelStates(request.factory);
+  KX_REQUIRE(states && states->GetFactoryRow(state->ID()), E_FAIL);
+  CComPtr<ModelState> object;
+  KX_TRY(states->GetModelStateObject(state->ID(), &object));
+  return request.Answer(object);
 }
 
 // A placed qStamp or punch tool picked as a component.
@@ -58,6 +74,14 @@ constexpr KxRoute kByReference[] = {
     {kModelState, Refuse},
 };
 
+constexpr KxRoute kByNodeId[] = {
+    {kModelState, AnswerWithModelStateOfId},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kModelState, Refuse},
+};
+
 constexpr KxRoute kAspects[] = {
     {kModelStateTable, AnswerWithModelStateTable},
     {kqStampComponent, AnswerWithqStampComponent},
@@ -73,6 +97,8 @@ constexpr KxRoute kByTextId[] = {
 
 const KxAreaRoutes kTableDrivenRoutes = {
     .byReference = table_routes::kByReference,
+    .byNodeId = table_routes::kByNodeId,
+    .identified = table_routes::kIdentified,
     .aspects = table_routes::kAspects,
     .byTextId = table_routes::kByTextId,
 };

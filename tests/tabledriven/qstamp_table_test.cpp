@@ -1,4 +1,6 @@
 #include "apikit/object_support.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
 #include "idl/features/patterns/qstamp.h"
 #include "objpaths/pathed_object.h"
 #include "tabledriven/qstamp_test.h"
@@ -211,6 +213,31 @@ TEST_F(QStampTableTest, AqStampDocumentHandsOutTheRowsOfItsFirstqStamp) {
   ASSERT_OK(scripted.Result());
   EXPECT_FALSE(scripted(L"HasTable").Flag());
   EXPECT_HR(Late(RunningHost().p)(L"RegisterqStampTemplate", L"", L"None").Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows that the document hands out are those of its first feature, which must be a qStamp.
+TEST_F(QStampTableTest, AqStampDocumentWhoseFirstFeatureIsNoqStampHandsOutNoRows) {
+  SeedTemplate(L"table-late.qst");
+  const Late host(host_.p);
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", host(L"Point2d", 0.0, 0.0),
+                         host(L"Point2d", 1.0, 2.0));
+  ASSERT_OK(Part()(L"PartFeatures")(L"ExtrudeFeatures")(
+                L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), L"1 cm",
+                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  ASSERT_OK(Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-late.qst")).Result());
+  ASSERT_OK(Part().Put(L"FullFileName", L"C:\\parts\\Late.qst"));
+  CComPtr<qStampTableRow> row;
+  EXPECT_HR(part_.Factory()->GetqStampTableRowObject(L"Large", KX_IID_AND_OUT(&row)), E_FAIL);
+  EXPECT_FALSE(row);
+  // The qStamp, second in the part, keeps its table and its rows.
+  const Late rows = Stamps()(L"Item", LONG{1})(L"qStampDefinition")(L"qStampTable")(L"Rows");
+  EXPECT_EQ(rows(L"Item", L"Large")(L"Index").Integer(), 2);
 }
 
 }  // namespace

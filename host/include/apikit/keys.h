@@ -49,6 +49,7 @@ enum class KeyForm : std::uint8_t {
   kObject = 1,
   kProxy = 2,
   kqBindDefinition = 4,
+  kIntegerId = 5,
   kTextId = 6,
   kMeshPick = 22,
 };
@@ -112,6 +113,20 @@ KX_HOST_API HRESULT MakeTextKey(RSeDatabase& database, LONG type, std::wstring_v
 // The way back: E_INVALIDARG unless this is the key of a text, E_FAIL for one of another
 // database.
 KX_HOST_API HRESULT ReadTextKey(RSeDatabase& database, KxKeyBytes key, BoundTextKey& bound);
+
+// What the key of an id names: what the database calls by that number, as a document names a
+// model state by the id of its representation.
+struct BoundIntegerKey {
+  LONG type = 0;
+  std::uint32_t id = 0;
+};
+
+// The key of what the database names by an id.
+KX_HOST_API HRESULT MakeIntegerKey(RSeDatabase& database, LONG type, std::uint32_t id, ULONG* size,
+                                   BYTE** key);
+
+// The way back: E_INVALIDARG unless this is the key of an id, E_FAIL for one of another database.
+KX_HOST_API HRESULT ReadIntegerKey(RSeDatabase& database, KxKeyBytes key, BoundIntegerKey& bound);
 
 }  // namespace KxRSe
 

@@ -152,6 +152,13 @@ HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDat
     *result = FBxPathedObject(FBxStrIDObject(*database, std::move(named.text), named.type));
     return S_OK;
   }
+  // What the document names by an id, as a model state by its representation's, is found again.
+  if (KxRSe::KeyForm{key[0]} == KxRSe::KeyForm::kIntegerId) {
+    KxRSe::BoundIntegerKey numbered;
+    KX_TRY(KxRSe::ReadIntegerKey(*database, bytes, numbered));
+    *result = FBxPathedObject(FBxIntIDObject(*database, numbered.id, numbered.type));
+    return S_OK;
+  }
 
   KxRSe::BoundKey bound;
   KX_TRY(KxRSe::BindKeyToObject(*database, bytes, bound));

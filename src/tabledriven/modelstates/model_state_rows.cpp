@@ -103,7 +103,7 @@ HRESULT CKxModelStateTableRow::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
   KX_TRY(ClearKey(size, bytes));
   FBxPathedObject path;
   KX_REQUIRE(SUCCEEDED(GetPathedObject(&path)), E_FAIL);
-  return KxGetRowKey(path, size, bytes);
+  return KxGetNamedKey(path, size, bytes);
 }
 
 HRESULT CKxModelStateTableRow::TransientKeyImpl(ULONG*) {
@@ -112,7 +112,7 @@ HRESULT CKxModelStateTableRow::TransientKeyImpl(ULONG*) {
 
 HRESULT CKxModelStateTableRow::get_CompanionObject(Companion** result) {
   KX_CLEAR_OUT(result);
-  return KxGetRowCompanion(this, Factory(), result);
+  return KxGetNamedCompanion(this, Factory(), result);
 }
 
 HRESULT CKxModelStateTableRow::FindHostRow(IKxTableService& service, const RDxDeselTable& table,

@@ -397,7 +397,7 @@ HRESULT CKxqFormTableRow::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
   KX_TRY(ClearKey(size, bytes));
   FBxPathedObject path;
   KX_REQUIRE(SUCCEEDED(GetPathedObject(&path)), E_FAIL);
-  return KxGetRowKey(path, size, bytes);
+  return KxGetNamedKey(path, size, bytes);
 }
 
 HRESULT CKxqFormTableRow::TransientKeyImpl(ULONG*) {
@@ -566,7 +566,7 @@ HRESULT CKxqFormTableRow::GetRowByText(BSTR text, qFormTableRow** result) {
 
 HRESULT CKxqFormTableRow::get_CompanionObject(Companion** result) {
   KX_CLEAR_OUT(result);
-  return KxGetRowCompanion(this, Factory(), result);
+  return KxGetNamedCompanion(this, Factory(), result);
 }
 
 // CKxqFormTableCell

@@ -808,8 +808,15 @@ HRESULT KxGetFirstStampTable(CCalvoraPvtFactory& factory, CComPtr<CKxqStampTable
   KX_REQUIRE(hub, E_FAIL);
   CComPtr<qStamp> stamp;
   KX_TRY(hub->GetFeatureObject(stamps.front(), nullptr, KX_IID_AND_OUT(&stamp)));
+  KX_REQUIRE(stamp, E_FAIL);
+  return KxGetStampTable(*stamp, table);
+}
+
+HRESULT KxGetStampTable(qStamp& stamp, CComPtr<CKxqStampTable>& table) {
+  table.Release();
   CComPtr<qStampDefinition> definition;
-  KX_TRY(stamp->get_qStampDefinition(&definition));
+  KX_TRY(stamp.get_qStampDefinition(&definition));
+  KX_REQUIRE(definition, E_FAIL);
   CComPtr<qStampTable> shown;
   KX_TRY(definition->get_qStampTable(&shown));
   table = dynamic_cast<CKxqStampTable*>(KxObject::From(shown));

@@ -69,6 +69,8 @@ HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring& name, RE
                                                     void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(DocumentSupport(), E_FAIL);
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(DocumentSupport()->GetRootComponent(&root));
   bool stampDocument = false;
   KX_TRY(KxIsStampDocument(*this, stampDocument));
   KX_REQUIRE(stampDocument, E_FAIL);

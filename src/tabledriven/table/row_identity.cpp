@@ -15,6 +15,7 @@ HRESULT GetNamingDatabase(const CCalvoraPvtFactory* factory, RSeDatabase*& datab
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   UFKxRep* representation = nullptr;
   KX_TRY(factory->DocumentSupport()->GetRepresentation(&representation));
+  KX_REQUIRE(representation, E_FAIL);
   KX_REQUIRE(SUCCEEDED(factory->GetDatabase(database)) && database, E_FAIL);
   return S_OK;
 }
@@ -37,7 +38,8 @@ HRESULT KxGetIdPath(const CCalvoraPvtFactory* factory, std::uint32_t id, LONG ty
   KX_REQUIRE(result, E_INVALIDARG);
   *result = FBxPathedObject();
   RSeDatabase* database = nullptr;
-  KX_TRY(GetNamingDatabase(factory, database));
+  // A state wants its document's representation, whatever keeps the document from telling it.
+  KX_REQUIRE(SUCCEEDED(GetNamingDatabase(factory, database)), E_FAIL);
   *result = FBxPathedObject(FBxIntIDObject(*database, id, type));
   return S_OK;
 }

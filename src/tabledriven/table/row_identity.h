@@ -20,8 +20,8 @@ struct _IKxObjectSupport;
 HRESULT KxGetRowPath(const CCalvoraPvtFactory* factory, const std::wstring& text, LONG type,
                      FBxPathedObject* result);
 
-// The document's integer id of that number, of that type code. E_FAIL without the document; the
-// document's failure to tell its representation is returned.
+// The document's integer id of that number, of that type code. E_FAIL without the document or its
+// representation.
 HRESULT KxGetIdPath(const CCalvoraPvtFactory* factory, std::uint32_t id, LONG type,
                     FBxPathedObject* result);
 

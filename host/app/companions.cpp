@@ -9,6 +9,12 @@
 
 namespace {
 
+// What a document names by a text or an id alone, while the document is there.
+bool IsNamedAlone(const FBxPathedObject& object) {
+  return !object.IsNull() && (object.Object()->FBxStrIDObj() || object.Object()->FBxIntIDObj()) &&
+         object.Database();
+}
+
 // A companion knows its automation object and the type under which it is filed.
 class CKxCompanion : public KxHostObject<Companion> {
  public:
@@ -35,7 +41,9 @@ class CompanionService final : public IKxCompanionService {
   HRESULT MakeCompanion(const FBxPathedObject& object, _IKxObjectSupport* owner, ULONG typeCode,
                         IUnknown** companion) override {
     KX_CLEAR_OUT(companion);
-    KX_REQUIRE(owner && object.StoredObject(), E_INVALIDARG);
+    // What a document names by a text or an id alone, as a table names its rows and a document
+    // its model states, has one too.
+    KX_REQUIRE(owner && (object.StoredObject() || IsNamedAlone(object)), E_INVALIDARG);
     return KxHandOut(companions_.GetOrCreate(owner, object, owner, typeCode), companion);
   }
 

@@ -8,6 +8,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/component.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/parameters/design_unit.h"
@@ -97,6 +98,21 @@ std::optional<UTxGUID> KxStampTemplateOf(const RSeIDed* feature) {
   if (const auto* punch = KxMetaCast<MBRDxPunchToolFeature>(feature))
     return punch->GetStampTemplate();
   return std::nullopt;
+}
+
+std::vector<RDxPlanarSketch*> KxSketchesOfStamp(const RDxFeature& feature) {
+  std::vector<RDxPlanarSketch*> sketches;
+  const auto* punch = KxMetaCast<MBRDxPunchToolFeature>(&feature);
+  const RDxPunchToolTransformMap* map =
+      punch ? punch->GetState(MBRDxPunchToolFeature::kTransformMap) : nullptr;
+  if (!map)
+    return sketches;
+  for (const RDxSketchOccGeom& center : map->GetCenterpoints()) {
+    RDxPlanarSketch* sketch = center.GetPlanarSketch();
+    if (sketch && !sketch->IsDeleted() && std::ranges::find(sketches, sketch) == sketches.end())
+      sketches.push_back(sketch);
+  }
+  return sketches;
 }
 
 std::wstring RDxTemplateUtil::GetSourceName(const RDxFeature* stamp) {

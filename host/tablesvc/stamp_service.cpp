@@ -211,13 +211,17 @@ HRESULT KxStampService::ReplaceStampTemplate(const std::vector<RDxNode*>& nodes,
                                              const UTxGUID& from, Text fileName) {
   const KxqStampTemplate* target = RSeTemplateMgr::FindByFile(std::wstring(fileName));
   KX_REQUIRE(target, E_FAIL);
+  // Punch tools placed from the template are its instances as its stamps are.
   return database_.Transact(kReplaceStamp, [&] {
     for (RDxNode* node : nodes) {
-      auto* stamp = KxMetaCast<RDxqStampFeature>(node);
-      if (stamp && stamp->Database() == &database_ && !stamp->IsDeleted() &&
-          stamp->GetStampTemplate() == from) {
-        stamp->SetStampTemplate(target->guid);
+      if (!node || node->Database() != &database_ || node->IsDeleted() ||
+          KxStampTemplateOf(node) != from) {
+        continue;
       }
+      if (auto* stamp = KxMetaCast<RDxqStampFeature>(node))
+        stamp->SetStampTemplate(target->guid);
+      else if (auto* punch = KxMetaCast<MBRDxPunchToolFeature>(node))
+        punch->SetStampTemplate(target->guid);
     }
   });
 }

@@ -135,6 +135,8 @@ inline constexpr KxCodeRange kMeshPickProxy[] = {{0x5029470, 0x5029670}};
 inline constexpr KxCodeRange kModelStates[] = {0x600B100};
 inline constexpr KxCodeRange kModelState[] = {0x600B200};
 inline constexpr KxCodeRange kModelStateTable[] = {0x600B300};
+inline constexpr KxCodeRange kModelStateTableRow[] = {0x600B500};
+inline constexpr KxCodeRange kqFormTableRow[] = {0x500C200};
 
 // Annotations
 inline constexpr KxCodeRange kModelAnnotations[] = {0x5020B00};

@@ -2,6 +2,8 @@
 // rows of a qStamp document's table.
 
 #include "core/factory/private_factory.h"
+#include "features/hub/part_features.h"
+#include "idl/features/patterns/qstamp.h"
 #include "platform/atl/com_variant.h"
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
@@ -61,16 +63,25 @@ HRESULT CCalvoraPvtFactory::GetFactoryOptions(RSeIDed* table, REFIID iid, void**
   return KxHandOutMade(KxGetFactoryOptions(*this, table), iid, result);
 }
 
-// In a qStamp document alone: the row of its first qStamp's table that the name keys.
+// In a qStamp document alone: the row that the name keys in the table of the part's first
+// feature, which must be a qStamp.
 HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring& name, REFIID iid,
                                                     void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(DocumentSupport(), E_FAIL);
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(DocumentSupport()->GetRootComponent(&root));
   bool stampDocument = false;
   KX_TRY(KxIsStampDocument(*this, stampDocument));
   KX_REQUIRE(stampDocument, E_FAIL);
+  const CComPtr<CKxPartFeatures> features = PerRepresentation<CKxPartFeatures>();
+  KX_REQUIRE(features, E_FAIL);
+  CComPtr<PartFeature> first;
+  KX_TRY(features->get_Item(CComVariant(LONG{1}), &first));
+  const CComQIPtr<qStamp> stamp(first);
+  KX_REQUIRE(stamp, E_FAIL);
   CComPtr<CKxqStampTable> table;
-  KX_TRY(KxGetFirstStampTable(*this, table));
+  KX_TRY(KxGetStampTable(*stamp, table));
   const CComPtr<CKxqStampTableRows> rows = table->GetRows();
   KX_REQUIRE(rows, E_FAIL);
   KxStampTableAccess access;

@@ -17,9 +17,25 @@ HRESULT AnswerWithModelStates(const KxObjectRequest& request) {
   return request.Answer(KxGetModelStates(request.factory));
 }
 
-// A state's object is made by its collection alone, which knows its id.
+// A state's object is made by its collection alone, which knows its id: the state's own object
+// in the model names none.
 HRESULT Refuse(const KxObjectRequest&) {
   return E_FAIL;
+}
+
+// A state named by the id of its representation, as its path and its key name it: only in its
+// own document, and only while the document has that state.
+HRESULT AnswerWithModelStateOfId(const KxObjectRequest& request) {
+  const FBxIntIDObject* state = request.pick ? request.pick->FBxIntIDObj() : nullptr;
+  KX_REQUIRE(state && !request.context, E_INVALIDARG);
+  RSeDatabase* database = nullptr;
+  KX_TRY(request.factory.GetDatabase(database));
+  KX_REQUIRE(state->Database() == database, E_INVALIDARG);
+  const CComPtr<CKxModelStates> states = KxGetModelStates(request.factory);
+  KX_REQUIRE(states && states->GetFactoryRow(state->ID()), E_FAIL);
+  CComPtr<ModelState> object;
+  KX_TRY(states->GetModelStateObject(state->ID(), &object));
+  return request.Answer(object);
 }
 
 // A placed qStamp or punch tool picked as a component.
@@ -34,14 +50,17 @@ HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
   return components->GetComponentObject(feature, request.iid, request.result);
 }
 
-// A row of a qStamp document's table, named by its key.
-HRESULT AnswerWithqStampTableRow(const KxObjectRequest& request) {
+// A row of one of the document's tables, named by its text: a model state's by the state's
+// name, a factory's or a qStamp document's by its key. `Find` is the factory's member that finds
+// it.
+template <HRESULT (CCalvoraPvtFactory::*Find)(const std::wstring&, REFIID, void**)>
+HRESULT AnswerWithRowOfText(const KxObjectRequest& request) {
   const FBxStrIDObject* row = request.pick ? request.pick->FBxStrIDObj() : nullptr;
   KX_REQUIRE(row, E_INVALIDARG);
   RSeDatabase* database = nullptr;
   KX_TRY(request.factory.GetDatabase(database));
   KX_REQUIRE(row->Database() == database, E_INVALIDARG);
-  return request.factory.GetqStampTableRowObject(row->ID(), request.iid, request.result);
+  return (request.factory.*Find)(row->ID(), request.iid, request.result);
 }
 
 HRESULT AnswerWithModelStateTable(const KxObjectRequest& request) {
@@ -55,19 +74,31 @@ constexpr KxRoute kByReference[] = {
     {kModelState, Refuse},
 };
 
+constexpr KxRoute kByNodeId[] = {
+    {kModelState, AnswerWithModelStateOfId},
+};
+
+constexpr KxRoute kIdentified[] = {
+    {kModelState, Refuse},
+};
+
 constexpr KxRoute kAspects[] = {
     {kModelStateTable, AnswerWithModelStateTable},
     {kqStampComponent, AnswerWithqStampComponent},
 };
 
 constexpr KxRoute kByTextId[] = {
-    {kqStampTableRow, AnswerWithqStampTableRow},
+    {kModelStateTableRow, AnswerWithRowOfText<&CCalvoraPvtFactory::GetModelStateTableRow>},
+    {kqFormTableRow, AnswerWithRowOfText<&CCalvoraPvtFactory::GetqFormTableRowObject>},
+    {kqStampTableRow, AnswerWithRowOfText<&CCalvoraPvtFactory::GetqStampTableRowObject>},
 };
 
 }  // namespace table_routes
 
 const KxAreaRoutes kTableDrivenRoutes = {
     .byReference = table_routes::kByReference,
+    .byNodeId = table_routes::kByNodeId,
+    .identified = table_routes::kIdentified,
     .aspects = table_routes::kAspects,
     .byTextId = table_routes::kByTextId,
 };

@@ -179,6 +179,27 @@ TEST_F(InputObjectsTest, CompanionIsFiledUnderTheGivenTypeOrElseTheObjectsOwn) {
   EXPECT_HR(KxGetCompanionObject(direct, &Factory(), 1, &companion), E_UNEXPECTED);
 }
 
+// A text id names one object of its document by its type and its text, letter case included; a
+// collection that holds it twice gives it once.
+TEST_F(InputObjectsTest, TextIdsAreOneObjectByTheirDocumentTypeAndText) {
+  const auto named = [](const TestDocument& document, const wchar_t* text, LONG type = 1) {
+    return FBxPathedObject(FBxStrIDObject(document.Database(), text, type));
+  };
+  EXPECT_TRUE(KxIsSamePathedObject(named(part_, L"Long"), named(part_, L"Long")));
+  EXPECT_FALSE(KxIsSamePathedObject(named(part_, L"Long"), named(part_, L"long")));
+  EXPECT_FALSE(KxIsSamePathedObject(named(part_, L"Long"), named(part_, L"Long", 2)));
+  EXPECT_FALSE(KxIsSamePathedObject(named(part_, L"Long"), named(sub_, L"Long")));
+
+  std::vector<FBxPathedObject> pathed;
+  ASSERT_OK(KxCollectDistinctPathedObjects(
+      CollectionOf({StandInFor(IID_NULL, {}, named(part_, L"Long")),
+                    StandInFor(IID_NULL, {}, named(part_, L"Long")),
+                    StandInFor(IID_NULL, {}, named(part_, L"Short"))}),
+      pathed));
+  ASSERT_EQ(pathed.size(), 2u);
+  EXPECT_EQ(pathed[1].Object()->FBxStrIDObj()->ID(), L"Short");
+}
+
 TEST_F(InputObjectsTest, OnlySomeKindsGiveADirection) {
   FBxPathedObject pathed;
   EXPECT_OK(KxGetDirectionInputPath(StandInFor(kWorkAxisId, sketch_), pathed));

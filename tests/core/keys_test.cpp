@@ -1,3 +1,4 @@
+#include <cstring>
 #include <random>
 
 #include "app/sketch_builder.h"
@@ -151,6 +152,54 @@ TEST_F(KeysTest, ACountThatRunsPastTheBlockIsRefused) {
     key[offset] = 0xC0;
     EXPECT_HR(BindMesh(key), E_INVALIDARG) << offset;
   }
+}
+
+// The key of a text gives the text back, in its own database alone; a count of characters that
+// runs past the block is refused.
+TEST_F(KeysTest, ATextsKeyGivesItsTextBackInItsOwnDatabase) {
+  KxOwnedKey owned;
+  ASSERT_OK(
+      KxRSe::MakeTextKey(part_.Database(), 0x600B500, L"Long", owned.SizeOut(), owned.BytesOut()));
+  const Key whole(owned.Bytes().begin(), owned.Bytes().end());
+  ASSERT_OK(Bind(whole));
+  const FBxStrIDObject* named = bound_.Object()->FBxStrIDObj();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->ID(), L"Long");
+  EXPECT_EQ(named->Type(), 0x600B500);
+
+  Key longer = whole;
+  longer[8 + sizeof(RSeObjID) + sizeof(std::int32_t)] = 0xC0;
+  EXPECT_HR(Bind(longer), E_INVALIDARG);
+  const TestDocument other = NewPart();
+  EXPECT_HR(factory_->BindReferenceKey(static_cast<ULONG>(whole.size()), whole.data(),
+                                       &other.Database(), 0, &bound_),
+            E_FAIL);
+}
+
+// The key of an id gives the id back, in its own database alone; a key cut short or grown long
+// is refused.
+TEST_F(KeysTest, AnIdsKeyGivesItsIdBackInItsOwnDatabase) {
+  KxOwnedKey owned;
+  ASSERT_OK(
+      KxRSe::MakeIntegerKey(part_.Database(), 0x600B200, 7, owned.SizeOut(), owned.BytesOut()));
+  const Key whole(owned.Bytes().begin(), owned.Bytes().end());
+  ASSERT_OK(Bind(whole));
+  const FBxIntIDObject* numbered = bound_.Object()->FBxIntIDObj();
+  ASSERT_TRUE(numbered);
+  EXPECT_EQ(numbered->ID(), 7u);
+  EXPECT_EQ(numbered->Type(), 0x600B200);
+
+  for (const int change : {-4, 4}) {
+    Key resized = whole;
+    resized.resize(whole.size() + change);
+    const auto body = static_cast<std::uint32_t>(resized.size() - 8);
+    std::memcpy(resized.data() + 4, &body, sizeof body);
+    EXPECT_HR(Bind(resized), E_INVALIDARG) << change;
+  }
+  const TestDocument other = NewPart();
+  EXPECT_HR(factory_->BindReferenceKey(static_cast<ULONG>(whole.size()), whole.data(),
+                                       &other.Database(), 0, &bound_),
+            E_FAIL);
 }
 
 TEST_F(KeysTest, AKeyOfAWholeDatabaseNamesNoObject) {

@@ -1,7 +1,11 @@
 #include "tabledriven/model_states_test.h"
 
+#include "apikit/object_support.h"
+#include "apikit/reference_key.h"
+#include "objpaths/pathed_object.h"
 #include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
+#include "tabledriven/row_keys.h"
 #include "tablemodel/model_states.h"
 
 namespace {
@@ -286,6 +290,102 @@ TEST_F(ModelStatesTest, AnAssemblyHasStatesOfItsOwnAndADrawingNone) {
 
   const TestDocument drawing = NewDrawing();
   EXPECT_HR(Late(drawing.Script())(L"ModelStates").Result(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// A row is named by its state's name: its path and its key hold that text, which finds the row
+// again after edits of the model and their undo, and nothing while no state bears it.
+TEST_F(ModelStatesTest, ARowsKeyIsItsStatesNameAndFindsItAgain) {
+  const Late state = AddLongState();
+  const Late row = Table()(L"Rows")(L"Item", L"Long");
+  FBxPathedObject path;
+  ASSERT_OK(As<_IKxObjectSupport>(row.Object())->GetPathedObject(&path));
+  const FBxStrIDObject* named = path.Object()->FBxStrIDObj();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->ID(), L"Long");
+  EXPECT_EQ(named->Type(), kModelStateTableRowObject);
+  EXPECT_OK(row(L"CompanionObject").Result());
+  const std::vector<BYTE> key = KeyOf(row.Object());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  ASSERT_OK(row(L"Item", LONG{2}).Put(L"Value", L"30 mm"));
+  ASSERT_OK(state(L"Activate").Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  ASSERT_OK(row(L"Item", LONG{1}).Put(L"Value", L"Longer"));
+  EXPECT_FALSE(part_.Bind(key));
+  EXPECT_TRUE(KeyFindsObject(part_, KeyOf(row.Object()), row));
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+  ASSERT_OK(state(L"Delete").Result());
+  EXPECT_FALSE(part_.Bind(key));
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  // The key names a row of its own document only.
+  const TestDocument other = NewPart();
+  EXPECT_FALSE(other.Bind(key));
+}
+
+}  // namespace
+
+namespace {
+
+// A state is named by the id of its representation: its path and its key hold that id, which
+// leads back to the state after a rename, an activation and the undo of its deletion, and to
+// nothing while the document has no such state, nor in another document.
+TEST_F(ModelStatesTest, AStatesPathAndKeyAreItsIdAndFindItAgain) {
+  const Late state = AddLongState();
+  UFKxFactoryRow* row = nullptr;
+  ASSERT_OK(part_.Factory()->GetLODRowOfModelState(state.As<IUnknown>(), &row));
+  FBxPathedObject path;
+  ASSERT_OK(As<_IKxObjectSupport>(state.Object())->GetPathedObject(&path));
+  const FBxIntIDObject* numbered = path.Object()->FBxIntIDObj();
+  ASSERT_TRUE(numbered);
+  EXPECT_EQ(numbered->ID(), row->GetLODRepID());
+  EXPECT_NE(numbered->ID(), kMasterRepID);
+  EXPECT_EQ(numbered->Type(), kModelStateObject);
+  CComPtr<ModelState> found;
+  ASSERT_OK(part_.Factory()->GetObjectFromPathedObject(path, KX_IID_AND_OUT(&found)));
+  EXPECT_EQ(CComQIPtr<IUnknown>(found), state.As<IUnknown>());
+  EXPECT_OK(state(L"CompanionObject").Result());
+  EXPECT_EQ(state(L"CompanionObject").Object(), state(L"CompanionObject").Object());
+
+  const Late master = States()(L"Item", LONG{1});
+  const std::vector<BYTE> key = KeyOf(state.Object());
+  EXPECT_TRUE(KeyFindsObject(part_, key, state));
+  EXPECT_TRUE(KeyFindsObject(part_, KeyOf(master.Object()), master));
+  EXPECT_NE(KeyOf(master.Object()), key);
+
+  ASSERT_OK(state.Put(L"Name", L"Longer"));
+  ASSERT_OK(state(L"Activate").Result());
+  EXPECT_EQ(KeyOf(state.Object()), key);
+  EXPECT_TRUE(KeyFindsObject(part_, key, state));
+  ASSERT_OK(Part()(L"Undo").Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(state(L"Name").Text(), L"Long");
+  EXPECT_TRUE(KeyFindsObject(part_, key, state));
+
+  ASSERT_OK(state(L"Delete").Result());
+  EXPECT_FALSE(part_.Bind(key));
+  EXPECT_HR(part_.Factory()->GetObjectFromPathedObject(path, KX_IID_AND_OUT(&found)), E_FAIL);
+  KxOwnedKey none;
+  EXPECT_HR(As<IKxReferenceKey>(state.Object())->get_Key(0, none.SizeOut(), none.BytesOut()),
+            E_FAIL);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, state));
+
+  // The model's own record of a state names none.
+  EXPECT_HR(part_.Factory()->GetObjectFromPathedObject(FBxPathedObject(FBxIDedObject(row)),
+                                                       KX_IID_AND_OUT(&found)),
+            E_FAIL);
+  const TestDocument other = NewPart();
+  EXPECT_FALSE(other.Bind(key));
+  EXPECT_HR(other.Factory()->GetObjectFromPathedObject(path, KX_IID_AND_OUT(&found)), E_INVALIDARG);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include "apikit/object_support.h"
+#include "objpaths/pathed_object.h"
 #include "objstore/representation.h"
 #include "tabledriven/qform_test.h"
+#include "tabledriven/row_keys.h"
 
 namespace {
 
@@ -163,6 +166,36 @@ TEST_F(QFormTest, FactoryOptionsAndTheRowObjectByName) {
   EXPECT_HR(part_.Factory()->GetqFormTableRowObject(L"Bolt-40", IID_IUnknown,
                                                     reinterpret_cast<void**>(&none)),
             E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// A row is named by its key: its path and its reference key hold that text, which finds the row
+// again after edits and their undo, and its companion stands beside it.
+TEST_F(QFormTest, ARowsKeyIsItsOwnKeyAndFindsItAgain) {
+  MakeFactory();
+  const Late row = Rows()(L"Item", LONG{2});
+  FBxPathedObject path;
+  ASSERT_OK(As<_IKxObjectSupport>(row.Object())->GetPathedObject(&path));
+  const FBxStrIDObject* named = path.Object()->FBxStrIDObj();
+  ASSERT_TRUE(named);
+  EXPECT_EQ(named->ID(), L"Bolt-30");
+  EXPECT_EQ(named->Type(), kqFormTableRowObject);
+  EXPECT_OK(row(L"CompanionObject").Result());
+  const std::vector<BYTE> key = KeyOf(row.Object());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  ASSERT_OK(Cell(2, 2).Put(L"Value", L"35 mm"));
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_TRUE(KeyFindsObject(part_, key, row));
+
+  ASSERT_OK(row.Put(L"MemberName", L"Bolt-35"));
+  EXPECT_FALSE(part_.Bind(key));
+  EXPECT_TRUE(KeyFindsObject(part_, KeyOf(row.Object()), row));
+  EXPECT_FALSE(NewPart().Bind(KeyOf(row.Object())));
 }
 
 }  // namespace

@@ -127,7 +127,8 @@ TEST_F(QStampComponentsTest, ADefinitionOfAnotherDocumentIsNotPlaced) {
   const Late own = Components()(L"CreateDefinition", L"components-own.qst");
   ASSERT_OK(own.Result());
 
-  EXPECT_HR(Components()(L"Add", foreign.Object()).Result(), E_FAIL);
+  // Refused as the qStamps refuse it.
+  EXPECT_HR(Components()(L"Add", foreign.Object()).Result(), E_INVALIDARG);
   EXPECT_EQ(Components()(L"Count").Integer(), 0);
   // Both keep their handles.
   EXPECT_OK(foreign(L"HasTable").Result());
@@ -192,6 +193,22 @@ TEST_F(QStampComponentsTest, PunchToolsAreComponentsToo) {
   CComPtr<qStampComponent> picked;
   ASSERT_OK(sheet.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&picked)));
   EXPECT_EQ(Late(picked.p).Object(), component.Object());
+
+  // The punch tool takes its places from the sketch of its centres; a qStamp from none.
+  const Late sketches = component(L"Sketches");
+  ASSERT_OK(sketches.Result());
+  ASSERT_TRUE(sketches.Object());
+  EXPECT_EQ(sketches(L"Count").Integer(), 1);
+  EXPECT_EQ(sketches(L"Item", LONG{1}).As<IUnknown>(), sketch.As<IUnknown>());
+  ASSERT_OK(components(L"Item", LONG{1})(L"Sketches").Result());
+  EXPECT_FALSE(components(L"Item", LONG{1})(L"Sketches").Object());
+
+  // Replacing the template points the punch tool at the other one too; undo points it back.
+  KxSeedqStampTemplate(L"components-vent.qst", L"Vent");
+  ASSERT_OK(component(L"TemplateDescriptor")(L"Replace", L"components-vent.qst").Result());
+  EXPECT_EQ(punch(L"TemplateDescriptor")(L"SourceName").Text(), L"Vent");
+  ASSERT_OK(part(L"Undo").Result());
+  EXPECT_EQ(punch(L"TemplateDescriptor")(L"SourceName").Text(), L"Louver");
 
   ASSERT_OK(part(L"Undo").Result());
   EXPECT_EQ(components(L"Count").Integer(), 1);

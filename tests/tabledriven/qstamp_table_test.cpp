@@ -1,4 +1,6 @@
 #include "apikit/object_support.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
 #include "idl/features/patterns/qstamp.h"
 #include "objpaths/pathed_object.h"
 #include "tabledriven/qstamp_test.h"
@@ -217,6 +219,31 @@ TEST_F(QStampTableTest, AqStampDocumentHandsOutTheRowsOfItsFirstqStamp) {
 
 namespace {
 
+// The rows that the document hands out are those of its first feature, which must be a qStamp.
+TEST_F(QStampTableTest, AqStampDocumentWhoseFirstFeatureIsNoqStampHandsOutNoRows) {
+  SeedTemplate(L"table-late.qst");
+  const Late host(host_.p);
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", host(L"Point2d", 0.0, 0.0),
+                         host(L"Point2d", 1.0, 2.0));
+  ASSERT_OK(Part()(L"PartFeatures")(L"ExtrudeFeatures")(
+                L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), L"1 cm",
+                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  ASSERT_OK(Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-late.qst")).Result());
+  ASSERT_OK(Part().Put(L"FullFileName", L"C:\\parts\\Late.qst"));
+  CComPtr<qStampTableRow> row;
+  EXPECT_HR(part_.Factory()->GetqStampTableRowObject(L"Large", KX_IID_AND_OUT(&row)), E_FAIL);
+  EXPECT_FALSE(row);
+  // The qStamp, second in the part, keeps its table and its rows.
+  const Late rows = Stamps()(L"Item", LONG{1})(L"qStampDefinition")(L"qStampTable")(L"Rows");
+  EXPECT_EQ(rows(L"Item", L"Large")(L"Index").Integer(), 2);
+}
+
+}  // namespace
+
+namespace {
+
 // In a qStamp document the table of a placed qStamp's definition is the document's own, that of
 // its first qStamp, and its rows have paths by their keys, which lead back to them.
 TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
@@ -242,6 +269,7 @@ TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   EXPECT_HR(pathOf(rowsOf(1)(L"Item", L"Large"), pathed), E_FAIL);
   EXPECT_EQ(rowsOf(2)(L"Count").Integer(), 1);
 
+  ASSERT_OK(rowsOf(1)(L"Item", L"Large")(L"Activate").Result());
   ASSERT_OK(Part().Put(L"FullFileName", L"C:\\parts\\Path.qst"));
   const Late rows = rowsOf(2);
   EXPECT_EQ(rows(L"Count").Integer(), 2);
@@ -259,6 +287,13 @@ TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   const TestDocument other = NewPart();
   EXPECT_HR(other.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&found)),
             E_INVALIDARG);
+
+  // The second qStamp's definition tells and chooses the document's active row.
+  const Late definition = Stamps()(L"Item", LONG{2})(L"qStampDefinition");
+  EXPECT_EQ(definition(L"ActiveTableRow")(L"Key").Text(), L"Large");
+  ASSERT_OK(definition.Put(L"ActiveTableRow", rows(L"Item", L"Small")));
+  EXPECT_EQ(Stamps()(L"Item", LONG{1})(L"qStampDefinition")(L"ActiveTableRow")(L"Key").Text(),
+            L"Small");
 
   // What the second qStamp's definition writes is the document's table.
   const Late depth = large(L"Item", L"Depth");

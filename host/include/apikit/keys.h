@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/com.h"
@@ -47,6 +49,8 @@ enum class KeyForm : std::uint8_t {
   kObject = 1,
   kProxy = 2,
   kqBindDefinition = 4,
+  kIntegerId = 5,
+  kTextId = 6,
   kMeshPick = 22,
 };
 
@@ -94,6 +98,35 @@ KX_HOST_API HRESULT CanBindKeyToObject(RSeDatabase& database, KxKeyBytes key);
 
 // As above, with E_FAIL in place of S_FALSE.
 KX_HOST_API HRESULT BindKeyToObject(RSeDatabase& database, KxKeyBytes key, BoundKey& bound);
+
+// What the key of a text names: what the database calls by that text, the kind of it told by
+// its type code, as a table names a row by the row's key.
+struct BoundTextKey {
+  LONG type = 0;
+  std::wstring text;
+};
+
+// The key of what the database names by a text; the text is kept as given.
+KX_HOST_API HRESULT MakeTextKey(RSeDatabase& database, LONG type, std::wstring_view text,
+                                ULONG* size, BYTE** key);
+
+// The way back: E_INVALIDARG unless this is the key of a text, E_FAIL for one of another
+// database.
+KX_HOST_API HRESULT ReadTextKey(RSeDatabase& database, KxKeyBytes key, BoundTextKey& bound);
+
+// What the key of an id names: what the database calls by that number, as a document names a
+// model state by the id of its representation.
+struct BoundIntegerKey {
+  LONG type = 0;
+  std::uint32_t id = 0;
+};
+
+// The key of what the database names by an id.
+KX_HOST_API HRESULT MakeIntegerKey(RSeDatabase& database, LONG type, std::uint32_t id, ULONG* size,
+                                   BYTE** key);
+
+// The way back: E_INVALIDARG unless this is the key of an id, E_FAIL for one of another database.
+KX_HOST_API HRESULT ReadIntegerKey(RSeDatabase& database, KxKeyBytes key, BoundIntegerKey& bound);
 
 }  // namespace KxRSe
 

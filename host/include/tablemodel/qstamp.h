@@ -15,6 +15,7 @@
 #include "tablemodel/family_table.h"
 
 class RDxComponent;
+class RDxPlanarSketch;
 
 // What a user supplies when a stamp is placed, by the code that clients know each kind by.
 enum class KxqStampInputKind : LONG {
@@ -127,6 +128,10 @@ namespace RDxKxUtil {
 // too, in the browser's order.
 KX_HOST_API std::vector<RDxFeature*> GetQStampsOf(const RDxComponent& component);
 }  // namespace RDxKxUtil
+
+// The sketches that a placed stamp or punch tool takes its places from, each once, in the order
+// of its places: those of a punch tool's centres. A stamp of this host takes none.
+KX_HOST_API std::vector<RDxPlanarSketch*> KxSketchesOfStamp(const RDxFeature& feature);
 
 // The template that a placed stamp or punch tool is of; nothing for another node, and for a punch
 // tool placed without one.

@@ -58,6 +58,11 @@ bool IsSameObject(const FBxObject& first, const FBxObject& second) {
   if (first.FBxIDedObj()) {
     return first.FBxIDedObj()->IDedObjectRef() == second.FBxIDedObj()->IDedObjectRef();
   }
+  // A text id names its object as it was given, letter case included.
+  if (first.FBxStrIDObj()) {
+    return first.Database() == second.Database() &&
+           first.FBxStrIDObj()->ID() == second.FBxStrIDObj()->ID();
+  }
   return &first == &second;
 }
 

@@ -1,6 +1,7 @@
 // From a picked object to its key, and back.
 
 #include <cstring>
+#include <utility>
 
 #include "browsetree/entry.h"
 #include "core/factory/private_factory.h"
@@ -142,6 +143,21 @@ HRESULT CCalvoraPvtFactory::BindReferenceKey(ULONG size, const BYTE* key, RSeDat
     const HRESULT bound = BindqBindReferenceKey(size, key, database, result, &match, &candidates);
     KX_TRY(bound);
     return bound == S_OK ? S_OK : E_FAIL;
+  }
+
+  // What the document names by a text, as a table's row by its key, is found by the text again.
+  if (KxRSe::KeyForm{key[0]} == KxRSe::KeyForm::kTextId) {
+    KxRSe::BoundTextKey named;
+    KX_TRY(KxRSe::ReadTextKey(*database, bytes, named));
+    *result = FBxPathedObject(FBxStrIDObject(*database, std::move(named.text), named.type));
+    return S_OK;
+  }
+  // What the document names by an id, as a model state by its representation's, is found again.
+  if (KxRSe::KeyForm{key[0]} == KxRSe::KeyForm::kIntegerId) {
+    KxRSe::BoundIntegerKey numbered;
+    KX_TRY(KxRSe::ReadIntegerKey(*database, bytes, numbered));
+    *result = FBxPathedObject(FBxIntIDObject(*database, numbered.id, numbered.type));
+    return S_OK;
   }
 
   KxRSe::BoundKey bound;

@@ -1,24 +1,24 @@
-#include "core/companion.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/model_states.h"
+#include "tabledriven/table/row_identity.h"
 #include "tablemodel/model_states.h"
 #include "tablesvc/table_service.h"
 
-HRESULT CKxModelState::GetObject(KxObjectHandle* result) {
-  KX_CLEAR_OUT(result);
-  *result = KxObjectHandle(States().GetFactoryRow(id_));
-  return S_OK;
+// A state is named in its document by the id of its representation, which no rename, activation
+// or undo changes.
+HRESULT CKxModelState::GetPathedObject(FBxPathedObject* result) {
+  return KxGetIdPath(Factory(), id_, kModelStateObject, result);
 }
 
-HRESULT CKxModelState::GetPathedObject(FBxPathedObject* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  UFKxFactoryRow* row = States().GetFactoryRow(id_);
-  KX_REQUIRE(row, E_FAIL);
-  *result = FBxPathedObject(FBxIDedObject(row, kModelStateObject));
-  return S_OK;
+HRESULT CKxModelState::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
+  KX_TRY(ClearKey(size, bytes));
+  KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
+  FBxPathedObject path;
+  KX_REQUIRE(SUCCEEDED(GetPathedObject(&path)), E_FAIL);
+  return KxGetNamedKey(path, size, bytes);
 }
 
 HRESULT CKxModelState::TransientKeyImpl(ULONG*) {
@@ -27,7 +27,7 @@ HRESULT CKxModelState::TransientKeyImpl(ULONG*) {
 
 HRESULT CKxModelState::get_CompanionObject(Companion** result) {
   KX_CLEAR_OUT(result);
-  return KxGetCompanionObject(static_cast<ModelState*>(this), Factory(), kModelStateObject, result);
+  return KxGetNamedCompanion(this, Factory(), result);
 }
 
 HRESULT CKxModelState::get_Parent(IDispatch** result) {

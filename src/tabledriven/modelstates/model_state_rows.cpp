@@ -1,13 +1,13 @@
 #include "tabledriven/modelstates/model_state_rows.h"
 
 #include "core/arguments/variants.h"
-#include "core/companion.h"
 #include "core/enumerators/enum_variant.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/model_state_table.h"
 #include "tabledriven/modelstates/model_states.h"
 #include "tabledriven/modelstates/services.h"
+#include "tabledriven/table/row_identity.h"
 #include "tabledriven/table/table_enumeration.h"
 #include "tabledriven/table/table_index.h"
 #include "tablemodel/model_states.h"
@@ -93,10 +93,17 @@ HRESULT CKxModelStateTableRow::GetObject(KxObjectHandle* result) {
 
 HRESULT CKxModelStateTableRow::GetPathedObject(FBxPathedObject* result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  UFKxFactoryRow* row = FactoryRow();
-  KX_REQUIRE(row && !row->GetMemberName().empty(), E_FAIL);
-  *result = FBxPathedObject(FBxIDedObject(row, kModelStateTableRowObject));
-  return S_OK;
+  *result = FBxPathedObject();
+  const UFKxFactoryRow* row = FactoryRow();
+  return KxGetRowPath(Factory(), row ? row->GetMemberName() : std::wstring(),
+                      kModelStateTableRowObject, result);
+}
+
+HRESULT CKxModelStateTableRow::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
+  KX_TRY(ClearKey(size, bytes));
+  FBxPathedObject path;
+  KX_REQUIRE(SUCCEEDED(GetPathedObject(&path)), E_FAIL);
+  return KxGetNamedKey(path, size, bytes);
 }
 
 HRESULT CKxModelStateTableRow::TransientKeyImpl(ULONG*) {
@@ -105,8 +112,7 @@ HRESULT CKxModelStateTableRow::TransientKeyImpl(ULONG*) {
 
 HRESULT CKxModelStateTableRow::get_CompanionObject(Companion** result) {
   KX_CLEAR_OUT(result);
-  return KxGetCompanionObject(static_cast<ModelStateTableRow*>(this), Factory(),
-                              kModelStateTableRowObject, result);
+  return KxGetNamedCompanion(this, Factory(), result);
 }
 
 HRESULT CKxModelStateTableRow::FindHostRow(IKxTableService& service, const RDxDeselTable& table,

@@ -34,7 +34,8 @@ class CKxModelStateTableRows final : public KxAutomation<KxObject, ModelStateTab
   KxCache<ULONG, class CKxModelStateTableRow> rows_;
 };
 
-// The row of one model state, named by the id of its representation.
+// The row of one model state, named by the id of its representation. Its path is the document's
+// text id of the state's name.
 class CKxModelStateTableRow final : public KxAutomation<CKxCalvoraObject, ModelStateTableRow> {
  public:
   CKxModelStateTableRow(CKxModelStateTableRows& rows, ULONG id) : KxAutomation(rows), id_(id) {}
@@ -55,6 +56,8 @@ class CKxModelStateTableRow final : public KxAutomation<CKxCalvoraObject, ModelS
   HRESULT get__NewEnum(IUnknown** result) override;
 
  protected:
+  // The key of the member's name, as the row's path is.
+  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
   HRESULT TransientKeyImpl(ULONG* result) override;
 
  private:

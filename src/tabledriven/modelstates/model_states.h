@@ -68,7 +68,6 @@ class CKxModelState final : public KxAutomation<CKxCalvoraObject, ModelState> {
   LONG TypeCode() const override { return kModelStateObject; }
   ULONG Id() const { return id_; }
 
-  HRESULT GetObject(KxObjectHandle* result) override;
   HRESULT GetPathedObject(FBxPathedObject* result) override;
 
   HRESULT get_CompanionObject(Companion** result) override;
@@ -97,6 +96,7 @@ class CKxModelState final : public KxAutomation<CKxCalvoraObject, ModelState> {
   HRESULT put_StateSetting(LONG value) override;
 
  protected:
+  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
   HRESULT TransientKeyImpl(ULONG* result) override;
 
  private:

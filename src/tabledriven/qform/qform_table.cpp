@@ -3,7 +3,6 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
-#include "core/companion.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "objpaths/pathed_object.h"
@@ -11,6 +10,7 @@
 #include "platform/text.h"
 #include "tabledriven/modelstates/services.h"
 #include "tabledriven/qform/qform_factory.h"
+#include "tabledriven/table/row_identity.h"
 #include "tabledriven/table/table_enumeration.h"
 #include "tabledriven/table/table_index.h"
 #include "tablemodel/family_table.h"
@@ -390,11 +390,14 @@ HRESULT CKxqFormTableRow::GetObject(KxObjectHandle* result) {
 }
 
 HRESULT CKxqFormTableRow::GetPathedObject(FBxPathedObject* result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  UFKxFamilyRow* row = FamilyRow();
-  KX_REQUIRE(row, E_FAIL);
-  *result = FBxPathedObject(FBxIDedObject(row, kqFormTableRowObject));
-  return S_OK;
+  return KxGetRowPath(Factory(), key_, kqFormTableRowObject, result);
+}
+
+HRESULT CKxqFormTableRow::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
+  KX_TRY(ClearKey(size, bytes));
+  FBxPathedObject path;
+  KX_REQUIRE(SUCCEEDED(GetPathedObject(&path)), E_FAIL);
+  return KxGetNamedKey(path, size, bytes);
 }
 
 HRESULT CKxqFormTableRow::TransientKeyImpl(ULONG*) {
@@ -563,8 +566,7 @@ HRESULT CKxqFormTableRow::GetRowByText(BSTR text, qFormTableRow** result) {
 
 HRESULT CKxqFormTableRow::get_CompanionObject(Companion** result) {
   KX_CLEAR_OUT(result);
-  return KxGetCompanionObject(static_cast<qFormTableRow*>(this), Factory(), kqFormTableRowObject,
-                              result);
+  return KxGetNamedCompanion(this, Factory(), result);
 }
 
 // CKxqFormTableCell

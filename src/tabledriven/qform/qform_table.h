@@ -119,7 +119,7 @@ class CKxqFormTableRows final : public KxAutomation<XObjectSupport, qFormTableRo
   KxCache<std::wstring, CKxqFormTableRow> rows_;
 };
 
-// The row of one member, named by its key.
+// The row of one member, named by its key. Its path is the document's text id of the key.
 class CKxqFormTableRow final : public KxAutomation<CKxCalvoraObject, qFormTableRow> {
  public:
   CKxqFormTableRow(CKxqFormTableRows& rows, std::wstring key)
@@ -151,6 +151,8 @@ class CKxqFormTableRow final : public KxAutomation<CKxCalvoraObject, qFormTableR
   HRESULT get_CompanionObject(Companion** result) override;
 
  protected:
+  // The key of the row's key, as the row's path is.
+  HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
   HRESULT TransientKeyImpl(ULONG* result) override;
   HRESULT RevisionIdImpl(GUID* result) override;
 

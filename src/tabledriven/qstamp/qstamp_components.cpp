@@ -10,6 +10,7 @@
 #include "core/model/kinds.h"
 #include "dsgmodel/component.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/qstamp/qstamp_feature.h"
 #include "features/patterns/reference/reference_feature.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
@@ -153,13 +154,9 @@ HRESULT CKxqStampComponentBase::get_TemplateDescriptor(qStampTemplateDescriptor*
   return KxGetqStampTemplateDescriptor(Factory(), *stamp, KX_IID_AND_OUT(result));
 }
 
-// A qStamp of this host consumes no sketch.
+// A component is seen in its own part alone.
 HRESULT CKxqStampComponentBase::get_Sketches(SketchesEnumerator** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
-  *result = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  KX_REQUIRE(NodeAs<RDxFeature>(), E_FAIL);
-  return S_OK;
+  return KxGetStampSketches(Factory(), NodeAs<RDxFeature>(), nullptr, result);
 }
 
 // The collection.
@@ -203,8 +200,9 @@ HRESULT CKxqStampComponents::Add(qStampDefinition* definition, qStampComponent**
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(Factory(), service));
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
+  KX_REQUIRE(made, E_FAIL);
   // A handle is numbered by its own document's service, where this part's could bear the same.
-  KX_REQUIRE(made && made->Factory() == Factory(), E_FAIL);
+  KX_REQUIRE(made->Factory() == Factory(), E_INVALIDARG);
   const ULONGLONG handle = made->GetDefinitionHandle();
   KX_REQUIRE(handle, E_FAIL);
   RSeIDed* placed = nullptr;

@@ -158,10 +158,14 @@ HRESULT CKxqStampDefinition::get_ActiveTableRow(qStampTableRow** result) {
   ULONGLONG handle = 0;
   IKxTableService* service = nullptr;
   KX_TRY(GetHandleAndService(handle, service));
-  LONG number = -1;
-  KX_TRY(service->GetStampActiveRow(handle, number));
   const CComPtr<CKxqStampTable> made = table_.GetOrCreate(*this);
   KX_REQUIRE(made, E_FAIL);
+  // The row is one of the table that the definition shows, which in a qStamp document is the
+  // document's own.
+  KxStampTableAccess access;
+  KX_TRY(made->Locate(access));
+  LONG number = -1;
+  KX_TRY(access.service->GetStampActiveRow(access.handle, number));
   const CComPtr<CKxqStampTableRows> rows = made->GetRows();
   KX_REQUIRE(rows, E_FAIL);
   CComPtr<CKxqStampTableRow> row;
@@ -183,5 +187,9 @@ HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
   IKxTableService* service = nullptr;
   KX_TRY(GetHandleAndService(handle, service));
   KX_REQUIRE(number >= 0, E_INVALIDARG);
-  return service->SetStampActiveRow(handle, static_cast<ULONG>(number));
+  const CComPtr<CKxqStampTable> made = table_.GetOrCreate(*this);
+  KX_REQUIRE(made, E_FAIL);
+  KxStampTableAccess access;
+  KX_TRY(made->Locate(access));
+  return access.service->SetStampActiveRow(access.handle, static_cast<ULONG>(number));
 }

@@ -16,6 +16,7 @@
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
 #include "tabledriven/qstamp/qstamp_definition.h"
+#include "tabledriven/table/row_identity.h"
 #include "tabledriven/table/table_index.h"
 #include "tablemodel/qstamp.h"
 #include "tablesvc/table_service.h"
@@ -578,12 +579,7 @@ HRESULT CKxqStampTableRow::GetPathedObject(FBxPathedObject* result) {
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));
   KX_REQUIRE(access.inDocument, E_FAIL);
-  UFKxRep* representation = nullptr;
-  KX_TRY(factory->DocumentSupport()->GetRepresentation(&representation));
-  RSeDatabase* database = nullptr;
-  KX_TRY(factory->GetDatabase(database));
-  *result = FBxPathedObject(FBxStrIDObject(*database, key_, kqStampTableRowObject));
-  return S_OK;
+  return KxGetRowPath(factory, key_, kqStampTableRowObject, result);
 }
 
 HRESULT CKxqStampTableRow::get_Parent(qStampTable** result) {
@@ -812,8 +808,15 @@ HRESULT KxGetFirstStampTable(CCalvoraPvtFactory& factory, CComPtr<CKxqStampTable
   KX_REQUIRE(hub, E_FAIL);
   CComPtr<qStamp> stamp;
   KX_TRY(hub->GetFeatureObject(stamps.front(), nullptr, KX_IID_AND_OUT(&stamp)));
+  KX_REQUIRE(stamp, E_FAIL);
+  return KxGetStampTable(*stamp, table);
+}
+
+HRESULT KxGetStampTable(qStamp& stamp, CComPtr<CKxqStampTable>& table) {
+  table.Release();
   CComPtr<qStampDefinition> definition;
-  KX_TRY(stamp->get_qStampDefinition(&definition));
+  KX_TRY(stamp.get_qStampDefinition(&definition));
+  KX_REQUIRE(definition, E_FAIL);
   CComPtr<qStampTable> shown;
   KX_TRY(definition->get_qStampTable(&shown));
   table = dynamic_cast<CKxqStampTable*>(KxObject::From(shown));

@@ -18,6 +18,7 @@ class CKxqStampTableColumn;
 class CKxqStampTableColumns;
 class CKxqStampTableRow;
 class CKxqStampTableRows;
+struct qStamp;
 class IKxTableService;
 struct KxFamilySettings;
 struct KxqStampGrid;
@@ -237,6 +238,10 @@ class CKxqStampTableCell final : public KxAutomation<XObjectSupport, qStampTable
 // E_OUTOFMEMORY when the name cannot be read for want of memory; a document that tells no name is
 // none.
 HRESULT KxIsStampDocument(CCalvoraPvtFactory& factory, bool& stampDocument);
+
+// The table of the definition of a placed qStamp: E_FAIL without a table; the definition's
+// failures are returned.
+HRESULT KxGetStampTable(qStamp& stamp, CComPtr<CKxqStampTable>& table);
 
 // The table of the definition of the first qStamp of the factory's part: E_FAIL without a qStamp
 // or a table.

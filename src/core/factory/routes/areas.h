@@ -8,7 +8,7 @@
 // file of its own folder; `areas.cpp` lists the areas in the order that their rows are tried.
 struct KxAreaRoutes {
   std::span<const KxRoute> byReference = {};    // A model object, by its type code.
-  std::span<const KxRoute> byNodeId = {};       // A work feature that a pick names by its id.
+  std::span<const KxRoute> byNodeId = {};       // What a pick names by an integer id.
   std::span<const KxRoute> identified = {};     // An identified object, by the type of the pick.
   std::span<const KxRoute> aspects = {};        // An aspect of a design-model object, by the pick.
   std::span<const KxRoute> pickedObjects = {};  // What only a pick can name, by its own type code.

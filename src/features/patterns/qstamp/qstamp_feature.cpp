@@ -1,8 +1,10 @@
 #include "features/patterns/qstamp/qstamp_feature.h"
 
 #include <string>
+#include <vector>
 
 #include "components/hub/reference_components.h"
+#include "core/enumerators/sketches_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/component.h"
 #include "platform/atl/com_bstr.h"
@@ -33,13 +35,25 @@ HRESULT CKxqStamp::get_TemplateDescriptor(qStampTemplateDescriptor** result) {
                                        KX_IID_AND_OUT(result));
 }
 
-// A qStamp of this host consumes no sketch.
 HRESULT CKxqStamp::get_Sketches(SketchesEnumerator** result) {
+  return KxGetStampSketches(Factory(), NodeAs<RDxFeature>(), Occurrence(), result);
+}
+
+HRESULT KxGetStampSketches(CCalvoraPvtFactory* factory, const RDxFeature* feature,
+                           IKxComponentOccurrence* occurrence, SketchesEnumerator** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(Factory(), E_FAIL);
-  KX_REQUIRE(NodeAs<RDxFeature>(), E_FAIL);
-  return S_OK;
+  KX_REQUIRE(factory && feature, E_FAIL);
+  const std::vector<RDxPlanarSketch*> sketches = KxSketchesOfStamp(*feature);
+  if (sketches.empty())
+    return S_OK;
+  KxObjectList objects;
+  for (RDxPlanarSketch* sketch : sketches) {
+    CComPtr<IUnknown> object;
+    KX_TRY(factory->GetObjectFromRefInContext(sketch, occurrence, KX_IID_AND_OUT(&object)));
+    objects.push_back(object);
+  }
+  return KxMakeSketchesEnumerator(objects, result);
 }
 
 HRESULT KxCollectQStampFeatures(CCalvoraPvtFactory& factory, RDxNodes& features) {

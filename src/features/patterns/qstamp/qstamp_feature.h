@@ -50,3 +50,8 @@ class CKxqStamps final : public KxFeatureList<KxAutomation<XObjectSupport, qStam
 
 // The qStamps placed in the factory's part, in the browser's order: E_FAIL without a part.
 HRESULT KxCollectQStampFeatures(CCalvoraPvtFactory& factory, RDxNodes& features);
+
+// The sketches that a placed qStamp or punch tool takes its places from, seen through the
+// occurrence if one is given; S_OK and null for none.
+HRESULT KxGetStampSketches(CCalvoraPvtFactory* factory, const RDxFeature* feature,
+                           IKxComponentOccurrence* occurrence, SketchesEnumerator** result);

@@ -210,7 +210,7 @@ HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
   return S_OK;
 }
 
-void KxDerivation::ReapplyRemovalBySize(KxAssemblyDerivationNode& node) {
+void KxDerivation::RollBackRemovalBySize(KxAssemblyDerivationNode& node) {
   KxDerivedAssemblyTree& tree = node.tree;
   for (const auto& [path, state] : tree.removedBySize) {
     if (KxDerivedOccurrence* occurrence = tree.bodies.Find(path)) {
@@ -218,6 +218,11 @@ void KxDerivation::ReapplyRemovalBySize(KxAssemblyDerivationNode& node) {
     }
   }
   tree.removedBySize.clear();
+}
+
+void KxDerivation::ReapplyRemovalBySize(KxAssemblyDerivationNode& node) {
+  RollBackRemovalBySize(node);
+  KxDerivedAssemblyTree& tree = node.tree;
   const RDxAssembly* source = node.source;
   if (!source || !tree.partSizeByDiagonal || !(tree.boxDiagonal > 0)) {
     return;

@@ -318,9 +318,12 @@ HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
   const RDxAssembly& source = *node.source;
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
   KX_REQUIRE(views && views->HasDesignView(source, view), E_FAIL);
+  // What was left out for its size is judged again on the states that the view gives.
+  KxDerivation::RollBackRemovalBySize(node);
+  KxDerivedAssemblyTree& tree = node.tree;
   // The view decides what is taken, except where a client chose a state by hand: what it hides
   // is left out, what it shows taken.
-  node.tree.bodies.ForEach([&](KxDerivedOccurrence& occurrence) {
+  tree.bodies.ForEach([&](KxDerivedOccurrence& occurrence) {
     bool shown = true;
     if (!occurrence.children.empty() || occurrence.keepState ||
         FAILED(views->IsOccurrenceShown(source, view, occurrence.path, shown))) {
@@ -329,7 +332,8 @@ HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
     occurrence.SetState(shown ? KxDerivedOccurrenceState::kIncluded
                               : KxDerivedOccurrenceState::kExcluded);
   });
-  node.tree.designView = view;
+  KxDerivation::ReapplyRemovalBySize(node);
+  tree.designView = view;
   return S_OK;
 }
 

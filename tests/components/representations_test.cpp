@@ -108,6 +108,34 @@ TEST_F(AssemblyViewsTest, ADerivedAssemblyTakesWhatItsDesignViewShows) {
   EXPECT_EQ(shrinkwrap(L"DVRepresentation").Text(), L"Half");
 }
 
+// A shrinkwrap's new view follows what its lists chose and leaves out what is too small; from then
+// on the view decides, so the lists are read back empty.
+TEST_F(AssemblyViewsTest, AShrinkwrapsViewKeepsWhatTheListsAndTheSizeLeftOut) {
+  const TestDocument pin = NewPart();
+  ASSERT_OK(Late(pin.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  pump_.Place(pin, 20, 0, 0);
+  const Late shrinkwrap = Shrinkwraps()(L"CreateDefinition", L"pump");
+  ASSERT_OK(shrinkwrap.Put(L"BoundingBoxDiagonal", 2.0));
+  ASSERT_OK(shrinkwrap.Put(L"PartSizeByDiagonal", true));
+  ASSERT_OK(shrinkwrap.Put(L"ExcludedComponents", Collection({first_})));
+  EXPECT_HR(shrinkwrap.Put(L"DVRepresentation", L"Ducts"), E_FAIL);
+  EXPECT_EQ(shrinkwrap(L"ExcludedComponents")(L"Count").Integer(), 1);
+  ASSERT_OK(shrinkwrap.Put(L"DVRepresentation", L"Master"));
+  EXPECT_EQ(shrinkwrap(L"ExcludedComponents")(L"Count").Integer(), 0);
+  ASSERT_OK(Shrinkwraps()(L"Add", shrinkwrap).Result());
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 11, kViewTolerance);
+
+  // The master view by any spelling, while the view is associative, is refused.
+  const Late associative = Shrinkwraps()(L"CreateDefinition", L"pump");
+  ASSERT_OK(associative.Put(L"DVRepresentation", L"Half"));
+  ASSERT_OK(associative.Put(L"DVAssociative", true));
+  EXPECT_HR(associative.Put(L"DVRepresentation", L"Master"), E_FAIL);
+  EXPECT_HR(associative.Put(L"DVRepresentation", L""), E_FAIL);
+  EXPECT_EQ(associative(L"DVRepresentation").Text(), L"Half");
+  EXPECT_TRUE(associative(L"DVAssociative").Flag());
+}
+
 // Read by the translator of a newer release, the assembly shows what its view shows.
 TEST_F(AssemblyViewsTest, ANewerReleaseAssemblyIsReadAsItsViewShowsIt) {
   FWxOpenFutureCADSupport::MarkFutureVersion(pump_.Root());

@@ -150,8 +150,9 @@ KX_HOST_API HRESULT OpenFutureAssemblySource(RDxPart& target, const std::wstring
 // A node over the tree that a derived assembly keeps; E_FAIL while its source is not open.
 KX_HOST_API HRESULT NodeOf(RDxDerivedAssembly& derived,
                            std::unique_ptr<KxAssemblyDerivationNode>& node);
-// Gives back the states that the removal by size took, and removes by size again where the tree
-// asks for it.
+// Gives back the states that the removal by size took.
+KX_HOST_API void RollBackRemovalBySize(KxAssemblyDerivationNode& node);
+// Gives them back, and removes by size again where the tree asks for it.
 KX_HOST_API void ReapplyRemovalBySize(KxAssemblyDerivationNode& node);
 
 }  // namespace KxDerivation

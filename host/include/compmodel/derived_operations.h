@@ -64,8 +64,8 @@ class IKxDerivedComponentOperations {
   // Shows the source's design view in the tree of a derived assembly or shrinkwrap still to be
   // applied, the empty name for the master view; the tree alone changes: the occurrences that
   // the view hides are left out and those it shows taken, but for those whose state a client
-  // chose. E_FAIL for a tree that derives into another part, from a source that is no longer
-  // open, or a view that the source lacks.
+  // chose; those too small for the tree's limit stay out. E_FAIL for a tree that derives into
+  // another part, from a source that is no longer open, or a view that the source lacks.
   virtual HRESULT ApplyAssemblyDesignView(RDxPart& part, KxAssemblyDerivationNode& node,
                                           const std::wstring& view) = 0;
   // A new derived assembly of a newer-release assembly, taking what the import's states include;

@@ -42,13 +42,22 @@ HRESULT CKxShrinkwrapDefinitionCore::get_Type(LONG* type) {
   return KxGetValue(TypeCode(), type);
 }
 
+// The master view, by its name or the empty one, cannot be followed. Once the view is applied it
+// decides, so the occurrences no longer keep the states that the lists gave them.
 HRESULT CKxShrinkwrapDefinitionCore::put_DVRepresentation(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
   KX_REQUIRE(name, E_INVALIDARG);
   KX_REQUIRE(IsCurrent(), E_FAIL);
-  KX_REQUIRE(!(std::wstring(name) == kMaster && Node()->tree.associativeDesignView), E_FAIL);
+  const bool master = !*name || std::wstring(name) == kMaster;
+  KX_REQUIRE(!(master && Node()->tree.associativeDesignView), E_FAIL);
   KX_TRY(SetDesignView(name));
+  ForgetKeptStates();
   return S_OK;
+}
+
+void CKxShrinkwrapDefinitionCore::ForgetKeptStates() {
+  Node()->tree.bodies.ForEach(
+      [](KxDerivedOccurrence& occurrence) { occurrence.keepState = false; });
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_DVAssociative(VARIANT_BOOL* associative) {
@@ -63,8 +72,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_DVAssociative(VARIANT_BOOL* associative
 HRESULT CKxShrinkwrapDefinitionCore::put_DVAssociative(VARIANT_BOOL associative) {
   KX_TRY(SetAssociativeDesignView(associative, E_INVALIDARG));
   if (associative != VARIANT_FALSE)
-    Node()->tree.bodies.ForEach(
-        [](KxDerivedOccurrence& occurrence) { occurrence.keepState = false; });
+    ForgetKeptStates();
   return S_OK;
 }
 

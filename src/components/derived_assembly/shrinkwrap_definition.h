@@ -83,6 +83,8 @@ class CKxShrinkwrapDefinitionCore : public CKxDerivedAssemblyDefinitionBase {
   HRESULT PathsOf(ObjectCollection* occurrences, std::vector<RDxPassiveOccPath>& paths);
   HRESULT ListComponents(bool included, ObjectCollection** result);
   void ReapplyRemovalBySize();
+  // Lets the design view decide the state of every occurrence, whatever the lists chose.
+  void ForgetKeptStates();
 
   CComPtr<ShrinkwrapComponent> component_;
 };

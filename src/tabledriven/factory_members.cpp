@@ -27,8 +27,9 @@ HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring& name, REFI
   KX_REQUIRE(table, E_FAIL);
   CComPtr<ModelStateTableRows> rows;
   KX_TRY(table->get_Rows(&rows));
+  // A name that no row bears, the empty one included, is told as a missing row.
   CComPtr<ModelStateTableRow> row;
-  KX_TRY(rows->get_Item(CComVariant(name.c_str()), &row));
+  KX_REQUIRE(SUCCEEDED(rows->get_Item(CComVariant(name.c_str()), &row)) && row, E_FAIL);
   return KxHandOut(row, iid, result);
 }
 

@@ -95,6 +95,12 @@ TEST_F(FactoryOptionsTest, TheFactoryLeadsBetweenStatesAndTheirRows) {
   CComPtr<ModelStateTableRow> tableRow;
   ASSERT_OK(part_.Factory()->GetModelStateTableRow(L"Long", KX_IID_AND_OUT(&tableRow)));
   EXPECT_EQ(CComQIPtr<IDispatch>(tableRow), Table()(L"Rows")(L"Item", LONG{2}).Object());
+  // A name that no row bears is a missing row, whatever the rows answer for it.
+  for (const wchar_t* name : {L"Short", L""}) {
+    CComPtr<ModelStateTableRow> none;
+    EXPECT_HR(part_.Factory()->GetModelStateTableRow(name, KX_IID_AND_OUT(&none)), E_FAIL) << name;
+    EXPECT_FALSE(none);
+  }
 }
 
 }  // namespace

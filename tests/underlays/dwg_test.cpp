@@ -457,6 +457,14 @@ TEST_F(DwgTest, ADrawingStandsOnFacesSketchesAndTheirPointsAndFollowsThem) {
       script(L"CreateGeometryIntent", circle, Late(Transient<Point>(ZmGePoint3d(9, 9, 9)).p));
   EXPECT_HR(live.Put(L"Origin", offCircle), E_INVALIDARG);
   EXPECT_EQ(live(L"Origin")(L"Type").Integer(), kFaceObject);
+
+  // A definition not yet added stands the new drawing the same way.
+  const Late definition = Components()(L"CreateDefinition", L"plan.dwg");
+  ASSERT_OK(definition(L"SetBasePlaneAndOrigin", top, vertex).Result());
+  const Late second = Components()(L"Add", definition);
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(second(L"Definition")(L"BasePlane")(L"Type").Integer(), kFaceObject);
+  EXPECT_THAT(PointOf(second(L"OriginPoint")(L"Point")), IsPoint(corner().x, corner().y, 5));
 }
 
 }  // namespace

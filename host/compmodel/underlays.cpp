@@ -5,6 +5,7 @@
 #include "dwgsvc/geom_object.h"
 #include "geomlib/plane.h"
 #include "paramcore/fragment.h"
+#include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxDwgUnderlayGenerator);
 RSE_DEFINE_OBJECT(RDxMeshFeature);
@@ -27,25 +28,42 @@ RDxPoint3* RDxDwgUnderlayGenerator::GetOriginPoint() const {
   return originPoint_->get();
 }
 
+RDxReal* RDxDwgUnderlayGenerator::GetRotationParameter() const {
+  return rotation_->get();
+}
+
+double RDxDwgUnderlayGenerator::GetRotation() const {
+  const RDxReal* rotation = GetRotationParameter();
+  return rotation ? rotation->GetValue() : 0;
+}
+
 void RDxDwgUnderlayGenerator::SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint,
-                                                 double rotation, std::wstring rotationText) {
+                                                 RDxReal* rotation) {
   RemoveDependency(GetBasePlane());
   RemoveDependency(GetOriginPoint());
+  RemoveDependency(GetRotationParameter());
   basePlane_.Set(basePlane);
   originPoint_.Set(originPoint);
   rotation_.Set(rotation);
-  rotationText_.Set(std::move(rotationText));
   AddDependency(basePlane);
   AddDependency(originPoint);
+  AddDependency(rotation);
   Touch();
 }
 
 // The drawing's frame: on the base plane, at the origin point seen on it, its X axis turned from
-// the plane's by the rotation.
+// the plane's by the rotation. Without a base plane the origin point alone moves the drawing,
+// which keeps its axes.
 HRESULT RDxDwgUnderlayGenerator::Compute() {
   const RDxPlane* basePlane = GetBasePlane();
-  if (!basePlane)
+  if (!basePlane) {
+    if (const RDxPoint3* origin = GetOriginPoint()) {
+      ZmGeMatrix3d moved = GetTransform();
+      moved.setOrigin(origin->GetPoint());
+      SetTransform(moved);
+    }
     return S_OK;
+  }
   const ZmGePlane& plane = basePlane->GetPlane();
   const ZmGePoint3d origin =
       GetOriginPoint() ? plane.nearestPoint(GetOriginPoint()->GetPoint()) : plane.pointOnPlane();

@@ -107,29 +107,40 @@ bool RDxMeshBody::SetMesh(std::vector<ZmGePoint3d> vertices,
   return true;
 }
 
-const ZmGeCurve3d* RDxMeshBody::DeclaredCurve(std::vector<std::uint32_t> facets) const {
+const RDxMeshCurveFit* RDxMeshBody::DeclaredCurve(std::vector<std::uint32_t> facets) const {
   std::ranges::sort(facets);
   for (const RDxMeshCurveFit& fit : *curveFits_) {
     if (fit.facets == facets)
-      return fit.curve.get();
+      return &fit;
   }
   return nullptr;
 }
 
 bool RDxMeshBody::DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve) {
-  RDxFacetCorners corners;
-  if (!FacetCornersOf(*this, facets, corners) || !curve.isValid())
+  if (!curve.isValid())
     return false;
-  std::ranges::sort(facets);
-  std::shared_ptr<const ZmGeCurve3d> copy = curve.clone();
+  return DeclareFit({std::move(facets), curve.clone(), {}});
+}
+
+bool RDxMeshBody::DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeLine3d& line) {
+  if (!line.isValid())
+    return false;
+  return DeclareFit({std::move(facets), nullptr, line});
+}
+
+bool RDxMeshBody::DeclareFit(RDxMeshCurveFit fit) {
+  RDxFacetCorners corners;
+  if (!FacetCornersOf(*this, fit.facets, corners))
+    return false;
+  std::ranges::sort(fit.facets);
   curveFits_.Edit([&](std::vector<RDxMeshCurveFit>& fits) {
-    std::erase_if(fits, [&](const RDxMeshCurveFit& fit) { return fit.facets == facets; });
-    fits.push_back({std::move(facets), std::move(copy)});
+    std::erase_if(fits, [&](const RDxMeshCurveFit& each) { return each.facets == fit.facets; });
+    fits.push_back(std::move(fit));
   });
   return true;
 }
 
-const ZmGeRevolvedSurface* RDxMeshBody::DeclaredSurface(std::vector<std::uint32_t> facets) const {
+const ZmGeCurvedSurface* RDxMeshBody::DeclaredSurface(std::vector<std::uint32_t> facets) const {
   std::ranges::sort(facets);
   for (const RDxMeshSurfaceFit& fit : *surfaceFits_) {
     if (fit.facets == facets)
@@ -139,7 +150,7 @@ const ZmGeRevolvedSurface* RDxMeshBody::DeclaredSurface(std::vector<std::uint32_
 }
 
 bool RDxMeshBody::DeclareSurface(std::vector<std::uint32_t> facets,
-                                 const ZmGeRevolvedSurface& surface) {
+                                 const ZmGeCurvedSurface& surface) {
   RDxFacetCorners corners;
   const bool sound = std::visit([](const auto& kind) { return kind.isValid(); }, surface);
   if (!FacetCornersOf(*this, facets, corners) || !sound)

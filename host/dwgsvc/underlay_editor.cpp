@@ -7,9 +7,12 @@
 #include "apikit/early_return.h"
 #include "compmodel/underlays.h"
 #include "dsgmodel/geometry3.h"
+#include "dwgsvc/placement_inputs.h"
 #include "geomlib/bound_block.h"
 #include "geomlib/plane.h"
 #include "paramcore/fragment.h"
+#include "paramcore/parameters/param_util.h"
+#include "worksvc/input_geometry.h"
 
 namespace {
 
@@ -128,11 +131,27 @@ void MakeWorkGeometry(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator)
 bool ArePlacementInputsOf(const KxDwgUnderlayData& data, const RDxFragment* fragment) {
   return (!data.basePlane || data.basePlane->GetFragment() == fragment) &&
          (!data.originPoint || data.originPoint->GetFragment() == fragment) &&
-         std::isfinite(data.rotation);
+         (!data.rotation || data.rotation->GetFragment() == fragment);
 }
 
 bool IsPlaced(const RDxDwgUnderlayGenerator& generator) {
   return !generator.IsDeleted() && generator.GetFragment();
+}
+
+// Within the edit's transaction: sets what the data places the underlay on, first making geometry
+// that follows what is given anew.
+void SetPlacementInputs(RDxFragment& fragment, RDxDwgUnderlayGenerator& generator,
+                        const KxDwgUnderlayData& data) {
+  RDxPlane* plane =
+      data.newBasePlane ? KxDwgBasePlaneOf(fragment, *data.newBasePlane) : data.basePlane;
+  RDxPoint3* origin = data.newOrigin ? KxDwgOriginOf(fragment, *data.newOrigin) : data.originPoint;
+  RDxReal* rotation = data.rotation;
+  if (data.newRotation) {
+    const HRESULT made = RDxParamUtil::MakeModelParameter(fragment, *data.newRotation,
+                                                          RDxUnitKind::kAngle, rotation);
+    KxRequireInput(SUCCEEDED(made));
+  }
+  generator.SetPlacementInputs(plane, origin, rotation);
 }
 
 }  // namespace
@@ -152,8 +171,7 @@ HRESULT KxDwgUnderlayEditor::CreateUnderlay(RDxFragment& fragment, KxDwgUnderlay
     generator->SetLayers(LayersOf(*drawing));
     generator->SetFlag(RDxDwgUnderlayGenerator::kBodyActionFlag, data.bodyAction == 2);
     generator->ShowInBrowser();
-    generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
-                                  data.rotationText);
+    SetPlacementInputs(fragment, *generator, data);
     generator->SetLocatePath(data.locatePath);
     MakeWorkGeometry(fragment, *generator);
   }));
@@ -172,8 +190,7 @@ HRESULT KxDwgUnderlayEditor::ApplyPlacement(const KxDwgUnderlayData& data) {
   KX_REQUIRE(ArePlacementInputsOf(data, data.generator->GetFragment()), E_INVALIDARG);
   return data.generator->Transact(L"Place Underlay", [&] {
     data.generator->SetTransform(data.transform);
-    data.generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
-                                       data.rotationText);
+    SetPlacementInputs(*data.generator->GetFragment(), *data.generator, data);
     data.generator->SetLocatePath(data.locatePath);
     data.generator->Touch();
     if (data.bodyAction >= 0)
@@ -192,8 +209,7 @@ HRESULT KxDwgUnderlayEditor::ReplaceDrawing(const KxDwgUnderlayData& data) {
     data.generator->SetLayers(LayersOf(*drawing));
     data.generator->ClearCrop();
     data.generator->SetBreakLink(false);
-    data.generator->SetPlacementInputs(data.basePlane, data.originPoint, data.rotation,
-                                       data.rotationText);
+    SetPlacementInputs(*data.generator->GetFragment(), *data.generator, data);
     data.generator->SetLocatePath(data.locatePath);
     data.generator->Touch();
   });
@@ -216,8 +232,10 @@ HRESULT KxDwgUnderlayEditor::ReadPlacement(RDxDwgUnderlayGenerator& generator,
   data.bodyAction = -1;
   data.basePlane = generator.GetBasePlane();
   data.originPoint = generator.GetOriginPoint();
-  data.rotation = generator.GetRotation();
-  data.rotationText = generator.GetRotationText();
+  data.newBasePlane.reset();
+  data.newOrigin.reset();
+  data.rotation = generator.GetRotationParameter();
+  data.newRotation.reset();
   data.locatePath = generator.GetLocatePath();
   return S_OK;
 }

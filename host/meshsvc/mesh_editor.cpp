@@ -148,16 +148,24 @@ HRESULT KxMeshEditor::GetNearestCorner(const RDxMeshBody& body,
 HRESULT KxMeshEditor::GetDeclaredCurve(const RDxMeshBody& body,
                                        const std::vector<std::uint32_t>& facets,
                                        std::unique_ptr<ZmGeCurve3d>& curve) {
-  const ZmGeCurve3d* declared = body.DeclaredCurve(facets);
-  KX_REQUIRE(declared, E_FAIL);
-  curve = declared->clone();
+  const RDxMeshCurveFit* declared = body.DeclaredCurve(facets);
+  KX_REQUIRE(declared && declared->curve, E_FAIL);
+  curve = declared->curve->clone();
+  return S_OK;
+}
+
+HRESULT KxMeshEditor::GetDeclaredLine(const RDxMeshBody& body,
+                                      const std::vector<std::uint32_t>& facets, ZmGeLine3d& line) {
+  const RDxMeshCurveFit* declared = body.DeclaredCurve(facets);
+  KX_REQUIRE(declared && !declared->curve, E_FAIL);
+  line = declared->line;
   return S_OK;
 }
 
 HRESULT KxMeshEditor::GetDeclaredSurface(const RDxMeshBody& body,
                                          const std::vector<std::uint32_t>& facets,
-                                         std::optional<ZmGeRevolvedSurface>& surface) {
-  const ZmGeRevolvedSurface* declared = body.DeclaredSurface(facets);
+                                         std::optional<ZmGeCurvedSurface>& surface) {
+  const ZmGeCurvedSurface* declared = body.DeclaredSurface(facets);
   KX_REQUIRE(declared, E_FAIL);
   surface = *declared;
   return S_OK;

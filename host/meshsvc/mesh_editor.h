@@ -24,8 +24,10 @@ class KxMeshEditor final : public IKxMeshOperations {
                            const ZmGePoint3d& point, ZmGePoint3d& corner) override;
   HRESULT GetDeclaredCurve(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
                            std::unique_ptr<ZmGeCurve3d>& curve) override;
+  HRESULT GetDeclaredLine(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                          ZmGeLine3d& line) override;
   HRESULT GetDeclaredSurface(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
-                             std::optional<ZmGeRevolvedSurface>& surface) override;
+                             std::optional<ZmGeCurvedSurface>& surface) override;
   HRESULT GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) override;
   HRESULT SetAppearance(RDxMeshFeature& feature, LONG source,
                         const std::wstring& appearance) override;

@@ -44,8 +44,15 @@ void KxSeedMeshCurve(const KxModelBuilder& part, RDxMeshBody& body,
   });
 }
 
+void KxSeedMeshCurve(const KxModelBuilder& part, RDxMeshBody& body,
+                     std::vector<std::uint32_t> facets, const ZmGeLine3d& line) {
+  part.Edit([&] {
+    KxModelBuilder::Check(body.DeclareCurve(std::move(facets), line) ? S_OK : E_INVALIDARG);
+  });
+}
+
 void KxSeedMeshSurface(const KxModelBuilder& part, RDxMeshBody& body,
-                       std::vector<std::uint32_t> facets, const ZmGeRevolvedSurface& surface) {
+                       std::vector<std::uint32_t> facets, const ZmGeCurvedSurface& surface) {
   part.Edit([&] {
     KxModelBuilder::Check(body.DeclareSurface(std::move(facets), surface) ? S_OK : E_INVALIDARG);
   });

@@ -28,8 +28,10 @@ KX_HOST_API RDxMeshBody* KxSeedMeshBody(const KxModelBuilder& part, RDxMeshFeatu
 // Declares that the facets of the body follow the curve, in the body's space.
 KX_HOST_API void KxSeedMeshCurve(const KxModelBuilder& part, RDxMeshBody& body,
                                  std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve);
+KX_HOST_API void KxSeedMeshCurve(const KxModelBuilder& part, RDxMeshBody& body,
+                                 std::vector<std::uint32_t> facets, const ZmGeLine3d& line);
 
 // Declares that the facets of the body follow the surface, in the body's space.
 KX_HOST_API void KxSeedMeshSurface(const KxModelBuilder& part, RDxMeshBody& body,
                                    std::vector<std::uint32_t> facets,
-                                   const ZmGeRevolvedSurface& surface);
+                                   const ZmGeCurvedSurface& surface);

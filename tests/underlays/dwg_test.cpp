@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <numbers>
 
 #include "apikit/object_support.h"
@@ -14,6 +15,7 @@
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
+#include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
@@ -369,9 +371,15 @@ TEST_F(DwgTest, ADrawingStandsOnABasePlaneAndTurnsOnIt) {
 
   const Late live = underlay(L"Definition");
   EXPECT_EQ(live(L"BasePlane").Object(), xz.Object());
+  EXPECT_HR(live(L"RotationAngle").Result(), S_OK);
   ASSERT_OK(live.Put(L"RotationAngle", L"90 deg"));
-  EXPECT_FALSE(live(L"RotationAngle").Text().empty());
+  // The turn is a model parameter, which turns the drawing as it changes.
+  const Late turn = live(L"RotationAngle");
+  EXPECT_EQ(turn(L"Expression").Text(), L"90 deg");
   EXPECT_THAT(DirectionOf(underlay(L"XAxis")), IsPoint(0, 0, -1));
+  ASSERT_OK(turn.Put(L"Expression", L"180 deg"));
+  EXPECT_THAT(DirectionOf(underlay(L"XAxis")), IsPoint(-1, 0, 0));
+  ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
   EXPECT_THAT(DirectionOf(underlay(L"XAxis")), IsPoint(1, 0, 0));
 
@@ -385,6 +393,78 @@ TEST_F(DwgTest, ADrawingStandsOnABasePlaneAndTurnsOnIt) {
   ASSERT_OK(another.Put(L"Origin", underlay(L"Layers")));
   EXPECT_HR(Components()(L"Add", another).Result(), E_INVALIDARG);
   EXPECT_EQ(Components()(L"Count").Integer(), 1);
+}
+
+// A drawing stands on a flat face, a planar sketch or a circle of a sketch, at a vertex, a point
+// of a sketch or a place on an edge or a face that an intent names, and follows what it stands on.
+TEST_F(DwgTest, ADrawingStandsOnFacesSketchesAndTheirPointsAndFollowsThem) {
+  const Late script(part_.Script());
+  RDxBody* block = AddBlock(part_, 4, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late front(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[2]));
+  const auto corner = [&] { return *PartsOf<MIxVERTEX>(block)[5].Point(); };
+  const auto middleOfEdge = [&] { return PartsOf<MIxEDGE>(block)[0].Curve()->midPoint(); };
+  const Late vertex(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[5]));
+  const Late underlay = AddPlan();
+  const Late live = underlay(L"Definition");
+  const auto origin = [&] { return PointOf(underlay(L"OriginPoint")(L"Point")); };
+
+  ASSERT_OK(live(L"SetBasePlaneAndOrigin", top, vertex).Result());
+  EXPECT_EQ(live(L"BasePlane")(L"Type").Integer(), kFaceObject);
+  EXPECT_EQ(live(L"Origin")(L"Type").Integer(), kVertexObject);
+  EXPECT_THAT(DirectionOf(underlay(L"ZAxis")), IsPoint(0, 0, 1));
+  EXPECT_THAT(origin(), IsPoint(corner().x, corner().y, 1));
+  part_.Edit([&] { block->SetShape(MIxMakeBlock({6, 3, 5})); });
+  EXPECT_THAT(origin(), IsPoint(corner().x, corner().y, 5));
+
+  // A place on an edge is kept as a fraction of its length; one on a face, by the face.
+  const Late edge(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block)[0]));
+  ASSERT_OK(live.Put(L"Origin", script(L"CreateGeometryIntent", edge, 0.5)));
+  EXPECT_THAT(origin(), IsPoint(middleOfEdge().x, middleOfEdge().y, 5));
+  part_.Edit([&] { block->SetShape(MIxMakeBlock({8, 3, 5})); });
+  EXPECT_THAT(origin(), IsPoint(middleOfEdge().x, middleOfEdge().y, 5));
+  const Late onFront =
+      script(L"CreateGeometryIntent", front, Late(Transient<Point>(ZmGePoint3d(1, 0, 2)).p));
+  ASSERT_OK(live.Put(L"Origin", onFront));
+  EXPECT_EQ(live(L"Origin")(L"Type").Integer(), kFaceObject);
+  EXPECT_THAT(origin(), IsPoint(1, 0, 5));
+
+  // On a sketch, or a circle of it, which stands for the sketch, at one of its points.
+  const Late sketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", LONG{2}));
+  const Late point = sketch(L"SketchPoints")(L"Add", Transient<Point2d>(ZmGePoint2d(2, 3)).p);
+  const Late circle =
+      sketch(L"SketchCircles")(L"AddByCenterRadius", Transient<Point2d>(ZmGePoint2d(1, 1)).p, 1.0);
+  ASSERT_OK(live(L"SetBasePlaneAndOrigin", circle, point).Result());
+  EXPECT_EQ(live(L"BasePlane").Object(), sketch.Object());
+  EXPECT_EQ(live(L"Origin").Object(), point.Object());
+  EXPECT_NEAR(std::abs(DirectionOf(underlay(L"ZAxis")).y), 1, 1e-12);
+  const ZmGePoint3d before = origin();
+  ASSERT_OK(point(L"MoveTo", Transient<Point2d>(ZmGePoint2d(5, 3)).p).Result());
+  EXPECT_NEAR(origin().distanceTo(before), 3, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(origin(), IsPoint(before));
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(live(L"BasePlane")(L"Type").Integer(), kFaceObject);
+
+  // A curved face, or a place on a sketch circle that is no point of it, gives nothing to stand
+  // on, and nothing changes.
+  const std::vector<MIxFACE> drum = PartsOf<MIxFACE>(AddSolid(part_, MIxMakeCylinder({}, 2, 5)));
+  const auto round = std::ranges::find_if(drum, [](const MIxFACE& face) { return !face.Plane(); });
+  ASSERT_NE(round, drum.end());
+  const Late side(ObjectOf<IDispatch>(part_, *round));
+  EXPECT_HR(live.Put(L"BasePlane", side), E_INVALIDARG);
+  const Late offCircle =
+      script(L"CreateGeometryIntent", circle, Late(Transient<Point>(ZmGePoint3d(9, 9, 9)).p));
+  EXPECT_HR(live.Put(L"Origin", offCircle), E_INVALIDARG);
+  EXPECT_EQ(live(L"Origin")(L"Type").Integer(), kFaceObject);
+
+  // A definition not yet added stands the new drawing the same way.
+  const Late definition = Components()(L"CreateDefinition", L"plan.dwg");
+  ASSERT_OK(definition(L"SetBasePlaneAndOrigin", top, vertex).Result());
+  const Late second = Components()(L"Add", definition);
+  ASSERT_OK(second.Result());
+  EXPECT_EQ(second(L"Definition")(L"BasePlane")(L"Type").Integer(), kFaceObject);
+  EXPECT_THAT(PointOf(second(L"OriginPoint")(L"Point")), IsPoint(corner().x, corner().y, 5));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "underlays/meshes_scene.h"
 
+#include <tuple>
+
 #include "meshsvc/seed.h"
 #include "objpaths/pathed_object.h"
 #include "support/late.h"
@@ -30,15 +32,30 @@ Scene MeshesScene() {
   // Faces of the curved surfaces that are declared for a bent body.
   RDxMeshBody* bent = KxSeedMeshBody(part, *feature, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 4}},
                                      {{0, 1, 2}, {1, 2, 3}, {0, 2, 3}});
-  const std::pair<std::vector<std::uint32_t>, ZmGeRevolvedSurface> declared[] = {
-      {{0, 1}, ZmGeCylinder{{1, 2, 3}, ZmGeVector3d::kXAxis, 2}},
-      {{0, 2}, ZmGeSphere{{0, 0, 1}, 3}},
-      {{1, 2}, ZmGeTorus{{0, 0, 1}, ZmGeVector3d::kZAxis, 5, 1}},
-      {{0, 1, 2}, ZmGeCone{{0, 0, 1}, ZmGeVector3d::kZAxis, 2, 0.5}},
+  RDxMeshBody* bentAgain =
+      KxSeedMeshBody(part, *feature, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 4}},
+                     {{0, 1, 2}, {1, 2, 3}, {0, 2, 3}});
+  ZmGeNurbSurfaceDefinition grid;
+  grid.degreeU = grid.degreeV = 1;
+  grid.poleCountU = grid.poleCountV = 2;
+  grid.poles = {{0, 0, 0}, {0, 4, 0}, {4, 0, 1}, {4, 4, 2}};
+  grid.knotsU = grid.knotsV = {0, 0, 1, 1};
+  const std::tuple<RDxMeshBody*, std::vector<std::uint32_t>, ZmGeCurvedSurface> declared[] = {
+      {bent, {0, 1}, ZmGeCylinder{{1, 2, 3}, ZmGeVector3d::kXAxis, 2}},
+      {bent, {0, 2}, ZmGeSphere{{0, 0, 1}, 3}},
+      {bent, {1, 2}, ZmGeTorus{{0, 0, 1}, ZmGeVector3d::kZAxis, 5, 1}},
+      {bent, {0, 1, 2}, ZmGeCone{{0, 0, 1}, ZmGeVector3d::kZAxis, 2, 0.5}},
+      {bentAgain,
+       {0, 1},
+       ZmGeEllipCylinder{{1, 2, 3}, ZmGeVector3d::kZAxis, ZmGeVector3d::kXAxis, 3, 2}},
+      {bentAgain,
+       {0, 2},
+       ZmGeEllipCone{{0, 0, 1}, ZmGeVector3d::kZAxis, ZmGeVector3d::kYAxis, 4, 1, 0.25}},
+      {bentAgain, {1, 2}, ZmGeNurbSurface{grid}},
   };
-  for (const auto& [facets, surface] : declared) {
-    KxSeedMeshSurface(part, *bent, facets, surface);
-    const FBxPathedObject pathed(RDxMeshFBxObject(bent, {facets, {1, 1, 0}, 0.01}, 0x5029400));
+  for (const auto& [on, facets, surface] : declared) {
+    KxSeedMeshSurface(part, *on, facets, surface);
+    const FBxPathedObject pathed(RDxMeshFBxObject(on, {facets, {1, 1, 0}, 0.01}, 0x5029400));
     CComPtr<IDispatch> picked;
     EXPECT_OK(part.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&picked)));
     scene.objects.emplace_back(picked.p);

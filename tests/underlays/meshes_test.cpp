@@ -3,6 +3,10 @@
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
 #include "geomlib/circ_arc.h"
+#include "geomlib/ellip_arc.h"
+#include "geomlib/nurb_curve.h"
+#include "geomlibx/elliptical_surfaces.h"
+#include "geomlibx/nurb_surface.h"
 #include "geomlibx/surfaces.h"
 #include "idl/topology.h"
 #include "idl/underlays/meshes.h"
@@ -400,6 +404,110 @@ TEST_F(MeshesTest, FacesFollowTheSurfacesDeclaredForTheirFacets) {
   const Late placed(ProxyOf<IDispatch>(cylinder.Object(), occurrence));
   EXPECT_THAT(placed(L"Geometry")(L"BasePoint").Object(), IsPoint(11, 2, 3));
   EXPECT_NEAR(placed(L"Geometry")(L"Radius").Number(), 2, 1e-12);
+}
+
+// Every kind of curve and surface that facets may be declared to follow reads back as declared,
+// and through an occurrence that turns the part, moved with its lengths and angles kept.
+TEST_F(MeshesTest, EveryDeclaredKindReadsBackDirectlyAndThroughAnOccurrence) {
+  RDxMeshBody* bent = KxSeedMeshBody(part_, *floor_, {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {4, 4, 4}},
+                                     {{0, 1, 2}, {1, 2, 3}, {0, 2, 3}});
+  const auto pick = [&](LONG type, std::vector<std::uint32_t> facets) {
+    const FBxPathedObject pathed(
+        RDxMeshFBxObject(bent, {std::move(facets), {1, 1, 0}, 0.01}, type));
+    CComPtr<IDispatch> object;
+    EXPECT_OK(part_.Factory()->GetObjectFromPathedObject(pathed, KX_IID_AND_OUT(&object)));
+    return Late(object.p);
+  };
+  const double half = std::numbers::pi / 2;
+  KxSeedMeshCurve(part_, *bent, {0}, ZmGeLine3d({1, 2, 3}, ZmGeVector3d::kYAxis));
+  KxSeedMeshCurve(part_, *bent, {1},
+                  ZmGeEllipArc3d({1, 1, 0}, ZmGeVector3d::kXAxis, ZmGeVector3d::kYAxis, 3, 1));
+  KxSeedMeshCurve(
+      part_, *bent, {2},
+      ZmGeEllipArc3d({1, 1, 0}, ZmGeVector3d::kXAxis, ZmGeVector3d::kYAxis, 3, 1, half, half));
+  KxSeedMeshCurve(part_, *bent, {0, 1},
+                  ZmGeNurbCurve3d::onControlPolygon(2, {{0, 0, 0}, {1, 2, 0}, {3, 2, 0}}));
+  KxSeedMeshSurface(part_, *bent, {0, 1},
+                    ZmGeEllipCylinder({1, 2, 3}, ZmGeVector3d::kZAxis, ZmGeVector3d::kXAxis, 3, 2));
+  KxSeedMeshSurface(
+      part_, *bent, {0, 2},
+      ZmGeEllipCone({0, 0, 1}, ZmGeVector3d::kZAxis, ZmGeVector3d::kYAxis, 4, 1, 0.25));
+  ZmGeNurbSurfaceDefinition grid;
+  grid.degreeU = grid.degreeV = 1;
+  grid.poleCountU = grid.poleCountV = 2;
+  grid.poles = {{0, 0, 0}, {0, 4, 0}, {4, 0, 1}, {4, 4, 2}};
+  grid.knotsU = grid.knotsV = {0, 0, 1, 1};
+  KxSeedMeshSurface(part_, *bent, {1, 2}, ZmGeNurbSurface(grid));
+
+  const Late line = pick(kMeshEdgeObject, {0});
+  EXPECT_EQ(line(L"GeometryType").Integer(), kLineSegmentCurve);
+  EXPECT_THAT(line(L"Geometry")(L"RootPoint").Object(), IsPoint(1, 2, 3));
+  EXPECT_THAT(line(L"Geometry")(L"Direction").Object(), IsPoint(0, 1, 0));
+  const Late ellipse = pick(kMeshEdgeObject, {1});
+  EXPECT_EQ(ellipse(L"GeometryType").Integer(), kEllipseCurve);
+  EXPECT_THAT(ellipse(L"Geometry")(L"MajorAxis").Object(), IsPoint(1, 0, 0));
+  EXPECT_NEAR(ellipse(L"Geometry")(L"MinorRadius").Number(), 1, 1e-12);
+  const Late piece = pick(kMeshEdgeObject, {2});
+  EXPECT_EQ(piece(L"GeometryType").Integer(), kEllipticalArcCurve);
+  EXPECT_NEAR(piece(L"Geometry")(L"StartAngle").Number(), half, 1e-12);
+  EXPECT_NEAR(piece(L"Geometry")(L"SweepAngle").Number(), half, 1e-12);
+  const Late spline = pick(kMeshEdgeObject, {1, 0});
+  EXPECT_EQ(spline(L"GeometryType").Integer(), kBSplineCurve);
+  EXPECT_EQ(spline(L"Geometry")(L"PoleCount").Integer(), 3);
+  EXPECT_THAT(spline(L"Geometry")(L"Pole", LONG{2}).Object(), IsPoint(1, 2, 0));
+
+  const Late cylinder = pick(kMeshFaceObject, {0, 1});
+  EXPECT_EQ(cylinder(L"SurfaceType").Integer(), kEllipticalCylinderSurface);
+  EXPECT_THAT(cylinder(L"Geometry")(L"BasePoint").Object(), IsPoint(1, 2, 3));
+  EXPECT_THAT(cylinder(L"Geometry")(L"MajorAxisVector").Object(), IsPoint(1, 0, 0));
+  EXPECT_NEAR(cylinder(L"Geometry")(L"MajorRadius").Number(), 3, 1e-12);
+  EXPECT_NEAR(cylinder(L"Geometry")(L"MinorRadius").Number(), 2, 1e-12);
+  const Late cone = pick(kMeshFaceObject, {2, 0});
+  EXPECT_EQ(cone(L"SurfaceType").Integer(), kEllipticalConeSurface);
+  EXPECT_THAT(cone(L"Geometry")(L"AxisVector").Object(), IsPoint(0, 0, 1));
+  EXPECT_NEAR(cone(L"Geometry")(L"MajorRadius").Number(), 4, 1e-12);
+  EXPECT_NEAR(cone(L"Geometry")(L"HalfAngle").Number(), 0.25, 1e-12);
+  const Late sheet = pick(kMeshFaceObject, {1, 2});
+  EXPECT_EQ(sheet(L"SurfaceType").Integer(), kBSplineSurface);
+  const Late nurbs = sheet(L"Geometry");
+  EXPECT_EQ(nurbs(L"OrderU").Integer(), 2);
+  EXPECT_EQ(nurbs(L"KnotCountV").Integer(), 4);
+  EXPECT_FALSE(nurbs(L"IsRational").Flag());
+  EXPECT_THAT(nurbs(L"Pole", LONG{2}, LONG{1}).Object(), IsPoint(4, 0, 1));
+  EXPECT_NEAR(nurbs(L"Weight", LONG{2}, LONG{2}).Number(), 1, 1e-12);
+  EXPECT_HR(nurbs(L"Pole", LONG{3}, LONG{1}).Result(), E_INVALIDARG);
+  EXPECT_HR(nurbs(L"KnotU", LONG{0}).Result(), E_INVALIDARG);
+
+  // Turned a quarter about Z and moved 10 along X: (x, y, z) shows at (10 - y, x, z).
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence =
+      assembly.Place(part_, ZmGeMatrix3d::translation(ZmGeVector3d(10, 0, 0)) *
+                                ZmGeMatrix3d::rotation(half, ZmGeVector3d::kZAxis));
+  const auto placed = [&](const Late& native) {
+    return Late(ProxyOf<IDispatch>(native.Object(), occurrence))(L"Geometry");
+  };
+  EXPECT_THAT(placed(line)(L"RootPoint").Object(), IsPoint(8, 1, 3));
+  EXPECT_THAT(placed(line)(L"Direction").Object(), IsPoint(-1, 0, 0));
+  EXPECT_THAT(placed(ellipse)(L"MajorAxis").Object(), IsPoint(0, 1, 0));
+  EXPECT_NEAR(placed(ellipse)(L"MajorRadius").Number(), 3, 1e-12);
+  EXPECT_THAT(placed(spline)(L"Pole", LONG{2}).Object(), IsPoint(8, 1, 0));
+  EXPECT_THAT(placed(cylinder)(L"BasePoint").Object(), IsPoint(8, 1, 3));
+  EXPECT_THAT(placed(cylinder)(L"MajorAxisVector").Object(), IsPoint(0, 1, 0));
+  EXPECT_NEAR(placed(cylinder)(L"MinorRadius").Number(), 2, 1e-12);
+  EXPECT_THAT(placed(cone)(L"MajorAxisVector").Object(), IsPoint(-1, 0, 0));
+  EXPECT_NEAR(placed(cone)(L"HalfAngle").Number(), 0.25, 1e-12);
+  EXPECT_THAT(placed(sheet)(L"Pole", LONG{2}, LONG{2}).Object(), IsPoint(6, 4, 2));
+
+  // Undo takes a declaration back; a surface that is not sound is refused.
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(sheet(L"SurfaceType").Integer(), kUnknownSurface);
+  EXPECT_HR(sheet(L"Geometry").Result(), E_FAIL);
+  part_.Edit([&] {
+    EXPECT_FALSE(bent->DeclareSurface(
+        {0}, ZmGeEllipCylinder({0, 0, 0}, ZmGeVector3d::kZAxis, ZmGeVector3d::kZAxis, 3, 2)));
+    grid.knotsU = {0, 1, 1};
+    EXPECT_FALSE(bent->DeclareSurface({0}, ZmGeNurbSurface(grid)));
+  });
 }
 
 TEST_F(MeshesTest, SeenThroughAnOccurrence) {

@@ -123,6 +123,18 @@ HRESULT CKxTransientGeometry::Create(const ZmGeTorus& torus, REFIID iid, void** 
   return CreateIf<CKxTorus>(torus.isValid(), torus, iid, result);
 }
 
+HRESULT CKxTransientGeometry::Create(const ZmGeEllipCylinder& cylinder, REFIID iid, void** result) {
+  return CreateIf<CKxEllipticalCylinder>(cylinder.isValid(), cylinder, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeEllipCone& cone, REFIID iid, void** result) {
+  return CreateIf<CKxEllipticalCone>(cone.isValid(), cone, iid, result);
+}
+
+HRESULT CKxTransientGeometry::Create(const ZmGeNurbSurface& surface, REFIID iid, void** result) {
+  return CreateIf<CKxBSplineSurface>(surface.isValid(), surface, iid, result);
+}
+
 HRESULT CKxTransientGeometry::Create(const ZmGeCurve3d& curve, REFIID iid, void** result) {
   return CreateCurve(curve, iid, result);
 }

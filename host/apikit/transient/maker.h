@@ -21,6 +21,9 @@ class CKxTransientGeometry final : public KxHostObject<_IKxTransientGeometry> {
   HRESULT Create(const ZmGeCone& cone, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeSphere& sphere, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeTorus& torus, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeEllipCylinder& cylinder, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeEllipCone& cone, REFIID iid, void** result) override;
+  HRESULT Create(const ZmGeNurbSurface& surface, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeCurve3d& curve, REFIID iid, void** result) override;
   HRESULT Create(const ZmGeCurve2d& curve, REFIID iid, void** result) override;
 };

@@ -29,6 +29,9 @@ struct _IKxTransientGeometry : IUnknown {
   virtual HRESULT Create(const ZmGeCone& cone, REFIID iid, void** result) = 0;
   virtual HRESULT Create(const ZmGeSphere& sphere, REFIID iid, void** result) = 0;
   virtual HRESULT Create(const ZmGeTorus& torus, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeEllipCylinder& cylinder, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeEllipCone& cone, REFIID iid, void** result) = 0;
+  virtual HRESULT Create(const ZmGeNurbSurface& surface, REFIID iid, void** result) = 0;
 
   // The object is of the curve's kind. An arc that closes is a full circle or ellipse, unless it
   // is asked for as an arc.

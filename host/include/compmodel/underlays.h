@@ -15,6 +15,7 @@
 class RDxGeometry3;
 class RDxPlane;
 class RDxPoint3;
+class RDxReal;
 class RDxMeshBody;
 class RDxMeshFeature;
 
@@ -68,15 +69,14 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   std::vector<RDxGeometry3*> GetPlacementGeometry() const;
 
   // What a client placed the drawing on, each null where it gave none: its XY plane lies on the
-  // base plane, its origin at the origin point, and it is turned by the rotation about the plane's
-  // normal. Where there is a base plane the transformation follows these.
+  // base plane, its origin at the origin point, and it is turned by the rotation parameter about
+  // the plane's normal. Where there is a base plane the transformation follows these.
   RDxPlane* GetBasePlane() const;
   RDxPoint3* GetOriginPoint() const;
-  double GetRotation() const { return *rotation_; }
-  // The expression of the rotation as the client gave it; empty for none.
-  const std::wstring& GetRotationText() const { return *rotationText_; }
-  void SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint, double rotation,
-                          std::wstring rotationText);
+  RDxReal* GetRotationParameter() const;
+  // In radians; 0 without a rotation parameter.
+  double GetRotation() const;
+  void SetPlacementInputs(RDxPlane* basePlane, RDxPoint3* originPoint, RDxReal* rotation);
   // The point, arc or elliptical arc of the drawing, by its path of names, whose point a placement
   // on a base plane puts at the origin; empty for none.
   const std::vector<std::wstring>& GetLocatePath() const { return *locatePath_; }
@@ -106,8 +106,7 @@ class KX_HOST_API RDxDwgUnderlayGenerator : public RDxConstraint {
   RSeField<ZmGePoint3d> cropSecond_{this};
   RSeField<RSeRef<RDxPlane>> basePlane_{this};
   RSeField<RSeRef<RDxPoint3>> originPoint_{this};
-  RSeField<double> rotation_{this};
-  RSeField<std::wstring> rotationText_{this};
+  RSeField<RSeRef<RDxReal>> rotation_{this};
   RSeField<std::vector<std::wstring>> locatePath_{this};
 };
 

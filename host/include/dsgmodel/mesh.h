@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "geomlib/curve.h"
+#include "geomlib/line.h"
 #include "geomlib/plane.h"
 #include "geomlib/point.h"
+#include "geomlibx/elliptical_surfaces.h"
+#include "geomlibx/nurb_surface.h"
 #include "geomlibx/surfaces.h"
 #include "objpaths/object.h"
 #include "paramcore/node.h"
@@ -21,19 +24,21 @@ using RDxMeshTriangle = std::array<std::uint32_t, 3>;
 // A curve that some facets of a body are declared to follow, as a file of fitted facets would say:
 // the host fits none of its own.
 struct RDxMeshCurveFit {
-  std::vector<std::uint32_t> facets;  // In ascending order.
-  std::shared_ptr<const ZmGeCurve3d> curve;
+  std::vector<std::uint32_t> facets;         // In ascending order.
+  std::shared_ptr<const ZmGeCurve3d> curve;  // Null for a line without ends.
+  ZmGeLine3d line;
 
   bool operator==(const RDxMeshCurveFit&) const = default;
 };
 
 // A curved surface that such facets may be declared to follow.
-using ZmGeRevolvedSurface = std::variant<ZmGeCylinder, ZmGeCone, ZmGeSphere, ZmGeTorus>;
+using ZmGeCurvedSurface = std::variant<ZmGeCylinder, ZmGeCone, ZmGeSphere, ZmGeTorus,
+                                       ZmGeEllipCylinder, ZmGeEllipCone, ZmGeNurbSurface>;
 
 // The same for a curved surface.
 struct RDxMeshSurfaceFit {
   std::vector<std::uint32_t> facets;  // In ascending order.
-  ZmGeRevolvedSurface surface;
+  ZmGeCurvedSurface surface;
 };
 
 // A body of triangles, which depends on the mesh feature that made it.
@@ -60,13 +65,14 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
                                                 const ZmGePoint3d& point) const;
 
   // The curve declared for exactly these facets, in any order; null where there is none.
-  const ZmGeCurve3d* DeclaredCurve(std::vector<std::uint32_t> facets) const;
+  const RDxMeshCurveFit* DeclaredCurve(std::vector<std::uint32_t> facets) const;
   // False, with nothing changed, for no facets, an index that the body lacks or a curve that is
   // not sound.
   bool DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeCurve3d& curve);
+  bool DeclareCurve(std::vector<std::uint32_t> facets, const ZmGeLine3d& line);
 
-  const ZmGeRevolvedSurface* DeclaredSurface(std::vector<std::uint32_t> facets) const;
-  bool DeclareSurface(std::vector<std::uint32_t> facets, const ZmGeRevolvedSurface& surface);
+  const ZmGeCurvedSurface* DeclaredSurface(std::vector<std::uint32_t> facets) const;
+  bool DeclareSurface(std::vector<std::uint32_t> facets, const ZmGeCurvedSurface& surface);
 
   // The two states that the host keeps for the body, each from 0 to 3.
   LONG GetFirstState() const { return *firstState_; }
@@ -77,6 +83,8 @@ class KX_HOST_API RDxMeshBody : public RDxNode {
   }
 
  private:
+  bool DeclareFit(RDxMeshCurveFit fit);
+
   RSeField<std::vector<ZmGePoint3d>> vertices_{this};
   RSeField<std::vector<RDxMeshTriangle>> triangles_{this};
   RSeField<LONG> firstState_{this};

@@ -1,21 +1,33 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "dwgsvc/drawing.h"
 #include "geomlib/matrix.h"
 #include "platform/com.h"
+#include "worksvc/work_input.h"
 
 class RDxDwgUnderlayGenerator;
 class RDxFragment;
 class RDxPlane;
 class RDxPoint3;
+class RDxReal;
 
 // The names of the records from the root block down to an entity, through the block references
 // that insert the blocks on the way.
 using KxDwgGeomPath = std::vector<std::wstring>;
+
+// What a client stands a drawing's origin on: a work point, a point of a sketch or a vertex; or,
+// with the point meant there, an edge, a face or a curve of a sketch. On an edge the point is
+// kept as a fraction of its length, or as its centre; on a curve of a sketch it must be the
+// curve's centre, one of its ends or its midpoint.
+struct KxDwgOriginInput {
+  KxWorkInput on;
+  std::optional<ZmGePoint3d> at;
+};
 
 // What places an underlay: its drawing, its placement and what its solids do. A body action of
 // -1 leaves the present one. With a base plane, the plane, the origin point and the rotation
@@ -27,9 +39,16 @@ struct KxDwgUnderlayData {
   LONG bodyAction = -1;  // 0 or 2.
   RDxPlane* basePlane = nullptr;
   RDxPoint3* originPoint = nullptr;
-  double rotation = 0;
-  std::wstring rotationText;  // Empty for none.
-  KxDwgGeomPath locatePath;   // Empty for none.
+  // A base plane or an origin given anew: the service makes geometry that follows it and puts it
+  // in the place of `basePlane` or `originPoint`. A base plane is a work plane, a planar sketch,
+  // a flat face or a curve of a sketch, which stands for its sketch.
+  std::optional<KxWorkInput> newBasePlane;
+  std::optional<KxDwgOriginInput> newOrigin;
+  RDxReal* rotation = nullptr;  // The parameter that turns the drawing; null for none.
+  // A turn given anew, as the expression of an angle: the service makes a model parameter of it,
+  // which takes the place of `rotation`.
+  std::optional<std::wstring> newRotation;
+  KxDwgGeomPath locatePath;  // Empty for none.
 };
 
 // The feature service's operations on the drawings laid under a part or assembly. Each edit is

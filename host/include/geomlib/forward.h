@@ -29,6 +29,9 @@ class ZmGeCylinder;
 class ZmGeCone;
 class ZmGeSphere;
 class ZmGeTorus;
+class ZmGeEllipCylinder;
+class ZmGeEllipCone;
+class ZmGeNurbSurface;
 
 using ZmGePoint2d = ZmGePoint<2>;
 using ZmGePoint3d = ZmGePoint<3>;

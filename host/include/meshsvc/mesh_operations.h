@@ -8,6 +8,7 @@
 
 #include "dsgmodel/mesh.h"
 #include "geomlib/curve.h"
+#include "geomlib/line.h"
 #include "geomlib/point.h"
 #include "geomlib/vector.h"
 #include "platform/com.h"
@@ -60,14 +61,17 @@ class IKxMeshOperations {
   virtual HRESULT GetNearestCorner(const RDxMeshBody& body,
                                    const std::vector<std::uint32_t>& facets,
                                    const ZmGePoint3d& point, ZmGePoint3d& corner) = 0;
-  // The curve declared for exactly these facets, in the body's space; E_FAIL where there is none.
+  // The curve declared for exactly these facets, in the body's space; E_FAIL where there is none
+  // or where it is a line without ends, which the second gives.
   virtual HRESULT GetDeclaredCurve(const RDxMeshBody& body,
                                    const std::vector<std::uint32_t>& facets,
                                    std::unique_ptr<ZmGeCurve3d>& curve) = 0;
+  virtual HRESULT GetDeclaredLine(const RDxMeshBody& body, const std::vector<std::uint32_t>& facets,
+                                  ZmGeLine3d& line) = 0;
   // The curved surface declared for exactly these facets; E_FAIL where there is none.
   virtual HRESULT GetDeclaredSurface(const RDxMeshBody& body,
                                      const std::vector<std::uint32_t>& facets,
-                                     std::optional<ZmGeRevolvedSurface>& surface) = 0;
+                                     std::optional<ZmGeCurvedSurface>& surface) = 0;
   // The two states that the host keeps for the body, each from 0 to 3.
   virtual HRESULT GetMeshStates(const RDxMeshBody& body, LONG& first, LONG& second) = 0;
   // Gives the mesh the named appearance, taken from `source` (a StyleSourceTypeEnum);

@@ -1,11 +1,20 @@
 #include "underlays/dwg/definitions.h"
 
+#include <optional>
+
+#include "apikit/object_handle.h"
+#include "apikit/object_support.h"
 #include "compmodel/underlays.h"
 #include "core/arguments/expression_texts.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
+#include "core/object_paths.h"
 #include "core/transient.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
+#include "dsgmodel/work/sketch_sources.h"
+#include "idl/geometry_intent.h"
+#include "idl/parameters/parameter.h"
 #include "idl/sketch/arcs.h"
 #include "idl/sketch/ellipses.h"
 #include "idl/sketch/planar_sketch.h"
@@ -13,10 +22,13 @@
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
+#include "paramcore/parameters/real.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 #include "underlays/dwg/block_definition.h"
 #include "underlays/dwg/component.h"
+#include "workfeatures/base/inputs.h"
+#include "workfeatures/definitions/resolvers.h"
 
 namespace {
 
@@ -25,34 +37,75 @@ bool IsMissing(const VARIANT& value) {
          (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
 }
 
-// The work plane that a client gives as a base plane. The other kinds that a base plane may be
-// (planar sketches, faces, sketch arcs and ellipses) give no plane that the host can stand on.
-HRESULT ReadBasePlane(IDispatch* object, RDxPlane*& plane) {
-  plane = nullptr;
+// What the model knows an object that a client gives by.
+HRESULT ReadInput(IDispatch* object, KxWorkInput& input) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, E_FAIL);
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  input = KxInputOf(handle);
+  return S_OK;
+}
+
+// A work plane, a planar sketch or a face; or an arc, a circle or an ellipse of a sketch, which
+// stands for its sketch. The host refuses a face that is not flat, and anything of another part.
+HRESULT ReadBasePlane(IDispatch* object, std::optional<KxWorkInput>& plane) {
+  plane.reset();
   KX_REQUIRE(object, E_INVALIDARG);
   const bool isPlanar = KxAnswersAny<WorkPlane, PlanarSketch, SketchArc, SketchCircle,
                                      SketchEllipticalArc, SketchEllipse, Face>(object);
   KX_REQUIRE(isPlanar, E_INVALIDARG);
-  plane = KxMetaCast<RDxPlane>(KxGetInternalObject(object));
-  return plane ? S_OK : E_FAIL;
+  return ReadInput(object, plane.emplace());
 }
 
-// The work point that a client gives as an origin; any other point gives no origin to stand on.
-HRESULT ReadOriginPoint(IDispatch* object, RDxPoint3*& point) {
-  point = nullptr;
+// A work point, a point of a sketch or a vertex; or the point that a geometry intent means on
+// its geometry, which the host keeps on an edge, a face or a curve of a sketch.
+HRESULT ReadOrigin(IDispatch* object, std::optional<KxDwgOriginInput>& origin) {
+  origin.reset();
   KX_REQUIRE(object, E_INVALIDARG);
-  const bool isPoint = KxAnswersAny<SketchPoint, WorkPoint, Vertex>(object);
-  KX_REQUIRE(isPoint, E_INVALIDARG);
-  point = KxMetaCast<RDxPoint3>(KxGetInternalObject(object));
-  return point ? S_OK : E_FAIL;
+  KxDwgOriginInput read;
+  if (const CComQIPtr<GeometryIntent> intent{object}) {
+    CComPtr<IDispatch> geometry;
+    KX_TRY(intent->get_Geometry(&geometry));
+    KX_REQUIRE(geometry, E_INVALIDARG);
+    CComPtr<Point> point;
+    KX_TRY(intent->get_Point(&point));
+    KX_TRY(KxReadTransient(point, read.at.emplace()));
+    KX_TRY(ReadInput(geometry, read.on));
+  } else {
+    KX_REQUIRE((KxAnswersAny<SketchPoint, WorkPoint, Vertex>(object)), E_INVALIDARG);
+    KX_TRY(ReadInput(object, read.on));
+  }
+  origin = std::move(read);
+  return S_OK;
 }
 
-HRESULT HandOutNode(CCalvoraPvtFactory* factory, RSeIDed* node, IKxComponentOccurrence* context,
-                    IDispatch** result) {
-  if (!node)
+// The object that the client stood the drawing on, as the underlay's occurrence shows it: a point
+// kept on a face gives the face, and the midpoint of a sketch curve the curve.
+HRESULT HandOutOrigin(CCalvoraPvtFactory* factory, RDxPoint3* origin,
+                      IKxComponentOccurrence* context, IDispatch** result) {
+  if (!origin)
     return S_OK;
   KX_REQUIRE(factory, E_FAIL);
-  return factory->GetObjectFromRefInContext(node, context, KX_IID_AND_OUT(result));
+  for (RDxNode* source : origin->Dependencies()) {
+    if (const auto* face = KxMetaCast<RDxFacePointId>(source)) {
+      KX_REQUIRE(face->Match(), E_FAIL);
+      return KxMakeBrepPathedObject(face, face->Match(), *factory, context, result);
+    }
+    if (const auto* midpoint = KxMetaCast<RDxSketchMidpoint>(source)) {
+      return factory->GetObjectFromRefInContext(midpoint->GetRefCurve2().GetGeometry(), context,
+                                                KX_IID_AND_OUT(result));
+    }
+  }
+  return KxResolvers::ResolvePoint(*factory, *origin, result, context);
+}
+
+HRESULT HandOutBasePlane(CCalvoraPvtFactory* factory, RDxPlane* plane,
+                         IKxComponentOccurrence* context, IDispatch** result) {
+  if (!plane)
+    return S_OK;
+  KX_REQUIRE(factory, E_FAIL);
+  return KxResolvers::ResolvePlane(*factory, *plane, result, context);
 }
 
 HRESULT HandOutStored(const CComPtr<IDispatch>& stored, IDispatch** result) {
@@ -70,8 +123,7 @@ namespace {
 void ClearPlacementInputs(KxDwgUnderlayData& data) {
   data.basePlane = nullptr;
   data.originPoint = nullptr;
-  data.rotation = 0;
-  data.rotationText.clear();
+  data.rotation = nullptr;
   data.locatePath.clear();
 }
 
@@ -95,9 +147,9 @@ HRESULT CKxTransientImportedDWGComponentDefinition::FillUnderlayData(
   data.transform = transform_;
   data.bodyAction = KxDwgBodyActionCode(bodyAction_);
   if (basePlane_)
-    KX_TRY(ReadBasePlane(basePlane_, data.basePlane));
+    KX_TRY(ReadBasePlane(basePlane_, data.newBasePlane));
   if (origin_)
-    KX_TRY(ReadOriginPoint(origin_, data.originPoint));
+    KX_TRY(ReadOrigin(origin_, data.newOrigin));
   return S_OK;
 }
 
@@ -296,7 +348,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(Component().GetGenerator(generator));
-  return HandOutNode(Factory(), generator->GetBasePlane(), Component().Occurrence(), result);
+  return HandOutBasePlane(Factory(), generator->GetBasePlane(), Component().Occurrence(), result);
 }
 
 HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
@@ -305,7 +357,7 @@ HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadBasePlane(plane, data.basePlane));
+  KX_TRY(ReadBasePlane(plane, data.newBasePlane));
   return operations->ApplyPlacement(data);
 }
 
@@ -313,7 +365,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(Component().GetGenerator(generator));
-  return HandOutNode(Factory(), generator->GetOriginPoint(), Component().Occurrence(), result);
+  return HandOutOrigin(Factory(), generator->GetOriginPoint(), Component().Occurrence(), result);
 }
 
 // Without a base plane the origin point alone moves the drawing, keeping its axes.
@@ -323,9 +375,7 @@ HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadOriginPoint(origin, data.originPoint));
-  if (!data.basePlane)
-    data.transform.setOrigin(data.originPoint->GetPoint());
+  KX_TRY(ReadOrigin(origin, data.newOrigin));
   return operations->ApplyPlacement(data);
 }
 
@@ -355,18 +405,21 @@ HRESULT CKxImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
   return operations->ApplyPlacement(data);
 }
 
-// The expression that the client gave, or a missing argument where it gave none.
+// The parameter that turns the drawing, or a missing argument where there is none.
 HRESULT CKxImportedDWGComponentDefinition::get_RotationAngle(VARIANT* angle) {
   KX_REQUIRE(angle, E_INVALIDARG);
   VariantInit(angle);
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(Component().GetGenerator(generator));
-  if (generator->GetRotationText().empty()) {
-    angle->vt = VT_ERROR;
-    angle->scode = DISP_E_PARAMNOTFOUND;
+  angle->vt = VT_ERROR;
+  angle->scode = DISP_E_PARAMNOTFOUND;
+  RDxReal* rotation = generator->GetRotationParameter();
+  if (!rotation)
     return S_OK;
-  }
-  return CComVariant(generator->GetRotationText().c_str()).Detach(angle);
+  KX_REQUIRE(Factory(), E_FAIL);
+  CComPtr<Parameter> parameter;
+  KX_TRY(Factory()->GetObjectFromRef(rotation, KX_IID_AND_OUT(&parameter)));
+  return CComVariant(parameter.p).Detach(angle);
 }
 
 // The drawing turns about its base plane's normal, from the plane's own X axis.
@@ -381,8 +434,7 @@ HRESULT CKxImportedDWGComponentDefinition::put_RotationAngle(VARIANT angle) {
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
   data.originPoint = nullptr;
-  data.rotation = radians;
-  data.rotationText = text;
+  data.newRotation = text;
   return operations->ApplyPlacement(data);
 }
 
@@ -404,8 +456,8 @@ HRESULT CKxImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* base
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadBasePlane(basePlane, data.basePlane));
-  KX_TRY(ReadOriginPoint(origin, data.originPoint));
+  KX_TRY(ReadBasePlane(basePlane, data.newBasePlane));
+  KX_TRY(ReadOrigin(origin, data.newOrigin));
   return operations->ApplyPlacement(data);
 }
 

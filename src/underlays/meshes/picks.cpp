@@ -1,6 +1,8 @@
 #include "underlays/meshes/picks.h"
 
 #include <cmath>
+#include <iterator>
+#include <variant>
 
 #include "apikit/database.h"
 #include "apikit/keys.h"
@@ -9,6 +11,7 @@
 #include "dsgmodel/mesh.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/ellip_arc.h"
+#include "geomlib/line.h"
 #include "geomlib/line_seg.h"
 #include "geomlib/plane.h"
 #include "idl/topology.h"
@@ -132,16 +135,33 @@ HRESULT CKxMeshEdge::GetCurve(std::unique_ptr<ZmGeCurve3d>& curve) {
   return S_OK;
 }
 
+HRESULT CKxMeshEdge::GetDeclaredLine(ZmGeLine3d& line) {
+  RDxMeshBody* body = nullptr;
+  ZmGeMatrix3d placement;
+  KX_TRY(GetPlacedBody(body, placement));
+  IKxMeshOperations* operations = nullptr;
+  KX_TRY(KxGetMeshOperations(Factory(), operations));
+  KX_TRY(operations->GetDeclaredLine(*body, Pick().facets, line));
+  line.transformBy(placement);
+  return S_OK;
+}
+
 HRESULT CKxMeshEdge::get_Geometry(IDispatch** result) {
   KX_CLEAR_OUT(result);
+  ZmGeLine3d line;
+  if (SUCCEEDED(GetDeclaredLine(line)))
+    return KxMakeTransient(Factory(), line, result);
   std::unique_ptr<ZmGeCurve3d> curve;
   KX_TRY(GetCurve(curve));
   return KxMakeTransient(Factory(), *curve, result);
 }
 
-// By the curve's kind, and whether it closes.
+// By the curve's kind, and whether it closes. A line without ends is straight and open.
 HRESULT CKxMeshEdge::get_GeometryType(LONG* type) {
   KX_CLEAR_OUT(type);
+  ZmGeLine3d line;
+  if (SUCCEEDED(GetDeclaredLine(line)))
+    return KxGetValue(LONG{kLineSegmentCurve}, type);
   std::unique_ptr<ZmGeCurve3d> curve;
   CurveTypeEnum kind = kUnknownCurve;
   if (SUCCEEDED(GetCurve(curve))) {
@@ -188,7 +208,7 @@ HRESULT CKxMeshFace::GetPlane(ZmGePoint3d& root, ZmGeVector3d& normal) {
   return S_OK;
 }
 
-HRESULT CKxMeshFace::GetDeclaredSurface(std::optional<ZmGeRevolvedSurface>& surface) {
+HRESULT CKxMeshFace::GetDeclaredSurface(std::optional<ZmGeCurvedSurface>& surface) {
   surface.reset();
   RDxMeshBody* body = nullptr;
   ZmGeMatrix3d placement;
@@ -207,7 +227,7 @@ HRESULT CKxMeshFace::get_Geometry(IDispatch** result) {
   ZmGeVector3d normal;
   if (SUCCEEDED(GetPlane(root, normal)))
     return KxMakeTransient(Factory(), ZmGePlane(root, normal), result);
-  std::optional<ZmGeRevolvedSurface> surface;
+  std::optional<ZmGeCurvedSurface> surface;
   KX_TRY(GetDeclaredSurface(surface));
   return std::visit([&](const auto& kind) { return KxMakeTransient(Factory(), kind, result); },
                     *surface);
@@ -219,9 +239,12 @@ HRESULT CKxMeshFace::get_SurfaceType(LONG* type) {
   ZmGeVector3d normal;
   if (SUCCEEDED(GetPlane(root, normal)))
     return KxGetValue(LONG{kPlaneSurface}, type);
-  constexpr SurfaceTypeEnum kKinds[] = {kCylinderSurface, kConeSurface, kSphereSurface,
-                                        kTorusSurface};
-  std::optional<ZmGeRevolvedSurface> surface;
+  // In the order of the kinds that ZmGeCurvedSurface holds.
+  constexpr SurfaceTypeEnum kKinds[] = {
+      kCylinderSurface,           kConeSurface,           kSphereSurface, kTorusSurface,
+      kEllipticalCylinderSurface, kEllipticalConeSurface, kBSplineSurface};
+  static_assert(std::size(kKinds) == std::variant_size_v<ZmGeCurvedSurface>);
+  std::optional<ZmGeCurvedSurface> surface;
   const bool found = SUCCEEDED(GetDeclaredSurface(surface));
   return KxGetValue(LONG{found ? kKinds[surface->index()] : kUnknownSurface}, type);
 }

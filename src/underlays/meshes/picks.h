@@ -100,7 +100,8 @@ class CKxMeshPickOf : public KxAutomation<CKxMeshPickBase, Plain, Proxy> {
   }
 };
 
-// An edge: the curve declared for the picked facets, or else the facet edge nearest the pick.
+// An edge: the curve or the line without ends declared for the picked facets, or else the facet
+// edge nearest the pick.
 class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
  public:
   using CKxMeshPickOf::CKxMeshPickOf;
@@ -116,6 +117,7 @@ class CKxMeshEdge final : public CKxMeshPickOf<MeshEdge, MeshEdgeProxy> {
  private:
   // In the space of the model that sees the edge.
   HRESULT GetCurve(std::unique_ptr<ZmGeCurve3d>& curve);
+  HRESULT GetDeclaredLine(ZmGeLine3d& line);
 };
 
 // A face: the plane of the picked facets, where they lie in one, or else the surface declared for
@@ -135,7 +137,7 @@ class CKxMeshFace final : public CKxMeshPickOf<MeshFace, MeshFaceProxy> {
  private:
   HRESULT GetPlane(ZmGePoint3d& root, ZmGeVector3d& normal);
   // In the space of the model that sees the face.
-  HRESULT GetDeclaredSurface(std::optional<ZmGeRevolvedSurface>& surface);
+  HRESULT GetDeclaredSurface(std::optional<ZmGeCurvedSurface>& surface);
 };
 
 // A vertex: the facet corner nearest the pick.

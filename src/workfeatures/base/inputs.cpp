@@ -23,7 +23,9 @@ bool IsAmong(IUnknown* object, std::span<const IID> kinds) {
   return std::ranges::any_of(kinds, [&](REFIID kind) { return KxAnswers(object, kind); });
 }
 
-KxWorkInput InputOf(const KxObjectHandle& handle) {
+}  // namespace
+
+KxWorkInput KxInputOf(const KxObjectHandle& handle) {
   if (const auto* geometry = handle.Detail<RDxIGeometry2>()) {
     return *geometry;
   }
@@ -32,8 +34,6 @@ KxWorkInput InputOf(const KxObjectHandle& handle) {
   }
   return handle.As<RDxNode>();
 }
-
-}  // namespace
 
 HRESULT KxWorkInputs::Open(bool fixed) {
   KX_REQUIRE(factory_.DocumentSupport(), E_FAIL);
@@ -121,7 +121,7 @@ HRESULT KxWorkInputs::Resolve(IUnknown* object, HRESULT lostSketchGeometry,
   KxObjectHandle handle;
   const HRESULT found = support->GetObject(&handle);
   KX_REQUIRE(SUCCEEDED(found), KxAnswers(object, kSketchEntityId) ? lostSketchGeometry : found);
-  input = InputOf(handle);
+  input = KxInputOf(handle);
   return Holds(input) ? S_OK : E_INVALIDARG;
 }
 

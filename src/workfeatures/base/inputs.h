@@ -9,6 +9,7 @@
 #include "worksvc/placements.h"
 
 class CCalvoraPvtFactory;
+class KxObjectHandle;
 
 // How the resolvers of planes, axes and points differ.
 struct KxInputRules {
@@ -65,6 +66,9 @@ class KxWorkInputs {
   const KxInputRules& rules_;
   RSeRef<RDxComponent> component_;
 };
+
+// The input that a model object stands for: an entity of a sketch or of a body, or a node.
+KxWorkInput KxInputOf(const KxObjectHandle& handle);
 
 // What kind of thing a resolved input is.
 bool KxIsStraight(const KxWorkInput& curve);

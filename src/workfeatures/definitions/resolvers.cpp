@@ -224,9 +224,14 @@ HRESULT ResolveEdge(CCalvoraPvtFactory& factory, RDxNode& curve, IDispatch** res
 }
 
 HRESULT ResolvePlane(CCalvoraPvtFactory& factory, RDxNode& plane, IDispatch** result) {
+  return ResolvePlane(factory, plane, result, nullptr);
+}
+
+HRESULT ResolvePlane(CCalvoraPvtFactory& factory, RDxNode& plane, IDispatch** result,
+                     IKxComponentOccurrence* context) {
   auto* geometry = KxMetaCast<RDxPlane>(&plane);
   KX_REQUIRE(geometry, E_FAIL);
-  const InputWalk walk(factory, plane, result);
+  const InputWalk walk(factory, plane, result, context);
   return geometry->IsWorkPlane() ? walk.Wrap(geometry)
                                  : walk.OrConstructionFeature(walk.Run(&InputWalk::OfPlane));
 }

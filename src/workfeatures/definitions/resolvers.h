@@ -18,8 +18,10 @@ HRESULT ResolveCurve(CCalvoraPvtFactory& factory, RDxNode& curve, IDispatch** re
 // The same, which must be an edge.
 HRESULT ResolveEdge(CCalvoraPvtFactory& factory, RDxNode& curve, IDispatch** result);
 
-// A work plane, a face or a planar sketch.
+// A work plane, a face or a planar sketch; as the occurrence shows it, when one is given.
 HRESULT ResolvePlane(CCalvoraPvtFactory& factory, RDxNode& plane, IDispatch** result);
+HRESULT ResolvePlane(CCalvoraPvtFactory& factory, RDxNode& plane, IDispatch** result,
+                     IKxComponentOccurrence* context);
 // A face.
 HRESULT ResolveSurface(CCalvoraPvtFactory& factory, RDxNode& surface, IDispatch** result);
 // Either of the two; of a set of faces, the first.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numbers>
 
 #include "apikit/reference_key.h"
@@ -118,8 +119,8 @@ TEST_F(AssemblyFeatureFacesTest, HoleFacesOfEachKindAndAThreadOnItsWall) {
   const Late threads = Features()(L"ThreadFeatures");
   const Late info = threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
   const Late wall = sides(L"Item", 1);
-  const Late thread = threads(L"Add", wall, static_cast<IDispatch*>(nullptr), info, false, true,
-                              CComVariant::Missing(), CComVariant::Missing());
+  // Both distances left out, as a script leaves them.
+  const Late thread = threads(L"Add", wall, static_cast<IDispatch*>(nullptr), info, false, true);
   ASSERT_OK(thread.Result());
   EXPECT_EQ(thread(L"Type").Integer(), kThreadFeatureObject);
   EXPECT_EQ(Features()(L"Count").Integer(), 2);
@@ -167,6 +168,57 @@ TEST_F(AssemblyFeatureFacesTest, HoleFacesOfEachKindAndAThreadOnItsWall) {
   ASSERT_OK(pattern(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5, point), kVolumeTolerance);
   EXPECT_NEAR(wall(L"Area").Number(), pi * 1.5, 1e-9);
+}
+
+// A third block C placed at (10, 0, 0), turned an eighth about Z: its point (2, 2) lies at
+// (10, 2√2) in the assembly. A cut 1 deep there from XY makes a wall and a flat end in C alone.
+TEST_F(AssemblyFeatureFacesTest, TurnedOccurrenceShowsItsCutFacesWhereItPlacesThem) {
+  const double half = std::sqrt(0.5);
+  const Late c(assembly_.Place(part_, 10, 0, 0));
+  ASSERT_OK(c.Put(L"Grounded", false));
+  ASSERT_OK(c.Put(L"Transformation", Late(host_)(L"Matrix", Late(host_)(L"Point", 10, 0, 0),
+                                                 Late(host_)(L"Vector", half, half, 0),
+                                                 Late(host_)(L"Vector", -half, half, 0))));
+  const double y = 2 * std::sqrt(2.0);
+  const Late sketch = Sketch(3);
+  sketch(L"SketchCircles")(L"AddByCenterRadius", Point(10, y), 0.5);
+  const Late cut =
+      Features()(L"ExtrudeFeatures")(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                     1.0, LONG{kDefaultExtentDirection}, LONG{kCutOperation});
+  ASSERT_OK(cut.Result());
+  ASSERT_EQ(cut(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 96 - pi * 0.25, kVolumeTolerance);
+
+  // The box of a circle is as wide as the circle, however the block is turned.
+  const Late box = cut(L"RangeBox");
+  EXPECT_THAT(box(L"MinPoint").Object(), IsPoint(9.5, y - 0.5, 0));
+  EXPECT_THAT(box(L"MaxPoint").Object(), IsPoint(10.5, y + 0.5, 1));
+
+  // The wall is a cylinder about the circle's axis, the end the plane 1 up, both in the
+  // assembly's frame.
+  const Late faces = cut(L"Faces");
+  ASSERT_EQ(faces(L"Count").Integer(), 2);
+  bool wall = false;
+  bool end = false;
+  for (LONG index = 1; index <= 2; ++index) {
+    const Late face = faces(L"Item", index);
+    const Late surface = face(L"Geometry");
+    ASSERT_OK(surface.Result());
+    if (face(L"SurfaceType").Integer() == kCylinderSurface) {
+      wall = true;
+      EXPECT_NEAR(surface(L"Radius").Number(), 0.5, 1e-12);
+      const Late base = surface(L"BasePoint");
+      EXPECT_NEAR(base(L"X").Number(), 10, 1e-9);
+      EXPECT_NEAR(base(L"Y").Number(), y, 1e-9);
+      EXPECT_NEAR(std::abs(surface(L"AxisVector")(L"Z").Number()), 1, 1e-12);
+    } else {
+      end = true;
+      EXPECT_EQ(face(L"SurfaceType").Integer(), kPlaneSurface);
+      EXPECT_NEAR(surface(L"RootPoint")(L"Z").Number(), 1, 1e-9);
+      EXPECT_NEAR(std::abs(surface(L"Normal")(L"Z").Number()), 1, 1e-12);
+    }
+  }
+  EXPECT_TRUE(wall && end);
 }
 
 }  // namespace

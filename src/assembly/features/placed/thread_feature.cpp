@@ -41,8 +41,13 @@ HRESULT CKxAssemblyThreadFeature::get_RangeBox(Box** result) {
       continue;
     }
     // A partial thread is bounded by the stretch that it marks from its face's start edge.
-    ZmGeBoundBlock3d box = outline && bounds.isEmpty() ? *outline : RDxKxUtil::GetBoundsOf(faces);
-    bounds.add(box.transformBy(PlacementOf(id->GetOccurrencePath())));
+    const ZmGeMatrix3d placement = PlacementOf(id->GetOccurrencePath());
+    if (outline && bounds.isEmpty()) {
+      ZmGeBoundBlock3d box = *outline;
+      bounds.add(box.transformBy(placement));
+    } else {
+      bounds.add(RDxKxUtil::GetBoundsOf(faces, placement));
+    }
   }
   KX_REQUIRE(!bounds.isEmpty(), S_FALSE);
   if (InContext()) {

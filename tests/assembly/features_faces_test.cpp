@@ -219,6 +219,27 @@ TEST_F(AssemblyFeatureFacesTest, TurnedOccurrenceShowsItsCutFacesWhereItPlacesTh
     }
   }
   EXPECT_TRUE(wall && end);
+
+  // A thread 0.5 up the wall from its lower circle: the box of that stretch as C turns it, as
+  // wide as the wall, not the turned box of the stretch.
+  const Late threads = Features()(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
+  const LONG sideIndex = faces(L"Item", 1)(L"SurfaceType").Integer() == kCylinderSurface ? 1 : 2;
+  const Late side = faces(L"Item", sideIndex);
+  const Late edges = side(L"Edges");
+  LONG lowerIndex = 0;
+  for (LONG index = 1; index <= edges(L"Count").Integer(); ++index) {
+    if (std::abs(edges(L"Item", index)(L"Geometry")(L"Center")(L"Z").Number()) < 1e-9) {
+      lowerIndex = index;
+    }
+  }
+  ASSERT_NE(lowerIndex, 0);
+  const Late lower = edges(L"Item", lowerIndex);
+  const Late thread = threads(L"Add", side, lower, info, false, false, 0.5);
+  ASSERT_OK(thread.Result());
+  const Late marked = thread(L"RangeBox");
+  EXPECT_THAT(marked(L"MinPoint").Object(), IsPoint(9.5, y - 0.5, 0));
+  EXPECT_THAT(marked(L"MaxPoint").Object(), IsPoint(10.5, y + 0.5, 0.5));
 }
 
 }  // namespace

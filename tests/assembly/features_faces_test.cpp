@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,8 @@
 #include "idl/features/placed/thread.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/topology.h"
+#include "modelquery/primitives.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -240,6 +243,34 @@ TEST_F(AssemblyFeatureFacesTest, TurnedOccurrenceShowsItsCutFacesWhereItPlacesTh
   const Late marked = thread(L"RangeBox");
   EXPECT_THAT(marked(L"MinPoint").Object(), IsPoint(9.5, y - 0.5, 0));
   EXPECT_THAT(marked(L"MaxPoint").Object(), IsPoint(10.5, y + 0.5, 0.5));
+}
+
+// The part holds a cylinder of its own beside its block, so A and B show one wall, each through
+// itself. A thread on A's wall takes its length only from an edge seen through A.
+TEST_F(AssemblyFeatureFacesTest, ThreadLengthStartsOnlyFromAnEdgeOfItsOwnOccurrence) {
+  const RDxBody* cylinder = AddSolid(part_, MIxMakeCylinder({{6, 6, 0}, {0, 0, 1}}, 0.5, 2));
+  ASSERT_TRUE(cylinder);
+  const std::vector<MIxFACE> sides = PartsOf<MIxFACE>(cylinder);
+  const auto side = std::ranges::find_if(
+      sides, [](const MIxFACE& face) { return face.RoundSurface() != nullptr; });
+  ASSERT_NE(side, sides.end());
+  const Late wall(ObjectOf<IDispatch>(part_, *side));
+  const Late lower = wall(L"Edges")(L"Item", 1);
+  const Late wallInA = a_(L"CreateGeometryProxy", wall);
+  const Late lowerInA = a_(L"CreateGeometryProxy", lower);
+  const Late lowerInB = b_(L"CreateGeometryProxy", lower);
+  ASSERT_OK(lowerInB.Result());
+
+  const Late threads = Features()(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
+  EXPECT_HR(threads(L"Add", wallInA, lowerInB, info, false, false, 0.5).Result(), E_INVALIDARG);
+  const Late thread = threads(L"Add", wallInA, static_cast<IDispatch*>(nullptr), info, false, true);
+  ASSERT_OK(thread.Result());
+  EXPECT_HR(thread(L"SetThreadLength", 0.5, lowerInB).Result(), E_INVALIDARG);
+  EXPECT_TRUE(thread(L"FullLength").Flag());
+  ASSERT_OK(thread(L"SetThreadLength", 0.5, lowerInA).Result());
+  EXPECT_FALSE(thread(L"FullLength").Flag());
+  EXPECT_TRUE(Same(thread(L"ThreadEdges")(L"Item", 1), lowerInA));
 }
 
 }  // namespace

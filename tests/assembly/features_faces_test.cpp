@@ -238,8 +238,15 @@ TEST_F(AssemblyFeatureFacesTest, TurnedOccurrenceShowsItsCutFacesWhereItPlacesTh
   }
   ASSERT_NE(lowerIndex, 0);
   const Late lower = edges(L"Item", lowerIndex);
+  // Without a length a partial thread marks nothing, and nothing is made.
+  const LONG count = Features()(L"Count").Integer();
+  EXPECT_HR(threads(L"Add", side, lower, info, false, false).Result(), E_INVALIDARG);
+  EXPECT_EQ(Features()(L"Count").Integer(), count);
   const Late thread = threads(L"Add", side, lower, info, false, false, 0.5);
   ASSERT_OK(thread.Result());
+  EXPECT_EQ(Features()(L"Count").Integer(), count + 1);
+  EXPECT_NEAR(thread(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_NEAR(thread(L"ThreadOffset")(L"Value").Number(), 0, 1e-12);
   const Late marked = thread(L"RangeBox");
   EXPECT_THAT(marked(L"MinPoint").Object(), IsPoint(9.5, y - 0.5, 0));
   EXPECT_THAT(marked(L"MaxPoint").Object(), IsPoint(10.5, y + 0.5, 0.5));

@@ -70,7 +70,7 @@ Set threads = assembly.Features.ThreadFeatures
 Set wall = hole.FacesOfKind2.Item(1)
 Set thread = threads.Add(wall, Nothing, _
                          threads.CreateThreadInfoFromTable(True, False, "M", "M10x1.5", "6H"), _
-                         False, True, 0, 0)
+                         False, True)
 WScript.Echo "Thread " & thread.ThreadInfo.ThreadDesignation & ", full length: " & _
              CStr(thread.FullLength) & ", on the wall: " & _
              CStr(thread.ThreadFaces.Item(1) Is wall)

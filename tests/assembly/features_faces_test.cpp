@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "apikit/reference_key.h"
@@ -8,6 +10,8 @@
 #include "idl/features/placed/thread.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/topology.h"
+#include "modelquery/primitives.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -118,8 +122,8 @@ TEST_F(AssemblyFeatureFacesTest, HoleFacesOfEachKindAndAThreadOnItsWall) {
   const Late threads = Features()(L"ThreadFeatures");
   const Late info = threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
   const Late wall = sides(L"Item", 1);
-  const Late thread = threads(L"Add", wall, static_cast<IDispatch*>(nullptr), info, false, true,
-                              CComVariant::Missing(), CComVariant::Missing());
+  // Both distances left out, as a script leaves them.
+  const Late thread = threads(L"Add", wall, static_cast<IDispatch*>(nullptr), info, false, true);
   ASSERT_OK(thread.Result());
   EXPECT_EQ(thread(L"Type").Integer(), kThreadFeatureObject);
   EXPECT_EQ(Features()(L"Count").Integer(), 2);
@@ -167,6 +171,113 @@ TEST_F(AssemblyFeatureFacesTest, HoleFacesOfEachKindAndAThreadOnItsWall) {
   ASSERT_OK(pattern(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 1.5, point), kVolumeTolerance);
   EXPECT_NEAR(wall(L"Area").Number(), pi * 1.5, 1e-9);
+}
+
+// A third block C placed at (10, 0, 0), turned an eighth about Z: its point (2, 2) lies at
+// (10, 2√2) in the assembly. A cut 1 deep there from XY makes a wall and a flat end in C alone.
+TEST_F(AssemblyFeatureFacesTest, TurnedOccurrenceShowsItsCutFacesWhereItPlacesThem) {
+  const double half = std::sqrt(0.5);
+  const Late c(assembly_.Place(part_, 10, 0, 0));
+  ASSERT_OK(c.Put(L"Grounded", false));
+  ASSERT_OK(c.Put(L"Transformation", Late(host_)(L"Matrix", Late(host_)(L"Point", 10, 0, 0),
+                                                 Late(host_)(L"Vector", half, half, 0),
+                                                 Late(host_)(L"Vector", -half, half, 0))));
+  const double y = 2 * std::sqrt(2.0);
+  const Late sketch = Sketch(3);
+  sketch(L"SketchCircles")(L"AddByCenterRadius", Point(10, y), 0.5);
+  const Late cut =
+      Features()(L"ExtrudeFeatures")(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                     1.0, LONG{kDefaultExtentDirection}, LONG{kCutOperation});
+  ASSERT_OK(cut.Result());
+  ASSERT_EQ(cut(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 96 - pi * 0.25, kVolumeTolerance);
+
+  // The box of a circle is as wide as the circle, however the block is turned.
+  const Late box = cut(L"RangeBox");
+  EXPECT_THAT(box(L"MinPoint").Object(), IsPoint(9.5, y - 0.5, 0));
+  EXPECT_THAT(box(L"MaxPoint").Object(), IsPoint(10.5, y + 0.5, 1));
+
+  // The wall is a cylinder about the circle's axis, the end the plane 1 up, both in the
+  // assembly's frame.
+  const Late faces = cut(L"Faces");
+  ASSERT_EQ(faces(L"Count").Integer(), 2);
+  bool wall = false;
+  bool end = false;
+  for (LONG index = 1; index <= 2; ++index) {
+    const Late face = faces(L"Item", index);
+    const Late surface = face(L"Geometry");
+    ASSERT_OK(surface.Result());
+    if (face(L"SurfaceType").Integer() == kCylinderSurface) {
+      wall = true;
+      EXPECT_NEAR(surface(L"Radius").Number(), 0.5, 1e-12);
+      const Late base = surface(L"BasePoint");
+      EXPECT_NEAR(base(L"X").Number(), 10, 1e-9);
+      EXPECT_NEAR(base(L"Y").Number(), y, 1e-9);
+      EXPECT_NEAR(std::abs(surface(L"AxisVector")(L"Z").Number()), 1, 1e-12);
+    } else {
+      end = true;
+      EXPECT_EQ(face(L"SurfaceType").Integer(), kPlaneSurface);
+      EXPECT_NEAR(surface(L"RootPoint")(L"Z").Number(), 1, 1e-9);
+      EXPECT_NEAR(std::abs(surface(L"Normal")(L"Z").Number()), 1, 1e-12);
+    }
+  }
+  EXPECT_TRUE(wall && end);
+
+  // A thread 0.5 up the wall from its lower circle: the box of that stretch as C turns it, as
+  // wide as the wall, not the turned box of the stretch.
+  const Late threads = Features()(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
+  const LONG sideIndex = faces(L"Item", 1)(L"SurfaceType").Integer() == kCylinderSurface ? 1 : 2;
+  const Late side = faces(L"Item", sideIndex);
+  const Late edges = side(L"Edges");
+  LONG lowerIndex = 0;
+  for (LONG index = 1; index <= edges(L"Count").Integer(); ++index) {
+    if (std::abs(edges(L"Item", index)(L"Geometry")(L"Center")(L"Z").Number()) < 1e-9) {
+      lowerIndex = index;
+    }
+  }
+  ASSERT_NE(lowerIndex, 0);
+  const Late lower = edges(L"Item", lowerIndex);
+  // Without a length a partial thread marks nothing, and nothing is made.
+  const LONG count = Features()(L"Count").Integer();
+  EXPECT_HR(threads(L"Add", side, lower, info, false, false).Result(), E_INVALIDARG);
+  EXPECT_EQ(Features()(L"Count").Integer(), count);
+  const Late thread = threads(L"Add", side, lower, info, false, false, 0.5);
+  ASSERT_OK(thread.Result());
+  EXPECT_EQ(Features()(L"Count").Integer(), count + 1);
+  EXPECT_NEAR(thread(L"ThreadLength")(L"Value").Number(), 0.5, 1e-12);
+  EXPECT_NEAR(thread(L"ThreadOffset")(L"Value").Number(), 0, 1e-12);
+  const Late marked = thread(L"RangeBox");
+  EXPECT_THAT(marked(L"MinPoint").Object(), IsPoint(9.5, y - 0.5, 0));
+  EXPECT_THAT(marked(L"MaxPoint").Object(), IsPoint(10.5, y + 0.5, 0.5));
+}
+
+// The part holds a cylinder of its own beside its block, so A and B show one wall, each through
+// itself. A thread on A's wall takes its length only from an edge seen through A.
+TEST_F(AssemblyFeatureFacesTest, ThreadLengthStartsOnlyFromAnEdgeOfItsOwnOccurrence) {
+  const RDxBody* cylinder = AddSolid(part_, MIxMakeCylinder({{6, 6, 0}, {0, 0, 1}}, 0.5, 2));
+  ASSERT_TRUE(cylinder);
+  const std::vector<MIxFACE> sides = PartsOf<MIxFACE>(cylinder);
+  const auto side = std::ranges::find_if(
+      sides, [](const MIxFACE& face) { return face.RoundSurface() != nullptr; });
+  ASSERT_NE(side, sides.end());
+  const Late wall(ObjectOf<IDispatch>(part_, *side));
+  const Late lower = wall(L"Edges")(L"Item", 1);
+  const Late wallInA = a_(L"CreateGeometryProxy", wall);
+  const Late lowerInA = a_(L"CreateGeometryProxy", lower);
+  const Late lowerInB = b_(L"CreateGeometryProxy", lower);
+  ASSERT_OK(lowerInB.Result());
+
+  const Late threads = Features()(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", true, false, L"M", L"M10x1.5", L"6H");
+  EXPECT_HR(threads(L"Add", wallInA, lowerInB, info, false, false, 0.5).Result(), E_INVALIDARG);
+  const Late thread = threads(L"Add", wallInA, static_cast<IDispatch*>(nullptr), info, false, true);
+  ASSERT_OK(thread.Result());
+  EXPECT_HR(thread(L"SetThreadLength", 0.5, lowerInB).Result(), E_INVALIDARG);
+  EXPECT_TRUE(thread(L"FullLength").Flag());
+  ASSERT_OK(thread(L"SetThreadLength", 0.5, lowerInA).Result());
+  EXPECT_FALSE(thread(L"FullLength").Flag());
+  EXPECT_TRUE(Same(thread(L"ThreadEdges")(L"Item", 1), lowerInA));
 }
 
 }  // namespace

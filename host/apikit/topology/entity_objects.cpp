@@ -3,6 +3,7 @@
 #include "apikit/topology/object_factory.h"
 #include "apikit/transient_values.h"
 #include "dsgmodel/body.h"
+#include "geomlibx/surfaces.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -62,11 +63,28 @@ HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {
   return KxGetValue(SurfaceTypeOf(Handle()), type);
 }
 
+// A face's surface, as a value of its own kind, where its occurrence places it; a swept surface
+// has no such value.
 HRESULT CKxFace::get_Geometry(IDispatch** geometry) {
   KX_CLEAR_OUT(geometry);
-  const ZmGePlane* plane = Handle().Plane();
-  KX_REQUIRE(plane, E_FAIL);
-  return view_.HandOutPlaced(ZmGePlane(*plane), geometry);
+  KX_TRY(view_.Check());
+  if (const ZmGePlane* plane = Handle().Plane()) {
+    return view_.HandOutPlaced(ZmGePlane(*plane), geometry);
+  }
+  const ZmGeRoundSurface* round = Handle().RoundSurface();
+  KX_REQUIRE(round, E_FAIL);
+  switch (round->type()) {
+    case ZmGeEntityKind::kCylinder:
+      return view_.HandOutPlaced(ZmGeCylinder(static_cast<const ZmGeCylinder&>(*round)), geometry);
+    case ZmGeEntityKind::kCone:
+      return view_.HandOutPlaced(ZmGeCone(static_cast<const ZmGeCone&>(*round)), geometry);
+    case ZmGeEntityKind::kSphere:
+      return view_.HandOutPlaced(ZmGeSphere(static_cast<const ZmGeSphere&>(*round)), geometry);
+    case ZmGeEntityKind::kTorus:
+      return view_.HandOutPlaced(ZmGeTorus(static_cast<const ZmGeTorus&>(*round)), geometry);
+    default:
+      return E_FAIL;
+  }
 }
 
 HRESULT CKxFace::get_Area(double* area) {

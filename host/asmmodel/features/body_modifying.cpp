@@ -698,9 +698,8 @@ std::optional<ZmGeBoundBlock3d> AssemblyFeatureUtils::RangeOfFaces(
     if (!faces) {
       return std::nullopt;
     }
-    ZmGeBoundBlock3d bounds = RDxKxUtil::GetBoundsOf(*faces);
-    if (!bounds.isEmpty()) {
-      range.add(bounds.transformBy(participant->GetTarget()->GetTransform()));
+    if (!faces->empty()) {
+      range.add(RDxKxUtil::GetBoundsOf(*faces, participant->GetTarget()->GetTransform()));
     }
   }
   return range;

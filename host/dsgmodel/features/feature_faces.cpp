@@ -23,24 +23,32 @@ std::vector<MIxENTITY> RDxKxUtil::GetFacesOfType(const RDxFeature& feature, Face
   return faces;
 }
 
-// A face of this modeler is ruled between its edges, or else has none and is its whole body.
 ZmGeBoundBlock3d RDxKxUtil::GetBoundsOf(std::span<const MIxENTITY> faces) {
+  return GetBoundsOf(faces, ZmGeMatrix3d());
+}
+
+// A face of this modeler is ruled between its edges, or else has none and is its whole body.
+ZmGeBoundBlock3d RDxKxUtil::GetBoundsOf(std::span<const MIxENTITY> faces,
+                                        const ZmGeMatrix3d& placement) {
   ZmGeBoundBlock3d bounds;
   for (const MIxENTITY& face : faces) {
     const std::vector<MIxEDGE> edges = face.Related<MIxEDGE>();
     for (const MIxEDGE& edge : edges) {
       // A placeholder has no curve, and widens nothing.
       if (const ZmGeCurve3d* curve = edge.Curve()) {
-        bounds.add(curve->orthoBoundBlock());
+        const auto placed = curve->clone();
+        placed->transformBy(placement);
+        bounds.add(placed->orthoBoundBlock());
       }
     }
     if (face && edges.empty()) {
-      bounds.add(face.Body()->GetShape()->Bounds());
+      ZmGeBoundBlock3d whole = face.Body()->GetShape()->Bounds();
+      bounds.add(whole.transformBy(placement));
     }
     // A cone bounded by one circle, as a drill point is, ends in its apex, which no edge reaches.
     const ZmGeRoundSurface* round = MIxFACE(face).RoundSurface();
     if (edges.size() == 1 && round && round->type() == ZmGeEntityKind::kCone) {
-      bounds.add(static_cast<const ZmGeCone*>(round)->apex());
+      bounds.add(placement * static_cast<const ZmGeCone*>(round)->apex());
     }
   }
   return bounds;

@@ -5,6 +5,7 @@
 
 #include "dsgmodel/feature.h"
 #include "geomlib/bound_block.h"
+#include "geomlib/matrix.h"
 #include "modelquery/entity.h"
 
 // Where on what a feature made a face lies.
@@ -17,5 +18,9 @@ KX_HOST_API std::vector<MIxENTITY> GetFacesOf(const RDxFeature& feature);
 KX_HOST_API std::vector<MIxENTITY> GetFacesOfType(const RDxFeature& feature, FaceQueryType type);
 // The smallest box along the axes that holds the faces.
 KX_HOST_API ZmGeBoundBlock3d GetBoundsOf(std::span<const MIxENTITY> faces);
+// The same of the faces as the placement moves them, taken along the axes that they are moved
+// into: a turned face's box is not the turned box of the face.
+KX_HOST_API ZmGeBoundBlock3d GetBoundsOf(std::span<const MIxENTITY> faces,
+                                         const ZmGeMatrix3d& placement);
 
 }  // namespace RDxKxUtil

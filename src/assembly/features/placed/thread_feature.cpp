@@ -31,8 +31,6 @@ HRESULT CKxAssemblyThreadFeature::get_RangeBox(Box** result) {
   KX_TRY(GetState(RDxThread::kFaces, set));
   bool fullLength = false;
   KX_TRY(GetStateValue(RDxThread::kFullLength, fullLength));
-  const std::optional<ZmGeBoundBlock3d> outline =
-      fullLength ? std::nullopt : KxThreadOutline(*feature);
   ZmGeBoundBlock3d bounds;
   for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*set)) {
     const std::vector<MIxENTITY> faces = member->GetEntities();
@@ -41,8 +39,10 @@ HRESULT CKxAssemblyThreadFeature::get_RangeBox(Box** result) {
       continue;
     }
     // A partial thread is bounded by the stretch that it marks from its face's start edge.
-    ZmGeBoundBlock3d box = outline && bounds.isEmpty() ? *outline : RDxKxUtil::GetBoundsOf(faces);
-    bounds.add(box.transformBy(PlacementOf(id->GetOccurrencePath())));
+    const ZmGeMatrix3d placement = PlacementOf(id->GetOccurrencePath());
+    const std::optional<ZmGeBoundBlock3d> outline =
+        fullLength || !bounds.isEmpty() ? std::nullopt : KxThreadOutline(*feature, placement);
+    bounds.add(outline ? *outline : RDxKxUtil::GetBoundsOf(faces, placement));
   }
   KX_REQUIRE(!bounds.isEmpty(), S_FALSE);
   if (InContext()) {

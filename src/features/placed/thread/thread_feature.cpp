@@ -46,6 +46,12 @@ ZmGeBoundBlock3d StretchBox(const ZmGeCylinder& cylinder, const ZmGePoint3d& sta
 }  // namespace
 
 std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread) {
+  return KxThreadOutline(thread, ZmGeMatrix3d());
+}
+
+// The stretch is moved before its box is taken: a turned stretch's box is not the turned box.
+std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread,
+                                                const ZmGeMatrix3d& placement) {
   const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
   const RDxEdgeSet* edges = thread.GetState(RDxThread::kStartEdges);
   const RDxReal* length = thread.GetState(RDxThread::kLength);
@@ -70,7 +76,12 @@ std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread) {
     }
   }
   const double start = offset ? offset->GetValue() : 0;
-  return StretchBox(*cylinder, *center, along, start, start + length->GetValue());
+  ZmGeCylinder placed(*cylinder);
+  placed.transformBy(placement);
+  ZmGeVector3d placedAlong = along;
+  placedAlong.transformBy(placement);
+  return StretchBox(placed, placement * *center, placedAlong.normalized(), start,
+                    start + length->GetValue());
 }
 
 template class CKxThreadOf<CKxPartFeatureBase>;

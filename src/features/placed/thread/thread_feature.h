@@ -14,9 +14,12 @@ class IKxThreadOperations;
 
 class CKxThreadInfoBase;
 
-// The stretch that a partial thread marks, from its start edge into its face, as its part holds
-// it; none for a full thread or one whose face or edge is gone.
+// The box of the stretch that a partial thread marks, from its start edge into its face, as the
+// placement moves it (its part's own frame without one); none for a full thread or one whose face
+// or edge is gone.
 std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread);
+std::optional<ZmGeBoundBlock3d> KxThreadOutline(const RDxFeature& thread,
+                                                const ZmGeMatrix3d& placement);
 
 // The class of a thread feature over `Base`, the base of a part's features or of an assembly's:
 // a thread marked on cylindrical faces. An assembly's sees each face through the occurrence that

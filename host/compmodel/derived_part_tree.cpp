@@ -111,7 +111,7 @@ int KxDerivedNode::GetState() const {
 }
 
 bool KxDerivedNode::IsBrought() const {
-  return GetState() != KxDerivedState::kExcluded;
+  return (state & KxDerivedState::kMask) != KxDerivedState::kExcluded;
 }
 
 int KxDerivedNode::SetState(int newState, int mask) {

@@ -95,6 +95,63 @@ TEST_F(DerivedReferenceTest, ReferenceObjectsFollowTheirSourcesWhileTheLinkIsLiv
   EXPECT_EQ(ReferenceSketch()(L"SourceSketch").Object(), nullptr);
 }
 
+TEST_F(DerivedReferenceTest, A3DSketchComesWithItsPointsAndLinesAndFollows) {
+  const Late sketch = Source()(L"Sketches3D")(L"Add");
+  const Late line = sketch(L"SketchLines3D")(L"AddByTwoPoints", Point3(2, 4, 6), Point3(4, 0, 2));
+  ASSERT_OK(line.Result());
+  EXPECT_EQ(component_(L"DerivedSketches3D").Object(), nullptr);
+  const Late again = component_(L"Definition");
+  EXPECT_EQ(again(L"Sketch3DEntities")(L"Count").Integer(), 1);
+  EXPECT_EQ(again(L"Sketches3DInclusion").Integer(), 0x6A01);
+  ASSERT_OK(component_.Put(L"Definition", again));
+
+  const Late copy = component_(L"DerivedSketches3D")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(Document()(L"Sketches3D")(L"Item", LONG{1}).Object(), copy.Object()));
+  EXPECT_EQ(copy(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(copy(L"SourceSketch").Object(), sketch.Object()));
+  const Late brought = copy(L"SketchLines3D")(L"Item", LONG{1});
+  EXPECT_EQ(brought(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(brought(L"ReferencedEntity").Object(), line.Object()));
+  EXPECT_THAT(brought(L"StartSketchPoint")(L"Geometry").Object(), IsPoint(1, 2, -3));
+  EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(2, 0, -1));
+
+  ASSERT_OK(line(L"EndSketchPoint").Put(L"Geometry", Point3(6, 2, 4)));
+  EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(3, 1, -2));
+  const Late definition = component_(L"Definition");
+  ASSERT_OK(definition.Put(L"Sketches3DInclusion", LONG{0x6A02}));
+  ASSERT_OK(component_.Put(L"Definition", definition));
+  EXPECT_EQ(Document()(L"Sketches3D")(L"Count").Integer(), 0);
+}
+
+TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
+  const Late definition = Source()(L"SketchBlockDefinitions")(L"Add", L"Bolt");
+  ASSERT_OK(definition(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0)).Result());
+  const Late block = sketch_(L"SketchBlocks")(L"Add", definition, Point2(1, 1));
+  ASSERT_OK(block.Result());
+  const Late edited = component_(L"Definition");
+  EXPECT_EQ(edited(L"SketchBlockDefinitionEntities")(L"Count").Integer(), 1);
+  EXPECT_EQ(edited(L"SketchBlockEntities")(L"Count").Integer(), 1);
+  ASSERT_OK(component_.Put(L"Definition", edited));
+
+  const Late copied = component_(L"DerivedSketchBlockDefinitions")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(copied(L"SourceSketch").Object(), definition.Object()));
+  EXPECT_EQ(copied(L"ReferenceComponent").Object(), component_.Object());
+  const Late blocks = component_(L"DerivedSketchBlocks");
+  const Late inSketch = ReferenceSketch()(L"SketchBlocks")(L"Item", LONG{1});
+  EXPECT_EQ(inSketch(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(blocks(L"Count").Integer(), 1);
+  EXPECT_EQ(blocks(L"Item", LONG{1})(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(blocks(L"Item", LONG{1})(L"ReferencedEntity").Object(), block.Object()));
+  EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 1);
+
+  // A block left out leaves its sketch, and its definition, in.
+  const Late without = component_(L"Definition");
+  ASSERT_OK(without(L"SketchBlockEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));
+  ASSERT_OK(component_.Put(L"Definition", without));
+  EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 0);
+  EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions")(L"Count").Integer(), 1);
+}
+
 TEST_F(DerivedReferenceTest, TheDefinitionChoosesWhatComesAndUndoTakesItBack) {
   const Late definition = component_(L"Definition");
   EXPECT_EQ(definition(L"SketchesInclusion").Integer(), 0x6A01);

@@ -63,7 +63,8 @@ struct KX_HOST_API KxDerivedNode {
 
   // A group's state is that of all below it, or mixed (0) when they differ.
   int GetState() const;
-  // Whether what the node stands for is brought: a group unless all below it is excluded.
+  // Whether what the node stands for is brought: unless its own state excludes it, whatever the
+  // states of what lies below it (a sketch and its blocks).
   bool IsBrought() const;
   // Passes down to all below; the bits outside the mask are kept. Returns the state now read.
   int SetState(int newState, int mask = KxDerivedState::kMask);

@@ -55,7 +55,10 @@ HRESULT Derive(RDxDerivedPart& derived, const RDxPart& source, const std::wstrin
     copier->AddDependency(&derived);
     derived.SetDerivedPartCopier(copier);
   }
-  return copier ? copier->CopyParameters(sourceName, parameters) : S_OK;
+  if (copier) {
+    KX_TRY(copier->CopyParameters(sourceName, parameters));
+  }
+  return RDxKxUtil::BringReferenceObjects(derived);
 }
 
 // A new derived part of the node's source, within a transaction.
@@ -147,6 +150,8 @@ HRESULT KxDerivedComponentEditor::SuppressLink(RDxPart& part, RDxDerivedPart& de
   return derived.Transact(L"Suppress Link", [&] {
     derived.Freeze(suppressed || derived.IsLinkBroken());
     derived.SetLinkSuppressed(suppressed);
+    // What it brought follows its sources again.
+    return derived.IsLinkLive() ? RDxKxUtil::BringReferenceObjects(derived) : S_OK;
   });
 }
 

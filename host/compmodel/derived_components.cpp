@@ -58,6 +58,16 @@ RDxNodes RDxKxUtil::GetDerivativeFeaturesOf(const RDxComponent& component) {
   return features;
 }
 
+std::vector<std::pair<RDxNode*, RDxNode*>> RDxDerivedPart::GetBrought() const {
+  std::vector<std::pair<RDxNode*, RDxNode*>> brought;
+  for (const auto& [id, source] : sources_) {
+    RDxNode* node = GetFragment()->GetNode(id);
+    if (node && !node->IsDeleted())
+      brought.emplace_back(node, source.get());
+  }
+  return brought;
+}
+
 RDxDerivedPart::Shapes RDxDerivedPart::GetIncludedShapes() const {
   if (IsFrozen()) {
     return *frozenShapes_;
@@ -92,22 +102,6 @@ void RDxDerivedPart::Freeze(bool frozen) {
 }
 
 namespace {
-
-// Whether the motion is a rigid one with a uniform scale, whose square is given.
-bool IsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
-  scaleSquared = motion.xAxis().dot(motion.xAxis());
-  constexpr double kTolerance = 1e-9;
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const double expected = row == column ? scaleSquared : 0;
-      if (std::abs(motion.axis(row).dot(motion.axis(column)) - expected) >
-          kTolerance * std::max(1.0, scaleSquared)) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
 
 // A measure times the factor; a factor that is not known leaves the measure unknown.
 void Scale(MIxMeasure& measure, bool known, double factor) {
@@ -158,7 +152,7 @@ MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
   }
   const double volumeFactor = std::abs(motion.determinant());
   double scaleSquared = 0;
-  const bool similar = IsSimilarity(motion, scaleSquared);
+  const bool similar = RDxKxUtil::IsSimilarity(motion, scaleSquared);
   for (const auto& shape : shapes) {
     MIxMassPropState state = MIxStateOfShape(shape.get(), density);
     Scale(state.volume, true, volumeFactor);
@@ -225,6 +219,21 @@ double DiagonalOf(const RDxDerivedPart::Shapes& shapes) {
 }
 
 }  // namespace
+
+bool RDxKxUtil::IsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
+  scaleSquared = motion.xAxis().dot(motion.xAxis());
+  constexpr double kTolerance = 1e-9;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const double expected = row == column ? scaleSquared : 0;
+      if (std::abs(motion.axis(row).dot(motion.axis(column)) - expected) >
+          kTolerance * std::max(1.0, scaleSquared)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
 
 MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, double density) {
   const KxDerivedPartTree& tree = derived.GetTree();

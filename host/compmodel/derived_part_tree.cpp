@@ -7,7 +7,9 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/sketch/block.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -55,6 +57,44 @@ void KeepStates(KxDerivedNode& fresh, const KxDerivedNode& stored) {
   }
 }
 
+// A work plane, axis or point that the source's user made, outside a 3D sketch and a coordinate
+// system.
+bool IsOwnWorkFeature(const RDxGeometry3& feature) {
+  if (!feature.IsWorkFlagOn(RDxWorkFlag::kWork) || feature.IsBaseGeometry() ||
+      feature.GetSketch3d() || feature.IsHelper() || !feature.GetBrowserParents().empty()) {
+    return false;
+  }
+  return KxIsA<RDxPlane>(&feature) || KxIsA<RDxLine3>(&feature) || KxIsA<RDxPoint3>(&feature);
+}
+
+// The source's work features, block definitions, sketches with the blocks that they show, and 3D
+// sketches, in the order of creation.
+void AddReferenceObjects(const RDxFragment& fragment, KxDerivedPartTree& tree) {
+  KxDerivedNode& features = *tree.Folder(KxDerivedFolder::kOthers);
+  for (const RDxGeometry3* feature : fragment.GetNodes().Items<RDxGeometry3>()) {
+    if (IsOwnWorkFeature(*feature))
+      features.children.push_back(Leaf(feature->GetName(), KxDerivedKind::kWorkFeature, *feature));
+  }
+  KxDerivedNode& definitions = *tree.Folder(KxDerivedFolder::kBlockDefinitions);
+  KxDerivedNode& sketches = *tree.Folder(KxDerivedFolder::kSketches);
+  for (const RDxPlanarSketch* sketch : fragment.GetNodes().Items<RDxPlanarSketch>()) {
+    if (KxIsA<RDxSketchRigidSetDef>(sketch)) {
+      definitions.children.push_back(
+          Leaf(sketch->GetName(), KxDerivedKind::kBlockDefinition, *sketch));
+      continue;
+    }
+    KxDerivedNode leaf = Leaf(sketch->GetName(), KxDerivedKind::kSketch, *sketch);
+    for (const RDxNode* block : sketch->GetSketchBlockInstances()) {
+      leaf.children.push_back(Leaf(block->GetName(), KxDerivedKind::kBlock, *block));
+    }
+    sketches.children.push_back(std::move(leaf));
+  }
+  KxDerivedNode& sketches3d = *tree.Folder(KxDerivedFolder::kSketches3d);
+  for (const RDxSketch3d* sketch : fragment.GetNodes().Items<RDxSketch3d>()) {
+    sketches3d.children.push_back(Leaf(sketch->GetName(), KxDerivedKind::kSketch3d, *sketch));
+  }
+}
+
 }  // namespace
 
 int KxDerivedNode::GetState() const {
@@ -68,6 +108,10 @@ int KxDerivedNode::GetState() const {
     }
   }
   return first;
+}
+
+bool KxDerivedNode::IsBrought() const {
+  return (state & KxDerivedState::kMask) != KxDerivedState::kExcluded;
 }
 
 int KxDerivedNode::SetState(int newState, int mask) {
@@ -133,6 +177,7 @@ KxDerivedPartTree KxDerivedPartTree::OfSource(const RDxPart& source) {
     bodies.children.push_back(Leaf(std::move(name), KxDerivedKind::kBody, *body));
   }
   if (const RDxFragment* fragment = source.GetFragment()) {
+    AddReferenceObjects(*fragment, tree);
     KxDerivedNode& parameters = *tree.Folder(KxDerivedFolder::kParameters);
     for (const RDxScalar* parameter : RDxParamUtil::GetUserParameters(*fragment, false)) {
       parameters.children.push_back(

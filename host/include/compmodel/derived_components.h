@@ -134,6 +134,9 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   void SetSourceOf(RDxNode& brought, RDxNode& source) {
     sources_.Set(brought.GetNodeId(), &source);
   }
+  // What it brought that is still there, each with its source: null once that is gone.
+  std::vector<std::pair<RDxNode*, RDxNode*>> GetBrought() const;
+  void ForgetBrought(const RDxNode& brought) { sources_.Erase(brought.GetNodeId()); }
 
   // What brings the source's parameters, as copies that depend on it; null when it brings none.
   RDxDerivedCopier* GetDerivedPartCopier() const { return copier_->get(); }
@@ -249,6 +252,8 @@ class KX_HOST_API RDxDerivedOccDataCollector : public RDxNode {
 
 namespace RDxKxUtil {
 
+// Whether the motion is a rigid one with a uniform scale, whose square it gives.
+KX_HOST_API bool IsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared);
 // What the derived part adds to the mass of its part, at the part's density: the included bodies
 // moved by its tree; by the affine rule for a motion that is not rigid with a uniform scale, whose
 // area is not known. One merged body is known only while the bodies lie apart.
@@ -268,6 +273,13 @@ KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxCompo
 // that it depends on, or the one that owns the copier that it depends on; null for a node that no
 // derived part brought.
 KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
+// Brings into the derived part's part what its tree includes of the source's work features,
+// sketches and block definitions, each as a reference object moved by the tree's motion; updates
+// what it brought before and deletes what the tree no longer includes. Changes only what differs.
+// Needs an open transaction; E_FAIL for a motion that is not known.
+KX_HOST_API HRESULT BringReferenceObjects(RDxDerivedPart& derived);
+// The derived part's work feature copier; null until it brings work features.
+KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.
 KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 

@@ -17,8 +17,9 @@ class RDxPart;
 // by folder, each with a state, and the motion. A derived part keeps a copy of it; a definition
 // that a client edits holds one of its own, outside the store, so that undo never touches it.
 //
-// Folders by type: 3 bodies, 4 derived objects, 5 sketch block definitions, 6 sketches, 7 3D
-// sketches, 9 and 20 others, 10 interface definitions, 11 parameters.
+// Folders by type: 3 bodies, 4 derived objects, 5 sketch block definitions, 6 sketches (each with
+// the blocks that it shows), 7 3D sketches, 9 work features and other objects, 20 others, 10
+// interface definitions, 11 parameters.
 namespace KxDerivedFolder {
 inline constexpr int kBodies = 3;
 inline constexpr int kObjects = 4;
@@ -43,6 +44,11 @@ inline constexpr int kMask = 15;
 namespace KxDerivedKind {
 inline constexpr int kNone = 0;
 inline constexpr int kBody = 4;
+inline constexpr int kBlockDefinition = 5;
+inline constexpr int kSketch = 6;
+inline constexpr int kSketch3d = 7;
+inline constexpr int kBlock = 8;
+inline constexpr int kWorkFeature = 9;
 inline constexpr int kParameter = 11;
 }  // namespace KxDerivedKind
 
@@ -57,6 +63,9 @@ struct KX_HOST_API KxDerivedNode {
 
   // A group's state is that of all below it, or mixed (0) when they differ.
   int GetState() const;
+  // Whether what the node stands for is brought: unless its own state excludes it, whatever the
+  // states of what lies below it (a sketch and its blocks).
+  bool IsBrought() const;
   // Passes down to all below; the bits outside the mask are kept. Returns the state now read.
   int SetState(int newState, int mask = KxDerivedState::kMask);
 };

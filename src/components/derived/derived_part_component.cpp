@@ -25,6 +25,7 @@
 #include "idl/enumerators.h"
 #include "idl/features/patterns/reference.h"
 #include "idl/sketch/blocks.h"
+#include "idl/sketch/planar_sketch.h"
 #include "idl/sketch3d/sketch3d.h"
 #include "parameters/parameter_object.h"
 #include "partmodel/derived_parameters.h"
@@ -292,18 +293,35 @@ HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlockDefinitions(
       BroughtOfKind<RDxSketchRigidSetDef>(*derived), result);
 }
 
-// The blocks of the brought sketches by name, the first of each name.
+// The blocks of the brought sketches by name, the first of each name, as each sketch hands them
+// out.
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlocks(SketchBlocksEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
-  std::map<std::wstring, RDxRigidSetInstance2*> byName;
-  for (RDxRigidSetInstance2* block : BroughtOfKind<RDxRigidSetInstance2>(*derived))
-    byName.try_emplace(block->GetName(), block);
-  std::vector<RDxRigidSetInstance2*> blocks;
-  for (const auto& [name, block] : byName)
-    blocks.push_back(block);
+  std::vector<RDxPlanarSketch*> sketches = BroughtOfKind<RDxPlanarSketch>(*derived);
+  std::erase_if(sketches,
+                [](const RDxPlanarSketch* sketch) { return KxIsA<RDxSketchRigidSetDef>(sketch); });
   KxObjectList objects;
-  KX_TRY(ObjectsOf(blocks, objects));
-  return KxMakeSketchBlocksEnumerator(std::move(objects), result);
+  KX_TRY(ObjectsOf(sketches, objects));
+  std::map<std::wstring, CComPtr<IUnknown>> byName;
+  for (const CComPtr<IUnknown>& object : objects) {
+    const CComQIPtr<PlanarSketch> sketch(object);
+    CComPtr<SketchBlocks> blocks;
+    LONG count = 0;
+    KX_REQUIRE(sketch, E_FAIL);
+    KX_TRY(sketch->get_SketchBlocks(&blocks));
+    KX_TRY(blocks->get_Count(&count));
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<SketchBlock> block;
+      CComBSTR name;
+      KX_TRY(blocks->Item(CComVariant(index), &block));
+      KX_TRY(block->get_Name(&name));
+      byName.try_emplace(name ? std::wstring(name) : std::wstring(), block);
+    }
+  }
+  KxObjectList found;
+  for (const auto& [name, block] : byName)
+    found.push_back(block);
+  return KxMakeSketchBlocksEnumerator(std::move(found), result);
 }

@@ -1,5 +1,9 @@
 #include "components/derived/derived_part_components.h"
 
+#include "dsgmodel/sketch/block.h"
+#include "sketch/base/sketch_base.h"
+#include "sketch/factory/sketch_factory.h"
+
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
 #include "components/derived/derived_part_definition.h"
@@ -203,5 +207,14 @@ HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
   KX_REQUIRE(source, S_OK);
   const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
   KX_REQUIRE(factory, E_FAIL);
+  // A block is handed out by its sketch, as the path of one instance.
+  if (auto* block = KxMetaCast<RDxRigidSetInstance2>(source)) {
+    const CComPtr<CKxSketchFactory> sketches = factory->PerDocument<CKxSketchFactory>();
+    KX_REQUIRE(sketches, E_FAIL);
+    CComPtr<CKxSketchBase> sketch;
+    KX_TRY(sketches->GetSketchObject(block->GetPlanarSketch(), nullptr, sketch));
+    return sketch->GetSketchBlockObject(RDxSketchOccPath({RSeFatTransactedRef(block)}), iid,
+                                        result);
+  }
   return factory->GetObjectFromRef(source, iid, result);
 }

@@ -1,0 +1,188 @@
+#include "components/derived_part_test.h"
+
+namespace {
+
+// A source whose sketch on a plane that a parameter lifts 2 cm above XY holds a line from (0, 0)
+// to (4, 0), beside a work point at (2, 4, 6); a part that derives it at scale 0.5 and
+// mirrored about XY, where the line runs from (0, 0, -1) to (2, 0, -1) and the point is at
+// (1, 2, -3).
+class DerivedReferenceTest : public DerivedPartTest {
+ protected:
+  Late AddComponent() const {
+    const Late definition = Components()(L"CreateDefinition", L"source");
+    EXPECT_OK(definition.Put(L"ScaleFactor", 0.5));
+    EXPECT_OK(definition.Put(L"MirrorPlane", LONG{0x6B01}));
+    return Components()(L"Add", definition);
+  }
+
+  Late Source() const { return Late(source_.Script()); }
+  Late Point2(double x, double y) const { return Late(host_)(L"Point2d", x, y); }
+  Late Point3(double x, double y, double z) const { return Late(host_)(L"Point", x, y, z); }
+  static Late StartOf(const Late& line) { return line(L"StartSketchPoint")(L"Geometry3d"); }
+  static Late EndOf(const Late& line) { return line(L"EndSketchPoint")(L"Geometry3d"); }
+
+  Late ReferenceSketch() const { return component_(L"DerivedSketches")(L"Item", LONG{1}); }
+  Late ReferenceLine() const { return ReferenceSketch()(L"SketchLines")(L"Item", LONG{1}); }
+  Late ReferencePoint() const { return Document()(L"WorkPoints")(L"Item", L"Lookout"); }
+  LONG SketchCount() const { return Document()(L"Sketches")(L"Count").Integer(); }
+
+  const Late lift_ =
+      Source()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Lift", L"2 cm", L"cm");
+  const Late raised_ = Source()(L"WorkPlanes")(
+      L"AddByPlaneAndOffset", Source()(L"WorkPlanes")(L"Item", L"XY Plane"), L"Lift");
+  const Late sketch_ = Source()(L"Sketches")(L"Add", raised_);
+  const Late line_ = sketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(4, 0));
+  const Late point_ = [this] {
+    const Late point = Source()(L"WorkPoints")(L"AddFixed", Point3(2, 4, 6));
+    EXPECT_OK(point.Put(L"Name", L"Lookout"));
+    return point;
+  }();
+  const Late component_ = AddComponent();
+};
+
+TEST_F(DerivedReferenceTest, TheSourcesSketchAndWorkFeaturesComeMovedByTheDefinition) {
+  EXPECT_OK(component_.Result());
+  EXPECT_EQ(SketchCount(), 1);
+  const Late sketch = ReferenceSketch();
+  EXPECT_TRUE(IsSameObject(Document()(L"Sketches")(L"Item", LONG{1}).Object(), sketch.Object()));
+  EXPECT_THAT(StartOf(ReferenceLine()).Object(), IsPoint(0, 0, -1));
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -1));
+  EXPECT_NEAR(ReferenceLine()(L"Length").Number(), 2, 1e-12);
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+  const Late plane = Document()(L"WorkPlanes")(L"Item", raised_(L"Name").Text().c_str());
+  EXPECT_THAT(plane(L"Plane")(L"RootPoint").Object(), IsPoint(0, 0, -1));
+
+  // Each names the component that brought it and what it came from.
+  EXPECT_TRUE(sketch(L"Reference").Flag());
+  EXPECT_EQ(sketch(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(sketch(L"SourceSketch").Object(), sketch_.Object()));
+  EXPECT_TRUE(ReferenceLine()(L"Derived").Flag());
+  EXPECT_EQ(ReferenceLine()(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(ReferenceLine()(L"ReferencedEntity").Object(), line_.Object()));
+  EXPECT_EQ(ReferencePoint()(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(ReferencePoint()(L"SourceObject").Object(), point_.Object()));
+  EXPECT_EQ(component_(L"DerivedFolder9Objects")(L"Count").Integer(), 2);
+  EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions").Object(), nullptr);
+
+  // They are read-only.
+  EXPECT_HR(sketch(L"Delete").Result(), E_UNEXPECTED);
+  EXPECT_HR(ReferencePoint()(L"SetFixed", Point3(0, 0, 0)).Result(), E_FAIL);
+}
+
+TEST_F(DerivedReferenceTest, ReferenceObjectsFollowTheirSourcesWhileTheLinkIsLive) {
+  ASSERT_OK(lift_.Put(L"Expression", L"3 cm"));
+  EXPECT_THAT(EndOf(line_).Object(), IsPoint(4, 0, 3));
+  EXPECT_THAT(StartOf(ReferenceLine()).Object(), IsPoint(0, 0, -1.5));
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -1.5));
+  ASSERT_OK(point_(L"SetFixed", Point3(4, 4, 4)).Result());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(2, 2, -2));
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+
+  // A suppressed link keeps them as they were, until it is live again.
+  ASSERT_OK(component_.Put(L"SuppressLinkToFile", true));
+  ASSERT_OK(lift_.Put(L"Expression", L"4 cm"));
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -1.5));
+  ASSERT_OK(component_.Put(L"SuppressLinkToFile", false));
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -2));
+
+  // A broken link leaves them, even once the source is closed.
+  ASSERT_OK(component_(L"BreakLinkToFile").Result());
+  ASSERT_OK(lift_.Put(L"Expression", L"5 cm"));
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -2));
+  ASSERT_OK(Source()(L"Close").Result());
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -2));
+  EXPECT_EQ(ReferenceSketch()(L"SourceSketch").Object(), nullptr);
+}
+
+TEST_F(DerivedReferenceTest, A3DSketchComesWithItsPointsAndLinesAndFollows) {
+  const Late sketch = Source()(L"Sketches3D")(L"Add");
+  const Late line = sketch(L"SketchLines3D")(L"AddByTwoPoints", Point3(2, 4, 6), Point3(4, 0, 2));
+  ASSERT_OK(line.Result());
+  EXPECT_EQ(component_(L"DerivedSketches3D").Object(), nullptr);
+  const Late again = component_(L"Definition");
+  EXPECT_EQ(again(L"Sketch3DEntities")(L"Count").Integer(), 1);
+  EXPECT_EQ(again(L"Sketches3DInclusion").Integer(), 0x6A01);
+  ASSERT_OK(component_.Put(L"Definition", again));
+
+  const Late copy = component_(L"DerivedSketches3D")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(Document()(L"Sketches3D")(L"Item", LONG{1}).Object(), copy.Object()));
+  EXPECT_EQ(copy(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(copy(L"SourceSketch").Object(), sketch.Object()));
+  const Late brought = copy(L"SketchLines3D")(L"Item", LONG{1});
+  EXPECT_EQ(brought(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(brought(L"ReferencedEntity").Object(), line.Object()));
+  EXPECT_THAT(brought(L"StartSketchPoint")(L"Geometry").Object(), IsPoint(1, 2, -3));
+  EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(2, 0, -1));
+
+  ASSERT_OK(line(L"EndSketchPoint").Put(L"Geometry", Point3(6, 2, 4)));
+  EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(3, 1, -2));
+  const Late definition = component_(L"Definition");
+  ASSERT_OK(definition.Put(L"Sketches3DInclusion", LONG{0x6A02}));
+  ASSERT_OK(component_.Put(L"Definition", definition));
+  EXPECT_EQ(Document()(L"Sketches3D")(L"Count").Integer(), 0);
+}
+
+TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
+  const Late definition = Source()(L"SketchBlockDefinitions")(L"Add", L"Bolt");
+  ASSERT_OK(definition(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0)).Result());
+  const Late block = sketch_(L"SketchBlocks")(L"Add", definition, Point2(1, 1));
+  ASSERT_OK(block.Result());
+  const Late edited = component_(L"Definition");
+  EXPECT_EQ(edited(L"SketchBlockDefinitionEntities")(L"Count").Integer(), 1);
+  EXPECT_EQ(edited(L"SketchBlockEntities")(L"Count").Integer(), 1);
+  ASSERT_OK(component_.Put(L"Definition", edited));
+
+  const Late copied = component_(L"DerivedSketchBlockDefinitions")(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(copied(L"SourceSketch").Object(), definition.Object()));
+  EXPECT_EQ(copied(L"ReferenceComponent").Object(), component_.Object());
+  const Late blocks = component_(L"DerivedSketchBlocks");
+  const Late inSketch = ReferenceSketch()(L"SketchBlocks")(L"Item", LONG{1});
+  EXPECT_EQ(inSketch(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(blocks(L"Count").Integer(), 1);
+  EXPECT_EQ(blocks(L"Item", LONG{1})(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(blocks(L"Item", LONG{1})(L"ReferencedEntity").Object(), block.Object()));
+  EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 1);
+
+  // A block left out leaves its sketch, and its definition, in.
+  const Late without = component_(L"Definition");
+  ASSERT_OK(without(L"SketchBlockEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));
+  ASSERT_OK(component_.Put(L"Definition", without));
+  EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 0);
+  EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions")(L"Count").Integer(), 1);
+}
+
+TEST_F(DerivedReferenceTest, TheDefinitionChoosesWhatComesAndUndoTakesItBack) {
+  const Late definition = component_(L"Definition");
+  EXPECT_EQ(definition(L"SketchesInclusion").Integer(), 0x6A01);
+  EXPECT_EQ(definition(L"Folder9Inclusion").Integer(), 0x6A01);
+  EXPECT_EQ(definition(L"SketchEntities")(L"Count").Integer(), 1);
+  EXPECT_TRUE(
+      IsSameObject(definition(L"SketchEntities")(L"Item", LONG{1})(L"ReferencedEntity").Object(),
+                   sketch_.Object()));
+  EXPECT_EQ(definition(L"Folder9Entities")(L"Count").Integer(), 2);
+  EXPECT_EQ(definition(L"SketchBlockEntities")(L"Count").Integer(), 0);
+  EXPECT_EQ(definition(L"Sketch3DEntities")(L"Count").Integer(), 0);
+
+  ASSERT_OK(definition.Put(L"SketchesInclusion", LONG{0x6A02}));
+  ASSERT_OK(definition(L"Folder9Entities")(L"Item", L"Lookout").Put(L"IncludeEntity", false));
+  ASSERT_OK(component_.Put(L"Definition", definition));
+  EXPECT_EQ(SketchCount(), 0);
+  EXPECT_EQ(component_(L"DerivedSketches").Object(), nullptr);
+  EXPECT_EQ(component_(L"DerivedFolder9Objects")(L"Count").Integer(), 1);
+  EXPECT_EQ(component_(L"Definition")(L"SketchesInclusion").Integer(), 0x6A02);
+
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(SketchCount(), 1);
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+
+  // Deleting the component takes all that it brought; undo brings it back.
+  ASSERT_OK(component_(L"Delete").Result());
+  EXPECT_EQ(SketchCount(), 0);
+  EXPECT_HR(Document()(L"WorkPoints")(L"Item", L"Lookout").Result(), E_INVALIDARG);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(SketchCount(), 1);
+  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -1));
+}
+
+}  // namespace

@@ -467,6 +467,11 @@ TEST_F(DwgTest, ADrawingStandsOnFacesSketchesAndTheirPointsAndFollowsThem) {
   ASSERT_OK(second.Result());
   EXPECT_EQ(second(L"Definition")(L"BasePlane")(L"Type").Integer(), kFaceObject);
   EXPECT_THAT(PointOf(second(L"OriginPoint")(L"Point")), IsPoint(corner().x, corner().y, 5));
+  // One whose base plane gives nothing to stand on adds nothing.
+  const Late curved = Components()(L"CreateDefinition", L"plan.dwg");
+  ASSERT_OK(curved(L"SetBasePlaneAndOrigin", side, vertex).Result());
+  EXPECT_HR(Components()(L"Add", curved).Result(), E_INVALIDARG);
+  EXPECT_EQ(Components()(L"Count").Integer(), 2);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "geomlib/line_seg.h"
 #include "geomlib/plane.h"
 #include "idl/underlays/dwg.h"
+#include "idl/workfeatures/work_planes.h"
+#include "idl/workfeatures/work_points.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
@@ -465,6 +467,11 @@ TEST_F(DwgTest, ADrawingStandsOnFacesSketchesAndTheirPointsAndFollowsThem) {
   ASSERT_OK(second.Result());
   EXPECT_EQ(second(L"Definition")(L"BasePlane")(L"Type").Integer(), kFaceObject);
   EXPECT_THAT(PointOf(second(L"OriginPoint")(L"Point")), IsPoint(corner().x, corner().y, 5));
+  // One whose base plane gives nothing to stand on adds nothing.
+  const Late curved = Components()(L"CreateDefinition", L"plan.dwg");
+  ASSERT_OK(curved(L"SetBasePlaneAndOrigin", side, vertex).Result());
+  EXPECT_HR(Components()(L"Add", curved).Result(), E_INVALIDARG);
+  EXPECT_EQ(Components()(L"Count").Integer(), 2);
 }
 
 }  // namespace
@@ -527,6 +534,36 @@ TEST_F(DwgTest, ThroughAnOccurrenceOnlySplinesAndSegmentsMove) {
   ASSERT_OK(
       KxReadTransient(polyline(L"Segments")(L"Item", LONG{1})(L"Geometry").Object(), segment));
   EXPECT_THAT(segment.endPoint(), IsPoint(1, 0, 5));
+}
+
+// Through an occurrence, what a drawing stands on is shown as that occurrence shows it.
+TEST_F(DwgTest, ThroughAnOccurrenceTheBasePlaneAndOriginAreSeenInIt) {
+  const Late script(part_.Script());
+  RDxBody* block = AddBlock(part_, 4, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late vertex(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[5]));
+  const Late xz = script(L"WorkPlanes")(L"Item", LONG{2});
+  const Late centre = script(L"WorkPoints")(L"Item", LONG{1});
+  const Late underlay = AddPlan();
+  const Late live = underlay(L"Definition");
+  ASSERT_OK(live(L"SetBasePlaneAndOrigin", xz, centre).Result());
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 5);
+  const Late seen = Late(part_.Wrap<IDispatch>(NodeOf<RDxDwgUnderlayGenerator>(underlay.Object()),
+                                               occurrence))(L"Definition");
+  const Late plane = seen(L"BasePlane");
+  EXPECT_EQ(plane(L"Type").Integer(), kWorkPlaneProxyObject);
+  EXPECT_EQ(plane(L"NativeObject").Object(), xz.Object());
+  const Late point = seen(L"Origin");
+  EXPECT_EQ(point(L"Type").Integer(), kWorkPointProxyObject);
+  EXPECT_EQ(point(L"NativeObject").Object(), centre.Object());
+
+  // The block's top and corner are at height 1 in the part, 6 in the assembly.
+  ASSERT_OK(live(L"SetBasePlaneAndOrigin", top, vertex).Result());
+  EXPECT_EQ(live(L"BasePlane")(L"Type").Integer(), kFaceObject);
+  EXPECT_NEAR(PointOf(live(L"Origin")(L"Point")).z, 1, 1e-12);
+  EXPECT_NEAR(PointOf(seen(L"Origin")(L"Point")).z, 6, 1e-12);
+  EXPECT_NEAR(PointOf(seen(L"BasePlane")(L"Geometry")(L"RootPoint")).z, 6, 1e-12);
 }
 
 }  // namespace

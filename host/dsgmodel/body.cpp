@@ -77,7 +77,7 @@ bool RDxBody::IsAltered() const {
 
 RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
   const MIxShape* own = GetShape();
-  if (!own) {
+  if (!own || own->IsPlaceholder()) {
     return RDxMeasuredShape();
   }
   // The body's own shape is measured where it stands; only a feature that changes it makes another.

@@ -255,6 +255,21 @@ ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element) {
   return {};
 }
 
+void MIxShape::MarkPlaceholder() {
+  if (IsPlaceholder()) {
+    return;
+  }
+  for (MIxElement& element : elements_) {
+    element.infos.emplace_back(kMIxPlaceholderInfo, 1);
+  }
+  volume_.reset();
+}
+
+bool MIxShape::IsPlaceholder() const {
+  return std::ranges::any_of(elements_[kBodyIndex].infos,
+                             [](const auto& info) { return info.first == kMIxPlaceholderInfo; });
+}
+
 ZmGeBoundBlock3d MIxShape::Bounds() const {
   ZmGeBoundBlock3d bounds;
   for (const MIxElement& element : elements_) {

@@ -133,6 +133,34 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
   EXPECT_HR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
 }
 
+// A preview over faces that occurrences show gives a placeholder sheet for each body, which tells
+// no geometry, and changes nothing in the assembly. A face of the part's own document is refused.
+TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetPreviewOfAnOccurrencesFace) {
+  const Late offsets = Features()(L"FaceOffsetFeatures");
+  const Late preview = offsets(L"CreatePreview");
+  ASSERT_OK(preview.Result());
+  const std::size_t undoSteps = assembly_.Database().UndoCount();
+  const Late faces = FaceSet();
+  ASSERT_OK(faces(L"Add", b_(L"CreateGeometryProxy", block_(L"Faces")(L"Item", 2))).Result());
+  const Late bodies =
+      preview(L"GetPreviewBodies", faces, 0.5, false, false, true, 0.1, LONG{0xED02});
+  ASSERT_OK(bodies.Result());
+  ASSERT_EQ(bodies(L"Count").Integer(), 1);
+  const Late sheet = bodies(L"Item", 1);
+  EXPECT_EQ(sheet(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_HR(sheet(L"RangeBox").Result(), E_FAIL);
+  EXPECT_HR(sheet(L"Faces")(L"Item", 1)(L"Area").Result(), E_FAIL);
+  EXPECT_EQ(assembly_.Database().UndoCount(), undoSteps);
+  EXPECT_EQ(offsets(L"Count").Integer(), 0);
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+
+  const Late own = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(own(L"Add", block_(L"Faces")(L"Item", 1)).Result());
+  EXPECT_HR(preview(L"GetPreviewBodies", own, 0.5, false, false, true, 0.1, LONG{0xED02}).Result(),
+            E_FAIL);
+}
+
 // Seen through an occurrence of an assembly that places this one, the face offset is its proxy,
 // whose participant is seen through that occurrence too. A face of the part's own document is
 // refused before the host is asked.

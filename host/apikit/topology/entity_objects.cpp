@@ -53,6 +53,7 @@ HRESULT CKxSurfaceBody::get_Name(BSTR* name) {
 HRESULT CKxSurfaceBody::get_RangeBox(Box** box) {
   KX_CLEAR_OUT(box);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!view_.Entity().IsPlaceholder(), E_FAIL);
   return view_.HandOutPlaced(view_.Entity().Body()->GetShape()->Bounds(), box);
 }
 
@@ -68,6 +69,7 @@ HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {
 HRESULT CKxFace::get_Geometry(IDispatch** geometry) {
   KX_CLEAR_OUT(geometry);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
   if (const ZmGePlane* plane = Handle().Plane()) {
     return view_.HandOutPlaced(ZmGePlane(*plane), geometry);
   }
@@ -159,5 +161,6 @@ HRESULT CKxEdge::GetCurveIdentifier(GUID* identifier) {
 HRESULT CKxVertex::get_Point(Point** point) {
   KX_CLEAR_OUT(point);
   KX_TRY(view_.Check());
+  KX_REQUIRE(!view_.Entity().IsPlaceholder(), E_FAIL);
   return view_.HandOutPlaced(ZmGePoint3d(*MIxVERTEX(view_.Entity()).Point()), point);
 }

@@ -4,8 +4,13 @@
 
 #include "dsgmodel/feature.h"
 
-RDxBody* KxMakePlaceholderSheet(RDxFragment& fragment, const RDxBody& from) {
+MIxShape KxPlaceholderShapeOf(const RDxBody& from) {
   const MIxShape* shape = from.GetShape();
-  return fragment.Create<RDxBody>(shape ? std::optional<MIxShape>(*shape) : std::nullopt,
-                                  /*solid=*/false);
+  MIxShape sheet = shape ? *shape : MIxShape();
+  sheet.MarkPlaceholder();
+  return sheet;
+}
+
+RDxBody* KxMakePlaceholderSheet(RDxFragment& fragment, const RDxBody& from) {
+  return fragment.Create<RDxBody>(KxPlaceholderShapeOf(from), /*solid=*/false);
 }

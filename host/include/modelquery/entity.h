@@ -51,7 +51,7 @@ class KX_HOST_API MIxENTITY {
   bool IsPlaceholder() const { return GetGenericInfo(kPlaceholderInfo).has_value(); }
 
   // The generic info of a placeholder.
-  static constexpr wchar_t kPlaceholderInfo[] = L"Placeholder";
+  static constexpr const wchar_t* kPlaceholderInfo = kMIxPlaceholderInfo;
 
   // What bounds it, or what it bounds: `face.Related<MIxEDGE>()`, `edge.Related<MIxFACE>()`.
   template <class Handle>

@@ -17,6 +17,9 @@
 #include "platform/export.h"
 #include "topomatch/name.h"
 
+// The generic info that tags an element standing for what this modeler cannot make.
+inline constexpr wchar_t kMIxPlaceholderInfo[] = L"Placeholder";
+
 // From the whole down to its smallest parts.
 enum class MIxKind { kBody, kFace, kLoop, kEdge, kVertex };
 
@@ -80,6 +83,11 @@ class KX_HOST_API MIxShape {
 
   double Area() const;
   ZmGeBoundBlock3d Bounds() const;
+
+  // Marks the shape, and each of its elements, as standing for what this modeler cannot make: its
+  // elements keep their kinds, names and order, but nothing of it is to be measured.
+  void MarkPlaceholder();
+  bool IsPlaceholder() const;
 
   // This solid and another that lies apart from it, side by side as one, their moments added.
   // Whether they lie apart is for the caller to know.

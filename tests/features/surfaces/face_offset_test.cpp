@@ -109,6 +109,31 @@ TEST_F(FaceOffsetTest, ResultsAreUnknown) {
   EXPECT_HR(feature_(L"ResultBodies").Result(), E_FAIL);
 }
 
+// The sheet that stands for the offset has the block's faces, but nothing of it is measured: not
+// in the part, and not as an occurrence places it.
+TEST_F(FaceOffsetTest, ItsSheetTellsNoGeometry) {
+  const TestDocument assembly = NewAssembly();
+  const Late proxy(ProxyOf<IDispatch>(feature_.Object(), assembly.Place(part_)));
+  for (const Late& seen : {feature_, proxy}) {
+    const Late sheet = seen(L"ResultBodies")(L"Item", 1);
+    ASSERT_OK(sheet.Result());
+    EXPECT_OK(sheet(L"Name").Result());
+    EXPECT_EQ(sheet(L"Faces")(L"Count").Integer(), 6);
+    EXPECT_HR(sheet(L"RangeBox").Result(), E_FAIL);
+    const Late face = sheet(L"Faces")(L"Item", 1);
+    EXPECT_OK(face(L"Type").Result());
+    for (const wchar_t* question : {L"Area", L"Geometry", L"SurfaceType"}) {
+      EXPECT_HR(face(question).Result(), E_FAIL) << question;
+    }
+    EXPECT_HR(sheet(L"Edges")(L"Item", 1)(L"Geometry").Result(), E_FAIL);
+    EXPECT_HR(sheet(L"Vertices")(L"Item", 1)(L"Point").Result(), E_FAIL);
+  }
+  // The block it stands on is measured as before.
+  EXPECT_NEAR(FaceOf(block_, 1)(L"Area").Number(), PartsOf<MIxFACE>(block_)[0].Element()->area,
+              1e-12);
+  EXPECT_OK(FaceOf(block_, 1)(L"SurfaceBody")(L"RangeBox").Result());
+}
+
 // A tolerance left out is the default one, as in a definition.
 TEST_F(FaceOffsetTest, EditTakesAMissingToleranceAsTheDefault) {
   ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 2)}), 1.0, false, false, false,
@@ -254,8 +279,8 @@ TEST_F(FaceOffsetDefinitionTest, ALiveDefinitionEditsTheFeature) {
   EXPECT_HR(live(L"ApproximationType").Result(), E_FAIL);
 }
 
-// The reference host shapes no offset: a preview judges its inputs, then fails as the host does.
-TEST_F(FaceOffsetDefinitionTest, APreviewAnswersAsTheHostDoes) {
+// A preview judges its inputs as an edit does.
+TEST_F(FaceOffsetDefinitionTest, APreviewRefusesWhatAnEditRefuses) {
   const Late preview = Offsets()(L"CreatePreview");
   ASSERT_OK(preview.Result());
   const struct {
@@ -265,7 +290,6 @@ TEST_F(FaceOffsetDefinitionTest, APreviewAnswersAsTheHostDoes) {
     CComVariant tolerance;
     HRESULT expected;
   } cases[] = {
-      {L"faces of the part", FaceSet({FaceOf(block_, 2)}), 1.0, 0.1, E_FAIL},
       {L"a face of another part", FaceSet({FaceOf(block_, 2), foreign_}), 1.0, 0.1, E_FAIL},
       {L"a missing distance", FaceSet({FaceOf(block_, 2)}), CComVariant::Missing(), 0.1, E_FAIL},
       {L"a distance that is no number", FaceSet({FaceOf(block_, 2)}),
@@ -279,6 +303,39 @@ TEST_F(FaceOffsetDefinitionTest, APreviewAnswersAsTheHostDoes) {
         preview(L"GetPreviewBodies", faces, distance, false, false, false, tolerance, 0);
     EXPECT_HR(bodies.Result(), expected) << what;
   }
+}
+
+// A preview gives one placeholder sheet for each body of its faces, which is no body of the part:
+// the part, its features and its undo stay as they were. The sheets last while they are held,
+// and are gone once the part closes.
+TEST_F(FaceOffsetDefinitionTest, APreviewGivesASheetForEachBodyAndChangesNothing) {
+  RDxBody* const second = AddBlock(part_, 1, 1, 1);
+  const Late bodiesOfPart = Part()(L"SurfaceBodies");
+  const std::size_t undoSteps = part_.Database().UndoCount();
+  const LONG partBodies = bodiesOfPart(L"Count").Integer();
+  const std::size_t nodes = part_.Fragment().GetNodes().size();
+
+  const Late bodies = Offsets()(L"CreatePreview")(
+      L"GetPreviewBodies", FaceSet({FaceOf(block_, 2), FaceOf(second, 0), FaceOf(block_, 3)}), 1.0,
+      false, false, true, 0.1, LONG{kOffsetApproximationType2});
+  ASSERT_OK(bodies.Result());
+  EXPECT_EQ(bodies(L"Type").Integer(), kSurfaceBodiesObject);
+  ASSERT_EQ(bodies(L"Count").Integer(), 2);
+  const Late sheet = bodies(L"Item", 1);
+  EXPECT_EQ(sheet(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_OK(sheet(L"Name").Result());
+  EXPECT_HR(sheet(L"RangeBox").Result(), E_FAIL);
+  EXPECT_HR(sheet(L"Faces")(L"Item", 1)(L"Area").Result(), E_FAIL);
+  EXPECT_HR(sheet(L"Faces")(L"Item", 1)(L"Geometry").Result(), E_FAIL);
+  EXPECT_EQ(bodies(L"Item", 2)(L"Faces")(L"Count").Integer(), 6);
+
+  EXPECT_EQ(part_.Database().UndoCount(), undoSteps);
+  EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
+  EXPECT_EQ(bodiesOfPart(L"Count").Integer(), partBodies);
+  EXPECT_EQ(Offsets()(L"Count").Integer(), 1);
+
+  ASSERT_OK(Part()(L"Close").Result());
+  EXPECT_HR(sheet(L"Name").Result(), E_FAIL);
 }
 
 // A 1 x 4 x 4 plate and a thinner one, and a mid-surface of the first.

@@ -11,13 +11,15 @@
 namespace {
 
 // Within a transaction: the sheet comes first, so that the feature may hold it and change it. It
-// starts as the body that the feature stands on is, and the feature changes it beyond what this
-// modeler tells.
+// is a placeholder of the body that the feature stands on, as the host makes one.
 RDxFeature* MakeWithResult(RDxFragment& fragment, const RDxTemplate& kind,
                            RDxStateSlot<RDxBodyStateSet> results, const RDxBody& from) {
-  const MIxShape* shape = from.GetShape();
-  RDxBody* sheet = fragment.Create<RDxBody>(shape ? std::optional<MIxShape>(*shape) : std::nullopt,
-                                            /*solid=*/false);
+  std::optional<MIxShape> shape;
+  if (const MIxShape* own = from.GetShape()) {
+    shape = *own;
+    shape->MarkPlaceholder();
+  }
+  RDxBody* sheet = fragment.Create<RDxBody>(std::move(shape), /*solid=*/false);
   auto* feature = fragment.Create<RDxFeature>(kind);
   feature->SetState(results, fragment.CreateHelper<RDxBodyStateSet>(RDxBodies{sheet}));
   KxModelBuilder::Check(feature->SetAffectedBodies(std::vector{sheet}));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "apikit/scratch_bodies.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
@@ -53,6 +54,18 @@ HRESULT ResolveFaces(RDxFragment*& fragment, const std::vector<FBxPathedObject>&
   return S_OK;
 }
 
+// The bodies of the faces, each once, in the order of the faces.
+RDxBodies BodiesOf(const std::vector<MIxFACE>& faces) {
+  RDxBodies bodies;
+  for (const MIxFACE& face : faces) {
+    RDxBody* body = face.Body();
+    if (std::ranges::count(bodies, body) == 0) {
+      bodies.push_back(body);
+    }
+  }
+  return bodies;
+}
+
 HRESULT CheckInputs(const KxFaceOffsetInputs& inputs) {
   KX_REQUIRE(inputs.tolerance >= 0 && inputs.tolerance <= 1, E_INVALIDARG);
   return S_OK;
@@ -91,13 +104,7 @@ HRESULT KxFaceOffsetEditor::CreateFaceOffset(const KxFaceOffsetInputs& inputs,
   RDxFragment* home = nullptr;
   KX_TRY(ResolveFaces(home, inputs.faces, faces, paths));
   RDxFragment& fragment = *home;
-  RDxBodies bodies;
-  for (const MIxFACE& face : faces) {
-    RDxBody* body = face.Body();
-    if (std::ranges::count(bodies, body) == 0) {
-      bodies.push_back(body);
-    }
-  }
+  const RDxBodies bodies = BodiesOf(faces);
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Face Offset", [&]() -> HRESULT {
     RDxBodies sheets;
@@ -129,12 +136,19 @@ HRESULT KxFaceOffsetEditor::EditFaceOffset(RDxFeature& feature, const KxFaceOffs
 }
 
 HRESULT KxFaceOffsetEditor::PreviewFaceOffset(const KxFaceOffsetInputs& inputs,
-                                              std::vector<MIxENTITY>& bodies) {
+                                              std::vector<MIxENTITY>& bodies,
+                                              CComPtr<IUnknown>& store) {
   bodies.clear();
+  store.Release();
   KX_TRY(CheckInputs(inputs));
   std::vector<MIxFACE> faces;
   std::vector<RDxOccurrencePath> paths;
   RDxFragment* home = nullptr;
   KX_TRY(ResolveFaces(home, inputs.faces, faces, paths));
-  return E_FAIL;
+  std::vector<MIxShape> sheets;
+  for (const RDxBody* body : BodiesOf(faces)) {
+    MIxShape sheet = KxPlaceholderShapeOf(*body);
+    sheets.push_back(std::move(sheet));
+  }
+  return KxMakeScratchBodies(*home, std::move(sheets), /*solid=*/false, bodies, store);
 }

@@ -7,6 +7,6 @@ class KxFaceOffsetEditor final : public IKxFaceOffsetOperations {
  public:
   HRESULT CreateFaceOffset(const KxFaceOffsetInputs& inputs, RDxFeature*& feature) override;
   HRESULT EditFaceOffset(RDxFeature& feature, const KxFaceOffsetInputs& inputs) override;
-  HRESULT PreviewFaceOffset(const KxFaceOffsetInputs& inputs,
-                            std::vector<MIxENTITY>& bodies) override;
+  HRESULT PreviewFaceOffset(const KxFaceOffsetInputs& inputs, std::vector<MIxENTITY>& bodies,
+                            CComPtr<IUnknown>& store) override;
 };

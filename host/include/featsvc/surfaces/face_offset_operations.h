@@ -6,6 +6,7 @@
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "modelquery/entity.h"
 #include "objpaths/pathed_object.h"
+#include "platform/atl/com_ptr.h"
 
 // All that a face offset takes: the faces that clients picked, the distance and the options.
 struct KxFaceOffsetInputs {
@@ -31,8 +32,9 @@ class IKxFaceOffsetOperations {
 
   virtual HRESULT CreateFaceOffset(const KxFaceOffsetInputs& inputs, RDxFeature*& feature) = 0;
   virtual HRESULT EditFaceOffset(RDxFeature& feature, const KxFaceOffsetInputs& inputs) = 0;
-  // The bodies that a face offset of the inputs would make. This modeler shapes no offset, and a
-  // placeholder would have to be a body of the model: once the inputs are judged, E_FAIL.
+  // The bodies that a face offset of the inputs would make, and changes nothing: one placeholder
+  // sheet for each body of the faces, in the order of the faces, which are no bodies of the model.
+  // They last while `store` or an automation object of one of them is held.
   virtual HRESULT PreviewFaceOffset(const KxFaceOffsetInputs& inputs,
-                                    std::vector<MIxENTITY>& bodies) = 0;
+                                    std::vector<MIxENTITY>& bodies, CComPtr<IUnknown>& store) = 0;
 };

@@ -374,8 +374,10 @@ HRESULT CKxFaceOffsetPreview::GetPreviewBodies(FaceCollection* faces, VARIANT di
                                 defaultTolerance, tolerance, approximationType, inputs));
   IKxFeatureService* service = nullptr;
   KX_TRY(KxGetFeatureServiceOf(Factory(), service));
+  // The store keeps the bodies until their objects hold it.
   std::vector<MIxENTITY> previews;
-  KX_TRY(service->FaceOffsets().PreviewFaceOffset(inputs, previews));
+  CComPtr<IUnknown> store;
+  KX_TRY(service->FaceOffsets().PreviewFaceOffset(inputs, previews, store));
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
   KxObjectList items;

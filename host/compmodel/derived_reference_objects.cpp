@@ -404,12 +404,17 @@ class KxReferenceFollower final : public RSeTxnObserver {
         const RDxComponent* source = derived ? derived->GetCompDef() : nullptr;
         if (source && source->Database() == &database && derived->IsLinkLive() &&
             !derived->IsFrozen()) {
-          derived->Transact(L"Update Derived Part",
-                            [&] { return RDxKxUtil::BringReferenceObjects(*derived); });
+          const HRESULT followed = derived->Transact(
+              L"Update Derived Part", [&] { return RDxKxUtil::BringReferenceObjects(*derived); });
+          // Memory that runs out fails the client's call; what cannot follow otherwise stays.
+          if (followed == E_OUTOFMEMORY)
+            RSeDatabase::FailCall(followed);
         }
       }
     } catch (...) {
-      // What cannot follow now follows at the next change.
+      // What cannot follow has the client's call fail; outside a call it follows at the next
+      // change.
+      RSeDatabase::FailCall(E_OUTOFMEMORY);
     }
   }
 

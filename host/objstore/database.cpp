@@ -20,6 +20,7 @@ std::uint64_t storeRevision = 0;
 // Calls nest: a member may call others through their interfaces.
 int callDepth = 0;
 std::vector<RSeDatabase*> heldForCall;
+HRESULT callFailure = S_OK;
 
 RSeObjID NextIdBase() {
   static RSeObjID databases = 0;
@@ -190,10 +191,20 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
   if (--callDepth > 0) {
     return result;
   }
+  if (FAILED(callFailure) && SUCCEEDED(result)) {
+    result = callFailure;
+  }
+  callFailure = S_OK;
   for (RSeDatabase* database : std::exchange(heldForCall, {})) {
     result = RunCatching([&] { return database->EndCall(result); });
   }
   return result;
+}
+
+void RSeDatabase::FailCall(HRESULT result) {
+  if (callDepth > 0 && SUCCEEDED(callFailure)) {
+    callFailure = result;
+  }
 }
 
 // The call's own transaction is opened before the first of its edits, and named after it.

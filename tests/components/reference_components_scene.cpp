@@ -19,6 +19,19 @@ Scene ReferenceComponentsScene() {
   EXPECT_OK(Late(source.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Width",
                                                                     L"3 cm", L"cm")
                 .Result());
+  // What a derived part brings as reference objects: a sketch with a line, a work point and a 3D
+  // sketch with a line.
+  const Late sourceScript(source.Script());
+  const Late sketch = sourceScript(L"Sketches")(L"Add", sourceScript(L"WorkPlanes")(L"Item", 3));
+  const Late host(RunningHost().p);
+  const auto at = [&](double x, double y, double z) { return host(L"Point", x, y, z); };
+  EXPECT_OK(sketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
+                                   host(L"Point2d", 1.0, 0.0))
+                .Result());
+  EXPECT_OK(sourceScript(L"WorkPoints")(L"AddFixed", at(1, 2, 3)).Result());
+  EXPECT_OK(sourceScript(L"Sketches3D")(L"Add")(L"SketchLines3D")(L"AddByTwoPoints", at(0, 0, 0),
+                                                                  at(1, 1, 1))
+                .Result());
   const TestDocument part = NewPart();
   const Late hub = Late(part.Script())(L"ReferenceComponents");
   const Late components = hub(L"DerivedPartComponents");
@@ -27,12 +40,8 @@ Scene ReferenceComponentsScene() {
   const Late component = components(L"Add", uniform);
   EXPECT_OK(component.Result());
   auto* derived = part.Fragment().GetNodes().Items<RDxDerivedPart>().front();
-  // A 3D sketch and a feature that it brought, as a host that brings them would leave them.
-  const Late sketch3d = Late(part.Script())(L"Sketches3D")(L"Add");
+  // A feature that it brought, as a host that brings one would leave it.
   part.Edit([&] {
-    auto* sketch = NodeOf<RDxSketch>(sketch3d.Object());
-    sketch->SetFlag(RDxSketch::kReferenceSketchFlag, true);
-    sketch->AddDependency(derived);
     auto* feature = part.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
     feature->RemoveFromBrowser();
     derived->AddDependency(feature);
@@ -49,5 +58,8 @@ Scene ReferenceComponentsScene() {
   return {
       {source, part, assembly},
       {hub.Object().p, components.Object().p, proxy.p, definition.Object().p, transform.Object().p,
-       system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p}};
+       system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p,
+       component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedSketches3D")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p}};
 }

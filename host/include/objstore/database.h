@@ -114,6 +114,9 @@ class KX_HOST_API RSeDatabase {
   // first edit. It commits when the outermost call succeeds, and rolls back when that fails.
   static void EnterCall();
   static HRESULT LeaveCall(HRESULT result);
+  // Has the running call fail with `result` however it ends, taking back all that it edited: for
+  // what hears of the call's edits and cannot follow them. Does nothing outside a call.
+  static void FailCall(HRESULT result);
   bool IsClosed() const { return closed_; }
 
  private:

@@ -164,3 +164,10 @@ LONG RDxLine3::GetTypeCode() const {
 LONG RDxPlane::GetTypeCode() const {
   return IsWorkGeometry() ? kWorkPlaneTypeCode : kGenericTypeCode;
 }
+
+HRESULT RDxGeometry3::Transact(std::wstring_view name, RSeEdit edit) const {
+  if (const RDxSketch3d* sketch = GetSketch3d(); sketch && sketch->IsReferenceSketch()) {
+    return E_FAIL;
+  }
+  return RDxGeometry::Transact(name, std::move(edit));
+}

@@ -64,9 +64,14 @@ TEST_F(DerivedReferenceTest, TheSourcesSketchAndWorkFeaturesComeMovedByTheDefini
   EXPECT_EQ(component_(L"DerivedFolder9Objects")(L"Count").Integer(), 2);
   EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions").Object(), nullptr);
 
-  // They are read-only.
+  // They are read-only: the next follow would overwrite an edit.
   EXPECT_HR(sketch(L"Delete").Result(), E_UNEXPECTED);
   EXPECT_HR(ReferencePoint()(L"SetFixed", Point3(0, 0, 0)).Result(), E_FAIL);
+  EXPECT_HR(sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result(), E_FAIL);
+  EXPECT_HR(ReferenceLine().Put(L"Construction", true), E_FAIL);
+  EXPECT_HR(sketch.Put(L"Name", L"Mine"), E_FAIL);
+  EXPECT_EQ(sketch(L"SketchLines")(L"Count").Integer(), 1);
+  EXPECT_FALSE(ReferenceLine()(L"Construction").Flag());
 }
 
 TEST_F(DerivedReferenceTest, ReferenceObjectsFollowTheirSourcesWhileTheLinkIsLive) {
@@ -114,6 +119,11 @@ TEST_F(DerivedReferenceTest, A3DSketchComesWithItsPointsAndLinesAndFollows) {
   EXPECT_TRUE(IsSameObject(brought(L"ReferencedEntity").Object(), line.Object()));
   EXPECT_THAT(brought(L"StartSketchPoint")(L"Geometry").Object(), IsPoint(1, 2, -3));
   EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(2, 0, -1));
+  EXPECT_HR(copy(L"SketchLines3D")(L"AddByTwoPoints", Point3(0, 0, 0), Point3(1, 0, 0)).Result(),
+            E_FAIL);
+  EXPECT_HR(brought(L"EndSketchPoint").Put(L"Geometry", Point3(9, 9, 9)), E_FAIL);
+  EXPECT_EQ(copy(L"SketchLines3D")(L"Count").Integer(), 1);
+  EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(2, 0, -1));
 
   ASSERT_OK(line(L"EndSketchPoint").Put(L"Geometry", Point3(6, 2, 4)));
   EXPECT_THAT(brought(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(3, 1, -2));
@@ -143,6 +153,8 @@ TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
   EXPECT_EQ(blocks(L"Item", LONG{1})(L"ReferenceComponent").Object(), component_.Object());
   EXPECT_TRUE(IsSameObject(blocks(L"Item", LONG{1})(L"ReferencedEntity").Object(), block.Object()));
   EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 1);
+  EXPECT_HR(copied(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result(), E_FAIL);
+  EXPECT_EQ(copied(L"SketchLines")(L"Count").Integer(), 1);
 
   // A block left out leaves its sketch, and its definition, in.
   const Late without = component_(L"Definition");

@@ -23,3 +23,7 @@ void RDxGeometry2::OnCreated() {
 void RDxGeometry2::OnDeleting() {
   sketch_.geometries_.Remove(this);
 }
+
+HRESULT RDxGeometry2::Transact(std::wstring_view name, RSeEdit edit) const {
+  return GetPlanarSketch()->Transact(name, std::move(edit));
+}

@@ -99,3 +99,10 @@ std::uint32_t RDxPlanarSketch::GetCheckSumValue() const {
   }
   return sum.Value();
 }
+
+HRESULT RDxSketch::Transact(std::wstring_view name, RSeEdit edit) const {
+  if (IsReferenceSketch()) {
+    return E_FAIL;
+  }
+  return RDxNode::Transact(name, std::move(edit));
+}

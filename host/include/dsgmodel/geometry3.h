@@ -100,6 +100,8 @@ class KX_HOST_API RDxGeometry3 : public RDxGeometry {
 
   RDxSketch3d* GetSketch3d() const { return sketch_; }
   void SetSketch3d(RDxSketch3d* sketch) { sketch_.Set(sketch); }
+  // Geometry of a reference 3D sketch takes no edit of its own (E_FAIL), as its sketch.
+  HRESULT Transact(std::wstring_view name, RSeEdit edit) const;
 
   // Geometry of a 3D sketch that helps to draw the rest and takes no part in profiles.
   bool IsConstructionFlagUsed() const { return *construction_; }

@@ -31,6 +31,8 @@ class KX_HOST_API RDxGeometry2 : public RDxGeometry {
 
   RDxPlanarSketch* GetPlanarSketch() const { return &sketch_; }
   RDxNode* GetBrowserOwner() const override;
+  // As its sketch's: E_FAIL in a reference sketch.
+  HRESULT Transact(std::wstring_view name, RSeEdit edit) const;
 
   bool IsConstructionFlagUsed() const { return *construction_; }
   void SetConstruction(bool construction) { construction_.Set(construction); }

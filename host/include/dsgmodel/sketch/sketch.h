@@ -39,6 +39,10 @@ class KX_HOST_API RDxSketch : public RDxNode {
   static constexpr std::uint32_t kStateOffFlag = 0x800000;
 
   bool IsReferenceSketch() const { return IsFlagOn(kReferenceSketchFlag); }
+  // The edits that the sketch services make to the sketch and what it holds. A reference sketch
+  // is a copy that follows its source, which would overwrite any edit of its own: it takes none
+  // (E_FAIL).
+  HRESULT Transact(std::wstring_view name, RSeEdit edit) const;
   bool IsStateOn() const { return !IsFlagOn(kStateOffFlag); }
 
   const RDxSketchOptions& GetOptions() const { return *options_; }

@@ -49,8 +49,8 @@ function(calvora_add_interfaces target folder function)
   add_custom_target(${target}_generate DEPENDS ${output}/descriptions.cpp)
 
   add_library(${target}_boundaries STATIC ${boundaries})
-  target_include_directories(${target}_boundaries PRIVATE ${output} ${PROJECT_SOURCE_DIR}
-                             ${PROJECT_SOURCE_DIR}/host/include)
+  target_include_directories(${target}_boundaries PRIVATE ${output} ${PROJECT_SOURCE_DIR}/host/include)
+  target_link_libraries(${target}_boundaries PRIVATE calvora_platform)
   add_dependencies(${target}_boundaries ${target}_generate)
 
   add_library(${target} INTERFACE)

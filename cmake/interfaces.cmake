@@ -23,6 +23,9 @@ endblock()
 # Makes a target whose users can include "idl/NAME.h" for each NAME.idl under the folder, and
 # "idl/NAME_serve.h" for the templates that serve its interfaces (src/core/serve.h).
 # ${target}_TABLES names the source file that defines the function giving their description.
+# The slots of the interfaces' boundaries are compiled once, in a source for each folder of IDL
+# files, into a static library that every user links: a module takes the slots that its classes
+# point at.
 function(calvora_add_interfaces target folder function)
   set(output ${PROJECT_BINARY_DIR}/generated/${target})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
@@ -30,16 +33,29 @@ function(calvora_add_interfaces target folder function)
   list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE inputs)
   list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1.h" OUTPUT_VARIABLE headers)
   list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1_serve.h" OUTPUT_VARIABLE serving)
+  set(boundaries)
+  foreach(file ${files})
+    cmake_path(GET file PARENT_PATH parent)
+    cmake_path(APPEND output idl ${parent} boundaries.cpp OUTPUT_VARIABLE boundary)
+    list(APPEND boundaries ${boundary})
+  endforeach()
+  list(REMOVE_DUPLICATES boundaries)
 
-  add_custom_command(OUTPUT ${output}/descriptions.cpp ${headers} ${serving}
+  add_custom_command(OUTPUT ${output}/descriptions.cpp ${headers} ${serving} ${boundaries}
     COMMAND ${INTERFACE_COMPILER} ${function} ${output} ${folder} ${files}
     DEPENDS interface_compiler ${INTERFACE_COMPILER} ${inputs}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Compiling the interfaces of ${folder}")
   add_custom_target(${target}_generate DEPENDS ${output}/descriptions.cpp)
 
+  add_library(${target}_boundaries STATIC ${boundaries})
+  target_include_directories(${target}_boundaries PRIVATE ${output} ${PROJECT_SOURCE_DIR}/host/include)
+  target_link_libraries(${target}_boundaries PRIVATE calvora_platform)
+  add_dependencies(${target}_boundaries ${target}_generate)
+
   add_library(${target} INTERFACE)
   target_include_directories(${target} INTERFACE ${output})
+  target_link_libraries(${target} INTERFACE ${target}_boundaries)
   add_dependencies(${target} ${target}_generate)
   set(${target}_TABLES ${output}/descriptions.cpp PARENT_SCOPE)
 endfunction()

@@ -180,19 +180,23 @@ std::vector<const Member*> AllMembers(const Interface& interface) {
   return members;
 }
 
-void WriteSlot(std::ostream& out, const Member& member) {
+// A slot is written once, out of line, in the boundary source of its file's folder: each class
+// that implements the interface then only points at it, and no source that includes the header
+// compiles it again.
+void WriteSlotDefinition(std::ostream& out, const Interface& interface, const Member& member) {
   const std::string outs = OutList(member);
-  out << "  HRESULT " << SlotName(member) << "(" << ParameterList(member) << ") final {\n";
+  out << "HRESULT KxBoundary<::" << interface.name << ">::" << SlotName(member) << "("
+      << ParameterList(member) << ") {\n";
   if (!outs.empty()) {
-    out << "    KxEnterOut(" << outs.substr(2) << ");\n";
+    out << "  KxEnterOut(" << outs.substr(2) << ");\n";
   }
-  out << "    KxEnterCall();\n    HRESULT kxResult;\n    try {\n      kxResult = "
-      << CppName(member) << "(" << ArgumentList(member) << ");\n    } catch (...) {\n"
-      << "      kxResult = KxEscapedResult();\n    }\n";
+  out << "  KxEnterCall();\n  HRESULT kxResult;\n  try {\n    kxResult = " << CppName(member) << "("
+      << ArgumentList(member) << ");\n  } catch (...) {\n"
+      << "    kxResult = KxEscapedResult();\n  }\n";
   if (outs.empty()) {
-    out << "    return KxLeaveCall(kxResult);\n  }\n";
+    out << "  return KxLeaveCall(kxResult);\n}\n\n";
   } else {
-    out << "    return KxLeaveOut(KxLeaveCall(kxResult)" << outs << ");\n  }\n";
+    out << "  return KxLeaveOut(KxLeaveCall(kxResult)" << outs << ");\n}\n\n";
   }
 }
 
@@ -210,7 +214,7 @@ void WriteBoundary(std::ostream& out, const Interface& interface) {
     out << "\n private:\n";
   }
   for (const Member* member : members) {
-    WriteSlot(out, *member);
+    out << "  HRESULT " << SlotName(*member) << "(" << ParameterList(*member) << ") final;\n";
   }
   out << "};\n\n";
 }
@@ -268,6 +272,31 @@ void WriteMemberList(std::ostream& out, const Interface& interface) {
 
 std::string HeaderPath(const std::string& idl_path) {
   return "idl/" + idl_path.substr(0, idl_path.rfind('.')) + ".h";
+}
+
+std::string BoundarySourcePath(const std::string& idl_path) {
+  const size_t slash = idl_path.rfind('/');
+  return "idl/" + (slash == std::string::npos ? "" : idl_path.substr(0, slash + 1)) +
+         "boundaries.cpp";
+}
+
+std::string WriteBoundarySource(const std::vector<const IdlFile*>& files) {
+  std::ostringstream out;
+  out << "// Generated from the IDL files of one folder. Do not edit.\n\n";
+  for (const IdlFile* file : files) {
+    out << "#include \"" << HeaderPath(file->path) << "\"\n";
+  }
+  out << "\n";
+  for (const IdlFile* file : files) {
+    for (const Interface& interface : file->interfaces) {
+      if (interface.is_defined && !interface.is_dispinterface) {
+        for (const Member* member : AllMembers(interface)) {
+          WriteSlotDefinition(out, interface, *member);
+        }
+      }
+    }
+  }
+  return out.str();
 }
 
 std::string WriteHeader(const IdlFile& file) {

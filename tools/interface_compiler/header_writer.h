@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model.h"
 
@@ -13,3 +14,8 @@ std::string CppName(const Member& member);
 
 // The C++ declarations of a resolved file.
 std::string WriteHeader(const IdlFile& file);
+
+// The source that defines the boundary's slots of every interface of the files of one folder, and
+// its path, the same for every file of that folder.
+std::string BoundarySourcePath(const std::string& idl_path);
+std::string WriteBoundarySource(const std::vector<const IdlFile*>& files);

@@ -1,9 +1,11 @@
 // Turns a folder of IDL files into two C++ headers for each, the interfaces and the templates that
-// serve them, and description tables for all.
+// serve them, a source for each folder that defines the slots of its interfaces' boundaries, and
+// description tables for all.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <span>
 #include <sstream>
@@ -56,9 +58,14 @@ void Compile(const std::string& function, const fs::path& output, const fs::path
     files.push_back(Parse(folder, name));
   }
   Resolve(files);
+  std::map<std::string, std::vector<const IdlFile*>> folders;
   for (const IdlFile& file : files) {
     UpdateFile(output / HeaderPath(file.path), WriteHeader(file));
     UpdateFile(output / ServeHeaderPath(file.path), WriteServeHeader(file));
+    folders[BoundarySourcePath(file.path)].push_back(&file);
+  }
+  for (const auto& [path, folder_files] : folders) {
+    UpdateFile(output / path, WriteBoundarySource(folder_files));
   }
   UpdateFile(output / "descriptions.cpp", WriteTables(files, function));
 }

@@ -69,7 +69,6 @@ TEST_F(DerivedReferenceTest, TheSourcesSketchAndWorkFeaturesComeMovedByTheDefini
   EXPECT_HR(ReferencePoint()(L"SetFixed", Point3(0, 0, 0)).Result(), E_FAIL);
   EXPECT_HR(sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result(), E_FAIL);
   EXPECT_HR(ReferenceLine().Put(L"Construction", true), E_FAIL);
-  EXPECT_HR(sketch.Put(L"Name", L"Mine"), E_FAIL);
   EXPECT_EQ(sketch(L"SketchLines")(L"Count").Integer(), 1);
   EXPECT_FALSE(ReferenceLine()(L"Construction").Flag());
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/features/surfaces/mid_surface.h"
 #include "featsvc/feature_service.h"
@@ -336,6 +338,46 @@ TEST_F(FaceOffsetDefinitionTest, APreviewGivesASheetForEachBodyAndChangesNothing
 
   ASSERT_OK(Part()(L"Close").Result());
   EXPECT_HR(sheet(L"Name").Result(), E_FAIL);
+}
+
+// A face or vertex of a preview sheet keeps the sheet when nothing else of the preview is held,
+// and each preview gives sheets of its own. Once the part closes, every call on them fails, and
+// so does a preview asked for after it.
+TEST_F(FaceOffsetDefinitionTest, APreviewSheetLastsWhileAnyOfItIsHeld) {
+  const Late preview = Offsets()(L"CreatePreview");
+  const auto previewOf = [&](const Late& faces) {
+    return preview(L"GetPreviewBodies", faces, 1.0, false, false, true, 0.1,
+                   LONG{kOffsetApproximationType2});
+  };
+  const Late faces = FaceSet({FaceOf(block_, 2)});
+  std::optional<Late> face;
+  std::optional<Late> vertex;
+  {
+    const Late sheet = previewOf(faces)(L"Item", 1);
+    ASSERT_OK(sheet.Result());
+    face.emplace(sheet(L"Faces")(L"Item", 2));
+    vertex.emplace(sheet(L"Vertices")(L"Item", 1));
+    EXPECT_FALSE(IsSameObject(previewOf(faces)(L"Item", 1).Object(), sheet.Object()));
+  }
+  EXPECT_OK(face->Result());
+  EXPECT_EQ((*face)(L"SurfaceBody")(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_OK((*face)(L"EdgeLoops")(L"Item", 1)(L"Face").Result());
+  EXPECT_OK((*vertex)(L"Type").Result());
+  // A sheet's face is in no document, so no offset is made of it.
+  EXPECT_HR(previewOf(FaceSet({*face})).Result(), E_FAIL);
+  EXPECT_HR(Offsets()(L"Add", 0,
+                      Offsets()(L"CreateDefinition", FaceSet({*face}), 1.0, false, false, true, 0.1,
+                                LONG{kOffsetApproximationType2}))
+                .Result(),
+            E_FAIL);
+  EXPECT_EQ(Offsets()(L"Count").Integer(), 1);
+
+  ASSERT_OK(Part()(L"Close").Result());
+  for (const wchar_t* question : {L"SurfaceBody", L"EdgeLoops", L"Area", L"Geometry"}) {
+    EXPECT_HR((*face)(question).Result(), E_FAIL) << question;
+  }
+  EXPECT_HR((*vertex)(L"Point").Result(), E_FAIL);
+  EXPECT_NE(previewOf(faces).Result(), S_OK);
 }
 
 // A 1 x 4 x 4 plate and a thinner one, and a mid-surface of the first.

@@ -7,6 +7,7 @@
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "compmodel/derived_components.h"
+#include "compmodel/design_view_util.h"
 #include "compmodel/newer_release.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
@@ -202,6 +203,12 @@ HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
   KeepStates(fresh, stored.bodies);
   node->tree = stored;
   node->tree.bodies = std::move(fresh);
+  // The positional representation is kept by its id, and read back under the name it has now.
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(*source);
+  std::wstring positional;
+  if (stored.positionalId && views &&
+      SUCCEEDED(views->PositionalName(*source, stored.positionalId, positional)))
+    node->tree.positional = positional;
   node->target = target;
   node->source = source;
   node->sourceName = derived.GetSourcePath();

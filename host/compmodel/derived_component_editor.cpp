@@ -111,6 +111,18 @@ RDxDerivedAssembly* MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivatio
   return derived;
 }
 
+// The positional representation and the level of detail of the names that the tree gives, in a
+// new source; the masters where it has none of a name. An id is the old source's own.
+void KeepRepresentations(const RDxAssembly& source, KxDerivedAssemblyTree& tree) {
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
+  if (!views || FAILED(views->FindPositional(source, tree.positional, tree.positionalId))) {
+    tree.positional.clear();
+    tree.positionalId = 0;
+  }
+  if (!views || !views->HasLevelOfDetail(source, tree.levelOfDetail))
+    tree.levelOfDetail.clear();
+}
+
 // What makes a new derived component one of a newer-release file, within a transaction.
 RDxFutureDerivedSynchronizer& AddSynchronizer(RDxPart& part, const KxFutureImport& import) {
   auto* synchronizer = part.GetFragment()->Create<RDxFutureDerivedSynchronizer>();
@@ -298,6 +310,7 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     });
   });
   RDxAssembly* source = fresh->source;
+  KeepRepresentations(*source, tree);
   return derived.Transact(L"Replace Derived Assembly", [&] {
     derived.Freeze(false);
     derived.SetCompDef(source);
@@ -366,6 +379,7 @@ HRESULT KxDerivedComponentEditor::ApplyFutureAssemblyDefinition(RDxPart& part,
   tree.bodies = std::move(node->tree.bodies);
   tree.designView = node->tree.designView;
   tree.positional = node->tree.positional;
+  tree.positionalId = node->tree.positionalId;
   return derived.Transact(L"Edit Derived Assembly", [&] {
     synchronizer->SetImportOptions(import);
     derived.SetTree(std::move(tree));

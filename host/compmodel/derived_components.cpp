@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compmodel/design_view_util.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
@@ -181,11 +182,11 @@ bool StillPlaces(const RDxComponent& source, const RDxPassiveOccPath& path) {
   return true;
 }
 
-// The bodies of the part placed at the path, in the source's space.
+// The bodies of the part placed at the path, in the source's space as the arrangement places it.
 void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
-                     RDxDerivedPart::Shapes& shapes) {
+                     const KxArrangement& arrangement, RDxDerivedPart::Shapes& shapes) {
   ZmGeMatrix3d placement;
-  const RDxComponent* placed = RDxKxUtil::PlacedAt(source, path, placement);
+  const RDxComponent* placed = RDxKxUtil::PlacedAt(source, path, placement, &arrangement);
   const auto* part = KxMetaCast<RDxPart>(placed);
   if (!part) {
     // An occurrence that the source no longer has brings nothing; one of a closed document
@@ -208,6 +209,20 @@ bool IsIncludedLeaf(const KxDerivedOccurrence& occurrence) {
   const int state = occurrence.state & KxDerivedState::kMask;
   return occurrence.children.empty() && state >= KxDerivedOccurrenceState::kIncluded &&
          state <= KxDerivedOccurrenceState::kLastIncluded;
+}
+
+// What the positional representation and the level of detail that the tree names make of the
+// source's occurrences; false for one that the source no longer has.
+bool ArrangementOf(const RDxComponent& source, const KxDerivedAssemblyTree& tree,
+                   KxArrangement& arrangement) {
+  arrangement = {};
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
+  if (!views) {
+    return !tree.positionalId &&
+           (tree.levelOfDetail.empty() || tree.levelOfDetail == kMasterRepresentationName);
+  }
+  return SUCCEEDED(
+      views->GetArrangement(source, tree.positionalId, tree.levelOfDetail, arrangement));
 }
 
 double DiagonalOf(const RDxDerivedPart::Shapes& shapes) {
@@ -245,9 +260,10 @@ MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, do
 }
 
 const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
-                                        ZmGeMatrix3d& placement) {
+                                        ZmGeMatrix3d& placement, const KxArrangement* arrangement) {
   placement = ZmGeMatrix3d();
   const RDxComponent* component = &source;
+  RDxPassiveOccPath::Ids walked;
   for (const std::uint32_t id : path.GetIds()) {
     const RDxFragment* fragment = component ? component->GetFragment() : nullptr;
     const auto* instance =
@@ -255,7 +271,10 @@ const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPas
     if (!instance || instance->IsDeleted() || !instance->GetComponent()) {
       return nullptr;
     }
-    placement = placement * instance->GetTransform();
+    walked.push_back(id);
+    const ZmGeMatrix3d* moved =
+        arrangement ? arrangement->PlacementOf(RDxPassiveOccPath(walked)) : nullptr;
+    placement = placement * (moved ? *moved : instance->GetTransform());
     component = instance->GetComponent();
   }
   return path.IsEmpty() ? nullptr : component;
@@ -268,8 +287,9 @@ RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
   RDxDerivedPart::Shapes shapes;
   const RDxComponent* source = GetCompDef();
   const KxDerivedAssemblyTree& tree = GetTree();
-  if (!source) {
-    // Without its source, what it includes has no shape.
+  KxArrangement arrangement;
+  if (!source || !ArrangementOf(*source, tree, arrangement)) {
+    // Without its source, or the representations that it names, what it includes has no shape.
     tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
       if (IsIncludedLeaf(node))
         shapes.push_back(nullptr);
@@ -278,8 +298,8 @@ RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
   }
   std::vector<RDxDerivedPart::Shapes> byOccurrence;
   tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
-    if (IsIncludedLeaf(node)) {
-      AddPlacedShapes(*source, node.path, byOccurrence.emplace_back());
+    if (IsIncludedLeaf(node) && !arrangement.Suppresses(node.path)) {
+      AddPlacedShapes(*source, node.path, arrangement, byOccurrence.emplace_back());
     }
   });
   // Removal by a ratio of the size of the whole leaves out the small parts.

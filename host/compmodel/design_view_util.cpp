@@ -1,10 +1,12 @@
 #include "compmodel/design_view_util.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "apikit/early_return.h"
+#include "compmodel/derived_components.h"
 #include "dsgmodel/assembly.h"
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
@@ -13,18 +15,35 @@
 
 RSE_DEFINE_OBJECT(RDxRepresentationSet);
 
+namespace {
+
+// Whether the path is one of the occurrences, or leads below one of them.
+bool IsAtOrBelow(const RDxPassiveOccPath& path, const std::vector<RDxPassiveOccPath>& occurrences) {
+  const RDxPassiveOccPath::Ids& ids = path.GetIds();
+  return std::ranges::any_of(occurrences, [&](const RDxPassiveOccPath& occurrence) {
+    const RDxPassiveOccPath::Ids& prefix = occurrence.GetIds();
+    return !prefix.empty() && prefix.size() <= ids.size() &&
+           std::equal(prefix.begin(), prefix.end(), ids.begin());
+  });
+}
+
+}  // namespace
+
 bool KxDesignView::HidesNode(const RDxNode& node) const {
   return std::find(hiddenNodes.begin(), hiddenNodes.end(), node.GetNodeId()) != hiddenNodes.end();
 }
 
 bool KxDesignView::HidesOccurrence(const RDxPassiveOccPath& path) const {
-  const RDxPassiveOccPath::Ids& ids = path.GetIds();
-  return std::any_of(hiddenOccurrences.begin(), hiddenOccurrences.end(),
-                     [&](const RDxPassiveOccPath& hidden) {
-                       const RDxPassiveOccPath::Ids& prefix = hidden.GetIds();
-                       return !prefix.empty() && prefix.size() <= ids.size() &&
-                              std::equal(prefix.begin(), prefix.end(), ids.begin());
-                     });
+  return IsAtOrBelow(path, hiddenOccurrences);
+}
+
+const ZmGeMatrix3d* KxArrangement::PlacementOf(const RDxPassiveOccPath& path) const {
+  const auto found = std::ranges::find(placements, path, &KxOccurrencePlacement::path);
+  return found == placements.end() ? nullptr : &found->placement;
+}
+
+bool KxArrangement::Suppresses(const RDxPassiveOccPath& path) const {
+  return IsAtOrBelow(path, suppressed);
 }
 
 const RDxRepresentationSet* RDxRepresentationSet::Of(const RDxComplexTemplate& root) {
@@ -56,19 +75,21 @@ const KxPositionalRepresentation* RDxRepresentationSet::FindPositional(ULONG id)
   return nullptr;
 }
 
-bool RDxRepresentationSet::HasLevelOfDetail(const std::wstring& name) const {
-  return std::find(levels_->begin(), levels_->end(), name) != levels_->end();
+const KxLevelOfDetail* RDxRepresentationSet::FindLevelOfDetail(const std::wstring& name) const {
+  const auto found = std::ranges::find(*levels_, name, &KxLevelOfDetail::name);
+  return found == levels_->end() ? nullptr : &*found;
 }
 
 void RDxRepresentationSet::AddDesignView(KxDesignView view) {
   views_.Edit([&](std::vector<KxDesignView>& views) { views.push_back(std::move(view)); });
 }
 
-ULONG RDxRepresentationSet::AddPositional(std::wstring name) {
+ULONG RDxRepresentationSet::AddPositional(std::wstring name,
+                                          std::vector<KxOccurrencePlacement> placements) {
   const ULONG id = *lastPositional_ + 1;
   lastPositional_.Set(id);
   positionals_.Edit([&](std::vector<KxPositionalRepresentation>& positionals) {
-    positionals.push_back({id, std::move(name)});
+    positionals.push_back({id, std::move(name), std::move(placements)});
   });
   return id;
 }
@@ -82,8 +103,8 @@ void RDxRepresentationSet::RenamePositional(ULONG id, std::wstring name) {
   });
 }
 
-void RDxRepresentationSet::AddLevelOfDetail(std::wstring name) {
-  levels_.Edit([&](std::vector<std::wstring>& levels) { levels.push_back(std::move(name)); });
+void RDxRepresentationSet::AddLevelOfDetail(KxLevelOfDetail level) {
+  levels_.Edit([&](std::vector<KxLevelOfDetail>& levels) { levels.push_back(std::move(level)); });
 }
 
 namespace {
@@ -96,6 +117,25 @@ bool IsMaster(const std::wstring& name) {
 // that the document has.
 bool IsFreshName(const std::wstring& name, bool taken) {
   return !IsMaster(name) && !taken;
+}
+
+// E_INVALIDARG unless each path leads to an occurrence of the document, and only once.
+HRESULT CheckOccurrences(const RDxComplexTemplate& root,
+                         const std::vector<RDxPassiveOccPath>& paths) {
+  const auto* component = KxMetaCast<RDxComponent>(&root);
+  for (auto path = paths.begin(); path != paths.end(); ++path) {
+    ZmGeMatrix3d placement;
+    KX_REQUIRE(component && RDxKxUtil::PlacedAt(*component, *path, placement), E_INVALIDARG);
+    KX_REQUIRE(std::find(paths.begin(), path, *path) == path, E_INVALIDARG);
+  }
+  return S_OK;
+}
+
+// Whether the motion keeps lengths and hands: what an occurrence can be placed by.
+bool IsRigid(const ZmGeMatrix3d& motion) {
+  double scaleSquared = 0;
+  return motion.isFinite() && RDxKxUtil::IsSimilarity(motion, scaleSquared) &&
+         std::abs(scaleSquared - 1) < 1e-9 && motion.determinant() > 0;
 }
 
 HRESULT Seed(RDxComplexTemplate& root, const std::function<void(RDxRepresentationSet&)>& edit) {
@@ -193,14 +233,32 @@ class DesignViewUtil : public Base {
           names.push_back(info.Name);
       }
     }
-    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root))
-      names.insert(names.end(), set->LevelsOfDetail().begin(), set->LevelsOfDetail().end());
+    if (const RDxRepresentationSet* set = RDxRepresentationSet::Of(root)) {
+      for (const KxLevelOfDetail& level : set->LevelsOfDetail())
+        names.push_back(level.name);
+    }
     return names;
   }
 
   bool HasLevelOfDetail(const RDxComplexTemplate& root, const std::wstring& name) const override {
     const std::vector<std::wstring> names = LevelOfDetailNames(root);
     return IsMaster(name) || std::ranges::find(names, name) != names.end();
+  }
+
+  HRESULT GetArrangement(const RDxComplexTemplate& root, ULONG positional,
+                         const std::wstring& levelOfDetail,
+                         KxArrangement& arrangement) const override {
+    arrangement = {};
+    KX_REQUIRE(HasLevelOfDetail(root, levelOfDetail), E_FAIL);
+    const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
+    const KxPositionalRepresentation* placed = set ? set->FindPositional(positional) : nullptr;
+    KX_REQUIRE(!positional || placed, E_FAIL);
+    if (placed)
+      arrangement.placements = placed->placements;
+    // A model state of the name suppresses nothing that a level of detail would.
+    if (const KxLevelOfDetail* level = set ? set->FindLevelOfDetail(levelOfDetail) : nullptr)
+      arrangement.suppressed = level->suppressed;
+    return S_OK;
   }
 
  private:
@@ -242,11 +300,19 @@ HRESULT KxSeedDesignView(RDxComplexTemplate& root, const std::wstring& name,
 }
 
 HRESULT KxSeedPositionalRepresentation(RDxComplexTemplate& root, const std::wstring& name,
-                                       ULONG& id) {
+                                       ULONG& id, std::vector<KxOccurrencePlacement> placements) {
   id = 0;
   const RDxRepresentationSet* set = RDxRepresentationSet::Of(root);
   KX_REQUIRE(IsFreshName(name, set && set->FindPositional(name)), E_INVALIDARG);
-  return Seed(root, [&](RDxRepresentationSet& edited) { id = edited.AddPositional(name); });
+  std::vector<RDxPassiveOccPath> paths;
+  for (const KxOccurrencePlacement& placed : placements) {
+    KX_REQUIRE(IsRigid(placed.placement), E_INVALIDARG);
+    paths.push_back(placed.path);
+  }
+  KX_TRY(CheckOccurrences(root, paths));
+  return Seed(root, [&](RDxRepresentationSet& edited) {
+    id = edited.AddPositional(name, std::move(placements));
+  });
 }
 
 HRESULT KxRenamePositionalRepresentation(RDxComplexTemplate& root, ULONG id,
@@ -257,11 +323,15 @@ HRESULT KxRenamePositionalRepresentation(RDxComplexTemplate& root, ULONG id,
   return Seed(root, [&](RDxRepresentationSet& edited) { edited.RenamePositional(id, name); });
 }
 
-HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name) {
+HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name,
+                            std::vector<RDxPassiveOccPath> suppressed) {
   // Nor the name of a model state, which is a level of detail already.
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(root);
   KX_REQUIRE(views && IsFreshName(name, views->HasLevelOfDetail(root, name)), E_INVALIDARG);
-  return Seed(root, [&](RDxRepresentationSet& edited) { edited.AddLevelOfDetail(name); });
+  KX_TRY(CheckOccurrences(root, suppressed));
+  return Seed(root, [&](RDxRepresentationSet& edited) {
+    edited.AddLevelOfDetail({name, std::move(suppressed)});
+  });
 }
 
 const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root) {

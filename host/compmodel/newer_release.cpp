@@ -236,5 +236,8 @@ HRESULT KxFutureDerivation::MakeAssemblyNode(RDxPart& target, const KxFutureImpo
   }
   node->tree.designView = import.designView;
   node->tree.positional = import.positionalRepresentation;
+  // The view was found, so the file has a positional representation of the name.
+  if (const IFxDesignViewUtil* views = KxDesignViewUtilOf(*node->source))
+    views->FindPositional(*node->source, import.positionalRepresentation, node->tree.positionalId);
   return S_OK;
 }

@@ -190,6 +190,160 @@ TEST_F(AssemblyViewsTest, PositionalRepresentationsAndLevelsOfDetailAreTheSource
   EXPECT_EQ(edited(L"LODRepresentation").Text(), L"Light");
 }
 
+// The pump with a positional representation "Moved" that puts its second block at (20, 0, 0) and
+// a level of detail "Single" that suppresses it. The blocks' centres are then (1, 1.5, 2) and
+// (21, 1.5, 2).
+class ArrangedPumpTest : public DerivedAssemblyTest {
+ protected:
+  ArrangedPumpTest() {
+    const KxOccurrencePlacement moved{PassivePathOf(second_),
+                                      ZmGeMatrix3d::translation(ZmGeVector3d(20, 0, 0))};
+    EXPECT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Moved", moved_, {moved}));
+    EXPECT_OK(KxSeedLevelOfDetail(pump_.Root(), L"Single", {PassivePathOf(second_)}));
+  }
+  ~ArrangedPumpTest() override { FWxOpenFutureCADSupport::ForgetAll(); }
+
+  double CentreX() const { return Mass()(L"CenterOfMass")(L"X").Number(); }
+
+  ULONG moved_ = 0;
+};
+
+TEST_F(ArrangedPumpTest, SeedingRefusesOccurrencesThatTheDocumentLacks) {
+  const RDxPassiveOccPath second = PassivePathOf(second_);
+  const RDxPassiveOccPath nowhere(RDxPassiveOccPath::Ids{0xFFFFFF});
+  const ZmGeMatrix3d shift = ZmGeMatrix3d::translation(ZmGeVector3d(1, 0, 0));
+  const struct {
+    const char* label;
+    std::vector<KxOccurrencePlacement> placements;
+  } positionals[] = {
+      {"no occurrence", {{nowhere, shift}}},
+      {"no path", {{RDxPassiveOccPath(), shift}}},
+      {"twice", {{second, shift}, {second, shift}}},
+      {"scaled", {{second, ZmGeMatrix3d::scaling(2)}}},
+      {"mirrored", {{second, ZmGeMatrix3d::reflection(ZmGePoint3d(), ZmGeVector3d(0, 0, 1))}}},
+  };
+  ULONG id = 0;
+  for (const auto& test : positionals) {
+    EXPECT_HR(KxSeedPositionalRepresentation(pump_.Root(), L"Bad", id, test.placements),
+              E_INVALIDARG)
+        << test.label;
+  }
+  EXPECT_HR(KxSeedLevelOfDetail(pump_.Root(), L"Bad", {nowhere}), E_INVALIDARG);
+  EXPECT_HR(KxSeedLevelOfDetail(pump_.Root(), L"Bad", {second, second}), E_INVALIDARG);
+  // A part places nothing.
+  EXPECT_HR(KxSeedLevelOfDetail(block_.Root(), L"Bad", {second}), E_INVALIDARG);
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(pump_.Root());
+  EXPECT_EQ(views->PositionalNames(pump_.Root()), (std::vector<std::wstring>{L"Master", L"Moved"}));
+  EXPECT_EQ(views->LevelOfDetailNames(pump_.Root()),
+            (std::vector<std::wstring>{L"Master", L"Single"}));
+  KxArrangement arrangement;
+  EXPECT_HR(views->GetArrangement(pump_.Root(), moved_ + 1, L"", arrangement), E_FAIL);
+  EXPECT_HR(views->GetArrangement(pump_.Root(), 0, L"Heavy", arrangement), E_FAIL);
+}
+
+// A derived assembly and a shrinkwrap place the occurrences where their positional representation
+// puts them, and leave out what their level of detail suppresses.
+TEST_F(ArrangedPumpTest, DerivationsPlaceAndSuppressAsTheirRepresentationsSay) {
+  ASSERT_OK(Components()(L"Add", Definition()).Result());
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 6, kViewTolerance);
+  const Late edited = Components()(L"Item", LONG{1})(L"Definition");
+  ASSERT_OK(edited.Put(L"PRRepresentation", L"Moved"));
+  ASSERT_OK(Components()(L"Item", LONG{1}).Put(L"Definition", edited));
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 1.5, kViewTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 2, kViewTolerance);
+  const Late lighter = Components()(L"Item", LONG{1})(L"Definition");
+  ASSERT_OK(lighter.Put(L"LODRepresentation", L"Single"));
+  ASSERT_OK(Components()(L"Item", LONG{1}).Put(L"Definition", lighter));
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 1, kViewTolerance);
+  ASSERT_OK(Components()(L"Item", LONG{1})(L"Delete").Result());
+
+  // A shrinkwrap of separate bodies, at half the size, through the positional representation.
+  const Late shrinkwrap = Shrinkwraps()(L"CreateDefinition", L"pump");
+  ASSERT_OK(shrinkwrap.Put(L"PRRepresentation", L"Moved"));
+  ASSERT_OK(Shrinkwraps()(L"Add", shrinkwrap).Result());
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+  const Late single = Shrinkwraps()(L"Item", LONG{1})(L"Definition");
+  EXPECT_EQ(single(L"PRRepresentation").Text(), L"Moved");
+  ASSERT_OK(single.Put(L"LODRepresentation", L"Single"));
+  ASSERT_OK(Shrinkwraps()(L"Item", LONG{1}).Put(L"Definition", single));
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 1, kViewTolerance);
+}
+
+// The positional representation is followed by its id through a new name; once the source has it
+// no more, what the derived assembly brings is not known.
+TEST_F(ArrangedPumpTest, ARenamedPositionalRepresentationStillPlacesAndAnUndoneOneFails) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Moved"));
+  ASSERT_OK(definition.Put(L"ScaleFactor", 0.5));
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 6, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 5.5, kViewTolerance);
+  ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), moved_, L"Apart"));
+  EXPECT_NEAR(CentreX(), 5.5, kViewTolerance);
+  EXPECT_EQ(Components()(L"Item", LONG{1})(L"Definition")(L"PRRepresentation").Text(), L"Apart");
+  // The rename, the seeding of the level of detail and that of the positional representation,
+  // each taken back.
+  ASSERT_OK(pump_->Undo());
+  EXPECT_EQ(Components()(L"Item", LONG{1})(L"Definition")(L"PRRepresentation").Text(), L"Moved");
+  ASSERT_OK(pump_->Undo());
+  EXPECT_NEAR(CentreX(), 5.5, kViewTolerance);
+  ASSERT_OK(pump_->Undo());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(pump_->Redo());
+  EXPECT_NEAR(Volume(), 6, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 5.5, kViewTolerance);
+  ASSERT_OK(pump_->Redo());
+  const Late lighter = Components()(L"Item", LONG{1})(L"Definition");
+  ASSERT_OK(lighter.Put(L"LODRepresentation", L"Single"));
+  ASSERT_OK(Components()(L"Item", LONG{1}).Put(L"Definition", lighter));
+  EXPECT_NEAR(Volume(), 3, kViewTolerance);
+  ASSERT_OK(pump_->Undo());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+// Read by the translator of a newer release, the assembly is placed as its positional
+// representation places it.
+TEST_F(ArrangedPumpTest, ANewerReleaseAssemblyIsPlacedAsItsPositionalRepresentationSays) {
+  FWxOpenFutureCADSupport::MarkFutureVersion(pump_.Root());
+  const Late newer = Cover()(L"ReferenceComponents")(L"DerivedFutureAssemblyComponents");
+  const Late definition = newer(L"CreateDefinition", L"pump");
+  ASSERT_OK(definition.Put(L"PositionalRepresentation", L"Moved"));
+  ASSERT_OK(newer(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+}
+
+// A new source keeps the representations of the names that it has, and takes its masters for the
+// others.
+TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Moved"));
+  ASSERT_OK(definition.Put(L"LODRepresentation", L"Single"));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  const TestDocument other = NewAssembly();
+  EXPECT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  const CComPtr<ComponentOccurrence> nearer = other.Place(block_, 0, 0, 0);
+  other.Place(block_, 10, 0, 0);
+  ULONG id = 0;
+  const KxOccurrencePlacement away{PassivePathOf(nearer),
+                                   ZmGeMatrix3d::translation(ZmGeVector3d(30, 0, 0))};
+  ASSERT_OK(KxSeedPositionalRepresentation(other.Root(), L"Moved", id, {away}));
+  ASSERT_OK(component(L"Replace", L"other").Result());
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 21, kViewTolerance);
+  const Late replaced = component(L"Definition");
+  EXPECT_EQ(replaced(L"PRRepresentation").Text(), L"Moved");
+  EXPECT_EQ(replaced(L"LODRepresentation").Text(), L"Master");
+}
+
 // The source part has a design view "Bare" and a level of detail "Light".
 class PartViewsTest : public DerivedPartTest {
  protected:

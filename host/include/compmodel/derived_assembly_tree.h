@@ -74,7 +74,12 @@ struct KX_HOST_API KxDerivedAssemblyTree {
   bool mergeFaces = true;
   std::wstring designView;
   bool associativeDesignView = false;
+  // The source's positional representation by its name and by its id, which places the
+  // occurrences also once it is renamed; 0 for the master.
   std::wstring positional;
+  ULONG positionalId = 0;
+  // The source's level of detail, which leaves out the occurrences that it suppresses; empty for
+  // the master.
   std::wstring levelOfDetail;
   bool rmm = false;
   bool copyBodyOnJoinFail = false;

@@ -13,6 +13,8 @@
 #include "modelquery/mass_properties.h"
 #include "partmodel/derived_parameters.h"
 
+struct KxArrangement;
+
 // What another document brings into a part, each depending on what is to its left:
 //
 //   feature <- derived part
@@ -262,10 +264,12 @@ KX_HOST_API MIxMassPropState GetDerivedPartMass(const RDxDerivedPart& derived, d
 // beyond removing parts by size leaves it unknown.
 KX_HOST_API MIxMassPropState GetDerivedAssemblyMass(const RDxDerivedAssembly& derived,
                                                     double density);
-// The component that the source places at the path, and its placement there; null for a path that
-// leads nowhere.
+// The component that the source places at the path, and its placement there, where the
+// arrangement (when given) places the occurrences that it names; null for a path that leads
+// nowhere.
 KX_HOST_API const RDxComponent* PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
-                                         ZmGeMatrix3d& placement);
+                                         ZmGeMatrix3d& placement,
+                                         const KxArrangement* arrangement = nullptr);
 // The components from which the component's derived parts and assemblies take, whose changes they
 // follow.
 KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "basekit/guid.h"
+#include "geomlib/matrix.h"
 #include "objpaths/passive_occ_path.h"
 #include "objstore/object.h"
 #include "paramcore/attribute.h"
@@ -32,13 +33,45 @@ struct KX_HOST_API KxDesignView {
   bool operator==(const KxDesignView&) const = default;
 };
 
-// A positional representation beside the master: its name and its id, which stays when it is
-// renamed. The master's id is 0.
+// Where a positional representation puts an occurrence: its placement in the component that
+// holds it, in place of the one that the master gives.
+struct KxOccurrencePlacement {
+  RDxPassiveOccPath path;
+  ZmGeMatrix3d placement;
+
+  bool operator==(const KxOccurrencePlacement&) const = default;
+};
+
+// A positional representation beside the master: its name, its id, which stays when it is
+// renamed, and the occurrences that it places otherwise than the master. The master's id is 0.
 struct KxPositionalRepresentation {
   ULONG id = 0;
   std::wstring name;
+  std::vector<KxOccurrencePlacement> placements;
 
   bool operator==(const KxPositionalRepresentation&) const = default;
+};
+
+// A level of detail beside the master, and the occurrences that it suppresses, each with all
+// below it.
+struct KxLevelOfDetail {
+  std::wstring name;
+  std::vector<RDxPassiveOccPath> suppressed;
+
+  bool operator==(const KxLevelOfDetail&) const = default;
+};
+
+// What a positional representation and a level of detail of a document make of its occurrences.
+// Those of the masters, and a model state, change none.
+struct KX_HOST_API KxArrangement {
+  std::vector<KxOccurrencePlacement> placements;
+  std::vector<RDxPassiveOccPath> suppressed;
+
+  // The placement of the occurrence of the path in the component that holds it, where it is not
+  // the master's; null elsewhere.
+  const ZmGeMatrix3d* PlacementOf(const RDxPassiveOccPath& path) const;
+  // Whether the occurrence of the path, or one that holds it, is suppressed.
+  bool Suppresses(const RDxPassiveOccPath& path) const;
 };
 
 // The design views, positional representations and levels of detail that a document has beside
@@ -54,34 +87,37 @@ class KX_HOST_API RDxRepresentationSet : public RDxAttribute {
 
   const std::vector<KxDesignView>& DesignViews() const { return *views_; }
   const std::vector<KxPositionalRepresentation>& Positionals() const { return *positionals_; }
-  const std::vector<std::wstring>& LevelsOfDetail() const { return *levels_; }
+  const std::vector<KxLevelOfDetail>& LevelsOfDetail() const { return *levels_; }
 
   const KxDesignView* FindDesignView(const std::wstring& name) const;
   const KxPositionalRepresentation* FindPositional(const std::wstring& name) const;
   const KxPositionalRepresentation* FindPositional(ULONG id) const;
-  bool HasLevelOfDetail(const std::wstring& name) const;
+  const KxLevelOfDetail* FindLevelOfDetail(const std::wstring& name) const;
 
   void AddDesignView(KxDesignView view);
-  ULONG AddPositional(std::wstring name);
+  ULONG AddPositional(std::wstring name, std::vector<KxOccurrencePlacement> placements);
   void RenamePositional(ULONG id, std::wstring name);
-  void AddLevelOfDetail(std::wstring name);
+  void AddLevelOfDetail(KxLevelOfDetail level);
 
  private:
   RSeField<std::vector<KxDesignView>> views_{this};
   RSeField<std::vector<KxPositionalRepresentation>> positionals_{this};
-  RSeField<std::vector<std::wstring>> levels_{this};
+  RSeField<std::vector<KxLevelOfDetail>> levels_{this};
   RSeField<ULONG> lastPositional_{this};
 };
 
 // Each is one transaction of the document: E_INVALIDARG for an empty name, the master's name or
-// one that the document has already (for a level of detail, a model state's too), and for a
-// hidden node that the document lacks.
+// one that the document has already (for a level of detail, a model state's too), for a hidden
+// node that the document lacks, for a path that leads to no occurrence of the document or that
+// is given twice, and for a placement that is no rigid motion.
 KX_HOST_API HRESULT KxSeedDesignView(RDxComplexTemplate& root, const std::wstring& name,
                                      std::vector<RDxNodeId> hiddenNodes = {},
                                      std::vector<RDxPassiveOccPath> hiddenOccurrences = {});
-KX_HOST_API HRESULT KxSeedPositionalRepresentation(RDxComplexTemplate& root,
-                                                   const std::wstring& name, ULONG& id);
-KX_HOST_API HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name);
+KX_HOST_API HRESULT
+KxSeedPositionalRepresentation(RDxComplexTemplate& root, const std::wstring& name, ULONG& id,
+                               std::vector<KxOccurrencePlacement> placements = {});
+KX_HOST_API HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name,
+                                        std::vector<RDxPassiveOccPath> suppressed = {});
 // E_INVALIDARG for an id that the document lacks and for a name as above.
 KX_HOST_API HRESULT KxRenamePositionalRepresentation(RDxComplexTemplate& root, ULONG id,
                                                      const std::wstring& name);
@@ -123,6 +159,12 @@ class IFxDesignViewUtil {
   // are levels of detail as well, and those seeded.
   virtual std::vector<std::wstring> LevelOfDetailNames(const RDxComplexTemplate& root) const = 0;
   virtual bool HasLevelOfDetail(const RDxComplexTemplate& root, const std::wstring& name) const = 0;
+
+  // What the positional representation of the id and the level of detail of the name make of
+  // the document's occurrences: E_FAIL for either that the document lacks.
+  virtual HRESULT GetArrangement(const RDxComplexTemplate& root, ULONG positional,
+                                 const std::wstring& levelOfDetail,
+                                 KxArrangement& arrangement) const = 0;
 };
 
 // Those of parts: `KxGetStaticInterface<IFxPartDesignViewUtil>()`.

@@ -149,6 +149,7 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
   ULONG id = 0;
   KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)), E_INVALIDARG);
   tree->positional = text;
+  tree->positionalId = id;
   return S_OK;
 }
 

@@ -307,6 +307,34 @@ TEST_F(ArrangedPumpTest, ARenamedPositionalRepresentationStillPlacesAndAnUndoneO
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// Within an assembly that places the pump, an occurrence of the pump is placed and suppressed by
+// its path through the pump's occurrence, and suppressing that leaves out all below it.
+TEST_F(ArrangedPumpTest, RepresentationsReachOccurrencesWithinSubassemblies) {
+  const TestDocument station = NewAssembly();
+  EXPECT_OK(station->put_FullFileName(CComBSTR(L"station")));
+  station.Place(block_, 0, 0, 0);
+  const CComPtr<ComponentOccurrence> pump = station.Place(pump_, 100, 0, 0);
+  RDxOccurrencePath within;
+  within.Append(NodeOf<RDxComponentInstance>(pump));
+  within.Append(NodeOf<RDxComponentInstance>(second_));
+  ULONG id = 0;
+  const KxOccurrencePlacement moved{within.GetPassivePath(),
+                                    ZmGeMatrix3d::translation(ZmGeVector3d(20, 0, 0))};
+  ASSERT_OK(KxSeedPositionalRepresentation(station.Root(), L"Spread", id, {moved}));
+  ASSERT_OK(KxSeedLevelOfDetail(station.Root(), L"Bare", {PassivePathOf(pump)}));
+  const Late definition = Components()(L"CreateDefinition", L"station");
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Spread"));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(Volume(), 72, kViewTolerance);
+  EXPECT_NEAR(CentreX(), (1.0 + 101 + 121) / 3, kViewTolerance);
+  const Late bare = component(L"Definition");
+  ASSERT_OK(bare.Put(L"LODRepresentation", L"Bare"));
+  ASSERT_OK(component.Put(L"Definition", bare));
+  EXPECT_NEAR(Volume(), 24, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 1, kViewTolerance);
+}
+
 // Read by the translator of a newer release, the assembly is placed as its positional
 // representation places it.
 TEST_F(ArrangedPumpTest, ANewerReleaseAssemblyIsPlacedAsItsPositionalRepresentationSays) {

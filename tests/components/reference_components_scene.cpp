@@ -30,7 +30,9 @@ Scene ReferenceComponentsScene() {
                 .Result());
   const Late point = sourceScript(L"WorkPoints")(L"AddFixed", at(1, 2, 3));
   EXPECT_OK(point.Result());
-  // And a connection half on the point.
+  // And a coordinate system, and a connection half on the point.
+  const Late systems = sourceScript(L"UserCoordinateSystems");
+  EXPECT_OK(systems(L"Add", systems(L"CreateDefinition")).Result());
   EXPECT_OK(sourceScript(L"qBindDefinitions")(L"AddMateDefinition", point, 0.0, LONG{0x6103},
                                               at(1, 1, 1), L"Pin", CComVariant())
                 .Result());
@@ -67,6 +69,7 @@ Scene ReferenceComponentsScene() {
        component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
        component(L"DerivedSketches3D")(L"Item", LONG{1}).Object().p,
        component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedFolder9Objects")(L"Item", LONG{2}).Object().p,
        component(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
        Late(proxy)(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
        definition(L"qBindDefinitionEntities")(L"Item", LONG{1}).Object().p}};

@@ -171,4 +171,16 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   EXPECT_EQ(Brought()(L"ReferenceComponent").Object(), component_.Object());
 }
 
+TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);
+  const Late proxy(part_.Wrap<IDispatch>(
+      part_.Fragment().GetNodes().Items<RDxDerivedPart>().front(), occurrence));
+  const Late seen = proxy(L"DerivedqBindDefinitions")(L"Item", LONG{1});
+  EXPECT_EQ(seen(L"Type").Integer(), kMateqBindDefinitionProxyObject);
+  EXPECT_TRUE(IsSameObject(seen(L"NativeObject").Object(), Brought().Object()));
+  EXPECT_EQ(seen(L"ReferenceComponent").Object(), proxy.Object());
+  EXPECT_TRUE(seen(L"Derived").Flag());
+}
+
 }  // namespace

@@ -183,4 +183,24 @@ TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {
   EXPECT_TRUE(seen(L"Derived").Flag());
 }
 
+TEST_F(DerivedBindingsTest, ACompositeHoldsTheCopiesOfItsBroughtMembers) {
+  const Late members = Late(host_)(L"NewCollection");
+  ASSERT_OK(members(L"Add", mate_).Result());
+  ASSERT_OK(
+      Source()(L"qBindDefinitions")(L"AddCompositeDefinition", members, L"Pair", CComVariant())
+          .Result());
+  ASSERT_OK(component_.Put(L"Definition", component_(L"Definition")));
+  const Late pair = component_(L"DerivedqBindDefinitions")(L"Item", LONG{2});
+  EXPECT_EQ(pair(L"Type").Integer(), kCompositeqBindDefinitionObject);
+  EXPECT_EQ(pair(L"Count").Integer(), 1);
+  EXPECT_EQ(pair(L"Item", LONG{1}).Object(), Brought().Object());
+
+  // A member that the definition leaves out leaves the composite too.
+  const Late definition = component_(L"Definition");
+  ASSERT_OK(definition(L"qBindDefinitionEntities")(L"Item", L"Stand").Put(L"IncludeEntity", false));
+  ASSERT_OK(component_.Put(L"Definition", definition));
+  EXPECT_EQ(HalfCount(), 1);
+  EXPECT_EQ(pair(L"Count").Integer(), 0);
+}
+
 }  // namespace

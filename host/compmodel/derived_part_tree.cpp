@@ -5,6 +5,7 @@
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "compmodel/derived_components.h"
+#include "compmodel/derived_reference_bindings.h"
 #include "compmodel/newer_release.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3.h"
@@ -178,6 +179,7 @@ KxDerivedPartTree KxDerivedPartTree::OfSource(const RDxPart& source) {
   }
   if (const RDxFragment* fragment = source.GetFragment()) {
     AddReferenceObjects(*fragment, tree);
+    RDxKxUtil::AddBindingLeaves(*fragment, tree);
     KxDerivedNode& parameters = *tree.Folder(KxDerivedFolder::kParameters);
     for (const RDxScalar* parameter : RDxParamUtil::GetUserParameters(*fragment, false)) {
       parameters.children.push_back(

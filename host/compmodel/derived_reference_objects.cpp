@@ -8,6 +8,7 @@
 
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
+#include "compmodel/derived_reference_bindings.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
@@ -443,6 +444,8 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
   std::map<const RDxNode*, RDxNode*> brought;
   RDxNodes gone;
   for (const auto& [node, original] : derived.GetBrought()) {
+    if (RDxKxUtil::IsBroughtBinding(*node))
+      continue;
     const auto* geometry = KxMetaCast<RDxGeometry3>(node);
     if (KxIsA<RDxGeometry2>(node) || (geometry && geometry->GetSketch3d()))
       continue;
@@ -502,6 +505,7 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
         derived.ForgetBrought(*geometry);
     }
   }
+  KX_TRY(RDxKxUtil::BringReferenceBindings(derived, *source, motion));
   if (!derived.GetBrought().empty())
     KxReferenceFollower::Get().Follow(derived);
   return gone.empty() ? S_OK : RDxFragment::DeleteNodes(gone);

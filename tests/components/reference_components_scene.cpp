@@ -6,8 +6,8 @@
 #include "dsgmodel/sketch/sketch.h"
 #include "support/late.h"
 
-// A part that derives another at a uniform scale, seen directly and through an occurrence, and
-// the definitions of each kind with the entities of their folders.
+// A part that derives another at a uniform scale, seen directly and through an occurrence, what it
+// brought, and the definitions of each kind with the entities of their folders.
 Scene ReferenceComponentsScene() {
   // Each build's source has a name of its own, since the scene's documents may still be open.
   static int built = 0;
@@ -28,7 +28,14 @@ Scene ReferenceComponentsScene() {
   EXPECT_OK(sketch(L"SketchLines")(L"AddByTwoPoints", host(L"Point2d", 0.0, 0.0),
                                    host(L"Point2d", 1.0, 0.0))
                 .Result());
-  EXPECT_OK(sourceScript(L"WorkPoints")(L"AddFixed", at(1, 2, 3)).Result());
+  const Late point = sourceScript(L"WorkPoints")(L"AddFixed", at(1, 2, 3));
+  EXPECT_OK(point.Result());
+  // And a coordinate system, and a connection half on the point.
+  const Late systems = sourceScript(L"UserCoordinateSystems");
+  EXPECT_OK(systems(L"Add", systems(L"CreateDefinition")).Result());
+  EXPECT_OK(sourceScript(L"qBindDefinitions")(L"AddMateDefinition", point, 0.0, LONG{0x6103},
+                                              at(1, 1, 1), L"Pin", CComVariant())
+                .Result());
   EXPECT_OK(sourceScript(L"Sketches3D")(L"Add")(L"SketchLines3D")(L"AddByTwoPoints", at(0, 0, 0),
                                                                   at(1, 1, 1))
                 .Result());
@@ -61,5 +68,9 @@ Scene ReferenceComponentsScene() {
        system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p,
        component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
        component(L"DerivedSketches3D")(L"Item", LONG{1}).Object().p,
-       component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p}};
+       component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedFolder9Objects")(L"Item", LONG{2}).Object().p,
+       component(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
+       Late(proxy)(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
+       definition(L"qBindDefinitionEntities")(L"Item", LONG{1}).Object().p}};
 }

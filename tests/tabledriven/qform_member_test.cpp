@@ -4,6 +4,7 @@
 #include "apikit/document_support.h"
 #include "compmodel/derived_components.h"
 #include "platform/atl/com_safe_array.h"
+#include "support/text_array.h"
 #include "tabledriven/qform_test.h"
 #include "tablemodel/family_table.h"
 
@@ -179,17 +180,6 @@ TEST_F(QFormTest, AClientsRoadThroughAFactory) {
 
 namespace {
 
-CComVariant Texts(std::initializer_list<const wchar_t*> values) {
-  CComSafeArray<BSTR> texts(static_cast<ULONG>(values.size()));
-  LONG index = 0;
-  for (const wchar_t* value : values)
-    texts[index++] = SysAllocString(value);
-  CComVariant array;
-  array.vt = VT_ARRAY | VT_BSTR;
-  array.parray = texts.Detach();
-  return array;
-}
-
 TEST_F(QFormTest, ACustomMemberTakesTextsOfItsOwnAndChangesRow) {
   MakeFactory(true);
   EXPECT_TRUE(Factory()(L"IsCustomFactory").Flag());
@@ -197,7 +187,7 @@ TEST_F(QFormTest, ACustomMemberTakesTextsOfItsOwnAndChangesRow) {
   EXPECT_HR(Factory()(L"CreateCustomMember", L"", LONG{1}).Result(), E_INVALIDARG);
   EXPECT_HR(Factory()(L"CreateCustomMember", L"m1", LONG{1}, L"32 mm").Result(), E_INVALIDARG);
 
-  const Late member = Factory()(L"CreateCustomMember", L"m1", LONG{2}, Texts({L"32 mm"}));
+  const Late member = Factory()(L"CreateCustomMember", L"m1", LONG{2}, TextArray({L"32 mm"}));
   ASSERT_OK(member.Result());
   EXPECT_TRUE(member(L"IsCustomMember").Flag());
   EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
@@ -211,7 +201,7 @@ TEST_F(QFormTest, ACustomMemberTakesTextsOfItsOwnAndChangesRow) {
   ASSERT_OK(member(L"ChangeRow", LONG{1}).Result());
   EXPECT_DOUBLE_EQ(length(), 2.0);
   EXPECT_EQ(member(L"Row")(L"Index").Integer(), 1);
-  ASSERT_OK(member(L"ChangeRow", L"Bolt-30", Texts({L"31 mm"})).Result());
+  ASSERT_OK(member(L"ChangeRow", L"Bolt-30", TextArray({L"31 mm"})).Result());
   EXPECT_DOUBLE_EQ(length(), 3.1);
   ASSERT_OK(member(L"ChangeRow", Rows()(L"Item", LONG{1})).Result());
   EXPECT_DOUBLE_EQ(length(), 2.0);

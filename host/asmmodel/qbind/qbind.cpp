@@ -25,6 +25,11 @@ RDxUnitKind UnitOf(RDxInterfaceKind kind) {
   }
 }
 
+// A brought half follows its source, which would undo an edit of its own.
+bool IsEditable(const RDxCompInterfaceDefinition& definition) {
+  return !definition.IsDeleted() && !definition.IsDerived();
+}
+
 bool IsKnownKind(RDxInterfaceKind kind) {
   const int number = static_cast<int>(kind);
   return number >= 0 && number <= 8 && number != 7;
@@ -109,13 +114,13 @@ HRESULT CreateDefinition(RDxFragment& component, const KxqBindDefinitionRecord& 
 }
 
 HRESULT RenameDefinition(RDxCompInterfaceDefinition& definition, const std::wstring& name) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(definition), E_FAIL);
   KX_REQUIRE(!name.empty(), E_INVALIDARG);
   return definition.Transact(L"Rename", [&] { definition.SetName(name); });
 }
 
 HRESULT DeleteDefinition(RDxCompInterfaceDefinition& definition) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(definition), E_FAIL);
   RDxFragment& component = *definition.GetFragment();
   const UTxGUID id = definition.GetInterfaceId();
   return component.Transact(L"Delete", [&]() -> HRESULT {
@@ -129,23 +134,23 @@ HRESULT DeleteDefinition(RDxCompInterfaceDefinition& definition) {
 }
 
 HRESULT SetStrings(RDxCompInterfaceDefinition& definition, std::vector<std::wstring> strings) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(definition), E_FAIL);
   return definition.Transact(L"qBind Definition",
                              [&] { definition.SetStrings(std::move(strings)); });
 }
 
 HRESULT SetInteger(RDxCompInterfaceDefinition& definition, LONG value) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(definition), E_FAIL);
   return definition.Transact(L"qBind Definition", [&] { definition.SetInteger(value); });
 }
 
 HRESULT SetStateFlag(RDxCompInterfaceDefinition& definition, bool flag) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(definition), E_FAIL);
   return definition.Transact(L"qBind Definition", [&] { definition.SetStateFlag(flag); });
 }
 
 HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUID> members) {
-  KX_REQUIRE(!composite.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(composite), E_FAIL);
   KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite, E_FAIL);
   for (const UTxGUID& member : members) {
     KX_REQUIRE(std::ranges::find(composite.GetMembers(), member) != composite.GetMembers().end(),
@@ -155,7 +160,7 @@ HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUI
 }
 
 HRESULT SetLimitFlags(RDxCompInterfaceDefinition& definition, bool extra, bool lower, bool upper) {
-  KX_REQUIRE(!definition.IsDeleted(), E_FAIL);
+  KX_REQUIRE(IsEditable(definition), E_FAIL);
   return definition.Transact(L"Constraint Limits", [&]() -> HRESULT {
     if ((lower || upper) && !definition.GetLimits()) {
       RDxFragment& component = *definition.GetFragment();

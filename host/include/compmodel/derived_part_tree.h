@@ -49,7 +49,9 @@ inline constexpr int kSketch = 6;
 inline constexpr int kSketch3d = 7;
 inline constexpr int kBlock = 8;
 inline constexpr int kWorkFeature = 9;
+inline constexpr int kInterfaceDefinition = 10;
 inline constexpr int kParameter = 11;
+inline constexpr int kCoordinateSystem = 12;
 }  // namespace KxDerivedKind
 
 struct KX_HOST_API KxDerivedNode {

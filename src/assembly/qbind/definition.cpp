@@ -11,12 +11,15 @@
 #include "assembly/qbind/definitions.h"
 #include "assembly/qbind/key.h"
 #include "assembly/qbind/limits.h"
+#include "compmodel/derived_components.h"
+#include "components/derived/derived_part_components.h"
 #include "core/arguments/objects.h"
 #include "core/companion.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
 #include "dsgmodel/geometry3.h"
+#include "features/patterns/reference/reference_feature.h"
 #include "idl/components.h"
 #include "idl/parameters/parameters.h"
 #include "modelquery/fbx_object.h"
@@ -127,24 +130,38 @@ HRESULT CKxqBindDefinitionBase::put_StringList(VARIANT list) {
   return KxqBind::SetStrings(*definition, std::move(strings));
 }
 
-// The reference host derives no component from another, so no half is derived.
 HRESULT CKxqBindDefinitionBase::get_Derived(VARIANT_BOOL* derived) {
   KX_CLEAR_OUT(derived);
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  return KxGetFlag(false, derived);
+  return KxGetFlag(definition->IsDerived(), derived);
 }
 
+// The half of the source that a derived part brought this one from, seen in this one's context.
 HRESULT CKxqBindDefinitionBase::get_ReferencedDefinition(qBindDefinition** result) {
   KX_CLEAR_OUT(result);
   RDxCompInterfaceDefinition* definition = nullptr;
-  return GetDefinition(definition);
+  KX_TRY(GetDefinition(definition));
+  KX_REQUIRE(definition->IsDerived(), S_OK);
+  const RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(*definition);
+  RDxNode* source = derived ? derived->GetSourceOf(*definition) : nullptr;
+  KX_REQUIRE(source, E_FAIL);
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->GetqBindDefinitionObject(source, Occurrence(), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxqBindDefinitionBase::get_ReferenceComponent(IDispatch** result) {
   KX_CLEAR_OUT(result);
   RDxCompInterfaceDefinition* definition = nullptr;
-  return GetDefinition(definition);
+  KX_TRY(GetDefinition(definition));
+  KX_REQUIRE(definition->IsDerived(), S_OK);
+  KX_REQUIRE(Factory(), E_FAIL);
+  CComPtr<ReferenceComponent> component;
+  KX_TRY(
+      KxGetReferenceComponentOf(*Factory(), *definition, Occurrence(), KX_IID_AND_OUT(&component)));
+  KX_REQUIRE(component, E_FAIL);
+  return KxHandOut(component.p, result);
 }
 
 HRESULT CKxqBindDefinitionBase::get_Exported(VARIANT_BOOL* exported) {

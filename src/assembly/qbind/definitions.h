@@ -65,6 +65,9 @@ HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty,
                          std::vector<std::wstring>& strings);
 // The point near which a half or an entity holds: the origin when none is given.
 HRESULT KxReadBiasPoint(const VARIANT& value, ZmGePoint3d& point);
+// The halves as a fixed list, in their order.
+HRESULT KxMakeqBindDefinitionsEnumerator(const std::vector<CComPtr<qBindDefinition>>& definitions,
+                                         qBindDefinitionsEnumerator** result);
 // The connection half that a client's object stands for, as the object sees it; E_FAIL for any
 // other object.
 HRESULT KxqBindDefinitionOf(IUnknown* object, FBxPathedObject& pathed,

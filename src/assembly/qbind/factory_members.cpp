@@ -11,6 +11,13 @@
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 
+HRESULT KxMakeqBindDefinitionsEnumerator(const std::vector<CComPtr<qBindDefinition>>& definitions,
+                                         qBindDefinitionsEnumerator** result) {
+  using Enumerator =
+      CKxNewEnumT<qBindDefinitionsEnumerator, qBindDefinition, kqBindDefinitionsEnumeratorObject>;
+  return KxCreate<Enumerator>(result, definitions);
+}
+
 HRESULT CCalvoraPvtFactory::GetqBindDefinitions(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   return KxHandOutMade(PerDocument<CKxqBindDefinitions>(), iid, result);
@@ -29,8 +36,6 @@ HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed* definition,
 
 HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown* occurrence,
                                                             qBindDefinitionsEnumerator** result) {
-  using Enumerator =
-      CKxNewEnumT<qBindDefinitionsEnumerator, qBindDefinition, kqBindDefinitionsEnumeratorObject>;
   KX_CLEAR_OUT(result);
   KX_REQUIRE(occurrence, E_INVALIDARG);
   const CComQIPtr<IKxComponentOccurrence> context(occurrence);
@@ -53,7 +58,7 @@ HRESULT CCalvoraPvtFactory::GetqBindDefinitionsOfOccurrence(IUnknown* occurrence
     KX_TRY(factory->GetqBindDefinitionObject(node, context, KX_IID_AND_OUT(&item)));
     items.push_back(item);
   }
-  return KxCreate<Enumerator>(result, items);
+  return KxMakeqBindDefinitionsEnumerator(items, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetqBindResults(REFIID iid, void** result) {

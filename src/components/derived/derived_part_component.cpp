@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "asmmodel/qbind/qbind.h"
+#include "assembly/qbind/definitions.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/base/collector_link.h"
@@ -19,6 +21,7 @@
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
+#include "dsgmodel/work/ucs.h"
 #include "featsvc/feature_creator.h"
 #include "idl/assembly/qbind.h"
 #include "idl/collections.h"
@@ -224,7 +227,12 @@ HRESULT CKxDerivedPartComponentBase::get_DerivedFolder9Objects(ObjectsEnumerator
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
   KX_REQUIRE(Factory(), E_FAIL);
-  const std::vector<RDxGeometry3*> features = BroughtOfKind<RDxGeometry3>(*derived);
+  // The planes, axes and origin of a coordinate system come with it.
+  std::vector<RDxGeometry3*> features = BroughtOfKind<RDxGeometry3>(*derived);
+  std::erase_if(features, [](const RDxGeometry3* feature) {
+    const RDxNodes parents = feature->GetBrowserParents();
+    return !parents.empty() && KxIsA<RDxUCS>(parents.front());
+  });
   KX_REQUIRE(!features.empty(), S_OK);
   const std::vector<RSeFatTransactedRef> references(features.begin(), features.end());
   return Factory()->MakeCollectionFromRefs(references, Occurrence(), KX_IID_AND_OUT(result));
@@ -274,14 +282,33 @@ HRESULT CKxDerivedPartComponentBase::get_SolidReferenceFeatures(
                                                           result);
 }
 
-// The derivation brings no connection halves, so a derived part lists none.
+// The halves that it brought, as the part's halves seen in this component's context; a half of
+// a kind without a class is left out.
 HRESULT CKxDerivedPartComponentBase::get_DerivedqBindDefinitions(
     qBindDefinitionsEnumerator** result) {
   KX_CLEAR_OUT(result);
   RDxDerivedPart* derived = nullptr;
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->GetTree().Folder(KxDerivedFolder::kInterfaces), E_FAIL);
-  return S_OK;
+  const std::vector<RDxCompInterfaceDefinition*> halves =
+      BroughtOfKind<RDxCompInterfaceDefinition>(*derived);
+  KX_REQUIRE(!halves.empty(), S_OK);
+  KX_REQUIRE(Factory(), E_FAIL);
+  CComPtr<qBindDefinitions> collection;
+  KX_TRY(Factory()->GetqBindDefinitions(KX_IID_AND_OUT(&collection)));
+  auto* definitions = KxOwnObject<CKxqBindDefinitions>(collection);
+  KX_REQUIRE(definitions, E_FAIL);
+  std::vector<CComPtr<qBindDefinition>> objects;
+  for (RDxCompInterfaceDefinition* half : halves) {
+    CComPtr<qBindDefinition> object;
+    const HRESULT made =
+        definitions->GetOrCreateDefinitionObject(*half, Occurrence(), KX_IID_AND_OUT(&object));
+    // Only a half without a class is left out: memory that runs out fails the call.
+    KX_REQUIRE(SUCCEEDED(made) || made == E_FAIL, made);
+    if (object)
+      objects.push_back(object);
+  }
+  return KxMakeqBindDefinitionsEnumerator(objects, result);
 }
 
 HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlockDefinitions(

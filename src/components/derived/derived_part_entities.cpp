@@ -1,5 +1,6 @@
 #include "components/derived/derived_part_entities.h"
 
+#include "asmmodel/qbind/qbind.h"
 #include "components/derived/derived_part_definition.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
@@ -44,6 +45,8 @@ HRESULT CKxDerivedPartEntity::get_ReferencedEntity(IDispatch** result) {
   KX_REQUIRE(object, E_FAIL);
   const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(object);
   KX_REQUIRE(factory, E_FAIL);
+  if (KxIsA<RDxCompInterfaceDefinition>(object))
+    return factory->GetqBindDefinitionObject(object, nullptr, KX_IID_AND_OUT(result));
   return factory->GetObjectFromRef(object, KX_IID_AND_OUT(result));
 }
 

@@ -75,10 +75,21 @@ class KX_HOST_API RDxCompInterfaceDefinition : public RDxNode {
   RDxAssyConstraintLimits* GetLimits() const { return limits_; }
   void SetLimits(RDxAssyConstraintLimits* limits) { limits_.Set(limits); }
 
+  // Whether a derived part brought it from its source, which it follows: it refuses edits of its
+  // own, and has no value of its own.
+  bool IsDerived() const { return *derived_; }
+  void SetDerived(bool derived) { derived_.Set(derived); }
+  // For what brings it, to follow its source.
+  void SetEntity(FBxPathedObject entity) { entity_.Set(std::move(entity)); }
+  void SetSolution(int solution) { solution_.Set(solution); }
+  void SetFlag(bool flag) { flag_.Set(flag); }
+  void SetBiasPoint(const ZmGePoint3d& bias) { bias_.Set(bias); }
+
  protected:
-  // It keeps its entity by path, so a lost value only leaves it without one.
+  // It keeps its entity by path, so a lost value only leaves it without one; a brought half goes
+  // with what brought it.
   RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
+    return IsDerived() ? RDxLossResponse::kDeleteToo : RDxLossResponse::kCarryOn;
   }
 
  private:
@@ -96,6 +107,7 @@ class KX_HOST_API RDxCompInterfaceDefinition : public RDxNode {
   RSeField<std::vector<UTxGUID>> members_;
   RSeField<std::uint32_t> switches_{this};
   RDxLink<RDxAssyConstraintLimits> limits_{this};
+  RSeField<bool> derived_{this};
 };
 
 // The relation that two composite halves make: one member relation for each pair of their
@@ -131,6 +143,7 @@ KX_HOST_API std::vector<RDxCompInterfaceDefinition*> DefinitionsOf(const RDxFrag
 KX_HOST_API RDxCompInterfaceDefinition* FindDefinition(const RDxFragment& component,
                                                        const UTxGUID& id);
 
+// Each edit of a half is E_FAIL for one that is deleted or brought by a derived part.
 // E_INVALIDARG for an entity that is not of the component, a value of another kind than the
 // kind's, or a member that is not among its halves.
 KX_HOST_API HRESULT CreateDefinition(RDxFragment& component, const KxqBindDefinitionRecord& record,

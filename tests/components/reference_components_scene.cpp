@@ -20,7 +20,8 @@ Scene ReferenceComponentsScene() {
                                                                     L"3 cm", L"cm")
                 .Result());
   // What a derived part brings as reference objects: a sketch with a line, a work point and a 3D
-  // sketch with a line, an arc and a spline with a handle.
+  // sketch with a line, an arc, a spline with a handle and an equation curve, which comes as its
+  // moved shape alone.
   const Late sourceScript(source.Script());
   const Late sketch = sourceScript(L"Sketches")(L"Add", sourceScript(L"WorkPlanes")(L"Item", 3));
   const Late host(RunningHost().p);
@@ -37,8 +38,11 @@ Scene ReferenceComponentsScene() {
   for (const double x : {5.0, 6.0, 7.0}) {
     EXPECT_OK(fitPoints(L"Add", at(x, x - 5, 0)).Result());
   }
-  const Late spline = sketch3d(L"SketchSplines3D")(L"Add", fitPoints);
+  const Late spline = sketch3d(L"SketchSplines3D")(L"Add", fitPoints, LONG{0x6702});
   EXPECT_OK(spline(L"SetHandle", spline(L"FitPoint", LONG{2}), true).Result());
+  EXPECT_OK(sketch3d(L"SketchEquationCurves3D")(L"Add", LONG{0x18101}, L"10 * t", L"20 * t", L"5",
+                                                0.0, 1.0)
+                .Result());
   const TestDocument part = NewPart();
   const Late hub = Late(part.Script())(L"ReferenceComponents");
   const Late components = hub(L"DerivedPartComponents");

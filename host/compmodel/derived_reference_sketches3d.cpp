@@ -124,13 +124,17 @@ class KxSketch3dCopier {
   }
 
   KxCopyKind KindOf(const RDxGeometry3& original) const {
-    if (KxIsA<RDxHandle3>(&original)) {
-      return KxCopyKind::kHandle;
+    if (const auto* handle = KxMetaCast<RDxHandle3>(&original)) {
+      return ComesWithItsSpline(*handle) ? KxCopyKind::kHandle : KxCopyKind::kNone;
     }
     if (KxIsA<RDxPolygonLine3>(&original)) {
       return KxCopyKind::kPolygonLine;
     }
-    if (KxIsA<RDxPoint3>(&original)) {
+    if (const auto* point = KxMetaCast<RDxPoint3>(&original)) {
+      for (const RDxHandle3* handle : point->Dependents().Items<RDxHandle3>()) {
+        if (handle->GetTipPoint() == point && !ComesWithItsSpline(*handle))
+          return KxCopyKind::kNone;
+      }
       return KxCopyKind::kPoint;
     }
     if (const auto* line = KxMetaCast<RDxSketchLine3>(&original)) {
@@ -154,6 +158,12 @@ class KxSketch3dCopier {
                                                           : KxCopyKind::kMovedShape;
     }
     return KxIsA<RDxRefSpline3>(&original) ? KxCopyKind::kMovedShape : KxCopyKind::kNone;
+  }
+
+  // A spline that keeps its moved shape alone has no handles, nor their tips.
+  bool ComesWithItsSpline(const RDxHandle3& handle) const {
+    const RDxSpline3* spline = handle.GetOwnerSpline();
+    return spline && KindOf(*spline) == KxCopyKind::kSpline;
   }
 
   // The pieces of the source that have copies.

@@ -257,6 +257,12 @@ TEST_F(DerivedSketches3dTest, AShearTurnsCirclesAndArcsIntoEllipses) {
   EXPECT_THAT(Ends(spline, 1), IsPoint(5, 0, 5));
   EXPECT_THAT(Ends(spline, 2), IsPoint(10, 2, 7));
   EXPECT_HR(spline(L"FitPointCount").Result(), E_FAIL);
+
+  // They keep their identity while they follow.
+  ASSERT_OK(point_.Put(L"Geometry", TransientPointArgument(1, 1, 1)));
+  EXPECT_THAT(CopyOf(L"SketchPoints3D", point_)(L"Geometry"), IsPoint(2, 1, 6));
+  EXPECT_TRUE(IsSameObject(CopyOf(L"SketchSplines3D", spline_).Object(), spline.Object()));
+  EXPECT_TRUE(IsSameObject(CopyOf(L"SketchEllipses3D", circle_).Object(), circle.Object()));
 }
 
 TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheComponent) {

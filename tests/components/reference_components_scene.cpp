@@ -20,8 +20,8 @@ Scene ReferenceComponentsScene() {
                                                                     L"3 cm", L"cm")
                 .Result());
   // What a derived part brings as reference objects: a sketch with a line, a work point and a 3D
-  // sketch with a line, an arc, a spline with a handle and an equation curve, which comes as its
-  // moved shape alone.
+  // sketch with a line, an arc, a spline with a handle, an equation curve and a helix, the last two
+  // of which come as their moved shapes alone.
   const Late sourceScript(source.Script());
   const Late sketch = sourceScript(L"Sketches")(L"Add", sourceScript(L"WorkPlanes")(L"Item", 3));
   const Late host(RunningHost().p);
@@ -42,6 +42,10 @@ Scene ReferenceComponentsScene() {
   EXPECT_OK(spline(L"SetHandle", spline(L"FitPoint", LONG{2}), true).Result());
   EXPECT_OK(sketch3d(L"SketchEquationCurves3D")(L"Add", LONG{0x18101}, L"10 * t", L"20 * t", L"5",
                                                 0.0, 1.0)
+                .Result());
+  const Late helices = sketch3d(L"HelicalCurves");
+  EXPECT_OK(helices(L"Add", helices(L"CreateConstantShapeDefinition", LONG{0x1C401}, at(9, 0, 0),
+                                    at(9, 0, 1), at(10, 0, 0), 2.0, 0.5, 1.0))
                 .Result());
   const TestDocument part = NewPart();
   const Late hub = Late(part.Script())(L"ReferenceComponents");
@@ -75,5 +79,7 @@ Scene ReferenceComponentsScene() {
        component(L"DerivedSketches")(L"Item", LONG{1}).Object().p, copied3d.Object().p,
        copied3d(L"SketchArcs3D")(L"Item", LONG{1}).Object().p, copiedSpline.Object().p,
        copiedSpline(L"GetHandle", copiedSpline(L"FitPoint", LONG{2})).Object().p,
+       copied3d(L"SketchEquationCurves3D")(L"Item", LONG{1}).Object().p,
+       copied3d(L"SketchSplines3D")(L"Item", LONG{2}).Object().p,
        component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p}};
 }

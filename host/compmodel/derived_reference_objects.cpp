@@ -9,12 +9,12 @@
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_reference_bindings.h"
+#include "compmodel/derived_reference_sketches3d.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/conic2.h"
 #include "dsgmodel/sketch/point2.h"
-#include "dsgmodel/sketch3d/line3.h"
 #include "dsgmodel/transform.h"
 #include "paramcore/fragment.h"
 #include "sketchsvc/sketches/geometry_copier.h"
@@ -261,91 +261,6 @@ RDxGeometry3* CreateWorkFeatureCopy(RDxDerivedPart& derived, RDxGeometry3& sourc
   return copy;
 }
 
-// The points and lines of a 3D sketch, which are what a derived part brings of it.
-std::vector<RDxGeometry3*> CopiedGeometryOf(const RDxSketch3d& sketch) {
-  std::vector<RDxGeometry3*> geometries;
-  for (RDxGeometry3* geometry : sketch.GetGeometries()) {
-    if (KxIsA<RDxSketchLine3>(geometry) || KxIsA<RDxPoint3>(geometry))
-      geometries.push_back(geometry);
-  }
-  return geometries;
-}
-
-void CopyGeometry(RDxDerivedPart& derived, const RDxSketch3d& source, RDxSketch3d& copy,
-                  const ZmGeMatrix3d& motion) {
-  RDxFragment& fragment = *copy.GetFragment();
-  std::map<const RDxPoint3*, RDxPoint3*> points;
-  const auto bring = [&](RDxGeometry3& made, RDxGeometry3& original) {
-    made.SetSketch3d(&copy);
-    made.SetConstruction(original.IsConstructionFlagUsed());
-    made.SetGeomFlag(RDxGeometry::kReferenceFlag, true);
-    made.SetGeomFlag(RDxGeometry::kDerivedFlag, true);
-    derived.SetSourceOf(made, original);
-  };
-  const auto pointOf = [&](RDxPoint3* original) {
-    RDxPoint3*& made = points[original];
-    if (!made) {
-      made = fragment.Create<RDxPoint3>(motion * original->GetPoint());
-      bring(*made, *original);
-    }
-    return made;
-  };
-  for (RDxGeometry3* original : CopiedGeometryOf(source)) {
-    if (auto* line = KxMetaCast<RDxSketchLine3>(original)) {
-      auto* made = fragment.Create<RDxSketchLine3>(pointOf(line->GetStartPoint()),
-                                                   pointOf(line->GetEndPoint()));
-      bring(*made, *line);
-    } else {
-      pointOf(static_cast<RDxPoint3*>(original));
-    }
-  }
-}
-
-RDxSketch3d* CreateSketch3d(RDxDerivedPart& derived, RDxSketch3d& source,
-                            const ZmGeMatrix3d& motion) {
-  auto* copy = derived.GetFragment()->Create<RDxSketch3d>();
-  copy->SetName(source.GetName());
-  copy->SetFlag(RDxSketch::kReferenceSketchFlag, true);
-  copy->AddDependency(&derived);
-  copy->ShowInBrowser(&derived);
-  derived.SetSourceOf(*copy, source);
-  CopyGeometry(derived, source, *copy, motion);
-  return copy;
-}
-
-// Moves the copy's points to the moved positions of theirs while it has the same pieces as its
-// source, else copies them again.
-HRESULT FollowSketch3d(RDxDerivedPart& derived, const RDxSketch3d& source, RDxSketch3d& copy,
-                       const ZmGeMatrix3d& motion) {
-  std::map<const RDxNode*, RDxGeometry3*> copies;
-  for (RDxGeometry3* geometry : copy.GetGeometries()) {
-    if (const RDxNode* original = derived.GetSourceOf(*geometry))
-      copies.emplace(original, geometry);
-  }
-  const std::vector<RDxGeometry3*> originals = CopiedGeometryOf(source);
-  const bool samePieces =
-      copies.size() == originals.size() &&
-      std::ranges::all_of(originals, [&](const RDxGeometry3* one) { return copies.contains(one); });
-  if (samePieces) {
-    for (const RDxGeometry3* original : originals) {
-      if (const auto* point = KxMetaCast<RDxPoint3>(original)) {
-        auto& made = static_cast<RDxPoint3&>(*copies.at(original));
-        if (made.GetPoint() != motion * point->GetPoint())
-          made.SetPoint(motion * point->GetPoint());
-      }
-    }
-    return S_OK;
-  }
-  RDxNodes former;
-  for (RDxGeometry3* geometry : copy.GetGeometries()) {
-    derived.ForgetBrought(*geometry);
-    former.push_back(geometry);
-  }
-  KX_TRY(RDxFragment::DeleteNodes(former));
-  CopyGeometry(derived, source, copy, motion);
-  return S_OK;
-}
-
 // The source objects that the tree includes of the folders that bring reference objects, with
 // their leaves: work features, block definitions, the sketches that show them, 3D sketches.
 std::vector<std::pair<RDxNode*, const KxDerivedNode*>> IncludedSources(
@@ -470,9 +385,10 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
     }
     if (auto* sketch3d = KxMetaCast<RDxSketch3d>(original)) {
       if (copy) {
-        KX_TRY(FollowSketch3d(derived, *sketch3d, static_cast<RDxSketch3d&>(*copy), motion));
+        KX_TRY(KxFollowReferenceSketch3d(derived, *sketch3d, static_cast<RDxSketch3d&>(*copy),
+                                         motion));
       } else {
-        CreateSketch3d(derived, *sketch3d, motion);
+        KxCreateReferenceSketch3d(derived, *sketch3d, motion);
       }
       continue;
     }

@@ -20,7 +20,8 @@ Scene ReferenceComponentsScene() {
                                                                     L"3 cm", L"cm")
                 .Result());
   // What a derived part brings as reference objects: a sketch with a line, a work point and a 3D
-  // sketch with a line.
+  // sketch with a line, an arc, a spline with a handle, an equation curve and a helix, the last two
+  // of which come as their moved shapes alone.
   const Late sourceScript(source.Script());
   const Late sketch = sourceScript(L"Sketches")(L"Add", sourceScript(L"WorkPlanes")(L"Item", 3));
   const Late host(RunningHost().p);
@@ -36,8 +37,22 @@ Scene ReferenceComponentsScene() {
   EXPECT_OK(sourceScript(L"qBindDefinitions")(L"AddMateDefinition", point, 0.0, LONG{0x6103},
                                               at(1, 1, 1), L"Pin", CComVariant())
                 .Result());
-  EXPECT_OK(sourceScript(L"Sketches3D")(L"Add")(L"SketchLines3D")(L"AddByTwoPoints", at(0, 0, 0),
-                                                                  at(1, 1, 1))
+  const Late sketch3d = sourceScript(L"Sketches3D")(L"Add");
+  EXPECT_OK(sketch3d(L"SketchLines3D")(L"AddByTwoPoints", at(0, 0, 0), at(1, 1, 1)).Result());
+  EXPECT_OK(sketch3d(L"SketchArcs3D")(L"AddByThreePoints", at(2, 0, 0), at(3, 1, 0), at(4, 0, 0))
+                .Result());
+  const Late fitPoints = host(L"NewCollection");
+  for (const double x : {5.0, 6.0, 7.0}) {
+    EXPECT_OK(fitPoints(L"Add", at(x, x - 5, 0)).Result());
+  }
+  const Late spline = sketch3d(L"SketchSplines3D")(L"Add", fitPoints, LONG{0x6702});
+  EXPECT_OK(spline(L"SetHandle", spline(L"FitPoint", LONG{2}), true).Result());
+  EXPECT_OK(sketch3d(L"SketchEquationCurves3D")(L"Add", LONG{0x18101}, L"10 * t", L"20 * t", L"5",
+                                                0.0, 1.0)
+                .Result());
+  const Late helices = sketch3d(L"HelicalCurves");
+  EXPECT_OK(helices(L"Add", helices(L"CreateConstantShapeDefinition", LONG{0x1C401}, at(9, 0, 0),
+                                    at(9, 0, 1), at(10, 0, 0), 2.0, 0.5, 1.0))
                 .Result());
   const TestDocument part = NewPart();
   const Late hub = Late(part.Script())(L"ReferenceComponents");
@@ -62,12 +77,17 @@ Scene ReferenceComponentsScene() {
   const Late transform = components(L"CreateTransformDef", sourceName);
   const Late system = components(L"CreateCoordinateSystemDef", sourceName);
   const Late bodies = definition(L"BodyEntities");
+  const Late copied3d = component(L"DerivedSketches3D")(L"Item", LONG{1});
+  const Late copiedSpline = copied3d(L"SketchSplines3D")(L"Item", LONG{1});
   return {
       {source, part, assembly},
       {hub.Object().p, components.Object().p, proxy.p, definition.Object().p, transform.Object().p,
        system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p,
-       component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
-       component(L"DerivedSketches3D")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedSketches")(L"Item", LONG{1}).Object().p, copied3d.Object().p,
+       copied3d(L"SketchArcs3D")(L"Item", LONG{1}).Object().p, copiedSpline.Object().p,
+       copiedSpline(L"GetHandle", copiedSpline(L"FitPoint", LONG{2})).Object().p,
+       copied3d(L"SketchEquationCurves3D")(L"Item", LONG{1}).Object().p,
+       copied3d(L"SketchSplines3D")(L"Item", LONG{2}).Object().p,
        component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
        component(L"DerivedFolder9Objects")(L"Item", LONG{2}).Object().p,
        component(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,

@@ -22,3 +22,8 @@ CComPtr<Interface> Transient(const Value& value) {
   EXPECT_OK(MakeTransient(value, &object));
   return object;
 }
+
+// A transient point as an argument that a member takes as IUnknown or VARIANT.
+inline CComVariant TransientPointArgument(double x, double y, double z) {
+  return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
+}

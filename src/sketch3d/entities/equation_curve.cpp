@@ -11,6 +11,7 @@
 #include "idl/geometry.h"
 #include "idl/parameters/parameter.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch3d/entities/spline_kinds.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -97,23 +98,25 @@ HRESULT CKxSketchEquationCurve3D::GetEquations(LONG* coordinateSystemType, BSTR*
   return S_OK;
 }
 
+// The shape, also of a copy that a derived part brought, which keeps the shape without the
+// equations.
 HRESULT CKxSketchEquationCurve3D::get_Geometry(BSplineCurve3d** result) {
   KX_CLEAR_OUT(result);
-  RDxEquationSpline3* curve = nullptr;
+  RDxRefSpline3* curve = nullptr;
+  ZmGeNurbCurve3d shape;
   KX_TRY(GetGeometryAs(curve));
-  KX_REQUIRE(curve->GetSpline3(), E_FAIL);
-  ZmGeNurbCurve3d shape = *curve->GetSpline3();
+  KX_TRY(KxGetSplineShape3D(*curve, shape));
   KX_TRY(ToContext(shape));
   return KxMakeTransient(Factory(), shape, result);
 }
 
 HRESULT CKxSketchEquationCurve3D::get_Length(double* value) {
   KX_CLEAR_OUT(value);
-  RDxEquationSpline3* curve = nullptr;
+  RDxRefSpline3* curve = nullptr;
+  ZmGeNurbCurve3d shape;
   KX_TRY(GetGeometryAs(curve));
-  const ZmGeNurbCurve3d* shape = curve->GetSpline3();
-  KX_REQUIRE(shape, E_FAIL);
-  *value = shape->length(shape->getInterval());
+  KX_TRY(KxGetSplineShape3D(*curve, shape));
+  *value = shape.length(shape.getInterval());
   return S_OK;
 }
 

@@ -27,11 +27,13 @@ class KX_HOST_API RDxSketchArc3 : public RDxCircle3 {
 
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
 
+  // Moves the centre and turns the normal, where they differ, and leaves the end points where
+  // they stand: for a kind whose centre follows something else, and for a copy that follows.
+  void PlaceCenter(const ZmGePoint3d& center, const ZmGeVector3d& normal);
+
  protected:
   // E_INVALIDARG while an end point stands on the centre or the arc would have no sweep.
   HRESULT Compute() override;
-  // Within `Compute` of a kind whose centre follows something else.
-  void PlaceCenter(const ZmGePoint3d& center, const ZmGeVector3d& normal);
 
  private:
   RDxInput<ZmGePoint3d> center_;

@@ -29,9 +29,10 @@ class KX_HOST_API RDxSketchEllipse3 : public RDxEllipse3 {
 
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
 
- protected:
   // Takes the new ellipse and leaves the end points of an arc where they stand.
   void PlaceEllipse3(const ZmGeEllipArc3d& shape);
+
+ protected:
   // E_INVALIDARG while an end point of an arc stands on the centre.
   HRESULT Compute() override;
 

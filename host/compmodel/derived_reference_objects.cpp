@@ -209,8 +209,9 @@ HRESULT FollowSketch(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDx
   }
   const RDxGeometries2 originals = CopiedGeometryOf(source);
   std::map<const RDxNode*, RDxGeometry2*> copies = CopiesOf(derived, copy);
+  // A piece whose source is gone has none, and leaves the pieces no longer the same.
   const bool samePieces =
-      copies.size() == originals.size() &&
+      copies.size() == originals.size() && copies.size() == CopiedGeometryOf(copy).size() &&
       std::ranges::all_of(originals, [&](const RDxGeometry2* one) { return copies.contains(one); });
   if (samePieces) {
     for (const RDxGeometry2* original : originals) {
@@ -332,7 +333,7 @@ HRESULT FollowSketch3d(RDxDerivedPart& derived, const RDxSketch3d& source, RDxSk
   }
   const std::vector<RDxGeometry3*> originals = CopiedGeometryOf(source);
   const bool samePieces =
-      copies.size() == originals.size() &&
+      copies.size() == originals.size() && copies.size() == copy.GetGeometries().size() &&
       std::ranges::all_of(originals, [&](const RDxGeometry3* one) { return copies.contains(one); });
   if (samePieces) {
     for (const RDxGeometry3* original : originals) {

@@ -88,6 +88,26 @@ TEST_F(DerivedFollowTest, ReplacingTheSourceBringsTheNewSourcesObjects) {
   EXPECT_THAT(CopiedPoint()(L"Point").Object(), IsPoint(1, 1, 1));
 }
 
+TEST_F(DerivedFollowTest, WhatTheSourceDeletesGoesAndItsUndoBringsItBack) {
+  ASSERT_OK(circle_(L"Delete").Result());
+  EXPECT_EQ(CopiedSketch()(L"SketchCircles")(L"Count").Integer(), 0);
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_NEAR(CopiedCircle()(L"Radius").Number(), 0.5, 1e-12);
+  EXPECT_THAT(CopiedCircle()(L"CenterSketchPoint")(L"Geometry").Object(), IsPoint(2.5, 0));
+  ASSERT_OK(Source()(L"Redo").Result());
+  EXPECT_EQ(CopiedSketch()(L"SketchCircles")(L"Count").Integer(), 0);
+
+  const Late lines = Source()(L"Sketches3D")(L"Add")(L"SketchLines3D");
+  ASSERT_OK(lines(L"AddByTwoPoints", Point3(0, 0, 0), Point3(2, 0, 0)).Result());
+  const Late last = lines(L"AddByTwoPoints", Point3(0, 2, 0), Point3(2, 2, 0));
+  Redefine([](const Late&) {});
+  const Late copies = component_(L"DerivedSketches3D")(L"Item", LONG{1})(L"SketchLines3D");
+  EXPECT_EQ(copies(L"Count").Integer(), 2);
+  ASSERT_OK(last(L"Delete").Result());
+  EXPECT_EQ(copies(L"Count").Integer(), 1);
+  EXPECT_THAT(copies(L"Item", LONG{1})(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(1, 0, 0));
+}
+
 TEST_F(DerivedFollowTest, ReferenceGeometryRefusesEditsAndKeepsItsShape) {
   const Late circle = CopiedCircle();
   EXPECT_TRUE(FAILED(circle.Put(L"Radius", 3.0)));

@@ -196,4 +196,21 @@ TEST_F(DerivedReferenceTest, TheDefinitionChoosesWhatComesAndUndoTakesItBack) {
   EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -1));
 }
 
+TEST_F(DerivedReferenceTest, WhatAClientBuildsOnReferenceObjectsWasNotBrought) {
+  const Late plane = Document()(L"WorkPlanes")(L"Item", raised_(L"Name").Text().c_str());
+  const Late own = Document()(L"Sketches")(L"Add", plane);
+  const Late offset = Document()(L"WorkPlanes")(L"AddByPlaneAndOffset", plane, L"1 cm");
+  ASSERT_OK(own.Result());
+  ASSERT_OK(offset.Result());
+  const Late sketch3d = Source()(L"Sketches3D")(L"Add");
+  ASSERT_OK(
+      sketch3d(L"SketchLines3D")(L"AddByTwoPoints", Point3(0, 0, 0), Point3(1, 0, 0)).Result());
+  ASSERT_OK(component_.Put(L"Definition", component_(L"Definition")));
+
+  EXPECT_EQ(component_(L"DerivedSketches")(L"Count").Integer(), 1);
+  EXPECT_EQ(component_(L"DerivedFolder9Objects")(L"Count").Integer(), 2);
+  EXPECT_EQ(own(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(offset(L"ReferenceComponent").Object(), nullptr);
+}
+
 }  // namespace

@@ -213,4 +213,17 @@ TEST_F(DerivedReferenceTest, WhatAClientBuildsOnReferenceObjectsWasNotBrought) {
   EXPECT_EQ(offset(L"ReferenceComponent").Object(), nullptr);
 }
 
+TEST_F(DerivedReferenceTest, AnEntityNamesTheBodyOrBlockOfTheSourceThatItStandsFor) {
+  const Late definition = Source()(L"SketchBlockDefinitions")(L"Add", L"Bolt");
+  ASSERT_OK(definition(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0)).Result());
+  const Late block = sketch_(L"SketchBlocks")(L"Add", definition, Point2(1, 1));
+  const Late edited = component_(L"Definition");
+  const Late entity = edited(L"SketchBlockEntities")(L"Item", LONG{1});
+  EXPECT_OK(entity(L"ReferencedEntity").Result());
+  EXPECT_TRUE(IsSameObject(entity(L"ReferencedEntity").Object(), block.Object()));
+  const Late body = edited(L"BodyEntities")(L"Item", LONG{1})(L"ReferencedEntity");
+  EXPECT_OK(body.Result());
+  EXPECT_EQ(body(L"Type").Integer(), kSurfaceBodyObject);
+}
+
 }  // namespace

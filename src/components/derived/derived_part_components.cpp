@@ -205,10 +205,16 @@ HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
   const RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
   RDxNode* source = derived ? derived->GetSourceOf(node) : nullptr;
   KX_REQUIRE(source, S_OK);
-  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  return KxGetSourceObject(*source, iid, result);
+}
+
+HRESULT KxGetSourceObject(RDxNode& source, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(&source);
   KX_REQUIRE(factory, E_FAIL);
   // A block is handed out by its sketch, as the path of one instance.
-  if (auto* block = KxMetaCast<RDxRigidSetInstance2>(source)) {
+  if (auto* block = KxMetaCast<RDxRigidSetInstance2>(&source)) {
     const CComPtr<CKxSketchFactory> sketches = factory->PerDocument<CKxSketchFactory>();
     KX_REQUIRE(sketches, E_FAIL);
     CComPtr<CKxSketchBase> sketch;
@@ -216,5 +222,5 @@ HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
     return sketch->GetSketchBlockObject(RDxSketchOccPath({RSeFatTransactedRef(block)}), iid,
                                         result);
   }
-  return factory->GetObjectFromRef(source, iid, result);
+  return factory->GetObjectFromRef(&source, iid, result);
 }

@@ -1,11 +1,10 @@
 #include "components/derived/derived_part_entities.h"
 
+#include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
-#include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
-#include "features/patterns/reference/reference_feature.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ HRESULT CKxDerivedPartEntity::get_ReferencedEntity(IDispatch** result) {
   KX_REQUIRE(node->kind != KxDerivedKind::kNone && source && source->GetFragment(), E_FAIL);
   RDxNode* object = source->GetFragment()->GetNode(node->source);
   KX_REQUIRE(object, E_FAIL);
-  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(object);
-  KX_REQUIRE(factory, E_FAIL);
-  return factory->GetObjectFromRef(object, KX_IID_AND_OUT(result));
+  return KxGetSourceObject(*object, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDerivedPartEntity::put_IncludeEntity(VARIANT_BOOL include) {

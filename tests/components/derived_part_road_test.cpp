@@ -166,6 +166,12 @@ TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
   EXPECT_HR(bodies(L"Count").Result(), E_FAIL);
   // The style is kept whatever the stamp.
   EXPECT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyNoSeams}));
+  // So are the inclusions of block definitions and 3D sketches.
+  for (const wchar_t* name : {L"SketchBlockDefinitionsInclusion", L"Sketches3DInclusion"}) {
+    EXPECT_OK(definition.Put(name, LONG{0x6A02})) << name;
+    EXPECT_EQ(definition(name).Integer(), 0x6A02) << name;
+  }
+  EXPECT_HR(definition(L"SketchesInclusion").Result(), E_FAIL);
 }
 
 TEST_F(DerivedPartRoadTest, EntitiesIncludeAndExcludeTheSourceObjects) {

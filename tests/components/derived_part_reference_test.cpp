@@ -226,4 +226,13 @@ TEST_F(DerivedReferenceTest, AnEntityNamesTheBodyOrBlockOfTheSourceThatItStandsF
   EXPECT_EQ(body(L"Type").Integer(), kSurfaceBodyObject);
 }
 
+TEST_F(DerivedReferenceTest, AReferenceWorkPlaneKeepsItsPlace) {
+  const Late plane = Document()(L"WorkPlanes")(L"Item", raised_(L"Name").Text().c_str());
+  const Late xy = Document()(L"WorkPlanes")(L"Item", L"XY Plane");
+  EXPECT_TRUE(FAILED(plane(L"SetByPlaneAndOffset", xy, L"5 cm").Result()));
+  EXPECT_TRUE(FAILED(
+      plane(L"SetByThreePoints", Point3(0, 0, 0), Point3(1, 0, 0), Point3(0, 0, 1)).Result()));
+  EXPECT_THAT(plane(L"Plane")(L"RootPoint").Object(), IsPoint(0, 0, -1));
+}
+
 }  // namespace

@@ -155,12 +155,16 @@ TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
   EXPECT_HR(copied(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result(), E_FAIL);
   EXPECT_EQ(copied(L"SketchLines")(L"Count").Integer(), 1);
 
-  // A block left out leaves its sketch, and its definition, in.
+  // A block left out leaves its sketch, and its definition, in: the sketch reads as mixed.
   const Late without = component_(L"Definition");
   ASSERT_OK(without(L"SketchBlockEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));
   ASSERT_OK(component_.Put(L"Definition", without));
   EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 0);
   EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions")(L"Count").Integer(), 1);
+  const Late read = component_(L"Definition");
+  EXPECT_TRUE(read(L"SketchEntities")(L"Item", LONG{1})(L"IncludeEntity").Flag());
+  EXPECT_EQ(read(L"SketchesInclusion").Integer(), 0x6A04);
+  EXPECT_FALSE(read(L"SketchBlockEntities")(L"Item", LONG{1})(L"IncludeEntity").Flag());
 }
 
 TEST_F(DerivedReferenceTest, TheDefinitionChoosesWhatComesAndUndoTakesItBack) {

@@ -2,6 +2,7 @@
 #include <numbers>
 
 #include "components/derived_part_test.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -115,6 +116,20 @@ TEST_F(DerivedFollowTest, ReferenceGeometryRefusesEditsAndKeepsItsShape) {
   EXPECT_TRUE(FAILED(circle(L"CenterSketchPoint")(L"MoveTo", Point2(9, 9)).Result()));
   EXPECT_NEAR(CopiedCircle()(L"Radius").Number(), 0.5, 1e-12);
   EXPECT_EQ(CopiedSketch()(L"SketchCircles")(L"Count").Integer(), 1);
+}
+
+TEST_F(DerivedFollowTest, AGeneralMatrixMovesTheCopiesAsItMovesTheBodies) {
+  ASSERT_OK(component_(L"Delete").Result());
+  const Late transform = Components()(L"CreateTransformDef", L"source");
+  const ZmGeMatrix3d matrix({0, 0, 5}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  ASSERT_OK(transform(L"SetTransformMatrix", Transient<Matrix>(matrix), false).Result());
+  ASSERT_OK(Components()(L"Add", transform).Result());
+  EXPECT_THAT(CopiedPoint()(L"Point").Object(), IsPoint(4, 4, 11));
+  const Late sketch = Document()(L"Sketches")(L"Item", LONG{1});
+  const Late center = sketch(L"SketchCircles")(L"Item", LONG{1})(L"CenterSketchPoint");
+  EXPECT_THAT(center(L"Geometry3d").Object(), IsPoint(10, 0, 5));
+  ASSERT_OK(circle_(L"CenterSketchPoint")(L"MoveTo", Point2(1, 1)).Result());
+  EXPECT_THAT(center(L"Geometry3d").Object(), IsPoint(2, 1, 5));
 }
 
 }  // namespace

@@ -228,6 +228,12 @@ TEST_F(DerivedReferenceTest, AnEntityNamesTheBodyOrBlockOfTheSourceThatItStandsF
   const Late body = edited(L"BodyEntities")(L"Item", LONG{1})(L"ReferencedEntity");
   EXPECT_OK(body.Result());
   EXPECT_EQ(body(L"Type").Integer(), kSurfaceBodyObject);
+  EXPECT_TRUE(
+      IsSameObject(edited(L"Folder9Entities")(L"Item", L"Lookout")(L"ReferencedEntity").Object(),
+                   point_.Object()));
+  EXPECT_TRUE(IsSameObject(
+      edited(L"SketchBlockDefinitionEntities")(L"Item", LONG{1})(L"ReferencedEntity").Object(),
+      definition.Object()));
 }
 
 TEST_F(DerivedReferenceTest, AReferenceWorkPlaneKeepsItsPlace) {

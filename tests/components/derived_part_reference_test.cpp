@@ -155,6 +155,10 @@ TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
   EXPECT_HR(copied(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result(), E_FAIL);
   EXPECT_EQ(copied(L"SketchLines")(L"Count").Integer(), 1);
 
+  // A block follows its source's place, scaled and mirrored as its sketch is.
+  ASSERT_OK(block.Put(L"Position", Point2(4, 2)));
+  EXPECT_THAT(inSketch(L"Position").Object(), IsPoint(2, 1));
+
   // A block left out leaves its sketch, and its definition, in: the sketch reads as mixed.
   const Late without = component_(L"Definition");
   ASSERT_OK(without(L"SketchBlockEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));

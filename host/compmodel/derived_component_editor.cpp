@@ -226,7 +226,10 @@ HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& d
     derived.Freeze(false);
     derived.SetCompDef(source);
     derived.SetLinkBroken(false);
-    return Derive(derived, *source, fresh->sourceName, std::move(tree), old.style);
+    KX_TRY(Derive(derived, *source, fresh->sourceName, std::move(tree), old.style));
+    // A suppressed link stays so, with the shapes of the new source as they are now.
+    derived.Freeze(derived.IsLinkSuppressed());
+    return S_OK;
   });
 }
 

@@ -102,7 +102,13 @@ int KxDerivedNode::GetState() const {
   if (children.empty()) {
     return state;
   }
-  const int first = children.front().GetState();
+  // An object that holds others (a sketch and its blocks) is one of its group: it reads as mixed
+  // while it is brought and some of them are not, and as excluded while it is not.
+  const bool object = kind != KxDerivedKind::kNone;
+  if (object && !IsBrought()) {
+    return state;
+  }
+  const int first = object ? state : children.front().GetState();
   for (const KxDerivedNode& child : children) {
     if (child.GetState() != first) {
       return KxDerivedState::kMixed;

@@ -15,6 +15,7 @@
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/conic2.h"
 #include "dsgmodel/sketch/point2.h"
+#include "dsgmodel/sketch/spline2.h"
 #include "dsgmodel/transform.h"
 #include "paramcore/fragment.h"
 #include "sketchsvc/sketches/geometry_copier.h"
@@ -84,9 +85,17 @@ RDxGeometry3* CreateWorkFeature(RDxFragment& fragment, const RDxGeometry3& sourc
   return fragment.Create<RDxPoint3>();
 }
 
-// Scales what a copy holds of its shape beyond its points: a circle's radius, an ellipse's radii.
+// Scales what a copy holds of its shape beyond its points: a circle's radius, an ellipse's radii,
+// the shape of a curve that its points do not make.
 void ScaleShape(const RDxGeometry2& original, RDxGeometry2& copy, double scale) {
-  if (const auto* arc = KxMetaCast<RDxArc2>(&original); arc && arc->IsCircle()) {
+  if (const auto* freeform = KxMetaCast<RDxFreeformCurve2>(&original);
+      freeform && freeform->IsRigid()) {
+    auto& target = static_cast<RDxFreeformCurve2&>(copy);
+    ZmGeNurbCurve2d shape = freeform->GetNurb();
+    shape.transformBy(ZmGeMatrix2d::scaling(scale));
+    if (!(target.GetNurb().getDefinitionData() == shape.getDefinitionData()))
+      target.SetNurb(std::move(shape));
+  } else if (const auto* arc = KxMetaCast<RDxArc2>(&original); arc && arc->IsCircle()) {
     auto& circle = static_cast<RDxArc2&>(copy);
     if (circle.GetRadius() != arc->GetRadius() * scale)
       circle.SetCircleRadius(arc->GetRadius() * scale);
@@ -201,8 +210,9 @@ HRESULT FollowSketch(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDx
   }
   const RDxGeometries2 originals = CopiedGeometryOf(source);
   std::map<const RDxNode*, RDxGeometry2*> copies = CopiesOf(derived, copy);
+  // A piece whose source is gone has none, and leaves the pieces no longer the same.
   const bool samePieces =
-      copies.size() == originals.size() &&
+      copies.size() == originals.size() && copies.size() == CopiedGeometryOf(copy).size() &&
       std::ranges::all_of(originals, [&](const RDxGeometry2* one) { return copies.contains(one); });
   if (samePieces) {
     for (const RDxGeometry2* original : originals) {

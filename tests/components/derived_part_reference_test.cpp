@@ -155,12 +155,20 @@ TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
   EXPECT_HR(copied(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result(), E_FAIL);
   EXPECT_EQ(copied(L"SketchLines")(L"Count").Integer(), 1);
 
-  // A block left out leaves its sketch, and its definition, in.
+  // A block follows its source's place, scaled and mirrored as its sketch is.
+  ASSERT_OK(block.Put(L"Position", Point2(4, 2)));
+  EXPECT_THAT(inSketch(L"Position").Object(), IsPoint(2, 1));
+
+  // A block left out leaves its sketch, and its definition, in: the sketch reads as mixed.
   const Late without = component_(L"Definition");
   ASSERT_OK(without(L"SketchBlockEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));
   ASSERT_OK(component_.Put(L"Definition", without));
   EXPECT_EQ(ReferenceSketch()(L"SketchBlocks")(L"Count").Integer(), 0);
   EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions")(L"Count").Integer(), 1);
+  const Late read = component_(L"Definition");
+  EXPECT_TRUE(read(L"SketchEntities")(L"Item", LONG{1})(L"IncludeEntity").Flag());
+  EXPECT_EQ(read(L"SketchesInclusion").Integer(), 0x6A04);
+  EXPECT_FALSE(read(L"SketchBlockEntities")(L"Item", LONG{1})(L"IncludeEntity").Flag());
 }
 
 TEST_F(DerivedReferenceTest, TheDefinitionChoosesWhatComesAndUndoTakesItBack) {
@@ -194,6 +202,51 @@ TEST_F(DerivedReferenceTest, TheDefinitionChoosesWhatComesAndUndoTakesItBack) {
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(SketchCount(), 1);
   EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -1));
+}
+
+TEST_F(DerivedReferenceTest, WhatAClientBuildsOnReferenceObjectsWasNotBrought) {
+  const Late plane = Document()(L"WorkPlanes")(L"Item", raised_(L"Name").Text().c_str());
+  const Late own = Document()(L"Sketches")(L"Add", plane);
+  const Late offset = Document()(L"WorkPlanes")(L"AddByPlaneAndOffset", plane, L"1 cm");
+  ASSERT_OK(own.Result());
+  ASSERT_OK(offset.Result());
+  const Late sketch3d = Source()(L"Sketches3D")(L"Add");
+  ASSERT_OK(
+      sketch3d(L"SketchLines3D")(L"AddByTwoPoints", Point3(0, 0, 0), Point3(1, 0, 0)).Result());
+  ASSERT_OK(component_.Put(L"Definition", component_(L"Definition")));
+
+  EXPECT_EQ(component_(L"DerivedSketches")(L"Count").Integer(), 1);
+  EXPECT_EQ(component_(L"DerivedFolder9Objects")(L"Count").Integer(), 2);
+  EXPECT_EQ(own(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(offset(L"ReferenceComponent").Object(), nullptr);
+}
+
+TEST_F(DerivedReferenceTest, AnEntityNamesTheBodyOrBlockOfTheSourceThatItStandsFor) {
+  const Late definition = Source()(L"SketchBlockDefinitions")(L"Add", L"Bolt");
+  ASSERT_OK(definition(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0)).Result());
+  const Late block = sketch_(L"SketchBlocks")(L"Add", definition, Point2(1, 1));
+  const Late edited = component_(L"Definition");
+  const Late entity = edited(L"SketchBlockEntities")(L"Item", LONG{1});
+  EXPECT_OK(entity(L"ReferencedEntity").Result());
+  EXPECT_TRUE(IsSameObject(entity(L"ReferencedEntity").Object(), block.Object()));
+  const Late body = edited(L"BodyEntities")(L"Item", LONG{1})(L"ReferencedEntity");
+  EXPECT_OK(body.Result());
+  EXPECT_EQ(body(L"Type").Integer(), kSurfaceBodyObject);
+  EXPECT_TRUE(
+      IsSameObject(edited(L"Folder9Entities")(L"Item", L"Lookout")(L"ReferencedEntity").Object(),
+                   point_.Object()));
+  EXPECT_TRUE(IsSameObject(
+      edited(L"SketchBlockDefinitionEntities")(L"Item", LONG{1})(L"ReferencedEntity").Object(),
+      definition.Object()));
+}
+
+TEST_F(DerivedReferenceTest, AReferenceWorkPlaneKeepsItsPlace) {
+  const Late plane = Document()(L"WorkPlanes")(L"Item", raised_(L"Name").Text().c_str());
+  const Late xy = Document()(L"WorkPlanes")(L"Item", L"XY Plane");
+  EXPECT_TRUE(FAILED(plane(L"SetByPlaneAndOffset", xy, L"5 cm").Result()));
+  EXPECT_TRUE(FAILED(
+      plane(L"SetByThreePoints", Point3(0, 0, 0), Point3(1, 0, 0), Point3(0, 0, 1)).Result()));
+  EXPECT_THAT(plane(L"Plane")(L"RootPoint").Object(), IsPoint(0, 0, -1));
 }
 
 }  // namespace

@@ -30,6 +30,24 @@ class DerivedPartRoadTest : public DerivedPartTest {
   Late Definition(const wchar_t* source = L"Source") const {
     return Components()(L"CreateDefinition", source);
   }
+  // Makes the part a plate "plate" of 2 by 3 extruded by its parameter "Height" of 4 cm, which it
+  // answers.
+  static Late MakePlate(const TestDocument& plate) {
+    EXPECT_OK(plate->put_FullFileName(CComBSTR(L"plate")));
+    const Late source = Late(plate.Script());
+    const Late height =
+        source(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Height", L"4 cm", L"cm");
+    const Late sketch = source(L"Sketches")(L"Add", source(L"WorkPlanes")(L"Item", L"XY Plane"));
+    EXPECT_OK(sketch(L"SketchLines")(L"AddAsTwoPointRectangle",
+                                     Transient<Point2d>(ZmGePoint2d(0, 0)),
+                                     Transient<Point2d>(ZmGePoint2d(2, 3)))
+                  .Result());
+    EXPECT_OK(source(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance",
+                                                          sketch(L"Profiles")(L"AddRegionProfile"),
+                                                          L"Height", LONG{0x5201}, LONG{0x5005})
+                  .Result());
+    return height;
+  }
 };
 
 TEST_F(DerivedPartRoadTest, DerivesScalesMirrorsDeletesAndBreaksAsAClientWould) {
@@ -93,20 +111,9 @@ TEST_F(DerivedPartRoadTest, DerivesScalesMirrorsDeletesAndBreaksAsAClientWould) 
 }
 
 TEST_F(DerivedPartRoadTest, TheDerivedBodiesFollowTheSourceAtOnce) {
-  // A plate of 2 by 3 extruded by a parameter "Height".
   const TestDocument plate = NewPart();
-  ASSERT_OK(plate->put_FullFileName(CComBSTR(L"plate")));
+  ASSERT_OK(MakePlate(plate).Result());
   const Late source = Late(plate.Script());
-  ASSERT_OK(source(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Height", L"4 cm", L"cm")
-                .Result());
-  const Late sketch = source(L"Sketches")(L"Add", source(L"WorkPlanes")(L"Item", L"XY Plane"));
-  ASSERT_OK(sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Transient<Point2d>(ZmGePoint2d(0, 0)),
-                                   Transient<Point2d>(ZmGePoint2d(2, 3)))
-                .Result());
-  ASSERT_OK(source(L"PartFeatures")(L"ExtrudeFeatures")(L"AddByDistance",
-                                                        sketch(L"Profiles")(L"AddRegionProfile"),
-                                                        L"Height", LONG{0x5201}, LONG{0x5005})
-                .Result());
   const Late definition = Components()(L"CreateDefinition", L"plate");
   ASSERT_OK(definition.Put(L"ScaleFactor", 0.5));
   ASSERT_OK(Components()(L"Add", definition).Result());
@@ -166,6 +173,12 @@ TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
   EXPECT_HR(bodies(L"Count").Result(), E_FAIL);
   // The style is kept whatever the stamp.
   EXPECT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyNoSeams}));
+  // So are the inclusions of block definitions and 3D sketches.
+  for (const wchar_t* name : {L"SketchBlockDefinitionsInclusion", L"Sketches3DInclusion"}) {
+    EXPECT_OK(definition.Put(name, LONG{0x6A02})) << name;
+    EXPECT_EQ(definition(name).Integer(), 0x6A02) << name;
+  }
+  EXPECT_HR(definition(L"SketchesInclusion").Result(), E_FAIL);
 }
 
 TEST_F(DerivedPartRoadTest, EntitiesIncludeAndExcludeTheSourceObjects) {
@@ -337,6 +350,21 @@ TEST_F(DerivedPartRoadTest, ReplaceDerivesAnotherOpenPart) {
   EXPECT_EQ(component(L"ReferencedFileDescriptor")(L"FullFileName").Text(), L"other");
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_NEAR(Volume(), 192, kTolerance);
+}
+
+// A suppressed link stays suppressed when it takes another source, and keeps that source's shapes.
+TEST_F(DerivedPartRoadTest, ReplacingTheSourceOfASuppressedLinkKeepsItFrozen) {
+  const Late component = Components()(L"Add", Definition());
+  const TestDocument plate = NewPart();
+  const Late height = MakePlate(plate);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  ASSERT_OK(component(L"Replace", L"plate").Result());
+  EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  ASSERT_OK(height.Put(L"Expression", L"8 cm"));
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  EXPECT_NEAR(Volume(), 48, kTolerance);
 }
 
 }  // namespace

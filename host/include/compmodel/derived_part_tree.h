@@ -63,7 +63,8 @@ struct KX_HOST_API KxDerivedNode {
   bool shared = false;
   std::vector<KxDerivedNode> children;
 
-  // A group's state is that of all below it, or mixed (0) when they differ.
+  // A group's state is that of all below it, or mixed (0) when they differ; an object's own
+  // state counts among those of what it holds.
   int GetState() const;
   // Whether what the node stands for is brought: unless its own state excludes it, whatever the
   // states of what lies below it (a sketch and its blocks).

@@ -14,6 +14,8 @@ struct ZmGeNurbDefinition {
   std::vector<double> weights;
   // Says that the curve closes smoothly; it does not change how the curve is evaluated.
   bool periodic = false;
+
+  bool operator==(const ZmGeNurbDefinition&) const = default;
 };
 
 // A B-spline curve, rational or not.

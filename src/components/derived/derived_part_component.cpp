@@ -37,12 +37,22 @@
 
 namespace {
 
+// A copy that a derived part made, and not what a client built on one, which depends on the
+// derived part as well.
+bool IsReferenceObject(const RDxSketch& sketch) {
+  return sketch.IsReferenceSketch();
+}
+
+bool IsReferenceObject(const RDxGeometry3& feature) {
+  return feature.IsLinkedToSource() && !feature.GetSketch3d();
+}
+
 // What the derived part brought of a kind into its part, in the order of creation.
 template <class Kind>
 std::vector<Kind*> BroughtOfKind(const RDxDerivedPart& derived) {
   std::vector<Kind*> brought;
   for (Kind* node : derived.GetFragment()->GetNodes().Items<Kind>()) {
-    if (RDxKxUtil::GetBringingDerivedPart(*node) == &derived)
+    if (IsReferenceObject(*node) && RDxKxUtil::GetBringingDerivedPart(*node) == &derived)
       brought.push_back(node);
   }
   return brought;

@@ -1,9 +1,6 @@
 #include "components/derived/derived_part_components.h"
 
-#include "dsgmodel/sketch/block.h"
-#include "sketch/base/sketch_base.h"
-#include "sketch/factory/sketch_factory.h"
-
+#include "asmmodel/qbind/qbind.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
 #include "components/derived/derived_part_definition.h"
@@ -13,9 +10,12 @@
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/sketch/block.h"
 #include "featsvc/feature_creator.h"
 #include "features/patterns/reference/reference_feature.h"
 #include "idl/components.h"
+#include "sketch/base/sketch_base.h"
+#include "sketch/factory/sketch_factory.h"
 
 CKxReferenceComponents& CKxDerivedPartComponents::Hub() const {
   return OwnerAs<CKxReferenceComponents>();
@@ -205,10 +205,16 @@ HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
   const RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(node);
   RDxNode* source = derived ? derived->GetSourceOf(node) : nullptr;
   KX_REQUIRE(source, S_OK);
-  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  return KxGetSourceObject(*source, iid, result);
+}
+
+HRESULT KxGetSourceObject(RDxNode& source, REFIID iid, void** result) {
+  KX_REQUIRE(result, E_INVALIDARG);
+  *result = nullptr;
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(&source);
   KX_REQUIRE(factory, E_FAIL);
   // A block is handed out by its sketch, as the path of one instance.
-  if (auto* block = KxMetaCast<RDxRigidSetInstance2>(source)) {
+  if (auto* block = KxMetaCast<RDxRigidSetInstance2>(&source)) {
     const CComPtr<CKxSketchFactory> sketches = factory->PerDocument<CKxSketchFactory>();
     KX_REQUIRE(sketches, E_FAIL);
     CComPtr<CKxSketchBase> sketch;
@@ -216,5 +222,8 @@ HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result) {
     return sketch->GetSketchBlockObject(RDxSketchOccPath({RSeFatTransactedRef(block)}), iid,
                                         result);
   }
-  return factory->GetObjectFromRef(source, iid, result);
+  // A connection half is handed out by the factory of its kind.
+  if (KxIsA<RDxCompInterfaceDefinition>(&source))
+    return factory->GetqBindDefinitionObject(&source, nullptr, iid, result);
+  return factory->GetObjectFromRef(&source, iid, result);
 }

@@ -67,3 +67,6 @@ HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& no
 // The object of the source document that such a node was brought from: S_OK with null for one
 // whose source is not known, or gone with its document.
 HRESULT KxGetDerivedSourceOf(const RDxNode& node, REFIID iid, void** result);
+// The object of an object of a source document, as that document hands it out: a block through
+// the sketch that shows it.
+HRESULT KxGetSourceObject(RDxNode& source, REFIID iid, void** result);

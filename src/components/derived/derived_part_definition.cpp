@@ -105,26 +105,32 @@ HRESULT CKxDerivedPartDefinition::get_Type(LONG* type) {
   return KxGetValue(TypeCode(), type);
 }
 
-HRESULT CKxDerivedPartDefinition::GetInclusion(int folder,
-                                               DerivedComponentOptionEnum* value) const {
+HRESULT CKxDerivedPartDefinition::Usable(Stamp stamp) const {
+  KX_REQUIRE(node_, E_NOINTERFACE);
+  return stamp == Stamp::kTested ? Live() : S_OK;
+}
+
+HRESULT CKxDerivedPartDefinition::GetInclusion(int folder, DerivedComponentOptionEnum* value,
+                                               Stamp stamp) const {
   KX_REQUIRE(value, E_INVALIDARG);
-  KX_TRY(Live());
+  KX_TRY(Usable(stamp));
   const KxDerivedNode* node = node_->tree.Folder(folder);
   KX_REQUIRE(node, E_FAIL);
   *value = OptionOfState(node->GetState());
   return S_OK;
 }
 
-HRESULT CKxDerivedPartDefinition::SetFolderState(int folder, int state) {
-  KX_TRY(Live());
+HRESULT CKxDerivedPartDefinition::SetFolderState(int folder, int state, Stamp stamp) {
+  KX_TRY(Usable(stamp));
   KxDerivedNode* node = node_->tree.Folder(folder);
   KX_REQUIRE(node, E_FAIL);
   node->SetState(state);
   return S_OK;
 }
 
-HRESULT CKxDerivedPartDefinition::SetInclusion(int folder, bool included) {
-  return SetFolderState(folder, included ? KxDerivedState::kIncluded : KxDerivedState::kExcluded);
+HRESULT CKxDerivedPartDefinition::SetInclusion(int folder, bool included, Stamp stamp) {
+  return SetFolderState(folder, included ? KxDerivedState::kIncluded : KxDerivedState::kExcluded,
+                        stamp);
 }
 
 HRESULT CKxDerivedPartDefinition::GetFolderFlag(int folder, VARIANT_BOOL* include) const {
@@ -482,21 +488,22 @@ HRESULT CKxDerivedPartDefinition::get_Folder9Entities(DerivedPartEntities** resu
 }
 
 HRESULT CKxDerivedPartDefinition::get_Sketches3DInclusion(DerivedComponentOptionEnum* value) {
-  return GetInclusion(KxDerivedFolder::kSketches3d, value);
+  return GetInclusion(KxDerivedFolder::kSketches3d, value, Stamp::kUntested);
 }
 
 HRESULT CKxDerivedPartDefinition::put_Sketches3DInclusion(DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kSketches3d, value == kDerivedIncludeAll);
+  return SetInclusion(KxDerivedFolder::kSketches3d, value == kDerivedIncludeAll, Stamp::kUntested);
 }
 
 HRESULT CKxDerivedPartDefinition::get_SketchBlockDefinitionsInclusion(
     DerivedComponentOptionEnum* value) {
-  return GetInclusion(KxDerivedFolder::kBlockDefinitions, value);
+  return GetInclusion(KxDerivedFolder::kBlockDefinitions, value, Stamp::kUntested);
 }
 
 HRESULT CKxDerivedPartDefinition::put_SketchBlockDefinitionsInclusion(
     DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kBlockDefinitions, value == kDerivedIncludeAll);
+  return SetInclusion(KxDerivedFolder::kBlockDefinitions, value == kDerivedIncludeAll,
+                      Stamp::kUntested);
 }
 
 HRESULT CKxDerivedPartDefinition::get_SketchBlockDefinitionEntities(DerivedPartEntities** result) {

@@ -110,9 +110,14 @@ class CKxDerivedPartDefinition : public KxObject {
 
   // A folder's state, read as an inclusion, and set: 1 for `included`, else 2 (or the mapped
   // state where every code is taken).
-  HRESULT GetInclusion(int folder, DerivedComponentOptionEnum* value) const;
-  HRESULT SetInclusion(int folder, bool included);
-  HRESULT SetFolderState(int folder, int state);
+  // The folders of block definitions and 3D sketches answer whatever the stamp.
+  enum class Stamp { kTested, kUntested };
+  HRESULT GetInclusion(int folder, DerivedComponentOptionEnum* value,
+                       Stamp stamp = Stamp::kTested) const;
+  HRESULT SetInclusion(int folder, bool included, Stamp stamp = Stamp::kTested);
+  HRESULT SetFolderState(int folder, int state, Stamp stamp = Stamp::kTested);
+  // S_OK with a tree, current when the stamp is tested.
+  HRESULT Usable(Stamp stamp) const;
   HRESULT GetFolderFlag(int folder, VARIANT_BOOL* include) const;
   HRESULT GetOption(bool KxDerivedPartTree::*option, VARIANT_BOOL* value) const;
   HRESULT SetOption(bool KxDerivedPartTree::*option, VARIANT_BOOL value);

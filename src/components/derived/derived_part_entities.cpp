@@ -1,12 +1,10 @@
 #include "components/derived/derived_part_entities.h"
 
-#include "asmmodel/qbind/qbind.h"
+#include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
-#include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
-#include "features/patterns/reference/reference_feature.h"
 
 namespace {
 
@@ -43,11 +41,7 @@ HRESULT CKxDerivedPartEntity::get_ReferencedEntity(IDispatch** result) {
   KX_REQUIRE(node->kind != KxDerivedKind::kNone && source && source->GetFragment(), E_FAIL);
   RDxNode* object = source->GetFragment()->GetNode(node->source);
   KX_REQUIRE(object, E_FAIL);
-  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(object);
-  KX_REQUIRE(factory, E_FAIL);
-  if (KxIsA<RDxCompInterfaceDefinition>(object))
-    return factory->GetqBindDefinitionObject(object, nullptr, KX_IID_AND_OUT(result));
-  return factory->GetObjectFromRef(object, KX_IID_AND_OUT(result));
+  return KxGetSourceObject(*object, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDerivedPartEntity::put_IncludeEntity(VARIANT_BOOL include) {

@@ -98,6 +98,8 @@ HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
+  const RDxDerivedCollector* collector = CollectorOf(owner);
+  KX_REQUIRE(!collector || collector->IsLinkLive(), S_OK);
   if (auto* assembly = KxMetaCast<RDxDerivedAssembly>(owner)) {
     return KxGetDerivedAssemblyObject(*Factory(), assembly, Occurrence(), KX_IID_AND_OUT(result));
   }
@@ -116,7 +118,12 @@ HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_TRY(GetOwningDerivedNode(&owner));
   // The reference host's derived assemblies bring no feature from a source object.
   KX_REQUIRE(!KxIsA<RDxDerivedAssembly>(owner), S_OK);
-  KX_REQUIRE(KxIsA<RDxDerivedPart>(owner), E_FAIL);
+  const auto* derived = KxMetaCast<RDxDerivedPart>(owner);
+  KX_REQUIRE(derived, E_FAIL);
+  // A link that no longer follows its source names nothing of it.
+  KX_REQUIRE(!derived->IsLinkBroken() && !derived->IsLinkSuppressed() &&
+                 derived->GetDerivedFlag() != 1 && !derived->IsFuture(),
+             S_OK);
   return KxGetDerivedSourceOf(*feature, KX_IID_AND_OUT(result));
 }
 

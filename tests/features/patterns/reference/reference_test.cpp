@@ -1,9 +1,11 @@
-#include "idl/features/patterns/reference.h"
+#include <functional>
+
 #include "compmodel/derived_components.h"
 #include "dsgmodel/features/patterns/plastic/plastic.h"
 #include "features/feature_test.h"
 #include "features/patterns/reference/reference_scene.h"
 #include "idl/components/codes.h"
+#include "idl/features/patterns/reference.h"
 #include "objpaths/pathed_object.h"
 #include "support/solids.h"
 
@@ -206,4 +208,27 @@ TEST_F(ReferenceFeaturesTest, SeenThroughAnOccurrence) {
   EXPECT_TRUE(As<ReferenceFeatureProxy>(proxy.Object()));
   EXPECT_TRUE(IsSameObject(proxy(L"NativeObject").Object(), native.Object()));
   EXPECT_HR(proxy(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
+}
+
+TEST_F(ReferenceFeaturesTest, AFeatureWhoseLinkIsNotLiveNamesNoComponentAndNoSource) {
+  const DerivedLink derived = AddDerivedPart(part_, source_, L"Derived1");
+  RDxFeature* original = source_.Create<RDxFeature>(PFRDxBoss::kTemplate);
+  part_.Edit([&] { derived.link->SetSourceOf(*derived.feature, *original); });
+  const Late feature = References()(L"Item", 1);
+  ASSERT_TRUE(feature(L"ReferenceComponent").Object());
+  ASSERT_TRUE(feature(L"ReferencedEntity").Object());
+
+  const std::function<void(bool)> setters[] = {
+      [&](bool on) { derived.link->SetLinkSuppressed(on); },
+      [&](bool on) { derived.link->SetLinkBroken(on); },
+      [&](bool on) { derived.link->SetDerivedFlag(on ? 1 : 0); }};
+  for (const auto& set : setters) {
+    part_.Edit([&] { set(true); });
+    EXPECT_OK(feature(L"ReferenceComponent").Result());
+    EXPECT_EQ(feature(L"ReferenceComponent").Object(), nullptr);
+    EXPECT_OK(feature(L"ReferencedEntity").Result());
+    EXPECT_EQ(feature(L"ReferencedEntity").Object(), nullptr);
+    part_.Edit([&] { set(false); });
+    EXPECT_TRUE(feature(L"ReferenceComponent").Object());
+  }
 }

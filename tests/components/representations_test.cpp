@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "app/family_builder.h"
 #include "compmodel/design_view_util.h"
 #include "compmodel/exports.h"
@@ -11,6 +13,7 @@
 #include "idl/components/derived_part_definitions.h"
 #include "idl/components/exports.h"
 #include "idl/components/newer.h"
+#include "idl/mass.h"
 #include "tablemodel/model_states.h"
 
 namespace {
@@ -370,6 +373,44 @@ TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {
   const Late replaced = component(L"Definition");
   EXPECT_EQ(replaced(L"PRRepresentation").Text(), L"Moved");
   EXPECT_EQ(replaced(L"LODRepresentation").Text(), L"Master");
+}
+
+// A turned occurrence is placed exactly, its moments of inertia too; the edit that took the
+// positional representation is taken back and brought again.
+TEST_F(ArrangedPumpTest, ATurnedOccurrenceIsPlacedExactlyAndTheEditUndoes) {
+  // The second block turned a quarter about Z at (10, 0, 0): on x 7 to 10 and y 0 to 2, its
+  // centre (8.5, 1, 2).
+  const KxOccurrencePlacement turned{
+      PassivePathOf(second_),
+      ZmGeMatrix3d::translation(ZmGeVector3d(10, 0, 0)) *
+          ZmGeMatrix3d::rotation(std::numbers::pi / 2, ZmGeVector3d(0, 0, 1))};
+  ULONG id = 0;
+  ASSERT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Turned", id, {turned}));
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const Late edited = component(L"Definition");
+  ASSERT_OK(edited.Put(L"PRRepresentation", L"Turned"));
+  ASSERT_OK(component.Put(L"Definition", edited));
+  const auto expectTurned = [&] {
+    EXPECT_NEAR(Volume(), 48, kViewTolerance);
+    EXPECT_NEAR(CentreX(), 4.75, kViewTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 1.25, kViewTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 2, kViewTolerance);
+    // Each block about its centre (50, 40, 26 and, turned, 40, 50, 26), then moved by 3.75 and
+    // 0.25 from the common centre.
+    const double expected[] = {93, 765, 730, 45, 0, 0};
+    double tensor[6] = {};
+    ASSERT_OK(Mass().As<MassProperties>()->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2],
+                                                               &tensor[3], &tensor[4], &tensor[5]));
+    for (int at = 0; at < 6; ++at)
+      EXPECT_NEAR(tensor[at], expected[at] / 1000, kViewTolerance) << at;
+  };
+  expectTurned();
+  ASSERT_OK(cover_->Undo());
+  EXPECT_NEAR(CentreX(), 6, kViewTolerance);
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Master");
+  ASSERT_OK(cover_->Redo());
+  expectTurned();
 }
 
 // The source part has a design view "Bare" and a level of detail "Light".

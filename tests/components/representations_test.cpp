@@ -375,6 +375,27 @@ TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {
   EXPECT_EQ(replaced(L"LODRepresentation").Text(), L"Master");
 }
 
+// A positional representation taken back is gone for good: one seeded after it is another,
+// which a component that named the first does not take.
+TEST_F(ArrangedPumpTest, APositionalRepresentationSeededAfterAnUndoneOneIsNotTakenForIt) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Moved"));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+  // The seeding of the level of detail, then that of the positional representation.
+  ASSERT_OK(pump_->Undo());
+  ASSERT_OK(pump_->Undo());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ULONG closed = 0;
+  const KxOccurrencePlacement distant{PassivePathOf(second_),
+                                      ZmGeMatrix3d::translation(ZmGeVector3d(30, 0, 0))};
+  ASSERT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Closed", closed, {distant}));
+  EXPECT_NE(closed, moved_);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Moved");
+}
+
 // A turned occurrence is placed exactly, its moments of inertia too; the edit that took the
 // positional representation is taken back and brought again.
 TEST_F(ArrangedPumpTest, ATurnedOccurrenceIsPlacedExactlyAndTheEditUndoes) {

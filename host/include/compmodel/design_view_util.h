@@ -43,7 +43,8 @@ struct KxOccurrencePlacement {
 };
 
 // A positional representation beside the master: its name, its id, which stays when it is
-// renamed, and the occurrences that it places otherwise than the master. The master's id is 0.
+// renamed and is given to no other, and the occurrences that it places otherwise than the
+// master. The master's id is 0.
 struct KxPositionalRepresentation {
   ULONG id = 0;
   std::wstring name;
@@ -103,7 +104,6 @@ class KX_HOST_API RDxRepresentationSet : public RDxAttribute {
   RSeField<std::vector<KxDesignView>> views_{this};
   RSeField<std::vector<KxPositionalRepresentation>> positionals_{this};
   RSeField<std::vector<KxLevelOfDetail>> levels_{this};
-  RSeField<ULONG> lastPositional_{this};
 };
 
 // Each is one transaction of the document: E_INVALIDARG for an empty name, the master's name or

@@ -149,6 +149,13 @@ bool KxDerivedAssemblyTree::SimplifiesBeyondSize() const {
          std::ranges::any_of(removals, &KxRemoval::remove);
 }
 
+void KxDerivedAssemblyTree::NamePositionalIn(const RDxAssembly& source) {
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
+  std::wstring name;
+  if (positionalId && views && SUCCEEDED(views->PositionalName(source, positionalId, name)))
+    positional = std::move(name);
+}
+
 KxDerivedAssemblyTree KxDerivedAssemblyTree::OfSource(const RDxAssembly& source) {
   KxDerivedAssemblyTree tree;
   AddOccurrences(source, {}, tree.bodies);
@@ -203,12 +210,7 @@ HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
   KeepStates(fresh, stored.bodies);
   node->tree = stored;
   node->tree.bodies = std::move(fresh);
-  // The positional representation is kept by its id, and read back under the name it has now.
-  const IFxDesignViewUtil* views = KxDesignViewUtilOf(*source);
-  std::wstring positional;
-  if (stored.positionalId && views &&
-      SUCCEEDED(views->PositionalName(*source, stored.positionalId, positional)))
-    node->tree.positional = positional;
+  node->tree.NamePositionalIn(*source);
   node->target = target;
   node->source = source;
   node->sourceName = derived.GetSourcePath();

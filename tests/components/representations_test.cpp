@@ -375,6 +375,34 @@ TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {
   EXPECT_EQ(replaced(L"LODRepresentation").Text(), L"Master");
 }
 
+// A new source takes the positional representation by the name that the component shows now,
+// which a rename in the old source gave it.
+TEST_F(ArrangedPumpTest, ReplaceTakesThePositionalRepresentationByItsNameNow) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Moved"));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), moved_, L"Apart"));
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Apart");
+  const TestDocument other = NewAssembly();
+  EXPECT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  const CComPtr<ComponentOccurrence> nearer = other.Place(block_, 0, 0, 0);
+  other.Place(block_, 10, 0, 0);
+  ULONG id = 0;
+  const struct {
+    const wchar_t* name;
+    double x;
+  } placements[] = {{L"Moved", 30}, {L"Apart", 50}};
+  for (const auto& placed : placements) {
+    const KxOccurrencePlacement away{PassivePathOf(nearer),
+                                     ZmGeMatrix3d::translation(ZmGeVector3d(placed.x, 0, 0))};
+    ASSERT_OK(KxSeedPositionalRepresentation(other.Root(), placed.name, id, {away}));
+  }
+  ASSERT_OK(component(L"Replace", L"other").Result());
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Apart");
+  EXPECT_NEAR(CentreX(), (51.0 + 11) / 2, kViewTolerance);
+}
+
 // A positional representation taken back is gone for good: one seeded after it is another,
 // which a component that named the first does not take.
 TEST_F(ArrangedPumpTest, APositionalRepresentationSeededAfterAnUndoneOneIsNotTakenForIt) {

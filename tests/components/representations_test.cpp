@@ -462,6 +462,27 @@ TEST_F(ArrangedPumpTest, ATurnedOccurrenceIsPlacedExactlyAndTheEditUndoes) {
   expectTurned();
 }
 
+// Parts too small beside the whole are judged against the whole as the positional representation
+// places it: a 1 cm cube at (12, 0, 0) stays beside blocks that span 13 cm, and goes beside the
+// 22 cm that they span once the second is moved.
+TEST_F(ArrangedPumpTest, RemovalBySizeJudgesTheWholeAsItIsPlaced) {
+  const TestDocument pin = NewPart();
+  ASSERT_OK(Late(pin.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  pump_.Place(pin, 12, 0, 0);
+  for (const wchar_t* positional : {L"Master", L"Moved"}) {
+    const Late definition = Definition();
+    ASSERT_OK(definition.Put(L"PRRepresentation", positional));
+    ASSERT_OK(definition.Put(L"DeriveStyle", LONG{0x13B03}));
+    ASSERT_OK(definition(L"SetRemovePartsBySize", true, LONG{10}).Result());
+    ASSERT_OK(Components()(L"Add", definition).Result());
+  }
+  // Each component on its own: 49, then 48.
+  EXPECT_NEAR(Volume(), 49 + 48, kViewTolerance);
+  ASSERT_OK(Components()(L"Item", LONG{1})(L"Delete").Result());
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+}
+
 // The source part has a design view "Bare" and a level of detail "Light".
 class PartViewsTest : public DerivedPartTest {
  protected:

@@ -149,13 +149,6 @@ bool KxDerivedAssemblyTree::SimplifiesBeyondSize() const {
          std::ranges::any_of(removals, &KxRemoval::remove);
 }
 
-void KxDerivedAssemblyTree::NamePositionalIn(const RDxAssembly& source) {
-  const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
-  std::wstring name;
-  if (positionalId && views && SUCCEEDED(views->PositionalName(source, positionalId, name)))
-    positional = std::move(name);
-}
-
 KxDerivedAssemblyTree KxDerivedAssemblyTree::OfSource(const RDxAssembly& source) {
   KxDerivedAssemblyTree tree;
   AddOccurrences(source, {}, tree.bodies);
@@ -210,7 +203,8 @@ HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
   KeepStates(fresh, stored.bodies);
   node->tree = stored;
   node->tree.bodies = std::move(fresh);
-  node->tree.NamePositionalIn(*source);
+  // The positional representation is kept by its id, and read back under the name it has now.
+  node->tree.positional = KxPositionalNameNow(*source, stored.positionalId, stored.positional);
   node->target = target;
   node->source = source;
   node->sourceName = derived.GetSourcePath();

@@ -117,7 +117,7 @@ RDxDerivedAssembly* MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivatio
 void KeepRepresentations(const RDxAssembly* former, const RDxAssembly& source,
                          KxDerivedAssemblyTree& tree) {
   if (former)
-    tree.NamePositionalIn(*former);
+    tree.positional = KxPositionalNameNow(*former, tree.positionalId, tree.positional);
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
   if (!views || FAILED(views->FindPositional(source, tree.positional, tree.positionalId))) {
     tree.positional.clear();

@@ -337,6 +337,13 @@ HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name,
   });
 }
 
+std::wstring KxPositionalNameNow(const RDxComplexTemplate& root, ULONG id,
+                                 const std::wstring& name) {
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(root);
+  std::wstring now;
+  return id && views && SUCCEEDED(views->PositionalName(root, id, now)) ? now : name;
+}
+
 const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root) {
   if (KxMetaCast<RDxAssembly>(&root))
     return KxGetStaticInterface<IFxAssemblyDesignViewUtil>();

@@ -350,6 +350,25 @@ TEST_F(ArrangedPumpTest, ANewerReleaseAssemblyIsPlacedAsItsPositionalRepresentat
   EXPECT_NEAR(CentreX(), 11, kViewTolerance);
 }
 
+// Read by the translator of a newer release, an assembly whose positional representation the file
+// renamed is placed by it still, and its definition names it as the file does now, so that it
+// can be applied again.
+TEST_F(ArrangedPumpTest, ANewerReleaseAssemblyNamesItsRenamedPositionalRepresentationAnew) {
+  FWxOpenFutureCADSupport::MarkFutureVersion(pump_.Root());
+  const Late newer = Cover()(L"ReferenceComponents")(L"DerivedFutureAssemblyComponents");
+  const Late definition = newer(L"CreateDefinition", L"pump");
+  ASSERT_OK(definition.Put(L"PositionalRepresentation", L"Moved"));
+  const Late component = newer(L"Add", definition);
+  ASSERT_OK(component.Result());
+  ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), moved_, L"Apart"));
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+  const Late read = component(L"Definition");
+  EXPECT_EQ(read(L"PositionalRepresentation").Text(), L"Apart");
+  EXPECT_EQ(read(L"Occurrences")(L"Count").Integer(), 2);
+  ASSERT_OK(component.Put(L"Definition", read));
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+}
+
 // A new source keeps the representations of the names that it has, and takes its masters for the
 // others.
 TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {

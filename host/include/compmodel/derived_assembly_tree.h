@@ -128,9 +128,6 @@ struct KX_HOST_API KxDerivedAssemblyTree {
   void SetStyle(LONG newStyle);
   // Whether it asks for a simplification that the reference host does not make.
   bool SimplifiesBeyondSize() const;
-  // Gives the positional representation the name that it has now in the source, by its id; the
-  // name stays while the source has it no more.
-  void NamePositionalIn(const RDxAssembly& source);
 
   // The tree of every occurrence of the source, all included.
   static KxDerivedAssemblyTree OfSource(const RDxAssembly& source);

@@ -179,6 +179,11 @@ class IFxAssemblyDesignViewUtil : public IFxDesignViewUtil {
   static constexpr UTxGUID kId = KxGuid("301AF93F-E2C2-4168-A98F-AA3FB17A4110");
 };
 
+// The name that the positional representation of the id has now in the document: `name` for the
+// master's id and for an id that the document lacks.
+KX_HOST_API std::wstring KxPositionalNameNow(const RDxComplexTemplate& root, ULONG id,
+                                             const std::wstring& name);
+
 // The utilities for the kind of the document; null before they are installed.
 KX_HOST_API const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root);
 

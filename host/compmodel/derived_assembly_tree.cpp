@@ -204,11 +204,7 @@ HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
   node->tree = stored;
   node->tree.bodies = std::move(fresh);
   // The positional representation is kept by its id, and read back under the name it has now.
-  const IFxDesignViewUtil* views = KxDesignViewUtilOf(*source);
-  std::wstring positional;
-  if (stored.positionalId && views &&
-      SUCCEEDED(views->PositionalName(*source, stored.positionalId, positional)))
-    node->tree.positional = positional;
+  node->tree.positional = KxPositionalNameNow(*source, stored.positionalId, stored.positional);
   node->target = target;
   node->source = source;
   node->sourceName = derived.GetSourcePath();

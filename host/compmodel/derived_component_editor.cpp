@@ -111,9 +111,13 @@ RDxDerivedAssembly* MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivatio
   return derived;
 }
 
-// The positional representation and the level of detail of the names that the tree gives, in a
-// new source; the masters where it has none of a name. An id is the old source's own.
-void KeepRepresentations(const RDxAssembly& source, KxDerivedAssemblyTree& tree) {
+// The positional representation and the level of detail of the names that the tree gives, the
+// positional one under the name that it has now in the former source, in a new source; the
+// masters where it has none of a name. An id is the former source's own.
+void KeepRepresentations(const RDxAssembly* former, const RDxAssembly& source,
+                         KxDerivedAssemblyTree& tree) {
+  if (former)
+    tree.positional = KxPositionalNameNow(*former, tree.positionalId, tree.positional);
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
   if (!views || FAILED(views->FindPositional(source, tree.positional, tree.positionalId))) {
     tree.positional.clear();
@@ -313,7 +317,7 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     });
   });
   RDxAssembly* source = fresh->source;
-  KeepRepresentations(*source, tree);
+  KeepRepresentations(KxMetaCast<RDxAssembly>(derived.GetCompDef()), *source, tree);
   return derived.Transact(L"Replace Derived Assembly", [&] {
     derived.Freeze(false);
     derived.SetCompDef(source);

@@ -1,6 +1,7 @@
 #include "compmodel/design_view_util.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -86,8 +87,10 @@ void RDxRepresentationSet::AddDesignView(KxDesignView view) {
 
 ULONG RDxRepresentationSet::AddPositional(std::wstring name,
                                           std::vector<KxOccurrencePlacement> placements) {
-  const ULONG id = *lastPositional_ + 1;
-  lastPositional_.Set(id);
+  // Counted outside the undo history: an id that an undo took back is never given to another,
+  // which what named the first would take for it.
+  static std::atomic<ULONG> last{0};
+  const ULONG id = ++last;
   positionals_.Edit([&](std::vector<KxPositionalRepresentation>& positionals) {
     positionals.push_back({id, std::move(name), std::move(placements)});
   });
@@ -332,6 +335,13 @@ HRESULT KxSeedLevelOfDetail(RDxComplexTemplate& root, const std::wstring& name,
   return Seed(root, [&](RDxRepresentationSet& edited) {
     edited.AddLevelOfDetail({name, std::move(suppressed)});
   });
+}
+
+std::wstring KxPositionalNameNow(const RDxComplexTemplate& root, ULONG id,
+                                 const std::wstring& name) {
+  const IFxDesignViewUtil* views = KxDesignViewUtilOf(root);
+  std::wstring now;
+  return id && views && SUCCEEDED(views->PositionalName(root, id, now)) ? now : name;
 }
 
 const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root) {

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "app/family_builder.h"
 #include "compmodel/design_view_util.h"
 #include "compmodel/exports.h"
@@ -11,6 +13,7 @@
 #include "idl/components/derived_part_definitions.h"
 #include "idl/components/exports.h"
 #include "idl/components/newer.h"
+#include "idl/mass.h"
 #include "tablemodel/model_states.h"
 
 namespace {
@@ -347,6 +350,25 @@ TEST_F(ArrangedPumpTest, ANewerReleaseAssemblyIsPlacedAsItsPositionalRepresentat
   EXPECT_NEAR(CentreX(), 11, kViewTolerance);
 }
 
+// Read by the translator of a newer release, an assembly whose positional representation the file
+// renamed is placed by it still, and its definition names it as the file does now, so that it
+// can be applied again.
+TEST_F(ArrangedPumpTest, ANewerReleaseAssemblyNamesItsRenamedPositionalRepresentationAnew) {
+  FWxOpenFutureCADSupport::MarkFutureVersion(pump_.Root());
+  const Late newer = Cover()(L"ReferenceComponents")(L"DerivedFutureAssemblyComponents");
+  const Late definition = newer(L"CreateDefinition", L"pump");
+  ASSERT_OK(definition.Put(L"PositionalRepresentation", L"Moved"));
+  const Late component = newer(L"Add", definition);
+  ASSERT_OK(component.Result());
+  ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), moved_, L"Apart"));
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+  const Late read = component(L"Definition");
+  EXPECT_EQ(read(L"PositionalRepresentation").Text(), L"Apart");
+  EXPECT_EQ(read(L"Occurrences")(L"Count").Integer(), 2);
+  ASSERT_OK(component.Put(L"Definition", read));
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+}
+
 // A new source keeps the representations of the names that it has, and takes its masters for the
 // others.
 TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {
@@ -370,6 +392,114 @@ TEST_F(ArrangedPumpTest, ReplaceKeepsTheRepresentationsThatTheNewSourceHas) {
   const Late replaced = component(L"Definition");
   EXPECT_EQ(replaced(L"PRRepresentation").Text(), L"Moved");
   EXPECT_EQ(replaced(L"LODRepresentation").Text(), L"Master");
+}
+
+// A new source takes the positional representation by the name that the component shows now,
+// which a rename in the old source gave it.
+TEST_F(ArrangedPumpTest, ReplaceTakesThePositionalRepresentationByItsNameNow) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Moved"));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  ASSERT_OK(KxRenamePositionalRepresentation(pump_.Root(), moved_, L"Apart"));
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Apart");
+  const TestDocument other = NewAssembly();
+  EXPECT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  const CComPtr<ComponentOccurrence> nearer = other.Place(block_, 0, 0, 0);
+  other.Place(block_, 10, 0, 0);
+  ULONG id = 0;
+  const struct {
+    const wchar_t* name;
+    double x;
+  } placements[] = {{L"Moved", 30}, {L"Apart", 50}};
+  for (const auto& placed : placements) {
+    const KxOccurrencePlacement away{PassivePathOf(nearer),
+                                     ZmGeMatrix3d::translation(ZmGeVector3d(placed.x, 0, 0))};
+    ASSERT_OK(KxSeedPositionalRepresentation(other.Root(), placed.name, id, {away}));
+  }
+  ASSERT_OK(component(L"Replace", L"other").Result());
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Apart");
+  EXPECT_NEAR(CentreX(), (51.0 + 11) / 2, kViewTolerance);
+}
+
+// A positional representation taken back is gone for good: one seeded after it is another,
+// which a component that named the first does not take.
+TEST_F(ArrangedPumpTest, APositionalRepresentationSeededAfterAnUndoneOneIsNotTakenForIt) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"PRRepresentation", L"Moved"));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
+  // The seeding of the level of detail, then that of the positional representation.
+  ASSERT_OK(pump_->Undo());
+  ASSERT_OK(pump_->Undo());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ULONG closed = 0;
+  const KxOccurrencePlacement distant{PassivePathOf(second_),
+                                      ZmGeMatrix3d::translation(ZmGeVector3d(30, 0, 0))};
+  ASSERT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Closed", closed, {distant}));
+  EXPECT_NE(closed, moved_);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Moved");
+}
+
+// A turned occurrence is placed exactly, its moments of inertia too; the edit that took the
+// positional representation is taken back and brought again.
+TEST_F(ArrangedPumpTest, ATurnedOccurrenceIsPlacedExactlyAndTheEditUndoes) {
+  // The second block turned a quarter about Z at (10, 0, 0): on x 7 to 10 and y 0 to 2, its
+  // centre (8.5, 1, 2).
+  const KxOccurrencePlacement turned{
+      PassivePathOf(second_),
+      ZmGeMatrix3d::translation(ZmGeVector3d(10, 0, 0)) *
+          ZmGeMatrix3d::rotation(std::numbers::pi / 2, ZmGeVector3d(0, 0, 1))};
+  ULONG id = 0;
+  ASSERT_OK(KxSeedPositionalRepresentation(pump_.Root(), L"Turned", id, {turned}));
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const Late edited = component(L"Definition");
+  ASSERT_OK(edited.Put(L"PRRepresentation", L"Turned"));
+  ASSERT_OK(component.Put(L"Definition", edited));
+  const auto expectTurned = [&] {
+    EXPECT_NEAR(Volume(), 48, kViewTolerance);
+    EXPECT_NEAR(CentreX(), 4.75, kViewTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 1.25, kViewTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 2, kViewTolerance);
+    // Each block about its centre (50, 40, 26 and, turned, 40, 50, 26), then moved by 3.75 and
+    // 0.25 from the common centre.
+    const double expected[] = {93, 765, 730, 45, 0, 0};
+    double tensor[6] = {};
+    ASSERT_OK(Mass().As<MassProperties>()->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2],
+                                                               &tensor[3], &tensor[4], &tensor[5]));
+    for (int at = 0; at < 6; ++at)
+      EXPECT_NEAR(tensor[at], expected[at] / 1000, kViewTolerance) << at;
+  };
+  expectTurned();
+  ASSERT_OK(cover_->Undo());
+  EXPECT_NEAR(CentreX(), 6, kViewTolerance);
+  EXPECT_EQ(component(L"Definition")(L"PRRepresentation").Text(), L"Master");
+  ASSERT_OK(cover_->Redo());
+  expectTurned();
+}
+
+// Parts too small beside the whole are judged against the whole as the positional representation
+// places it: a 1 cm cube at (12, 0, 0) stays beside blocks that span 13 cm, and goes beside the
+// 22 cm that they span once the second is moved.
+TEST_F(ArrangedPumpTest, RemovalBySizeJudgesTheWholeAsItIsPlaced) {
+  const TestDocument pin = NewPart();
+  ASSERT_OK(Late(pin.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  pump_.Place(pin, 12, 0, 0);
+  for (const wchar_t* positional : {L"Master", L"Moved"}) {
+    const Late definition = Definition();
+    ASSERT_OK(definition.Put(L"PRRepresentation", positional));
+    ASSERT_OK(definition.Put(L"DeriveStyle", LONG{0x13B03}));
+    ASSERT_OK(definition(L"SetRemovePartsBySize", true, LONG{10}).Result());
+    ASSERT_OK(Components()(L"Add", definition).Result());
+  }
+  // Each component on its own: 49, then 48.
+  EXPECT_NEAR(Volume(), 49 + 48, kViewTolerance);
+  ASSERT_OK(Components()(L"Item", LONG{1})(L"Delete").Result());
+  EXPECT_NEAR(Volume(), 48, kViewTolerance);
+  EXPECT_NEAR(CentreX(), 11, kViewTolerance);
 }
 
 // The source part has a design view "Bare" and a level of detail "Light".

@@ -43,7 +43,8 @@ struct KxOccurrencePlacement {
 };
 
 // A positional representation beside the master: its name, its id, which stays when it is
-// renamed, and the occurrences that it places otherwise than the master. The master's id is 0.
+// renamed and is given to no other, and the occurrences that it places otherwise than the
+// master. The master's id is 0.
 struct KxPositionalRepresentation {
   ULONG id = 0;
   std::wstring name;
@@ -103,7 +104,6 @@ class KX_HOST_API RDxRepresentationSet : public RDxAttribute {
   RSeField<std::vector<KxDesignView>> views_{this};
   RSeField<std::vector<KxPositionalRepresentation>> positionals_{this};
   RSeField<std::vector<KxLevelOfDetail>> levels_{this};
-  RSeField<ULONG> lastPositional_{this};
 };
 
 // Each is one transaction of the document: E_INVALIDARG for an empty name, the master's name or
@@ -178,6 +178,11 @@ class IFxAssemblyDesignViewUtil : public IFxDesignViewUtil {
  public:
   static constexpr UTxGUID kId = KxGuid("301AF93F-E2C2-4168-A98F-AA3FB17A4110");
 };
+
+// The name that the positional representation of the id has now in the document: `name` for the
+// master's id and for an id that the document lacks.
+KX_HOST_API std::wstring KxPositionalNameNow(const RDxComplexTemplate& root, ULONG id,
+                                             const std::wstring& name);
 
 // The utilities for the kind of the document; null before they are installed.
 KX_HOST_API const IFxDesignViewUtil* KxDesignViewUtilOf(const RDxComplexTemplate& root);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "compmodel/derived_components.h"
+#include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_entities.h"
 #include "components/newer/future_parts.h"
 #include "core/enumerators/enum_variant.h"
@@ -81,6 +82,11 @@ CKxDerivedFutureComponentDefinition::CKxDerivedFutureComponentDefinition(KxOwner
     positional_ = import.positionalRepresentation;
     fileName_ = synchronizer->GetImportedFileName();
   }
+  // An assembly is placed by its positional representation's id, so it reads the name that the
+  // file gives it now.
+  const auto* assembly = KxMetaCast<RDxDerivedAssembly>(&derived);
+  if (const RDxComponent* source = assembly ? assembly->GetCompDef() : nullptr)
+    positional_ = KxPositionalNameNow(*source, assembly->GetTree().positionalId, positional_);
 }
 
 RDxFutureDerivedSynchronizer* CKxDerivedFutureComponentDefinition::Synchronizer() const {

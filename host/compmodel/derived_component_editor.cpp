@@ -134,6 +134,10 @@ HRESULT KxDerivedComponentEditor::DeleteDerivedComponent(RDxPart& part, RDxNode&
       derived && derived->GetDerivedPartCopier()) {
     nodes.push_back(derived->GetDerivedPartCopier());
   }
+  if (const auto* derived = KxMetaCast<RDxDerivedPart>(&component)) {
+    const RDxNodes features = RDxKxUtil::GetReferenceFeatureNodes(*derived);
+    nodes.insert(nodes.end(), features.begin(), features.end());
+  }
   if (RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(component))
     nodes.push_back(synchronizer);
   if (const auto* derived = KxMetaCast<RDxDerivedAssembly>(&component)) {

@@ -372,6 +372,11 @@ RDxDerivedPart* RDxKxUtil::GetBringingDerivedPart(const RDxNode& node) {
   // A reference feature is an input of its derived part.
   if (auto* derived = RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(node))
     return derived;
+  // A work surface through the reference feature that starts it.
+  if (KxIsA<RDxBody>(&node)) {
+    if (const auto* feature = RDxFragment::GetImmediateKindOfPredecessor<RDxFeature>(node))
+      return RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(*feature);
+  }
   if (auto* derived = RDxFragment::GetFirstTypePredecessor<RDxDerivedPart>(node))
     return derived;
   const auto* copier = RDxFragment::GetFirstTypePredecessor<RDxDerivedCopier>(node);

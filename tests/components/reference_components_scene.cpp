@@ -6,8 +6,9 @@
 #include "dsgmodel/sketch/sketch.h"
 #include "support/late.h"
 
-// A part that derives another at a uniform scale, seen directly and through an occurrence, and
-// the definitions of each kind with the entities of their folders.
+// A part that derives another at a uniform scale, seen directly and through an occurrence, with
+// the reference feature of its body, and the definitions of each kind with the entities of their
+// folders.
 Scene ReferenceComponentsScene() {
   // Each build's source has a name of its own, since the scene's documents may still be open.
   static int built = 0;
@@ -40,13 +41,6 @@ Scene ReferenceComponentsScene() {
   const Late component = components(L"Add", uniform);
   EXPECT_OK(component.Result());
   auto* derived = part.Fragment().GetNodes().Items<RDxDerivedPart>().front();
-  // A feature that it brought, as a host that brings one would leave it.
-  part.Edit([&] {
-    auto* feature = part.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
-    feature->RemoveFromBrowser();
-    derived->AddDependency(feature);
-    feature->ShowInBrowser(derived);
-  });
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
@@ -61,5 +55,6 @@ Scene ReferenceComponentsScene() {
        system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p,
        component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
        component(L"DerivedSketches3D")(L"Item", LONG{1}).Object().p,
-       component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p}};
+       component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedSolidFeature").Object().p}};
 }

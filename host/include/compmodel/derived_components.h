@@ -278,6 +278,14 @@ KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
 // what it brought before and deletes what the tree no longer includes. Changes only what differs.
 // Needs an open transaction; E_FAIL for a motion that is not known.
 KX_HOST_API HRESULT BringReferenceObjects(RDxDerivedPart& derived);
+// Makes, keeps or deletes a reference feature for each body of the source that the derived part's
+// tree includes, each mapped to its body; as work surfaces (style 0x13B04) each starts a sheet of
+// the body's faces moved by the motion, whose shape is not known under one that is not rigid.
+// Changes only what differs. Needs an open transaction.
+KX_HOST_API HRESULT BringReferenceFeatures(RDxDerivedPart& derived, const RDxPart& source,
+                                           const ZmGeMatrix3d& motion);
+// Those reference features, with the sheets that they start.
+KX_HOST_API RDxNodes GetReferenceFeatureNodes(const RDxDerivedPart& derived);
 // The derived part's work feature copier; null until it brings work features.
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.

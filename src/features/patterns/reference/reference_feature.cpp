@@ -98,11 +98,14 @@ HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
+  // A link that is not live leads to no component.
   if (auto* assembly = KxMetaCast<RDxDerivedAssembly>(owner)) {
+    KX_REQUIRE(assembly->IsLinkLive(), S_OK);
     return KxGetDerivedAssemblyObject(*Factory(), assembly, Occurrence(), KX_IID_AND_OUT(result));
   }
   auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, E_FAIL);
+  KX_REQUIRE(derived->IsLinkLive(), S_OK);
   // The factory answers with the collection of the derived part's kind.
   return Factory()->GetObjectFromRefInContext(derived, Occurrence(), KX_IID_AND_OUT(result));
 }
@@ -116,7 +119,9 @@ HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_TRY(GetOwningDerivedNode(&owner));
   // The reference host's derived assemblies bring no feature from a source object.
   KX_REQUIRE(!KxIsA<RDxDerivedAssembly>(owner), S_OK);
-  KX_REQUIRE(KxIsA<RDxDerivedPart>(owner), E_FAIL);
+  const auto* derived = KxMetaCast<RDxDerivedPart>(owner);
+  KX_REQUIRE(derived, E_FAIL);
+  KX_REQUIRE(derived->IsLinkLive() && !derived->IsFuture(), S_OK);
   return KxGetDerivedSourceOf(*feature, KX_IID_AND_OUT(result));
 }
 

@@ -72,18 +72,6 @@ HRESULT MakeDerivedPart(RDxPart& part, const KxDerivationNode& node, RDxDerivedP
   return Derive(*derived, source, node.sourceName, node.tree, node.tree.style);
 }
 
-// The feature through which a derived assembly brings the bodies that it includes, and which it
-// follows: suppressing the feature suppresses what it brings.
-void AddBodiesFeature(RDxFragment& fragment, RDxDerivedAssembly& derived) {
-  auto* feature = fragment.Create<RDxDerivedOccFeature>();
-  feature->SetName(fragment.NextName(L"Derived Bodies"));
-  auto* collector = fragment.Create<RDxDerivedOccDataCollector>();
-  collector->SetDependencies({feature});
-  derived.AddDependency(collector);
-  collector->ShowInBrowser(&derived);
-  feature->ShowInBrowser(collector);
-}
-
 // What a derived assembly brought: the collectors of its features, and the features.
 RDxNodes BroughtBy(const RDxDerivedAssembly& derived) {
   RDxNodes brought;
@@ -98,17 +86,16 @@ RDxNodes BroughtBy(const RDxDerivedAssembly& derived) {
 }
 
 // A new derived assembly of the node's source, as its tree says, within a transaction.
-RDxDerivedAssembly* MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
-                                        KxDerivedAssemblyTree tree) {
+HRESULT MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
+                            KxDerivedAssemblyTree tree, RDxDerivedAssembly*& derived) {
   RDxFragment& fragment = *part.GetFragment();
-  auto* derived = fragment.Create<RDxDerivedAssembly>();
+  derived = fragment.Create<RDxDerivedAssembly>();
   derived->SetName(fragment.NextName(node.sourceName + L":"));
   derived->SetCompDef(node.source);
   derived->SetSourcePath(node.sourceName);
   derived->SetTree(std::move(tree));
   derived->ShowInBrowser();
-  AddBodiesFeature(fragment, *derived);
-  return derived;
+  return RDxKxUtil::BringOccurrenceFeatures(*derived);
 }
 
 // What makes a new derived component one of a newer-release file, within a transaction.
@@ -260,7 +247,7 @@ HRESULT KxDerivedComponentEditor::CreateDerivedAssembly(RDxPart& part,
   KxDerivedAssemblyTree tree = node.tree;
   tree.SetStyle(style);
   return part.Transact(node.tree.shrinkwrap ? L"Shrinkwrap" : L"Derived Assembly",
-                       [&] { derived = MakeDerivedAssembly(part, node, std::move(tree)); });
+                       [&] { return MakeDerivedAssembly(part, node, std::move(tree), derived); });
 }
 
 HRESULT KxDerivedComponentEditor::ApplyAssemblyDefinition(RDxPart& part,
@@ -272,7 +259,10 @@ HRESULT KxDerivedComponentEditor::ApplyAssemblyDefinition(RDxPart& part,
              E_FAIL);
   KxDerivedAssemblyTree tree = node.tree;
   tree.SetStyle(style);
-  return derived.Transact(L"Edit Derived Assembly", [&] { derived.SetTree(std::move(tree)); });
+  return derived.Transact(L"Edit Derived Assembly", [&] {
+    derived.SetTree(std::move(tree));
+    return RDxKxUtil::BringOccurrenceFeatures(derived);
+  });
 }
 
 HRESULT KxDerivedComponentEditor::SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
@@ -308,6 +298,7 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     derived.SetLinkBroken(false);
     derived.SetSourcePath(fresh->sourceName);
     derived.SetTree(std::move(tree));
+    return RDxKxUtil::BringOccurrenceFeatures(derived);
   });
 }
 
@@ -353,8 +344,9 @@ HRESULT KxDerivedComponentEditor::CreateFutureDerivedAssembly(RDxPart& part,
   std::unique_ptr<KxAssemblyDerivationNode> node;
   KX_TRY(KxFutureDerivation::MakeAssemblyNode(part, import, node));
   return part.Transact(L"Derived Assembly", [&] {
-    derived = MakeDerivedAssembly(part, *node, node->tree);
+    KX_TRY(MakeDerivedAssembly(part, *node, node->tree, derived));
     AddSynchronizer(part, import).SetDerivedAssembly(derived);
+    return S_OK;
   });
 }
 
@@ -373,5 +365,6 @@ HRESULT KxDerivedComponentEditor::ApplyFutureAssemblyDefinition(RDxPart& part,
   return derived.Transact(L"Edit Derived Assembly", [&] {
     synchronizer->SetImportOptions(import);
     derived.SetTree(std::move(tree));
+    return RDxKxUtil::BringOccurrenceFeatures(derived);
   });
 }

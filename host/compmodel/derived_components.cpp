@@ -204,12 +204,6 @@ void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
   }
 }
 
-bool IsIncludedLeaf(const KxDerivedOccurrence& occurrence) {
-  const int state = occurrence.state & KxDerivedState::kMask;
-  return occurrence.children.empty() && state >= KxDerivedOccurrenceState::kIncluded &&
-         state <= KxDerivedOccurrenceState::kLastIncluded;
-}
-
 double DiagonalOf(const RDxDerivedPart::Shapes& shapes) {
   ZmGeBoundBlock3d box;
   for (const auto& shape : shapes) {
@@ -271,14 +265,14 @@ RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
   if (!source) {
     // Without its source, what it includes has no shape.
     tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
-      if (IsIncludedLeaf(node))
+      if (node.IsIncludedLeaf())
         shapes.push_back(nullptr);
     });
     return shapes;
   }
   std::vector<RDxDerivedPart::Shapes> byOccurrence;
   tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
-    if (IsIncludedLeaf(node)) {
+    if (node.IsIncludedLeaf()) {
       AddPlacedShapes(*source, node.path, byOccurrence.emplace_back());
     }
   });

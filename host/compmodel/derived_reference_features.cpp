@@ -1,11 +1,13 @@
 // The reference features that a derived part brings: one for each body of the source that its tree
 // includes, which stands for that body in the part. Its bodies are measured where the source has
 // them, so a solid's feature starts no body; as work surfaces, each feature starts a sheet with
-// the body's moved faces.
+// the body's moved faces. A derived assembly brings one for each occurrence that it includes.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
@@ -135,6 +137,55 @@ HRESULT RDxKxUtil::BringReferenceFeatures(RDxDerivedPart& derived, const RDxPart
     deleted.push_back(node);
     if (RDxBody* sheet = static_cast<RDxFeature*>(node)->GetStartedBody())
       deleted.push_back(sheet);
+  }
+  return deleted.empty() ? S_OK : RDxFragment::DeleteNodes(deleted);
+}
+
+namespace {
+
+void AddOccurrenceFeature(RDxDerivedAssembly& derived, const KxDerivedOccurrence& occurrence) {
+  RDxFragment& fragment = *derived.GetFragment();
+  auto* feature = fragment.Create<RDxDerivedOccFeature>();
+  feature->SetName(fragment.NextName(L"Derived Bodies"));
+  feature->SetOccPath(occurrence.path);
+  auto* collector = fragment.Create<RDxDerivedOccDataCollector>();
+  collector->SetDependencies({feature});
+  derived.AddDependency(collector);
+  collector->ShowInBrowser(&derived);
+  feature->ShowInBrowser(collector);
+}
+
+}  // namespace
+
+HRESULT RDxKxUtil::BringOccurrenceFeatures(RDxDerivedAssembly& derived) {
+  // What it brought before, by path.
+  std::map<std::vector<std::uint32_t>, RDxDerivedOccFeature*> brought;
+  RDxNodes gone;
+  for (RDxNode* node : GetDerivedAssemblyFeatures(derived)) {
+    auto* feature = KxMetaCast<RDxDerivedOccFeature>(node);
+    if (!feature || !brought.emplace(feature->GetOccPath().GetIds(), feature).second)
+      gone.push_back(node);
+  }
+  KxDerivedAssemblyTree tree = derived.GetTree();
+  tree.bodies.ForEach([&](const KxDerivedOccurrence& occurrence) {
+    if (!occurrence.IsIncludedLeaf())
+      return;
+    if (brought.erase(occurrence.path.GetIds()) == 0)
+      AddOccurrenceFeature(derived, occurrence);
+  });
+  for (const auto& [path, feature] : brought) {
+    gone.push_back(feature);
+  }
+  RDxNodes deleted;
+  for (RDxNode* feature : gone) {
+    for (RDxNode* user : feature->Dependents()) {
+      if (!KxIsA<RDxDerivedOccDataCollector>(user))
+        continue;
+      // The derived assembly would go with an input that is deleted.
+      derived.RemoveDependency(user);
+      deleted.push_back(user);
+    }
+    deleted.push_back(feature);
   }
   return deleted.empty() ? S_OK : RDxFragment::DeleteNodes(deleted);
 }

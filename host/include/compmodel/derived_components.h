@@ -236,13 +236,19 @@ struct RDxDerivedPartFeature {
   static constexpr RDxTemplate kTemplate = {g_guid, L"Derived", kReferenceFeatureObject};
 };
 
-// Brings the bodies of occurrences of a derived assembly; the reference host brings all that one
-// includes through one such feature.
+// Brings the bodies of an occurrence that a derived assembly includes.
 class KX_HOST_API RDxDerivedOccFeature : public RDxFeature {
   RSE_OBJECT(RDxDerivedOccFeature, RDxFeature);
 
  public:
   RDxDerivedOccFeature() : RDxFeature(RDxDerivedPartFeature::kTemplate) {}
+
+  // The occurrence's path in the source.
+  const RDxPassiveOccPath& GetOccPath() const { return *path_; }
+  void SetOccPath(RDxPassiveOccPath path) { path_.Set(std::move(path)); }
+
+ private:
+  RSeField<RDxPassiveOccPath> path_{this};
 };
 
 // Gathers all that one occurrence of a derived assembly brings.
@@ -290,6 +296,11 @@ KX_HOST_API RDxNodes GetReferenceFeatureNodes(const RDxDerivedPart& derived);
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.
 KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
+
+// Makes, keeps or deletes an occurrence feature, with the collector of what it brings, for each
+// occurrence that the derived assembly's tree includes; the derived assembly depends on each
+// collector, so suppressing one of them suppresses it. Needs an open transaction.
+KX_HOST_API HRESULT BringOccurrenceFeatures(RDxDerivedAssembly& derived);
 
 // Whether a derived part or assembly of the component brought the feature.
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);

@@ -1,6 +1,7 @@
 #include "features/patterns/reference/reference_feature.h"
 
 #include "apikit/database.h"
+#include "apikit/occurrence.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "core/browser_name.h"
@@ -33,6 +34,22 @@ const RDxDerivedCollector* CollectorOf(const RDxNode* node) {
     return assembly;
   }
   return nullptr;
+}
+
+// The occurrence of the source whose bodies the feature brings.
+HRESULT GetReferencedOccurrence(const RDxDerivedOccFeature& feature, const RDxNode* owner,
+                                IDispatch** result) {
+  const auto* derived = KxMetaCast<RDxDerivedAssembly>(owner);
+  KX_REQUIRE(derived, E_FAIL);
+  KX_REQUIRE(derived->IsLinkLive(), S_OK);
+  const RDxComponent* source = derived->GetCompDef();
+  const RDxPassiveOccPath& path = feature.GetOccPath();
+  KX_REQUIRE(source && !path.IsEmpty(), E_FAIL);
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  KX_REQUIRE(factory, E_FAIL);
+  IKxOccurrenceFactory* occurrences = nullptr;
+  KX_TRY(factory->GetOccurrenceFactory(occurrences));
+  return occurrences->GetOccurrence(path, KX_IID_AND_OUT(result));
 }
 
 }  // namespace
@@ -117,8 +134,9 @@ HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_REQUIRE(feature && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
-  // The reference host's derived assemblies bring no feature from a source object.
-  KX_REQUIRE(!KxIsA<RDxDerivedAssembly>(owner), S_OK);
+  if (const auto* occurrence = KxMetaCast<RDxDerivedOccFeature>(feature)) {
+    return GetReferencedOccurrence(*occurrence, owner, result);
+  }
   const auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, E_FAIL);
   KX_REQUIRE(derived->IsLinkLive() && !derived->IsFuture(), S_OK);

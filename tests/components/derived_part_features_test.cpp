@@ -58,6 +58,11 @@ TEST_F(DerivedPartFeaturesTest, AFeatureStandsForEachIncludedBody) {
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
   EXPECT_TRUE(IsSameObject(feature(L"ReferenceComponent").Object(), component.Object()));
+  // A disabled link still leads there.
+  auto* derived = part_.Fragment().GetNodes().Items<RDxDerivedPart>().front();
+  part_.Edit([&] { derived->SetLinkDisabled(true); });
+  EXPECT_TRUE(IsSameObject(feature(L"ReferenceComponent").Object(), component.Object()));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferencedEntity").Object(), first_.Object()));
 }
 
 TEST_F(DerivedPartFeaturesTest, TheTreeDecidesWhichComeAndUndoTakesThemBack) {

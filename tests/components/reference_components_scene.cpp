@@ -7,8 +7,8 @@
 #include "support/late.h"
 
 // A part that derives another at a uniform scale, seen directly and through an occurrence, with
-// the reference feature of its body, and the definitions of each kind with the entities of their
-// folders.
+// the reference feature of its body, and again as a work surface; the definitions of each kind with
+// the entities of their folders.
 Scene ReferenceComponentsScene() {
   // Each build's source has a name of its own, since the scene's documents may still be open.
   static int built = 0;
@@ -41,6 +41,13 @@ Scene ReferenceComponentsScene() {
   const Late component = components(L"Add", uniform);
   EXPECT_OK(component.Result());
   auto* derived = part.Fragment().GetNodes().Items<RDxDerivedPart>().front();
+  // Its body derived again, alone, as a work surface that its own reference feature brings.
+  const Late sheets = components(L"CreateDefinition", sourceName);
+  EXPECT_OK(sheets(L"ExcludeAll").Result());
+  EXPECT_OK(sheets.Put(L"BodiesInclusion", LONG{0x6A01}));
+  EXPECT_OK(sheets.Put(L"DeriveStyle", LONG{0x13B04}));
+  const Late sheeted = components(L"Add", sheets);
+  EXPECT_OK(sheeted.Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
@@ -56,5 +63,7 @@ Scene ReferenceComponentsScene() {
        component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
        component(L"DerivedSketches3D")(L"Item", LONG{1}).Object().p,
        component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
-       component(L"DerivedSolidFeature").Object().p}};
+       component(L"DerivedSolidFeature").Object().p,
+       sheeted(L"SurfaceReferenceFeatures")(L"Item", LONG{1}).Object().p,
+       Late(part.Script())(L"WorkSurfaces")(L"Item", LONG{1}).Object().p}};
 }

@@ -36,12 +36,19 @@ const RDxDerivedCollector* CollectorOf(const RDxNode* node) {
   return nullptr;
 }
 
+// A feature's link leads to its source unless it is broken, suppressed or of derived flag 1; a
+// disabled link still does.
+bool LeadsToSource(const RDxDerivedCollector& collector) {
+  return !collector.IsLinkBroken() && !collector.IsLinkSuppressed() &&
+         collector.GetDerivedFlag() != 1;
+}
+
 // The occurrence of the source whose bodies the feature brings.
 HRESULT GetReferencedOccurrence(const RDxDerivedOccFeature& feature, const RDxNode* owner,
                                 IDispatch** result) {
   const auto* derived = KxMetaCast<RDxDerivedAssembly>(owner);
   KX_REQUIRE(derived, E_FAIL);
-  KX_REQUIRE(derived->IsLinkLive(), S_OK);
+  KX_REQUIRE(LeadsToSource(*derived), S_OK);
   const RDxComponent* source = derived->GetCompDef();
   const RDxPassiveOccPath& path = feature.GetOccPath();
   KX_REQUIRE(source && !path.IsEmpty(), E_FAIL);
@@ -81,7 +88,7 @@ RDxComponent* CKxReferenceFeatureBase::GetSourceRoot() const {
     return nullptr;
   }
   const RDxDerivedCollector* collector = CollectorOf(owner);
-  if (!collector || (KxIsA<RDxDerivedPart>(owner) && !collector->IsLinkLive())) {
+  if (!collector || (KxIsA<RDxDerivedPart>(owner) && !LeadsToSource(*collector))) {
     return nullptr;
   }
   // The host's component definition is its own root.
@@ -117,12 +124,12 @@ HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_TRY(GetOwningDerivedNode(&owner));
   // A link that is not live leads to no component.
   if (auto* assembly = KxMetaCast<RDxDerivedAssembly>(owner)) {
-    KX_REQUIRE(assembly->IsLinkLive(), S_OK);
+    KX_REQUIRE(LeadsToSource(*assembly), S_OK);
     return KxGetDerivedAssemblyObject(*Factory(), assembly, Occurrence(), KX_IID_AND_OUT(result));
   }
   auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, E_FAIL);
-  KX_REQUIRE(derived->IsLinkLive(), S_OK);
+  KX_REQUIRE(LeadsToSource(*derived), S_OK);
   // The factory answers with the collection of the derived part's kind.
   return Factory()->GetObjectFromRefInContext(derived, Occurrence(), KX_IID_AND_OUT(result));
 }
@@ -139,7 +146,7 @@ HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   }
   const auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, E_FAIL);
-  KX_REQUIRE(derived->IsLinkLive() && !derived->IsFuture(), S_OK);
+  KX_REQUIRE(LeadsToSource(*derived) && !derived->IsFuture(), S_OK);
   return KxGetDerivedSourceOf(*feature, KX_IID_AND_OUT(result));
 }
 

@@ -26,7 +26,7 @@ std::vector<RDxBody*> IncludedBodies(const RDxPart& source, const KxDerivedPartT
   }
   for (const KxDerivedNode& leaf : folder->children) {
     auto* body = KxMetaCast<RDxBody>(source.GetFragment()->GetNode(leaf.source));
-    if (body && leaf.kind == KxDerivedKind::kBody && leaf.IsBrought()) {
+    if (body && !body->IsDeleted() && leaf.kind == KxDerivedKind::kBody && leaf.IsBrought()) {
       bodies.push_back(body);
     }
   }
@@ -34,7 +34,8 @@ std::vector<RDxBody*> IncludedBodies(const RDxPart& source, const KxDerivedPartT
 }
 
 // The faces of the body moved by the motion, as a sheet that the feature made; nothing for a
-// motion that is not rigid, or a body whose shape is not known.
+// motion that is not rigid, or a body whose shape is not known. Where the source's solid joins
+// others that it touches, the sheet keeps the area of all their faces.
 std::optional<MIxShape> SheetOf(const RDxBody& body, const RDxFeature& feature,
                                 const ZmGeMatrix3d& motion) {
   const RDxMeasuredShape measured =
@@ -44,9 +45,16 @@ std::optional<MIxShape> SheetOf(const RDxBody& body, const RDxFeature& feature,
   if (!moved) {
     return std::nullopt;
   }
+  // Its faces are the feature's, as those of a body that it makes: names of the source's features
+  // would stand for others here.
   MIxShape sheet({NMxFeatureId{feature.GetNodeId(), 0}});
-  sheet.AddApart(*moved);
-  sheet.SetVolumeMoments(std::nullopt);
+  sheet.Reserve(moved->Size());
+  for (MIxShape::Index index = MIxShape::kBodyIndex + 1; index < moved->Size(); ++index) {
+    MIxElement element = (*moved)[index];
+    element.name.feature = feature.GetNodeId();
+    sheet.Add(std::move(element));
+  }
+  sheet.SetPrecision(moved->Precision());
   return sheet;
 }
 

@@ -46,6 +46,8 @@ TEST_F(DerivedPartFeaturesTest, AFeatureStandsForEachIncludedBody) {
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
   EXPECT_EQ(feature(L"HealthStatus").Integer(), 0x2E02);
   EXPECT_OK(feature(L"Faces").Result());
+  EXPECT_OK(feature(L"SurfaceBodies").Result());
+  EXPECT_EQ(feature(L"SurfaceBodies").Object(), nullptr);
   // Measured where the source has them, they add no body of the part's own.
   EXPECT_EQ(Document()(L"SurfaceBodies")(L"Count").Integer(), 0);
   EXPECT_EQ(Document()(L"WorkSurfaces")(L"Count").Integer(), 0);
@@ -125,6 +127,9 @@ TEST_F(DerivedPartFeaturesTest, WorkSurfacesComeWithSurfaceFeatures) {
   const Late sheet = sheets(L"Item", LONG{1});
   EXPECT_TRUE(IsSameObject(sheet(L"ReferenceComponent").Object(), component.Object()));
   EXPECT_TRUE(sheet(L"LinkedToSource").Flag());
+  EXPECT_TRUE(IsSameObject(feature(L"SurfaceBodies")(L"Item", LONG{1}).Object(),
+                           sheet(L"SurfaceBody").Object()));
+  EXPECT_EQ(feature(L"Faces")(L"Count").Integer(), 6);
   const Late faces = sheet(L"SurfaceBody")(L"Faces");
   EXPECT_EQ(faces(L"Count").Integer(), 6);
   // The block mirrored about XY: 2 by 3 by 4 below it.

@@ -174,8 +174,7 @@ HRESULT RDxKxUtil::BringOccurrenceFeatures(RDxDerivedAssembly& derived) {
     if (!feature || !brought.emplace(feature->GetOccPath().GetIds(), feature).second)
       gone.push_back(node);
   }
-  KxDerivedAssemblyTree tree = derived.GetTree();
-  tree.bodies.ForEach([&](const KxDerivedOccurrence& occurrence) {
+  derived.GetTree().bodies.ForEach([&](const KxDerivedOccurrence& occurrence) {
     if (!occurrence.IsIncludedLeaf())
       return;
     if (brought.erase(occurrence.path.GetIds()) == 0)

@@ -126,11 +126,13 @@ HRESULT RDxKxUtil::BringReferenceFeatures(RDxDerivedPart& derived, const RDxPart
     }
     gone.push_back(feature);
   }
+  std::vector<RDxFeature*> kept;
   for (RDxBody* body : IncludedBodies(source, tree)) {
     const auto found = brought.find(body);
     RDxFeature* feature = found == brought.end() ? CreateFeature(derived, *body) : found->second;
     if (found != brought.end())
       brought.erase(found);
+    kept.push_back(feature);
     if (surfaces)
       KX_TRY(FollowSheet(*feature, *body, motion));
   }
@@ -146,7 +148,15 @@ HRESULT RDxKxUtil::BringReferenceFeatures(RDxDerivedPart& derived, const RDxPart
     if (RDxBody* sheet = static_cast<RDxFeature*>(node)->GetStartedBody())
       deleted.push_back(sheet);
   }
-  return deleted.empty() ? S_OK : RDxFragment::DeleteNodes(deleted);
+  KX_TRY(deleted.empty() ? S_OK : RDxFragment::DeleteNodes(deleted));
+  // The features stand in the order of the tree's bodies, the first body's first.
+  if (RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(derived) != kept) {
+    for (RDxFeature* feature : kept) {
+      derived.RemoveDependency(feature);
+      derived.AddDependency(feature);
+    }
+  }
+  return S_OK;
 }
 
 namespace {

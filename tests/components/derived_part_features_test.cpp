@@ -78,6 +78,14 @@ TEST_F(DerivedPartFeaturesTest, TheTreeDecidesWhichComeAndUndoTakesThemBack) {
       IsSameObject(solids(L"Item", LONG{1})(L"ReferencedEntity").Object(), second_.Object()));
   EXPECT_EQ(References()(L"Count").Integer(), 1);
 
+  // Included again, the first body's feature is the first.
+  const Late included = component(L"Definition");
+  ASSERT_OK(included.Put(L"IncludeBody", true));
+  ASSERT_OK(component.Put(L"Definition", included));
+  EXPECT_TRUE(IsSameObject(component(L"DerivedSolidFeature")(L"ReferencedEntity").Object(),
+                           first_.Object()));
+  ASSERT_OK(part_->Undo());
+
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(CountOf(component(L"SolidReferenceFeatures")), 2);
   const Late excluded = component(L"Definition");

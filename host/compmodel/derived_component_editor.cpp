@@ -72,18 +72,6 @@ HRESULT MakeDerivedPart(RDxPart& part, const KxDerivationNode& node, RDxDerivedP
   return Derive(*derived, source, node.sourceName, node.tree, node.tree.style);
 }
 
-// The feature through which a derived assembly brings the bodies that it includes, and which it
-// follows: suppressing the feature suppresses what it brings.
-void AddBodiesFeature(RDxFragment& fragment, RDxDerivedAssembly& derived) {
-  auto* feature = fragment.Create<RDxDerivedOccFeature>();
-  feature->SetName(fragment.NextName(L"Derived Bodies"));
-  auto* collector = fragment.Create<RDxDerivedOccDataCollector>();
-  collector->SetDependencies({feature});
-  derived.AddDependency(collector);
-  collector->ShowInBrowser(&derived);
-  feature->ShowInBrowser(collector);
-}
-
 // What a derived assembly brought: the collectors of its features, and the features.
 RDxNodes BroughtBy(const RDxDerivedAssembly& derived) {
   RDxNodes brought;
@@ -98,17 +86,16 @@ RDxNodes BroughtBy(const RDxDerivedAssembly& derived) {
 }
 
 // A new derived assembly of the node's source, as its tree says, within a transaction.
-RDxDerivedAssembly* MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
-                                        KxDerivedAssemblyTree tree) {
+HRESULT MakeDerivedAssembly(RDxPart& part, const KxAssemblyDerivationNode& node,
+                            KxDerivedAssemblyTree tree, RDxDerivedAssembly*& derived) {
   RDxFragment& fragment = *part.GetFragment();
-  auto* derived = fragment.Create<RDxDerivedAssembly>();
+  derived = fragment.Create<RDxDerivedAssembly>();
   derived->SetName(fragment.NextName(node.sourceName + L":"));
   derived->SetCompDef(node.source);
   derived->SetSourcePath(node.sourceName);
   derived->SetTree(std::move(tree));
   derived->ShowInBrowser();
-  AddBodiesFeature(fragment, *derived);
-  return derived;
+  return RDxKxUtil::BringOccurrenceFeatures(*derived);
 }
 
 // The positional representation and the level of detail of the names that the tree gives, the
@@ -149,6 +136,10 @@ HRESULT KxDerivedComponentEditor::DeleteDerivedComponent(RDxPart& part, RDxNode&
   if (auto* derived = KxMetaCast<RDxDerivedPart>(&component);
       derived && derived->GetDerivedPartCopier()) {
     nodes.push_back(derived->GetDerivedPartCopier());
+  }
+  if (const auto* derived = KxMetaCast<RDxDerivedPart>(&component)) {
+    const RDxNodes features = RDxKxUtil::GetReferenceFeatureNodes(*derived);
+    nodes.insert(nodes.end(), features.begin(), features.end());
   }
   if (RDxFutureDerivedSynchronizer* synchronizer = RDxFutureDerivedSynchronizer::Of(component))
     nodes.push_back(synchronizer);
@@ -275,7 +266,7 @@ HRESULT KxDerivedComponentEditor::CreateDerivedAssembly(RDxPart& part,
   KxDerivedAssemblyTree tree = node.tree;
   tree.SetStyle(style);
   return part.Transact(node.tree.shrinkwrap ? L"Shrinkwrap" : L"Derived Assembly",
-                       [&] { derived = MakeDerivedAssembly(part, node, std::move(tree)); });
+                       [&] { return MakeDerivedAssembly(part, node, std::move(tree), derived); });
 }
 
 HRESULT KxDerivedComponentEditor::ApplyAssemblyDefinition(RDxPart& part,
@@ -287,7 +278,10 @@ HRESULT KxDerivedComponentEditor::ApplyAssemblyDefinition(RDxPart& part,
              E_FAIL);
   KxDerivedAssemblyTree tree = node.tree;
   tree.SetStyle(style);
-  return derived.Transact(L"Edit Derived Assembly", [&] { derived.SetTree(std::move(tree)); });
+  return derived.Transact(L"Edit Derived Assembly", [&] {
+    derived.SetTree(std::move(tree));
+    return RDxKxUtil::BringOccurrenceFeatures(derived);
+  });
 }
 
 HRESULT KxDerivedComponentEditor::SuppressAssemblyLink(RDxPart& part, RDxDerivedAssembly& derived,
@@ -324,6 +318,7 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     derived.SetLinkBroken(false);
     derived.SetSourcePath(fresh->sourceName);
     derived.SetTree(std::move(tree));
+    return RDxKxUtil::BringOccurrenceFeatures(derived);
   });
 }
 
@@ -369,8 +364,9 @@ HRESULT KxDerivedComponentEditor::CreateFutureDerivedAssembly(RDxPart& part,
   std::unique_ptr<KxAssemblyDerivationNode> node;
   KX_TRY(KxFutureDerivation::MakeAssemblyNode(part, import, node));
   return part.Transact(L"Derived Assembly", [&] {
-    derived = MakeDerivedAssembly(part, *node, node->tree);
+    KX_TRY(MakeDerivedAssembly(part, *node, node->tree, derived));
     AddSynchronizer(part, import).SetDerivedAssembly(derived);
+    return S_OK;
   });
 }
 
@@ -390,5 +386,6 @@ HRESULT KxDerivedComponentEditor::ApplyFutureAssemblyDefinition(RDxPart& part,
   return derived.Transact(L"Edit Derived Assembly", [&] {
     synchronizer->SetImportOptions(import);
     derived.SetTree(std::move(tree));
+    return RDxKxUtil::BringOccurrenceFeatures(derived);
   });
 }

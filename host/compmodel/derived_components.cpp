@@ -205,12 +205,6 @@ void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
   }
 }
 
-bool IsIncludedLeaf(const KxDerivedOccurrence& occurrence) {
-  const int state = occurrence.state & KxDerivedState::kMask;
-  return occurrence.children.empty() && state >= KxDerivedOccurrenceState::kIncluded &&
-         state <= KxDerivedOccurrenceState::kLastIncluded;
-}
-
 // What the positional representation and the level of detail that the tree names make of the
 // source's occurrences; false for one that the source no longer has.
 bool ArrangementOf(const RDxComponent& source, const KxDerivedAssemblyTree& tree,
@@ -291,14 +285,14 @@ RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
   if (!source || !ArrangementOf(*source, tree, arrangement)) {
     // Without its source, or the representations that it names, what it includes has no shape.
     tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
-      if (IsIncludedLeaf(node))
+      if (node.IsIncludedLeaf())
         shapes.push_back(nullptr);
     });
     return shapes;
   }
   std::vector<RDxDerivedPart::Shapes> byOccurrence;
   tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
-    if (IsIncludedLeaf(node) && !arrangement.Suppresses(node.path)) {
+    if (node.IsIncludedLeaf() && !arrangement.Suppresses(node.path)) {
       AddPlacedShapes(*source, node.path, arrangement, byOccurrence.emplace_back());
     }
   });
@@ -392,6 +386,11 @@ RDxDerivedPart* RDxKxUtil::GetBringingDerivedPart(const RDxNode& node) {
   // A reference feature is an input of its derived part.
   if (auto* derived = RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(node))
     return derived;
+  // A work surface through the reference feature that starts it.
+  if (KxIsA<RDxBody>(&node)) {
+    if (const auto* feature = RDxFragment::GetImmediateKindOfPredecessor<RDxFeature>(node))
+      return RDxFragment::GetImmediateKindOfSuccessor<RDxDerivedPart>(*feature);
+  }
   if (auto* derived = RDxFragment::GetFirstTypePredecessor<RDxDerivedPart>(node))
     return derived;
   const auto* copier = RDxFragment::GetFirstTypePredecessor<RDxDerivedCopier>(node);

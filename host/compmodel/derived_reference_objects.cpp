@@ -364,6 +364,7 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
   ZmGeMatrix3d motion;
   KX_TRY(tree.transform.GetMotion(motion));
   KX_REQUIRE(!motion.isSingular(), E_FAIL);
+  KX_TRY(BringReferenceFeatures(derived, *source, motion));
 
   // What it brought before of the sketches and work features, by their sources.
   std::map<const RDxNode*, RDxNode*> brought;
@@ -372,7 +373,7 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
     if (RDxKxUtil::IsBroughtBinding(*node))
       continue;
     const auto* geometry = KxMetaCast<RDxGeometry3>(node);
-    if (KxIsA<RDxGeometry2>(node) || (geometry && geometry->GetSketch3d()))
+    if (KxIsA<RDxGeometry2, RDxFeature>(node) || (geometry && geometry->GetSketch3d()))
       continue;
     if (original)
       brought.emplace(original, node);

@@ -72,10 +72,10 @@ TEST_F(DerivedAssemblyComponentsTest, LinkEditsDeleteAndUndoAreTransactionsOfThe
   ASSERT_OK(component.Result());
   EXPECT_NEAR(Volume(), 48, kTolerance);
   EXPECT_TRUE(component(L"LinkedToFile").Flag());
-  // The bodies come through one feature, and suppressing it suppresses them.
+  // The bodies come through a feature for each occurrence, and suppressing them suppresses them.
   EXPECT_FALSE(component(L"Suppressed").Flag());
   const Late features = component(L"ReferenceFeatures");
-  ASSERT_EQ(features(L"Count").Integer(), 1);
+  ASSERT_EQ(features(L"Count").Integer(), 2);
   EXPECT_EQ(features(L"Item", LONG{1})(L"ReferenceComponent").Object(), component.Object());
   ASSERT_OK(component.Put(L"Suppressed", true));
   EXPECT_TRUE(component(L"Suppressed").Flag());

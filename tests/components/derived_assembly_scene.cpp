@@ -6,7 +6,8 @@
 #include "support/late.h"
 
 // A part that derives an assembly of two blocks and shrinkwraps it, each component seen directly
-// and through an occurrence, and the definitions with their occurrences.
+// and through an occurrence, the definitions with their occurrences, and the reference feature of
+// an occurrence.
 Scene DerivedAssembliesScene() {
   static int built = 0;
   const CComBSTR sourceName((L"derived-assemblies-source-" + std::to_wstring(++built)).c_str());
@@ -36,5 +37,6 @@ Scene DerivedAssembliesScene() {
   return {{block, source, part, assembly},
           {components.Object().p, component.Object().p, proxy.p, definition.Object().p,
            occurrences.Object().p, occurrences(L"Item", LONG{1}).Object().p, shrinkwraps.Object().p,
-           shrinkwrap.Object().p, shrinkwrapProxy.p, shrinkwrap(L"Definition").Object().p}};
+           shrinkwrap.Object().p, shrinkwrapProxy.p, shrinkwrap(L"Definition").Object().p,
+           component(L"ReferenceFeatures")(L"Item", LONG{1}).Object().p}};
 }

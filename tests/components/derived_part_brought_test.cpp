@@ -47,8 +47,7 @@ TEST_F(DerivedPartBroughtTest, AReferenceSketchNamesItsComponentAndSource) {
 TEST_F(DerivedPartBroughtTest, TheComponentListsWhatItBrought) {
   for (const wchar_t* name :
        {L"DerivedSketches", L"DerivedSketches3D", L"DerivedSketchBlockDefinitions",
-        L"DerivedFolder9Objects", L"SolidReferenceFeatures", L"SurfaceReferenceFeatures",
-        L"DerivedSolidFeature", L"DerivedqBindDefinitions"}) {
+        L"DerivedFolder9Objects", L"SurfaceReferenceFeatures", L"DerivedqBindDefinitions"}) {
     EXPECT_OK(component_(name).Result()) << name;
     EXPECT_EQ(component_(name).Object(), nullptr) << name;
   }
@@ -56,17 +55,12 @@ TEST_F(DerivedPartBroughtTest, TheComponentListsWhatItBrought) {
 
   const Late sketch = AddSketch(Document());
   const Late sketch3d = Document()(L"Sketches3D")(L"Add");
-  RDxFeature* feature = nullptr;
   part_.Edit([&] {
     for (IDispatch* object : {sketch.Object().p, sketch3d.Object().p}) {
       auto* node = NodeOf<RDxSketch>(object);
       node->SetFlag(RDxSketch::kReferenceSketchFlag, true);
       node->AddDependency(derived_);
     }
-    feature = part_.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
-    feature->RemoveFromBrowser();
-    derived_->AddDependency(feature);
-    feature->ShowInBrowser(derived_);
   });
   EXPECT_EQ(component_(L"DerivedSketches")(L"Count").Integer(), 1);
   EXPECT_EQ(component_(L"DerivedSketches")(L"Item", LONG{1}).Object(), sketch.Object());

@@ -206,9 +206,9 @@ TEST_F(NewerAssemblyTest, RefusesOtherFilesAndKindsAndFollowsItsLink) {
         << c.outOfDate << c.incompatible << c.disabled;
   }
 
-  // The bodies come through one feature, as those of every derived assembly do: suppressing it
-  // takes them out, and giving them back restores the volume.
-  ASSERT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 1);
+  // The bodies come through a feature for each occurrence, as those of every derived assembly do:
+  // suppressing them takes them out, and giving them back restores the volume.
+  ASSERT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 3);
   ASSERT_OK(component.Put(L"Suppressed", true));
   EXPECT_TRUE(component(L"Suppressed").Flag());
   EXPECT_NEAR(Volume(), 0, kTolerance);

@@ -204,16 +204,9 @@ TEST_F(NewerPartTest, SuppressesBreaksAndIsSeenThroughAnOccurrence) {
   EXPECT_EQ(component(L"Definition").Object(), nullptr);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
   ASSERT_OK(component(L"Definition").Result());
-  // A feature that the derived part brought, as a host that brings them would leave it, names
-  // the newer-release component.
-  part_.Edit([&] {
-    auto* feature = part_.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
-    feature->RemoveFromBrowser();
-    Derived()->AddDependency(feature);
-    feature->ShowInBrowser(Derived());
-  });
+  // The features that bring its bodies, one each, name the newer-release component.
   const Late features = component(L"SolidReferenceFeatures");
-  ASSERT_EQ(features(L"Count").Integer(), 1);
+  ASSERT_EQ(features(L"Count").Integer(), 2);
   EXPECT_EQ(features(L"Item", LONG{1})(L"ReferenceComponent")(L"Type").Integer(),
             kDerivedFuturePartComponentObject);
   EXPECT_OK(component(L"SurfaceReferenceFeatures").Result());

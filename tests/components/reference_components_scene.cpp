@@ -7,7 +7,8 @@
 #include "support/late.h"
 
 // A part that derives another at a uniform scale, seen directly and through an occurrence, what it
-// brought, and the definitions of each kind with the entities of their folders.
+// brought, with the reference feature of its body, and again as a work surface; the definitions of
+// each kind with the entities of their folders.
 Scene ReferenceComponentsScene() {
   // Each build's source has a name of its own, since the scene's documents may still be open.
   static int built = 0;
@@ -62,13 +63,13 @@ Scene ReferenceComponentsScene() {
   const Late component = components(L"Add", uniform);
   EXPECT_OK(component.Result());
   auto* derived = part.Fragment().GetNodes().Items<RDxDerivedPart>().front();
-  // A feature that it brought, as a host that brings one would leave it.
-  part.Edit([&] {
-    auto* feature = part.Fragment().Create<RDxFeature>(RDxDerivedPartFeature::kTemplate);
-    feature->RemoveFromBrowser();
-    derived->AddDependency(feature);
-    feature->ShowInBrowser(derived);
-  });
+  // Its body derived again, alone, as a work surface that its own reference feature brings.
+  const Late sheets = components(L"CreateDefinition", sourceName);
+  EXPECT_OK(sheets(L"ExcludeAll").Result());
+  EXPECT_OK(sheets.Put(L"BodiesInclusion", LONG{0x6A01}));
+  EXPECT_OK(sheets.Put(L"DeriveStyle", LONG{0x13B04}));
+  const Late sheeted = components(L"Add", sheets);
+  EXPECT_OK(sheeted.Result());
 
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 0, 0, 0);
@@ -92,5 +93,8 @@ Scene ReferenceComponentsScene() {
        component(L"DerivedFolder9Objects")(L"Item", LONG{2}).Object().p,
        component(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
        Late(proxy)(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
-       definition(L"qBindDefinitionEntities")(L"Item", LONG{1}).Object().p}};
+       definition(L"qBindDefinitionEntities")(L"Item", LONG{1}).Object().p,
+       component(L"DerivedSolidFeature").Object().p,
+       sheeted(L"SurfaceReferenceFeatures")(L"Item", LONG{1}).Object().p,
+       Late(part.Script())(L"WorkSurfaces")(L"Item", LONG{1}).Object().p}};
 }

@@ -39,6 +39,12 @@ struct KX_HOST_API KxDerivedOccurrence {
   int GetState() const;
   // Passes down to all below; the bits outside the mask are kept.
   void SetState(int newState, int mask = KxDerivedState::kMask);
+  // Whether it is an occurrence without children whose bodies are derived.
+  bool IsIncludedLeaf() const {
+    const int own = state & KxDerivedState::kMask;
+    return children.empty() && own >= KxDerivedOccurrenceState::kIncluded &&
+           own <= KxDerivedOccurrenceState::kLastIncluded;
+  }
   // The node of the path in this one or below; null for none.
   KxDerivedOccurrence* Find(const RDxPassiveOccPath& target);
   const KxDerivedOccurrence* Find(const RDxPassiveOccPath& target) const;

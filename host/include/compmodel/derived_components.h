@@ -238,13 +238,19 @@ struct RDxDerivedPartFeature {
   static constexpr RDxTemplate kTemplate = {g_guid, L"Derived", kReferenceFeatureObject};
 };
 
-// Brings the bodies of occurrences of a derived assembly; the reference host brings all that one
-// includes through one such feature.
+// Brings the bodies of an occurrence that a derived assembly includes.
 class KX_HOST_API RDxDerivedOccFeature : public RDxFeature {
   RSE_OBJECT(RDxDerivedOccFeature, RDxFeature);
 
  public:
   RDxDerivedOccFeature() : RDxFeature(RDxDerivedPartFeature::kTemplate) {}
+
+  // The occurrence's path in the source.
+  const RDxPassiveOccPath& GetOccPath() const { return *path_; }
+  void SetOccPath(RDxPassiveOccPath path) { path_.Set(std::move(path)); }
+
+ private:
+  RSeField<RDxPassiveOccPath> path_{this};
 };
 
 // Gathers all that one occurrence of a derived assembly brings.
@@ -282,10 +288,23 @@ KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
 // what it brought before and deletes what the tree no longer includes. Changes only what differs.
 // Needs an open transaction; E_FAIL for a motion that is not known.
 KX_HOST_API HRESULT BringReferenceObjects(RDxDerivedPart& derived);
+// Makes, keeps or deletes a reference feature for each body of the source that the derived part's
+// tree includes, each mapped to its body; as work surfaces (style 0x13B04) each starts a sheet of
+// the body's faces moved by the motion, whose shape is not known under one that is not rigid.
+// Changes only what differs. Needs an open transaction.
+KX_HOST_API HRESULT BringReferenceFeatures(RDxDerivedPart& derived, const RDxPart& source,
+                                           const ZmGeMatrix3d& motion);
+// Those reference features, with the sheets that they start.
+KX_HOST_API RDxNodes GetReferenceFeatureNodes(const RDxDerivedPart& derived);
 // The derived part's work feature copier; null until it brings work features.
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.
 KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
+
+// Makes, keeps or deletes an occurrence feature, with the collector of what it brings, for each
+// occurrence that the derived assembly's tree includes; the derived assembly depends on each
+// collector, so suppressing one of them suppresses it. Needs an open transaction.
+KX_HOST_API HRESULT BringOccurrenceFeatures(RDxDerivedAssembly& derived);
 
 // Whether a derived part or assembly of the component brought the feature.
 KX_HOST_API bool IsDerivativeFeature(const RDxComponent& component, const RDxFeature& feature);

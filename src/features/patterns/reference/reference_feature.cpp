@@ -1,6 +1,7 @@
 #include "features/patterns/reference/reference_feature.h"
 
 #include "apikit/database.h"
+#include "apikit/occurrence.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "core/browser_name.h"
@@ -35,6 +36,29 @@ const RDxDerivedCollector* CollectorOf(const RDxNode* node) {
   return nullptr;
 }
 
+// A feature's link leads to its source unless it is broken, suppressed or of derived flag 1; a
+// disabled link still does.
+bool LeadsToSource(const RDxDerivedCollector& collector) {
+  return !collector.IsLinkBroken() && !collector.IsLinkSuppressed() &&
+         collector.GetDerivedFlag() != 1;
+}
+
+// The occurrence of the source whose bodies the feature brings.
+HRESULT GetReferencedOccurrence(const RDxDerivedOccFeature& feature, const RDxNode* owner,
+                                IDispatch** result) {
+  const auto* derived = KxMetaCast<RDxDerivedAssembly>(owner);
+  KX_REQUIRE(derived, E_FAIL);
+  KX_REQUIRE(LeadsToSource(*derived), S_OK);
+  const RDxComponent* source = derived->GetCompDef();
+  const RDxPassiveOccPath& path = feature.GetOccPath();
+  KX_REQUIRE(source && !path.IsEmpty(), E_FAIL);
+  const CComPtr<CCalvoraPvtFactory> factory = KxGetPvtFactoryOfObject(source);
+  KX_REQUIRE(factory, E_FAIL);
+  IKxOccurrenceFactory* occurrences = nullptr;
+  KX_TRY(factory->GetOccurrenceFactory(occurrences));
+  return occurrences->GetOccurrence(path, KX_IID_AND_OUT(result));
+}
+
 }  // namespace
 
 HRESULT CKxReferenceFeatureBase::GetOwningDerivedNode(RDxNode** node) const {
@@ -64,7 +88,7 @@ RDxComponent* CKxReferenceFeatureBase::GetSourceRoot() const {
     return nullptr;
   }
   const RDxDerivedCollector* collector = CollectorOf(owner);
-  if (!collector || (KxIsA<RDxDerivedPart>(owner) && !collector->IsLinkLive())) {
+  if (!collector || (KxIsA<RDxDerivedPart>(owner) && !LeadsToSource(*collector))) {
     return nullptr;
   }
   // The host's component definition is its own root.
@@ -98,13 +122,14 @@ HRESULT CKxReferenceFeatureBase::GetReferenceComponent(IDispatch** result) {
   KX_REQUIRE(GetInternalFeature() && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
-  const RDxDerivedCollector* collector = CollectorOf(owner);
-  KX_REQUIRE(!collector || collector->IsLinkLive(), S_OK);
+  // A link that is not live leads to no component.
   if (auto* assembly = KxMetaCast<RDxDerivedAssembly>(owner)) {
+    KX_REQUIRE(LeadsToSource(*assembly), S_OK);
     return KxGetDerivedAssemblyObject(*Factory(), assembly, Occurrence(), KX_IID_AND_OUT(result));
   }
   auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, E_FAIL);
+  KX_REQUIRE(LeadsToSource(*derived), S_OK);
   // The factory answers with the collection of the derived part's kind.
   return Factory()->GetObjectFromRefInContext(derived, Occurrence(), KX_IID_AND_OUT(result));
 }
@@ -116,14 +141,12 @@ HRESULT CKxReferenceFeatureBase::GetReferencedEntity(IDispatch** result) {
   KX_REQUIRE(feature && Factory(), E_FAIL);
   RDxNode* owner = nullptr;
   KX_TRY(GetOwningDerivedNode(&owner));
-  // The reference host's derived assemblies bring no feature from a source object.
-  KX_REQUIRE(!KxIsA<RDxDerivedAssembly>(owner), S_OK);
+  if (const auto* occurrence = KxMetaCast<RDxDerivedOccFeature>(feature)) {
+    return GetReferencedOccurrence(*occurrence, owner, result);
+  }
   const auto* derived = KxMetaCast<RDxDerivedPart>(owner);
   KX_REQUIRE(derived, E_FAIL);
-  // A link that no longer follows its source names nothing of it.
-  KX_REQUIRE(!derived->IsLinkBroken() && !derived->IsLinkSuppressed() &&
-                 derived->GetDerivedFlag() != 1 && !derived->IsFuture(),
-             S_OK);
+  KX_REQUIRE(LeadsToSource(*derived) && !derived->IsFuture(), S_OK);
   return KxGetDerivedSourceOf(*feature, KX_IID_AND_OUT(result));
 }
 

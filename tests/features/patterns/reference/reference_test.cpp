@@ -154,7 +154,8 @@ TEST_F(ReferenceFeaturesTest, FeatureOfADerivedAssemblyBelongsToTheAssemblyLink)
   EXPECT_EQ(References()(L"Count").Integer(), 1);
   const Late component = feature(L"ReferenceComponent");
   EXPECT_EQ(component(L"Type").Integer(), kDerivedAssemblyComponentObject);
-  EXPECT_EQ(feature(L"ReferencedEntity").Object(), nullptr);
+  // It names no occurrence of the source.
+  EXPECT_HR(feature(L"ReferencedEntity").Result(), E_FAIL);
 }
 
 TEST_F(ReferenceFeaturesTest, TheFeatureOfADerivedPartNamesItsComponent) {

@@ -1,0 +1,53 @@
+#include "components/derived_assembly_test.h"
+#include "idl/components/codes.h"
+#include "idl/features/patterns/reference.h"
+
+namespace {
+
+class DerivedAssemblyFeaturesTest : public DerivedAssemblyTest {
+ protected:
+  Late References() const { return Cover()(L"PartFeatures")(L"ReferenceFeatures"); }
+};
+
+// Each included occurrence comes through a feature of its own, which names that occurrence of the
+// source while the link is live.
+TEST_F(DerivedAssemblyFeaturesTest, AFeatureStandsForEachIncludedOccurrence) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const Late features = component(L"ReferenceFeatures");
+  ASSERT_EQ(features(L"Count").Integer(), 2);
+  ASSERT_EQ(References()(L"Count").Integer(), 2);
+  const Late feature = features(L"Item", LONG{2});
+  EXPECT_TRUE(IsSameObject(feature.Object(), References()(L"Item", LONG{2}).Object()));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferencedEntity").Object(), second_));
+  EXPECT_TRUE(IsSameObject(features(L"Item", LONG{1})(L"ReferencedEntity").Object(), first_));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferenceComponent").Object(), component.Object()));
+  EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
+
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  EXPECT_EQ(feature(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_OK(feature(L"ReferencedEntity").Result());
+  EXPECT_EQ(feature(L"ReferencedEntity").Object(), nullptr);
+  ASSERT_OK(Cover()(L"Undo").Result());
+
+  // Excluding an occurrence takes its feature out; undo brings it back.
+  const Late definition = component(L"Definition");
+  ASSERT_OK(definition(L"Occurrences")(L"Item", LONG{1})
+                .Put(L"InclusionOption", LONG{kDerivedExcludeAll}));
+  ASSERT_OK(component.Put(L"Definition", definition));
+  ASSERT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(
+      component(L"ReferenceFeatures")(L"Item", LONG{1})(L"ReferencedEntity").Object(), second_));
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 48, 1e-9);
+
+  // They go with the component.
+  ASSERT_OK(component(L"Delete").Result());
+  EXPECT_EQ(References()(L"Count").Integer(), 0);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_EQ(References()(L"Count").Integer(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "components/derived_part_test.h"
+#include "idl/components/codes.h"
+#include "idl/features/patterns/reference.h"
+#include "objpaths/pathed_object.h"
+#include "support/solids.h"
+
+namespace {
+
+// A source with two blocks, 2 by 3 by 4 and 1 by 1 by 1, derived into the part.
+class DerivedPartFeaturesTest : public DerivedPartTest {
+ protected:
+  Late Source() const { return Late(source_.Script()); }
+  Late References() const { return Document()(L"PartFeatures")(L"ReferenceFeatures"); }
+  LONG CountOf(const Late& enumerator) const {
+    return enumerator.Object() ? enumerator(L"Count").Integer() : 0;
+  }
+  Late AddComponent(LONG style) const {
+    const Late definition = Components()(L"CreateDefinition", L"source");
+    EXPECT_OK(definition.Put(L"DeriveStyle", style));
+    return Components()(L"Add", definition);
+  }
+
+  const Late second_ = Source()(L"AddBlock", 1.0, 1.0, 1.0);
+  const Late first_ = Source()(L"SurfaceBodies")(L"Item", LONG{1});
+};
+
+TEST_F(DerivedPartFeaturesTest, AFeatureStandsForEachIncludedBody) {
+  const Late component = AddComponent(kDeriveAsMultipleBodies);
+  ASSERT_OK(component.Result());
+  const Late solids = component(L"SolidReferenceFeatures");
+  ASSERT_EQ(CountOf(solids), 2);
+  EXPECT_EQ(component(L"SurfaceReferenceFeatures").Object(), nullptr);
+  const Late feature = component(L"DerivedSolidFeature");
+  EXPECT_EQ(feature(L"Type").Integer(), kReferenceFeatureObject);
+  EXPECT_TRUE(IsSameObject(feature.Object(), solids(L"Item", LONG{1}).Object()));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferencedEntity").Object(), first_.Object()));
+  EXPECT_TRUE(
+      IsSameObject(solids(L"Item", LONG{2})(L"ReferencedEntity").Object(), second_.Object()));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferenceComponent").Object(), component.Object()));
+
+  // The part's reference features list them, and they answer as features do.
+  ASSERT_EQ(References()(L"Count").Integer(), 2);
+  EXPECT_TRUE(IsSameObject(References()(L"Item", LONG{1}).Object(), feature.Object()));
+  EXPECT_TRUE(IsSameObject(References()(L"Item", feature(L"Name").Text().c_str()).Object(),
+                           feature.Object()));
+  EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), 0x2E02);
+  EXPECT_OK(feature(L"Faces").Result());
+  EXPECT_OK(feature(L"SurfaceBodies").Result());
+  EXPECT_EQ(feature(L"SurfaceBodies").Object(), nullptr);
+  // Measured where the source has them, they add no body of the part's own.
+  EXPECT_EQ(Document()(L"SurfaceBodies")(L"Count").Integer(), 0);
+  EXPECT_EQ(Document()(L"WorkSurfaces")(L"Count").Integer(), 0);
+
+  // Once the link is suppressed they lead nowhere, and come back with it.
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  EXPECT_OK(feature(L"ReferenceComponent").Result());
+  EXPECT_EQ(feature(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(feature(L"ReferencedEntity").Object(), nullptr);
+  EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferenceComponent").Object(), component.Object()));
+  // A disabled link still leads there.
+  auto* derived = part_.Fragment().GetNodes().Items<RDxDerivedPart>().front();
+  part_.Edit([&] { derived->SetLinkDisabled(true); });
+  EXPECT_TRUE(IsSameObject(feature(L"ReferenceComponent").Object(), component.Object()));
+  EXPECT_TRUE(IsSameObject(feature(L"ReferencedEntity").Object(), first_.Object()));
+}
+
+TEST_F(DerivedPartFeaturesTest, TheTreeDecidesWhichComeAndUndoTakesThemBack) {
+  const Late component = AddComponent(kDeriveAsMultipleBodies);
+  const Late definition = component(L"Definition");
+  ASSERT_OK(definition.Put(L"IncludeBody", false));
+  ASSERT_OK(component.Put(L"Definition", definition));
+  const Late solids = component(L"SolidReferenceFeatures");
+  ASSERT_EQ(CountOf(solids), 1);
+  EXPECT_TRUE(
+      IsSameObject(solids(L"Item", LONG{1})(L"ReferencedEntity").Object(), second_.Object()));
+  EXPECT_EQ(References()(L"Count").Integer(), 1);
+
+  // Included again, the first body's feature is the first.
+  const Late included = component(L"Definition");
+  ASSERT_OK(included.Put(L"IncludeBody", true));
+  ASSERT_OK(component.Put(L"Definition", included));
+  EXPECT_TRUE(IsSameObject(component(L"DerivedSolidFeature")(L"ReferencedEntity").Object(),
+                           first_.Object()));
+  ASSERT_OK(part_->Undo());
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(CountOf(component(L"SolidReferenceFeatures")), 2);
+  const Late excluded = component(L"Definition");
+  ASSERT_OK(excluded(L"ExcludeAll").Result());
+  ASSERT_OK(component.Put(L"Definition", excluded));
+  EXPECT_EQ(component(L"SolidReferenceFeatures").Object(), nullptr);
+  EXPECT_EQ(component(L"DerivedSolidFeature").Object(), nullptr);
+  EXPECT_EQ(References()(L"Count").Integer(), 0);
+  ASSERT_OK(part_->Undo());
+
+  // They go with the derived part, and come back with it.
+  const Late feature = component(L"DerivedSolidFeature");
+  ASSERT_OK(component(L"Delete").Result());
+  EXPECT_EQ(References()(L"Count").Integer(), 0);
+  EXPECT_TRUE(FAILED(feature(L"Name").Result()));
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(References()(L"Count").Integer(), 2);
+  EXPECT_TRUE(
+      IsSameObject(References()(L"Item", LONG{1})(L"ReferencedEntity").Object(), first_.Object()));
+
+  // Another source's bodies replace them.
+  const TestDocument other = NewPart();
+  ASSERT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  const Late body = Late(other.Script())(L"AddBlock", 5.0, 5.0, 5.0);
+  ASSERT_OK(Components()(L"Item", LONG{1})(L"Replace", L"other").Result());
+  ASSERT_EQ(References()(L"Count").Integer(), 1);
+  EXPECT_TRUE(
+      IsSameObject(References()(L"Item", LONG{1})(L"ReferencedEntity").Object(), body.Object()));
+}
+
+// As work surfaces, each body comes as a sheet of its faces, moved by the definition.
+TEST_F(DerivedPartFeaturesTest, WorkSurfacesComeWithSurfaceFeatures) {
+  const Late definition = Components()(L"CreateDefinition", L"source");
+  ASSERT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsWorkSurface}));
+  ASSERT_OK(definition.Put(L"MirrorPlane", LONG{0x6B01}));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(component(L"SolidReferenceFeatures").Object(), nullptr);
+  EXPECT_EQ(component(L"DerivedSolidFeature").Object(), nullptr);
+  const Late surfaces = component(L"SurfaceReferenceFeatures");
+  ASSERT_EQ(CountOf(surfaces), 2);
+  const Late feature = surfaces(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(feature(L"ReferencedEntity").Object(), first_.Object()));
+
+  const Late sheets = Document()(L"WorkSurfaces");
+  ASSERT_EQ(sheets(L"Count").Integer(), 2);
+  const Late sheet = sheets(L"Item", LONG{1});
+  EXPECT_TRUE(IsSameObject(sheet(L"ReferenceComponent").Object(), component.Object()));
+  EXPECT_TRUE(sheet(L"LinkedToSource").Flag());
+  EXPECT_TRUE(IsSameObject(feature(L"SurfaceBodies")(L"Item", LONG{1}).Object(),
+                           sheet(L"SurfaceBody").Object()));
+  EXPECT_EQ(feature(L"Faces")(L"Count").Integer(), 6);
+  const Late faces = sheet(L"SurfaceBody")(L"Faces");
+  EXPECT_EQ(faces(L"Count").Integer(), 6);
+  // The block mirrored about XY: 2 by 3 by 4 below it.
+  EXPECT_NEAR(sheet(L"SurfaceBody")(L"RangeBox")(L"MinPoint")(L"Z").Number(), -4, 1e-12);
+  EXPECT_NEAR(sheet(L"SurfaceBody")(L"RangeBox")(L"MaxPoint")(L"Y").Number(), 3, 1e-12);
+
+  // A face of a sheet names the feature's component and the source's body.
+  RDxBody* body = nullptr;
+  for (RDxBody* candidate : part_.Fragment().GetNodes().Items<RDxBody>()) {
+    if (!body && !candidate->IsSolid())
+      body = candidate;
+  }
+  ASSERT_NE(body, nullptr);
+  const MIxFACE face = PartsOf<MIxFACE>(body)[0];
+  const CComPtr<_IKxCalvoraPvtFactory> factory = part_.Factory();
+  CComPtr<IDispatch> owner;
+  ASSERT_OK(factory->GetReferenceComponentOfFace(&face, &owner));
+  EXPECT_TRUE(IsSameObject(owner, component.Object()));
+  FBxPathedObject pathed;
+  ASSERT_OK(factory->GetReferenceFeatureSourceOfFace(&face, &pathed));
+
+  // Back to solids, the sheets go and solid features come.
+  const Late solid = component(L"Definition");
+  ASSERT_OK(solid.Put(L"DeriveStyle", LONG{kDeriveAsMultipleBodies}));
+  ASSERT_OK(component.Put(L"Definition", solid));
+  EXPECT_EQ(sheets(L"Count").Integer(), 0);
+  EXPECT_EQ(CountOf(component(L"SolidReferenceFeatures")), 2);
+  EXPECT_EQ(component(L"SurfaceReferenceFeatures").Object(), nullptr);
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(sheets(L"Count").Integer(), 2);
+  EXPECT_EQ(CountOf(component(L"SurfaceReferenceFeatures")), 2);
+}
+
+// Under a scale, which moves no faces here, a sheet tells no shape.
+TEST_F(DerivedPartFeaturesTest, AScaledSheetTellsNoShape) {
+  const Late definition = Components()(L"CreateDefinition", L"source");
+  ASSERT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsWorkSurface}));
+  const Late component = Components()(L"Add", definition);
+  const Late sheets = Document()(L"WorkSurfaces");
+  ASSERT_EQ(sheets(L"Count").Integer(), 2);
+  EXPECT_NEAR(sheets(L"Item", LONG{2})(L"SurfaceBody")(L"RangeBox")(L"MaxPoint")(L"X").Number(), 1,
+              1e-12);
+  const Late scaled = component(L"Definition");
+  ASSERT_OK(scaled.Put(L"ScaleFactor", 2.0));
+  ASSERT_OK(component.Put(L"Definition", scaled));
+  EXPECT_EQ(sheets(L"Count").Integer(), 2);
+  EXPECT_EQ(sheets(L"Item", LONG{1})(L"SurfaceBodies")(L"Count").Integer(), 0);
+}
+
+}  // namespace

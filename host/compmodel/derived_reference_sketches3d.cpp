@@ -521,8 +521,9 @@ HRESULT KxFollowReferenceSketch3d(RDxDerivedPart& derived, const RDxSketch3d& so
   }
   KxSketch3dCopier copier(derived, copy, motion);
   const std::vector<RDxGeometry3*> originals = copier.BroughtOf(source);
+  // A copy whose source the source sketch no longer has makes the pieces differ.
   const bool samePieces =
-      copies.size() == originals.size() &&
+      copies.size() == originals.size() && copies.size() == copy.GetGeometries().size() &&
       std::ranges::all_of(originals,
                           [&](const RDxGeometry3* one) { return copies.contains(one); }) &&
       std::ranges::all_of(originals, [&](const RDxGeometry3* one) {

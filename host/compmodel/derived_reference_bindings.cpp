@@ -99,9 +99,22 @@ bool SameEntity(const FBxPathedObject& one, const FBxPathedObject& other) {
   return one.IsNull() == other.IsNull() && one.StoredObject() == other.StoredObject();
 }
 
+// A half's value comes as a driven parameter of the part that holds what the source's holds, so
+// that clients read it and cannot set it.
+HRESULT CopyValue(RDxFragment& fragment, const RDxReal* source, RDxReal*& copy) {
+  copy = nullptr;
+  if (!source)
+    return S_OK;
+  copy = fragment.CreateHelper<RDxReal>(source->GetValue(), source->GetUnitType());
+  return copy->Publish(RDxParameterRole::kReference);
+}
+
 // Gives a copy of a half what its source has now, as the copy sees it, where that differs.
-void FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy,
-                const Counterparts& counterparts, const ZmGeMatrix3d& motion) {
+HRESULT FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy,
+                   const Counterparts& counterparts, const ZmGeMatrix3d& motion) {
+  RDxReal* value = copy.GetValue();
+  if (value && source.GetValue() && value->GetNominalValue() != source.GetValue()->GetValue())
+    KX_TRY(value->SetValue(source.GetValue()->GetValue()));
   if (copy.GetName() != source.GetName())
     copy.SetName(source.GetName());
   const FBxPathedObject entity = counterparts.EntityOf(source);
@@ -123,11 +136,15 @@ void FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefini
   std::vector<UTxGUID> members = counterparts.MembersOf(source);
   if (copy.GetMembers() != members)
     copy.SetMembers(std::move(members));
+  return S_OK;
 }
 
-RDxCompInterfaceDefinition* CreateHalf(RDxDerivedPart& derived, RDxCompInterfaceDefinition& source,
-                                       const Counterparts& counterparts,
-                                       const ZmGeMatrix3d& motion) {
+HRESULT CreateHalf(RDxDerivedPart& derived, RDxCompInterfaceDefinition& source,
+                   const Counterparts& counterparts, const ZmGeMatrix3d& motion,
+                   RDxCompInterfaceDefinition*& copy) {
+  RDxFragment& fragment = *derived.GetFragment();
+  RDxReal* value = nullptr;
+  KX_TRY(CopyValue(fragment, source.GetValue(), value));
   KxqBindDefinitionRecord record;
   record.kind = source.GetKind();
   record.entity = counterparts.EntityOf(source);
@@ -138,14 +155,14 @@ RDxCompInterfaceDefinition* CreateHalf(RDxDerivedPart& derived, RDxCompInterface
   record.members = counterparts.MembersOf(source);
   UTxGUID id;
   id.Randomize();
-  auto* copy = derived.GetFragment()->Create<RDxCompInterfaceDefinition>(id, record, nullptr);
+  copy = fragment.Create<RDxCompInterfaceDefinition>(id, record, value);
   copy->SetName(source.GetName());
   copy->SetInteger(source.GetInteger());
   copy->SetStateFlag(source.GetStateFlag());
   copy->SetDerived(true);
   copy->AddDependency(&derived);
   derived.SetSourceOf(*copy, source);
-  return copy;
+  return S_OK;
 }
 
 // Takes the halves that go out of the composites of the part that name them, as deleting a half
@@ -223,10 +240,11 @@ HRESULT RDxKxUtil::BringReferenceBindings(RDxDerivedPart& derived, const RDxPart
   for (RDxCompInterfaceDefinition* half : IncludedOf<RDxCompInterfaceDefinition>(
            source, tree, KxDerivedFolder::kInterfaces, KxDerivedKind::kInterfaceDefinition)) {
     auto* copy = static_cast<RDxCompInterfaceDefinition*>(take(*half));
-    if (copy)
-      FollowHalf(*half, *copy, counterparts, motion);
-    else
-      copy = CreateHalf(derived, *half, counterparts, motion);
+    if (copy) {
+      KX_TRY(FollowHalf(*half, *copy, counterparts, motion));
+    } else {
+      KX_TRY(CreateHalf(derived, *half, counterparts, motion, copy));
+    }
     counterparts.halves.emplace_back(half->GetInterfaceId(), copy->GetInterfaceId());
   }
 

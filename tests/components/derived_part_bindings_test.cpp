@@ -28,6 +28,10 @@ class DerivedBindingsTest : public DerivedPartTest {
   Late Systems() const { return Document()(L"UserCoordinateSystems"); }
   LONG HalfCount() const { return Halves()(L"Count").Integer(); }
   LONG SystemCount() const { return Systems()(L"Count").Integer(); }
+  // The driven parameters of the part, which hold the values of the halves.
+  LONG ValueCount() const {
+    return Document()(L"Parameters")(L"ReferenceParameters")(L"Count").Integer();
+  }
   ZmGePoint3d BiasOf(const Late& half) const {
     return NodeOf<RDxCompInterfaceDefinition>(half.Object())->GetBiasPoint();
   }
@@ -111,7 +115,12 @@ TEST_F(DerivedBindingsTest, HalvesAndSystemsComeMovedNameTheirSourcesAndRefuseEd
   EXPECT_HR(half.Put(L"StateFlag", true), E_FAIL);
   EXPECT_HR(half.Put(L"StringList", TextArray({L"one"})), E_FAIL);
   EXPECT_HR(half(L"Delete").Result(), E_FAIL);
-  EXPECT_HR(half(L"Offset").Result(), E_FAIL);
+  // Its value is the source's, not scaled, and driven: the part reads it and cannot set it.
+  const Late offset = half(L"Offset");
+  EXPECT_DOUBLE_EQ(offset(L"Value").Number(), 0.5);
+  EXPECT_HR(offset.Put(L"Expression", L"2 cm"), E_UNEXPECTED);
+  EXPECT_HR(offset(L"Delete").Result(), E_FAIL);
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 0.5);
   EXPECT_EQ(half(L"Name").Text(), L"Stand");
   EXPECT_EQ(HalfCount(), 1);
   EXPECT_HR(system.Put(L"Transformation", Transient<IDispatch>(ZmGeMatrix3d())), E_FAIL);
@@ -125,6 +134,8 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   ASSERT_OK(mate_.Put(L"IntegerValue", LONG{7}));
   EXPECT_EQ(half(L"Name").Text(), L"Foot");
   EXPECT_EQ(half(L"IntegerValue").Integer(), 7);
+  ASSERT_OK(mate_(L"Offset").Put(L"Expression", L"3 cm"));
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 3);
   ASSERT_OK(lift_.Put(L"Expression", L"4 cm"));
   EXPECT_THAT(half(L"Entity")(L"Plane")(L"RootPoint").Object(), IsPoint(0, 0, -2));
   ASSERT_OK(
@@ -144,6 +155,7 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   ASSERT_OK(component_.Put(L"Definition", definition));
   EXPECT_EQ(HalfCount(), 0);
   EXPECT_EQ(SystemCount(), 0);
+  EXPECT_EQ(ValueCount(), 0);
   EXPECT_OK(component_(L"DerivedqBindDefinitions").Result());
   EXPECT_EQ(component_(L"DerivedqBindDefinitions").Object(), nullptr);
   EXPECT_HR(half(L"Name").Result(), E_FAIL);
@@ -151,6 +163,7 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   EXPECT_EQ(HalfCount(), 1);
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(half(L"Name").Text(), L"Foot");
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 3);
 
   // A half that the source adds comes with the next definition; one that it deletes goes.
   const Late other = Source()(L"qBindDefinitions")(L"AddFlushDefinition", seat_, 0.0,
@@ -165,10 +178,12 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   ASSERT_OK(component_(L"Delete").Result());
   EXPECT_EQ(HalfCount(), 0);
   EXPECT_EQ(SystemCount(), 0);
+  EXPECT_EQ(ValueCount(), 0);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(HalfCount(), 1);
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(Brought()(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_DOUBLE_EQ(Brought()(L"Offset")(L"Value").Number(), 3);
 }
 
 TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {

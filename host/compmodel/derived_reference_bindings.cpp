@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "asmmodel/constraints.h"
 #include "asmmodel/qbind/qbind.h"
 #include "compmodel/derived_components.h"
 #include "dsgmodel/part.h"
@@ -109,12 +110,42 @@ HRESULT CopyValue(RDxFragment& fragment, const RDxReal* source, RDxReal*& copy) 
   return copy->Publish(RDxParameterRole::kReference);
 }
 
+HRESULT FollowValue(const RDxReal* source, RDxReal* copy) {
+  if (!source || !copy || copy->GetNominalValue() == source->GetValue())
+    return S_OK;
+  return copy->SetValue(source->GetValue());
+}
+
+// Gives a copy of a half the limits that its source has now, each a driven parameter.
+HRESULT FollowLimits(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy) {
+  if (copy.GetSwitches() != source.GetSwitches())
+    copy.SetSwitches(source.GetSwitches());
+  const RDxAssyConstraintLimits* limits = source.GetLimits();
+  RDxAssyConstraintLimits* copied = copy.GetLimits();
+  if (!limits) {
+    // What no longer holds them goes at the update.
+    if (copied)
+      copy.SetLimits(nullptr);
+    return S_OK;
+  }
+  if (copied) {
+    KX_TRY(FollowValue(limits->GetLower(), copied->GetLower()));
+    return FollowValue(limits->GetUpper(), copied->GetUpper());
+  }
+  RDxFragment& fragment = *copy.GetFragment();
+  RDxReal* lower = nullptr;
+  RDxReal* upper = nullptr;
+  KX_TRY(CopyValue(fragment, limits->GetLower(), lower));
+  KX_TRY(CopyValue(fragment, limits->GetUpper(), upper));
+  copy.SetLimits(fragment.CreateHelper<RDxAssyConstraintLimits>(lower, upper));
+  return S_OK;
+}
+
 // Gives a copy of a half what its source has now, as the copy sees it, where that differs.
 HRESULT FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy,
                    const Counterparts& counterparts, const ZmGeMatrix3d& motion) {
-  RDxReal* value = copy.GetValue();
-  if (value && source.GetValue() && value->GetNominalValue() != source.GetValue()->GetValue())
-    KX_TRY(value->SetValue(source.GetValue()->GetValue()));
+  KX_TRY(FollowValue(source.GetValue(), copy.GetValue()));
+  KX_TRY(FollowLimits(source, copy));
   if (copy.GetName() != source.GetName())
     copy.SetName(source.GetName());
   const FBxPathedObject entity = counterparts.EntityOf(source);
@@ -159,6 +190,7 @@ HRESULT CreateHalf(RDxDerivedPart& derived, RDxCompInterfaceDefinition& source,
   copy->SetName(source.GetName());
   copy->SetInteger(source.GetInteger());
   copy->SetStateFlag(source.GetStateFlag());
+  KX_TRY(FollowLimits(source, *copy));
   copy->SetDerived(true);
   copy->AddDependency(&derived);
   derived.SetSourceOf(*copy, source);

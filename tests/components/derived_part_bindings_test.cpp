@@ -136,6 +136,17 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   EXPECT_EQ(half(L"IntegerValue").Integer(), 7);
   ASSERT_OK(mate_(L"Offset").Put(L"Expression", L"3 cm"));
   EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 3);
+  // And its limits, which it takes no edit of.
+  ASSERT_OK(mate_(L"Limits").Put(L"MaximumEnabled", true));
+  const Late limits = half(L"Limits");
+  EXPECT_TRUE(limits(L"MaximumEnabled").Flag());
+  EXPECT_FALSE(limits(L"MinimumEnabled").Flag());
+  EXPECT_DOUBLE_EQ(limits(L"Maximum")(L"Value").Number(), 3);
+  EXPECT_HR(limits.Put(L"MaximumEnabled", false), E_FAIL);
+  EXPECT_HR(limits(L"Maximum").Put(L"Expression", L"1 cm"), E_UNEXPECTED);
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_FALSE(limits(L"MaximumEnabled").Flag());
+  EXPECT_EQ(limits(L"Maximum").Object(), nullptr);
   ASSERT_OK(lift_.Put(L"Expression", L"4 cm"));
   EXPECT_THAT(half(L"Entity")(L"Plane")(L"RootPoint").Object(), IsPoint(0, 0, -2));
   ASSERT_OK(

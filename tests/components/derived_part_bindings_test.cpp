@@ -1,7 +1,9 @@
 #include "asmmodel/qbind/qbind.h"
 #include "components/derived_part_test.h"
+#include "dsgmodel/part.h"
 #include "idl/assembly/qbind.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/text_array.h"
 #include "support/transients.h"
 
@@ -195,6 +197,21 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(Brought()(L"ReferenceComponent").Object(), component_.Object());
   EXPECT_DOUBLE_EQ(Brought()(L"Offset")(L"Value").Number(), 3);
+}
+
+// The part has the source's bodies but none of their faces or edges, so a half on one stands on
+// nothing in the part; it still joins as its source does.
+TEST_F(DerivedBindingsTest, AHalfOnTheSourcesBodyHasNoEntityButKeepsItsKind) {
+  const RDxBody* body = KxMetaCast<RDxPart>(&source_.Root())->GetSolidBodies().front();
+  const CComPtr<IDispatch> edge = ObjectOf<IDispatch>(source_, PartsOf<MIxEDGE>(body)[0]);
+  ASSERT_OK(Source()(L"qBindDefinitions")(L"AddMateDefinition", CComVariant(edge), 0.0,
+                                          LONG{0x6102}, Point3(0, 0, 0), L"Rim", CComVariant())
+                .Result());
+  ASSERT_OK(component_.Put(L"Definition", component_(L"Definition")));
+  const Late rim = component_(L"DerivedqBindDefinitions")(L"Item", LONG{2});
+  EXPECT_EQ(rim(L"Name").Text(), L"Rim");
+  EXPECT_HR(rim(L"Entity").Result(), E_FAIL);
+  EXPECT_EQ(rim(L"GeometryType").Integer(), 0x6102);
 }
 
 TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {

@@ -214,6 +214,25 @@ TEST_F(DerivedBindingsTest, AHalfOnTheSourcesBodyHasNoEntityButKeepsItsKind) {
   EXPECT_EQ(rim(L"GeometryType").Integer(), 0x6102);
 }
 
+// A matrix that turns x onto y and stretches y by 2 and z by 3, from (10, 0, 0): the bias point
+// (2, 4, 6) lands at (6, 4, 18); the system at (1, 2, 3) at (8, 2, 9), its axes turned, its YZ
+// plane facing y.
+TEST_F(DerivedBindingsTest, UnderAMatrixTheyLandWhereItTakesThem) {
+  const Late transform = Components()(L"CreateTransformDef", L"source");
+  ASSERT_OK(transform(L"SetTransformMatrix",
+                      Transient<Matrix>(ZmGeMatrix3d({10, 0, 0}, {0, 2, 0}, {-1, 0, 0}, {0, 0, 3})),
+                      false)
+                .Result());
+  const Late other = Components()(L"Add", transform);
+  ASSERT_OK(other.Result());
+  EXPECT_THAT(BiasOf(other(L"DerivedqBindDefinitions")(L"Item", LONG{1})), IsPoint(6, 4, 18));
+  const Late system = Systems()(L"Item", LONG{2});
+  EXPECT_THAT(system(L"Transformation")(L"Translation").Object(), IsPoint(8, 2, 9));
+  EXPECT_THAT(system(L"XAxis")(L"Line")(L"Direction").Object(), IsPoint(0, 1, 0));
+  EXPECT_THAT(system(L"YAxis")(L"Line")(L"Direction").Object(), IsPoint(-1, 0, 0));
+  EXPECT_THAT(system(L"YZPlane")(L"Plane")(L"Normal").Object(), IsPoint(0, 1, 0));
+}
+
 TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);

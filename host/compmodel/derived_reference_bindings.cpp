@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apikit/early_return.h"
+#include "asmmodel/constraints.h"
 #include "asmmodel/qbind/qbind.h"
 #include "compmodel/derived_components.h"
 #include "dsgmodel/part.h"
@@ -99,9 +100,52 @@ bool SameEntity(const FBxPathedObject& one, const FBxPathedObject& other) {
   return one.IsNull() == other.IsNull() && one.StoredObject() == other.StoredObject();
 }
 
+// A half's value comes as a driven parameter of the part that holds what the source's holds, so
+// that clients read it and cannot set it.
+HRESULT CopyValue(RDxFragment& fragment, const RDxReal* source, RDxReal*& copy) {
+  copy = nullptr;
+  if (!source)
+    return S_OK;
+  copy = fragment.CreateHelper<RDxReal>(source->GetValue(), source->GetUnitType());
+  return copy->Publish(RDxParameterRole::kReference);
+}
+
+HRESULT FollowValue(const RDxReal* source, RDxReal* copy) {
+  if (!source || !copy || copy->GetNominalValue() == source->GetValue())
+    return S_OK;
+  return copy->SetValue(source->GetValue());
+}
+
+// Gives a copy of a half the limits that its source has now, each a driven parameter.
+HRESULT FollowLimits(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy) {
+  if (copy.GetSwitches() != source.GetSwitches())
+    copy.SetSwitches(source.GetSwitches());
+  const RDxAssyConstraintLimits* limits = source.GetLimits();
+  RDxAssyConstraintLimits* copied = copy.GetLimits();
+  if (!limits) {
+    // What no longer holds them goes at the update.
+    if (copied)
+      copy.SetLimits(nullptr);
+    return S_OK;
+  }
+  if (copied) {
+    KX_TRY(FollowValue(limits->GetLower(), copied->GetLower()));
+    return FollowValue(limits->GetUpper(), copied->GetUpper());
+  }
+  RDxFragment& fragment = *copy.GetFragment();
+  RDxReal* lower = nullptr;
+  RDxReal* upper = nullptr;
+  KX_TRY(CopyValue(fragment, limits->GetLower(), lower));
+  KX_TRY(CopyValue(fragment, limits->GetUpper(), upper));
+  copy.SetLimits(fragment.CreateHelper<RDxAssyConstraintLimits>(lower, upper));
+  return S_OK;
+}
+
 // Gives a copy of a half what its source has now, as the copy sees it, where that differs.
-void FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy,
-                const Counterparts& counterparts, const ZmGeMatrix3d& motion) {
+HRESULT FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefinition& copy,
+                   const Counterparts& counterparts, const ZmGeMatrix3d& motion) {
+  KX_TRY(FollowValue(source.GetValue(), copy.GetValue()));
+  KX_TRY(FollowLimits(source, copy));
   if (copy.GetName() != source.GetName())
     copy.SetName(source.GetName());
   const FBxPathedObject entity = counterparts.EntityOf(source);
@@ -123,11 +167,15 @@ void FollowHalf(const RDxCompInterfaceDefinition& source, RDxCompInterfaceDefini
   std::vector<UTxGUID> members = counterparts.MembersOf(source);
   if (copy.GetMembers() != members)
     copy.SetMembers(std::move(members));
+  return S_OK;
 }
 
-RDxCompInterfaceDefinition* CreateHalf(RDxDerivedPart& derived, RDxCompInterfaceDefinition& source,
-                                       const Counterparts& counterparts,
-                                       const ZmGeMatrix3d& motion) {
+HRESULT CreateHalf(RDxDerivedPart& derived, RDxCompInterfaceDefinition& source,
+                   const Counterparts& counterparts, const ZmGeMatrix3d& motion,
+                   RDxCompInterfaceDefinition*& copy) {
+  RDxFragment& fragment = *derived.GetFragment();
+  RDxReal* value = nullptr;
+  KX_TRY(CopyValue(fragment, source.GetValue(), value));
   KxqBindDefinitionRecord record;
   record.kind = source.GetKind();
   record.entity = counterparts.EntityOf(source);
@@ -138,14 +186,15 @@ RDxCompInterfaceDefinition* CreateHalf(RDxDerivedPart& derived, RDxCompInterface
   record.members = counterparts.MembersOf(source);
   UTxGUID id;
   id.Randomize();
-  auto* copy = derived.GetFragment()->Create<RDxCompInterfaceDefinition>(id, record, nullptr);
+  copy = fragment.Create<RDxCompInterfaceDefinition>(id, record, value);
   copy->SetName(source.GetName());
   copy->SetInteger(source.GetInteger());
   copy->SetStateFlag(source.GetStateFlag());
+  KX_TRY(FollowLimits(source, *copy));
   copy->SetDerived(true);
   copy->AddDependency(&derived);
   derived.SetSourceOf(*copy, source);
-  return copy;
+  return S_OK;
 }
 
 // Takes the halves that go out of the composites of the part that name them, as deleting a half
@@ -223,10 +272,11 @@ HRESULT RDxKxUtil::BringReferenceBindings(RDxDerivedPart& derived, const RDxPart
   for (RDxCompInterfaceDefinition* half : IncludedOf<RDxCompInterfaceDefinition>(
            source, tree, KxDerivedFolder::kInterfaces, KxDerivedKind::kInterfaceDefinition)) {
     auto* copy = static_cast<RDxCompInterfaceDefinition*>(take(*half));
-    if (copy)
-      FollowHalf(*half, *copy, counterparts, motion);
-    else
-      copy = CreateHalf(derived, *half, counterparts, motion);
+    if (copy) {
+      KX_TRY(FollowHalf(*half, *copy, counterparts, motion));
+    } else {
+      KX_TRY(CreateHalf(derived, *half, counterparts, motion, copy));
+    }
     counterparts.halves.emplace_back(half->GetInterfaceId(), copy->GetInterfaceId());
   }
 

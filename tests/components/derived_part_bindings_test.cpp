@@ -1,7 +1,9 @@
 #include "asmmodel/qbind/qbind.h"
 #include "components/derived_part_test.h"
+#include "dsgmodel/part.h"
 #include "idl/assembly/qbind.h"
 #include "support/points.h"
+#include "support/solids.h"
 #include "support/text_array.h"
 #include "support/transients.h"
 
@@ -28,6 +30,10 @@ class DerivedBindingsTest : public DerivedPartTest {
   Late Systems() const { return Document()(L"UserCoordinateSystems"); }
   LONG HalfCount() const { return Halves()(L"Count").Integer(); }
   LONG SystemCount() const { return Systems()(L"Count").Integer(); }
+  // The driven parameters of the part, which hold the values of the halves.
+  LONG ValueCount() const {
+    return Document()(L"Parameters")(L"ReferenceParameters")(L"Count").Integer();
+  }
   ZmGePoint3d BiasOf(const Late& half) const {
     return NodeOf<RDxCompInterfaceDefinition>(half.Object())->GetBiasPoint();
   }
@@ -111,7 +117,12 @@ TEST_F(DerivedBindingsTest, HalvesAndSystemsComeMovedNameTheirSourcesAndRefuseEd
   EXPECT_HR(half.Put(L"StateFlag", true), E_FAIL);
   EXPECT_HR(half.Put(L"StringList", TextArray({L"one"})), E_FAIL);
   EXPECT_HR(half(L"Delete").Result(), E_FAIL);
-  EXPECT_HR(half(L"Offset").Result(), E_FAIL);
+  // Its value is the source's, not scaled, and driven: the part reads it and cannot set it.
+  const Late offset = half(L"Offset");
+  EXPECT_DOUBLE_EQ(offset(L"Value").Number(), 0.5);
+  EXPECT_HR(offset.Put(L"Expression", L"2 cm"), E_UNEXPECTED);
+  EXPECT_HR(offset(L"Delete").Result(), E_FAIL);
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 0.5);
   EXPECT_EQ(half(L"Name").Text(), L"Stand");
   EXPECT_EQ(HalfCount(), 1);
   EXPECT_HR(system.Put(L"Transformation", Transient<IDispatch>(ZmGeMatrix3d())), E_FAIL);
@@ -125,6 +136,19 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   ASSERT_OK(mate_.Put(L"IntegerValue", LONG{7}));
   EXPECT_EQ(half(L"Name").Text(), L"Foot");
   EXPECT_EQ(half(L"IntegerValue").Integer(), 7);
+  ASSERT_OK(mate_(L"Offset").Put(L"Expression", L"3 cm"));
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 3);
+  // And its limits, which it takes no edit of.
+  ASSERT_OK(mate_(L"Limits").Put(L"MaximumEnabled", true));
+  const Late limits = half(L"Limits");
+  EXPECT_TRUE(limits(L"MaximumEnabled").Flag());
+  EXPECT_FALSE(limits(L"MinimumEnabled").Flag());
+  EXPECT_DOUBLE_EQ(limits(L"Maximum")(L"Value").Number(), 3);
+  EXPECT_HR(limits.Put(L"MaximumEnabled", false), E_FAIL);
+  EXPECT_HR(limits(L"Maximum").Put(L"Expression", L"1 cm"), E_UNEXPECTED);
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_FALSE(limits(L"MaximumEnabled").Flag());
+  EXPECT_EQ(limits(L"Maximum").Object(), nullptr);
   ASSERT_OK(lift_.Put(L"Expression", L"4 cm"));
   EXPECT_THAT(half(L"Entity")(L"Plane")(L"RootPoint").Object(), IsPoint(0, 0, -2));
   ASSERT_OK(
@@ -144,6 +168,7 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   ASSERT_OK(component_.Put(L"Definition", definition));
   EXPECT_EQ(HalfCount(), 0);
   EXPECT_EQ(SystemCount(), 0);
+  EXPECT_EQ(ValueCount(), 0);
   EXPECT_OK(component_(L"DerivedqBindDefinitions").Result());
   EXPECT_EQ(component_(L"DerivedqBindDefinitions").Object(), nullptr);
   EXPECT_HR(half(L"Name").Result(), E_FAIL);
@@ -151,6 +176,7 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   EXPECT_EQ(HalfCount(), 1);
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(half(L"Name").Text(), L"Foot");
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 3);
 
   // A half that the source adds comes with the next definition; one that it deletes goes.
   const Late other = Source()(L"qBindDefinitions")(L"AddFlushDefinition", seat_, 0.0,
@@ -165,10 +191,46 @@ TEST_F(DerivedBindingsTest, TheyFollowTheSourceAndGoWithTheDefinitionAndTheCompo
   ASSERT_OK(component_(L"Delete").Result());
   EXPECT_EQ(HalfCount(), 0);
   EXPECT_EQ(SystemCount(), 0);
+  EXPECT_EQ(ValueCount(), 0);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(HalfCount(), 1);
   EXPECT_EQ(SystemCount(), 1);
   EXPECT_EQ(Brought()(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_DOUBLE_EQ(Brought()(L"Offset")(L"Value").Number(), 3);
+}
+
+// The part has the source's bodies but none of their faces or edges, so a half on one stands on
+// nothing in the part; it still joins as its source does.
+TEST_F(DerivedBindingsTest, AHalfOnTheSourcesBodyHasNoEntityButKeepsItsKind) {
+  const RDxBody* body = KxMetaCast<RDxPart>(&source_.Root())->GetSolidBodies().front();
+  const CComPtr<IDispatch> edge = ObjectOf<IDispatch>(source_, PartsOf<MIxEDGE>(body)[0]);
+  ASSERT_OK(Source()(L"qBindDefinitions")(L"AddMateDefinition", CComVariant(edge), 0.0,
+                                          LONG{0x6102}, Point3(0, 0, 0), L"Rim", CComVariant())
+                .Result());
+  ASSERT_OK(component_.Put(L"Definition", component_(L"Definition")));
+  const Late rim = component_(L"DerivedqBindDefinitions")(L"Item", LONG{2});
+  EXPECT_EQ(rim(L"Name").Text(), L"Rim");
+  EXPECT_HR(rim(L"Entity").Result(), E_FAIL);
+  EXPECT_EQ(rim(L"GeometryType").Integer(), 0x6102);
+}
+
+// A matrix that turns x onto y and stretches y by 2 and z by 3, from (10, 0, 0): the bias point
+// (2, 4, 6) lands at (6, 4, 18); the system at (1, 2, 3) at (8, 2, 9), its axes turned, its YZ
+// plane facing y.
+TEST_F(DerivedBindingsTest, UnderAMatrixTheyLandWhereItTakesThem) {
+  const Late transform = Components()(L"CreateTransformDef", L"source");
+  ASSERT_OK(transform(L"SetTransformMatrix",
+                      Transient<Matrix>(ZmGeMatrix3d({10, 0, 0}, {0, 2, 0}, {-1, 0, 0}, {0, 0, 3})),
+                      false)
+                .Result());
+  const Late other = Components()(L"Add", transform);
+  ASSERT_OK(other.Result());
+  EXPECT_THAT(BiasOf(other(L"DerivedqBindDefinitions")(L"Item", LONG{1})), IsPoint(6, 4, 18));
+  const Late system = Systems()(L"Item", LONG{2});
+  EXPECT_THAT(system(L"Transformation")(L"Translation").Object(), IsPoint(8, 2, 9));
+  EXPECT_THAT(system(L"XAxis")(L"Line")(L"Direction").Object(), IsPoint(0, 1, 0));
+  EXPECT_THAT(system(L"YAxis")(L"Line")(L"Direction").Object(), IsPoint(-1, 0, 0));
+  EXPECT_THAT(system(L"YZPlane")(L"Plane")(L"Normal").Object(), IsPoint(0, 1, 0));
 }
 
 TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {

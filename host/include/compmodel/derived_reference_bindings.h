@@ -21,7 +21,8 @@ KX_HOST_API void AddBindingLeaves(const RDxFragment& source, KxDerivedPartTree& 
 KX_HOST_API bool IsBroughtBinding(const RDxNode& node);
 // Makes, moves or deletes those copies so that they are what the derived part's tree includes,
 // moved by `motion`; a half whose entity is a work feature that the derived part brought stands on
-// its copy, and on none otherwise. Changes only what differs. Needs an open transaction.
+// its copy, and on none otherwise; its value and limits are reference parameters of the part that
+// hold the source's. Changes only what differs. Needs an open transaction.
 KX_HOST_API HRESULT BringReferenceBindings(RDxDerivedPart& derived, const RDxPart& source,
                                            const ZmGeMatrix3d& motion);
 

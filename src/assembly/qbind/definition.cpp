@@ -212,16 +212,24 @@ HRESULT CKxqBindDefinitionBase::get_GeometryType(LONG* type) {
   KX_CLEAR_OUT(type);
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
-  KX_REQUIRE(!definition->GetEntity().IsNull(), E_FAIL);
+  // A brought half whose entity the part could not bring joins as the half it came from.
+  const RDxCompInterfaceDefinition* holder = definition;
+  if (definition->GetEntity().IsNull() && definition->IsDerived()) {
+    const RDxDerivedPart* derived = RDxKxUtil::GetBringingDerivedPart(*definition);
+    holder = derived ? KxMetaCast<RDxCompInterfaceDefinition>(derived->GetSourceOf(*definition))
+                     : nullptr;
+  }
+  KX_REQUIRE(holder && !holder->IsDeleted() && !holder->GetEntity().IsNull(), E_FAIL);
+  const FBxPathedObject& entity = holder->GetEntity();
   KxConstraintEntityKind kind = KxConstraintEntityKind::kPlaneOrOther;
-  if (const MIxFBxObject* picked = definition->GetEntity().Object()->MIxObj()) {
+  if (const MIxFBxObject* picked = entity.Object()->MIxObj()) {
     if (picked->Entity().Kind() == MIxKind::kEdge)
       kind = KxConstraintEntityKind::kLine;
     else if (picked->Entity().Kind() == MIxKind::kVertex)
       kind = KxConstraintEntityKind::kPoint;
-  } else if (KxIsA<RDxLine3>(definition->GetEntity().StoredObject())) {
+  } else if (KxIsA<RDxLine3>(entity.StoredObject())) {
     kind = KxConstraintEntityKind::kLine;
-  } else if (KxIsA<RDxPoint3>(definition->GetEntity().StoredObject())) {
+  } else if (KxIsA<RDxPoint3>(entity.StoredObject())) {
     kind = KxConstraintEntityKind::kPoint;
   }
   return KxGetValue(static_cast<LONG>(kind), type);

@@ -76,7 +76,7 @@ class KX_HOST_API RDxCompInterfaceDefinition : public RDxNode {
   void SetLimits(RDxAssyConstraintLimits* limits) { limits_.Set(limits); }
 
   // Whether a derived part brought it from its source, which it follows: it refuses edits of its
-  // own, and has no value of its own.
+  // own, and its value is a driven parameter that holds the source's.
   bool IsDerived() const { return *derived_; }
   void SetDerived(bool derived) { derived_.Set(derived); }
   // For what brings it, to follow its source.

@@ -211,7 +211,7 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
   // An undo or redo goes with the call that made it, last first, once the call's edits have.
   const std::vector<CallReplay> replays = std::exchange(replayedInCall, {});
   for (auto replay = replays.rbegin(); FAILED(result) && replay != replays.rend(); ++replay) {
-    replay->database->TakeBack(replay->event, replay->transactionId);
+    RunCatching([&] { replay->database->TakeBack(replay->event, replay->transactionId); });
   }
   return result;
 }

@@ -2,6 +2,7 @@
 // sketches and block definitions, moved by its tree's motion, which follow their sources.
 
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -293,60 +294,6 @@ std::vector<std::pair<RDxNode*, const KxDerivedNode*>> IncludedSources(
   return included;
 }
 
-// Has what live derived parts brought follow their sources: after every change of a document,
-// undo and redo included, each derived part that brought something from it brings it again, in a
-// transaction of its own part, which changes only what differs.
-class KxReferenceFollower final : public RSeTxnObserver {
- public:
-  static KxReferenceFollower& Get() {
-    static KxReferenceFollower follower;
-    return follower;
-  }
-
-  void Follow(RDxDerivedPart& derived) {
-    const bool known = std::ranges::any_of(
-        followers_, [&](const Follower& one) { return one.derived.get() == &derived; });
-    if (!known)
-      followers_.push_back({&derived, derived.Database()->DatabaseID()});
-  }
-
- private:
-  struct Follower {
-    RSeRef<RDxDerivedPart> derived;
-    RSeObjID database = 0;  // Its part's, which forgets it when closed.
-  };
-
-  void OnTransaction(RSeDatabase& database, RSeTxnEvent event) noexcept override {
-    try {
-      if (event == RSeTxnEvent::kClosed) {
-        std::erase_if(followers_,
-                      [&](const Follower& one) { return one.database == database.DatabaseID(); });
-        return;
-      }
-      // A follower's own transaction may add to the list.
-      const std::vector<Follower> followers = followers_;
-      for (const Follower& one : followers) {
-        RDxDerivedPart* derived = one.derived.get();
-        const RDxComponent* source = derived ? derived->GetCompDef() : nullptr;
-        if (source && source->Database() == &database && derived->IsLinkLive() &&
-            !derived->IsFrozen()) {
-          const HRESULT followed = derived->Transact(
-              L"Update Derived Part", [&] { return RDxKxUtil::BringReferenceObjects(*derived); });
-          // Memory that runs out fails the client's call; what cannot follow otherwise stays.
-          if (followed == E_OUTOFMEMORY)
-            RSeDatabase::FailCall(followed);
-        }
-      }
-    } catch (...) {
-      // What cannot follow has the client's call fail; outside a call it follows at the next
-      // change.
-      RSeDatabase::FailCall(E_OUTOFMEMORY);
-    }
-  }
-
-  std::vector<Follower> followers_;
-};
-
 }  // namespace
 
 RDxDerivedPartCopier* RDxKxUtil::GetWorkFeatureCopier(const RDxDerivedPart& derived) {
@@ -364,6 +311,7 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
   ZmGeMatrix3d motion;
   KX_TRY(tree.transform.GetMotion(motion));
   KX_REQUIRE(!motion.isSingular(), E_FAIL);
+  const std::uint64_t revision = derived.Database()->Revision();
   KX_TRY(BringReferenceFeatures(derived, *source, motion));
 
   // What it brought before of the sketches and work features, by their sources.
@@ -433,7 +381,7 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
     }
   }
   KX_TRY(RDxKxUtil::BringReferenceBindings(derived, *source, motion));
-  if (!derived.GetBrought().empty())
-    KxReferenceFollower::Get().Follow(derived);
-  return gone.empty() ? S_OK : RDxFragment::DeleteNodes(gone);
+  KX_TRY(gone.empty() ? S_OK : RDxFragment::DeleteNodes(gone));
+  RDxKxUtil::NoteBrought(derived, derived.Database()->Revision() != revision);
+  return S_OK;
 }

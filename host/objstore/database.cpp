@@ -22,6 +22,15 @@ int callDepth = 0;
 std::vector<RSeDatabase*> heldForCall;
 HRESULT callFailure = S_OK;
 
+// An undo or redo that a call made, with the transaction id from before it, for the call's failure
+// to take back.
+struct CallReplay {
+  RSeDatabase* database;
+  RSeTxnEvent event;
+  std::uint64_t transactionId;
+};
+std::vector<CallReplay> replayedInCall;
+
 RSeObjID NextIdBase() {
   static RSeObjID databases = 0;
   return ++databases << std::numeric_limits<std::uint32_t>::digits;
@@ -171,6 +180,7 @@ void RSeDatabase::Close() {
   if (std::exchange(heldForCall_, false)) {
     std::erase(heldForCall, this);
   }
+  std::erase_if(replayedInCall, [&](const CallReplay& replay) { return replay.database == this; });
   for (const auto& object : objects_) {
     object->SetPresent(false);
   }
@@ -197,6 +207,11 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
   callFailure = S_OK;
   for (RSeDatabase* database : std::exchange(heldForCall, {})) {
     result = RunCatching([&] { return database->EndCall(result); });
+  }
+  // An undo or redo goes with the call that made it, last first, once the call's edits have.
+  const std::vector<CallReplay> replays = std::exchange(replayedInCall, {});
+  for (auto replay = replays.rbegin(); FAILED(result) && replay != replays.rend(); ++replay) {
+    RunCatching([&] { replay->database->TakeBack(replay->event, replay->transactionId); });
   }
   return result;
 }
@@ -299,7 +314,6 @@ void RSeDatabase::EndTransaction(RSeTxnEvent event) {
   RSeTxnObserver::NotifyAll(*this, event);
 }
 
-// The changes of a step are always taken back last first, so replaying leaves them reversed.
 HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event) {
   if (InTransaction() || closed_) {
     return E_FAIL;
@@ -307,16 +321,42 @@ HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeT
   if (from.empty()) {
     return S_FALSE;
   }
+  // Taking the step back, should the call fail, needs no memory then.
+  KX_TRY(RunCatching([&] {
+    to.reserve(to.size() + 1);
+    replayedInCall.reserve(replayedInCall.size() + 1);
+  }));
+  if (callDepth > 0) {
+    replayedInCall.push_back({this, event, transactionId_});
+  }
+  MoveStep(from, to);
+  ++transactionId_;
+  Advance();
+  RSeTxnObserver::NotifyAll(*this, event);
+  return S_OK;
+}
+
+// The changes of a step are always taken back last first, so moving it leaves them reversed. The
+// list that it goes to has room for it.
+void RSeDatabase::MoveStep(std::vector<Step>& from, std::vector<Step>& to) {
   RSeChanges& changes = to.emplace_back(std::move(from.back())).changes;
   from.pop_back();
   std::ranges::reverse(changes);
   for (const auto& change : changes) {
     change->Toggle();
   }
-  ++transactionId_;
+}
+
+// As an aborted transaction, a replay taken back leaves the transaction id as it was before.
+void RSeDatabase::TakeBack(RSeTxnEvent replayed, std::uint64_t transactionId) {
+  if (replayed == RSeTxnEvent::kUndone) {
+    MoveStep(undone_, done_);
+  } else {
+    MoveStep(done_, undone_);
+  }
+  transactionId_ = transactionId;
   Advance();
-  RSeTxnObserver::NotifyAll(*this, event);
-  return S_OK;
+  RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kAborted);
 }
 
 void RSeDatabase::Advance() {

@@ -55,7 +55,8 @@ void RSeSequence::EraseAt(std::size_t index) {
   block.objects.erase(position);
   --size_;
   ShiftBlocksAfter(number, -1);
-  if (block.objects.empty()) {
+  // The last block stays, with its room, so that putting the object back needs no memory.
+  if (block.objects.empty() && blocks_.size() > 1) {
     blocks_.erase(blocks_.begin() + number);
   }
 }

@@ -99,6 +99,73 @@ TEST_F(DerivedReferenceTest, ReferenceObjectsFollowTheirSourcesWhileTheLinkIsLiv
   EXPECT_EQ(ReferenceSketch()(L"SourceSketch").Object(), nullptr);
 }
 
+// The part's undo of a follow leaves the copies behind their source, and says so, until the
+// source changes again, the part redoes the follow or applies a definition again.
+TEST_F(DerivedReferenceTest, CopiesThatUndoLeavesBehindTheirSourceAreOutOfDate) {
+  const auto health = [&] { return component_(L"HealthStatus").Integer(); };
+  const auto copied = [&] { return ReferencePoint()(L"Point").Object(); };
+  EXPECT_EQ(health(), kUpToDateHealth);
+  ASSERT_OK(point_(L"SetFixed", Point3(4, 4, 4)).Result());
+  EXPECT_THAT(copied(), IsPoint(2, 2, -2));
+  EXPECT_EQ(health(), kUpToDateHealth);
+  EXPECT_EQ(part_.Database().UndoName(), L"Update Derived Part");
+
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(copied(), IsPoint(1, 2, -3));
+  EXPECT_EQ(health(), kOutOfDateHealth);
+  ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_THAT(copied(), IsPoint(2, 2, -2));
+  EXPECT_EQ(health(), kUpToDateHealth);
+
+  // The source's undo back to what the copies are, and its redo to what the part's redo made.
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_THAT(copied(), IsPoint(1, 2, -3));
+  EXPECT_EQ(health(), kUpToDateHealth);
+  ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_THAT(copied(), IsPoint(2, 2, -2));
+  EXPECT_EQ(health(), kOutOfDateHealth);
+  ASSERT_OK(Source()(L"Redo").Result());
+  EXPECT_EQ(health(), kUpToDateHealth);
+
+  // A change of the source that moves none of its copies brings them all the same, and so does
+  // the definition applied again.
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Source()(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  EXPECT_THAT(copied(), IsPoint(2, 2, -2));
+  EXPECT_EQ(health(), kUpToDateHealth);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(health(), kOutOfDateHealth);
+  ASSERT_OK(component_.Put(L"Definition", component_(L"Definition")));
+  EXPECT_THAT(copied(), IsPoint(2, 2, -2));
+  EXPECT_EQ(health(), kUpToDateHealth);
+}
+
+// Undo of an edit of the part itself leaves the copies as the source is; a link that was
+// suppressed while the source changed is behind once undo makes it live again.
+TEST_F(DerivedReferenceTest, UndoOfThePartsOwnEditsKeepsTheCopiesUpToDate) {
+  const auto health = [&] { return component_(L"HealthStatus").Integer(); };
+  const Late definition = component_(L"Definition");
+  ASSERT_OK(definition.Put(L"ScaleFactor", 1.0));
+  ASSERT_OK(component_.Put(L"Definition", definition));
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(2, 4, -6));
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+  EXPECT_EQ(health(), kUpToDateHealth);
+
+  ASSERT_OK(component_.Put(L"SuppressLinkToFile", true));
+  ASSERT_OK(point_(L"SetFixed", Point3(4, 4, 4)).Result());
+  EXPECT_EQ(health(), kUpToDateHealth);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_FALSE(component_(L"SuppressLinkToFile").Flag());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+  EXPECT_EQ(health(), kOutOfDateHealth);
+  ASSERT_OK(Document()(L"Redo").Result());
+  ASSERT_OK(component_.Put(L"SuppressLinkToFile", false));
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(2, 2, -2));
+  EXPECT_EQ(health(), kUpToDateHealth);
+}
+
 TEST_F(DerivedReferenceTest, A3DSketchComesWithItsPointsAndLinesAndFollows) {
   const Late sketch = Source()(L"Sketches3D")(L"Add");
   const Late line = sketch(L"SketchLines3D")(L"AddByTwoPoints", Point3(2, 4, 6), Point3(4, 0, 2));

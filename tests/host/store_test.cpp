@@ -239,6 +239,53 @@ TEST_F(StoreTest, TheTransactionIdMovesWithCommittedStepsUndoAndRedoOnly) {
   EXPECT_FALSE(moved());
 }
 
+// What hears of an undo or redo within a client's call and cannot follow it in another database
+// fails the call: the step is taken back with the other's edits, and both are as they were.
+TEST_F(StoreTest, AnUndoOrRedoGoesWithTheCallThatFails) {
+  RSeDatabase other;
+  Ledger* copy = nullptr;
+  ASSERT_OK(other.Transact(L"Create", [&] { copy = other.Create<Ledger>(); }));
+  // Copies the ledger's number into the other database, and fails the call while `failing` is
+  // set, as memory that runs out would.
+  struct Follower : RSeTxdSubjNonTxdObserver {
+    Follower(Ledger& subject, Ledger& copy)
+        : RSeTxdSubjNonTxdObserver(subject), subject(subject), copy(copy) {}
+    void OnChanged() noexcept override {
+      if (*copy.number == *subject.number)
+        return;
+      EXPECT_OK(copy.Transact(L"Follow", [&] { copy.number.Set(*subject.number); }));
+      if (failing)
+        RSeDatabase::FailCall(E_OUTOFMEMORY);
+    }
+    Ledger& subject;
+    Ledger& copy;
+    bool failing = false;
+  } follower(*ledger_, *copy);
+  ASSERT_OK(ledger_->Transact(L"Change", [&] { ledger_->number.Set(1); }));
+  EXPECT_EQ(*copy->number, 1);
+  const auto inCall = [](auto step) {
+    RSeDatabase::EnterCall();
+    return RSeDatabase::LeaveCall(step());
+  };
+  const auto state = [&] {
+    return std::tuple(*ledger_->number, database_->UndoCount(), database_->RedoCount(),
+                      database_->TransactionId(), *copy->number, other.UndoCount());
+  };
+
+  follower.failing = true;
+  auto before = state();
+  EXPECT_HR(inCall([&] { return database_->Undo(); }), E_OUTOFMEMORY);
+  EXPECT_EQ(state(), before);
+
+  follower.failing = false;
+  ASSERT_OK(inCall([&] { return database_->Undo(); }));
+  EXPECT_EQ(*copy->number, 0);
+  follower.failing = true;
+  before = state();
+  EXPECT_HR(inCall([&] { return database_->Redo(); }), E_OUTOFMEMORY);
+  EXPECT_EQ(state(), before);
+}
+
 TEST_F(StoreTest, ReferencesKeepTheirIdentityAndOutliveTheDatabase) {
   const RSeFatTransactedRef first(ledger_);
   const RSeFatTransactedRef second(NewLedger());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,7 +34,7 @@ class KX_HOST_API RDxDerivedCollector {
   bool IsLinkSuppressed() const { return *suppressed_; }
   bool IsLinkDisabled() const { return *disabled_; }
   // Whether the source changed in a way that the derived component does not follow yet.
-  bool IsOutOfDate() const { return *outOfDate_; }
+  virtual bool IsOutOfDate() const { return *outOfDate_; }
   // Whether the component's creator made it.
   bool GetCreatorFlag() const { return *creatorFlag_; }
   // The name of the document that it takes from, kept when the link breaks.
@@ -144,12 +145,20 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RDxDerivedCopier* GetDerivedPartCopier() const { return copier_->get(); }
   void SetDerivedPartCopier(RDxDerivedCopier* copier) { copier_.Set(copier); }
 
+  // Also while what it brought is behind its source: taken back by undo, or unable to follow.
+  bool IsOutOfDate() const override;
+  // Names the state of what it brought: it changes with each tree that it applies and each follow
+  // that changes a copy, and comes back with them by undo and redo.
+  std::uint64_t GetBroughtStamp() const { return *broughtStamp_; }
+  void SetBroughtStamp(std::uint64_t stamp) { broughtStamp_.Set(stamp); }
+
  private:
   RSeField<KxDerivedPartTree> tree_{this};
   RSeField<bool> frozen_{this};
   RSeField<Shapes> frozenShapes_{this};
   RSeField<RSeRef<RDxDerivedCopier>> copier_{this};
   RSeMap<RDxNodeId, RSeRef<RDxNode>> sources_{this};
+  RSeField<std::uint64_t> broughtStamp_{this};
 };
 
 // An assembly whose components are taken into a part, or simplified into one as a shrinkwrap. It
@@ -296,6 +305,14 @@ KX_HOST_API HRESULT BringReferenceFeatures(RDxDerivedPart& derived, const RDxPar
                                            const ZmGeMatrix3d& motion);
 // Those reference features, with the sheets that they start.
 KX_HOST_API RDxNodes GetReferenceFeatureNodes(const RDxDerivedPart& derived);
+// Has the derived part follow its source from now on, while its link is live, once it has brought
+// something: after each change of the source, undo and redo included, it brings it again in a
+// step of its own part. Stamps what it brought anew when `changed` or when it brought outside a
+// follow, and notes that what it brought is as the source is now. Needs an open transaction.
+KX_HOST_API void NoteBrought(RDxDerivedPart& derived, bool changed);
+// Whether what the derived part brought is not as its source is now, though its link is live:
+// the part's undo took back a follow, or a follow failed.
+KX_HOST_API bool IsBehindItsSource(const RDxDerivedPart& derived);
 // The derived part's work feature copier; null until it brings work features.
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.

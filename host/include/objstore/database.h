@@ -114,8 +114,9 @@ class KX_HOST_API RSeDatabase {
   // first edit. It commits when the outermost call succeeds, and rolls back when that fails.
   static void EnterCall();
   static HRESULT LeaveCall(HRESULT result);
-  // Has the running call fail with `result` however it ends, taking back all that it edited: for
-  // what hears of the call's edits and cannot follow them. Does nothing outside a call.
+  // Has the running call fail with `result` however it ends, taking back all that it edited, and
+  // any undo or redo that it made: for what hears of the call's changes and cannot follow them.
+  // Does nothing outside a call.
   static void FailCall(HRESULT result);
   bool IsClosed() const { return closed_; }
 
@@ -138,6 +139,8 @@ class KX_HOST_API RSeDatabase {
   void RecordStep();
   void EndTransaction(RSeTxnEvent event);
   HRESULT Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event);
+  void MoveStep(std::vector<Step>& from, std::vector<Step>& to);
+  void TakeBack(RSeTxnEvent replayed, std::uint64_t transactionId);
   void HoldForCall(std::wstring_view name);
   HRESULT EndCall(HRESULT result);
   void Advance();

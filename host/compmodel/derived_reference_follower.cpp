@@ -1,0 +1,138 @@
+// How the reference objects of live derived parts follow their sources, and whether they are
+// behind them.
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "compmodel/derived_components.h"
+#include "dsgmodel/part.h"
+
+namespace {
+
+bool Holds(const std::vector<std::uint64_t>& stamps, std::uint64_t stamp) {
+  return std::ranges::find(stamps, stamp) != stamps.end();
+}
+
+// Has what live derived parts brought follow their sources: after every change of a document,
+// undo and redo included, each derived part that brought something from it brings it again, in a
+// transaction of its own part, which changes only what differs. A follow that changes nothing
+// makes no step, so the stamp of what a part brought tells its state only by what the follower
+// noted: for each state of the source, the stamps that are as the source is then. Undoing a
+// follow in the part brings back a stamp that its source's state does not have.
+class KxReferenceFollower final : public RSeTxnObserver {
+ public:
+  static KxReferenceFollower& Get() {
+    static KxReferenceFollower follower;
+    return follower;
+  }
+
+  void NoteBrought(RDxDerivedPart& derived, bool changed) {
+    // A tree applied anew may bring the same copies of other source objects.
+    if (changed || !following_)
+      derived.SetBroughtStamp(RSeDatabase::StoreRevision());
+    const RDxComponent* source = derived.GetCompDef();
+    auto found = followers_.find(derived.ObjID());
+    if (found == followers_.end()) {
+      if (!source || derived.GetBrought().empty())
+        return;
+      const Follower follower{&derived, derived.Database()->DatabaseID(), 0, {}};
+      found = followers_.emplace(derived.ObjID(), follower).first;
+    }
+    Follower& one = found->second;
+    const RSeDatabase* database = source ? source->Database() : nullptr;
+    if (!database)
+      return;
+    if (one.source != database->DatabaseID()) {
+      one.source = database->DatabaseID();
+      one.current.clear();
+    }
+    const std::uint64_t now = database->PendingTransactionId();
+    // A later state was given up by a call that failed, which takes its source back by one step
+    // at most; earlier states do not come back.
+    const std::uint64_t committed = database->TransactionId();
+    one.current.erase(one.current.upper_bound(now), one.current.end());
+    one.current.erase(one.current.begin(),
+                      one.current.lower_bound(committed > 0 ? committed - 1 : 0));
+    std::vector<std::uint64_t>& stamps = one.current[now];
+    if (!Holds(stamps, derived.GetBroughtStamp()))
+      stamps.push_back(derived.GetBroughtStamp());
+  }
+
+  bool IsBehind(const RDxDerivedPart& derived) const {
+    const RDxComponent* source = derived.GetCompDef();
+    const RSeDatabase* database = source ? source->Database() : nullptr;
+    const auto found = followers_.find(derived.ObjID());
+    if (!database || found == followers_.end() || !derived.IsLinkLive() || derived.IsFrozen())
+      return false;
+    const Follower& one = found->second;
+    const auto state = one.current.find(database->PendingTransactionId());
+    return one.source != database->DatabaseID() || state == one.current.end() ||
+           !Holds(state->second, derived.GetBroughtStamp());
+  }
+
+ private:
+  struct Follower {
+    RSeRef<RDxDerivedPart> derived;
+    RSeObjID database = 0;  // Its part's, which forgets it when closed.
+    RSeObjID source = 0;    // Its source's database.
+    // By the source's transaction id, the stamps of what it brought that were as the source was.
+    std::map<std::uint64_t, std::vector<std::uint64_t>> current;
+  };
+
+  void OnTransaction(RSeDatabase& database, RSeTxnEvent event) noexcept override {
+    try {
+      if (event == RSeTxnEvent::kClosed) {
+        std::erase_if(followers_, [&](const auto& entry) {
+          return entry.second.database == database.DatabaseID();
+        });
+        return;
+      }
+      // A follower's own transaction may change the list.
+      std::vector<RSeRef<RDxDerivedPart>> followers;
+      for (const auto& [id, one] : followers_)
+        followers.push_back(one.derived);
+      for (const RSeRef<RDxDerivedPart>& one : followers) {
+        RDxDerivedPart* derived = one.get();
+        const RDxComponent* source = derived ? derived->GetCompDef() : nullptr;
+        if (source && source->Database() == &database && derived->IsLinkLive() &&
+            !derived->IsFrozen()) {
+          Follow(*derived);
+        }
+      }
+    } catch (...) {
+      // What cannot follow has the client's call fail; outside a call it follows at the next
+      // change.
+      RSeDatabase::FailCall(E_OUTOFMEMORY);
+    }
+  }
+
+  void Follow(RDxDerivedPart& derived) {
+    const bool was = std::exchange(following_, true);
+    const HRESULT followed = derived.Transact(
+        L"Update Derived Part", [&] { return RDxKxUtil::BringReferenceObjects(derived); });
+    following_ = was;
+    // Memory that runs out fails the client's call; what cannot follow otherwise stays behind.
+    if (followed == E_OUTOFMEMORY)
+      RSeDatabase::FailCall(followed);
+  }
+
+  std::map<RSeObjID, Follower> followers_;
+  bool following_ = false;
+};
+
+}  // namespace
+
+void RDxKxUtil::NoteBrought(RDxDerivedPart& derived, bool changed) {
+  KxReferenceFollower::Get().NoteBrought(derived, changed);
+}
+
+bool RDxKxUtil::IsBehindItsSource(const RDxDerivedPart& derived) {
+  return KxReferenceFollower::Get().IsBehind(derived);
+}
+
+bool RDxDerivedPart::IsOutOfDate() const {
+  return RDxDerivedCollector::IsOutOfDate() || RDxKxUtil::IsBehindItsSource(*this);
+}

@@ -38,25 +38,22 @@ class KxReferenceFollower final : public RSeTxnObserver {
     if (found == followers_.end()) {
       if (!source || derived.GetBrought().empty())
         return;
-      const Follower follower{&derived, derived.Database()->DatabaseID(), 0, {}};
+      const Follower follower{&derived, derived.Database()->DatabaseID(), {}};
       found = followers_.emplace(derived.ObjID(), follower).first;
     }
     Follower& one = found->second;
     const RSeDatabase* database = source ? source->Database() : nullptr;
     if (!database)
       return;
-    if (one.source != database->DatabaseID()) {
-      one.source = database->DatabaseID();
-      one.current.clear();
-    }
+    const RSeObjID of = database->DatabaseID();
     const std::uint64_t now = database->PendingTransactionId();
     // A later state was given up by a call that failed, which takes its source back by one step
     // at most; earlier states do not come back.
     const std::uint64_t committed = database->TransactionId();
-    one.current.erase(one.current.upper_bound(now), one.current.end());
-    one.current.erase(one.current.begin(),
-                      one.current.lower_bound(committed > 0 ? committed - 1 : 0));
-    std::vector<std::uint64_t>& stamps = one.current[now];
+    one.current.erase(one.current.upper_bound({of, now}), one.current.lower_bound({of + 1, 0}));
+    one.current.erase(one.current.lower_bound({of, 0}),
+                      one.current.lower_bound({of, committed > 0 ? committed - 1 : 0}));
+    std::vector<std::uint64_t>& stamps = one.current[{of, now}];
     if (!Holds(stamps, derived.GetBroughtStamp()))
       stamps.push_back(derived.GetBroughtStamp());
   }
@@ -67,19 +64,18 @@ class KxReferenceFollower final : public RSeTxnObserver {
     const auto found = followers_.find(derived.ObjID());
     if (!database || found == followers_.end() || !derived.IsLinkLive() || derived.IsFrozen())
       return false;
-    const Follower& one = found->second;
-    const auto state = one.current.find(database->PendingTransactionId());
-    return one.source != database->DatabaseID() || state == one.current.end() ||
-           !Holds(state->second, derived.GetBroughtStamp());
+    const auto state =
+        found->second.current.find({database->DatabaseID(), database->PendingTransactionId()});
+    return state == found->second.current.end() || !Holds(state->second, derived.GetBroughtStamp());
   }
 
  private:
   struct Follower {
     RSeRef<RDxDerivedPart> derived;
     RSeObjID database = 0;  // Its part's, which forgets it when closed.
-    RSeObjID source = 0;    // Its source's database.
-    // By the source's transaction id, the stamps of what it brought that were as the source was.
-    std::map<std::uint64_t, std::vector<std::uint64_t>> current;
+    // By each source's database and transaction id, the stamps of what it brought that were as
+    // that source was: a part that derives another source may come back to this one by undo.
+    std::map<std::pair<RSeObjID, std::uint64_t>, std::vector<std::uint64_t>> current;
   };
 
   void OnTransaction(RSeDatabase& database, RSeTxnEvent event) noexcept override {
@@ -88,6 +84,10 @@ class KxReferenceFollower final : public RSeTxnObserver {
         std::erase_if(followers_, [&](const auto& entry) {
           return entry.second.database == database.DatabaseID();
         });
+        // A closed source never comes back.
+        const RSeObjID of = database.DatabaseID();
+        for (auto& [id, one] : followers_)
+          one.current.erase(one.current.lower_bound({of, 0}), one.current.lower_bound({of + 1, 0}));
         return;
       }
       // A follower's own transaction may change the list.

@@ -166,6 +166,29 @@ TEST_F(DerivedReferenceTest, UndoOfThePartsOwnEditsKeepsTheCopiesUpToDate) {
   EXPECT_EQ(health(), kUpToDateHealth);
 }
 
+// What the part brought of one source stays known after it derives another: undo back to the
+// first finds the copies as that source is, and they are behind it once it changed meanwhile.
+TEST_F(DerivedReferenceTest, UndoOfReplaceFindsTheCopiesAsTheFormerSourceIs) {
+  const auto health = [&] { return component_(L"HealthStatus").Integer(); };
+  const TestDocument other = NewPart();
+  ASSERT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  const Late beacon = Late(other.Script())(L"WorkPoints")(L"AddFixed", Point3(6, 6, 6));
+  ASSERT_OK(beacon.Put(L"Name", L"Lookout"));
+  ASSERT_OK(component_(L"Replace", L"other").Result());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(3, 3, -3));
+  EXPECT_EQ(health(), kUpToDateHealth);
+
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+  EXPECT_EQ(health(), kUpToDateHealth);
+  ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_EQ(health(), kUpToDateHealth);
+  ASSERT_OK(point_(L"SetFixed", Point3(4, 4, 4)).Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_THAT(ReferencePoint()(L"Point").Object(), IsPoint(1, 2, -3));
+  EXPECT_EQ(health(), kOutOfDateHealth);
+}
+
 TEST_F(DerivedReferenceTest, A3DSketchComesWithItsPointsAndLinesAndFollows) {
   const Late sketch = Source()(L"Sketches3D")(L"Add");
   const Late line = sketch(L"SketchLines3D")(L"AddByTwoPoints", Point3(2, 4, 6), Point3(4, 0, 2));

@@ -31,6 +31,15 @@ struct CallReplay {
 };
 std::vector<CallReplay> replayedInCall;
 
+// Makes room for one more entry ahead of the push that must not fail; growing by half or more
+// keeps a long run of pushes linear.
+template <class Entry>
+void ReserveOneMore(std::vector<Entry>& entries) {
+  if (entries.size() == entries.capacity()) {
+    entries.reserve(std::max<std::size_t>(8, entries.size() * 2));
+  }
+}
+
 RSeObjID NextIdBase() {
   static RSeObjID databases = 0;
   return ++databases << std::numeric_limits<std::uint32_t>::digits;
@@ -224,7 +233,7 @@ void RSeDatabase::FailCall(HRESULT result) {
 
 // The call's own transaction is opened before the first of its edits, and named after it.
 void RSeDatabase::HoldForCall(std::wstring_view name) {
-  heldForCall.reserve(heldForCall.size() + 1);
+  ReserveOneMore(heldForCall);
   openStep_.name = name;
   savepoints_.push_back({openStep_.changes.size(), stale_.size()});
   ++epoch_;
@@ -323,8 +332,8 @@ HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeT
   }
   // Taking the step back, should the call fail, needs no memory then.
   KX_TRY(RunCatching([&] {
-    to.reserve(to.size() + 1);
-    replayedInCall.reserve(replayedInCall.size() + 1);
+    ReserveOneMore(to);
+    ReserveOneMore(replayedInCall);
   }));
   if (callDepth > 0) {
     replayedInCall.push_back({this, event, transactionId_});

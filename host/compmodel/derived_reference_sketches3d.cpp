@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -90,6 +91,13 @@ bool SameNurb(const ZmGeNurbCurve3d& one, const ZmGeNurbCurve3d& other) {
 ZmGeEllipArc3d WholeOf(const ZmGeEllipArc3d& ellipse) {
   return {ellipse.center(), ellipse.majorAxis(), ellipse.minorAxis(), ellipse.majorRadius(),
           ellipse.minorRadius()};
+}
+
+// The same ellipse with its axes swapped, turning about the same normal.
+ZmGeEllipArc3d CountedFromMinorAxis(const ZmGeEllipArc3d& ellipse) {
+  return {ellipse.center(),      ellipse.minorAxis(),   -ellipse.majorAxis(),
+          ellipse.minorRadius(), ellipse.majorRadius(), ellipse.startAng() - std::numbers::pi / 2,
+          ellipse.sweepAng()};
 }
 
 bool SameConic(const ZmGeConicArc<3>& one, const ZmGeConicArc<3>& other) {
@@ -259,6 +267,10 @@ class KxSketch3dCopier {
                              circle.startAng(), circle.sweepAng());
     }
     moved.transformBy(motion_);
+    // A matrix that is no similarity may leave the image of the major axis the shorter one.
+    if (!similar_ && moved.majorRadius() < moved.minorRadius()) {
+      return CountedFromMinorAxis(moved);
+    }
     return moved;
   }
 

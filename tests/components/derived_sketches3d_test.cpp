@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "components/derived_part_test.h"
 #include "dsgmodel/sketch3d/ellipse3.h"
@@ -263,6 +264,29 @@ TEST_F(DerivedSketches3dTest, AShearTurnsCirclesAndArcsIntoEllipses) {
   EXPECT_THAT(CopyOf(L"SketchPoints3D", point_)(L"Geometry"), IsPoint(2, 1, 6));
   EXPECT_TRUE(IsSameObject(CopyOf(L"SketchSplines3D", spline_).Object(), spline.Object()));
   EXPECT_TRUE(IsSameObject(CopyOf(L"SketchEllipses3D", circle_).Object(), circle.Object()));
+}
+
+// Half along x and three times along y: the image of a circle of radius 2 has radii 6 and 1, and
+// that of the ellipse of radii 3 and 2 radii 6 and 1.5, the longer along y in both.
+TEST_F(DerivedSketches3dTest, AStretchMakesTheLongerAxisOfEachEllipseItsMajorAxis) {
+  ASSERT_OK(DeriveByMatrix(ZmGeMatrix3d({}, {0.5, 0, 0}, {0, 3, 0}, {0, 0, 1})).Result());
+  const Late circle = CopyOf(L"SketchEllipses3D", circle_);
+  const Late whole =
+      CopyOf(L"SketchEllipses3D", Late(sketch_(L"SketchEllipses3D")(L"Item", LONG{1})));
+  const Late quarter =
+      CopyOf(L"SketchEllipticalArcs3D", Late(sketch_(L"SketchEllipticalArcs3D")(L"Item", LONG{1})));
+  for (const auto& [ellipse, major, minor] :
+       {std::tuple{circle, 6.0, 1.0}, {whole, 6.0, 1.5}, {quarter, 6.0, 1.5}}) {
+    EXPECT_NEAR(ellipse(L"MajorRadius").Number(), major, 1e-12);
+    EXPECT_NEAR(ellipse(L"MinorRadius").Number(), minor, 1e-12);
+    EXPECT_NEAR(std::abs(ellipse(L"MajorAxisVector")(L"Y").Number()), 1, 1e-12);
+    EXPECT_NEAR(ellipse(L"Geometry")(L"Normal")(L"Z").Number(), 1, 1e-12);
+  }
+  EXPECT_NEAR(circle(L"Area").Number(), 6 * kTurn, 1e-9);
+  EXPECT_NEAR(whole(L"Area").Number(), 9 * kTurn, 1e-9);
+  EXPECT_THAT(quarter(L"StartSketchPoint")(L"Geometry"), IsPoint(1.5, -60, 0));
+  EXPECT_THAT(quarter(L"EndSketchPoint")(L"Geometry"), IsPoint(0, -54, 0));
+  EXPECT_NEAR(quarter(L"SweepAngle").Number(), kTurn / 2, 1e-12);
 }
 
 TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheComponent) {

@@ -198,15 +198,18 @@ class KxSketch3dCopier {
     }
   }
 
-  // False when the copy is not of the kind that the original now makes.
+  // False when the copy is not of the kind that the original now makes, or does not stand on the
+  // copies of the points that the original now stands on.
   bool Reshape(const RDxGeometry3& original, RDxGeometry3& copy) const {
     switch (KindOf(original)) {
       case KxCopyKind::kPoint:
         return ReshapePoint(static_cast<const RDxPoint3&>(original), copy);
       case KxCopyKind::kLine:
-        return KxIsA<RDxSketchLine3>(&copy) && !KxIsA<RDxPolygonLine3>(&copy);
+        return KxIsA<RDxSketchLine3>(&copy) && !KxIsA<RDxPolygonLine3>(&copy) &&
+               HasEndsOf(static_cast<const RDxCurve3&>(original), copy);
       case KxCopyKind::kPolygonLine:
-        return KxIsA<RDxPolygonLine3>(&copy);
+        return KxIsA<RDxPolygonLine3>(&copy) &&
+               HasEndsOf(static_cast<const RDxCurve3&>(original), copy);
       case KxCopyKind::kHandle:
         return ReshapeHandle(static_cast<const RDxHandle3&>(original), copy);
       case KxCopyKind::kArc:
@@ -236,6 +239,20 @@ class KxSketch3dCopier {
     made.SetGeomFlag(RDxGeometry::kReferenceFlag, true);
     made.SetGeomFlag(RDxGeometry::kDerivedFlag, true);
     derived_.SetSourceOf(made, const_cast<RDxGeometry3&>(original));
+  }
+
+  // Whether each of the copy's points is the copy of the original's point in its place.
+  bool StandsOnCopiesOf(const std::vector<RDxPoint3*>& made,
+                        const std::vector<RDxPoint3*>& original) const {
+    return std::ranges::equal(made, original, [&](const RDxPoint3* copy, const RDxPoint3* point) {
+      return copy == point || (copy && point && derived_.GetSourceOf(*copy) == point);
+    });
+  }
+
+  bool HasEndsOf(const RDxCurve3& original, const RDxGeometry3& copy) const {
+    const auto* curve = KxMetaCast<RDxCurve3>(&copy);
+    return curve && StandsOnCopiesOf({curve->GetStartPoint(), curve->GetEndPoint()},
+                                     {original.GetStartPoint(), original.GetEndPoint()});
   }
 
   RDxFragment& Fragment() const { return *copy_.GetFragment(); }
@@ -434,6 +451,9 @@ class KxSketch3dCopier {
   }
 
   bool ReshapeArc(const RDxSketchArc3& original, RDxGeometry3& copy) const {
+    if (!HasEndsOf(original, copy)) {
+      return false;
+    }
     return ReshapeAs<RDxSketchArc3>(copy, [&](RDxSketchArc3& arc) {
       const ZmGeCircArc3d moved = MovedCircle(original.GetCircle3());
       arc.PlaceCenter(moved.center(), moved.normal());
@@ -452,7 +472,7 @@ class KxSketch3dCopier {
   // The copy of a whole ellipse is one, and that of an arc an arc.
   bool ReshapeEllipse(const RDxCurve3& original, RDxGeometry3& copy) const {
     const auto* ellipse = KxMetaCast<RDxSketchEllipse3>(&copy);
-    if (!ellipse || ellipse->IsOpen() != original.IsOpen()) {
+    if (!ellipse || ellipse->IsOpen() != original.IsOpen() || !HasEndsOf(original, copy)) {
       return false;
     }
     return ReshapeAs<RDxSketchEllipse3>(copy, [&](RDxSketchEllipse3& made) {
@@ -466,7 +486,8 @@ class KxSketch3dCopier {
   bool ReshapeSpline(const RDxSpline3& original, RDxGeometry3& copy) const {
     const auto* spline = KxMetaCast<RDxSpline3>(&copy);
     if (!spline || spline->GetFitMethod() != original.GetFitMethod() ||
-        spline->IsClosed() != original.IsClosed()) {
+        spline->IsClosed() != original.IsClosed() ||
+        !StandsOnCopiesOf(spline->GetFitPoints(), original.GetFitPoints())) {
       return false;
     }
     return ReshapeAs<RDxSpline3>(copy, [&](RDxSpline3& made) {

@@ -289,6 +289,20 @@ TEST_F(DerivedSketches3dTest, AStretchMakesTheLongerAxisOfEachEllipseItsMajorAxi
   EXPECT_NEAR(quarter(L"SweepAngle").Number(), kTurn / 2, 1e-12);
 }
 
+// An edit that adds and removes no piece: the spline takes a point that the sketch has as a new
+// fit point.
+TEST_F(DerivedSketches3dTest, CopiesFollowEditsThatKeepThePieces) {
+  ASSERT_OK(DeriveScaledAndMirrored(2, 0x6B02).Result());
+  ASSERT_OK(spline_(L"AddFitPoint", point_, 2, false).Result());
+  ASSERT_EQ(spline_(L"FitPointCount").Integer(), 5);
+  const Late spline = CopyOf(L"SketchSplines3D", spline_);
+  EXPECT_EQ(spline(L"FitPointCount").Integer(), 5);
+  EXPECT_THAT(spline(L"FitPoint", 3)(L"Geometry"), IsPoint(-2, 4, 6));
+  EXPECT_NEAR(spline(L"Length").Number(), 2 * spline_(L"Length").Number(), 1e-9);
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_EQ(CopyOf(L"SketchSplines3D", spline_)(L"FitPointCount").Integer(), 4);
+}
+
 TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheComponent) {
   const Late component = DeriveScaledAndMirrored(2, 0x6B01);
   const Late arc = CopyOf(L"SketchArcs3D", arc_);

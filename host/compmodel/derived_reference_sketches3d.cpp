@@ -201,6 +201,15 @@ class KxSketch3dCopier {
   // False when the copy is not of the kind that the original now makes, or does not stand on the
   // copies of the points that the original now stands on.
   bool Reshape(const RDxGeometry3& original, RDxGeometry3& copy) const {
+    if (!ReshapeAsKind(original, copy)) {
+      return false;
+    }
+    BringMarks(copy, original);
+    return true;
+  }
+
+ private:
+  bool ReshapeAsKind(const RDxGeometry3& original, RDxGeometry3& copy) const {
     switch (KindOf(original)) {
       case KxCopyKind::kPoint:
         return ReshapePoint(static_cast<const RDxPoint3&>(original), copy);
@@ -228,17 +237,26 @@ class KxSketch3dCopier {
     return false;
   }
 
- private:
   // The copy stands in the reference sketch as its original's, and takes no edit of its own.
   void Bring(RDxGeometry3& made, const RDxGeometry3& original) {
     made.SetSketch3d(&copy_);
     made.SetConstruction(original.IsConstructionFlagUsed());
-    for (const std::uint32_t mark : kCopiedMarks) {
-      made.SetGeomFlag(mark, original.IsGeomFlagOn(mark));
-    }
+    BringMarks(made, original);
     made.SetGeomFlag(RDxGeometry::kReferenceFlag, true);
     made.SetGeomFlag(RDxGeometry::kDerivedFlag, true);
     derived_.SetSourceOf(made, const_cast<RDxGeometry3&>(original));
+  }
+
+  // The construction state and the marks that clients keep, where the copy's differ.
+  static void BringMarks(RDxGeometry3& made, const RDxGeometry3& original) {
+    if (made.IsConstructionFlagUsed() != original.IsConstructionFlagUsed()) {
+      made.SetConstruction(original.IsConstructionFlagUsed());
+    }
+    for (const std::uint32_t mark : kCopiedMarks) {
+      if (made.IsGeomFlagOn(mark) != original.IsGeomFlagOn(mark)) {
+        made.SetGeomFlag(mark, original.IsGeomFlagOn(mark));
+      }
+    }
   }
 
   // Whether each of the copy's points is the copy of the original's point in its place.

@@ -289,8 +289,8 @@ TEST_F(DerivedSketches3dTest, AStretchMakesTheLongerAxisOfEachEllipseItsMajorAxi
   EXPECT_NEAR(quarter(L"SweepAngle").Number(), kTurn / 2, 1e-12);
 }
 
-// An edit that adds and removes no piece: the spline takes a point that the sketch has as a new
-// fit point.
+// Edits that add and remove no piece: the spline takes a point that the sketch has as a new fit
+// point, and pieces are marked as construction or flagged.
 TEST_F(DerivedSketches3dTest, CopiesFollowEditsThatKeepThePieces) {
   ASSERT_OK(DeriveScaledAndMirrored(2, 0x6B02).Result());
   ASSERT_OK(spline_(L"AddFitPoint", point_, 2, false).Result());
@@ -301,6 +301,15 @@ TEST_F(DerivedSketches3dTest, CopiesFollowEditsThatKeepThePieces) {
   EXPECT_NEAR(spline(L"Length").Number(), 2 * spline_(L"Length").Number(), 1e-9);
   ASSERT_OK(Source()(L"Undo").Result());
   EXPECT_EQ(CopyOf(L"SketchSplines3D", spline_)(L"FitPointCount").Integer(), 4);
+
+  ASSERT_OK(arc_.Put(L"Construction", true));
+  ASSERT_OK(circle_.Put(L"CurveFlag", true));
+  ASSERT_OK(point_.Put(L"PointFlag", true));
+  EXPECT_TRUE(CopyOf(L"SketchArcs3D", arc_)(L"Construction").Flag());
+  EXPECT_TRUE(CopyOf(L"SketchCircles3D", circle_)(L"CurveFlag").Flag());
+  EXPECT_TRUE(CopyOf(L"SketchPoints3D", point_)(L"PointFlag").Flag());
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_FALSE(CopyOf(L"SketchPoints3D", point_)(L"PointFlag").Flag());
 }
 
 TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheComponent) {

@@ -53,7 +53,8 @@ class RDxDerivedSpline3 final : public RDxRefSpline3 {
   void SetShape(const ZmGeNurbCurve3d& shape) { shape_.Set(shape); }
 
  private:
-  RSeField<ZmGeNurbCurve3d> shape_;
+  // An input, so that what stands on the copy is computed again when it takes a new shape.
+  RDxInput<ZmGeNurbCurve3d> shape_;
   RSeField<bool> equations_;
 };
 

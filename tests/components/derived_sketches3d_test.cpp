@@ -352,4 +352,17 @@ TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheCompon
   EXPECT_NEAR(CopyOf(L"SketchCircles3D", circle_)(L"Radius").Number(), 4, 1e-12);
 }
 
+// A sketch of the derived part that takes the copy of the equation curve follows it as it follows
+// its source.
+TEST_F(DerivedSketches3dTest, WhatIsTiedToACopyFollowsIt) {
+  ASSERT_OK(DeriveScaledAndMirrored(2, 0x6B02).Result());
+  const Late equations = CopyOf(L"SketchEquationCurves3D", equations_);
+  const Late taken = Document()(L"Sketches3D")(L"Add")(L"Include", equations);
+  ASSERT_OK(taken.Result());
+  EXPECT_THAT(Ends(taken, 2), IsPoint(-2, 4, 1));
+  ASSERT_OK(equations_(L"SetEquations", 0x18101, L"10 * t", L"20 * t", L"10", 0, 1).Result());
+  EXPECT_THAT(Ends(equations, 2), IsPoint(-2, 4, 2));
+  EXPECT_THAT(Ends(taken, 2), IsPoint(-2, 4, 2));
+}
+
 }  // namespace

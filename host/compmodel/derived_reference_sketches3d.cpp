@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -52,7 +53,8 @@ class RDxDerivedSpline3 final : public RDxRefSpline3 {
   void SetShape(const ZmGeNurbCurve3d& shape) { shape_.Set(shape); }
 
  private:
-  RSeField<ZmGeNurbCurve3d> shape_;
+  // An input, so that what stands on the copy is computed again when it takes a new shape.
+  RDxInput<ZmGeNurbCurve3d> shape_;
   RSeField<bool> equations_;
 };
 
@@ -90,6 +92,13 @@ bool SameNurb(const ZmGeNurbCurve3d& one, const ZmGeNurbCurve3d& other) {
 ZmGeEllipArc3d WholeOf(const ZmGeEllipArc3d& ellipse) {
   return {ellipse.center(), ellipse.majorAxis(), ellipse.minorAxis(), ellipse.majorRadius(),
           ellipse.minorRadius()};
+}
+
+// The same ellipse with its axes swapped, turning about the same normal.
+ZmGeEllipArc3d CountedFromMinorAxis(const ZmGeEllipArc3d& ellipse) {
+  return {ellipse.center(),      ellipse.minorAxis(),   -ellipse.majorAxis(),
+          ellipse.minorRadius(), ellipse.majorRadius(), ellipse.startAng() - std::numbers::pi / 2,
+          ellipse.sweepAng()};
 }
 
 bool SameConic(const ZmGeConicArc<3>& one, const ZmGeConicArc<3>& other) {
@@ -190,15 +199,27 @@ class KxSketch3dCopier {
     }
   }
 
-  // False when the copy is not of the kind that the original now makes.
+  // False when the copy is not of the kind that the original now makes, or does not stand on the
+  // copies of the points that the original now stands on.
   bool Reshape(const RDxGeometry3& original, RDxGeometry3& copy) const {
+    if (!ReshapeAsKind(original, copy)) {
+      return false;
+    }
+    BringMarks(copy, original);
+    return true;
+  }
+
+ private:
+  bool ReshapeAsKind(const RDxGeometry3& original, RDxGeometry3& copy) const {
     switch (KindOf(original)) {
       case KxCopyKind::kPoint:
         return ReshapePoint(static_cast<const RDxPoint3&>(original), copy);
       case KxCopyKind::kLine:
-        return KxIsA<RDxSketchLine3>(&copy) && !KxIsA<RDxPolygonLine3>(&copy);
+        return KxIsA<RDxSketchLine3>(&copy) && !KxIsA<RDxPolygonLine3>(&copy) &&
+               HasEndsOf(static_cast<const RDxCurve3&>(original), copy);
       case KxCopyKind::kPolygonLine:
-        return KxIsA<RDxPolygonLine3>(&copy);
+        return KxIsA<RDxPolygonLine3>(&copy) &&
+               HasEndsOf(static_cast<const RDxCurve3&>(original), copy);
       case KxCopyKind::kHandle:
         return ReshapeHandle(static_cast<const RDxHandle3&>(original), copy);
       case KxCopyKind::kArc:
@@ -217,17 +238,40 @@ class KxSketch3dCopier {
     return false;
   }
 
- private:
   // The copy stands in the reference sketch as its original's, and takes no edit of its own.
   void Bring(RDxGeometry3& made, const RDxGeometry3& original) {
     made.SetSketch3d(&copy_);
     made.SetConstruction(original.IsConstructionFlagUsed());
-    for (const std::uint32_t mark : kCopiedMarks) {
-      made.SetGeomFlag(mark, original.IsGeomFlagOn(mark));
-    }
+    BringMarks(made, original);
     made.SetGeomFlag(RDxGeometry::kReferenceFlag, true);
     made.SetGeomFlag(RDxGeometry::kDerivedFlag, true);
     derived_.SetSourceOf(made, const_cast<RDxGeometry3&>(original));
+  }
+
+  // The construction state and the marks that clients keep, where the copy's differ.
+  static void BringMarks(RDxGeometry3& made, const RDxGeometry3& original) {
+    if (made.IsConstructionFlagUsed() != original.IsConstructionFlagUsed()) {
+      made.SetConstruction(original.IsConstructionFlagUsed());
+    }
+    for (const std::uint32_t mark : kCopiedMarks) {
+      if (made.IsGeomFlagOn(mark) != original.IsGeomFlagOn(mark)) {
+        made.SetGeomFlag(mark, original.IsGeomFlagOn(mark));
+      }
+    }
+  }
+
+  // Whether each of the copy's points is the copy of the original's point in its place.
+  bool StandsOnCopiesOf(const std::vector<RDxPoint3*>& made,
+                        const std::vector<RDxPoint3*>& original) const {
+    return std::ranges::equal(made, original, [&](const RDxPoint3* copy, const RDxPoint3* point) {
+      return copy == point || (copy && point && derived_.GetSourceOf(*copy) == point);
+    });
+  }
+
+  bool HasEndsOf(const RDxCurve3& original, const RDxGeometry3& copy) const {
+    const auto* curve = KxMetaCast<RDxCurve3>(&copy);
+    return curve && StandsOnCopiesOf({curve->GetStartPoint(), curve->GetEndPoint()},
+                                     {original.GetStartPoint(), original.GetEndPoint()});
   }
 
   RDxFragment& Fragment() const { return *copy_.GetFragment(); }
@@ -259,6 +303,10 @@ class KxSketch3dCopier {
                              circle.startAng(), circle.sweepAng());
     }
     moved.transformBy(motion_);
+    // A matrix that is no similarity may leave the image of the major axis the shorter one.
+    if (!similar_ && moved.majorRadius() < moved.minorRadius()) {
+      return CountedFromMinorAxis(moved);
+    }
     return moved;
   }
 
@@ -422,6 +470,9 @@ class KxSketch3dCopier {
   }
 
   bool ReshapeArc(const RDxSketchArc3& original, RDxGeometry3& copy) const {
+    if (!HasEndsOf(original, copy)) {
+      return false;
+    }
     return ReshapeAs<RDxSketchArc3>(copy, [&](RDxSketchArc3& arc) {
       const ZmGeCircArc3d moved = MovedCircle(original.GetCircle3());
       arc.PlaceCenter(moved.center(), moved.normal());
@@ -440,7 +491,7 @@ class KxSketch3dCopier {
   // The copy of a whole ellipse is one, and that of an arc an arc.
   bool ReshapeEllipse(const RDxCurve3& original, RDxGeometry3& copy) const {
     const auto* ellipse = KxMetaCast<RDxSketchEllipse3>(&copy);
-    if (!ellipse || ellipse->IsOpen() != original.IsOpen()) {
+    if (!ellipse || ellipse->IsOpen() != original.IsOpen() || !HasEndsOf(original, copy)) {
       return false;
     }
     return ReshapeAs<RDxSketchEllipse3>(copy, [&](RDxSketchEllipse3& made) {
@@ -454,7 +505,8 @@ class KxSketch3dCopier {
   bool ReshapeSpline(const RDxSpline3& original, RDxGeometry3& copy) const {
     const auto* spline = KxMetaCast<RDxSpline3>(&copy);
     if (!spline || spline->GetFitMethod() != original.GetFitMethod() ||
-        spline->IsClosed() != original.IsClosed()) {
+        spline->IsClosed() != original.IsClosed() ||
+        !StandsOnCopiesOf(spline->GetFitPoints(), original.GetFitPoints())) {
       return false;
     }
     return ReshapeAs<RDxSpline3>(copy, [&](RDxSpline3& made) {

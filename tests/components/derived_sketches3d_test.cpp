@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "components/derived_part_test.h"
 #include "dsgmodel/sketch3d/ellipse3.h"
@@ -265,6 +266,52 @@ TEST_F(DerivedSketches3dTest, AShearTurnsCirclesAndArcsIntoEllipses) {
   EXPECT_TRUE(IsSameObject(CopyOf(L"SketchEllipses3D", circle_).Object(), circle.Object()));
 }
 
+// Half along x and three times along y: the image of a circle of radius 2 has radii 6 and 1, and
+// that of the ellipse of radii 3 and 2 radii 6 and 1.5, the longer along y in both.
+TEST_F(DerivedSketches3dTest, AStretchMakesTheLongerAxisOfEachEllipseItsMajorAxis) {
+  ASSERT_OK(DeriveByMatrix(ZmGeMatrix3d({}, {0.5, 0, 0}, {0, 3, 0}, {0, 0, 1})).Result());
+  const Late circle = CopyOf(L"SketchEllipses3D", circle_);
+  const Late whole =
+      CopyOf(L"SketchEllipses3D", Late(sketch_(L"SketchEllipses3D")(L"Item", LONG{1})));
+  const Late quarter =
+      CopyOf(L"SketchEllipticalArcs3D", Late(sketch_(L"SketchEllipticalArcs3D")(L"Item", LONG{1})));
+  for (const auto& [ellipse, major, minor] :
+       {std::tuple{circle, 6.0, 1.0}, {whole, 6.0, 1.5}, {quarter, 6.0, 1.5}}) {
+    EXPECT_NEAR(ellipse(L"MajorRadius").Number(), major, 1e-12);
+    EXPECT_NEAR(ellipse(L"MinorRadius").Number(), minor, 1e-12);
+    EXPECT_NEAR(std::abs(ellipse(L"MajorAxisVector")(L"Y").Number()), 1, 1e-12);
+    EXPECT_NEAR(ellipse(L"Geometry")(L"Normal")(L"Z").Number(), 1, 1e-12);
+  }
+  EXPECT_NEAR(circle(L"Area").Number(), 6 * kTurn, 1e-9);
+  EXPECT_NEAR(whole(L"Area").Number(), 9 * kTurn, 1e-9);
+  EXPECT_THAT(quarter(L"StartSketchPoint")(L"Geometry"), IsPoint(1.5, -60, 0));
+  EXPECT_THAT(quarter(L"EndSketchPoint")(L"Geometry"), IsPoint(0, -54, 0));
+  EXPECT_NEAR(quarter(L"SweepAngle").Number(), kTurn / 2, 1e-12);
+}
+
+// Edits that add and remove no piece: the spline takes a point that the sketch has as a new fit
+// point, and pieces are marked as construction or flagged.
+TEST_F(DerivedSketches3dTest, CopiesFollowEditsThatKeepThePieces) {
+  ASSERT_OK(DeriveScaledAndMirrored(2, 0x6B02).Result());
+  ASSERT_OK(spline_(L"AddFitPoint", point_, 2, false).Result());
+  ASSERT_EQ(spline_(L"FitPointCount").Integer(), 5);
+  const Late spline = CopyOf(L"SketchSplines3D", spline_);
+  EXPECT_EQ(spline(L"FitPointCount").Integer(), 5);
+  EXPECT_THAT(spline(L"FitPoint", 3)(L"Geometry"), IsPoint(-2, 4, 6));
+  EXPECT_NEAR(spline(L"Length").Number(), 2 * spline_(L"Length").Number(), 1e-9);
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_EQ(CopyOf(L"SketchSplines3D", spline_)(L"FitPointCount").Integer(), 4);
+
+  ASSERT_OK(arc_.Put(L"Construction", true));
+  ASSERT_OK(circle_.Put(L"CurveFlag", true));
+  ASSERT_OK(point_.Put(L"PointFlag", true));
+  EXPECT_TRUE(CopyOf(L"SketchArcs3D", arc_)(L"Construction").Flag());
+  EXPECT_TRUE(CopyOf(L"SketchCircles3D", circle_)(L"CurveFlag").Flag());
+  EXPECT_TRUE(CopyOf(L"SketchPoints3D", point_)(L"PointFlag").Flag());
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_FALSE(CopyOf(L"SketchPoints3D", point_)(L"PointFlag").Flag());
+}
+
 TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheComponent) {
   const Late component = DeriveScaledAndMirrored(2, 0x6B01);
   const Late arc = CopyOf(L"SketchArcs3D", arc_);
@@ -303,6 +350,19 @@ TEST_F(DerivedSketches3dTest, CopiesFollowTheSourceRefuseEditsAndGoWithTheCompon
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Document()(L"Sketches3D")(L"Count").Integer(), 1);
   EXPECT_NEAR(CopyOf(L"SketchCircles3D", circle_)(L"Radius").Number(), 4, 1e-12);
+}
+
+// A sketch of the derived part that takes the copy of the equation curve follows it as it follows
+// its source.
+TEST_F(DerivedSketches3dTest, WhatIsTiedToACopyFollowsIt) {
+  ASSERT_OK(DeriveScaledAndMirrored(2, 0x6B02).Result());
+  const Late equations = CopyOf(L"SketchEquationCurves3D", equations_);
+  const Late taken = Document()(L"Sketches3D")(L"Add")(L"Include", equations);
+  ASSERT_OK(taken.Result());
+  EXPECT_THAT(Ends(taken, 2), IsPoint(-2, 4, 1));
+  ASSERT_OK(equations_(L"SetEquations", 0x18101, L"10 * t", L"20 * t", L"10", 0, 1).Result());
+  EXPECT_THAT(Ends(equations, 2), IsPoint(-2, 4, 2));
+  EXPECT_THAT(Ends(taken, 2), IsPoint(-2, 4, 2));
 }
 
 }  // namespace

@@ -79,18 +79,25 @@ Scene ReferenceComponentsScene() {
   const Late bodies = definition(L"BodyEntities");
   const Late copied3d = component(L"DerivedSketches3D")(L"Item", LONG{1});
   const Late copiedSpline = copied3d(L"SketchSplines3D")(L"Item", LONG{1});
-  return {
-      {source, part, assembly},
-      {hub.Object().p, components.Object().p, proxy.p, definition.Object().p, transform.Object().p,
-       system.Object().p, bodies.Object().p, bodies(L"Item", LONG{1}).Object().p,
-       component(L"DerivedSketches")(L"Item", LONG{1}).Object().p, copied3d.Object().p,
-       copied3d(L"SketchArcs3D")(L"Item", LONG{1}).Object().p, copiedSpline.Object().p,
-       copiedSpline(L"GetHandle", copiedSpline(L"FitPoint", LONG{2})).Object().p,
-       copied3d(L"SketchEquationCurves3D")(L"Item", LONG{1}).Object().p,
-       copied3d(L"SketchSplines3D")(L"Item", LONG{2}).Object().p,
-       component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
-       component(L"DerivedFolder9Objects")(L"Item", LONG{2}).Object().p,
-       component(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
-       Late(proxy)(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
-       definition(L"qBindDefinitionEntities")(L"Item", LONG{1}).Object().p}};
+  return {{source, part, assembly},
+          {hub.Object().p,
+           components.Object().p,
+           proxy.p,
+           definition.Object().p,
+           transform.Object().p,
+           system.Object().p,
+           bodies.Object().p,
+           bodies(L"Item", LONG{1}).Object().p,
+           component(L"DerivedSketches")(L"Item", LONG{1}).Object().p,
+           copied3d.Object().p,
+           copied3d(L"SketchArcs3D")(L"Item", LONG{1}).Object().p,
+           copiedSpline.Object().p,
+           copiedSpline(L"GetHandle", copiedSpline(L"FitPoint", LONG{2})).Object().p,
+           copied3d(L"SketchEquationCurves3D")(L"Item", LONG{1}).Object().p,
+           copied3d(L"SketchSplines3D")(L"Item", LONG{2}).Object().p,
+           component(L"DerivedFolder9Objects")(L"Item", LONG{1}).Object().p,
+           component(L"DerivedFolder9Objects")(L"Item", LONG{2}).Object().p,
+           component(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
+           Late(proxy)(L"DerivedqBindDefinitions")(L"Item", LONG{1}).Object().p,
+           definition(L"qBindDefinitionEntities")(L"Item", LONG{1}).Object().p}};
 }

@@ -47,6 +47,10 @@ bool IsReferenceObject(const RDxGeometry3& feature) {
   return feature.IsLinkedToSource() && !feature.GetSketch3d();
 }
 
+bool IsReferenceObject(const RDxCompInterfaceDefinition& half) {
+  return half.IsDerived();
+}
+
 // What the derived part brought of a kind into its part, in the order of creation.
 template <class Kind>
 std::vector<Kind*> BroughtOfKind(const RDxDerivedPart& derived) {

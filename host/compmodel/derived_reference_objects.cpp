@@ -14,6 +14,7 @@
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/conic2.h"
+#include "dsgmodel/sketch/line2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/spline2.h"
 #include "dsgmodel/transform.h"
@@ -99,6 +100,10 @@ void ScaleShape(const RDxGeometry2& original, RDxGeometry2& copy, double scale) 
     auto& circle = static_cast<RDxArc2&>(copy);
     if (circle.GetRadius() != arc->GetRadius() * scale)
       circle.SetCircleRadius(arc->GetRadius() * scale);
+  } else if (const auto* handle = KxMetaCast<RDxHandle2>(&original)) {
+    auto& target = static_cast<RDxHandle2&>(copy);
+    if (target.GetWeight() != handle->GetWeight())
+      target.SetWeight(handle->GetWeight());
   } else if (const auto* ellipse = KxMetaCast<RDxEllipticArc2>(&original)) {
     auto& target = static_cast<RDxEllipticArc2&>(copy);
     const RDxEllipseAxes axes{ellipse->GetMajorAxis(), ellipse->GetMajorRadius() * scale,
@@ -133,6 +138,32 @@ std::map<const RDxNode*, RDxGeometry2*> CopiesOf(const RDxDerivedPart& derived,
   return copies;
 }
 
+// The copy's spline makes its handles itself; each, with its tip, stands for the source's handle,
+// so that the sketch keeps them while it follows.
+void MarkHandles(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDxPlanarSketch& copy) {
+  const std::map<const RDxNode*, RDxGeometry2*> copies = CopiesOf(derived, copy);
+  for (RDxGeometry2* original : CopiedGeometryOf(source)) {
+    const auto* spline = KxMetaCast<RDxSpline2>(original);
+    const auto made = spline ? copies.find(spline) : copies.end();
+    if (made == copies.end() || !KxIsA<RDxSpline2>(made->second))
+      continue;
+    const auto& twin = static_cast<const RDxSpline2&>(*made->second);
+    for (RDxPoint2* point : spline->GetRawPointUses()) {
+      RDxHandle2* handle = spline->GetHandleAt(*point);
+      const auto fit = handle ? copies.find(point) : copies.end();
+      RDxHandle2* mine =
+          fit == copies.end() ? nullptr : twin.GetHandleAt(static_cast<RDxPoint2&>(*fit->second));
+      if (!mine)
+        continue;
+      for (const auto& [piece, from] : {std::pair<RDxGeometry2*, RDxGeometry2*>{mine, handle},
+                                        {mine->GetTangentPoint(), handle->GetTangentPoint()}}) {
+        piece->SetGeomFlag(RDxGeometry::kDerivedFlag, true);
+        derived.SetSourceOf(*piece, *from);
+      }
+    }
+  }
+}
+
 void CopyGeometry(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDxPlanarSketch& copy,
                   double scale) {
   KxGeometryCopier copier(copy, ZmGeMatrix2d::scaling(scale));
@@ -143,6 +174,7 @@ void CopyGeometry(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDxPla
       derived.SetSourceOf(*made, *original);
     }
   }
+  MarkHandles(derived, source, copy);
   const auto* definition = KxMetaCast<RDxSketchRigidSetDef>(&source);
   if (RDxPoint2* insertPoint = definition ? definition->GetInsertPoint() : nullptr) {
     const std::map<const RDxNode*, RDxGeometry2*> copies = CopiesOf(derived, copy);

@@ -363,7 +363,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
         if (source && source->Database() == &database && derived->IsLinkLive() &&
             !derived->IsFrozen()) {
           const HRESULT followed = derived->Transact(
-              L"Update Derived Part", [&] { return RDxKxUtil::BringReferenceObjects(*derived); });
+              L"Update Derived Part", [&] { return RDxKxUtil::FollowSource(*derived); });
           // Memory that runs out fails the client's call; what cannot follow otherwise stays.
           if (followed == E_OUTOFMEMORY)
             RSeDatabase::FailCall(followed);
@@ -464,7 +464,7 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
     }
   }
   KX_TRY(RDxKxUtil::BringReferenceBindings(derived, *source, motion));
-  if (!derived.GetBrought().empty())
+  if (!derived.GetBrought().empty() || derived.GetDerivedPartCopier())
     KxReferenceFollower::Get().Follow(derived);
   return gone.empty() ? S_OK : RDxFragment::DeleteNodes(gone);
 }

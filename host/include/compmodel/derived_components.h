@@ -282,6 +282,10 @@ KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
 // what it brought before and deletes what the tree no longer includes. Changes only what differs.
 // Needs an open transaction; E_FAIL for a motion that is not known.
 KX_HOST_API HRESULT BringReferenceObjects(RDxDerivedPart& derived);
+// Brings again what the derived part takes of its source beside its bodies, as its tree says:
+// copies of the included parameters with the values that they have now, then the reference
+// objects. Changes only what differs; needs an open transaction.
+KX_HOST_API HRESULT FollowSource(RDxDerivedPart& derived);
 // The derived part's work feature copier; null until it brings work features.
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.

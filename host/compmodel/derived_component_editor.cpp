@@ -146,14 +146,17 @@ HRESULT KxDerivedComponentEditor::BreakLink(const std::vector<RDxNode*>& nodes) 
   return nodes.front()->Transact(L"Break Link", [&] {
     for (RDxNode* node : nodes) {
       if (RDxDerivedCollector* collector = node ? CollectorOf(*node) : nullptr) {
-        if (auto* derived = KxMetaCast<RDxDerivedPart>(node))
+        if (auto* derived = KxMetaCast<RDxDerivedPart>(node)) {
           derived->Freeze(true);
+          KX_TRY(RDxKxUtil::LeaveBroughtAsOwn(*derived));
+        }
         if (auto* derived = KxMetaCast<RDxDerivedAssembly>(node))
           derived->Freeze(true);
         collector->SetLinkBroken(true);
         collector->SetCompDef(nullptr);
       }
     }
+    return S_OK;
   });
 }
 

@@ -104,6 +104,15 @@ HRESULT RDxDerivedCopier::CopyParameters(const std::wstring& sourcePath,
   return S_OK;
 }
 
+void RDxDerivedCopier::LeaveCopiesAsOwn() {
+  for (RDxScalar* copy : GetCopies()) {
+    if (auto* link = KxFindAttribute<RDxSourceParameterAttribute>(copy))
+      copy->RemoveAttribute(*link);
+    copy->RemoveDependency(this);
+    copy->SetRole(RDxParameterRole::kUser);
+  }
+}
+
 HRESULT RDxDerivedCopier::MakeCopy(RDxScalar& source, RDxScalar*& copy) {
   copy = CreateAlike(*GetFragment(), source);
   KX_REQUIRE(copy, E_INVALIDARG);

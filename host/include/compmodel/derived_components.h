@@ -286,6 +286,11 @@ KX_HOST_API HRESULT BringReferenceObjects(RDxDerivedPart& derived);
 // copies of the included parameters with the values that they have now, then the reference
 // objects. Changes only what differs; needs an open transaction.
 KX_HOST_API HRESULT FollowSource(RDxDerivedPart& derived);
+// Makes what the derived part brought its part's own, as its link breaks: reference sketches,
+// 3D sketches, block definitions, work features, coordinate systems and connection halves lose
+// their marks and follow nothing; parameter copies become user parameters. Needs an open
+// transaction.
+KX_HOST_API HRESULT LeaveBroughtAsOwn(RDxDerivedPart& derived);
 // The derived part's work feature copier; null until it brings work features.
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.

@@ -521,8 +521,9 @@ HRESULT KxFollowReferenceSketch3d(RDxDerivedPart& derived, const RDxSketch3d& so
   }
   KxSketch3dCopier copier(derived, copy, motion);
   const std::vector<RDxGeometry3*> originals = copier.BroughtOf(source);
+  // A piece whose source is gone has none, and leaves the pieces no longer the same.
   const bool samePieces =
-      copies.size() == originals.size() &&
+      copies.size() == originals.size() && copies.size() == copy.GetGeometries().size() &&
       std::ranges::all_of(originals,
                           [&](const RDxGeometry3* one) { return copies.contains(one); }) &&
       std::ranges::all_of(originals, [&](const RDxGeometry3* one) {

@@ -219,6 +219,19 @@ TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
   ASSERT_OK(block.Put(L"Position", Point2(4, 2)));
   EXPECT_THAT(inSketch(L"Position").Object(), IsPoint(2, 1));
 
+  // A broken link leaves the definition and the block the part's own; undo takes that back.
+  ASSERT_OK(component_(L"BreakLinkToFile").Result());
+  EXPECT_EQ(copied(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(copied(L"SourceSketch").Object(), nullptr);
+  EXPECT_EQ(inSketch(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions").Object(), nullptr);
+  ASSERT_OK(copied(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(copied(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(inSketch(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(copied(L"SketchLines")(L"Count").Integer(), 1);
+
   // A block left out leaves its sketch, and its definition, in: the sketch reads as mixed.
   const Late without = component_(L"Definition");
   ASSERT_OK(without(L"SketchBlockEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));

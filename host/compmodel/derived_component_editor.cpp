@@ -26,39 +26,13 @@ bool IsIn(const RDxComplexTemplate& container, const RDxNode& component) {
   return static_cast<const RDxComplexTemplate*>(RDxComponentOf(&component)) == &container;
 }
 
-// The source's parameters that the tree includes, in its order.
-RDxScalars IncludedParameters(const RDxPart& source, const KxDerivedPartTree& tree) {
-  RDxScalars parameters;
-  const KxDerivedNode* folder = tree.Folder(KxDerivedFolder::kParameters);
-  if (!folder || !source.GetFragment()) {
-    return parameters;
-  }
-  for (const KxDerivedNode& leaf : folder->children) {
-    auto* parameter = KxMetaCast<RDxScalar>(source.GetFragment()->GetNode(leaf.source));
-    if (parameter && leaf.GetState() == KxDerivedState::kIncluded) {
-      parameters.push_back(parameter);
-    }
-  }
-  return parameters;
-}
-
-// Writes the tree and the style, and brings the parameters that it includes, within a transaction.
-HRESULT Derive(RDxDerivedPart& derived, const RDxPart& source, const std::wstring& sourceName,
-               KxDerivedPartTree tree, LONG style) {
+// Writes the tree and the style, and brings what it includes, within a transaction.
+HRESULT Derive(RDxDerivedPart& derived, const std::wstring& sourceName, KxDerivedPartTree tree,
+               LONG style) {
   tree.SetStyle(style);
-  const RDxScalars parameters = IncludedParameters(source, tree);
   derived.SetTree(std::move(tree));
   derived.SetSourcePath(sourceName);
-  RDxDerivedCopier* copier = derived.GetDerivedPartCopier();
-  if (!copier && !parameters.empty()) {
-    copier = derived.GetFragment()->Create<RDxDerivedCopier>();
-    copier->AddDependency(&derived);
-    derived.SetDerivedPartCopier(copier);
-  }
-  if (copier) {
-    KX_TRY(copier->CopyParameters(sourceName, parameters));
-  }
-  return RDxKxUtil::BringReferenceObjects(derived);
+  return RDxKxUtil::FollowSource(derived);
 }
 
 // A new derived part of the node's source, within a transaction.
@@ -69,7 +43,7 @@ HRESULT MakeDerivedPart(RDxPart& part, const KxDerivationNode& node, RDxDerivedP
   derived->SetName(fragment.NextName(node.sourceName + L":"));
   derived->SetCompDef(&source);
   derived->ShowInBrowser();
-  return Derive(*derived, source, node.sourceName, node.tree, node.tree.style);
+  return Derive(*derived, node.sourceName, node.tree, node.tree.style);
 }
 
 // What a derived assembly brought: the collectors of its features, and the features.
@@ -158,7 +132,7 @@ HRESULT KxDerivedComponentEditor::SuppressLink(RDxPart& part, RDxDerivedPart& de
     derived.Freeze(suppressed || derived.IsLinkBroken());
     derived.SetLinkSuppressed(suppressed);
     // What it brought follows its sources again.
-    return derived.IsLinkLive() ? RDxKxUtil::BringReferenceObjects(derived) : S_OK;
+    return derived.IsLinkLive() ? RDxKxUtil::FollowSource(derived) : S_OK;
   });
 }
 
@@ -167,14 +141,17 @@ HRESULT KxDerivedComponentEditor::BreakLink(const std::vector<RDxNode*>& nodes) 
   return nodes.front()->Transact(L"Break Link", [&] {
     for (RDxNode* node : nodes) {
       if (RDxDerivedCollector* collector = node ? CollectorOf(*node) : nullptr) {
-        if (auto* derived = KxMetaCast<RDxDerivedPart>(node))
+        if (auto* derived = KxMetaCast<RDxDerivedPart>(node)) {
           derived->Freeze(true);
+          KX_TRY(RDxKxUtil::LeaveBroughtAsOwn(*derived));
+        }
         if (auto* derived = KxMetaCast<RDxDerivedAssembly>(node))
           derived->Freeze(true);
         collector->SetLinkBroken(true);
         collector->SetCompDef(nullptr);
       }
     }
+    return S_OK;
   });
 }
 
@@ -192,9 +169,8 @@ HRESULT KxDerivedComponentEditor::ApplyDefinition(RDxPart& part, RDxDerivedPart&
   KX_REQUIRE(IsIn(part, derived) && node.collector == &derived && source &&
                  derived.GetCompDef() == source && derived.IsLinkLive(),
              E_FAIL);
-  return derived.Transact(L"Edit Derived Part", [&] {
-    return Derive(derived, *source, node.sourceName, node.tree, style);
-  });
+  return derived.Transact(L"Edit Derived Part",
+                          [&] { return Derive(derived, node.sourceName, node.tree, style); });
 }
 
 HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& derived,
@@ -221,7 +197,7 @@ HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& d
     derived.Freeze(false);
     derived.SetCompDef(source);
     derived.SetLinkBroken(false);
-    KX_TRY(Derive(derived, *source, fresh->sourceName, std::move(tree), old.style));
+    KX_TRY(Derive(derived, fresh->sourceName, std::move(tree), old.style));
     // A suppressed link stays so, with the shapes of the new source as they are now.
     derived.Freeze(derived.IsLinkSuppressed());
     return S_OK;
@@ -253,7 +229,7 @@ HRESULT KxDerivedComponentEditor::ApplyFutureDefinition(RDxPart& part, RDxDerive
   tree.transform = old.transform;
   return derived.Transact(L"Edit Derived Part", [&] {
     synchronizer->SetImportOptions(import);
-    return Derive(derived, *node->source, node->sourceName, std::move(tree), old.style);
+    return Derive(derived, node->sourceName, std::move(tree), old.style);
   });
 }
 

@@ -36,7 +36,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
     const RDxComponent* source = derived.GetCompDef();
     auto found = followers_.find(derived.ObjID());
     if (found == followers_.end()) {
-      if (!source || derived.GetBrought().empty())
+      if (!source || (derived.GetBrought().empty() && !derived.GetDerivedPartCopier()))
         return;
       const Follower follower{&derived, derived.Database()->DatabaseID(), {}};
       found = followers_.emplace(derived.ObjID(), follower).first;
@@ -112,7 +112,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
   void Follow(RDxDerivedPart& derived) {
     const bool was = std::exchange(following_, true);
     const HRESULT followed = derived.Transact(
-        L"Update Derived Part", [&] { return RDxKxUtil::BringReferenceObjects(derived); });
+        L"Update Derived Part", [&] { return RDxKxUtil::FollowSource(derived); });
     following_ = was;
     // Memory that runs out fails the client's call; what cannot follow otherwise stays behind.
     if (followed == E_OUTOFMEMORY)

@@ -15,6 +15,7 @@
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/conic2.h"
+#include "dsgmodel/sketch/line2.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/spline2.h"
 #include "dsgmodel/transform.h"
@@ -100,6 +101,10 @@ void ScaleShape(const RDxGeometry2& original, RDxGeometry2& copy, double scale) 
     auto& circle = static_cast<RDxArc2&>(copy);
     if (circle.GetRadius() != arc->GetRadius() * scale)
       circle.SetCircleRadius(arc->GetRadius() * scale);
+  } else if (const auto* handle = KxMetaCast<RDxHandle2>(&original)) {
+    auto& target = static_cast<RDxHandle2&>(copy);
+    if (target.GetWeight() != handle->GetWeight())
+      target.SetWeight(handle->GetWeight());
   } else if (const auto* ellipse = KxMetaCast<RDxEllipticArc2>(&original)) {
     auto& target = static_cast<RDxEllipticArc2&>(copy);
     const RDxEllipseAxes axes{ellipse->GetMajorAxis(), ellipse->GetMajorRadius() * scale,
@@ -134,6 +139,32 @@ std::map<const RDxNode*, RDxGeometry2*> CopiesOf(const RDxDerivedPart& derived,
   return copies;
 }
 
+// The copy's spline makes its handles itself; each, with its tip, stands for the source's handle,
+// so that the sketch keeps them while it follows.
+void MarkHandles(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDxPlanarSketch& copy) {
+  const std::map<const RDxNode*, RDxGeometry2*> copies = CopiesOf(derived, copy);
+  for (RDxGeometry2* original : CopiedGeometryOf(source)) {
+    const auto* spline = KxMetaCast<RDxSpline2>(original);
+    const auto made = spline ? copies.find(spline) : copies.end();
+    if (made == copies.end() || !KxIsA<RDxSpline2>(made->second))
+      continue;
+    const auto& twin = static_cast<const RDxSpline2&>(*made->second);
+    for (RDxPoint2* point : spline->GetRawPointUses()) {
+      RDxHandle2* handle = spline->GetHandleAt(*point);
+      const auto fit = handle ? copies.find(point) : copies.end();
+      RDxHandle2* mine =
+          fit == copies.end() ? nullptr : twin.GetHandleAt(static_cast<RDxPoint2&>(*fit->second));
+      if (!mine)
+        continue;
+      for (const auto& [piece, from] : {std::pair<RDxGeometry2*, RDxGeometry2*>{mine, handle},
+                                        {mine->GetTangentPoint(), handle->GetTangentPoint()}}) {
+        piece->SetGeomFlag(RDxGeometry::kDerivedFlag, true);
+        derived.SetSourceOf(*piece, *from);
+      }
+    }
+  }
+}
+
 void CopyGeometry(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDxPlanarSketch& copy,
                   double scale) {
   KxGeometryCopier copier(copy, ZmGeMatrix2d::scaling(scale));
@@ -144,6 +175,7 @@ void CopyGeometry(RDxDerivedPart& derived, const RDxPlanarSketch& source, RDxPla
       derived.SetSourceOf(*made, *original);
     }
   }
+  MarkHandles(derived, source, copy);
   const auto* definition = KxMetaCast<RDxSketchRigidSetDef>(&source);
   if (RDxPoint2* insertPoint = definition ? definition->GetInsertPoint() : nullptr) {
     const std::map<const RDxNode*, RDxGeometry2*> copies = CopiesOf(derived, copy);
@@ -311,7 +343,6 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
   ZmGeMatrix3d motion;
   KX_TRY(tree.transform.GetMotion(motion));
   KX_REQUIRE(!motion.isSingular(), E_FAIL);
-  const std::uint64_t revision = derived.Database()->Revision();
   KX_TRY(BringReferenceFeatures(derived, *source, motion));
 
   // What it brought before of the sketches and work features, by their sources.
@@ -381,7 +412,5 @@ HRESULT RDxKxUtil::BringReferenceObjects(RDxDerivedPart& derived) {
     }
   }
   KX_TRY(RDxKxUtil::BringReferenceBindings(derived, *source, motion));
-  KX_TRY(gone.empty() ? S_OK : RDxFragment::DeleteNodes(gone));
-  RDxKxUtil::NoteBrought(derived, derived.Database()->Revision() != revision);
-  return S_OK;
+  return gone.empty() ? S_OK : RDxFragment::DeleteNodes(gone);
 }

@@ -49,19 +49,24 @@ RDxScalar* CreateAlike(RDxFragment& fragment, const RDxScalar& source) {
 
 template <class Kind>
 void CopyStoredValue(const RDxScalar& source, RDxScalar& copy) {
-  if (const auto* stored = KxMetaCast<Kind>(&source)) {
+  const auto* stored = KxMetaCast<Kind>(&source);
+  if (stored && !(static_cast<Kind&>(copy).GetValue() == stored->GetValue())) {
     static_cast<Kind&>(copy).SetValue(stored->GetValue());
   }
 }
 
+// Changes only what differs, so that copying again what is already so changes nothing.
 HRESULT CopyValue(const RDxScalar& source, RDxScalar& copy) {
-  copy.SetComment(source.GetComment());
+  if (copy.GetComment() != source.GetComment())
+    copy.SetComment(source.GetComment());
   CopyStoredValue<RDxSimpleString>(source, copy);
   CopyStoredValue<RDxBool>(source, copy);
   const auto* real = KxMetaCast<RDxReal>(&source);
   KX_REQUIRE(real, S_OK);
   auto& number = static_cast<RDxReal&>(copy);
-  KX_TRY(number.SetUnitType(real->GetUnitType()));
+  if (!(number.GetUnitType() == real->GetUnitType()))
+    KX_TRY(number.SetUnitType(real->GetUnitType()));
+  KX_REQUIRE(number.GetValue() != real->GetValue(), S_OK);
   return number.SetValue(real->GetValue());
 }
 
@@ -73,7 +78,8 @@ RSE_DEFINE_OBJECT(RDxDerivedParameterCopier);
 
 HRESULT RDxDerivedCopier::CopyParameters(const std::wstring& sourcePath,
                                          const RDxScalars& sources) {
-  sourcePath_.Set(sourcePath);
+  if (*sourcePath_ != sourcePath)
+    sourcePath_.Set(sourcePath);
   RDxNodeSet wanted;
   wanted.InsertAll(sources);
   std::unordered_map<const RDxScalar*, RDxScalar*> copies;
@@ -96,6 +102,15 @@ HRESULT RDxDerivedCopier::CopyParameters(const std::wstring& sourcePath,
     KX_TRY(CopyValue(*source, *copy));
   }
   return S_OK;
+}
+
+void RDxDerivedCopier::LeaveCopiesAsOwn() {
+  for (RDxScalar* copy : GetCopies()) {
+    if (auto* link = KxFindAttribute<RDxSourceParameterAttribute>(copy))
+      copy->RemoveAttribute(*link);
+    copy->RemoveDependency(this);
+    copy->SetRole(RDxParameterRole::kUser);
+  }
 }
 
 HRESULT RDxDerivedCopier::MakeCopy(RDxScalar& source, RDxScalar*& copy) {

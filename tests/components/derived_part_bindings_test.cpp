@@ -233,6 +233,34 @@ TEST_F(DerivedBindingsTest, UnderAMatrixTheyLandWhereItTakesThem) {
   EXPECT_THAT(system(L"YZPlane")(L"Plane")(L"Normal").Object(), IsPoint(0, 1, 0));
 }
 
+TEST_F(DerivedBindingsTest, ABrokenLinkLeavesThemThePartsOwn) {
+  const Late half = Brought();
+  const Late system = Systems()(L"Item", LONG{1});
+  ASSERT_OK(component_(L"BreakLinkToFile").Result());
+  EXPECT_FALSE(half(L"Derived").Flag());
+  EXPECT_EQ(half(L"ReferencedDefinition").Object(), nullptr);
+  EXPECT_EQ(half(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(system(L"XAxis")(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(component_(L"DerivedqBindDefinitions").Object(), nullptr);
+  ASSERT_OK(half.Put(L"Name", L"Other"));
+  // A system that the part placed has no offsets of its own to edit.
+  EXPECT_HR(system.Put(L"Transformation", Transient<IDispatch>(ZmGeMatrix3d())), E_FAIL);
+  ASSERT_OK(mate_.Put(L"Name", L"Source"));
+  ASSERT_OK(system_.Put(L"Transformation", Transient<IDispatch>(ZmGeMatrix3d())));
+  EXPECT_EQ(half(L"Name").Text(), L"Other");
+  EXPECT_THAT(system(L"Transformation")(L"Translation").Object(), IsPoint(0.5, 1, -1.5));
+
+  for (int step = 0; step < 2; ++step)
+    ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Source()(L"Undo").Result());
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_TRUE(half(L"Derived").Flag());
+  EXPECT_EQ(half(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(system(L"XAxis")(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_HR(half.Put(L"Name", L"Other"), E_FAIL);
+  EXPECT_THAT(system(L"Transformation")(L"Translation").Object(), IsPoint(0.5, 1, -1.5));
+}
+
 TEST_F(DerivedBindingsTest, ThroughAnOccurrenceTheHalfIsSeenInIt) {
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 0, 0, 0);

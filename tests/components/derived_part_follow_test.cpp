@@ -109,6 +109,36 @@ TEST_F(DerivedFollowTest, WhatTheSourceDeletesGoesAndItsUndoBringsItBack) {
   EXPECT_THAT(copies(L"Item", LONG{1})(L"EndSketchPoint")(L"Geometry").Object(), IsPoint(1, 0, 0));
 }
 
+TEST_F(DerivedFollowTest, ASplineWithAHandleKeepsItsCopyWhileItFollows) {
+  const Late fit = Late(host_)(L"NewCollection");
+  for (const auto& [x, y] : {std::pair{0.0, 4.0}, {2.0, 6.0}, {4.0, 4.0}})
+    ASSERT_OK(fit(L"Add", Point2(x, y)).Result());
+  const Late spline = sketch_(L"SketchSplines")(L"Add", fit);
+  ASSERT_OK(spline(L"SetHandleActive", spline(L"FitPoint", LONG{1}), true).Result());
+  const Late handle = spline(L"GetHandle", spline(L"FitPoint", LONG{1}));
+  const Late copy = CopiedSketch()(L"SketchSplines")(L"Item", LONG{1});
+  const Late copiedHandle = copy(L"GetHandle", copy(L"FitPoint", LONG{1}));
+  const Late circle = CopiedCircle();
+  ASSERT_OK(copiedHandle.Result());
+
+  // Each edit of the source moves the copies that a client holds.
+  ASSERT_OK(spline(L"FitPoint", LONG{2})(L"MoveTo", Point2(2, 8)).Result());
+  ASSERT_OK(handle.Put(L"Weight", 2.0));
+  ASSERT_OK(handle(L"TangentSketchPoint")(L"MoveTo", Point2(0, 6)).Result());
+  EXPECT_TRUE(
+      IsSameObject(CopiedSketch()(L"SketchSplines")(L"Item", LONG{1}).Object(), copy.Object()));
+  EXPECT_TRUE(IsSameObject(CopiedCircle().Object(), circle.Object()));
+  EXPECT_THAT(copy(L"FitPoint", LONG{2})(L"Geometry").Object(), IsPoint(1, 4));
+  EXPECT_NEAR(copiedHandle(L"Weight").Number(), 2, 1e-12);
+  EXPECT_THAT(copiedHandle(L"TangentSketchPoint")(L"Geometry").Object(), IsPoint(0, 3));
+  EXPECT_NEAR(copy(L"Length").Number(), spline(L"Length").Number() / 2, 1e-9);
+  ASSERT_OK(Source()(L"Undo").Result());
+  const Late tip = handle(L"TangentSketchPoint")(L"Geometry");
+  EXPECT_THAT(copiedHandle(L"TangentSketchPoint")(L"Geometry").Object(),
+              IsPoint(tip(L"X").Number() / 2, tip(L"Y").Number() / 2));
+  EXPECT_NEAR(copy(L"Length").Number(), spline(L"Length").Number() / 2, 1e-9);
+}
+
 TEST_F(DerivedFollowTest, ReferenceGeometryRefusesEditsAndKeepsItsShape) {
   const Late circle = CopiedCircle();
   EXPECT_TRUE(FAILED(circle.Put(L"Radius", 3.0)));

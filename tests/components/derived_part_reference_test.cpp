@@ -91,12 +91,72 @@ TEST_F(DerivedReferenceTest, ReferenceObjectsFollowTheirSourcesWhileTheLinkIsLiv
   EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -2));
 
   // A broken link leaves them, even once the source is closed.
+  const Late sketch = ReferenceSketch();
+  const Late line = ReferenceLine();
   ASSERT_OK(component_(L"BreakLinkToFile").Result());
   ASSERT_OK(lift_.Put(L"Expression", L"5 cm"));
-  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -2));
+  EXPECT_THAT(EndOf(line).Object(), IsPoint(2, 0, -2));
   ASSERT_OK(Source()(L"Close").Result());
-  EXPECT_THAT(EndOf(ReferenceLine()).Object(), IsPoint(2, 0, -2));
-  EXPECT_EQ(ReferenceSketch()(L"SourceSketch").Object(), nullptr);
+  EXPECT_THAT(EndOf(line).Object(), IsPoint(2, 0, -2));
+  EXPECT_EQ(sketch(L"SourceSketch").Object(), nullptr);
+}
+
+TEST_F(DerivedReferenceTest, BreakingTheLinkLeavesThemPlainObjectsOfThePartTillUndo) {
+  const Late lines3d = Source()(L"Sketches3D")(L"Add")(L"SketchLines3D");
+  ASSERT_OK(lines3d(L"AddByTwoPoints", Point3(2, 4, 6), Point3(4, 0, 2)).Result());
+  const Late definition = component_(L"Definition");
+  ASSERT_OK(definition.Put(L"Sketches3DInclusion", LONG{0x6A01}));
+  ASSERT_OK(component_.Put(L"Definition", definition));
+  const Late sketch = ReferenceSketch();
+  const Late line = ReferenceLine();
+  const Late point = ReferencePoint();
+  const Late sketch3d = component_(L"DerivedSketches3D")(L"Item", LONG{1});
+  const Late line3d = sketch3d(L"SketchLines3D")(L"Item", LONG{1});
+  const auto lift = [&] { return Document()(L"Parameters")(L"Item", L"Lift"); };
+  ASSERT_OK(component_(L"BreakLinkToFile").Result());
+
+  // Each is the part's own: it names no component nor source, and takes edits.
+  EXPECT_FALSE(sketch(L"Reference").Flag());
+  EXPECT_FALSE(line(L"Derived").Flag());
+  for (const Late& object : {sketch, line, point, sketch3d, line3d})
+    EXPECT_EQ(object(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(sketch(L"SourceSketch").Object(), nullptr);
+  EXPECT_EQ(line(L"ReferencedEntity").Object(), nullptr);
+  EXPECT_EQ(point(L"SourceObject").Object(), nullptr);
+  EXPECT_EQ(sketch3d(L"SourceSketch").Object(), nullptr);
+  EXPECT_EQ(line3d(L"ReferencedEntity").Object(), nullptr);
+  for (const wchar_t* name : {L"DerivedSketches", L"DerivedSketches3D", L"DerivedParameters"})
+    EXPECT_EQ(component_(name).Object(), nullptr) << name;
+  EXPECT_EQ(lift()(L"ParameterType").Integer(), 11524);
+  EXPECT_NEAR(lift()(L"Value").Number(), 2, 1e-12);
+  ASSERT_OK(lift().Put(L"Expression", L"6 cm"));
+  ASSERT_OK(sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result());
+  ASSERT_OK(line.Put(L"Construction", true));
+  ASSERT_OK(point(L"SetFixed", Point3(0, 0, 0)).Result());
+  ASSERT_OK(line3d(L"EndSketchPoint").Put(L"Geometry", Point3(9, 9, 9)));
+  EXPECT_EQ(sketch(L"SketchLines")(L"Count").Integer(), 2);
+  EXPECT_THAT(point(L"Point").Object(), IsPoint(0, 0, 0));
+  // They follow nothing.
+  ASSERT_OK(lift_.Put(L"Expression", L"5 cm"));
+  EXPECT_THAT(EndOf(line).Object(), IsPoint(2, 0, -1));
+  ASSERT_OK(Source()(L"Undo").Result());
+
+  // The break is one step: undoing it brings the live link and the reference objects back.
+  for (int step = 0; step < 6; ++step)
+    ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_TRUE(component_(L"LinkedToFile").Flag());
+  EXPECT_TRUE(sketch(L"Reference").Flag());
+  EXPECT_TRUE(line(L"Derived").Flag());
+  for (const Late& object : {sketch, line, point, sketch3d, line3d})
+    EXPECT_EQ(object(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_TRUE(IsSameObject(line(L"ReferencedEntity").Object(), line_.Object()));
+  EXPECT_EQ(sketch(L"SketchLines")(L"Count").Integer(), 1);
+  EXPECT_THAT(point(L"Point").Object(), IsPoint(1, 2, -3));
+  EXPECT_EQ(component_(L"DerivedParameters")(L"Item", LONG{1})(L"Name").Text(), L"Lift");
+  EXPECT_HR(line.Put(L"Construction", true), E_FAIL);
+  ASSERT_OK(lift_.Put(L"Expression", L"3 cm"));
+  EXPECT_THAT(EndOf(line).Object(), IsPoint(2, 0, -1.5));
+  EXPECT_NEAR(component_(L"DerivedParameters")(L"Item", LONG{1})(L"Value").Number(), 3, 1e-12);
 }
 
 // The part's undo of a follow leaves the copies behind their source, and says so, until the
@@ -248,6 +308,19 @@ TEST_F(DerivedReferenceTest, BlocksComeWithTheirDefinitions) {
   // A block follows its source's place, scaled and mirrored as its sketch is.
   ASSERT_OK(block.Put(L"Position", Point2(4, 2)));
   EXPECT_THAT(inSketch(L"Position").Object(), IsPoint(2, 1));
+
+  // A broken link leaves the definition and the block the part's own; undo takes that back.
+  ASSERT_OK(component_(L"BreakLinkToFile").Result());
+  EXPECT_EQ(copied(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(copied(L"SourceSketch").Object(), nullptr);
+  EXPECT_EQ(inSketch(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(component_(L"DerivedSketchBlockDefinitions").Object(), nullptr);
+  ASSERT_OK(copied(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 1)).Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(copied(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(inSketch(L"ReferenceComponent").Object(), component_.Object());
+  EXPECT_EQ(copied(L"SketchLines")(L"Count").Integer(), 1);
 
   // A block left out leaves its sketch, and its definition, in: the sketch reads as mixed.
   const Late without = component_(L"Definition");

@@ -160,6 +160,33 @@ TEST_F(DerivedPartRoadTest, TheDerivedParametersNameTheirComponentAndSource) {
   EXPECT_EQ(component(L"DerivedParameters")(L"Count").Integer(), 1);
 }
 
+TEST_F(DerivedPartRoadTest, TheDerivedParametersFollowTheirSourceWhileTheLinkIsLive) {
+  const Late component = Components()(L"Add", Definition());
+  const Late width = Late(source_.Script())(L"Parameters")(L"UserParameters")(L"Item", L"Width");
+  const auto copied = [&] {
+    return Document()(L"Parameters")(L"Item", L"Width")(L"Value").Number();
+  };
+  ASSERT_OK(width.Put(L"Expression", L"5 cm"));
+  EXPECT_NEAR(component(L"DerivedParameters")(L"Item", LONG{1})(L"Value").Number(), 5, kTolerance);
+  ASSERT_OK(Late(source_.Script())(L"Undo").Result());
+  EXPECT_NEAR(copied(), 3, kTolerance);
+  ASSERT_OK(Late(source_.Script())(L"Redo").Result());
+  EXPECT_NEAR(copied(), 5, kTolerance);
+
+  // A suppressed link keeps the value until it is live again; a broken one, and a closed
+  // source, keep it.
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  ASSERT_OK(width.Put(L"Expression", L"7 cm"));
+  EXPECT_NEAR(copied(), 5, kTolerance);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  EXPECT_NEAR(copied(), 7, kTolerance);
+  ASSERT_OK(component(L"BreakLinkToFile").Result());
+  ASSERT_OK(width.Put(L"Expression", L"9 cm"));
+  EXPECT_NEAR(copied(), 7, kTolerance);
+  ASSERT_OK(Late(source_.Script())(L"Close").Result());
+  EXPECT_NEAR(copied(), 7, kTolerance);
+}
+
 TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
   const Late definition = Definition();
   const Late bodies = definition(L"BodyEntities");

@@ -313,6 +313,15 @@ KX_HOST_API void NoteBrought(RDxDerivedPart& derived, bool changed);
 // Whether what the derived part brought is not as its source is now, though its link is live:
 // the part's undo took back a follow, or a follow failed.
 KX_HOST_API bool IsBehindItsSource(const RDxDerivedPart& derived);
+// Brings again what the derived part takes of its source beside its bodies, as its tree says:
+// copies of the included parameters with the values that they have now, then the reference
+// objects. Changes only what differs; needs an open transaction.
+KX_HOST_API HRESULT FollowSource(RDxDerivedPart& derived);
+// Makes what the derived part brought its part's own, as its link breaks: reference sketches,
+// 3D sketches, block definitions, work features, coordinate systems and connection halves lose
+// their marks and follow nothing; parameter copies become user parameters. Needs an open
+// transaction.
+KX_HOST_API HRESULT LeaveBroughtAsOwn(RDxDerivedPart& derived);
 // The derived part's work feature copier; null until it brings work features.
 KX_HOST_API RDxDerivedPartCopier* GetWorkFeatureCopier(const RDxDerivedPart& derived);
 // The derived part whose copier brought the copies; null for a copier of no derived part.

@@ -22,6 +22,9 @@ class KX_HOST_API RDxDerivedCopier : public RDxDirectedConstraint {
   // Leaves one copy of each of `sources`, keeping the copies that it has already. A copy takes the
   // name of its source, with a number when that is taken. Needs an open transaction.
   HRESULT CopyParameters(const std::wstring& sourcePath, const RDxScalars& sources);
+  // Leaves its copies as user parameters of their own, which no longer depend on it nor name a
+  // source. Needs an open transaction.
+  void LeaveCopiesAsOwn();
 
  private:
   HRESULT MakeCopy(RDxScalar& source, RDxScalar*& copy);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
     if (!database)
       return;
     const RSeObjID of = database->DatabaseID();
+    bySource_[of].insert(derived.ObjID());
     const std::uint64_t now = database->PendingTransactionId();
     // A later state was given up by a call that failed, which takes its source back by one step
     // at most; earlier states do not come back.
@@ -88,12 +90,19 @@ class KxReferenceFollower final : public RSeTxnObserver {
         const RSeObjID of = database.DatabaseID();
         for (auto& [id, one] : followers_)
           one.current.erase(one.current.lower_bound({of, 0}), one.current.lower_bound({of + 1, 0}));
+        bySource_.erase(of);
         return;
       }
-      // A follower's own transaction may change the list.
+      const auto deriving = bySource_.find(database.DatabaseID());
+      if (deriving == bySource_.end())
+        return;
+      // A follower's own transaction may change the lists.
       std::vector<RSeRef<RDxDerivedPart>> followers;
-      for (const auto& [id, one] : followers_)
-        followers.push_back(one.derived);
+      for (const RSeObjID id : deriving->second) {
+        const auto found = followers_.find(id);
+        if (found != followers_.end())
+          followers.push_back(found->second.derived);
+      }
       for (const RSeRef<RDxDerivedPart>& one : followers) {
         RDxDerivedPart* derived = one.get();
         const RDxComponent* source = derived ? derived->GetCompDef() : nullptr;
@@ -111,8 +120,8 @@ class KxReferenceFollower final : public RSeTxnObserver {
 
   void Follow(RDxDerivedPart& derived) {
     const bool was = std::exchange(following_, true);
-    const HRESULT followed = derived.Transact(
-        L"Update Derived Part", [&] { return RDxKxUtil::FollowSource(derived); });
+    const HRESULT followed =
+        derived.Transact(L"Update Derived Part", [&] { return RDxKxUtil::FollowSource(derived); });
     following_ = was;
     // Memory that runs out fails the client's call; what cannot follow otherwise stays behind.
     if (followed == E_OUTOFMEMORY)
@@ -120,6 +129,9 @@ class KxReferenceFollower final : public RSeTxnObserver {
   }
 
   std::map<RSeObjID, Follower> followers_;
+  // By each source's database, the followers that derived from it: those that derive it now, and
+  // those that may come back to it by undo.
+  std::map<RSeObjID, std::set<RSeObjID>> bySource_;
   bool following_ = false;
 };
 

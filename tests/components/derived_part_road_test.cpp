@@ -2,6 +2,7 @@
 
 #include "compmodel/design_view_util.h"
 #include "components/derived_part_test.h"
+#include "idl/parameters/kinds.h"
 #include "support/transients.h"
 
 namespace {
@@ -178,8 +179,16 @@ TEST_F(DerivedPartRoadTest, TheDerivedParametersFollowTheirSourceWhileTheLinkIsL
   ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
   ASSERT_OK(width.Put(L"Expression", L"7 cm"));
   EXPECT_NEAR(copied(), 5, kTolerance);
+  // Nor does it name its source meanwhile.
+  const CComPtr<DerivedParameter> copy =
+      Document()(L"Parameters")(L"Item", L"Width").As<DerivedParameter>();
+  CComPtr<Parameter> source;
+  EXPECT_HR(copy->get_SourceParameter(&source), S_FALSE);
+  EXPECT_EQ(source, nullptr);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
   EXPECT_NEAR(copied(), 7, kTolerance);
+  ASSERT_OK(copy->get_SourceParameter(&source));
+  EXPECT_TRUE(IsSameObject(source, width.Object()));
   ASSERT_OK(component(L"BreakLinkToFile").Result());
   ASSERT_OK(width.Put(L"Expression", L"9 cm"));
   EXPECT_NEAR(copied(), 7, kTolerance);

@@ -421,6 +421,8 @@ TEST_F(DerivedPartRoadTest, ABrokenLinkLeavesTheParametersAsOwnTillUndo) {
   EXPECT_NEAR(value(L"Twice"), 6, kTolerance);
   const Late own = parameters(L"Item", L"Width");
   EXPECT_EQ(own(L"ParameterType").Integer(), 11524);
+  EXPECT_EQ(parameters(L"UserParameters")(L"Item", LONG{1})(L"Name").Text(), L"Width");
+  EXPECT_HR(own(L"SourceParameter").Result(), DISP_E_UNKNOWNNAME);
   ASSERT_OK(own.Put(L"Expression", L"4 cm"));
   EXPECT_NEAR(value(L"Twice"), 8, kTolerance);
 

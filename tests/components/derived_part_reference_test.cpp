@@ -154,6 +154,19 @@ TEST_F(DerivedReferenceTest, BreakingTheLinkLeavesThemPlainObjectsOfThePartTillU
   EXPECT_THAT(point(L"Point").Object(), IsPoint(1, 2, -3));
   EXPECT_EQ(component_(L"DerivedParameters")(L"Item", LONG{1})(L"Name").Text(), L"Lift");
   EXPECT_HR(line.Put(L"Construction", true), E_FAIL);
+  // Redo breaks it again, with the edits made since.
+  for (int step = 0; step < 6; ++step)
+    ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_FALSE(component_(L"LinkedToFile").Flag());
+  EXPECT_FALSE(sketch(L"Reference").Flag());
+  for (const Late& object : {sketch, line, point, sketch3d, line3d})
+    EXPECT_EQ(object(L"ReferenceComponent").Object(), nullptr);
+  EXPECT_EQ(sketch(L"SketchLines")(L"Count").Integer(), 2);
+  EXPECT_THAT(point(L"Point").Object(), IsPoint(0, 0, 0));
+  EXPECT_EQ(lift()(L"ParameterType").Integer(), 11524);
+  EXPECT_NEAR(lift()(L"Value").Number(), 6, 1e-12);
+  for (int step = 0; step < 6; ++step)
+    ASSERT_OK(Document()(L"Undo").Result());
   ASSERT_OK(lift_.Put(L"Expression", L"3 cm"));
   EXPECT_THAT(EndOf(line).Object(), IsPoint(2, 0, -1.5));
   EXPECT_NEAR(component_(L"DerivedParameters")(L"Item", LONG{1})(L"Value").Number(), 3, 1e-12);

@@ -2,6 +2,7 @@
 
 #include "compmodel/design_view_util.h"
 #include "components/derived_part_test.h"
+#include "idl/parameters/kinds.h"
 #include "support/transients.h"
 
 namespace {
@@ -178,8 +179,16 @@ TEST_F(DerivedPartRoadTest, TheDerivedParametersFollowTheirSourceWhileTheLinkIsL
   ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
   ASSERT_OK(width.Put(L"Expression", L"7 cm"));
   EXPECT_NEAR(copied(), 5, kTolerance);
+  // Nor does it name its source meanwhile.
+  const CComPtr<DerivedParameter> copy =
+      Document()(L"Parameters")(L"Item", L"Width").As<DerivedParameter>();
+  CComPtr<Parameter> source;
+  EXPECT_HR(copy->get_SourceParameter(&source), S_FALSE);
+  EXPECT_EQ(source, nullptr);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
   EXPECT_NEAR(copied(), 7, kTolerance);
+  ASSERT_OK(copy->get_SourceParameter(&source));
+  EXPECT_TRUE(IsSameObject(source, width.Object()));
   ASSERT_OK(component(L"BreakLinkToFile").Result());
   ASSERT_OK(width.Put(L"Expression", L"9 cm"));
   EXPECT_NEAR(copied(), 7, kTolerance);
@@ -395,3 +404,41 @@ TEST_F(DerivedPartRoadTest, ReplacingTheSourceOfASuppressedLinkKeepsItFrozen) {
 }
 
 }  // namespace
+
+// Breaking the link leaves the copies the part's own, with what the part built on them; undo and
+// redo take that back and forth, and an object that a client holds edits no copy that follows.
+TEST_F(DerivedPartRoadTest, ABrokenLinkLeavesTheParametersAsOwnTillUndo) {
+  const Late component = Components()(L"Add", Definition());
+  const Late width = Late(source_.Script())(L"Parameters")(L"UserParameters")(L"Item", L"Width");
+  const Late parameters = Document()(L"Parameters");
+  ASSERT_OK(
+      parameters(L"UserParameters")(L"AddByExpression", L"Twice", L"Width * 2", L"cm").Result());
+  const auto value = [&](const wchar_t* name) {
+    return parameters(L"Item", name)(L"Value").Number();
+  };
+  ASSERT_OK(component(L"BreakLinkToFile").Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  EXPECT_NEAR(value(L"Twice"), 6, kTolerance);
+  const Late own = parameters(L"Item", L"Width");
+  EXPECT_EQ(own(L"ParameterType").Integer(), 11524);
+  EXPECT_EQ(parameters(L"UserParameters")(L"Item", LONG{1})(L"Name").Text(), L"Width");
+  EXPECT_HR(own(L"SourceParameter").Result(), DISP_E_UNKNOWNNAME);
+  ASSERT_OK(own.Put(L"Expression", L"4 cm"));
+  EXPECT_NEAR(value(L"Twice"), 8, kTolerance);
+
+  for (int step = 0; step < 2; ++step)
+    ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_EQ(parameters(L"Item", L"Width")(L"ParameterType").Integer(), 11525);
+  for (int step = 0; step < 2; ++step)
+    ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_FALSE(component(L"LinkedToFile").Flag());
+  EXPECT_NEAR(value(L"Twice"), 8, kTolerance);
+  EXPECT_EQ(parameters(L"Item", L"Width")(L"ParameterType").Integer(), 11524);
+
+  for (int step = 0; step < 2; ++step)
+    ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_HR(own.Put(L"Expression", L"11 cm"), E_UNEXPECTED);
+  EXPECT_NEAR(value(L"Width"), 3, kTolerance);
+  ASSERT_OK(width.Put(L"Expression", L"5 cm"));
+  EXPECT_NEAR(value(L"Twice"), 10, kTolerance);
+}

@@ -82,7 +82,7 @@ HRESULT CKxRealParameter::GetToleranceValue(BSTR* text) const {
 }
 
 HRESULT CKxRealParameter::SetToleranceValue(BSTR text) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kToleranceValue));
+  KX_TRY(Allows(KxParameterEdit::kToleranceValue));
   KX_REQUIRE(!BstrView(text).empty(), E_INVALIDARG);
   RDxReal* number = nullptr;
   KX_TRY(GetEditable(number));

@@ -1,6 +1,7 @@
 #include "parameters/parameter/kinds.h"
 
 #include "apikit/companion_service.h"
+#include "compmodel/derived_components.h"
 #include "compsvc/finish_util.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/parameters/external_folder.h"
@@ -48,7 +49,12 @@ HRESULT CKxDerivedParameter::get_SourceParameter(Parameter** result) {
   RDxComplexTemplate* component = nullptr;
   KX_TRY(GetNode(parameter));
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component));
-  KX_REQUIRE(RDxDerivedPartUtil::GetDerivedParameterConstraint(*parameter), E_FAIL);
+  const RDxDirectedConstraint* copier =
+      RDxDerivedPartUtil::GetDerivedParameterConstraint(*parameter);
+  KX_REQUIRE(copier, E_FAIL);
+  // A suppressed link names no source until it is live again.
+  const RDxDerivedPart* derived = RDxKxUtil::GetDerivedPartOfCopier(*copier);
+  KX_REQUIRE(!derived || !derived->IsLinkSuppressed(), S_FALSE);
 
   RDxScalar* source = RDxDerivedPartUtil::GetParameterFromSourceComponent(*parameter);
   return source ? KxGetForeignParameterObject(*source, KX_IID_AND_OUT(result)) : S_OK;

@@ -36,6 +36,14 @@ HRESULT CKxRealParameter::GetEditable(RDxReal*& number) const {
   return number && RDxDerivedUtil::IsBoundingVolumeParameter(*number) ? E_FAIL : S_OK;
 }
 
+HRESULT CKxRealParameter::Allows(KxParameterEdit edit) const {
+  KX_TRY(kind_.Allows(edit));
+  RDxScalar* parameter = nullptr;
+  KX_REQUIRE(SUCCEEDED(GetNode(parameter)) && parameter, S_OK);
+  KX_REQUIRE(parameter->GetRole() != kind_.role && !parameter->IsInternalParameter(), S_OK);
+  return KxKindOfParameter(*parameter).Allows(edit);
+}
+
 HRESULT CKxRealParameter::GetDocument(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory()->DocumentSupport(), E_UNEXPECTED);
@@ -54,7 +62,7 @@ HRESULT CKxRealParameter::GetName(BSTR* name) const {
 }
 
 HRESULT CKxRealParameter::Rename(BSTR name) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kName));
+  KX_TRY(Allows(KxParameterEdit::kName));
   KX_REQUIRE(name, E_INVALIDARG);
   RDxScalar* parameter = nullptr;
   KX_TRY(GetRealRef(parameter));
@@ -75,7 +83,7 @@ HRESULT CKxRealParameter::GetComment(BSTR* comment) const {
 }
 
 HRESULT CKxRealParameter::SetComment(BSTR comment) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kComment));
+  KX_TRY(Allows(KxParameterEdit::kComment));
   KX_REQUIRE(comment, E_INVALIDARG);
   RDxScalar* parameter = nullptr;
   KX_TRY(GetRealRef(parameter));
@@ -97,7 +105,7 @@ HRESULT CKxRealParameter::SetMark(MarkSetter setter, bool on) {
 }
 
 HRESULT CKxRealParameter::SetKey(VARIANT_BOOL on) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kKey));
+  KX_TRY(Allows(KxParameterEdit::kKey));
   return SetMark(&IKxParameterFactory::SetKey, on != VARIANT_FALSE);
 }
 
@@ -106,7 +114,7 @@ HRESULT CKxRealParameter::SetExported(VARIANT_BOOL on) {
 }
 
 HRESULT CKxRealParameter::SetModelFlag(VARIANT_BOOL on) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kModelFlag));
+  KX_TRY(Allows(KxParameterEdit::kModelFlag));
   RDxScalar* parameter = nullptr;
   KX_TRY(GetRealRef(parameter));
 
@@ -116,13 +124,13 @@ HRESULT CKxRealParameter::SetModelFlag(VARIANT_BOOL on) {
 }
 
 HRESULT CKxRealParameter::SetDocumentFlag(LONG flag) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kDocumentFlag));
+  KX_TRY(Allows(KxParameterEdit::kDocumentFlag));
   KX_REQUIRE(KxIsTruthValue(flag), E_INVALIDARG);
   return SetMark(&IKxParameterFactory::SetDocumentFlag, flag != 0);
 }
 
 HRESULT CKxRealParameter::DeleteParameter() {
-  KX_TRY(kind_.Allows(KxParameterEdit::kDeletion));
+  KX_TRY(Allows(KxParameterEdit::kDeletion));
   RDxScalar* parameter = nullptr;
   KX_TRY(GetEditable(parameter));
   KX_REQUIRE(!parameter->IsFlagOn(RDxScalar::kProtectedFlag) && parameter->CanDelete(), E_FAIL);

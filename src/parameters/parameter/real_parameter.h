@@ -87,6 +87,9 @@ class CKxRealParameter : public KxNodeObject {
   HRESULT GetEditable(RDxScalar*& parameter) const;
   HRESULT GetEditable(RDxReal*& number) const;
 
+  // S_OK for an edit that its kind takes, and that of its parameter now, which undo of a conversion
+  // or of a broken link may have changed since.
+  HRESULT Allows(KxParameterEdit edit) const;
   HRESULT SetMark(MarkSetter setter, bool on);
   HRESULT SetExpressionText(const std::wstring& text);
   void DetachFromHub();

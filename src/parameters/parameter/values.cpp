@@ -60,7 +60,7 @@ HRESULT CKxRealParameter::GetExpressionText(BSTR* expression) {
 }
 
 HRESULT CKxRealParameter::SetExpression(BSTR expression) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kValue));
+  KX_TRY(Allows(KxParameterEdit::kValue));
   KX_REQUIRE(expression, E_INVALIDARG);
   const CComPtr<CKxUnitsOfMeasure> units = Factory()->PerDocument<CKxUnitsOfMeasure>();
   KX_REQUIRE(units, E_FAIL);
@@ -90,7 +90,7 @@ HRESULT CKxRealParameter::GetNominalValue(double* value) const {
 }
 
 HRESULT CKxRealParameter::SetNominalValue(double value) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kValue));
+  KX_TRY(Allows(KxParameterEdit::kValue));
   RDxScalar* parameter = nullptr;
   KX_TRY(GetEditable(parameter));
 
@@ -121,7 +121,7 @@ HRESULT CKxRealParameter::GetValueVariant(VARIANT* value) const {
 }
 
 HRESULT CKxRealParameter::SetValueVariant(const VARIANT& value) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kValue));
+  KX_TRY(Allows(KxParameterEdit::kValue));
   RDxScalar* parameter = nullptr;
   CComVariant plain;
   KX_TRY(GetEditable(parameter));
@@ -154,7 +154,7 @@ HRESULT CKxRealParameter::GetUnitsText(BSTR* unit) const {
 }
 
 HRESULT CKxRealParameter::SetUnitsVariant(const VARIANT& unit) {
-  KX_TRY(kind_.Allows(KxParameterEdit::kUnits));
+  KX_TRY(Allows(KxParameterEdit::kUnits));
   std::wstring text;
   RDxReal* number = nullptr;
   KX_TRY(ReadNewUnit(*Factory(), unit, text));

@@ -57,6 +57,13 @@ void Release(RDxNode& node, RDxDerivedPart& derived, RDxDerivedPartCopier* copie
   } else if (auto* half = KxMetaCast<RDxCompInterfaceDefinition>(&node)) {
     half->SetDerived(false);
     half->RemoveDependency(&derived);
+    // Its value and limits held the source's; as the part's own they are its model parameters.
+    const RDxAssyConstraintLimits* limits = half->GetLimits();
+    for (RDxReal* parameter : {half->GetValue(), limits ? limits->GetLower() : nullptr,
+                               limits ? limits->GetUpper() : nullptr}) {
+      if (parameter)
+        parameter->SetRole(RDxParameterRole::kModel);
+    }
   } else if (auto* feature = KxMetaCast<RDxGeometry3>(&node); feature && !feature->GetSketch3d()) {
     if (copier)
       feature->RemoveDependency(copier);

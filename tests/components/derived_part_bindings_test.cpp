@@ -243,6 +243,8 @@ TEST_F(DerivedBindingsTest, ABrokenLinkLeavesThemThePartsOwn) {
   EXPECT_EQ(system(L"XAxis")(L"ReferenceComponent").Object(), nullptr);
   EXPECT_EQ(component_(L"DerivedqBindDefinitions").Object(), nullptr);
   ASSERT_OK(half.Put(L"Name", L"Other"));
+  ASSERT_OK(half(L"Offset").Put(L"Expression", L"2 cm"));
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 2);
   // A system that the part placed has no offsets of its own to edit.
   EXPECT_HR(system.Put(L"Transformation", Transient<IDispatch>(ZmGeMatrix3d())), E_FAIL);
   ASSERT_OK(mate_.Put(L"Name", L"Source"));
@@ -250,11 +252,13 @@ TEST_F(DerivedBindingsTest, ABrokenLinkLeavesThemThePartsOwn) {
   EXPECT_EQ(half(L"Name").Text(), L"Other");
   EXPECT_THAT(system(L"Transformation")(L"Translation").Object(), IsPoint(0.5, 1, -1.5));
 
-  for (int step = 0; step < 2; ++step)
+  for (int step = 0; step < 3; ++step)
     ASSERT_OK(Document()(L"Undo").Result());
   ASSERT_OK(Source()(L"Undo").Result());
   ASSERT_OK(Source()(L"Undo").Result());
   EXPECT_TRUE(half(L"Derived").Flag());
+  EXPECT_DOUBLE_EQ(half(L"Offset")(L"Value").Number(), 0.5);
+  EXPECT_TRUE(FAILED(half(L"Offset").Put(L"Expression", L"2 cm")));
   EXPECT_EQ(half(L"ReferenceComponent").Object(), component_.Object());
   EXPECT_EQ(system(L"XAxis")(L"ReferenceComponent").Object(), component_.Object());
   EXPECT_HR(half.Put(L"Name", L"Other"), E_FAIL);

@@ -10,6 +10,7 @@
 #include "dsgmodel/part.h"
 
 #include "idl/components/codes.h"
+#include "modelquery/shape.h"
 #include "paramcore/browser_util.h"
 
 RSE_DEFINE_OBJECT(RDxDerivedPart);
@@ -230,18 +231,7 @@ double DiagonalOf(const RDxDerivedPart::Shapes& shapes) {
 }  // namespace
 
 bool RDxKxUtil::IsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
-  scaleSquared = motion.xAxis().dot(motion.xAxis());
-  constexpr double kTolerance = 1e-9;
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const double expected = row == column ? scaleSquared : 0;
-      if (std::abs(motion.axis(row).dot(motion.axis(column)) - expected) >
-          kTolerance * std::max(1.0, scaleSquared)) {
-        return false;
-      }
-    }
-  }
-  return true;
+  return MIxIsSimilarity(motion, scaleSquared);
 }
 
 MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, double density) {

@@ -34,14 +34,14 @@ std::vector<RDxBody*> IncludedBodies(const RDxPart& source, const KxDerivedPartT
 }
 
 // The faces of the body moved by the motion, as a sheet that the feature made; nothing for a
-// motion that is not rigid, or a body whose shape is not known. Where the source's solid joins
-// others that it touches, the sheet keeps the area of all their faces.
+// motion that stretches or shears, or a body whose shape is not known. Where the source's solid
+// joins others that it touches, the sheet keeps the area of all their faces.
 std::optional<MIxShape> SheetOf(const RDxBody& body, const RDxFeature& feature,
                                 const ZmGeMatrix3d& motion) {
   const RDxMeasuredShape measured =
       body.IsPresent() && body.IsHealthy() ? body.GetMeasuredShape() : RDxMeasuredShape();
   const std::optional<MIxShape> moved =
-      measured.get() ? measured.get()->RigidImage(motion) : std::nullopt;
+      measured.get() ? measured.get()->SimilarImage(motion) : std::nullopt;
   if (!moved) {
     return std::nullopt;
   }

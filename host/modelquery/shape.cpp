@@ -224,25 +224,54 @@ std::optional<MIxShape> MIxShape::RigidImage(const ZmGeMatrix3d& rigidMotion) co
   if (!IsRigidMotion(rigidMotion)) {
     return std::nullopt;
   }
+  return SimilarImage(rigidMotion);
+}
+
+std::optional<MIxShape> MIxShape::SimilarImage(const ZmGeMatrix3d& similarity) const {
+  double squared = 1;
+  if (!MIxIsSimilarity(similarity, squared)) {
+    return std::nullopt;
+  }
+  const double scale = std::sqrt(squared);
   MIxShape image = *this;
   for (MIxElement& element : image.elements_) {
     element.geometry =
-        std::visit([&](const auto& geometry) { return MovedGeometry(geometry, rigidMotion); },
+        std::visit([&](const auto& geometry) { return MovedGeometry(geometry, similarity); },
                    element.geometry);
+    element.area *= squared;
     if (element.bulge) {
       // The box of the moved corners may be wider than the face; the surface's own box bounds it
       // as well.
-      ZmGeBoundBlock3d bulge = element.bulge->transformBy(rigidMotion);
+      ZmGeBoundBlock3d bulge = element.bulge->transformBy(similarity);
       if (const auto* surface = std::get_if<MIxElement::RoundSurface>(&element.geometry)) {
         bulge = Common(bulge, BulgeOf(**surface));
       }
       element.bulge = bulge;
     }
   }
+  image.inside_ *= squared;
   if (volume_) {
-    image.volume_ = volume_->Moved(rigidMotion);
+    image.volume_ = volume_->Moved(similarity).Scaled(squared * scale);
   }
   return image;
+}
+
+bool MIxIsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
+  constexpr double kTolerance = 1e-9;
+  scaleSquared = motion.xAxis().dot(motion.xAxis());
+  if (!motion.isFinite() || !(scaleSquared > 0)) {
+    return false;
+  }
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const double expected = row == column ? scaleSquared : 0;
+      if (std::abs(motion.axis(row).dot(motion.axis(column)) - expected) >
+          kTolerance * std::max(1.0, scaleSquared)) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element) {

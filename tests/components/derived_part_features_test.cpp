@@ -171,19 +171,45 @@ TEST_F(DerivedPartFeaturesTest, WorkSurfacesComeWithSurfaceFeatures) {
   EXPECT_EQ(CountOf(component(L"SurfaceReferenceFeatures")), 2);
 }
 
-// Under a scale, which moves no faces here, a sheet tells no shape.
-TEST_F(DerivedPartFeaturesTest, AScaledSheetTellsNoShape) {
+// Under a uniform scale a sheet's faces are scaled, their areas by its square; under a scale
+// that differs by axis its shape is not known.
+TEST_F(DerivedPartFeaturesTest, ASheetIsScaledWithItsFaces) {
   const Late definition = Components()(L"CreateDefinition", L"source");
   ASSERT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsWorkSurface}));
   const Late component = Components()(L"Add", definition);
   const Late sheets = Document()(L"WorkSurfaces");
   ASSERT_EQ(sheets(L"Count").Integer(), 2);
-  EXPECT_NEAR(sheets(L"Item", LONG{2})(L"SurfaceBody")(L"RangeBox")(L"MaxPoint")(L"X").Number(), 1,
-              1e-12);
+  const auto areaOf = [](const Late& sheet) {
+    const Late faces = sheet(L"SurfaceBody")(L"Faces");
+    double area = 0;
+    for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+      area += faces(L"Item", index)(L"Area").Number();
+    }
+    return area;
+  };
+  EXPECT_NEAR(areaOf(sheets(L"Item", LONG{1})), 52, 1e-12);
   const Late scaled = component(L"Definition");
-  ASSERT_OK(scaled.Put(L"ScaleFactor", 2.0));
+  ASSERT_OK(scaled.Put(L"ScaleFactor", 0.5));
   ASSERT_OK(component.Put(L"Definition", scaled));
-  EXPECT_EQ(sheets(L"Count").Integer(), 2);
+  ASSERT_EQ(sheets(L"Count").Integer(), 2);
+  const Late first = sheets(L"Item", LONG{1});
+  EXPECT_EQ(first(L"SurfaceBody")(L"Faces")(L"Count").Integer(), 6);
+  EXPECT_NEAR(areaOf(first), 13, 1e-12);
+  EXPECT_NEAR(areaOf(sheets(L"Item", LONG{2})), 1.5, 1e-12);
+  const Late box = first(L"SurfaceBody")(L"RangeBox");
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 1, 1e-12);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Y").Number(), 1.5, 1e-12);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 2, 1e-12);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(areaOf(sheets(L"Item", LONG{1})), 52, 1e-12);
+
+  ASSERT_OK(component(L"Delete").Result());
+  const Late stretched = Components()(L"CreateCoordinateSystemDef", L"source");
+  ASSERT_OK(stretched.Put(L"DeriveStyle", LONG{kDeriveAsWorkSurface}));
+  ASSERT_OK(stretched(L"SetScaleFactors", 1.0, 2.0, 3.0).Result());
+  ASSERT_OK(stretched(L"IncludeAll").Result());
+  ASSERT_OK(Components()(L"Add", stretched).Result());
+  ASSERT_EQ(sheets(L"Count").Integer(), 2);
   EXPECT_EQ(sheets(L"Item", LONG{1})(L"SurfaceBodies")(L"Count").Integer(), 0);
 }
 

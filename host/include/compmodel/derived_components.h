@@ -299,7 +299,8 @@ KX_HOST_API RDxDerivedPart* GetBringingDerivedPart(const RDxNode& node);
 KX_HOST_API HRESULT BringReferenceObjects(RDxDerivedPart& derived);
 // Makes, keeps or deletes a reference feature for each body of the source that the derived part's
 // tree includes, each mapped to its body; as work surfaces (style 0x13B04) each starts a sheet of
-// the body's faces moved by the motion, whose shape is not known under one that is not rigid.
+// the body's faces moved by the motion, whose shape is not known under one that stretches or
+// shears.
 // Changes only what differs. Needs an open transaction.
 KX_HOST_API HRESULT BringReferenceFeatures(RDxDerivedPart& derived, const RDxPart& source,
                                            const ZmGeMatrix3d& motion);

@@ -55,6 +55,9 @@ struct MIxElement {
 // that it lies on; empty for all else.
 KX_HOST_API ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element);
 
+// Whether the motion is a rigid one with one scale along every axis, whose square it gives.
+KX_HOST_API bool MIxIsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared);
+
 // The boundary of a solid or a sheet. A shape that a body has been given never changes.
 class KX_HOST_API MIxShape {
  public:
@@ -103,6 +106,10 @@ class KX_HOST_API MIxShape {
   // faces, areas and moments; the outward sides of its planes stay outward. Nothing for a matrix
   // that stretches, shears or is not finite.
   std::optional<MIxShape> RigidImage(const ZmGeMatrix3d& rigidMotion) const;
+  // The same under such a motion with one scale along every axis, which scales its areas by the
+  // scale's square and its volume by its cube. Nothing for a matrix that stretches along some
+  // axes more than along others, shears or is not finite.
+  std::optional<MIxShape> SimilarImage(const ZmGeMatrix3d& similarity) const;
 
   // Missing for a sheet, and for a solid that has had an operation beyond this modeler.
   const std::optional<MIxMoments>& VolumeMoments() const { return volume_; }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -35,8 +37,11 @@ class AllocationRound {
   static const Totals& SoFar();
 
  private:
+  enum class Verdict { kSound, kFaulty, kUnsure };
+
   void Fail(const Specimen& specimen, const Target& target);
-  bool FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept);
+  Verdict FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept,
+                  std::optional<std::uint64_t>& digest);
 
   const EmptyDocumentsOffer* const leftOut_;
   Stage stage_;

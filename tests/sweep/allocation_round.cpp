@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "apikit/module_counts.h"
+#include "platform/text.h"
 #include "sweep/checkpoint.h"
 #include "sweep/exemptions.h"
 #include "sweep/store_digest.h"
@@ -109,6 +110,8 @@ void AllocationRound::Fail(const Specimen& specimen, const Target& target) {
     return;
 
   totals.membersTried.insert(target.member);
+  totals.membersTriedByKind.insert(specimen.kind->name + " " + ToUtf8(target.declarer->name) + "." +
+                                   ToUtf8(target.member->name));
   // Each call finds the document as the one before it did, as a rule, so its digest is taken
   // again only where the digest at hand no longer matches.
   std::optional<std::uint64_t> digest;

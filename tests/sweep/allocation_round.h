@@ -26,6 +26,8 @@ class AllocationRound {
   // What all rounds of the process did.
   struct Totals {
     std::set<const KxMemberDescription*> membersTried;
+    // The same, as "kind interface.member".
+    std::set<std::string> membersTriedByKind;
     size_t kindsOfObjectTried = 0;
     size_t calls = 0;
     size_t failedAllocations = 0;

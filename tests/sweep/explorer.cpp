@@ -80,13 +80,16 @@ void Explorer::AddTo(EmptyDocumentsOffer& offer) const {
 }
 
 void Explorer::Add(IUnknown* object, const Specimen& parent, size_t from, const std::string& step) {
-  if (!object || identities_.contains(As<IUnknown>(object)))
+  if (!object)
+    return;
+  // It leads there all the same where the object was found already, or where its kind is rarer
+  // in an empty document.
+  if (from != kNowhere)
+    ++steps_[from].leadsTo;
+  if (identities_.contains(As<IUnknown>(object)))
     return;
   const Specimen specimen = MakeSpecimen(object, &parent);
   std::string path = from == kNowhere ? step : steps_[from].path + "/" + step;
-  // It leads there all the same, as in an empty document where its kind is rarer.
-  if (from != kNowhere)
-    ++steps_[from].leadsTo;
   if (++counts_[specimen.kind] > kMostOfOneKind) {
     passedOver_.push_back({from, std::move(path), specimen.kind});
     return;

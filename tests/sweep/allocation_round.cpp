@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "apikit/module_counts.h"
+#include "platform/text.h"
 #include "sweep/checkpoint.h"
 #include "sweep/exemptions.h"
 #include "sweep/store_digest.h"
@@ -109,57 +110,74 @@ void AllocationRound::Fail(const Specimen& specimen, const Target& target) {
     return;
 
   totals.membersTried.insert(target.member);
+  totals.membersTriedByKind.insert(specimen.kind->name + " " + ToUtf8(target.declarer->name) + "." +
+                                   ToUtf8(target.member->name));
+  // Each call finds the document as the one before it did, as a rule, so its digest is taken
+  // again only where the digest at hand no longer matches.
+  std::optional<std::uint64_t> digest;
   for (const size_t allocation : Sample(usual.allocation.allocations)) {
-    if (!FailOne(trial, allocation, usual, kept))
+    Verdict verdict = FailOne(trial, allocation, usual, kept, digest);
+    if (verdict == Verdict::kUnsure)
+      verdict = FailOne(trial, allocation, usual, kept, digest);
+    if (verdict == Verdict::kFaulty)
       return;
   }
 }
 
-// False once the fault is reported, so that the member is tried no further.
-bool AllocationRound::FailOne(const Trial& trial, size_t allocation, const Outcome& usual,
-                              long kept) {
+// Faulty once the fault is reported, so that the member is tried no further. Unsure where the
+// document differs after the call from the digest that it was given, which may be older than the
+// call: the digest is dropped, and the call is to be made again.
+AllocationRound::Verdict AllocationRound::FailOne(const Trial& trial, size_t allocation,
+                                                  const Outcome& usual, long kept,
+                                                  std::optional<std::uint64_t>& digest) {
   const Activity activity(
       [allocation] { return "with allocation " + std::to_string(allocation) + " failing"; });
   const Checkpoint checkpoint(databases_);
-  const std::uint64_t digest = DigestOf(databases_);
+  const bool isDigestFresh = !digest;
+  if (isDigestFresh)
+    digest = DigestOf(databases_);
   const long before = LiveObjects();
 
   ++totals.calls;
   Outcome outcome = trial.Run(allocation);
   if (!outcome.allocation.failed)
-    return true;
+    return Verdict::kSound;
   ++totals.failedAllocations;
   if (SUCCEEDED(outcome.result)) {
-    if (!outcome.allocation.failedQuietly)
-      Report(trial, "it succeeds although an allocation failed");
-    return !outcome.allocation.failedQuietly;
+    if (outcome.allocation.failedQuietly)
+      return Verdict::kSound;
+    Report(trial, "it succeeds although an allocation failed");
+    return Verdict::kFaulty;
   }
   if (outcome.filledOuts != 0) {
     Report(trial, "it fails but hands out what it made");
-    return false;
+    return Verdict::kFaulty;
   }
   if (outcome.result != E_OUTOFMEMORY && outcome.result != E_FAIL)
     totals.otherCodes[HexOf(outcome.result)].insert(trial.target.member);
   outcome.objects.clear();
 
-  if (DigestOf(databases_) != digest) {
+  if (DigestOf(databases_) != *digest) {
+    digest.reset();
+    if (!isDigestFresh)
+      return Verdict::kUnsure;
     Report(trial, "it fails but leaves the document changed");
-    return false;
+    return Verdict::kFaulty;
   }
   if (LiveObjects() - before > kept) {
     Report(trial, "it fails but leaves an object of its making alive");
-    return false;
+    return Verdict::kFaulty;
   }
   ++totals.calls;
   if (trial.Run().result != usual.result) {
     Report(trial, "it fails when it is called again");
-    return false;
+    return Verdict::kFaulty;
   }
   // The same call succeeds once the allocation goes through, so nothing but exhausted memory made
   // it fail, and E_FAIL says that it failed for no reason that it can tell.
   if (outcome.result == E_FAIL) {
     Report(trial, "it reports exhausted memory as E_FAIL");
-    return false;
+    return Verdict::kFaulty;
   }
-  return true;
+  return Verdict::kSound;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ class AllocationRound {
   // What all rounds of the process did.
   struct Totals {
     std::set<const KxMemberDescription*> membersTried;
+    // The same, as "kind interface.member".
+    std::set<std::string> membersTriedByKind;
     size_t kindsOfObjectTried = 0;
     size_t calls = 0;
     size_t failedAllocations = 0;
@@ -35,8 +39,11 @@ class AllocationRound {
   static const Totals& SoFar();
 
  private:
+  enum class Verdict { kSound, kFaulty, kUnsure };
+
   void Fail(const Specimen& specimen, const Target& target);
-  bool FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept);
+  Verdict FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept,
+                  std::optional<std::uint64_t>& digest);
 
   const EmptyDocumentsOffer* const leftOut_;
   Stage stage_;

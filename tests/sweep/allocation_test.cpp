@@ -1,5 +1,7 @@
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 
@@ -13,6 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+
+// SWEEP_TRIED_FOLDER names a folder where each run lists, as the sweep does, the members whose
+// allocations it failed, by kind.
+void ListMembersFailed(const AllocationRound::Totals& totals) {
+  const char* folder = std::getenv("SWEEP_TRIED_FOLDER");
+  if (!folder)
+    return;
+  fs::create_directories(folder);
+  std::ofstream out(fs::path(folder) / ("allocations_" + std::to_string(std::random_device()())));
+  for (const std::string& member : totals.membersTriedByKind)
+    out << member << "\n";
+}
 
 // Some members write files, named by a text they are given: they go to a folder of the round's.
 class AllocationTest : public HostTest, public testing::WithParamInterface<SceneRow> {
@@ -38,6 +52,7 @@ class AllocationTest : public HostTest, public testing::WithParamInterface<Scene
     std::cout << std::flush;
     fs::current_path(home);
     fs::remove_all(Scratch());
+    ListMembersFailed(totals);
   }
 
  private:

@@ -31,16 +31,23 @@ bool IsIndex(const KxParameterDescription& parameter) {
 
 void Explorer::Explore(IUnknown* root, size_t home) {
   if (root)
-    Add(root, {nullptr, nullptr, nullptr, home}, kNowhere, Kind::Of(root).name);
+    Explore(root, home, Kind::Of(root).name);
+}
+
+void Explorer::Explore(IUnknown* root, size_t home, const std::string& path) {
+  Add(root, {nullptr, nullptr, nullptr, home}, kNowhere, path);
   while (expanded_ < found_.size())
     Expand(expanded_++);
 }
 
+// A proxy is reached by the steps that reached what it stands for, so that the proxies of what an
+// empty document offers are known as such.
 void Explorer::ExploreThrough(ComponentOccurrence& occurrence, size_t home) {
-  for (const Specimen& specimen : Specimens(found_)) {
+  const size_t count = found_.size();
+  for (size_t index = 0; index < count; ++index) {
     CComPtr<IDispatch> proxy;
-    if (occurrence.CreateGeometryProxy(As<IDispatch>(specimen.object), &proxy) == S_OK)
-      Explore(proxy, home);
+    if (occurrence.CreateGeometryProxy(As<IDispatch>(found_[index].object), &proxy) == S_OK)
+      Explore(proxy, home, steps_[index].path + "/ComponentOccurrence.CreateGeometryProxy");
   }
 }
 
@@ -48,7 +55,13 @@ void Explorer::MarkWhatEmptyDocumentsOffer(const EmptyDocumentsOffer& offer) {
   std::vector<bool> isOffered(found_.size());
   for (size_t index = 0; index < found_.size(); ++index) {
     const auto there = offer.find({steps_[index].path, found_[index].kind});
-    isOffered[index] = there != offer.end() && there->second == steps_[index].leadsTo;
+    isOffered[index] = there != offer.end() && there->second.contains(steps_[index].leadsTo);
+  }
+  // One that the limit of its kind left out does not tell whether the scene added it, but an
+  // empty document has one like it where it is.
+  for (const auto& [from, path, kind] : passedOver_) {
+    if (from != kNowhere && !offer.contains({path, kind}))
+      isOffered[from] = false;
   }
   // What an object leads to was found after it.
   for (size_t index = found_.size(); index-- > 0;) {
@@ -61,23 +74,29 @@ void Explorer::MarkWhatEmptyDocumentsOffer(const EmptyDocumentsOffer& offer) {
 
 void Explorer::AddTo(EmptyDocumentsOffer& offer) const {
   for (size_t index = 0; index < found_.size(); ++index)
-    offer.emplace(std::pair(steps_[index].path, found_[index].kind), steps_[index].leadsTo);
+    offer[{steps_[index].path, found_[index].kind}].insert(steps_[index].leadsTo);
+  for (const auto& [from, path, kind] : passedOver_)
+    offer[{path, kind}];
 }
 
 void Explorer::Add(IUnknown* object, const Specimen& parent, size_t from, const std::string& step) {
-  if (!object || identities_.contains(As<IUnknown>(object)))
+  if (!object)
+    return;
+  // It leads there all the same where the object was found already, or where its kind is rarer
+  // in an empty document.
+  if (from != kNowhere)
+    ++steps_[from].leadsTo;
+  if (identities_.contains(As<IUnknown>(object)))
     return;
   const Specimen specimen = MakeSpecimen(object, &parent);
-  if (++counts_[specimen.kind] > kMostOfOneKind)
+  std::string path = from == kNowhere ? step : steps_[from].path + "/" + step;
+  if (++counts_[specimen.kind] > kMostOfOneKind) {
+    passedOver_.push_back({from, std::move(path), specimen.kind});
     return;
+  }
   identities_.insert(specimen.object);
   found_.push_back(specimen);
-  if (from == kNowhere) {
-    steps_.push_back({from, step});
-  } else {
-    ++steps_[from].leadsTo;
-    steps_.push_back({from, steps_[from].path + "/" + step});
-  }
+  steps_.push_back({from, std::move(path)});
 }
 
 void Explorer::Expand(size_t index) {
@@ -111,13 +130,23 @@ void Explorer::Read(size_t from, const Target& target) {
   }
 }
 
+std::vector<TestDocument> NewEmptyDocuments() {
+  return {NewPart(), NewSheetMetalPart(), NewAssembly(), NewDrawing()};
+}
+
 const EmptyDocumentsOffer& OfferOfEmptyDocuments() {
   static const EmptyDocumentsOffer offer = [] {
     EmptyDocumentsOffer found;
-    for (const TestDocument& document : {NewPart(), NewAssembly(), NewDrawing()}) {
+    for (const TestDocument& document : NewEmptyDocuments()) {
       Explorer explorer;
       explorer.Explore(document.Script(), 0);
+      // Placed as a stage places it.
+      const TestDocument assembly = NewAssembly();
+      CComPtr<ComponentOccurrence> occurrence;
+      if (SUCCEEDED(assembly->Place(document.Script(), 1, 2, 3, &occurrence)))
+        explorer.ExploreThrough(*occurrence, 0);
       explorer.AddTo(found);
+      EXPECT_OK(assembly->Close());
       EXPECT_OK(document->Close());
     }
     return found;

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "idl/components.h"
+#include "support/test_document.h"
 #include "sweep/specimen.h"
 
-// What an empty part, assembly and drawing lead to, each explored alone: for each object, the
-// steps that reached it from its document and its kind, and how many others it leads to.
-using EmptyDocumentsOffer = std::map<std::pair<std::string, const Kind*>, size_t>;
+// What an empty part, sheet metal part, assembly and drawing lead to, each explored alone and
+// through an occurrence of it: for each object, the steps that reached it from its document and its
+// kind, and how many others it leads to in each document that has it.
+using EmptyDocumentsOffer = std::map<std::pair<std::string, const Kind*>, std::set<size_t>>;
 
 // Finds the objects to which chains of properties and items lead. It edits nothing.
 class Explorer {
@@ -39,16 +41,28 @@ class Explorer {
     size_t leadsTo = 0;
   };
 
+  // One that was left out, since enough of its kind were found already.
+  struct PassedOver {
+    size_t from;
+    std::string path;
+    const Kind* kind;
+  };
+
+  void Explore(IUnknown* root, size_t home, const std::string& path);
   void Add(IUnknown* object, const Specimen& parent, size_t from, const std::string& step);
   void Expand(size_t index);
   void Read(size_t index, const Target& target);
 
   Specimens found_;
   std::vector<Step> steps_;
+  std::vector<PassedOver> passedOver_;
   size_t expanded_ = 0;
   std::set<IUnknown*> identities_;
   std::map<const Kind*, size_t> counts_;
 };
+
+// A document of each type, empty.
+std::vector<TestDocument> NewEmptyDocuments();
 
 // What empty documents offer, found once for each process. Its documents are made and closed
 // again on the first call, so it is called before a scene is built.

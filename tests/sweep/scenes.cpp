@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 
+#include "sweep/explorer.h"
+
 namespace {
 
 Scene EmptyDocuments() {
-  return {{NewPart(), NewAssembly(), NewDrawing()}};
+  return {NewEmptyDocuments()};
 }
 
 constexpr SceneRow kSweepScenes[] = {

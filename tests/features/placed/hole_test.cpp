@@ -655,6 +655,9 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
   // The centre at (3.5, 2.5, 2) of the part, seen where the occurrence moves it.
   EXPECT_NEAR(linear(L"CenterPoints")(L"Item", 1)(L"X").Number(), 13.5, kTolerance);
   EXPECT_OK(Late(scene.documents[0].Script())(L"MassProperties")(L"Volume").Result());
+  const Late concentric(scene.objects[1].p);
+  EXPECT_EQ(concentric(L"Type").Integer(), 0x5013D00);
+  EXPECT_EQ(concentric(L"ConcentricReference")(L"CurveType").Integer(), kCircleCurve);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "idl/features/extents.h"
 #include "idl/features/placed/hole.h"
 #include "idl/sketch/planar_sketch.h"
+#include "idl/topology.h"
 #include "support/late.h"
 #include "support/solids.h"
 #include "support/test_document.h"
@@ -41,7 +42,16 @@ Scene HolesScene() {
         holes(L"CreateLinearPlacement", top, edges(L"Item", 1), L"25 mm", edges(L"Item", 2),
               L"5 mm", host(L"Point", 3.5, 2.5, 2)),
         L"4 mm", LONG{kDefaultExtentDirection});
+  // And a placement on the top, concentric with a hole's rim there, that no hole uses yet.
+  CComPtr<IDispatch> rim;
+  const Late rims = top(L"Edges");
+  for (LONG index = 1; !rim && index <= rims(L"Count").Integer(); ++index) {
+    const Late edge = rims(L"Item", index);
+    if (edge(L"CurveType").Integer() == kCircleCurve)
+      rim = edge.Object();
+  }
+  const Late concentric = holes(L"CreateConcentricPlacement", top, Late(rim));
   const TestDocument assembly = NewAssembly();
   const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part, 10, 0, 0);
-  return {{part, assembly}, {occurrence}};
+  return {{part, assembly}, {occurrence, concentric.Object().p}};
 }

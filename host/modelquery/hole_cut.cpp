@@ -28,6 +28,23 @@ struct Piece {
   NMxRole role;  // Start for the mouth, side for the wall of full diameter, end for the point.
 };
 
+// The pieces of a hole, mouth, wall and point, held in place: a plate of many holes is cut
+// again after every edit.
+class Pieces {
+ public:
+  void push_back(const Piece& piece) { pieces_.at(count_++) = piece; }
+  const Piece& front() const { return pieces_.front(); }
+  const Piece& back() const { return pieces_[count_ - 1]; }
+  const Piece& operator[](std::size_t index) const { return pieces_[index]; }
+  std::size_t size() const { return count_; }
+  const Piece* begin() const { return pieces_.data(); }
+  const Piece* end() const { return pieces_.data() + count_; }
+
+ private:
+  std::array<Piece, 3> pieces_ = {};
+  std::size_t count_ = 0;
+};
+
 // A hole at one of its centres.
 struct Drill {
   std::size_t hole = 0;
@@ -36,7 +53,7 @@ struct Drill {
   ZmGeVector3d axis = {};  // Into the solid.
   Index entry = 0;
   std::optional<Index> exit = {};  // The face through which it leaves, where it does.
-  std::vector<Piece> pieces = {};
+  Pieces pieces = {};
   double depth = 0;  // To the end of the full diameter.
   double reach = 0;  // To its deepest point.
   double widest = 0;
@@ -50,7 +67,10 @@ struct Drill {
 struct FaceView {
   Index index = 0;
   const ZmGePlane* plane = nullptr;
+  ZmGeMatrix3d toPlane = {};
   std::vector<ZmGeLoop2d> loops = {};  // In the coordinates of the plane.
+  // The corners of each loop, when all its loops are straight, in the same coordinates.
+  std::optional<std::vector<std::vector<ZmGePoint2d>>> polygons = {};
   std::vector<const ZmGeCurve3d*> edges = {};
   ZmGeBoundBlock3d box = {};
 };
@@ -97,9 +117,45 @@ std::vector<ZmGeLoop2d> FlatLoops(const MIxShape& solid, const MIxElement& face,
   return loops;
 }
 
+// The corners of loops of straight edges; nothing when an edge is curved.
+std::optional<std::vector<std::vector<ZmGePoint2d>>> Polygons(
+    const std::vector<ZmGeLoop2d>& loops) {
+  std::vector<std::vector<ZmGePoint2d>> polygons;
+  for (const ZmGeLoop2d& loop : loops) {
+    std::vector<ZmGePoint2d>& corners = polygons.emplace_back();
+    for (const auto& curve : loop.curves()) {
+      if (!curve->isKindOf(ZmGeEntityKind::kLineSeg2d)) {
+        return std::nullopt;
+      }
+      corners.push_back(curve->startPoint());
+    }
+  }
+  return polygons;
+}
+
+// Whether a ray from the point along X crosses the polygon's sides an odd number of times.
+bool OddlyCrossed(const std::vector<ZmGePoint2d>& corners, const ZmGePoint2d& point) {
+  bool odd = false;
+  for (std::size_t number = 0; number < corners.size(); ++number) {
+    const ZmGePoint2d& a = corners[number];
+    const ZmGePoint2d& b = corners[(number + 1) % corners.size()];
+    if ((a.y > point.y) != (b.y > point.y) &&
+        point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+      odd = !odd;
+    }
+  }
+  return odd;
+}
+
 bool Inside(const FaceView& face, const ZmGePoint3d& point) {
-  const ZmGePoint3d local = face.plane->worldToPlane() * point;
+  const ZmGePoint3d local = face.toPlane * point;
   const ZmGePoint2d flat(local.x, local.y);
+  // A face of straight edges, the most common by far, is tested without turning angles.
+  if (face.polygons) {
+    const auto enclosing = std::ranges::count_if(
+        *face.polygons, [&](const auto& corners) { return OddlyCrossed(corners, flat); });
+    return enclosing % 2 == 1;
+  }
   const auto enclosing = std::ranges::count_if(
       face.loops, [&](const ZmGeLoop2d& loop) { return loop.encloses(flat); });
   return enclosing % 2 == 1;
@@ -116,6 +172,35 @@ ZmGeBoundBlock3d DiscBox(const ZmGePoint3d& center, const ZmGeVector3d& axis, do
   return box;
 }
 
+// Geometry of one kind for many elements, made in blocks that they share rather than one by one.
+// The blocks are small enough for the heap to hand out again the memory of those let go.
+template <class Geometry>
+class GeometryBlocks {
+ public:
+  template <class... Arguments>
+  std::shared_ptr<const Geometry> Make(Arguments&&... arguments) {
+    // A block never grows, since its elements point into it.
+    if (!block_ || block_->size() == block_->capacity()) {
+      block_ = std::make_shared<std::vector<Geometry>>();
+      block_->reserve(kBlock);
+    }
+    block_->emplace_back(std::forward<Arguments>(arguments)...);
+    return std::shared_ptr<const Geometry>(block_, &block_->back());
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 64;
+
+  std::shared_ptr<std::vector<Geometry>> block_;
+};
+
+// The drills of the last cut on this thread, kept for their memory, as the room keeps that of
+// the shape.
+std::vector<Drill>& SpareDrills() {
+  thread_local std::vector<Drill> spare;
+  return spare;
+}
+
 class Cutter {
  public:
   Cutter(const MIxShape& solid, std::span<const MIxHole> holes, MIxShape room)
@@ -123,6 +208,8 @@ class Cutter {
 
   MIxHoleCut Run() && {
     ViewFaces();
+    drills_ = std::move(SpareDrills());
+    drills_.clear();
     std::size_t centers = 0;
     for (const MIxHole& hole : holes_) {
       centers += hole.centers.size();
@@ -152,6 +239,7 @@ class Cutter {
     if (allCut && solid_.VolumeMoments()) {
       result.shape = Rebuild();
     }
+    SpareDrills() = std::move(drills_);
     return result;
   }
 
@@ -173,7 +261,9 @@ class Cutter {
       }
       if (const auto* plane = std::get_if<ZmGePlane>(&element.geometry)) {
         view.plane = plane;
+        view.toPlane = plane->worldToPlane();
         view.loops = FlatLoops(solid_, element, *plane);
+        view.polygons = Polygons(view.loops);
       }
       faces_.push_back(std::move(view));
     }
@@ -459,16 +549,28 @@ class Cutter {
     return {holes_[drill.hole].feature, role, drill.number * 16 + slot};
   }
 
-  Index AddCircle(MIxShape& shape, const NMxName& name, const Drill& drill, double at,
-                  double radius) const {
-    auto circle =
-        std::make_shared<ZmGeCircArc3d>(drill.center + drill.axis * at, drill.axis, radius);
-    const Index vertex = shape.Add({MIxKind::kVertex, name, {}, circle->startPoint()});
-    return shape.Add({MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)});
+  // An element made in the memory of one that the shape held before.
+  static Index Add(MIxShape& shape, MIxKind kind, const NMxName& name,
+                   std::initializer_list<Index> parts, decltype(MIxElement::geometry) geometry = {},
+                   double area = 0) {
+    MIxElement element = shape.Spare();
+    element.kind = kind;
+    element.name = name;
+    element.parts.assign(parts);
+    element.geometry = std::move(geometry);
+    element.area = area;
+    return shape.Add(std::move(element));
   }
 
-  Index AddLoop(MIxShape& shape, const NMxName& name, Index edge) const {
-    return shape.Add({MIxKind::kLoop, name, {edge}});
+  Index AddCircle(MIxShape& shape, const NMxName& name, const Drill& drill, double at,
+                  double radius) {
+    auto circle = circles_.Make(drill.center + drill.axis * at, drill.axis, radius);
+    const Index vertex = Add(shape, MIxKind::kVertex, name, {}, circle->startPoint());
+    return Add(shape, MIxKind::kEdge, name, {vertex, vertex}, std::move(circle));
+  }
+
+  static Index AddLoop(MIxShape& shape, const NMxName& name, Index edge) {
+    return Add(shape, MIxKind::kLoop, name, {edge});
   }
 
   MIxShape Rebuild() {
@@ -479,30 +581,41 @@ class Cutter {
         rims[*drill.exit].emplace_back(&drill, true);
       }
     }
-    // Assigned a copy of an empty shape, the room keeps its memory.
+    // Restarted, the room keeps its memory.
     MIxShape shape = std::move(room_);
-    const MIxShape empty(solid_.FeatureIdStack());
-    shape = empty;
+    shape.Restart(solid_.FeatureIdStack());
     shape.Reserve(solid_.Size() + ElementsAdded());
     std::vector<Index> moved(1, MIxShape::kBodyIndex);
     moved.reserve(solid_.Size());
+    std::vector<Index> rimLoops;
     for (Index index = MIxShape::kBodyIndex + 1; index < solid_.Size(); ++index) {
-      MIxElement element = solid_[index];
-      for (Index& part : element.parts) {
-        part = moved[part];
-      }
+      const MIxElement& source = solid_[index];
+      double area = source.area;
+      rimLoops.clear();
       if (const auto found = rims.find(index); found != rims.end()) {
-        element.parts.reserve(element.parts.size() + found->second.size());
         for (const auto& [drill, leaving] : found->second) {
           const double radius =
               leaving ? drill->pieces.back().endRadius : drill->pieces.front().startRadius;
           const NMxName name = Name(*drill, leaving ? NMxRole::kEnd : NMxRole::kStart, 0);
           const Index edge = AddCircle(shape, name, *drill, leaving ? drill->depth : 0, radius);
           (leaving ? drill->exitEdge : drill->entryEdge) = edge;
-          element.parts.push_back(AddLoop(shape, name, edge));
-          element.area -= kPi * radius * radius;
+          rimLoops.push_back(AddLoop(shape, name, edge));
+          area -= kPi * radius * radius;
         }
       }
+      // Taken once its rims are added, the element holds the memory of the one at its own index.
+      MIxElement element = shape.Spare();
+      element.kind = source.kind;
+      element.name = source.name;
+      element.parts.reserve(source.parts.size() + rimLoops.size());
+      for (const Index part : source.parts) {
+        element.parts.push_back(moved[part]);
+      }
+      element.parts.insert(element.parts.end(), rimLoops.begin(), rimLoops.end());
+      element.geometry = source.geometry;
+      element.area = area;
+      element.bulge = source.bulge;
+      element.infos = source.infos;
       moved.push_back(shape.Add(std::move(element)));
     }
     MIxMoments removed;
@@ -533,7 +646,7 @@ class Cutter {
     return count;
   }
 
-  void AddWalls(MIxShape& shape, const Drill& drill) const {
+  void AddWalls(MIxShape& shape, const Drill& drill) {
     Index start = drill.entryEdge;
     for (std::size_t number = 0; number < drill.pieces.size(); ++number) {
       const Piece& piece = drill.pieces[number];
@@ -546,15 +659,12 @@ class Cutter {
         const ZmGePlane floor(drill.center + drill.axis * piece.from, -drill.axis);
         const double area =
             kPi * (above.endRadius * above.endRadius - piece.startRadius * piece.startRadius);
-        shape.Add({MIxKind::kFace,
-                   name,
-                   {AddLoop(shape, name, start), AddLoop(shape, name, inner)},
-                   floor,
-                   area});
+        const Index outer = AddLoop(shape, name, start);
+        Add(shape, MIxKind::kFace, name, {outer, AddLoop(shape, name, inner)}, floor, area);
         start = inner;
       }
       const NMxName name = Name(drill, piece.role, slot);
-      std::vector<Index> loops = {AddLoop(shape, name, start)};
+      const Index first = AddLoop(shape, name, start);
       const bool last = number + 1 == drill.pieces.size();
       Index end = 0;
       if (last && drill.exit) {
@@ -563,30 +673,30 @@ class Cutter {
         end =
             AddCircle(shape, Name(drill, piece.role, 12 + slot), drill, piece.to, piece.endRadius);
       }
-      if (piece.endRadius > 0) {
-        loops.push_back(AddLoop(shape, name, end));
-      }
+      const std::optional<Index> second =
+          piece.endRadius > 0 ? std::optional(AddLoop(shape, name, end)) : std::nullopt;
       const ZmGePoint3d base = drill.center + drill.axis * piece.from;
       MIxElement::RoundSurface surface;
       if (piece.startRadius == piece.endRadius) {
-        surface = std::make_shared<ZmGeCylinder>(base, drill.axis, piece.startRadius);
+        surface = cylinders_.Make(base, drill.axis, piece.startRadius);
       } else {
         surface = std::make_shared<ZmGeCone>(
             base, drill.axis, piece.startRadius,
             std::atan2(piece.endRadius - piece.startRadius, piece.to - piece.from));
       }
-      shape.Add({MIxKind::kFace, name, std::move(loops), std::move(surface),
-                 Lateral(piece.startRadius, piece.endRadius, piece.to - piece.from)});
+      const double lateral = Lateral(piece.startRadius, piece.endRadius, piece.to - piece.from);
+      if (second) {
+        Add(shape, MIxKind::kFace, name, {first, *second}, std::move(surface), lateral);
+      } else {
+        Add(shape, MIxKind::kFace, name, {first}, std::move(surface), lateral);
+      }
       start = end;
       if (last && !drill.exit && piece.endRadius > 0) {
         // The flat bottom of a blind hole.
         const NMxName bottom = Name(drill, NMxRole::kEnd, 15);
         const ZmGePlane floor(drill.center + drill.axis * piece.to, -drill.axis);
-        shape.Add({MIxKind::kFace,
-                   bottom,
-                   {AddLoop(shape, bottom, end)},
-                   floor,
-                   kPi * piece.endRadius * piece.endRadius});
+        const Index loop = AddLoop(shape, bottom, end);
+        Add(shape, MIxKind::kFace, bottom, {loop}, floor, kPi * piece.endRadius * piece.endRadius);
       }
     }
   }
@@ -596,6 +706,8 @@ class Cutter {
   MIxShape room_;
   std::vector<FaceView> faces_;
   std::vector<Drill> drills_;
+  GeometryBlocks<ZmGeCircArc3d> circles_;
+  GeometryBlocks<ZmGeCylinder> cylinders_;
 };
 
 }  // namespace

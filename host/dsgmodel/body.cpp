@@ -160,10 +160,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   drilling_ = true;
   const RDxAboveStopNode above(GetFragment());
   std::vector<const RDxFeature*> placing;
-  const std::vector<RDxFeature*> features = GetFeatures();
-  holes.reserve(features.size());
-  nodes.reserve(features.size());
-  for (const RDxFeature* feature : features) {
+  for (const RDxFeature* feature : GetFeatures()) {
     if (feature->AddsPlaceholders() && ChangesIt(*feature, above)) {
       placing.push_back(feature);
       continue;

@@ -549,28 +549,15 @@ class Cutter {
     return {holes_[drill.hole].feature, role, drill.number * 16 + slot};
   }
 
-  // An element made in the memory of one that the shape held before.
-  static Index Add(MIxShape& shape, MIxKind kind, const NMxName& name,
-                   std::initializer_list<Index> parts, decltype(MIxElement::geometry) geometry = {},
-                   double area = 0) {
-    MIxElement element = shape.Spare();
-    element.kind = kind;
-    element.name = name;
-    element.parts.assign(parts);
-    element.geometry = std::move(geometry);
-    element.area = area;
-    return shape.Add(std::move(element));
-  }
-
   Index AddCircle(MIxShape& shape, const NMxName& name, const Drill& drill, double at,
                   double radius) {
     auto circle = circles_.Make(drill.center + drill.axis * at, drill.axis, radius);
-    const Index vertex = Add(shape, MIxKind::kVertex, name, {}, circle->startPoint());
-    return Add(shape, MIxKind::kEdge, name, {vertex, vertex}, std::move(circle));
+    const Index vertex = shape.Add({MIxKind::kVertex, name, {}, circle->startPoint()});
+    return shape.Add({MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)});
   }
 
-  static Index AddLoop(MIxShape& shape, const NMxName& name, Index edge) {
-    return Add(shape, MIxKind::kLoop, name, {edge});
+  Index AddLoop(MIxShape& shape, const NMxName& name, Index edge) const {
+    return shape.Add({MIxKind::kLoop, name, {edge}});
   }
 
   MIxShape Rebuild() {
@@ -581,41 +568,30 @@ class Cutter {
         rims[*drill.exit].emplace_back(&drill, true);
       }
     }
-    // Restarted, the room keeps its memory.
+    // Assigned a copy of an empty shape, the room keeps its memory.
     MIxShape shape = std::move(room_);
-    shape.Restart(solid_.FeatureIdStack());
+    const MIxShape empty(solid_.FeatureIdStack());
+    shape = empty;
     shape.Reserve(solid_.Size() + ElementsAdded());
     std::vector<Index> moved(1, MIxShape::kBodyIndex);
     moved.reserve(solid_.Size());
-    std::vector<Index> rimLoops;
     for (Index index = MIxShape::kBodyIndex + 1; index < solid_.Size(); ++index) {
-      const MIxElement& source = solid_[index];
-      double area = source.area;
-      rimLoops.clear();
+      MIxElement element = solid_[index];
+      for (Index& part : element.parts) {
+        part = moved[part];
+      }
       if (const auto found = rims.find(index); found != rims.end()) {
+        element.parts.reserve(element.parts.size() + found->second.size());
         for (const auto& [drill, leaving] : found->second) {
           const double radius =
               leaving ? drill->pieces.back().endRadius : drill->pieces.front().startRadius;
           const NMxName name = Name(*drill, leaving ? NMxRole::kEnd : NMxRole::kStart, 0);
           const Index edge = AddCircle(shape, name, *drill, leaving ? drill->depth : 0, radius);
           (leaving ? drill->exitEdge : drill->entryEdge) = edge;
-          rimLoops.push_back(AddLoop(shape, name, edge));
-          area -= kPi * radius * radius;
+          element.parts.push_back(AddLoop(shape, name, edge));
+          element.area -= kPi * radius * radius;
         }
       }
-      // Taken once its rims are added, the element holds the memory of the one at its own index.
-      MIxElement element = shape.Spare();
-      element.kind = source.kind;
-      element.name = source.name;
-      element.parts.reserve(source.parts.size() + rimLoops.size());
-      for (const Index part : source.parts) {
-        element.parts.push_back(moved[part]);
-      }
-      element.parts.insert(element.parts.end(), rimLoops.begin(), rimLoops.end());
-      element.geometry = source.geometry;
-      element.area = area;
-      element.bulge = source.bulge;
-      element.infos = source.infos;
       moved.push_back(shape.Add(std::move(element)));
     }
     MIxMoments removed;
@@ -659,12 +635,15 @@ class Cutter {
         const ZmGePlane floor(drill.center + drill.axis * piece.from, -drill.axis);
         const double area =
             kPi * (above.endRadius * above.endRadius - piece.startRadius * piece.startRadius);
-        const Index outer = AddLoop(shape, name, start);
-        Add(shape, MIxKind::kFace, name, {outer, AddLoop(shape, name, inner)}, floor, area);
+        shape.Add({MIxKind::kFace,
+                   name,
+                   {AddLoop(shape, name, start), AddLoop(shape, name, inner)},
+                   floor,
+                   area});
         start = inner;
       }
       const NMxName name = Name(drill, piece.role, slot);
-      const Index first = AddLoop(shape, name, start);
+      std::vector<Index> loops = {AddLoop(shape, name, start)};
       const bool last = number + 1 == drill.pieces.size();
       Index end = 0;
       if (last && drill.exit) {
@@ -673,8 +652,9 @@ class Cutter {
         end =
             AddCircle(shape, Name(drill, piece.role, 12 + slot), drill, piece.to, piece.endRadius);
       }
-      const std::optional<Index> second =
-          piece.endRadius > 0 ? std::optional(AddLoop(shape, name, end)) : std::nullopt;
+      if (piece.endRadius > 0) {
+        loops.push_back(AddLoop(shape, name, end));
+      }
       const ZmGePoint3d base = drill.center + drill.axis * piece.from;
       MIxElement::RoundSurface surface;
       if (piece.startRadius == piece.endRadius) {
@@ -684,19 +664,18 @@ class Cutter {
             base, drill.axis, piece.startRadius,
             std::atan2(piece.endRadius - piece.startRadius, piece.to - piece.from));
       }
-      const double lateral = Lateral(piece.startRadius, piece.endRadius, piece.to - piece.from);
-      if (second) {
-        Add(shape, MIxKind::kFace, name, {first, *second}, std::move(surface), lateral);
-      } else {
-        Add(shape, MIxKind::kFace, name, {first}, std::move(surface), lateral);
-      }
+      shape.Add({MIxKind::kFace, name, std::move(loops), std::move(surface),
+                 Lateral(piece.startRadius, piece.endRadius, piece.to - piece.from)});
       start = end;
       if (last && !drill.exit && piece.endRadius > 0) {
         // The flat bottom of a blind hole.
         const NMxName bottom = Name(drill, NMxRole::kEnd, 15);
         const ZmGePlane floor(drill.center + drill.axis * piece.to, -drill.axis);
-        const Index loop = AddLoop(shape, bottom, end);
-        Add(shape, MIxKind::kFace, bottom, {loop}, floor, kPi * piece.endRadius * piece.endRadius);
+        shape.Add({MIxKind::kFace,
+                   bottom,
+                   {AddLoop(shape, bottom, end)},
+                   floor,
+                   kPi * piece.endRadius * piece.endRadius});
       }
     }
   }

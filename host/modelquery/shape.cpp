@@ -119,35 +119,6 @@ MIxShape::Index MIxShape::Add(MIxElement element) {
   return index;
 }
 
-void MIxShape::Restart(NMxFeatureIds features) {
-  // Each buffer keeps its memory: the elements go to the spares, and the emptied spares hold the
-  // elements added next.
-  std::swap(elements_, spares_.elements);
-  elements_.clear();
-  elements_.push_back(Spare());
-  byName_.clear();
-  features_ = std::move(features);
-  volume_.reset();
-  precision_ = 0;
-  inside_ = 0;
-}
-
-MIxElement MIxShape::Spare() {
-  const Index index = elements_.size();
-  if (index >= spares_.elements.size()) {
-    return MIxElement();
-  }
-  MIxElement element = std::move(spares_.elements[index]);
-  element.kind = MIxKind::kBody;
-  element.name = {};
-  element.parts.clear();
-  element.geometry = {};
-  element.area = 0;
-  element.bulge.reset();
-  element.infos.clear();
-  return element;
-}
-
 std::vector<MIxShape::Index> MIxShape::Related(Index index, MIxKind kind) const {
   const MIxKind ownKind = elements_[index].kind;
   if (kind >= ownKind) {

@@ -68,13 +68,6 @@ class KX_HOST_API MIxShape {
   Index Add(MIxElement element);
   // Room for so many elements in all, the body included, for a shape that is built in one go.
   void Reserve(std::size_t count) { elements_.reserve(count); }
-  // Empties the shape for the given features, as a new one would be, but keeps the memory of its
-  // elements: `Spare` hands out that of the one that stood at each index in turn. A shape built
-  // again after every edit, in much the same form, then takes little memory afresh.
-  void Restart(NMxFeatureIds features);
-  // An empty element, to be filled and added next, that holds the memory of the one that stood at
-  // its index before `Restart`, if any.
-  MIxElement Spare();
   const MIxElement& operator[](Index index) const { return elements_[index]; }
   // The number of elements, the body included.
   std::size_t Size() const { return elements_.size(); }
@@ -124,21 +117,6 @@ class KX_HOST_API MIxShape {
   const std::vector<Index>& ByName() const;
 
   std::vector<MIxElement> elements_{MIxElement()};
-  // The elements from before `Restart`, each until its memory is handed out again; a copy of the
-  // shape has none.
-  struct Spares {
-    Spares() = default;
-    Spares(const Spares&) {}
-    Spares(Spares&&) = default;
-    Spares& operator=(const Spares&) {
-      elements.clear();
-      return *this;
-    }
-    Spares& operator=(Spares&&) = default;
-    ~Spares() = default;
-
-    std::vector<MIxElement> elements;
-  } spares_;
   // Its elements by kind and name, and those of one name in the order in which they were added.
   // A shape is built whole before it is searched, so the order is made when it is first asked
   // for, in one sort, and only what was added since is sorted into it later.

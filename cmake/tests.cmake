@@ -42,8 +42,7 @@ list(FILTER areas EXCLUDE REGEX "^support$|\\.")
 # The tests of a folder are compiled eight at a time, as one: most of their time goes into the
 # same templates of GoogleTest and the support. The files of these folders share private names,
 # and the sweep's allocator has options of its own: they are compiled one by one.
-set(tests_apart "^tests/(sketch|assembly|components|relations|sweep/posix)/")
-string(APPEND tests_apart "|^tests/features/(sheetmetal|finish|patterns|sketched)/[^/]+$")
+set(tests_apart "^tests/(sketch|assembly|components|sweep/posix)/")
 foreach(area ${areas})
   add_executable(${area}_tests)
   calvora_add_sources(${area}_tests tests/${area} EXCEPT "${scene_pattern}|/server/" BY_FOLDER

@@ -9,6 +9,8 @@ add_executable(bench)
 calvora_add_sources(bench bench)
 target_include_directories(bench PRIVATE host)
 target_link_libraries(bench PRIVATE calvora_host)
+# Each figure's source is compiled alone, and most of its parsing goes into the platform's headers.
+target_precompile_headers(bench PRIVATE <platform/precompiled.h>)
 add_dependencies(bench calvora)
 # The probe of the late-binding tests, for a call with arguments.
 target_sources(bench PRIVATE tests/dispatch/probe.cpp ${probe_interfaces_TABLES})

@@ -143,14 +143,18 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   }
   // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
   MIxShape room;
-  if (drilled_ && drilled_.use_count() == 1 && drilled_->shape) {
-    room = std::move(*drilled_->shape);
+  std::vector<MIxHole> holes;
+  if (drilled_ && drilled_.use_count() == 1) {
+    if (drilled_->shape) {
+      room = std::move(*drilled_->shape);
+    }
+    holes = std::move(drilled_->holes);
+    holes.clear();
     drilled_.reset();
   }
   auto drilled = std::make_shared<Drilled>();
   drilled->revision = revision;
   drilled->base = own;
-  std::vector<MIxHole> holes;
   std::vector<std::uint32_t> nodes;
   bool whole = true;
   drilling_ = true;
@@ -184,6 +188,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       drilled->shape = std::move(cut.shape);
     }
   }
+  drilled->holes = std::move(holes);
   // What a feature beyond this modeler stands for is added to the shape with the holes cut.
   if (!placing.empty() && own && (!drilled->any || drilled->shape)) {
     MIxShape placed = drilled->shape ? std::move(*drilled->shape) : *own;

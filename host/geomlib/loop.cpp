@@ -90,6 +90,11 @@ bool ZmGeLoop2d::isClockWise() const {
 bool ZmGeLoop2d::encloses(const ZmGePoint2d& point) const {
   double turn = 0;
   for (const CurvePointer& curve : curves_) {
+    // A line is one gentle piece, and a point is tested against many loops of lines.
+    if (curve->isKindOf(ZmGeEntityKind::kLineSeg2d)) {
+      turn += TurnSeenFrom(point, *curve, curve->getInterval());
+      continue;
+    }
     for (const ZmGeInterval& piece : curve->gentlePieces()) {
       turn += TurnSeenFrom(point, *curve, piece);
     }

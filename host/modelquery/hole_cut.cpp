@@ -28,6 +28,23 @@ struct Piece {
   NMxRole role;  // Start for the mouth, side for the wall of full diameter, end for the point.
 };
 
+// The pieces of a hole, mouth, wall and point, held in place: a plate of many holes is cut
+// again after every edit.
+class Pieces {
+ public:
+  void push_back(const Piece& piece) { pieces_.at(count_++) = piece; }
+  const Piece& front() const { return pieces_.front(); }
+  const Piece& back() const { return pieces_[count_ - 1]; }
+  const Piece& operator[](std::size_t index) const { return pieces_[index]; }
+  std::size_t size() const { return count_; }
+  const Piece* begin() const { return pieces_.data(); }
+  const Piece* end() const { return pieces_.data() + count_; }
+
+ private:
+  std::array<Piece, 3> pieces_ = {};
+  std::size_t count_ = 0;
+};
+
 // A hole at one of its centres.
 struct Drill {
   std::size_t hole = 0;
@@ -36,7 +53,7 @@ struct Drill {
   ZmGeVector3d axis = {};  // Into the solid.
   Index entry = 0;
   std::optional<Index> exit = {};  // The face through which it leaves, where it does.
-  std::vector<Piece> pieces = {};
+  Pieces pieces = {};
   double depth = 0;  // To the end of the full diameter.
   double reach = 0;  // To its deepest point.
   double widest = 0;
@@ -50,7 +67,10 @@ struct Drill {
 struct FaceView {
   Index index = 0;
   const ZmGePlane* plane = nullptr;
+  ZmGeMatrix3d toPlane = {};
   std::vector<ZmGeLoop2d> loops = {};  // In the coordinates of the plane.
+  // The corners of each loop, when all its loops are straight, in the same coordinates.
+  std::optional<std::vector<std::vector<ZmGePoint2d>>> polygons = {};
   std::vector<const ZmGeCurve3d*> edges = {};
   ZmGeBoundBlock3d box = {};
 };
@@ -97,9 +117,45 @@ std::vector<ZmGeLoop2d> FlatLoops(const MIxShape& solid, const MIxElement& face,
   return loops;
 }
 
+// The corners of loops of straight edges; nothing when an edge is curved.
+std::optional<std::vector<std::vector<ZmGePoint2d>>> Polygons(
+    const std::vector<ZmGeLoop2d>& loops) {
+  std::vector<std::vector<ZmGePoint2d>> polygons;
+  for (const ZmGeLoop2d& loop : loops) {
+    std::vector<ZmGePoint2d>& corners = polygons.emplace_back();
+    for (const auto& curve : loop.curves()) {
+      if (!curve->isKindOf(ZmGeEntityKind::kLineSeg2d)) {
+        return std::nullopt;
+      }
+      corners.push_back(curve->startPoint());
+    }
+  }
+  return polygons;
+}
+
+// Whether a ray from the point along X crosses the polygon's sides an odd number of times.
+bool OddlyCrossed(const std::vector<ZmGePoint2d>& corners, const ZmGePoint2d& point) {
+  bool odd = false;
+  for (std::size_t number = 0; number < corners.size(); ++number) {
+    const ZmGePoint2d& a = corners[number];
+    const ZmGePoint2d& b = corners[(number + 1) % corners.size()];
+    if ((a.y > point.y) != (b.y > point.y) &&
+        point.x < a.x + (point.y - a.y) * (b.x - a.x) / (b.y - a.y)) {
+      odd = !odd;
+    }
+  }
+  return odd;
+}
+
 bool Inside(const FaceView& face, const ZmGePoint3d& point) {
-  const ZmGePoint3d local = face.plane->worldToPlane() * point;
+  const ZmGePoint3d local = face.toPlane * point;
   const ZmGePoint2d flat(local.x, local.y);
+  // A face of straight edges, the most common by far, is tested without turning angles.
+  if (face.polygons) {
+    const auto enclosing = std::ranges::count_if(
+        *face.polygons, [&](const auto& corners) { return OddlyCrossed(corners, flat); });
+    return enclosing % 2 == 1;
+  }
   const auto enclosing = std::ranges::count_if(
       face.loops, [&](const ZmGeLoop2d& loop) { return loop.encloses(flat); });
   return enclosing % 2 == 1;
@@ -116,6 +172,35 @@ ZmGeBoundBlock3d DiscBox(const ZmGePoint3d& center, const ZmGeVector3d& axis, do
   return box;
 }
 
+// Geometry of one kind for many elements, made in blocks that they share rather than one by one.
+// The blocks are small enough for the heap to hand out again the memory of those let go.
+template <class Geometry>
+class GeometryBlocks {
+ public:
+  template <class... Arguments>
+  std::shared_ptr<const Geometry> Make(Arguments&&... arguments) {
+    // A block never grows, since its elements point into it.
+    if (!block_ || block_->size() == block_->capacity()) {
+      block_ = std::make_shared<std::vector<Geometry>>();
+      block_->reserve(kBlock);
+    }
+    block_->emplace_back(std::forward<Arguments>(arguments)...);
+    return std::shared_ptr<const Geometry>(block_, &block_->back());
+  }
+
+ private:
+  static constexpr std::size_t kBlock = 64;
+
+  std::shared_ptr<std::vector<Geometry>> block_;
+};
+
+// The drills of the last cut on this thread, kept for their memory, as the room keeps that of
+// the shape.
+std::vector<Drill>& SpareDrills() {
+  thread_local std::vector<Drill> spare;
+  return spare;
+}
+
 class Cutter {
  public:
   Cutter(const MIxShape& solid, std::span<const MIxHole> holes, MIxShape room)
@@ -123,6 +208,8 @@ class Cutter {
 
   MIxHoleCut Run() && {
     ViewFaces();
+    drills_ = std::move(SpareDrills());
+    drills_.clear();
     std::size_t centers = 0;
     for (const MIxHole& hole : holes_) {
       centers += hole.centers.size();
@@ -152,6 +239,7 @@ class Cutter {
     if (allCut && solid_.VolumeMoments()) {
       result.shape = Rebuild();
     }
+    SpareDrills() = std::move(drills_);
     return result;
   }
 
@@ -173,7 +261,9 @@ class Cutter {
       }
       if (const auto* plane = std::get_if<ZmGePlane>(&element.geometry)) {
         view.plane = plane;
+        view.toPlane = plane->worldToPlane();
         view.loops = FlatLoops(solid_, element, *plane);
+        view.polygons = Polygons(view.loops);
       }
       faces_.push_back(std::move(view));
     }
@@ -460,9 +550,8 @@ class Cutter {
   }
 
   Index AddCircle(MIxShape& shape, const NMxName& name, const Drill& drill, double at,
-                  double radius) const {
-    auto circle =
-        std::make_shared<ZmGeCircArc3d>(drill.center + drill.axis * at, drill.axis, radius);
+                  double radius) {
+    auto circle = circles_.Make(drill.center + drill.axis * at, drill.axis, radius);
     const Index vertex = shape.Add({MIxKind::kVertex, name, {}, circle->startPoint()});
     return shape.Add({MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)});
   }
@@ -533,7 +622,7 @@ class Cutter {
     return count;
   }
 
-  void AddWalls(MIxShape& shape, const Drill& drill) const {
+  void AddWalls(MIxShape& shape, const Drill& drill) {
     Index start = drill.entryEdge;
     for (std::size_t number = 0; number < drill.pieces.size(); ++number) {
       const Piece& piece = drill.pieces[number];
@@ -569,7 +658,7 @@ class Cutter {
       const ZmGePoint3d base = drill.center + drill.axis * piece.from;
       MIxElement::RoundSurface surface;
       if (piece.startRadius == piece.endRadius) {
-        surface = std::make_shared<ZmGeCylinder>(base, drill.axis, piece.startRadius);
+        surface = cylinders_.Make(base, drill.axis, piece.startRadius);
       } else {
         surface = std::make_shared<ZmGeCone>(
             base, drill.axis, piece.startRadius,
@@ -596,6 +685,8 @@ class Cutter {
   MIxShape room_;
   std::vector<FaceView> faces_;
   std::vector<Drill> drills_;
+  GeometryBlocks<ZmGeCircArc3d> circles_;
+  GeometryBlocks<ZmGeCylinder> cylinders_;
 };
 
 }  // namespace

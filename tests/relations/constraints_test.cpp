@@ -11,10 +11,9 @@
 #include "idl/sketch/relations/geometric_constraints.h"
 #include "objstore/services.h"
 #include "sketch/sketch_test.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kRounding = 1e-9;
 
 // A line along the X axis, a circle beyond its end and a point above its start.
 class RelationsTest : public SketchTest {
@@ -263,8 +262,8 @@ TEST_F(DimensionsTest, EachKindMeasuresItsGeometry) {
   for (const auto& [dimension, type, value] : cases) {
     SCOPED_TRACE(++index);
     EXPECT_EQ(dimension(L"Type").Integer(), type);
-    EXPECT_NEAR(dimension(L"Value").Number(), value, kRounding);
-    EXPECT_NEAR(dimension(L"Parameter")(L"Value").Number(), value, kRounding);
+    EXPECT_NEAR(dimension(L"Value").Number(), value, kTestTolerance);
+    EXPECT_NEAR(dimension(L"Parameter")(L"Value").Number(), value, kTestTolerance);
     EXPECT_TRUE(Same(dimensions_(L"Item", index), dimension));
   }
   EXPECT_EQ(constraints_(L"Count").Integer(), 0);
@@ -358,8 +357,8 @@ TEST_F(DimensionsTest, RadiusMovesTheEndsOfItsArcAndWhatStandsOnThem) {
   ASSERT_OK(dimensions_(L"AddRadius", arc, text_).Put(L"Value", 4.0));
 
   EXPECT_THAT(PositionOf(StartOf(arc.Object())), IsPoint(4, 0));
-  EXPECT_NEAR(tail(L"Length").Number(), 6, kRounding);
-  EXPECT_NEAR(length(L"Value").Number(), kTwoPi, kRounding);
+  EXPECT_NEAR(tail(L"Length").Number(), 6, kTestTolerance);
+  EXPECT_NEAR(length(L"Value").Number(), kTwoPi, kTestTolerance);
 }
 
 TEST_F(DimensionsTest, DistanceRecordsItsValueOrFollowsItsGeometry) {

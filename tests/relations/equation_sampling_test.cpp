@@ -24,7 +24,7 @@ HRESULT ReadLengths(const std::vector<std::wstring>& texts,
   return RDxReadCoordinateEquations(nullptr, read, L"t", 0, equations);
 }
 
-const RDxPlaceCoordinates<3> kCartesian = [](double, const std::vector<double>& values) {
+const RDxPlaceCoordinates<3> kCartesianPlace = [](double, const std::vector<double>& values) {
   return ZmGePoint3d(values[0], values[1], values[2]);
 };
 
@@ -63,7 +63,8 @@ TEST(EquationSampling, ThreeCoordinatesGiveTheirCurveInSpace) {
     std::vector<RDxCoordinateEquation> equations;
     ASSERT_EQ(ReadLengths(sample.texts, equations), S_OK) << name;
     ZmGeNurbCurve3d shape;
-    ASSERT_EQ(RDxSampleCoordinateEquations<3>(equations, 0, sample.to, kCartesian, shape), S_OK)
+    ASSERT_EQ(RDxSampleCoordinateEquations<3>(equations, 0, sample.to, kCartesianPlace, shape),
+              S_OK)
         << name;
     EXPECT_THAT(shape.startPoint(), IsPoint(sample.start)) << name;
     EXPECT_THAT(shape.endPoint(), IsPoint(sample.end)) << name;
@@ -78,11 +79,11 @@ TEST(EquationSampling, UnreadableOrDegenerateEquationsAreRefused) {
   equations.clear();
   ASSERT_EQ(ReadLengths({L"1", L"2", L"3"}, equations), S_OK);
   ZmGeNurbCurve3d shape;
-  EXPECT_EQ(RDxSampleCoordinateEquations<3>(equations, 0, 1, kCartesian, shape), E_INVALIDARG);
+  EXPECT_EQ(RDxSampleCoordinateEquations<3>(equations, 0, 1, kCartesianPlace, shape), E_INVALIDARG);
 
   equations.clear();
   ASSERT_EQ(ReadLengths({L"1 / (t - 0.5)", L"t", L"t"}, equations), S_OK);
-  EXPECT_EQ(RDxSampleCoordinateEquations<3>(equations, 0, 1, kCartesian, shape), E_INVALIDARG);
+  EXPECT_EQ(RDxSampleCoordinateEquations<3>(equations, 0, 1, kCartesianPlace, shape), E_INVALIDARG);
 }
 
 TEST(EquationSampling, EachCoordinateSystemInSpaceGivesItsCurve) {

@@ -12,10 +12,9 @@
 #include "idl/sketch/patterns.h"
 #include "objstore/database.h"
 #include "sketch/sketch_test.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kRounding = 1e-9;
 
 CComVariant Missing() {
   CComVariant missing;
@@ -45,8 +44,8 @@ class PatternsTest : public SketchTest {
   bool HasCircleAt(double x, double y) const {
     for (LONG index = 1; index <= Circles(); ++index) {
       const Late center = circles_(L"Item", index)(L"CenterSketchPoint")(L"Geometry");
-      if (std::abs(center(L"X").Number() - x) < kRounding &&
-          std::abs(center(L"Y").Number() - y) < kRounding) {
+      if (std::abs(center(L"X").Number() - x) < kTestTolerance &&
+          std::abs(center(L"Y").Number() - y) < kTestTolerance) {
         return true;
       }
     }
@@ -148,7 +147,7 @@ TEST_F(PatternsTest, CountFollowsItsParameter) {
   EXPECT_EQ(Circles(), 5);
   EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 5);
   const Late count = pattern(L"Definition")(L"Count");
-  EXPECT_NEAR(count(L"Value").Number(), 5, kRounding);
+  EXPECT_NEAR(count(L"Value").Number(), 5, kTestTolerance);
 
   EXPECT_TRUE(FAILED(holes.Put(L"Expression", L"5000")));
   EXPECT_EQ(Circles(), 5);
@@ -237,8 +236,8 @@ TEST_F(PatternsTest, RectangularPatternNumbersItsElementsAlongTheFirstDirection)
   EXPECT_NEAR(box(L"MaxPoint")(L"Y").Number(), 5, 1e-6);
 
   const Late live = pattern(L"Definition");
-  EXPECT_NEAR(live(L"CountTwo")(L"Value").Number(), 2, kRounding);
-  EXPECT_NEAR(live(L"SpacingOne")(L"Value").Number(), 3, kRounding);
+  EXPECT_NEAR(live(L"CountTwo")(L"Value").Number(), 2, kTestTolerance);
+  EXPECT_NEAR(live(L"SpacingOne")(L"Value").Number(), 3, kTestTolerance);
   EXPECT_TRUE(IsSameObject(live(L"DirectionOneEntity").Object(), line_.Object()));
   EXPECT_HR(Try(live.As<SketchRectangularPatternDefinition>(),
                 &SketchRectangularPatternDefinition::get_DirectionTwoEntity),
@@ -272,7 +271,7 @@ TEST_F(PatternsTest, FailedEditsLeaveThePatternAsItWas) {
   const Late broken = circular_(L"CreateDefinition", CollectionOf({circle_}), point_, 1, 6);
   EXPECT_HR(pattern.Put(L"Definition", broken), E_INVALIDARG);
   EXPECT_EQ(Circles(), 4);
-  EXPECT_NEAR(live(L"Count")(L"Value").Number(), 4, kRounding);
+  EXPECT_NEAR(live(L"Count")(L"Value").Number(), 4, kTestTolerance);
   EXPECT_TRUE(live(L"NaturalDirection").Flag());
 
   EXPECT_HR(live.Put(L"Count", L"0"), E_INVALIDARG);
@@ -425,10 +424,10 @@ TEST_F(PatternsTest, BlocksPicturesAndTextsArePatternedWhole) {
   EXPECT_EQ(CountOf(images.Object()), 3);
   EXPECT_EQ(CountOf(texts.Object()), 3);
   EXPECT_THAT(blocks(L"Item", 3)(L"Position").As<Point2d>(), IsPoint(6, 10));
-  EXPECT_NEAR(images(L"Item", 3)(L"Position")(L"X").Number(), 6, kRounding);
+  EXPECT_NEAR(images(L"Item", 3)(L"Position")(L"X").Number(), 6, kTestTolerance);
   EXPECT_EQ(texts(L"Item", 3)(L"Text").Text(), L"A");
   EXPECT_NEAR(texts(L"Item", 3)(L"Origin")(L"X").Number(), text(L"Origin")(L"X").Number() + 6,
-              kRounding);
+              kTestTolerance);
 
   // The box holds what the blocks draw, and the last picture's frame, ten wide.
   const Late box = pattern(L"RangeBox");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelquery/entity.h"
+#include "modelquery/hole_cut.h"
 #include "modelquery/shape.h"
 #include "paramcore/node.h"
 #include "platform/export.h"
@@ -83,6 +84,7 @@ class KX_HOST_API RDxBody : public RDxNode {
     bool any = false;  // Whether a hole affects it.
     std::optional<MIxShape> shape;
     std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.
+    std::vector<MIxHole> holes;  // As cut, kept for their memory, as the shape is.
   };
   bool ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const;
   const Drilled& Drill() const;

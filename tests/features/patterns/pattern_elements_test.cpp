@@ -3,23 +3,13 @@
 #include <vector>
 
 #include "features/feature_test.h"
+#include "features/patterns/element_indices.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/elements.h"
 #include "idl/features/patterns/irregular.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
-
-constexpr double kPin = std::numbers::pi * 0.25 * 2;  // A pin of radius 0.5, 2 high.
-
-CComVariant Indices(std::vector<LONG> indices) {
-  CComSafeArray<LONG> array;
-  EXPECT_OK(array.Assign(indices));
-  CComVariant held;
-  held.vt = VT_ARRAY | VT_I4;
-  held.parray = array.Detach();
-  return held;
-}
 
 // A pin of radius 0.5 at (5, 0), 2 high, copied four times about the Z axis.
 class PatternElementsTest : public FeaturePartTest {

@@ -2,24 +2,13 @@
 #include <vector>
 
 #include "features/feature_test.h"
+#include "features/patterns/element_indices.h"
 #include "idl/features/patterns/elements.h"
 #include "idl/features/patterns/irregular.h"
 #include "idl/features/patterns/rectangular.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
-
-constexpr double kPin = std::numbers::pi * 0.25 * 2;  // A pin of radius 0.5, 2 high.
-
-// An array of element indices, as a client passes it.
-CComVariant Indices(std::vector<LONG> indices) {
-  CComSafeArray<LONG> array;
-  EXPECT_OK(array.Assign(indices));
-  CComVariant held;
-  held.vt = VT_ARRAY | VT_I4;
-  held.parray = array.Detach();
-  return held;
-}
 
 // The indices that an item holds, as a script reads them.
 std::vector<LONG> IndicesOf(const Late& item) {

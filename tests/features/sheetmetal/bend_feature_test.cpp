@@ -2,10 +2,9 @@
 #include "features/sheetmetal/bend_feature_scene.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/options.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A new sheet-metal part, whose style makes sheet and bends of 1 mm, with a face of a 10 by 5 cm
 // rectangle; and a sketch of a second rectangle beside it.
@@ -118,7 +117,7 @@ TEST_F(BendFeatureTest, AddedBendIsReadFromTheModel) {
   EXPECT_TRUE(IsSameObject(bend(L"Definition").Object(), definition.Object()));
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), bend.Object()));
   EXPECT_EQ(definition(L"Type").Integer(), kBendDefinitionObject);
-  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTestTolerance);
   EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"ConnectionType").Integer(), kDefaultBendConnection);
   EXPECT_TRUE(definition(L"FixedEdgeAsSelected").Flag());
@@ -130,9 +129,9 @@ TEST_F(BendFeatureTest, AddedBendIsReadFromTheModel) {
 
   const Late options = definition(L"BendOptions");
   EXPECT_TRUE(IsSameObject(options(L"Parent").Object(), definition.Object()));
-  EXPECT_NEAR(options(L"BendReliefWidth")(L"Value").Number(), 0.1, kTolerance);
-  EXPECT_NEAR(options(L"MinimumRemnant")(L"Value").Number(), 0.2, kTolerance);
-  EXPECT_NEAR(options(L"TransitionRadius")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(options(L"BendReliefWidth")(L"Value").Number(), 0.1, kTestTolerance);
+  EXPECT_NEAR(options(L"MinimumRemnant")(L"Value").Number(), 0.2, kTestTolerance);
+  EXPECT_NEAR(options(L"TransitionRadius")(L"Value").Number(), 0.1, kTestTolerance);
   EXPECT_HR(options.Put(L"BendReliefWidth", L"2 mm"), E_NOTIMPL);
   // The body that it bends cannot be measured here.
   EXPECT_HR(part_(L"MassProperties")(L"Volume").Result(), E_FAIL);
@@ -154,7 +153,7 @@ TEST_F(BendFeatureTest, ClientsValuesAreWhatTheBendIsMadeWith) {
     EXPECT_EQ(live(L"ConnectionType").Integer(), code);
     EXPECT_TRUE(live(L"BendExtendAligned").Flag());
     EXPECT_FALSE(live(L"FixedEdgeAsSelected").Flag());
-    EXPECT_NEAR(live(L"BendRadius")(L"Value").Number(), 0.3, kTolerance);
+    EXPECT_NEAR(live(L"BendRadius")(L"Value").Number(), 0.3, kTestTolerance);
     const Late copy = live(L"Copy");
     EXPECT_EQ(copy(L"ConnectionType").Integer(), code);
     EXPECT_FALSE(copy(L"FixedEdgeAsSelected").Flag());
@@ -175,10 +174,10 @@ TEST_F(BendFeatureTest, OptionsOfTheModelAreChangedByCopiesAndUndo) {
   ASSERT_OK(copy.Put(L"BendReliefDepth", L"3 mm"));
   ASSERT_OK(copy.Put(L"BendTransitionType", LONG{kArcBendTransition}));
   ASSERT_OK(definition.Put(L"BendOptions", copy));
-  EXPECT_NEAR(options(L"BendReliefDepth")(L"Value").Number(), 0.3, kTolerance);
+  EXPECT_NEAR(options(L"BendReliefDepth")(L"Value").Number(), 0.3, kTestTolerance);
   EXPECT_EQ(options(L"BendTransitionType").Integer(), kArcBendTransition);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(options(L"BendReliefDepth")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(options(L"BendReliefDepth")(L"Value").Number(), 0.1, kTestTolerance);
   // Only a client's own options are taken.
   EXPECT_HR(definition.Put(L"BendOptions", options), E_FAIL);
 

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-
 // What a client goes through, start to end, in a new sheet-metal part: its style of 1 mm sheet
 // and bend radius under a linear unfold method of K-factor 0.44, and a sketch on the XY plane
 // with a closed 10 by 5 cm rectangle, its corner at the origin.
@@ -133,7 +131,7 @@ TEST_F(SheetMetalClientRoadTest, FaceFlangeFlatPatternRedefinitionAndDeletion) {
   EXPECT_EQ(flange(L"Type").Integer(), 0x9001900);
   EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", 1).Object()));
   EXPECT_EQ(flange(L"Bend")(L"Type").Integer(), 0x9000A00);
-  const double folded90 = 5 + kPi / 2 * 0.25 * 0.1 * 5 + 2.5 * 0.1 * 5;
+  const double folded90 = 5 + std::numbers::pi / 2 * 0.25 * 0.1 * 5 + 2.5 * 0.1 * 5;
   EXPECT_NEAR(Volume().Number(), folded90, 1e-9);
   EXPECT_NEAR(Volume().Number(), 6.446350, 1e-6);
 
@@ -141,11 +139,11 @@ TEST_F(SheetMetalClientRoadTest, FaceFlangeFlatPatternRedefinitionAndDeletion) {
   const Late live = flange(L"Definition");
   const CComVariant angle = live(L"FlangeAngle").Value();
   ASSERT_EQ(angle.vt, VT_DISPATCH);
-  EXPECT_NEAR(live(L"FlangeAngle")(L"Value").Number(), kPi / 2, 1e-12);
+  EXPECT_NEAR(live(L"FlangeAngle")(L"Value").Number(), std::numbers::pi / 2, 1e-12);
   EXPECT_EQ(live(L"EdgeSet", 1)(L"ExtentType").Integer(), 0x510F);
 
   // 8. The flat pattern develops the bend by the K-factor, in a features object of its own.
-  const double flatLength = 10 + kPi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
+  const double flatLength = 10 + std::numbers::pi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
   EXPECT_NEAR(flatLength, 12.883274, 1e-6);
   const Late flat = part_(L"FlatPattern");
   EXPECT_NEAR(flat(L"MassProperties")(L"Volume").Number(), flatLength * 5 * 0.1, 1e-9);
@@ -163,14 +161,14 @@ TEST_F(SheetMetalClientRoadTest, FaceFlangeFlatPatternRedefinitionAndDeletion) {
   EXPECT_EQ(copy.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
   ASSERT_OK(copy.Put(L"FlangeAngle", L"45 deg"));
   ASSERT_OK(flange.Put(L"Definition", copy));
-  EXPECT_NEAR(live(L"FlangeAngle")(L"Value").Number(), kPi / 4, 1e-12);
-  const double folded45 = 5 + kPi / 4 * 0.25 * 0.1 * 5 + 2.5 * 0.1 * 5;
+  EXPECT_NEAR(live(L"FlangeAngle")(L"Value").Number(), std::numbers::pi / 4, 1e-12);
+  const double folded45 = 5 + std::numbers::pi / 4 * 0.25 * 0.1 * 5 + 2.5 * 0.1 * 5;
   EXPECT_NEAR(Volume().Number(), folded45, 1e-9);
   EXPECT_NEAR(Volume().Number(), 6.348175, 1e-6);
 
   // 10. Undo gives the right angle back.
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(live(L"FlangeAngle")(L"Value").Number(), kPi / 2, 1e-12);
+  EXPECT_NEAR(live(L"FlangeAngle")(L"Value").Number(), std::numbers::pi / 2, 1e-12);
   EXPECT_NEAR(Volume().Number(), 6.446350, 1e-6);
 
   // 11. Name and suppression act on the flange; deletion leaves the held definition without it.
@@ -260,7 +258,7 @@ TEST_F(SheetMetalClientRoadTest, StylesUnfoldMethodsHemsUnfoldsAndRefolds) {
   EXPECT_EQ(rolled(L"Radius").Value().vt, VT_DISPATCH);
   EXPECT_NEAR(rolled(L"Radius")(L"Value").Number(), 0.2, 1e-12);
   EXPECT_EQ(rolled(L"Angle").Value().vt, VT_DISPATCH);
-  EXPECT_NEAR(rolled(L"Angle")(L"Value").Number(), 3 * kPi / 2, 1e-12);
+  EXPECT_NEAR(rolled(L"Angle")(L"Value").Number(), 3 * std::numbers::pi / 2, 1e-12);
   EXPECT_TRUE(IsSameObject(rolled(L"Parent").Object(), hemLive.Object()));
   EXPECT_EQ(Volume().Result(), E_FAIL);
 

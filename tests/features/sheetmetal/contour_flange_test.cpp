@@ -8,10 +8,10 @@
 #include "idl/workfeatures/work_planes.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
+#include "support/points.h"
 
 namespace {
 
-constexpr double kTolerance = 1e-9;
 constexpr LONG kUnknownOperation = 0x5003;
 
 // A new sheet-metal part, whose style makes sheet of 1 mm bent at 1 mm, with a face of a 10 by 5
@@ -213,8 +213,8 @@ TEST_F(ContourFlangeTest, AsymmetricFlangeHasASecondDistance) {
   EXPECT_EQ(second(L"Type").Integer(), kDistanceExtentObject);
   EXPECT_FALSE(IsSameObject(first.Object(), second.Object()));
   EXPECT_TRUE(IsSameObject(second.Object(), live(L"SecondDistanceExtent").Object()));
-  EXPECT_NEAR(first(L"Distance")(L"Value").Number(), 2, kTolerance);
-  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(first(L"Distance")(L"Value").Number(), 2, kTestTolerance);
+  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 0.5, kTestTolerance);
   // The second side's distance is pushed out to the path's normal side.
   EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
 
@@ -224,7 +224,7 @@ TEST_F(ContourFlangeTest, AsymmetricFlangeHasASecondDistance) {
   const Late again = Flanges()(L"Add", copy)(L"Definition");
   ASSERT_OK(again.Result());
   EXPECT_EQ(again(L"SecondDistanceExtent")(L"Distance")(L"Expression").Text(), L"5 mm");
-  EXPECT_NEAR(again(L"SecondDistanceExtent")(L"Distance")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(again(L"SecondDistanceExtent")(L"Distance")(L"Value").Number(), 0.5, kTestTolerance);
   EXPECT_EQ(again(L"Extent")(L"Distance")(L"Expression").Text(), L"2 cm");
 }
 
@@ -253,7 +253,7 @@ TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {
   EXPECT_EQ(definition(L"GapSize").Text(), L"1 mm");
   ASSERT_OK(definition.Put(L"BendRadius", 0.3));
   EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_R8);
-  EXPECT_NEAR(definition(L"BendRadius").Number(), 0.3, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius").Number(), 0.3, kTestTolerance);
   EXPECT_EQ(definition.Put(L"OffsetDirection", LONG{0x5204}), E_INVALIDARG);
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
 
@@ -307,8 +307,8 @@ TEST_F(ContourFlangeTest, PushedOutFlangeReadsBackAndShapesNothing) {
   EXPECT_EQ(definition(L"ExtentType").Integer(), kDistanceExtent);
   EXPECT_EQ(definition(L"DistanceExtentType").Integer(), kDistanceExtent);
   EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_DISPATCH);
-  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTolerance);
-  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTestTolerance);
+  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kTestTolerance);
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
   EXPECT_TRUE(definition(L"AutoMiter").Flag());
   EXPECT_EQ(definition(L"BendExtent").Integer(), kNotAlignedBendExtent);
@@ -318,7 +318,7 @@ TEST_F(ContourFlangeTest, PushedOutFlangeReadsBackAndShapesNothing) {
   EXPECT_EQ(definition(L"EdgeSet", 1).Result(), E_FAIL);
   EXPECT_EQ(definition(L"Path")(L"Count").Integer(), 2);
   EXPECT_EQ(definition(L"Extent")(L"Type").Integer(), kDistanceExtentObject);
-  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 2, kTolerance);
+  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 2, kTestTolerance);
   EXPECT_EQ(definition(L"BendOptions")(L"Type").Integer(), kBendOptionsObject);
   // What only a client's definition takes.
   EXPECT_EQ(definition.Put(L"BendRadius", 0.2), E_NOTIMPL);
@@ -364,9 +364,9 @@ TEST_F(ContourFlangeTest, CopyRedefinesTheFlange) {
 
   ASSERT_OK(copy(L"SetDistanceExtent", L"3 cm", LONG{kDefaultExtentDirection}).Result());
   ASSERT_OK(flange.Put(L"Definition", copy));
-  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 3, kTolerance);
+  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 3, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 2, kTolerance);
+  EXPECT_NEAR(definition(L"Extent")(L"Distance")(L"Value").Number(), 2, kTestTolerance);
 
   // Up to an entity it is made, not made again.
   ASSERT_OK(copy(L"SetToExtent", part_(L"WorkPlanes")(L"Item", L"YZ Plane")).Result());
@@ -421,12 +421,12 @@ TEST_F(ContourFlangeTest, WidthOfItsSingleEdgeIsItsSetsWidth) {
   ASSERT_OK(flange.Result());
   const Late live = flange(L"Definition");
   EXPECT_EQ(live(L"ExtentType").Integer(), kCenteredWidthExtent);
-  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 2, kTolerance);
+  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 2, kTestTolerance);
   const Late copy = live(L"Copy");
   EXPECT_EQ(copy(L"ExtentType").Integer(), kCenteredWidthExtent);
   ASSERT_OK(copy(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 3.0).Result());
   ASSERT_OK(flange.Put(L"Definition", copy));
-  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 3, kTolerance);
+  EXPECT_NEAR(live(L"Extent")(L"Width")(L"Value").Number(), 3, kTestTolerance);
 
   // A set of two edges has no single edge to take the width.
   const Late edges = Late(host_)(L"NewEdgeCollection");
@@ -462,7 +462,7 @@ TEST_F(ContourFlangeTest, EdgeOfSeveralTakesItsOwnWidth) {
   EXPECT_EQ(kind, kCenteredWidthExtent);
   CComPtr<PartFeatureExtent> extent;
   ASSERT_OK(typed->GetExtentForEdge(Edge(2).Object(), &extent));
-  EXPECT_NEAR(Late(extent.p)(L"Width")(L"Value").Number(), 1, kTolerance);
+  EXPECT_NEAR(Late(extent.p)(L"Width")(L"Value").Number(), 1, kTestTolerance);
   EXPECT_EQ(live(L"EdgeSet", 2)(L"ExtentType").Integer(), kCenteredWidthExtent);
 
   // The live sets are the model's: one more is one step of undo.

@@ -4,10 +4,9 @@
 #include "idl/features/sheetmetal/options.h"
 #include "sheetmodel/options.h"
 #include "sheetmodel/parent_features.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A client's corner options, as a flange definition of a sheet-metal part with a face holds them.
 class CornerOptionsTest : public HostTest {
@@ -107,7 +106,7 @@ TEST_F(CornerOptionsTest, AddedFlangeKeepsTheRelief) {
   ASSERT_TRUE(corner);
   EXPECT_EQ(corner->GetReliefType(), kMBxSquareTrimRelief);
   EXPECT_FALSE(corner->GetGlobalFlag());
-  EXPECT_NEAR(corner->GetReliefSize()->GetValue(), 0.2, kTolerance);
+  EXPECT_NEAR(corner->GetReliefSize()->GetValue(), 0.2, kTestTolerance);
 }
 
 // Options of either kind, bend or corner, live or a client's, answer the host's way back to the
@@ -143,7 +142,7 @@ TEST_F(CornerOptionsTest, LiveOptionsOfAFlangeEditItsPlate) {
   EXPECT_EQ(live(L"CornerReliefType").Integer(), kSquareCornerRelief);
   EXPECT_EQ(live(L"CornerReliefOption").Integer(), kSquareTrimTwoBendOption);
   ASSERT_EQ(live(L"CornerReliefSize").Value().vt, VT_DISPATCH);
-  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTestTolerance);
   EXPECT_TRUE(live(L"CornerReliefSizeApplicable").Flag());
 
   const Late copy = live(L"Copy");
@@ -166,7 +165,7 @@ TEST_F(CornerOptionsTest, LiveOptionsOfAFlangeEditItsPlate) {
   ASSERT_OK(live.Put(L"CornerReliefType", LONG{kSquareCornerRelief}));
   EXPECT_EQ(live(L"CornerReliefOption").Integer(), kSquarePlainTwoBendOption);
   ASSERT_OK(live.Put(L"CornerReliefSize", 0.35));
-  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.35, kTolerance);
+  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.35, kTestTolerance);
   EXPECT_EQ(live(L"CornerReliefType").Integer(), kSquareCornerRelief);
   EXPECT_HR(live.Put(L"CornerReliefSize", 0.0), E_INVALIDARG);
   ASSERT_OK(live.Put(L"CornerReliefType", LONG{kDefaultCornerRelief}));
@@ -178,7 +177,7 @@ TEST_F(CornerOptionsTest, LiveOptionsOfAFlangeEditItsPlate) {
   }
   EXPECT_EQ(live(L"CornerReliefType").Integer(), kNoReliefCornerRelief);
   EXPECT_EQ(live(L"CornerReliefOption").Integer(), kTrimTwoBendOption);
-  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(live(L"CornerReliefSize")(L"Value").Number(), 0.2, kTestTolerance);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-12;
+constexpr double kCornerTolerance = 1e-12;
 
 class CornerTest : public SheetCornerTest {
  protected:
@@ -125,7 +125,7 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   EXPECT_EQ(live(L"Type").Integer(), kCornerDefinitionObject);
   EXPECT_TRUE(IsSameObject(live(L"Parent").Object(), corner.Object()));
   ASSERT_EQ(live(L"GapSize").Value().vt, VT_DISPATCH);
-  EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.05, kTolerance);
+  EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.05, kCornerTolerance);
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 2);
   EXPECT_FALSE(live(L"AllowSingleEdge").Flag());
   EXPECT_EQ(live.Put(L"AllowSingleEdge", true), E_FAIL);
@@ -148,7 +148,7 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   EXPECT_FALSE(live(L"ExtendAligned").Flag());
   // A bare number is a length in database units, which the corner keeps.
   ASSERT_OK(live.Put(L"GapSize", 0.2));
-  EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.2, kCornerTolerance);
   EXPECT_EQ(live.Put(L"GapSize", -1.0), E_INVALIDARG);
   ASSERT_OK(live.Put(L"Edges", Edges({CornerEdge()})));
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 1);
@@ -157,7 +157,7 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   ASSERT_OK(script_(L"Undo").Result());
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 2);
   ASSERT_OK(script_(L"Undo").Result());
-  EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.05, kTolerance);
+  EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.05, kCornerTolerance);
   for (int step = 0; step < 4; ++step) {
     ASSERT_OK(script_(L"Undo").Result());
   }
@@ -179,7 +179,8 @@ TEST_F(CornerTest, OptionsGoToTheSeamAndCopiesTakeThem) {
   ASSERT_OK(corner.Result());
   const Late live = corner(L"Definition");
   EXPECT_EQ(live(L"CornerOptions")(L"CornerReliefType").Integer(), kRoundCornerRelief);
-  EXPECT_NEAR(live(L"CornerOptions")(L"CornerReliefSize")(L"Value").Number(), 0.3, kTolerance);
+  EXPECT_NEAR(live(L"CornerOptions")(L"CornerReliefSize")(L"Value").Number(), 0.3,
+              kCornerTolerance);
   EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kArcBendTransition);
 
   // Options of the client's own go to the seam; other objects do not.
@@ -188,14 +189,15 @@ TEST_F(CornerTest, OptionsGoToTheSeamAndCopiesTakeThem) {
   ASSERT_OK(other(L"CornerOptions").Put(L"CornerReliefSize", 0.4));
   ASSERT_OK(live.Put(L"CornerOptions", other(L"CornerOptions")));
   EXPECT_EQ(live(L"CornerOptions")(L"CornerReliefType").Integer(), kTearCornerRelief);
-  EXPECT_NEAR(live(L"CornerOptions")(L"CornerReliefSize")(L"Value").Number(), 0.4, kTolerance);
+  EXPECT_NEAR(live(L"CornerOptions")(L"CornerReliefSize")(L"Value").Number(), 0.4,
+              kCornerTolerance);
   EXPECT_EQ(live.Put(L"CornerOptions", live(L"CornerOptions")), E_FAIL);
   ASSERT_OK(other(L"BendOptions").Put(L"BendTransitionType", LONG{kTrimToBendTransition}));
   // A bare number is a length in database units, which the seam keeps.
   ASSERT_OK(other(L"BendOptions").Put(L"TransitionRadius", 0.05));
   ASSERT_OK(live.Put(L"BendOptions", other(L"BendOptions")));
   EXPECT_EQ(live(L"BendOptions")(L"BendTransitionType").Integer(), kTrimToBendTransition);
-  EXPECT_NEAR(live(L"BendOptions")(L"TransitionRadius")(L"Value").Number(), 0.05, kTolerance);
+  EXPECT_NEAR(live(L"BendOptions")(L"TransitionRadius")(L"Value").Number(), 0.05, kCornerTolerance);
 
   ASSERT_OK(live.Put(L"OverlapType", LONG{kOverlapCorner}));
   ASSERT_OK(live.Put(L"PercentOverlap", 0.75));
@@ -236,7 +238,7 @@ TEST_F(CornerTest, SeamReliefIsEditedThroughItsRecord) {
   EXPECT_EQ(relief.Put(L"CornerReliefType", LONG{kNoReliefCornerRelief}), E_INVALIDARG);
   // A bare number is a length in database units, which the record keeps.
   ASSERT_OK(relief.Put(L"CornerReliefSize", 0.25));
-  EXPECT_NEAR(relief(L"CornerReliefSize")(L"Value").Number(), 0.25, kTolerance);
+  EXPECT_NEAR(relief(L"CornerReliefSize")(L"Value").Number(), 0.25, kCornerTolerance);
   ASSERT_OK(relief.Put(L"CornerReliefType", LONG{kDefaultCornerRelief}));
   EXPECT_EQ(relief(L"CornerReliefType").Integer(), kDefaultCornerRelief);
   EXPECT_EQ(relief(L"CornerReliefOption").Integer(), kSquareTrimTwoBendOption);

@@ -5,10 +5,9 @@
 #include "features/feature_test.h"
 #include "sheetmodel/flange_extents.h"
 #include "sheetmodel/parent_features.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A sheet-metal part with a face of a 10 by 5 cm rectangle of 1 mm sheet, and a feature after it
 // that keeps edge sets on the face's edges, as a flange's plate does.
@@ -46,7 +45,7 @@ class EdgeSetOperationsTest : public HostTest {
     for (const MIxEDGE& edge : PartsOf<MIxEDGE>(FacePlate().GetOutputBody())) {
       const ZmGePoint3d& start = *edge.StartVertex().Point();
       const ZmGePoint3d& end = *edge.EndVertex().Point();
-      const auto on = [](double a, double b) { return std::abs(a - b) < kTolerance; };
+      const auto on = [](double a, double b) { return std::abs(a - b) < kTestTolerance; };
       if (on(start.z, 0.1) && on(end.z, 0.1) &&
           (x ? on(start.x, *x) && on(end.x, *x) : on(start.y, *y) && on(end.y, *y))) {
         return edge;
@@ -105,12 +104,12 @@ TEST_F(EdgeSetOperationsTest, SetsReadBackWithTheirEdgesWidthsAndModelExtents) {
   ASSERT_EQ(records[0]->EdgeExtents.size(), 2u);
   EXPECT_EQ(records[1]->ExtentType, ULONG{kCenteredWidthExtent});
   EXPECT_FALSE(records[1]->Width.text.empty());
-  EXPECT_NEAR(records[1]->Width.number, 2, kTolerance);
+  EXPECT_NEAR(records[1]->Width.number, 2, kTestTolerance);
 
   const auto* width = KxMetaCast<MBxFlangeWidthExtent>(ExtentOf(front_));
   ASSERT_TRUE(width && width->GetWidth());
   EXPECT_TRUE(width->IsCentered());
-  EXPECT_NEAR(width->GetWidth()->GetValue(), 2, kTolerance);
+  EXPECT_NEAR(width->GetWidth()->GetValue(), 2, kTestTolerance);
   EXPECT_EQ(ExtentOf(left_)->GetType(), MBxFlangeExtentType::kEdge);
   EXPECT_EQ(ExtentOf(left_)->GetEdge()->GetEdges(), std::vector<MIxEDGE>{left_});
   EXPECT_FALSE(ExtentOf(TopEdge({}, 5.0)));
@@ -130,7 +129,7 @@ TEST_F(EdgeSetOperationsTest, AddUpdateRemoveAndUndo) {
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->Edges, std::vector<MIxEDGE>{right_});
   EXPECT_EQ(records[1]->Edges, (std::vector<MIxEDGE>{left_, front_}));
-  EXPECT_NEAR(records[1]->Width.number, 3, kTolerance);
+  EXPECT_NEAR(records[1]->Width.number, 3, kTestTolerance);
 
   // The set is found by the model extent of its first edge.
   MBxFlangeExtent* second = records[1]->EdgeExtents.front();
@@ -221,11 +220,11 @@ TEST_F(EdgeSetOperationsTest, ReferencesBecomePointsOnTheEdge) {
   ASSERT_TRUE(extent && extent->GetRefPoint1() && extent->GetRefPoint2());
   EXPECT_EQ(extent->GetType(), MBxFlangeExtentType::kFromTo);
   const ZmGePoint3d& start = extent->GetRefPoint1()->GetPoint();
-  EXPECT_NEAR(start.distanceTo(*right_.StartVertex().Point()), 0, kTolerance);
+  EXPECT_NEAR(start.distanceTo(*right_.StartVertex().Point()), 0, kTestTolerance);
   const ZmGePoint3d& meeting = extent->GetRefPoint2()->GetPoint();
-  EXPECT_NEAR(meeting.x, 10, kTolerance);
-  EXPECT_NEAR(meeting.y, 2, kTolerance);
-  EXPECT_NEAR(meeting.z, 0.1, kTolerance);
+  EXPECT_NEAR(meeting.x, 10, kTestTolerance);
+  EXPECT_NEAR(meeting.y, 2, kTestTolerance);
+  EXPECT_NEAR(meeting.z, 0.1, kTestTolerance);
 }
 
 }  // namespace

@@ -4,10 +4,9 @@
 #include "idl/features/sheetmetal/flange.h"
 #include "idl/mass.h"
 #include "sheetmodel/parent_features.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A new sheet-metal part, whose style makes sheet of 1 mm, with a sketch on the XY plane that
 // closes a 10 by 5 cm rectangle with its corner at the origin.
@@ -90,10 +89,10 @@ TEST_F(FaceFeatureTest, FaceIsTheProfilesPrismOfTheSheet) {
     const Late face = AddFace(side.direction);
     ASSERT_OK(face.Result());
     EXPECT_EQ(face(L"Type").Integer(), kFaceFeatureObject);
-    EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
-    EXPECT_NEAR(Mass()(L"Area").Number(), 2 * 50 + 30 * 0.1, kTolerance);
-    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 5, kTolerance);
-    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), side.centreZ, kTolerance);
+    EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
+    EXPECT_NEAR(Mass()(L"Area").Number(), 2 * 50 + 30 * 0.1, kTestTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 5, kTestTolerance);
+    EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), side.centreZ, kTestTolerance);
     EXPECT_EQ(face(L"Faces")(L"Count").Integer(), 6);
     EXPECT_EQ(face(L"Definition")(L"OffsetDirection").Integer(), side.direction);
     ASSERT_OK(face(L"ApplyThreeFlagOperation", false, false, false).Result());
@@ -120,17 +119,17 @@ TEST_F(FaceFeatureTest, FaceFollowsTheThicknessAndItsEditsUndo) {
   const Late face = AddFace();
   const Late thickness = part_(L"Parameters")(L"ModelParameters")(L"Item", L"Thickness");
   ASSERT_OK(thickness.Put(L"Expression", L"2 mm"));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
 
   const Late definition = face(L"Definition");
   ASSERT_OK(definition.Put(L"OffsetDirection", LONG{kReversedExtentDirection}));
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), -0.05, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), -0.05, kTestTolerance);
   EXPECT_EQ(definition.Put(L"OffsetDirection", LONG{0x5204}), E_INVALIDARG);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 0.05, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 0.05, kTestTolerance);
 }
 
 TEST_F(FaceFeatureTest, NameSuppressionAndDeletionActOnTheFace) {
@@ -154,15 +153,15 @@ TEST_F(FaceFeatureTest, NameSuppressionAndDeletionActOnTheFace) {
   EXPECT_EQ(face(L"HealthStatus").Integer(), kSuppressedHealth);
   ASSERT_OK(face.Put(L"Suppressed", true));
   ASSERT_OK(face.Put(L"Suppressed", false));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
 
   ASSERT_OK(face(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Faces()(L"Count").Integer(), 0);
   EXPECT_EQ(definition(L"OffsetDirection").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 0, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 0, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Faces()(L"Count").Integer(), 1);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
 }
 
 TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
@@ -202,7 +201,7 @@ TEST_F(FaceFeatureTest, JoinedFaceTakesItsBody) {
 
   const Late joined = Faces()(L"Add", definition);
   ASSERT_OK(joined.Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 10, kTestTolerance);
   EXPECT_EQ(part_(L"SurfaceBodies")(L"Count").Integer(), 1);
   const Late live = joined(L"Definition");
   EXPECT_EQ(live(L"AffectedBodies")(L"Count").Integer(), 1);
@@ -219,8 +218,8 @@ TEST_F(FaceFeatureTest, FlatPatternOfAFaceIsTheFaceItself) {
   const Late face = AddFace(kSymmetricExtentDirection);
   const Late flat = part_(L"FlatPattern");
   ASSERT_OK(flat.Result());
-  EXPECT_NEAR(flat(L"MassProperties")(L"Volume").Number(), 5, kTolerance);
-  EXPECT_NEAR(flat(L"MassProperties")(L"CenterOfMass")(L"Y").Number(), 2.5, kTolerance);
+  EXPECT_NEAR(flat(L"MassProperties")(L"Volume").Number(), 5, kTestTolerance);
+  EXPECT_NEAR(flat(L"MassProperties")(L"CenterOfMass")(L"Y").Number(), 2.5, kTestTolerance);
 
   const Late features = flat(L"PartFeatures");
   EXPECT_TRUE(As<FlatPatternFeatures>(features.Object()));

@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-6;
-constexpr double kPi = std::numbers::pi;
+constexpr double kDefinitionTolerance = 1e-6;
 
 // A sheet-metal part of 1 mm sheet with a bend radius of 2 mm and a face of a 10 by 5 cm
 // rectangle whose corner is at the origin; flanges stand on the top edges of its ends.
@@ -56,9 +55,9 @@ TEST_F(FlangeDefinitionTest, LiveDefinitionReadsTheFlange) {
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
   const CComVariant angle = definition(L"FlangeAngle").Value();
   ASSERT_EQ(angle.vt, VT_DISPATCH);
-  EXPECT_NEAR(Late(angle.pdispVal)(L"Value").Number(), kPi / 2, kTolerance);
-  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kTolerance);
-  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(Late(angle.pdispVal)(L"Value").Number(), std::numbers::pi / 2, kDefinitionTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kDefinitionTolerance);
+  EXPECT_NEAR(definition(L"GapSize")(L"Value").Number(), 0.1, kDefinitionTolerance);
   EXPECT_TRUE(definition(L"AutoMiter").Flag());
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12501);
   EXPECT_EQ(definition(L"BendPositionKind").Integer(), 0x1EE01);
@@ -85,7 +84,7 @@ TEST_F(FlangeDefinitionTest, LiveDefinitionReadsTheFlange) {
 TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
   const Late definition = AddFlange()(L"Definition");
   ASSERT_OK(definition.Put(L"FlangeAngle", L"45 deg"));
-  EXPECT_NEAR(Volume(), Folded(kPi / 4, 5), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 4, 5), kDefinitionTolerance);
   EXPECT_EQ(definition.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
   EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
   EXPECT_EQ(definition.Put(L"BendPositionSide", LONG{0x303}), E_INVALIDARG);
@@ -93,11 +92,12 @@ TEST_F(FlangeDefinitionTest, LiveEditsChangeTheFlangeAndUndo) {
   ASSERT_OK(
       definition(L"SetDistanceHeightExtent", L"3 cm", LONG{kDefaultExtentDirection}, LONG{0x12701})
           .Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 4, 5, 3), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 4, 5, 3), kDefinitionTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
-  EXPECT_NEAR(definition(L"FlangeAngle")(L"Value").Number(), kPi / 2, kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
+  EXPECT_NEAR(definition(L"FlangeAngle")(L"Value").Number(), std::numbers::pi / 2,
+              kDefinitionTolerance);
 
   ASSERT_OK(definition.Put(L"BendPositionKind", LONG{0x1EE02}));
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x1250A);
@@ -122,13 +122,13 @@ TEST_F(FlangeDefinitionTest, DefaultHeightFollowsTheDocumentsUnit) {
   };
   const Late units = part_(L"UnitsOfMeasure");
   ASSERT_OK(units.Put(L"LengthUnits", LONG{kMillimeterUnit}));
-  EXPECT_NEAR(heightOf(withoutHeight()), 2.5, kTolerance);
+  EXPECT_NEAR(heightOf(withoutHeight()), 2.5, kDefinitionTolerance);
   EXPECT_NEAR(heightOf(Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), L"90 deg", 1.0)),
-              1.0, kTolerance);
+              1.0, kDefinitionTolerance);
   ASSERT_OK(units.Put(L"LengthUnits", LONG{kInchUnit}));
-  EXPECT_NEAR(heightOf(withoutHeight()), 2.54, kTolerance);
+  EXPECT_NEAR(heightOf(withoutHeight()), 2.54, kDefinitionTolerance);
   EXPECT_NEAR(heightOf(Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), L"90 deg", 2.0)),
-              2.0, kTolerance);
+              2.0, kDefinitionTolerance);
 }
 
 // The height extents read the flange's height, and set its direction and datum; a held one
@@ -137,7 +137,7 @@ TEST_F(FlangeDefinitionTest, HeightExtentsReadAndSetTheHeight) {
   const Late definition = AddFlange()(L"Definition");
   const Late distance = definition(L"HeightExtent");
   EXPECT_EQ(distance(L"Type").Integer(), kDistanceHeightExtentObject);
-  EXPECT_NEAR(distance(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_NEAR(distance(L"Distance")(L"Value").Number(), 2.5, kDefinitionTolerance);
   EXPECT_EQ(distance(L"Direction").Integer(), kDefaultExtentDirection);
   EXPECT_EQ(distance(L"HeightDatum").Integer(), 0x12701);
   for (const LONG datum : {0x12702, 0x12703, 0x12704, 0x12705, 0x12701}) {
@@ -149,7 +149,7 @@ TEST_F(FlangeDefinitionTest, HeightExtentsReadAndSetTheHeight) {
   EXPECT_EQ(distance(L"Direction").Integer(), kReversedExtentDirection);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(distance(L"Direction").Integer(), kDefaultExtentDirection);
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
 
   // A legacy height, of a bend at the face's outer side.
   ASSERT_OK(definition.Put(L"BendPosition", LONG{0x12504}));
@@ -158,7 +158,7 @@ TEST_F(FlangeDefinitionTest, HeightExtentsReadAndSetTheHeight) {
                 .Result());
   const Late legacy = definition(L"HeightExtent");
   EXPECT_EQ(legacy(L"Type").Integer(), kLegacyDistanceHeightExtentObject);
-  EXPECT_NEAR(legacy(L"Distance")(L"Value").Number(), 3, kTolerance);
+  EXPECT_NEAR(legacy(L"Distance")(L"Value").Number(), 3, kDefinitionTolerance);
   ASSERT_OK(legacy.Put(L"Direction", LONG{kReversedExtentDirection}));
   EXPECT_EQ(legacy(L"Direction").Integer(), kReversedExtentDirection);
   EXPECT_EQ(definition(L"HeightExtentType").Integer(), kLegacyDistanceHeightExtent);
@@ -170,13 +170,13 @@ TEST_F(FlangeDefinitionTest, HeightExtentsReadAndSetTheHeight) {
   ASSERT_OK(definition(L"SetToHeightExtent", vertex, 0.5).Result());
   const Late to = definition(L"HeightExtent");
   EXPECT_EQ(to(L"Type").Integer(), kToHeightExtentObject);
-  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0.5, kDefinitionTolerance);
   EXPECT_TRUE(IsSameObject(to(L"ToPoint").Object(), vertex.Object()));
   EXPECT_EQ(legacy(L"Distance").Result(), E_FAIL);
   const Late point = part_(L"WorkPoints")(L"AddByPoint", vertex);
   ASSERT_OK(definition(L"SetToHeightExtent", point).Result());
   EXPECT_TRUE(IsSameObject(to(L"ToPoint").Object(), point.Object()));
-  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0, kTolerance);
+  EXPECT_NEAR(to(L"ToOffset")(L"Value").Number(), 0, kDefinitionTolerance);
   ASSERT_OK(definition(L"SetToHeightExtent", part_(L"WorkPlanes")(L"Item", L"XY Plane")).Result());
   EXPECT_EQ(to(L"ToPoint").Result(), E_FAIL);
 }
@@ -204,7 +204,8 @@ TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
   EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12506);
   ASSERT_OK(flange.Put(L"Definition", copy));
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
-  EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5,
+              kDefinitionTolerance);
   // Written back, the side composes to the plain position of that kind.
   ASSERT_OK(definition.Put(L"BendPositionSide", LONG{0x301}));
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12503);
@@ -254,18 +255,18 @@ TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
   const Late whole = definition(L"WidthExtent");
   ASSERT_OK(definition(L"SetCenteredWidthExtent", L"4 cm").Result());
   EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 4), kDefinitionTolerance);
   const Late centred = definition(L"WidthExtent");
   ASSERT_OK(centred.Result());
   EXPECT_EQ(centred(L"Type").Integer(), kCenteredWidthExtentObject);
-  EXPECT_NEAR(centred(L"Width")(L"Value").Number(), 4, kTolerance);
+  EXPECT_NEAR(centred(L"Width")(L"Value").Number(), 4, kDefinitionTolerance);
   EXPECT_EQ(centred(L"Edges")(L"Count").Integer(), 1);
   // The extent of the whole edge stands for nothing now.
   EXPECT_EQ(whole(L"Edges").Result(), E_FAIL);
   EXPECT_EQ(definition(L"EdgeSet", 1)(L"ExtentType").Integer(), kCenteredWidthExtent);
 
   ASSERT_OK(definition(L"SetEdgeWidthExtent").Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
   EXPECT_EQ(centred(L"Width").Result(), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
@@ -275,7 +276,7 @@ TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
 TEST_F(FlangeDefinitionTest, WidthOfOneOfSeveralEdges) {
   const Late definition = Flanges()(L"Add", NewDefinition({right_, left_}))(L"Definition");
   ASSERT_OK(definition.Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 10), kDefinitionTolerance);
   EXPECT_EQ(definition(L"SetCenteredWidthExtent", 2.0).Result(), E_FAIL);
   // A width at a reference needs a set of one edge.
   EXPECT_EQ(definition(L"EdgeSet", 1)(L"SetFromToWidthExtent", left_(L"StartVertex"),
@@ -310,12 +311,12 @@ TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
   EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
   EXPECT_TRUE(IsSameObject(definition(L"EdgeSet", 2).Object(), added.Object()));
   EXPECT_EQ(definition(L"Edges")(L"Count").Integer(), 2);
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 10), kDefinitionTolerance);
 
   ASSERT_OK(added(L"SetCenteredWidthExtent", L"1 cm").Result());
   EXPECT_EQ(added(L"ExtentType").Integer(), kCenteredWidthExtent);
-  EXPECT_NEAR(added(L"Extent")(L"Width")(L"Value").Number(), 1, kTolerance);
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+  EXPECT_NEAR(added(L"Extent")(L"Width")(L"Value").Number(), 1, kDefinitionTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 6), kDefinitionTolerance);
 
   // A work axis is no reference, and the set keeps its width.
   const Late axis = part_(L"WorkAxes")(L"Item", 1);
@@ -334,9 +335,9 @@ TEST_F(FlangeDefinitionTest, LiveEdgeSets) {
   ASSERT_OK(added(L"Delete").Result());
   EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 1);
   EXPECT_EQ(added(L"Delete").Result(), E_FAIL);
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 6), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 6), kDefinitionTolerance);
 }
 
 // A change of a set that the model refuses is not kept, to be sent again with the next one.
@@ -348,7 +349,7 @@ TEST_F(FlangeDefinitionTest, RefusedChangeOfASetIsNotKept) {
   RSe::RefuseEdits(false);
   ASSERT_OK(set.Put(L"Edges", EdgesOf({right_})));
   EXPECT_EQ(set(L"ExtentType").Integer(), kEdgeWidthExtent);
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 5), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
 }
 
 // A width from one vertex to a work plane: its extent gives both back.
@@ -411,8 +412,8 @@ TEST_F(FlangeDefinitionTest, WidthsAtReferencesReadBack) {
   ASSERT_OK(definition(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, true).Result());
   const Late atOffset = definition(L"WidthExtent");
   EXPECT_EQ(atOffset(L"Type").Integer(), kWidthOffsetWidthExtentObject);
-  EXPECT_NEAR(atOffset(L"Width")(L"Value").Number(), 1, kTolerance);
-  EXPECT_NEAR(atOffset(L"Offset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(atOffset(L"Width")(L"Value").Number(), 1, kDefinitionTolerance);
+  EXPECT_NEAR(atOffset(L"Offset")(L"Value").Number(), 0.5, kDefinitionTolerance);
   EXPECT_TRUE(IsSameObject(atOffset(L"OffsetEntity").Object(), vertex.Object()));
   EXPECT_TRUE(atOffset(L"ReverseDirection").Flag());
   const CComPtr<WidthOffsetWidthExtent> typed = As<WidthOffsetWidthExtent>(atOffset.Object());
@@ -424,8 +425,8 @@ TEST_F(FlangeDefinitionTest, WidthsAtReferencesReadBack) {
   ASSERT_OK(definition(L"SetOffsetWidthExtent", plane, 0.5, vertex, 0.25).Result());
   const Late offsets = definition(L"WidthExtent");
   EXPECT_EQ(offsets(L"Type").Integer(), kOffsetWidthExtentObject);
-  EXPECT_NEAR(offsets(L"Offset1")(L"Value").Number(), 0.5, kTolerance);
-  EXPECT_NEAR(offsets(L"Offset2")(L"Value").Number(), 0.25, kTolerance);
+  EXPECT_NEAR(offsets(L"Offset1")(L"Value").Number(), 0.5, kDefinitionTolerance);
+  EXPECT_NEAR(offsets(L"Offset2")(L"Value").Number(), 0.25, kDefinitionTolerance);
   EXPECT_TRUE(IsSameObject(offsets(L"Offset1Entity").Object(), plane.Object()));
   EXPECT_TRUE(IsSameObject(offsets(L"Offset2Entity").Object(), vertex.Object()));
   EXPECT_EQ(definition(L"SetOffsetWidthExtent", plane, 0.5, part_(L"WorkAxes")(L"Item", 1), 0.25)
@@ -453,13 +454,13 @@ TEST_F(FlangeDefinitionTest, ClientsEdgeSetsSplitAndReset) {
   EXPECT_EQ(definition(L"EdgeSetCount").Integer(), 2);
   const Late flange = Flanges()(L"Add", definition);
   ASSERT_OK(flange.Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 8), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 8), kDefinitionTolerance);
 
   // The edge takes the whole-edge width again, in the sets that the flange is made of.
   ASSERT_OK(definition(L"ResetWidthExtentOfEdge", left_).Result());
   EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kEdgeWidthExtent);
   ASSERT_OK(flange.Put(L"Definition", definition));
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 10), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 10), kDefinitionTolerance);
   EXPECT_EQ(definition(L"SetCenteredWidthExtentOfEdge", face_(L"Faces")(L"Item", 1), 2.0).Result(),
             E_INVALIDARG);
 }
@@ -477,9 +478,9 @@ TEST_F(FlangeDefinitionTest, CopyOfTheLiveDefinition) {
   EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12501);
   ASSERT_OK(copy.Put(L"FlangeAngle", L"45 deg"));
   ASSERT_OK(flange.Put(L"Definition", copy));
-  EXPECT_NEAR(Volume(), Folded(kPi / 4, 4), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 4, 4), kDefinitionTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 4), kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 4), kDefinitionTolerance);
 }
 
 // A redefinition keeps the width of each of its sets: the first set's does not spread to the rest.
@@ -489,7 +490,8 @@ TEST_F(FlangeDefinitionTest, RedefinitionKeepsTheWidthOfEachSet) {
   ASSERT_OK(redefined(L"AddEdgeSet", EdgesOf({left_})).Result());
   ASSERT_OK(redefined(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
   ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
-  EXPECT_NEAR(Volume(), Folded(kPi / 2, 2) + Folded(kPi / 2, 5) - 5, kTolerance);
+  EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 2) + Folded(std::numbers::pi / 2, 5) - 5,
+              kDefinitionTolerance);
   EXPECT_EQ(flange(L"Definition")(L"EdgeSetCount").Integer(), 2);
 }
 
@@ -519,8 +521,8 @@ TEST_F(FlangeDefinitionTest, CopyKeepsTheReferencesOfTheWidth) {
   ASSERT_OK(added.Put(L"Definition", atOffset));
   const Late width = added(L"Definition")(L"WidthExtent");
   EXPECT_EQ(width(L"Type").Integer(), kWidthOffsetWidthExtentObject);
-  EXPECT_NEAR(width(L"Width")(L"Value").Number(), 1, kTolerance);
-  EXPECT_NEAR(width(L"Offset")(L"Value").Number(), 0.5, kTolerance);
+  EXPECT_NEAR(width(L"Width")(L"Value").Number(), 1, kDefinitionTolerance);
+  EXPECT_NEAR(width(L"Offset")(L"Value").Number(), 0.5, kDefinitionTolerance);
   EXPECT_FALSE(width(L"ReverseDirection").Flag());
   EXPECT_TRUE(IsSameObject(width(L"OffsetEntity").Object(), vertex.Object()));
 }

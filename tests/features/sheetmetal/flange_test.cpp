@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-6;
-constexpr double kPi = std::numbers::pi;
+constexpr double kFlangeTolerance = 1e-6;
 
 // The integrals of 1, of x, y, z and of their products over solids of unit density, added up;
 // from them the centre and the inertia tensor about it, as mass properties give them.
@@ -111,7 +110,7 @@ class FlangeFeatureTest : public FlangedPartTest {
       bool top = true;
       for (LONG e = 1; e <= edges(L"Count").Integer(); ++e) {
         const Late point = edges(L"Item", e)(L"StartVertex")(L"Point");
-        top = top && std::abs(point(L"Z").Number() - 0.1) < kTolerance;
+        top = top && std::abs(point(L"Z").Number() - 0.1) < kFlangeTolerance;
       }
       if (top) {
         return faces(L"Item", f);
@@ -163,14 +162,14 @@ TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", 1).Object()));
   EXPECT_EQ(flange(L"Bend")(L"Type").Integer(), 0x9000A00);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
 
   // The flat pattern develops the bend by the K-factor: 10 + pi/2 (0.2 + 0.44 0.1) + 2.5 long.
-  const double length = 10 + kPi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
-  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.1, kTolerance);
+  const double length = 10 + std::numbers::pi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.1, kFlangeTolerance);
   EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
-  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kTolerance);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kFlangeTolerance);
   const Late flat = part_(L"FlatPattern")(L"PartFeatures");
   EXPECT_EQ(flat(L"CosmeticBendFeatures")(L"Count").Integer(), 1);
   // One bend record for the flange's bend.
@@ -187,18 +186,19 @@ TEST_F(FlangeFeatureTest, MassOfTheFoldedAndFlatPartsIsTheirClosedForm) {
   constexpr double kWidth = 5;
   Moments folded;
   folded.AddBox({0, 0, 0}, {10, kWidth, kThickness});
-  folded.AddSector(10, kThickness + kRadius, kRadius, kRadius + kThickness, -kPi / 2, 0, kWidth);
+  folded.AddSector(10, kThickness + kRadius, kRadius, kRadius + kThickness, -std::numbers::pi / 2,
+                   0, kWidth);
   folded.AddBox({10 + kRadius, 0, kThickness + kRadius},
                 {10 + kRadius + kThickness, kWidth, kThickness + kRadius + kHeight});
   // The faces where the plate meets the bend, and the bend the wall, are inside the solid.
   const double plate = 2 * (10 * kWidth + 10 * kThickness + kWidth * kThickness);
   const double bend =
-      kPi / 2 * (2 * kRadius + kThickness) * kWidth +
-      kPi / 2 * ((kRadius + kThickness) * (kRadius + kThickness) - kRadius * kRadius);
+      std::numbers::pi / 2 * (2 * kRadius + kThickness) * kWidth +
+      std::numbers::pi / 2 * ((kRadius + kThickness) * (kRadius + kThickness) - kRadius * kRadius);
   const double wall = 2 * (kWidth * kHeight + kThickness * kHeight + kWidth * kThickness);
   const double area = plate + bend + wall - 2 * kWidth * kThickness;
 
-  const double length = 10 + kPi / 2 * (kRadius + 0.44 * kThickness) + kHeight;
+  const double length = 10 + std::numbers::pi / 2 * (kRadius + 0.44 * kThickness) + kHeight;
   Moments flat;
   flat.AddBox({0, 0, 0}, {length, kWidth, kThickness});
   const double flatArea = 2 * (length * kWidth + length * kThickness + kWidth * kThickness);
@@ -209,18 +209,18 @@ TEST_F(FlangeFeatureTest, MassOfTheFoldedAndFlatPartsIsTheirClosedForm) {
     double area;
   };
   for (const Case& c : {Case{Mass(), folded, area}, Case{FlatMass(), flat, flatArea}}) {
-    EXPECT_NEAR(c.mass(L"Volume").Number(), c.moments.volume, kTolerance);
-    EXPECT_NEAR(c.mass(L"Area").Number(), c.area, kTolerance);
+    EXPECT_NEAR(c.mass(L"Volume").Number(), c.moments.volume, kFlangeTolerance);
+    EXPECT_NEAR(c.mass(L"Area").Number(), c.area, kFlangeTolerance);
     const Late centre = c.mass(L"CenterOfMass");
-    EXPECT_NEAR(centre(L"X").Number(), c.moments.Centre(0), kTolerance);
-    EXPECT_NEAR(centre(L"Y").Number(), c.moments.Centre(1), kTolerance);
-    EXPECT_NEAR(centre(L"Z").Number(), c.moments.Centre(2), kTolerance);
+    EXPECT_NEAR(centre(L"X").Number(), c.moments.Centre(0), kFlangeTolerance);
+    EXPECT_NEAR(centre(L"Y").Number(), c.moments.Centre(1), kFlangeTolerance);
+    EXPECT_NEAR(centre(L"Z").Number(), c.moments.Centre(2), kFlangeTolerance);
     std::array<double, 6> tensor{};
     ASSERT_OK(c.mass.As<MassProperties>()->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2],
                                                                &tensor[3], &tensor[4], &tensor[5]));
     const std::array<double, 6> expected = c.moments.Tensor();
     for (int at = 0; at < 6; ++at) {
-      EXPECT_NEAR(tensor[at], expected[at], kTolerance) << at;
+      EXPECT_NEAR(tensor[at], expected[at], kFlangeTolerance) << at;
     }
   }
 }
@@ -231,14 +231,14 @@ TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   ASSERT_OK(flange.Put(L"Suppressed", true));
   EXPECT_TRUE(IsSameObject(flange.Object(), Flanges()(L"Item", L"f").Object()));
   EXPECT_EQ(flange(L"HealthStatus").Integer(), 0x2E08);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kFlangeTolerance);
   ASSERT_OK(flange.Put(L"Suppressed", false));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
   const Late held = flange(L"Definition");
   ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
   EXPECT_EQ(held(L"FlangeAngle").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kFlangeTolerance);
   EXPECT_EQ(part_(L"FlatPattern")(L"PartFeatures")(L"CosmeticBendFeatures")(L"Count").Integer(), 0);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
@@ -250,7 +250,7 @@ TEST_F(FlangeFeatureTest, RedefinitionIsOneEditThatUndoes) {
   EXPECT_EQ(redefined.Put(L"FlangeAngle", L"180 deg"), E_INVALIDARG);
   ASSERT_OK(redefined.Put(L"FlangeAngle", L"45 deg"));
   ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 4, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 4, 5, 2.5), kFlangeTolerance);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.348175, 1e-6);
   EXPECT_EQ(MBxGetBendRecords(document_.Fragment()).size(), 1u);
   ASSERT_OK(part_(L"Undo").Result());
@@ -297,7 +297,7 @@ TEST_F(FlangeFeatureTest, ClientDefinitionKeepsWhatItRefuses) {
             E_INVALIDARG);
   ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE02}, 1.0, LONG{0x302}).Result());
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x1250A);
-  EXPECT_NEAR(definition(L"FlangeAngle").Number(), 1.0, kTolerance);
+  EXPECT_NEAR(definition(L"FlangeAngle").Number(), 1.0, kFlangeTolerance);
   EXPECT_EQ(definition(L"SetBendPosition", LONG{0x1EE04}, face_(L"Faces")(L"Item", 2)).Result(),
             E_INVALIDARG);
   ASSERT_OK(definition(L"SetBendPosition", LONG{0x1EE04}, face_(L"Faces")(L"Item", 2), LONG{0x301})
@@ -344,10 +344,10 @@ TEST_F(FlangeFeatureTest, CentredWidthCoversPartOfTheEdge) {
   ASSERT_OK(definition(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 2.0).Result());
   EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
   ASSERT_OK(Flanges()(L"Add", definition).Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 2, 2.5), kTolerance);
-  const double developed = kPi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
-  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 5 + developed * 2 * 0.1, kTolerance);
-  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"Y").Number(), 2.5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 2, 2.5), kFlangeTolerance);
+  const double developed = std::numbers::pi / 2 * (0.2 + 0.44 * 0.1) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 5 + developed * 2 * 0.1, kFlangeTolerance);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"Y").Number(), 2.5, kFlangeTolerance);
 }
 
 // A redefinition takes the width of its first set from that set's own record.
@@ -356,12 +356,12 @@ TEST_F(FlangeFeatureTest, RedefinitionTakesTheWidthOfItsFirstSet) {
   const Late redefined = Definition();
   ASSERT_OK(redefined(L"EdgeSet", 1)(L"SetCenteredWidthExtent", 3.0).Result());
   ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 3, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 3, 2.5), kFlangeTolerance);
   // The reset of its only edge makes the set whole again.
   ASSERT_OK(redefined(L"ResetWidthExtentOfEdge", TopEdge(10)).Result());
   EXPECT_EQ(redefined(L"WidthExtentType").Integer(), kEdgeWidthExtent);
   ASSERT_OK(flange.Put(L"Definition", redefined.Object()));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
 }
 
 // The reset of one edge of a set of two moves it, in the sets' edges, to a set of whole edges,
@@ -377,8 +377,9 @@ TEST_F(FlangeFeatureTest, ResetEdgeLeavesItsSetForOneOfWholeEdges) {
   EXPECT_EQ(definition(L"EdgeSet", 2)(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"EdgeSet", 2)(L"ExtentType").Integer(), kEdgeWidthExtent);
   ASSERT_OK(Flanges()(L"Add", definition).Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 2, 2.5) + Folded(kPi / 2, 5, 2.5) - 5,
-              kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(),
+              Folded(std::numbers::pi / 2, 2, 2.5) + Folded(std::numbers::pi / 2, 5, 2.5) - 5,
+              kFlangeTolerance);
 }
 
 // The flange stands on the style's sheet and bend radius, and follows them; under an unfold method
@@ -390,13 +391,13 @@ TEST_F(FlangeFeatureTest, FlangeFollowsTheStyle) {
   ASSERT_OK(style.Put(L"UnfoldMethod", method.Object()));
   Flanges()(L"Add", Definition());
   ASSERT_OK(style.Put(L"Thickness", L"2 mm"));
-  const double folded = 10 + kPi / 2 * (0.2 + 0.1) * 0.2 * 5 + 2.5 * 0.2 * 5;
-  EXPECT_NEAR(Mass()(L"Volume").Number(), folded, kTolerance);
-  const double length = 10 + kPi / 2 * (0.2 + 0.5 * 0.2) + 2.5;
-  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.2, kTolerance);
-  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kTolerance);
+  const double folded = 10 + std::numbers::pi / 2 * (0.2 + 0.1) * 0.2 * 5 + 2.5 * 0.2 * 5;
+  EXPECT_NEAR(Mass()(L"Volume").Number(), folded, kFlangeTolerance);
+  const double length = 10 + std::numbers::pi / 2 * (0.2 + 0.5 * 0.2) + 2.5;
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), length * 5 * 0.2, kFlangeTolerance);
+  EXPECT_NEAR(FlatMass()(L"CenterOfMass")(L"X").Number(), length / 2, kFlangeTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
 }
 
 // A bend is developed by a K-factor alone: under bounded equations, or a K-factor that is no
@@ -408,7 +409,7 @@ TEST_F(FlangeFeatureTest, FlatPatternNeedsAKFactor) {
   ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"UnfoldMethod", odd.Object()));
   const Late flange = Flanges()(L"Add", Definition());
   EXPECT_EQ(FlatMass()(L"Volume").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(kPi / 2, 5, 2.5), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
   ASSERT_OK(odd.Put(L"KFactor", L"0.44"));
   EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
   const Late equations = methods(L"AddCustomEquationUnfoldMethod", L"Eq");

@@ -4,10 +4,9 @@
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/fold.h"
 #include "sheetmodel/styles.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // The plate of SheetFaceTest, with a line across it at x = 4 in a sketch of its own.
 class FoldTest : public SheetFaceTest {
@@ -34,7 +33,7 @@ TEST_F(FoldTest, NewDefinitionTakesTheStylesRadius) {
   EXPECT_TRUE(definition(L"FirstFoldOption").Flag());
   EXPECT_TRUE(definition(L"SecondFoldOption").Flag());
   EXPECT_EQ(definition(L"BendRadius").Text(), L"1 mm");
-  EXPECT_NEAR(definition(L"FoldAngle").Number(), std::numbers::pi, kTolerance);
+  EXPECT_NEAR(definition(L"FoldAngle").Number(), std::numbers::pi, kTestTolerance);
   EXPECT_TRUE(IsSameObject(definition(L"FoldLine").Object(), line_.Object()));
   EXPECT_TRUE(definition(L"HasUnfoldMethod").Flag());
   EXPECT_FALSE(definition(L"Parent").Object());
@@ -103,8 +102,8 @@ TEST_F(FoldTest, AddedFoldReadsItsStatesAndShapesNothing) {
   EXPECT_TRUE(IsSameObject(fold(L"Definition").Object(), definition.Object()));
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), fold.Object()));
   EXPECT_EQ(definition(L"FoldAngle").Value().vt, VT_DISPATCH);
-  EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 2, kTolerance);
-  EXPECT_NEAR(ValueOf(definition(L"BendRadius")), 0.1, kTolerance);
+  EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 2, kTestTolerance);
+  EXPECT_NEAR(ValueOf(definition(L"BendRadius")), 0.1, kTestTolerance);
   EXPECT_EQ(definition(L"FoldType").Integer(), kFirstFoldType);
   EXPECT_TRUE(definition(L"FirstFoldOption").Flag());
   // The second option reads as the negation of what the fold keeps.
@@ -161,16 +160,16 @@ TEST_F(FoldTest, CopyRedefinesTheFold) {
   EXPECT_TRUE(IsSameObject(copy(L"FoldLine").Object(), line_.Object()));
   ASSERT_OK(copy.Put(L"FoldAngle", L"45 deg"));
   ASSERT_OK(fold.Put(L"Definition", copy));
-  EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 4, kTolerance);
+  EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 4, kTestTolerance);
   EXPECT_TRUE(definition(L"SecondFoldOption").Flag());
   EXPECT_EQ(fold.Put(L"Definition", definition), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 2, kTolerance);
+  EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 2, kTestTolerance);
 
   ASSERT_OK(fold(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Folds()(L"Count").Integer(), 0);
   EXPECT_EQ(definition(L"FoldType").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
 }
 
 }  // namespace

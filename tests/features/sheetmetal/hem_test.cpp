@@ -10,10 +10,9 @@
 #include "idl/parameters/parameter.h"
 #include "paramcore/stop_node.h"
 #include "sheetmodel/styles.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 class HemTest : public SheetFaceTest {
  protected:
@@ -59,8 +58,8 @@ TEST_F(HemTest, NewDefinitionIsASingleHemSizedByTheStyle) {
   ASSERT_OK(hem.Result());
   const Late shape = hem(L"Definition")(L"Definition");
   EXPECT_TRUE(shape.As<SingleHemDefinition>());
-  EXPECT_NEAR(ValueOf(shape(L"Gap")), 0.05, kTolerance);
-  EXPECT_NEAR(ValueOf(shape(L"Length")), 0.4, kTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Gap")), 0.05, kTestTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Length")), 0.4, kTestTolerance);
 }
 
 // Each size is tested before it is kept, and the shape changes only when both pass.
@@ -109,8 +108,8 @@ TEST_F(HemTest, AddedHemIsListedAndShapesNothing) {
   EXPECT_FALSE(shape.As<TeardropHemDefinition>());
   EXPECT_TRUE(IsSameObject(definition(L"Definition").Object(), shape.Object()));
   EXPECT_TRUE(IsSameObject(shape(L"Parent").Object(), definition.Object()));
-  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTolerance);
-  EXPECT_NEAR(ValueOf(shape(L"Angle")), 1.5 * std::numbers::pi, kTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTestTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Angle")), 1.5 * std::numbers::pi, kTestTolerance);
   EXPECT_EQ(Mass()(L"Volume").Result(), E_FAIL);
   EXPECT_EQ(Hems()(L"Add", definition).Result(), E_FAIL);
 }
@@ -133,13 +132,13 @@ TEST_F(HemTest, LiveEditsAreOneTransactionEach) {
   EXPECT_EQ(definition(L"HemType").Integer(), kSingleHemType);
   const Late single = definition(L"Definition");
   EXPECT_TRUE(single.As<SingleHemDefinition>());
-  EXPECT_NEAR(ValueOf(single(L"Length")), 0.5, kTolerance);
+  EXPECT_NEAR(ValueOf(single(L"Length")), 0.5, kTestTolerance);
   // The object of the shape that the hem had no longer finds its sizes.
   EXPECT_EQ(rolled(L"Radius").Result(), E_FAIL);
   EXPECT_EQ(definition(L"SetTeardropHem", 0.1, L"90 deg").Result(), E_INVALIDARG);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"HemType").Integer(), kRolledHemType);
-  EXPECT_NEAR(ValueOf(rolled(L"Radius")), 0.2, kTolerance);
+  EXPECT_NEAR(ValueOf(rolled(L"Radius")), 0.2, kTestTolerance);
 
   ASSERT_OK(definition.Put(L"DistanceNotReversed", false));
   EXPECT_FALSE(definition(L"DistanceNotReversed").Flag());
@@ -184,16 +183,16 @@ TEST_F(HemTest, CopyOfAHemMakesTheSameHem) {
   ASSERT_OK(second.Result());
   EXPECT_EQ(Hems()(L"Count").Integer(), 2);
   const Late shape = second(L"Definition")(L"Definition");
-  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTolerance);
-  EXPECT_NEAR(ValueOf(shape(L"Angle")), 1.5 * std::numbers::pi, kTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTestTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Angle")), 1.5 * std::numbers::pi, kTestTolerance);
 }
 
 // A thickness that is a sum is scaled as a whole.
 TEST_F(HemTest, DefaultSizesScaleTheWholeThickness) {
   ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"Thickness", L"1 mm + 1 mm"));
   const Late shape = Hems()(L"Add", NewDefinition())(L"Definition")(L"Definition");
-  EXPECT_NEAR(ValueOf(shape(L"Gap")), 0.1, kTolerance);
-  EXPECT_NEAR(ValueOf(shape(L"Length")), 0.8, kTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Gap")), 0.1, kTestTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Length")), 0.8, kTestTolerance);
 }
 
 TEST_F(HemTest, RefusesWhatIsNoStraightEdge) {
@@ -236,7 +235,7 @@ TEST_F(HemTest, WidthExtentsReachTheHem) {
   const Late extent = live(L"WidthExtent");
   EXPECT_EQ(extent(L"Type").Integer(), kCenteredWidthExtentObject);
   EXPECT_TRUE(IsSameObject(live(L"WidthExtent").Object(), extent.Object()));
-  EXPECT_NEAR(ValueOf(extent(L"Width")), 2, kTolerance);
+  EXPECT_NEAR(ValueOf(extent(L"Width")), 2, kTestTolerance);
   EXPECT_EQ(extent(L"Edges")(L"Count").Integer(), 1);
   EXPECT_EQ(live(L"Copy")(L"WidthExtentType").Integer(), kCenteredWidthExtent);
   // A null out pointer here is E_FAIL, as a width that cannot be read.
@@ -248,7 +247,7 @@ TEST_F(HemTest, WidthExtentsReachTheHem) {
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(live(L"WidthExtentType").Integer(), kCenteredWidthExtent);
   ASSERT_OK(live(L"SetCenteredWidthExtent", L"3 cm").Result());
-  EXPECT_NEAR(ValueOf(live(L"WidthExtent")(L"Width")), 3, kTolerance);
+  EXPECT_NEAR(ValueOf(live(L"WidthExtent")(L"Width")), 3, kTestTolerance);
 }
 
 // The two ends of a from-to width are the vertices of the hem's edge.
@@ -318,7 +317,7 @@ TEST_F(HemTest, DeletionTakesTheHemAndUndoes) {
   ASSERT_OK(hem(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Hems()(L"Count").Integer(), 0);
   EXPECT_EQ(definition(L"HemType").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Hems()(L"Count").Integer(), 1);
   EXPECT_EQ(definition(L"HemType").Integer(), kRolledHemType);
@@ -352,9 +351,9 @@ TEST_F(HemTest, RolledHemBesideAFlange) {
   const Late shape = live(L"Definition");
   EXPECT_TRUE(shape.As<RolledHemDefinition>());
   EXPECT_TRUE(shape(L"Radius").As<Parameter>());
-  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Radius")), 0.2, kTestTolerance);
   EXPECT_TRUE(shape(L"Angle").As<Parameter>());
-  EXPECT_NEAR(ValueOf(shape(L"Angle")), 3 * std::numbers::pi / 2, kTolerance);
+  EXPECT_NEAR(ValueOf(shape(L"Angle")), 3 * std::numbers::pi / 2, kTestTolerance);
   EXPECT_TRUE(IsSameObject(shape(L"Parent").Object(), live.Object()));
   EXPECT_EQ(Mass()(L"Volume").Result(), E_FAIL);
 }

@@ -5,10 +5,9 @@
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/lofted_flange.h"
 #include "idl/features/swept/path.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A new sheet-metal part, whose style bends by 1 mm, with a line on the XY plane and another on
 // the XZ plane, and a path over each.
@@ -54,7 +53,7 @@ TEST_F(LoftedFlangeTest, NewDefinitionTakesThePartsSettings) {
   EXPECT_EQ(definition.Put(L"HasUnfoldMethod", true), E_INVALIDARG);
   EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"BendRadius", 0.3));
-  EXPECT_NEAR(definition(L"BendRadius").Number(), 0.3, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius").Number(), 0.3, kTestTolerance);
   EXPECT_EQ(definition.Put(L"OffsetDirection", LONG{0x5204}), E_INVALIDARG);
   EXPECT_EQ(definition.Put(L"UseDefaultSheetMetalStyle", false), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"Operation", LONG{kJoinOperation}));
@@ -96,11 +95,11 @@ TEST_F(LoftedFlangeTest, AddedFlangeIsReadEditedAndUndone) {
   const Late definition = flange(L"Definition");
   EXPECT_TRUE(IsSameObject(definition(L"Parent").Object(), flange.Object()));
   EXPECT_EQ(definition(L"BendRadius").Value().vt, VT_DISPATCH);
-  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.1, kTestTolerance);
   EXPECT_EQ(definition.Put(L"BendRadius", 0.2), E_NOTIMPL);
   // Its bend radius follows the part's, which follows the active style.
   ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"2 mm"));
-  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.2, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"Operation").Integer(), kNewBodyOperation);
   EXPECT_EQ(definition.Put(L"Operation", LONG{kJoinOperation}), E_NOTIMPL);
@@ -145,7 +144,7 @@ TEST_F(LoftedFlangeTest, ValuedKindsAreEditedAndCopied) {
   const Late definition = flange(L"Definition");
   EXPECT_EQ(definition(L"LoftedFlangeType").Integer(), kLoftedFlangeWithAngle);
   EXPECT_NEAR(definition(L"LoftedFlangeTypeValue")(L"Value").Number(), std::numbers::pi / 6,
-              kTolerance);
+              kTestTolerance);
   ASSERT_OK(definition.Put(L"TypeOption", true));
   EXPECT_TRUE(definition(L"TypeOption").Flag());
   EXPECT_EQ(definition(L"SetLoftedFlangeType", LONG{kLoftedFlangeWithLength}, 0.0).Result(),
@@ -154,7 +153,7 @@ TEST_F(LoftedFlangeTest, ValuedKindsAreEditedAndCopied) {
             E_INVALIDARG);
   ASSERT_OK(definition(L"SetLoftedFlangeType", LONG{kLoftedFlangeWithLength}, L"4 mm").Result());
   EXPECT_EQ(definition(L"LoftedFlangeType").Integer(), kLoftedFlangeWithLength);
-  EXPECT_NEAR(definition(L"LoftedFlangeTypeValue")(L"Value").Number(), 0.4, kTolerance);
+  EXPECT_NEAR(definition(L"LoftedFlangeTypeValue")(L"Value").Number(), 0.4, kTestTolerance);
 
   // The copy carries the value of the kind it has, and makes a second flange.
   const Late copy = definition(L"Copy");
@@ -165,7 +164,8 @@ TEST_F(LoftedFlangeTest, ValuedKindsAreEditedAndCopied) {
   const Late second = Flanges()(L"Add", copy);
   ASSERT_OK(second.Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 2);
-  EXPECT_NEAR(second(L"Definition")(L"LoftedFlangeTypeValue")(L"Value").Number(), 0.4, kTolerance);
+  EXPECT_NEAR(second(L"Definition")(L"LoftedFlangeTypeValue")(L"Value").Number(), 0.4,
+              kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"LoftedFlangeType").Integer(), kLoftedFlangeWithAngle);
@@ -189,7 +189,7 @@ TEST_F(LoftedFlangeTest, RedefinitionTakesTheDefinitionsValues) {
   ASSERT_OK(flange.Put(L"Definition", made));
   const Late definition = flange(L"Definition");
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kReversedExtentDirection);
-  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.3, kTolerance);
+  EXPECT_NEAR(definition(L"BendRadius")(L"Value").Number(), 0.3, kTestTolerance);
   EXPECT_EQ(definition(L"Operation").Integer(), kNewBodyOperation);
   EXPECT_EQ(flange.Put(L"Definition", definition), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
@@ -282,7 +282,7 @@ TEST_F(LoftedFlangeTest, ValuesItHasTakeNoStep) {
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_FALSE(definition(L"HasUnfoldMethod").Flag());
   EXPECT_NEAR(definition(L"LoftedFlangeTypeValue")(L"Value").Number(), std::numbers::pi / 6,
-              kTolerance);
+              kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
 }

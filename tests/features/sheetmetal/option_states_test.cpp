@@ -3,10 +3,9 @@
 #include "features/feature_test.h"
 #include "paramcore/fragment.h"
 #include "sheetmodel/parent_features.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // The host's option states on a sheet-metal part with a face, whose plate stands in for a
 // flange's plate and for a corner seam.
@@ -70,7 +69,7 @@ TEST_F(OptionStatesTest, FlangeCornerReliefIsOneStateThatUndoes) {
   ASSERT_TRUE(Corner());
   EXPECT_EQ(Corner()->GetReliefType(), kMBxSquareTrimRelief);
   EXPECT_FALSE(Corner()->GetGlobalFlag());
-  EXPECT_NEAR(Corner()->GetReliefSize()->GetValue(), 0.2, kTolerance);
+  EXPECT_NEAR(Corner()->GetReliefSize()->GetValue(), 0.2, kTestTolerance);
 
   EXPECT_HR(Options().SetFlangeCornerRelief(Plate(), *face_, {{0.3, L""}, 0x6F07, 0}),
             E_INVALIDARG);
@@ -84,7 +83,7 @@ TEST_F(OptionStatesTest, FlangeCornerReliefIsOneStateThatUndoes) {
   EXPECT_TRUE(Corner()->GetGlobalFlag());
   // The default style's relief where two bends meet is the plain one without relief.
   EXPECT_EQ(Corner()->GetReliefType(), kMBxPlainRelief);
-  EXPECT_NEAR(Corner()->GetReliefSize()->GetValue(), 0.3, kTolerance);
+  EXPECT_NEAR(Corner()->GetReliefSize()->GetValue(), 0.3, kTestTolerance);
 
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Corner()->GetReliefType(), kMBxSquareTrimRelief);
@@ -115,7 +114,7 @@ TEST_F(OptionStatesTest, CornerDataIsReadChangedAndWrittenBack) {
   ASSERT_OK(Options().SetCornerData(Plate(), data));
   EXPECT_EQ(Plate().GetValue(MBxOptionSlots::kCornerReliefType), kMBxSeamRoundRelief);
   EXPECT_EQ(Plate().GetValue(MBxOptionSlots::kCornerReliefDefault), false);
-  EXPECT_NEAR(Plate().GetState(MBxOptionSlots::kCornerReliefSize)->GetValue(), 0.4, kTolerance);
+  EXPECT_NEAR(Plate().GetState(MBxOptionSlots::kCornerReliefSize)->GetValue(), 0.4, kTestTolerance);
   EXPECT_TRUE(Plate().GetState(MBxOptionSlots::kTransition)->GetGlobalFlag());
 
   data.SetCornerReliefType(12345);

@@ -4,10 +4,9 @@
 #include "features/sheetmetal/punch_tool_scene.h"
 #include "idl/features/sheetmetal/features.h"
 #include "sheetmodel/punch_tool.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A sheet-metal part with a face of a 10 by 5 cm rectangle, and a punch tool, as the host keeps
 // one, at two points of the face's sketch.
@@ -59,8 +58,8 @@ TEST_F(PunchToolTest, ReadsWhatThePunchToolKeeps) {
   EXPECT_EQ(centers(L"Count").Integer(), 2);
   EXPECT_TRUE(IsSameObject(centers(L"Item", 1).Object(), first_.Object()));
   EXPECT_TRUE(IsSameObject(centers(L"Item", 2).Object(), second_.Object()));
-  EXPECT_NEAR(punch_(L"Angle")(L"Value").Number(), 0.5, kTolerance);
-  EXPECT_NEAR(punch_(L"Depth")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(punch_(L"Angle")(L"Value").Number(), 0.5, kTestTolerance);
+  EXPECT_NEAR(punch_(L"Depth")(L"Value").Number(), 0.2, kTestTolerance);
   EXPECT_FALSE(punch_(L"PunchAcrossBends").Flag());
   EXPECT_FALSE(punch_(L"Unfoldable").Flag());
   EXPECT_EQ(punch_(L"PunchRepresentation").Integer(), kDefaultPunchRepresentation);

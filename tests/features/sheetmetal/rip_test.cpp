@@ -2,10 +2,9 @@
 #include "features/feature_test.h"
 #include "features/sheetmetal/rip_scene.h"
 #include "idl/features/sheetmetal/features.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A sheet-metal part with a face of a 10 by 5 cm rectangle, on whose sketch two points stand, and
 // one planar face of that face's sheet to rip.
@@ -69,7 +68,7 @@ TEST_F(RipFeatureTest, NewDefinitionRipsAcrossTheFace) {
 
 TEST_F(RipFeatureTest, AddedRipIsListedShapesNothingAndUndoes) {
   const Late mass = part_(L"MassProperties");
-  EXPECT_NEAR(mass(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(mass(L"Volume").Number(), 5, kTestTolerance);
   const Late rip = AddRip();
   ASSERT_OK(rip.Result());
   EXPECT_EQ(rip(L"Type").Integer(), kRipFeatureObject);
@@ -90,7 +89,7 @@ TEST_F(RipFeatureTest, AddedRipIsListedShapesNothingAndUndoes) {
   EXPECT_EQ(rip.Put(L"Definition", definition), E_FAIL);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(Rips()(L"Count").Integer(), 0);
-  EXPECT_NEAR(mass(L"Volume").Number(), 5, kTolerance);
+  EXPECT_NEAR(mass(L"Volume").Number(), 5, kTestTolerance);
 }
 
 // A rip's kind decides which view of its points it hands out; a view of the kind it had answers no
@@ -105,7 +104,7 @@ TEST_F(RipFeatureTest, RipTypeDefinitionFollowsTheKind) {
   EXPECT_TRUE(IsSameObject(single.Object(), definition(L"RipTypeDefinition").Object()));
   EXPECT_TRUE(IsSameObject(single(L"Parent").Object(), definition.Object()));
   EXPECT_TRUE(IsSameObject(single(L"Point").Object(), start_.Object()));
-  EXPECT_NEAR(single(L"Gap")(L"Value").Number(), 0.2, kTolerance);
+  EXPECT_NEAR(single(L"Gap")(L"Value").Number(), 0.2, kTestTolerance);
   EXPECT_EQ(single(L"OffsetDirection").Integer(), kReversedExtentDirection);
   ASSERT_OK(single.Put(L"OffsetDirection", LONG{kSymmetricExtentDirection}));
   EXPECT_EQ(single(L"OffsetDirection").Integer(), kSymmetricExtentDirection);
@@ -121,7 +120,7 @@ TEST_F(RipFeatureTest, RipTypeDefinitionFollowsTheKind) {
   EXPECT_EQ(twoPoints(L"Type").Integer(), kPointToPointRipTypeDefObject);
   EXPECT_TRUE(IsSameObject(twoPoints(L"StartPoint").Object(), start_.Object()));
   EXPECT_TRUE(IsSameObject(twoPoints(L"EndPoint").Object(), end_.Object()));
-  EXPECT_NEAR(twoPoints(L"Gap")(L"Value").Number(), 0.3, kTolerance);
+  EXPECT_NEAR(twoPoints(L"Gap")(L"Value").Number(), 0.3, kTestTolerance);
   EXPECT_EQ(single(L"Point").Result(), E_FAIL);
 
   ASSERT_OK(definition(L"SetFaceExtentsRip", planar_).Result());
@@ -227,14 +226,14 @@ TEST_F(RipFeatureTest, CopyAndRedefinitionCarryThePoints) {
   ASSERT_OK(second.Result());
   const Late points = second(L"Definition")(L"RipTypeDefinition");
   EXPECT_TRUE(IsSameObject(points(L"EndPoint").Object(), end_.Object()));
-  EXPECT_NEAR(points(L"Gap")(L"Value").Number(), 0.1, kTolerance);
+  EXPECT_NEAR(points(L"Gap")(L"Value").Number(), 0.1, kTestTolerance);
 
   // A redefinition gives the rip the definition's kind and values, in one step.
   ASSERT_OK(made(L"SetSinglePointRip", planar_, end_, 0.4, LONG{kDefaultExtentDirection}).Result());
   ASSERT_OK(rip.Put(L"Definition", made));
   const Late single = rip(L"Definition")(L"RipTypeDefinition");
   EXPECT_EQ(single(L"Type").Integer(), kSinglePointRipTypeDefObject);
-  EXPECT_NEAR(single(L"Gap")(L"Value").Number(), 0.4, kTolerance);
+  EXPECT_NEAR(single(L"Gap")(L"Value").Number(), 0.4, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(rip(L"Definition")(L"RipType").Integer(), kPointToPointRipType);
   // Directions reach the host unchecked, which refuses one out of range.

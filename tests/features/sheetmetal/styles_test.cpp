@@ -12,10 +12,9 @@
 #include "idl/mass.h"
 #include "platform/text.h"
 #include "sheetmodel/styles.h"
+#include "support/points.h"
 
 namespace {
-
-constexpr double kTolerance = 1e-9;
 
 // A new sheet-metal part, whose style makes sheet of 1 mm with a bend radius of 1 mm, unfolded
 // by a K-factor of 0.44.
@@ -151,21 +150,21 @@ TEST_F(SheetMetalStylesTest, ChoicesMapToTheirCodes) {
 // by another, and undone.
 TEST_F(SheetMetalStylesTest, FaceFollowsTheActiveStyle) {
   AddFace();
-  EXPECT_NEAR(Volume(), 5, kTolerance);
+  EXPECT_NEAR(Volume(), 5, kTestTolerance);
   const Late thick = Styles()(L"Add", Active(), L"Thick");
   ASSERT_OK(thick.Put(L"Thickness", L"3 mm"));
-  EXPECT_NEAR(Volume(), 5, kTolerance);
+  EXPECT_NEAR(Volume(), 5, kTestTolerance);
   ASSERT_OK(thick(L"Activate").Result());
   EXPECT_TRUE(IsSameObject(Active().Object(), thick.Object()));
-  EXPECT_NEAR(Volume(), 15, kTolerance);
+  EXPECT_NEAR(Volume(), 15, kTestTolerance);
   ASSERT_OK(thick.Put(L"Thickness", L"2 mm"));
-  EXPECT_NEAR(Volume(), 10, kTolerance);
+  EXPECT_NEAR(Volume(), 10, kTestTolerance);
   EXPECT_EQ(part_(L"Parameters")(L"Item", L"Thickness")(L"Expression").Text(), L"2 mm");
 
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 15, kTolerance);
+  EXPECT_NEAR(Volume(), 15, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 5, kTolerance);
+  EXPECT_NEAR(Volume(), 5, kTestTolerance);
   EXPECT_EQ(Active()(L"Name").Text(), L"Default");
 }
 
@@ -475,22 +474,22 @@ TEST_F(SheetMetalStylesTest, FaceTakesAStyleOfItsOwn) {
   EXPECT_FALSE(definition(L"UseDefaultSheetMetalStyle").Flag());
   EXPECT_TRUE(IsSameObject(definition(L"SheetMetalStyle").Object(), thick.Object()));
   EXPECT_TRUE(thick(L"InUse").Flag());
-  EXPECT_NEAR(Volume(), 20, kTolerance);
+  EXPECT_NEAR(Volume(), 20, kTestTolerance);
   ASSERT_OK(thick.Put(L"Thickness", L"2 mm"));
-  EXPECT_NEAR(Volume(), 10, kTolerance);
+  EXPECT_NEAR(Volume(), 10, kTestTolerance);
 
   // A face that joins the body is as thick as the body's style says.
   const Late joined = AddFace(20);
   EXPECT_EQ(joined(L"Definition")(L"Operation").Integer(), kJoinOperation);
   EXPECT_TRUE(IsSameObject(joined(L"Definition")(L"SheetMetalStyle").Object(), thick.Object()));
-  EXPECT_NEAR(Volume(), 20, kTolerance);
+  EXPECT_NEAR(Volume(), 20, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
 
   ASSERT_OK(definition.Put(L"UseDefaultSheetMetalStyle", true));
   EXPECT_TRUE(definition(L"UseDefaultSheetMetalStyle").Flag());
-  EXPECT_NEAR(Volume(), 5, kTolerance);
+  EXPECT_NEAR(Volume(), 5, kTestTolerance);
   ASSERT_OK(part_(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 10, kTolerance);
+  EXPECT_NEAR(Volume(), 10, kTestTolerance);
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 #include "idl/features/extents.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/mass.h"
+#include "support/points.h"
 
 namespace {
 
 using std::numbers::pi;
-
-constexpr double kTolerance = 1e-9;
 
 // A plate of 8 by 3 cm on the XY plane with a hole of radius 0.5 at (2, 1.5), and a work axis.
 class ExtrudeTest : public FeaturePartTest {
@@ -33,13 +32,13 @@ TEST_F(ExtrudeTest, DistanceExtrusionIsATruePrism) {
       Extrusions()(L"AddByDistance", profile_, L"2 cm", kDefaultExtentDirection, kNewBodyOperation);
   ASSERT_OK(feature.Result());
   EXPECT_EQ(feature(L"Type").Integer(), kExtrudeFeatureObject);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * area_, kTestTolerance);
   // The hole takes out its share of the centroid and of the surface.
   const double moment = 2 * (24 * 4 - pi * 0.25 * 2);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), moment / (2 * area_), kTolerance);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), moment / (2 * area_), kTestTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1, kTestTolerance);
   const double surface = 2 * area_ + 2 * (22 + pi * 1.0);
-  EXPECT_NEAR(Mass()(L"Area").Number(), surface, kTolerance);
+  EXPECT_NEAR(Mass()(L"Area").Number(), surface, kTestTolerance);
 
   EXPECT_EQ(feature(L"Faces")(L"Count").Integer(), 2 + 4 + 1);
   EXPECT_EQ(feature(L"GetFacesType0")(L"Count").Integer(), 1);
@@ -66,7 +65,7 @@ TEST_F(ExtrudeTest, MomentsOfInertiaAreThoseOfThePrism) {
                                       &tensor[5]));
   for (int at = 0; at < 6; ++at) {
     // Grams make kilograms.
-    EXPECT_NEAR(tensor[at], expected[at] / 1000, kTolerance) << at;
+    EXPECT_NEAR(tensor[at], expected[at] / 1000, kTestTolerance) << at;
   }
   ASSERT_OK(Part()(L"Undo").Result());
 
@@ -85,12 +84,12 @@ TEST_F(ExtrudeTest, MomentsOfInertiaAreThoseOfThePrism) {
   ASSERT_OK(feature.Result());
   const double half = pi / 2;
   const double area = 8 + half;
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * area, kTolerance);
-  EXPECT_NEAR(Mass()(L"Area").Number(), 2 * area + 3 * (4 + 2 + 4 + pi), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * area, kTestTolerance);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 2 * area + 3 * (4 + 2 + 4 + pi), kTestTolerance);
   const double x = (8 * 2 + half * (4 + 4 / (3 * pi))) / area;
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), x, kTolerance);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 1, kTolerance);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1.5, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), x, kTestTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), 1, kTestTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 1.5, kTestTolerance);
   // About the axis along Z through the centre of mass: each part about its own centroid, moved.
   const double rectangle = 8 * (16 + 4) / 12.0 + 8 * (2 - x) * (2 - x);
   const double arcCentroid = 4 + 4 / (3 * pi);
@@ -98,7 +97,7 @@ TEST_F(ExtrudeTest, MomentsOfInertiaAreThoseOfThePrism) {
       half * (0.5 - 16 / (9 * pi * pi)) + half * (arcCentroid - x) * (arcCentroid - x);
   ASSERT_OK(mass->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3], &tensor[4],
                                       &tensor[5]));
-  EXPECT_NEAR(tensor[2], 3 * (rectangle + disc) / 1000, kTolerance);
+  EXPECT_NEAR(tensor[2], 3 * (rectangle + disc) / 1000, kTestTolerance);
   EXPECT_EQ(feature(L"Faces")(L"Count").Integer(), 2 + 4);
 }
 
@@ -109,14 +108,14 @@ TEST_F(ExtrudeTest, FollowsItsParameterAndItsSketchAndUndoes) {
   ASSERT_OK(feature.Result());
   const Late depth = Part()(L"Parameters")(L"UserParameters")(L"Item", L"Depth");
   ASSERT_OK(depth.Put(L"Expression", L"5 cm"));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * area_, kTestTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * area_, kTestTolerance);
 
   ASSERT_OK(sketch_(L"SketchCircles")(L"Item", 1).Put(L"Radius", 1.0));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * (24 - pi), kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * (24 - pi), kTestTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * area_, kTestTolerance);
 }
 
 TEST_F(ExtrudeTest, ItsFacesPlaceSketchesAndWorkPlanes) {
@@ -125,7 +124,7 @@ TEST_F(ExtrudeTest, ItsFacesPlaceSketchesAndWorkPlanes) {
   const Late top = feature(L"GetFacesType1")(L"Item", 1);
   const Late plane = Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", top, 1.0, false);
   ASSERT_OK(plane.Result());
-  EXPECT_NEAR(plane(L"Plane")(L"RootPoint")(L"Z").Number(), 3, kTolerance);
+  EXPECT_NEAR(plane(L"Plane")(L"RootPoint")(L"Z").Number(), 3, kTestTolerance);
   EXPECT_OK(Part()(L"Sketches")(L"Add", top).Result());
 }
 
@@ -145,7 +144,7 @@ TEST_F(ExtrudeTest, ReversedSymmetricAndTwoSidedDistances) {
     }
     const Late feature = Extrusions()(L"Add", definition);
     ASSERT_OK(feature.Result());
-    EXPECT_NEAR(feature(L"RangeBox")(L"MinPoint")(L"Z").Number(), test.low, kTolerance);
+    EXPECT_NEAR(feature(L"RangeBox")(L"MinPoint")(L"Z").Number(), test.low, kTestTolerance);
     ASSERT_OK(feature(L"ApplyThreeFlagOperation").Result());
   }
 }
@@ -173,10 +172,10 @@ TEST_F(ExtrudeTest, TheSecondClientsRoad) {
   EXPECT_EQ(Extrusions()(L"Count").Integer(), 1);
   EXPECT_EQ(Extrusions()(L"Item", 1).Object(), feature.Object());
   EXPECT_EQ(feature(L"GetOperation").Integer(), kNewBodyOperation);
-  EXPECT_NEAR(feature(L"Parameters")(L"Item", 1)(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_NEAR(feature(L"Parameters")(L"Item", 1)(L"Value").Number(), 2.5, kTestTolerance);
   const Late extent = feature(L"GetExtent");
   EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
-  EXPECT_NEAR(extent(L"Distance")(L"Value").Number(), 2.5, kTolerance);
+  EXPECT_NEAR(extent(L"Distance")(L"Value").Number(), 2.5, kTestTolerance);
   EXPECT_HR(feature(L"GetSecondExtent").Result(), E_FAIL);
 
   const Late live = feature(L"Definition");
@@ -185,11 +184,11 @@ TEST_F(ExtrudeTest, TheSecondClientsRoad) {
   EXPECT_EQ(feature(L"GetSecondExtentKind").Integer(), kDistanceExtent);
   const Late second = live(L"GetSecondExtent");
   EXPECT_EQ(second(L"Type").Integer(), kDistanceExtentObject);
-  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 1.0, kTolerance);
+  EXPECT_NEAR(second(L"Distance")(L"Value").Number(), 1.0, kTestTolerance);
   EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
   EXPECT_EQ(extent(L"Direction").Integer(), kReversedExtentDirection);
   EXPECT_TRUE(IsSameObject(feature(L"GetSecondExtent").Object(), second.Object()));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 3.5 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3.5 * area_, kTestTolerance);
 
   const Late copy = live(L"CopyToTransient");
   ASSERT_OK(copy.Result());
@@ -200,7 +199,7 @@ TEST_F(ExtrudeTest, TheSecondClientsRoad) {
   EXPECT_FALSE(feature(L"GetTwoSided").Flag());
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
   ASSERT_OK(Part()(L"Undo").Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 3.5 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3.5 * area_, kTestTolerance);
 }
 
 TEST_F(ExtrudeTest, RefusedValuesLeaveTheDefinitionAndTheModelAsTheyWere) {
@@ -208,13 +207,13 @@ TEST_F(ExtrudeTest, RefusedValuesLeaveTheDefinitionAndTheModelAsTheyWere) {
   ASSERT_OK(definition(L"UseDistance", 2.5, kDefaultExtentDirection).Result());
   EXPECT_EQ(definition(L"UseDistance", -1.0, kDefaultExtentDirection).Result(), E_INVALIDARG);
   EXPECT_EQ(definition(L"UseSecondDistance", -1.0).Result(), E_INVALIDARG);
-  EXPECT_NEAR(definition(L"GetTaper").Number(), 0, kTolerance);
+  EXPECT_NEAR(definition(L"GetTaper").Number(), 0, kTestTolerance);
   ASSERT_OK(definition(L"UseDistance", L"3 cm", kDefaultExtentDirection).Result());
   const Late open = sketch_(L"Profiles")(L"AddOpenProfile");
   EXPECT_EQ(definition(L"SetProfile", open).Result(), E_FAIL);
   EXPECT_EQ(Extrusions()(L"CreateDefinition", open, kJoinOperation).Result(), E_FAIL);
   ASSERT_OK(Extrusions()(L"Add", definition).Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * area_, kTolerance);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * area_, kTestTolerance);
 
   struct Case {
     const wchar_t* what;

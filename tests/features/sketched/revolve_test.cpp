@@ -8,12 +8,11 @@
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
 #include "idl/mass.h"
+#include "support/points.h"
 
 namespace {
 
 using std::numbers::pi;
-
-constexpr double kTolerance = 1e-9;
 
 Late PointOf(const Late& host, double x, double y) {
   return host(L"Point2d", x, y);
@@ -52,7 +51,7 @@ TEST_F(RevolveTest, TheClientsRoad) {
   EXPECT_EQ(feature(L"ExtentType").Integer(), kAngleExtent);
   const Late angle = feature(L"Extent");
   EXPECT_EQ(angle(L"Type").Integer(), kAngleExtentObject);
-  EXPECT_NEAR(angle(L"Angle")(L"Value").Number(), pi / 2, kTolerance);
+  EXPECT_NEAR(angle(L"Angle")(L"Value").Number(), pi / 2, kTestTolerance);
   EXPECT_EQ(angle(L"Direction").Integer(), kDefaultExtentDirection);
   EXPECT_TRUE(IsSameObject(feature(L"AxisSketchLine").Object(), axis_.Object()));
   EXPECT_EQ(feature(L"Operation").Integer(), kNewBodyOperation);
@@ -61,8 +60,8 @@ TEST_F(RevolveTest, TheClientsRoad) {
   EXPECT_FALSE(second.Object());
   EXPECT_FALSE(feature(L"HasSecondExtent").Flag());
 
-  EXPECT_NEAR(Volume(), 9 * pi, kTolerance);
-  EXPECT_NEAR(Area(), 15 * pi + 12, kTolerance);
+  EXPECT_NEAR(Volume(), 9 * pi, kTestTolerance);
+  EXPECT_NEAR(Area(), 15 * pi + 12, kTestTolerance);
   EXPECT_EQ(feature(L"FacesOfKind0")(L"Count").Integer(), 1);
   EXPECT_EQ(feature(L"FacesOfKind1")(L"Count").Integer(), 1);
   EXPECT_EQ(feature(L"FacesOfKind2")(L"Count").Integer(), 4);
@@ -71,12 +70,12 @@ TEST_F(RevolveTest, TheClientsRoad) {
   EXPECT_EQ(feature(L"ExtentType").Integer(), kFullSweepExtent);
   EXPECT_EQ(feature(L"Extent")(L"Type").Integer(), kFullSweepExtentObject);
   EXPECT_HR(angle(L"Angle").Result(), E_FAIL);
-  EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
-  EXPECT_NEAR(Area(), 60 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi, kTestTolerance);
+  EXPECT_NEAR(Area(), 60 * pi, kTestTolerance);
   const Late center = Mass()(L"CenterOfMass");
-  EXPECT_NEAR(center(L"X").Number(), 0, kTolerance);
-  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTolerance);
-  EXPECT_NEAR(center(L"Z").Number(), 0, kTolerance);
+  EXPECT_NEAR(center(L"X").Number(), 0, kTestTolerance);
+  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTestTolerance);
+  EXPECT_NEAR(center(L"Z").Number(), 0, kTestTolerance);
   EXPECT_EQ(feature(L"FacesOfKind0")(L"Count").Integer(), 0);
 
   // The circle reaches across the line that the axis lies on.
@@ -90,7 +89,7 @@ TEST_F(RevolveTest, TheClientsRoad) {
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_TRUE(IsSameObject(Revolutions()(L"Item", 1).Object(), feature.Object()));
   EXPECT_EQ(feature(L"ExtentType").Integer(), kFullSweepExtent);
-  EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi, kTestTolerance);
 }
 
 // Profiles of lines and arcs, holes included, against the closed forms of rings, tori and balls.
@@ -228,12 +227,12 @@ TEST_F(RevolveTest, VolumeAndAreaAreThoseOfTheSolidOfRevolution) {
                                              test.direction, kNewBodyOperation)
                              : Revolutions()(L"AddFullSweep", profile, line, kNewBodyOperation);
     ASSERT_OK(feature.Result());
-    EXPECT_NEAR(Volume(), test.volume, kTolerance);
-    EXPECT_NEAR(Area(), test.area, kTolerance);
+    EXPECT_NEAR(Volume(), test.volume, kTestTolerance);
+    EXPECT_NEAR(Area(), test.area, kTestTolerance);
     const Late center = Mass()(L"CenterOfMass");
-    EXPECT_NEAR(center(L"X").Number(), test.centerX, kTolerance);
-    EXPECT_NEAR(center(L"Y").Number(), test.centerY, kTolerance);
-    EXPECT_NEAR(center(L"Z").Number(), test.centerZ, kTolerance);
+    EXPECT_NEAR(center(L"X").Number(), test.centerX, kTestTolerance);
+    EXPECT_NEAR(center(L"Y").Number(), test.centerY, kTestTolerance);
+    EXPECT_NEAR(center(L"Z").Number(), test.centerZ, kTestTolerance);
     ASSERT_OK(Part()(L"Undo").Result());
   }
 }
@@ -289,7 +288,7 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
                                             &tensor[4], &tensor[5]));
   for (int at = 0; at < 6; ++at) {
     // Grams make kilograms.
-    EXPECT_NEAR(tensor[at], expected[at] / 1000, kTolerance) << at;
+    EXPECT_NEAR(tensor[at], expected[at] / 1000, kTestTolerance) << at;
   }
   ASSERT_OK(Part()(L"Undo").Result());
 
@@ -305,11 +304,11 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
                             kNewBodyOperation)
                   .Result());
     const double tube = 30 * pi;
-    EXPECT_NEAR(Volume(), tube, kTolerance);
-    EXPECT_NEAR(Area(), 50 * pi, kTolerance);
+    EXPECT_NEAR(Volume(), tube, kTestTolerance);
+    EXPECT_NEAR(Area(), 50 * pi, kTestTolerance);
     const Late center = Mass()(L"CenterOfMass");
-    EXPECT_NEAR(center(L"X").Number(), 3 * root, kTolerance);
-    EXPECT_NEAR(center(L"Y").Number(), 3 * root, kTolerance);
+    EXPECT_NEAR(center(L"X").Number(), 3 * root, kTestTolerance);
+    EXPECT_NEAR(center(L"Y").Number(), 3 * root, kTestTolerance);
     const double own = tube * 17 / 2;
     const double crosswise = tube * 55 / 12;
     const double turned[] = {
@@ -317,7 +316,7 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
     ASSERT_OK(properties->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3],
                                               &tensor[4], &tensor[5]));
     for (int at = 0; at < 6; ++at) {
-      EXPECT_NEAR(tensor[at], turned[at] / 1000, kTolerance) << at;
+      EXPECT_NEAR(tensor[at], turned[at] / 1000, kTestTolerance) << at;
     }
     ASSERT_OK(Part()(L"Undo").Result());
   }
@@ -336,7 +335,7 @@ TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
   ASSERT_OK(properties->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2], &tensor[3],
                                             &tensor[4], &tensor[5]));
   for (int at = 0; at < 3; ++at) {
-    EXPECT_NEAR(tensor[at], quarter[at] / 1000, kTolerance) << at;
+    EXPECT_NEAR(tensor[at], quarter[at] / 1000, kTestTolerance) << at;
   }
 }
 
@@ -345,12 +344,12 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
                                      kDefaultExtentDirection, kNewBodyOperation);
   ASSERT_OK(feature.Result());
   ASSERT_OK(feature(L"Extent")(L"Angle").Put(L"Expression", L"180 deg"));
-  EXPECT_NEAR(Volume(), 18 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 18 * pi, kTestTolerance);
   ASSERT_OK(feature(L"SetAngleExtent", L"45 deg", kReversedExtentDirection).Result());
-  EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 4.5 * pi, kTestTolerance);
   EXPECT_EQ(feature(L"Extent")(L"Direction").Integer(), kReversedExtentDirection);
   ASSERT_OK(feature(L"Extent").Put(L"Direction", kSymmetricExtentDirection));
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 0, kTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 0, kTestTolerance);
 
   // An axis out of the profile's plane, or one that the profile crosses, is refused.
   const Late z = Part()(L"WorkAxes")(L"Item", 3);
@@ -366,7 +365,7 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
   EXPECT_HR(feature.Put(L"Profile", upright(L"Profiles")(L"AddRegionProfile")), E_FAIL);
   EXPECT_TRUE(IsSameObject(feature(L"Profile").Object(), profile_.Object()));
   EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
-  EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 4.5 * pi, kTestTolerance);
 
   // Moving the axis line into the profile leaves nothing to measure, until it is undone.
   ASSERT_OK(axis_(L"StartSketchPoint")(L"MoveTo", Point2(3, 0)).Result());
@@ -374,13 +373,13 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
   ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(Part()(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 4.5 * pi, kTestTolerance);
 
   // Turned about a work axis in its plane, which it takes and does not hand back.
   ASSERT_OK(feature.Put(L"Axis", Part()(L"WorkAxes")(L"Item", 2)));
   EXPECT_HR(feature(L"Axis").Result(), E_FAIL);
   EXPECT_HR(feature(L"AxisSketchLine").Result(), E_FAIL);
-  EXPECT_NEAR(Volume(), 4.5 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 4.5 * pi, kTestTolerance);
 }
 
 // A join of a solid whose box lies apart from the body's adds it, and a cut by one leaves the body
@@ -399,12 +398,12 @@ TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
   ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation).Result());
   ASSERT_OK(extrude(apart, kJoinOperation).Result());
   EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
-  EXPECT_NEAR(Volume(), 36 * pi + 4, kTolerance);
-  EXPECT_NEAR(Area(), 60 * pi + 2 * 4 + 8, kTolerance);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 4 * 11 / (36 * pi + 4), kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi + 4, kTestTolerance);
+  EXPECT_NEAR(Area(), 60 * pi + 2 * 4 + 8, kTestTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"X").Number(), 4 * 11 / (36 * pi + 4), kTestTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(extrude(apart, kCutOperation).Result());
-  EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi, kTestTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(extrude(overlapping, kJoinOperation).Result());
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
@@ -416,7 +415,7 @@ TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {
   ASSERT_OK(Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg", kDefaultExtentDirection,
                           kJoinOperation)
                 .Result());
-  EXPECT_NEAR(Volume(), 9 * pi + 4, kTolerance);
+  EXPECT_NEAR(Volume(), 9 * pi + 4, kTestTolerance);
   ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kCutOperation).Result());
   EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
 }
@@ -436,29 +435,29 @@ TEST_F(RevolveTest, TurnsBothWaysWithASecondAngle) {
   EXPECT_EQ(feature(L"SecondExtentType").Integer(), kAngleExtent);
   const Late second = feature(L"SecondExtent");
   EXPECT_EQ(second(L"Type").Integer(), kAngleExtentObject);
-  EXPECT_NEAR(second(L"Angle")(L"Value").Number(), pi / 4, kTolerance);
+  EXPECT_NEAR(second(L"Angle")(L"Value").Number(), pi / 4, kTestTolerance);
   EXPECT_EQ(second(L"Direction").Integer(), kReversedExtentDirection);
   EXPECT_EQ(feature(L"Extent")(L"Direction").Integer(), kDefaultExtentDirection);
   EXPECT_TRUE(IsSameObject(feature(L"SecondExtent").Object(), second.Object()));
-  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTestTolerance);
   EXPECT_HR(second.Put(L"Direction", kSymmetricExtentDirection), E_FAIL);
 
   // From -45 to 90 degrees the moment of r squared (56) gives X its 1 + 1 / root 2 and Z its
   // -1 / root 2; turned the other way the solid mirrors through the profile's plane.
   const double lever = 56 / (36 * pi * 3 / 8);
   const Late center = Mass()(L"CenterOfMass");
-  EXPECT_NEAR(center(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTolerance);
-  EXPECT_NEAR(center(L"Z").Number(), -lever * std::sqrt(0.5), kTolerance);
+  EXPECT_NEAR(center(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTestTolerance);
+  EXPECT_NEAR(center(L"Z").Number(), -lever * std::sqrt(0.5), kTestTolerance);
   ASSERT_OK(feature(L"Extent").Put(L"Direction", kReversedExtentDirection));
   EXPECT_EQ(second(L"Direction").Integer(), kDefaultExtentDirection);
-  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi * 3 / 8, kTestTolerance);
   const Late mirrored = Mass()(L"CenterOfMass");
-  EXPECT_NEAR(mirrored(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTolerance);
-  EXPECT_NEAR(mirrored(L"Z").Number(), lever * std::sqrt(0.5), kTolerance);
+  EXPECT_NEAR(mirrored(L"X").Number(), lever * (1 + std::sqrt(0.5)), kTestTolerance);
+  EXPECT_NEAR(mirrored(L"Z").Number(), lever * std::sqrt(0.5), kTestTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_HR(second(L"Angle").Result(), E_FAIL);
-  EXPECT_NEAR(Volume(), 9 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 9 * pi, kTestTolerance);
 }
 
 // Ends on work planes and on a body are kept and read back; such a revolution shapes nothing.
@@ -506,7 +505,7 @@ TEST_F(RevolveTest, KeepsItsEndsAndShapesNothingWithThem) {
     ASSERT_OK(Part()(L"Undo").Result());
   }
   EXPECT_EQ(feature(L"ExtentType").Integer(), kFullSweepExtent);
-  EXPECT_NEAR(Volume(), 36 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 36 * pi, kTestTolerance);
 }
 
 // The ring of the examples: turned by a parameter, which it follows through an edit and its undo.
@@ -517,16 +516,16 @@ TEST_F(RevolveTest, FollowsAParameter) {
                           kNewBodyOperation)
                 .Result());
   // The moment of r squared over the rectangle is 56; the turn runs from X towards -Z.
-  EXPECT_NEAR(Volume(), 27 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 27 * pi, kTestTolerance);
   const Late center = Mass()(L"CenterOfMass");
-  EXPECT_NEAR(center(L"X").Number(), -56 / (27 * pi), kTolerance);
-  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTolerance);
-  EXPECT_NEAR(center(L"Z").Number(), -56 / (27 * pi), kTolerance);
+  EXPECT_NEAR(center(L"X").Number(), -56 / (27 * pi), kTestTolerance);
+  EXPECT_NEAR(center(L"Y").Number(), 1.5, kTestTolerance);
+  EXPECT_NEAR(center(L"Z").Number(), -56 / (27 * pi), kTestTolerance);
   ASSERT_OK(users(L"Item", L"Turn").Put(L"Expression", L"180 deg"));
-  EXPECT_NEAR(Volume(), 18 * pi, kTolerance);
-  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), -112 / (18 * pi), kTolerance);
+  EXPECT_NEAR(Volume(), 18 * pi, kTestTolerance);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), -112 / (18 * pi), kTestTolerance);
   ASSERT_OK(Part()(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 27 * pi, kTolerance);
+  EXPECT_NEAR(Volume(), 27 * pi, kTestTolerance);
 }
 
 TEST_F(RevolveTest, ArgumentsAreChecked) {
@@ -578,7 +577,7 @@ TEST(RevolveSceneTest, ShowsEachRevolutionThroughTheOccurrence) {
   EXPECT_TRUE(
       IsSameObject(proxy(L"Profile")(L"NativeObject").Object(), feature(L"Profile").Object()));
   EXPECT_EQ(proxy(L"ExtentType").Integer(), kAngleExtent);
-  EXPECT_NEAR(proxy(L"Extent")(L"Angle")(L"Value").Number(), std::numbers::pi / 2, kTolerance);
+  EXPECT_NEAR(proxy(L"Extent")(L"Angle")(L"Value").Number(), std::numbers::pi / 2, kTestTolerance);
   EXPECT_EQ(proxy(L"FacesOfKind2")(L"Count").Integer(), 4);
 }
 

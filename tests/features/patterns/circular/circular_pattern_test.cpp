@@ -2,24 +2,13 @@
 
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "features/feature_test.h"
+#include "features/patterns/element_indices.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/topology.h"
 #include "platform/atl/com_safe_array.h"
 
 namespace {
-
-constexpr double kPinVolume = std::numbers::pi * 0.25 * 2;
-
-// Element indices as a client passes them.
-CComVariant Indices(std::vector<LONG> indices) {
-  CComSafeArray<LONG> array;
-  EXPECT_OK(array.Assign(indices));
-  CComVariant held;
-  held.vt = VT_ARRAY | VT_I4;
-  held.parray = array.Detach();
-  return held;
-}
 
 // A part with a sketch on the XY plane holding a circle of radius 0.5 at (5, 0), and "Pin", a new
 // solid extruded 2 cm from it.
@@ -52,7 +41,7 @@ class CircularPatternTest : public FeaturePartTest {
 // The first road, steps 1 to 11.
 TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
   ASSERT_OK(pin_.Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), kPin, 1e-6);
 
   const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), ZAxis(), VARIANT_TRUE,
                                      LONG{4}, L"360 deg", VARIANT_TRUE);
@@ -88,18 +77,18 @@ TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
   EXPECT_NEAR(second(L"Cell", 2, 1).Number(), 1, 1e-12);
   EXPECT_HR(elements(L"Item", 5).Result(), E_FAIL);
 
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   ExpectCentre(0, 0, 1);
   EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
 
   ASSERT_OK(pattern(L"OccurrenceCount").Put(L"Expression", L"6"));
   EXPECT_EQ(elements(L"Count").Integer(), 6);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPin, 1e-6);
 
   const Late third = elements(L"Item", 3);
   ASSERT_OK(third.Put(L"Suppressed", VARIANT_TRUE));
   EXPECT_TRUE(third(L"Suppressed").Flag());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPin, 1e-6);
   ExpectCentre(0.5, -0.866025, 1);
   EXPECT_HR(elements(L"Item", 1).Put(L"Suppressed", VARIANT_TRUE), E_FAIL);
 
@@ -116,7 +105,7 @@ TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
 
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(set(L"Count").Integer(), 0);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5 * kPin, 1e-6);
 
   const Late held = elements(L"Item", 2);
   ASSERT_OK(
@@ -124,7 +113,7 @@ TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
   EXPECT_HR(held(L"Faces").Result(), E_FAIL);
   EXPECT_HR(pattern(L"OccurrenceCount").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), kPin, 1e-6);
 }
 
 // An irregular distribution made in memory goes with the definition into the pattern, and a copy
@@ -145,7 +134,7 @@ TEST_F(CircularPatternTest, AnIrregularDistributionInMemoryIsMadeWithThePattern)
   const ZmGePoint3d moved = *last * ZmGePoint3d(5, 0, 0);
   EXPECT_NEAR(moved.x, 5 * std::cos(4 * std::numbers::pi / 3), 1e-9);
   EXPECT_NEAR(moved.y, 5 * std::sin(4 * std::numbers::pi / 3), 1e-9);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   EXPECT_EQ(pattern(L"Definition")(L"IrregularDistributionSet")(L"Count").Integer(), 1);
   EXPECT_EQ(pattern(L"Definition")(L"Copy")(L"IrregularDistributionSet")(L"Count").Integer(), 1);
 }
@@ -189,7 +178,7 @@ TEST_F(CircularPatternTest, OverlappingCopiesLeaveTheVolumeUnknown) {
   ASSERT_OK(pattern.Result());
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(pattern(L"Angle").Put(L"Expression", L"180 deg"));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
 }
 
 // Centred, the occurrences stand either side of the pin, which stays the first of them; an even
@@ -197,7 +186,7 @@ TEST_F(CircularPatternTest, OverlappingCopiesLeaveTheVolumeUnknown) {
 TEST_F(CircularPatternTest, ACentredPatternStandsEitherSideOfThePin) {
   const Late pattern = AddPattern(3, L"180 deg");
   ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-6);
   ExpectCentre(5.0 / 3, 0, 1);
   const Late elements = pattern(L"PatternElements");
   const auto* polar = NodeOf<RDxPolarPattern>(pattern.Object());
@@ -207,7 +196,7 @@ TEST_F(CircularPatternTest, ACentredPatternStandsEitherSideOfThePin) {
   EXPECT_NEAR(elements(L"Item", 3)(L"Transform")(L"Cell", 2, 1).Number(), 1, 1e-12);
 
   ASSERT_OK(pattern(L"OccurrenceCount").Put(L"Expression", L"4"));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   const double half = std::sqrt(3.0) / 2;
   ExpectCentre(5 * 1.5 / 4, 5 * half / 4, 1);
   EXPECT_NEAR(elements(L"Item", 2)(L"Transform")(L"Cell", 2, 1).Number(), -half, 1e-12);
@@ -233,7 +222,7 @@ TEST_F(CircularPatternTest, ARoundFaceServesAsTheAxis) {
   ASSERT_OK(pattern.Result());
   const Late second = pattern(L"PatternElements")(L"Item", 2)(L"Transform");
   EXPECT_NEAR(std::abs(second(L"Cell", 2, 1).Number()), 1, 1e-12);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * std::numbers::pi + 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * std::numbers::pi + 4 * kPin, 1e-6);
 
   // A sketch line along X turns the copies about X: the second of four turns Y onto Z.
   const Late line = hubSketch(L"SketchLines")(L"AddByTwoPoints", Point2(-3, 0), Point2(-2, 0));
@@ -266,7 +255,7 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
 
   ASSERT_OK(pattern.Put(L"DefaultAxisDirection", VARIANT_FALSE));
   EXPECT_FALSE(pattern(L"DefaultAxisDirection").Flag());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   ASSERT_OK(pattern.Put(L"SpreadWithinAngle", VARIANT_FALSE));
   EXPECT_FALSE(pattern(L"SpreadWithinAngle").Flag());
   // Four steps of a full turn bring every copy back onto the pin.
@@ -275,7 +264,7 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
   EXPECT_TRUE(pattern(L"MidPlane").Flag());
   // Centred on the pin, a full turn places the same four: the pin stays, no copy lands on it.
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
 
   const Late definition = pattern(L"Definition");
   ASSERT_OK(definition.Result());
@@ -382,7 +371,7 @@ TEST_F(CircularPatternTest, APatternOfThePartCopiesItsSolids) {
   EXPECT_TRUE(pattern(L"IsPatternOfPart").Flag());
   EXPECT_FALSE(pattern(L"CreateNewSolids").Flag());
   EXPECT_OK(pattern.Put(L"CreateNewSolids", VARIANT_FALSE));
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-6);
   EXPECT_EQ(pattern(L"Definition")(L"Operation").Integer(), kJoinOperation);
   // A pin and a pattern of it cannot be patterned together.
   EXPECT_HR(Patterns()(L"Add", Collection({body, pin_}), ZAxis(), VARIANT_TRUE, LONG{3}, L"360 deg",
@@ -422,7 +411,7 @@ TEST_F(CircularPatternTest, DeletingThePinEmptiesThePatternUntilUndone) {
   EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 0);
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(pattern(L"PatternedFeatures")(L"Count").Integer(), 1);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
 }
 
 // A boundary is kept and not applied, so the copies cannot be measured while there is one.
@@ -439,7 +428,7 @@ TEST_F(CircularPatternTest, ABoundaryIsKeptAndLeavesTheVolumeUnknown) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   ASSERT_OK(live.Put(L"HasBoundary", VARIANT_FALSE));
   EXPECT_FALSE(live(L"HasBoundary").Flag());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPinVolume, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   ASSERT_OK(definition.Put(L"HasBoundary", VARIANT_FALSE));
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
 }

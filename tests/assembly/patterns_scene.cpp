@@ -1,6 +1,7 @@
 #include "assembly/patterns_scene.h"
 
 #include "idl/assembly/patterns.h"
+#include "idl/assembly/qbind.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "support/late.h"
@@ -52,10 +53,16 @@ Scene FeatureBasedPatternsScene() {
       sketch(L"SketchCircles")(L"AddByCenterRadius", host(L"Point2d", 5.0, 0.0), 0.5).Result());
   const Late features = plateScript(L"PartFeatures");
   const Late pins = host(L"NewCollection");
-  EXPECT_OK(pins(L"Add", features(L"ExtrudeFeatures")(
-                             L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), L"2 cm",
-                             LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}))
+  const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
+  EXPECT_OK(pins(L"Add", features(L"ExtrudeFeatures")(L"AddByDistance", profile, L"2 cm",
+                                                      LONG{kDefaultExtentDirection},
+                                                      LONG{kNewBodyOperation}))
                 .Result());
+  // A connection half on the pin's circle, so that the plate's halves are tried where its
+  // profile's entities are at hand.
+  const Late halves(
+      plate.Collection<qBindDefinitions>(&_IKxCalvoraPvtFactory::GetqBindDefinitions));
+  EXPECT_OK(halves(L"AddInsertDefinition", profile(L"Item", 1)(L"Item", 1), true, 0).Result());
   const Late circularFeatures = features(L"CircularPatternFeatures");
   const Late feature = circularFeatures(
       L"AddByDefinition",

@@ -38,6 +38,11 @@ Scene DrawingSketchesScene() {
   const TestDocument part = NewPart();
   const TestDocument drawing = NewDrawing();
   const Late bottom = Late(part.Script())(L"AddBlock", 4, 2, 1)(L"Faces")(L"Item", 1);
+  // A parameter of the drawing's own, so that the drawing leads to what the scene added and is
+  // the first document tried, by what adds views among the rest.
+  EXPECT_OK(Late(drawing.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Gap",
+                                                                     L"2 mm", L"mm")
+                .Result());
   const Late view = Late(drawing.Script())(L"AddView", 10, 20, 2);
   const Late curve = view(L"ShowEdge", bottom(L"Edges")(L"Item", 1));
   const Late sketch = view(L"Sketches")(L"Add");

@@ -7,6 +7,7 @@ std::span<const SceneRow> WorkFeatureScenes() {
   static constexpr SceneRow kScenes[] = {
       {"WorkFeatures", WorkFeatureScene},
       {"WorkDefinitions", WorkDefinitionScene},
+      {"FreeWorkPlanes", FreeWorkPlaneScene},
   };
   return kScenes;
 }

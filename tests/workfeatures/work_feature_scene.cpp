@@ -22,3 +22,15 @@ Scene WorkFeatureScene() {
   EXPECT_OK(Late(assembly.Script())(L"WorkPoints")(L"AddFixed", host(L"Point", 0, 0, 1)).Result());
   return {{part, assembly}, {Get(part.Factory(), &_IKxCalvoraPvtFactory::GetWorkPointsEnumerator)}};
 }
+
+Scene FreeWorkPlaneScene() {
+  const Late host(RunningHost());
+  const TestDocument part = NewPart();
+  const Late planes = Late(part.Script())(L"WorkPlanes");
+  for (const double height : {1.0, 2.0, 4.0}) {
+    EXPECT_OK(planes(L"AddFixed", host(L"Point", 0, 0, height), host(L"Vector", 1, 0, 0),
+                     host(L"Vector", 0, 1, 0))
+                  .Result());
+  }
+  return {{part}};
+}

@@ -55,6 +55,14 @@ Scene ToleranceFeaturesScene() {
       made.part.Wrap<IDispatch>(ModelObjectOf(made.child.Object()), occurrence);
   const Late children = made.feature(L"Definition")(L"ChildFeatures");
   EXPECT_OK(children.Result());
+  // A sketched profile, whose entities are what the features are first asked about, as entities
+  // that have no tolerance feature.
+  const Late script(made.part.Script());
+  const Late sketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", L"XY Plane"));
+  EXPECT_OK(
+      sketch(L"SketchCircles")(L"AddByCenterRadius", Late(RunningHost())(L"Point2d", 9, 0), 0.5)
+          .Result());
+  EXPECT_OK(sketch(L"Profiles")(L"AddRegionProfile").Result());
   return {{made.part, assembly},
           {made.features.Object().p, proxy.p, made.definition.Object().p, children.Object().p}};
 }

@@ -20,6 +20,8 @@ Scene StylesScene() {
       1, kBendAllowanceEquation, CComBSTR(L"<Angle> * <Thickness>"), CComBSTR(L"0"),
       kLessThanOperator, CComBSTR(L"Angle"), CComBSTR(L"90"), kLessOrEqualOperator);
   thick.Put(L"UnfoldMethod", equations);
+  // One that no style uses, found last, so that a style is offered a method other than its own.
+  methods(L"AddLinearUnfoldMethod", L"Firm", L"0.45");
 
   const Late sketch = script(L"Sketches")(L"Add", script(L"WorkPlanes")(L"Item", L"XY Plane"));
   sketch(L"SketchLines")(L"AddAsTwoPointRectangle", host(L"Point2d", 0.0, 0.0),

@@ -9,6 +9,7 @@
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
 #include "dsgmodel/assembly.h"
+#include "modelquery/shape.h"
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/node.h"
@@ -136,9 +137,7 @@ HRESULT CheckOccurrences(const RDxComplexTemplate& root,
 
 // Whether the motion keeps lengths and hands: what an occurrence can be placed by.
 bool IsRigid(const ZmGeMatrix3d& motion) {
-  double scaleSquared = 0;
-  return motion.isFinite() && RDxKxUtil::IsSimilarity(motion, scaleSquared) &&
-         std::abs(scaleSquared - 1) < 1e-9 && motion.determinant() > 0;
+  return MIxIsRigidMotion(motion) && motion.determinant() > 0;
 }
 
 HRESULT Seed(RDxComplexTemplate& root, const std::function<void(RDxRepresentationSet&)>& edit) {

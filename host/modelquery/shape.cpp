@@ -37,22 +37,6 @@ ZmGeBoundBlock3d Common(const ZmGeBoundBlock3d& first, const ZmGeBoundBlock3d& s
   return common;
 }
 
-bool IsRigidMotion(const ZmGeMatrix3d& matrix) {
-  constexpr double kSlack = 1e-9;
-  if (!matrix.isFinite()) {
-    return false;
-  }
-  for (int first = 0; first < 3; ++first) {
-    for (int second = 0; second < 3; ++second) {
-      const double expected = first == second ? 1 : 0;
-      if (std::abs(matrix.axis(first).dot(matrix.axis(second)) - expected) > kSlack) {
-        return false;
-      }
-    }
-  }
-  return true;
-}
-
 MIxElement::Curve MovedCurve(const ZmGeCurve3d& curve, const ZmGeMatrix3d& motion) {
   std::shared_ptr<ZmGeCurve3d> moved = curve.clone();
   moved->transformBy(motion);
@@ -221,7 +205,7 @@ void MIxShape::AddTouching(const MIxShape& other, double contact) {
 }
 
 std::optional<MIxShape> MIxShape::RigidImage(const ZmGeMatrix3d& rigidMotion) const {
-  if (!IsRigidMotion(rigidMotion)) {
+  if (!MIxIsRigidMotion(rigidMotion)) {
     return std::nullopt;
   }
   return SimilarImage(rigidMotion);
@@ -256,8 +240,14 @@ std::optional<MIxShape> MIxShape::SimilarImage(const ZmGeMatrix3d& similarity) c
   return image;
 }
 
+namespace {
+
+// How far products of the axes may be from those of an exact similarity, relative to its scale.
+constexpr double kSimilarityTolerance = 1e-9;
+
+}  // namespace
+
 bool MIxIsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
-  constexpr double kTolerance = 1e-9;
   scaleSquared = motion.xAxis().dot(motion.xAxis());
   if (!motion.isFinite() || !(scaleSquared > 0)) {
     return false;
@@ -266,12 +256,18 @@ bool MIxIsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared) {
     for (int column = 0; column < 3; ++column) {
       const double expected = row == column ? scaleSquared : 0;
       if (std::abs(motion.axis(row).dot(motion.axis(column)) - expected) >
-          kTolerance * std::max(1.0, scaleSquared)) {
+          kSimilarityTolerance * std::max(1.0, scaleSquared)) {
         return false;
       }
     }
   }
   return true;
+}
+
+bool MIxIsRigidMotion(const ZmGeMatrix3d& motion) {
+  double scaleSquared = 0;
+  return MIxIsSimilarity(motion, scaleSquared) &&
+         std::abs(scaleSquared - 1) <= kSimilarityTolerance;
 }
 
 ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element) {

@@ -35,8 +35,9 @@ std::vector<CallReplay> replayedInCall;
 // keeps a long run of pushes linear.
 template <class Entry>
 void ReserveOneMore(std::vector<Entry>& entries) {
+  constexpr std::size_t kLeastRoom = 8;
   if (entries.size() == entries.capacity()) {
-    entries.reserve(std::max<std::size_t>(8, entries.size() * 2));
+    entries.reserve(std::max(kLeastRoom, entries.size() * 2));
   }
 }
 

@@ -57,6 +57,8 @@ KX_HOST_API ZmGeBoundBlock3d MIxBulgeOf(const MIxElement& element);
 
 // Whether the motion is a rigid one with one scale along every axis, whose square it gives.
 KX_HOST_API bool MIxIsSimilarity(const ZmGeMatrix3d& motion, double& scaleSquared);
+// Whether the motion keeps lengths, a mirror included.
+KX_HOST_API bool MIxIsRigidMotion(const ZmGeMatrix3d& motion);
 
 // The boundary of a solid or a sheet. A shape that a body has been given never changes.
 class KX_HOST_API MIxShape {

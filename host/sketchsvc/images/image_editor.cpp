@@ -7,20 +7,28 @@
 #include <utility>
 
 #include "apikit/early_return.h"
+#include "platform/text.h"
 
 namespace {
 
 // Nothing is decoded, so a picture is placed in a square of this side, in centimetres.
 constexpr double kPlacedSize = 10;
 
-// The bytes of a file; false when it cannot be read.
+// The bytes of a file; false when it cannot be read. A file that exists but cannot be opened (no
+// right to read it, or no memory for the stream) is not read as an empty one.
 bool ReadFile(const std::wstring& fileName, std::vector<unsigned char>& contents) {
   std::error_code error;
-  const std::filesystem::path path(fileName);
-  if (fileName.empty() || !std::filesystem::is_regular_file(path, error)) {
+  if (fileName.empty() || fileName.find(L'\0') != std::wstring::npos) {
+    return false;
+  }
+  const std::filesystem::path path = ToPath(fileName);
+  if (!std::filesystem::is_regular_file(path, error)) {
     return false;
   }
   std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) {
+    return false;
+  }
   contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
   return !file.bad();
 }

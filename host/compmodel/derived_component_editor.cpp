@@ -138,6 +138,12 @@ HRESULT KxDerivedComponentEditor::SuppressLink(RDxPart& part, RDxDerivedPart& de
 
 HRESULT KxDerivedComponentEditor::BreakLink(const std::vector<RDxNode*>& nodes) {
   KX_REQUIRE(!nodes.empty() && nodes.front(), E_INVALIDARG);
+  // Links that are all broken already leave nothing to undo.
+  const bool anyUnbroken = std::any_of(nodes.begin(), nodes.end(), [](RDxNode* node) {
+    const RDxDerivedCollector* collector = node ? CollectorOf(*node) : nullptr;
+    return collector && !collector->IsLinkBroken();
+  });
+  KX_REQUIRE(anyUnbroken, S_OK);
   return nodes.front()->Transact(L"Break Link", [&] {
     for (RDxNode* node : nodes) {
       if (RDxDerivedCollector* collector = node ? CollectorOf(*node) : nullptr) {

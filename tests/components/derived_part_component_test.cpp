@@ -97,6 +97,8 @@ TEST_F(DerivedPartComponentTest, ABrokenLinkFollowsNothingAndNamesNothing) {
   EXPECT_FALSE(definition);
   EXPECT_HR(component_.As<DerivedPartComponent>()->put_SuppressLinkToFile(VARIANT_TRUE), S_FALSE);
   EXPECT_FALSE(component_(L"SuppressLinkToFile").Flag());
+  // Breaking it again changes nothing, and leaves no step to undo.
+  ASSERT_OK(component_(L"BreakLinkToFile").Result());
 
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_TRUE(component_(L"LinkedToFile").Flag());

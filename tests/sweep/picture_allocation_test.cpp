@@ -11,8 +11,8 @@
 namespace {
 
 // A picture read from its file, with each allocation of the call failing in turn: the stream that
-// cannot be opened for want of memory is not taken for an empty file, so the call fails and places
-// or embeds nothing, until it goes through.
+// cannot be opened for want of memory is not taken for an empty file, so the call fails with
+// E_OUTOFMEMORY and places or embeds nothing, until it goes through.
 class PictureAllocationTest : public HostTest {
  protected:
   PictureAllocationTest() { std::ofstream(file_, std::ios::binary) << "not decoded"; }
@@ -40,6 +40,7 @@ class PictureAllocationTest : public HostTest {
         EXPECT_TRUE(counted.failedQuietly) << "allocation " << failing;
         return;
       }
+      EXPECT_HR(result, E_OUTOFMEMORY) << "allocation " << failing;
       ASSERT_EQ(images_(L"Count").Integer(), count) << "allocation " << failing;
       if (count != 0) {
         ASSERT_EQ(images_(L"Item", LONG{1})(L"LinkedToFile").Flag(), linked)

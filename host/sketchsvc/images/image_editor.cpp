@@ -1,5 +1,6 @@
 #include "image_editor.h"
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,23 +15,21 @@ namespace {
 // Nothing is decoded, so a picture is placed in a square of this side, in centimetres.
 constexpr double kPlacedSize = 10;
 
-// The bytes of a file; false when it cannot be read. A file that exists but cannot be opened (no
-// right to read it, or no memory for the stream) is not read as an empty one.
-bool ReadFile(const std::wstring& fileName, std::vector<unsigned char>& contents) {
+// The bytes of a file: E_FAIL when there is no such file or it cannot be read, E_OUTOFMEMORY when
+// the stream cannot be opened for want of memory. A file that cannot be opened is never taken for
+// an empty one.
+HRESULT ReadFile(const std::wstring& fileName, std::vector<unsigned char>& contents) {
   std::error_code error;
-  if (fileName.empty() || fileName.find(L'\0') != std::wstring::npos) {
-    return false;
-  }
+  KX_REQUIRE(!fileName.empty() && fileName.find(L'\0') == std::wstring::npos, E_FAIL);
   const std::filesystem::path path = ToPath(fileName);
-  if (!std::filesystem::is_regular_file(path, error)) {
-    return false;
-  }
+  KX_REQUIRE(std::filesystem::is_regular_file(path, error), E_FAIL);
+  errno = 0;
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) {
-    return false;
+    return errno == ENOMEM ? E_OUTOFMEMORY : E_FAIL;
   }
   contents.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+  return file.bad() ? E_FAIL : S_OK;
 }
 
 // Sets the frame's corners, counter-clockwise from the origin, to a box of that size.
@@ -69,7 +68,7 @@ HRESULT KxSketchImageEditor::AddPicture(RDxPlanarSketch& sketch, const std::wstr
                                         RDxPicture*& picture) {
   KX_REQUIRE(std::isfinite(position.x) && std::isfinite(position.y), E_INVALIDARG);
   RDxPictureState state;
-  KX_REQUIRE(ReadFile(fileName, state.contents), E_FAIL);
+  KX_TRY(ReadFile(fileName, state.contents));
   state.fileName = fileName;
   state.name = std::filesystem::path(fileName).filename().wstring();
   state.linked = link;
@@ -98,7 +97,7 @@ HRESULT KxSketchImageEditor::Apply(RDxPicture& picture, KxImageOperation operati
   switch (operation) {
     case KxImageOperation::kReload: {
       std::vector<unsigned char> contents;
-      KX_REQUIRE(ReadFile(state.fileName, contents), E_FAIL);
+      KX_TRY(ReadFile(state.fileName, contents));
       return state.linked ? S_OK : picture.Transact(L"Reload Image", [&] {
         picture.EditState([&](RDxPictureState& kept) { kept.contents = std::move(contents); });
       });
@@ -125,7 +124,7 @@ HRESULT KxSketchImageEditor::Apply(RDxPicture& picture, KxImageOperation operati
     case KxImageOperation::kEmbed: {
       KX_REQUIRE(state.linked, S_OK);
       std::vector<unsigned char> contents;
-      KX_REQUIRE(ReadFile(state.fileName, contents), E_FAIL);
+      KX_TRY(ReadFile(state.fileName, contents));
       return picture.Transact(L"Embed Image", [&] {
         picture.EditState([&](RDxPictureState& kept) {
           kept.contents = std::move(contents);

@@ -129,6 +129,10 @@ void AddTo(MIxMassPropState& sum, const MIxMassPropState& term) {
   sum.areaPrecision = std::max(sum.areaPrecision, term.areaPrecision);
 }
 
+bool IsKnown(const RDxDerivedPart::Shapes& shapes) {
+  return std::ranges::all_of(shapes, [](const auto& shape) { return shape != nullptr; });
+}
+
 bool LieApart(const RDxDerivedPart::Shapes& shapes) {
   for (std::size_t one = 0; one < shapes.size(); ++one) {
     for (std::size_t other = one + 1; other < shapes.size(); ++other) {
@@ -147,8 +151,7 @@ MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
   MIxMassPropState sum;
   ZmGeMatrix3d motion;
   const bool known =
-      SUCCEEDED(transform.GetMotion(motion)) && !motion.isSingular() &&
-      std::ranges::all_of(shapes, [](const auto& shape) { return shape != nullptr; });
+      SUCCEEDED(transform.GetMotion(motion)) && !motion.isSingular() && IsKnown(shapes);
   if (!known || (merged && !LieApart(shapes))) {
     return MIxStateOfShape(nullptr, density);
   }
@@ -220,6 +223,22 @@ bool ArrangementOf(const RDxComponent& source, const KxDerivedAssemblyTree& tree
       views->GetArrangement(source, tree.positionalId, tree.levelOfDetail, arrangement));
 }
 
+// The paths of the occurrences whose collector is suppressed, by its feature.
+std::vector<RDxPassiveOccPath> SuppressedOccurrences(const RDxDerivedAssembly& derived) {
+  std::vector<RDxPassiveOccPath> paths;
+  for (const RDxNode* input : derived.Dependencies()) {
+    const auto* collector = KxMetaCast<RDxDerivedOccDataCollector>(input);
+    if (!collector || collector->IsDeleted() || collector->IsUnsuppressed()) {
+      continue;
+    }
+    for (const RDxNode* feature : collector->Dependencies()) {
+      if (const auto* occurrence = KxMetaCast<RDxDerivedOccFeature>(feature))
+        paths.push_back(occurrence->GetOccPath());
+    }
+  }
+  return paths;
+}
+
 double DiagonalOf(const RDxDerivedPart::Shapes& shapes) {
   ZmGeBoundBlock3d box;
   for (const auto& shape : shapes) {
@@ -264,11 +283,8 @@ const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPas
   return path.IsEmpty() ? nullptr : component;
 }
 
-RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
-  if (IsFrozen()) {
-    return *frozenShapes_;
-  }
-  RDxDerivedPart::Shapes shapes;
+std::vector<RDxDerivedAssembly::Placed> RDxDerivedAssembly::PlaceOccurrences() const {
+  std::vector<Placed> placed;
   const RDxComponent* source = GetCompDef();
   const KxDerivedAssemblyTree& tree = GetTree();
   KxArrangement arrangement;
@@ -276,34 +292,43 @@ RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
     // Without its source, or the representations that it names, what it includes has no shape.
     tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
       if (node.IsIncludedLeaf())
-        shapes.push_back(nullptr);
+        placed.push_back({node.path, {nullptr}});
     });
-    return shapes;
+    return placed;
   }
-  std::vector<RDxDerivedPart::Shapes> byOccurrence;
   tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
     if (node.IsIncludedLeaf() && !arrangement.Suppresses(node.path)) {
-      AddPlacedShapes(*source, node.path, arrangement, byOccurrence.emplace_back());
+      Placed& occurrence = placed.emplace_back(Placed{node.path, {}});
+      AddPlacedShapes(*source, node.path, arrangement, occurrence.shapes);
     }
   });
+  return placed;
+}
+
+RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {
+  std::vector<Placed> placed = IsFrozen() ? *frozenShapes_ : PlaceOccurrences();
+  const std::vector<RDxPassiveOccPath> suppressed = SuppressedOccurrences(*this);
+  std::erase_if(placed, [&](const Placed& occurrence) {
+    return std::ranges::find(suppressed, occurrence.path) != suppressed.end();
+  });
   // Removal by a ratio of the size of the whole leaves out the small parts.
+  const KxDerivedAssemblyTree& tree = GetTree();
   double limit = 0;
   if (tree.removeBySize && tree.smallPartRatio > 0) {
     RDxDerivedPart::Shapes all;
-    for (const auto& placed : byOccurrence) {
-      all.insert(all.end(), placed.begin(), placed.end());
+    for (const Placed& occurrence : placed) {
+      all.insert(all.end(), occurrence.shapes.begin(), occurrence.shapes.end());
     }
-    if (std::ranges::all_of(all, [](const auto& shape) { return shape != nullptr; })) {
+    if (IsKnown(all)) {
       limit = DiagonalOf(all) * tree.smallPartRatio;
     }
   }
-  for (auto& placed : byOccurrence) {
-    const bool known =
-        std::ranges::all_of(placed, [](const auto& shape) { return shape != nullptr; });
-    if (limit > 0 && known && DiagonalOf(placed) < limit) {
+  RDxDerivedPart::Shapes shapes;
+  for (const Placed& occurrence : placed) {
+    if (limit > 0 && IsKnown(occurrence.shapes) && DiagonalOf(occurrence.shapes) < limit) {
       continue;
     }
-    shapes.insert(shapes.end(), placed.begin(), placed.end());
+    shapes.insert(shapes.end(), occurrence.shapes.begin(), occurrence.shapes.end());
   }
   return shapes;
 }
@@ -312,7 +337,7 @@ void RDxDerivedAssembly::Freeze(bool frozen) {
   if (frozen == IsFrozen()) {
     return;
   }
-  frozenShapes_.Set(frozen ? GetIncludedShapes() : RDxDerivedPart::Shapes());
+  frozenShapes_.Set(frozen ? PlaceOccurrences() : std::vector<Placed>());
   frozen_.Set(frozen);
 }
 

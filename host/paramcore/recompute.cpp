@@ -109,8 +109,11 @@ HRESULT RDxRecompute::UpdateNode(RDxNode& node, bool touched) {
     return S_OK;
   }
   const bool follows = node.FollowsInputs();
+  const RDxNodes& inputs = node.Dependencies();
   const bool inputSuppressed =
-      follows && !std::ranges::all_of(node.Dependencies(), &RDxNode::IsUnsuppressed);
+      follows && (node.SuppressedByAnyInput()
+                      ? !std::ranges::all_of(inputs, &RDxNode::IsUnsuppressed)
+                      : !inputs.empty() && std::ranges::none_of(inputs, &RDxNode::IsUnsuppressed));
   node.state_.Set(RDxNode::State::kSuppressedByInput, inputSuppressed);
   if (!node.IsUnsuppressed()) {
     return S_OK;

@@ -50,4 +50,56 @@ TEST_F(DerivedAssemblyFeaturesTest, AFeatureStandsForEachIncludedOccurrence) {
   EXPECT_EQ(References()(L"Count").Integer(), 2);
 }
 
+// Suppressing an occurrence's feature leaves that occurrence out and the others in, also from the
+// shapes that a suppressed link keeps; the component is suppressed only with all of them.
+TEST_F(DerivedAssemblyFeaturesTest, ASuppressedFeatureLeavesItsOccurrenceAloneOut) {
+  const TestDocument slab = NewPart();
+  EXPECT_OK(slab->put_FullFileName(CComBSTR(L"slab")));
+  ASSERT_OK(Late(slab.Script())(L"AddBlock", 1.0, 2.0, 5.0).Result());
+  const TestDocument bench = NewAssembly();
+  EXPECT_OK(bench->put_FullFileName(CComBSTR(L"bench")));
+  bench.Place(block_, 0, 0, 0);
+  bench.Place(slab, 10, 0, 0);
+  const Late component = Components()(L"Add", Components()(L"CreateDefinition", L"bench"));
+  ASSERT_OK(component.Result());
+  const Late features = component(L"ReferenceFeatures");
+  ASSERT_EQ(features(L"Count").Integer(), 2);
+  const Late block = features(L"Item", LONG{1});
+  const Late plate = features(L"Item", LONG{2});
+  EXPECT_NEAR(Volume(), 34, 1e-9);
+
+  ASSERT_OK(plate.Put(L"Suppressed", true));
+  EXPECT_TRUE(plate(L"Suppressed").Flag());
+  EXPECT_FALSE(block(L"Suppressed").Flag());
+  EXPECT_FALSE(component(L"Suppressed").Flag());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(plate(L"HealthStatus").Integer(), kSuppressedHealth);
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(block.Put(L"Suppressed", true));
+  EXPECT_TRUE(component(L"Suppressed").Flag());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSuppressedHealth);
+  EXPECT_NEAR(Volume(), 0, 1e-9);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_FALSE(component(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(Cover()(L"Redo").Result());
+  EXPECT_NEAR(Volume(), 0, 1e-9);
+  ASSERT_OK(Cover()(L"Undo").Result());
+
+  // The shapes that a suppressed link keeps are those of every occurrence.
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(plate.Put(L"Suppressed", false));
+  EXPECT_FALSE(plate(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 34, 1e-9);
+  ASSERT_OK(block.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 10, 1e-9);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  ASSERT_OK(plate.Put(L"Suppressed", false));
+  EXPECT_NEAR(Volume(), 34, 1e-9);
+}
+
 }  // namespace

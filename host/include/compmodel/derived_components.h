@@ -163,11 +163,19 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
 
 // An assembly whose components are taken into a part, or simplified into one as a shrinkwrap. It
 // keeps a copy of the tree that made it: its bodies are those of the included occurrences, each
-// moved by its placement and then by the tree's motion, read where they are.
+// moved by its placement and then by the tree's motion, read where they are. Each occurrence comes
+// through a collector of its own, whose suppression leaves that occurrence out; it is suppressed
+// itself only with all of them.
 class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedAssembly, RDxConstraint);
 
  public:
+  // The bodies of one occurrence in the source's space.
+  struct Placed {
+    RDxPassiveOccPath path;
+    RDxDerivedPart::Shapes shapes;
+  };
+
   RDxDerivedAssembly() : RDxDerivedCollector(this) {}
 
   LONG GetTypeCode() const override;
@@ -177,9 +185,12 @@ class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCo
   void SetTree(KxDerivedAssemblyTree tree) { tree_.Set(std::move(tree)); }
 
   // The shapes of the included occurrences' bodies in the source's space, as they are now or as
-  // they were frozen; a null entry for one whose shape is not known.
+  // they were frozen; a null entry for one whose shape is not known. An occurrence whose collector
+  // is suppressed is not included.
   RDxDerivedPart::Shapes GetIncludedShapes() const;
   bool IsFrozen() const { return *frozen_; }
+  // Keeps a copy of the shapes of every occurrence that the tree includes, suppressed or not, or
+  // lets them follow the source again.
   void Freeze(bool frozen);
 
   // Whether it was made as work surfaces.
@@ -188,10 +199,16 @@ class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCo
   RDxDerivedAssemblyCopier* GetDerivedAssemblyCopier() const { return copier_->get(); }
   void SetDerivedAssemblyCopier(RDxDerivedAssemblyCopier* copier) { copier_.Set(copier); }
 
+ protected:
+  bool SuppressedByAnyInput() const override { return false; }
+
  private:
+  // What each occurrence that the tree includes brings, as the source has it now.
+  std::vector<Placed> PlaceOccurrences() const;
+
   RSeField<KxDerivedAssemblyTree> tree_{this};
   RSeField<bool> frozen_{this};
-  RSeField<RDxDerivedPart::Shapes> frozenShapes_{this};
+  RSeField<std::vector<Placed>> frozenShapes_{this};
   RSeField<RSeRef<RDxDerivedAssemblyCopier>> copier_{this};
 };
 
@@ -330,7 +347,8 @@ KX_HOST_API RDxDerivedPart* GetDerivedPartOfCopier(const RDxNode& copier);
 
 // Makes, keeps or deletes an occurrence feature, with the collector of what it brings, for each
 // occurrence that the derived assembly's tree includes; the derived assembly depends on each
-// collector, so suppressing one of them suppresses it. Needs an open transaction.
+// collector, so suppressing a feature leaves its occurrence out, and suppressing all of them
+// suppresses the derived assembly. Needs an open transaction.
 KX_HOST_API HRESULT BringOccurrenceFeatures(RDxDerivedAssembly& derived);
 
 // Whether a derived part or assembly of the component brought the feature.

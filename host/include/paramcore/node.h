@@ -124,6 +124,10 @@ class KX_HOST_API RDxNode : public RDxObject {
   // False for a node that is computed even when a dependency is suppressed or unwell.
   virtual bool FollowsInputs() const { return true; }
 
+  // False for a node that gathers what each of its inputs brings on its own: it is suppressed by
+  // them only once all of them are.
+  virtual bool SuppressedByAnyInput() const { return true; }
+
   virtual RDxLossResponse OnInputDeleted(const RDxNode&) const {
     return RDxLossResponse::kDeleteToo;
   }

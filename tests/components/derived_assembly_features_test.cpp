@@ -102,4 +102,24 @@ TEST_F(DerivedAssemblyFeaturesTest, ASuppressedFeatureLeavesItsOccurrenceAloneOu
   EXPECT_NEAR(Volume(), 34, 1e-9);
 }
 
+// With no occurrence included there is no feature to suppress it: it stays well and brings
+// nothing, though its component reads as suppressed for want of a feature that is not.
+TEST_F(DerivedAssemblyFeaturesTest, ADerivedAssemblyThatIncludesNothingIsNotSuppressed) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const Late definition = component(L"Definition");
+  for (const LONG item : {1, 2}) {
+    ASSERT_OK(definition(L"Occurrences")(L"Item", item)
+                  .Put(L"InclusionOption", LONG{kDerivedExcludeAll}));
+  }
+  ASSERT_OK(component.Put(L"Definition", definition));
+  EXPECT_EQ(component(L"ReferenceFeatures").Object(), nullptr);
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_TRUE(component(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 0, 1e-9);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 48, 1e-9);
+}
+
 }  // namespace

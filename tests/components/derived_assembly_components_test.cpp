@@ -206,4 +206,24 @@ TEST_F(DerivedAssemblyComponentsTest, ReplaceDerivesAnotherAssemblyKeepingStates
   EXPECT_NEAR(Volume(), 24, kTolerance);
 }
 
+// A suppressed link stays so through a replacement, keeping the shapes that the new source has.
+TEST_F(DerivedAssemblyComponentsTest, ReplaceKeepsASuppressedLinkFrozen) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  const TestDocument other = NewAssembly();
+  EXPECT_OK(other->put_FullFileName(CComBSTR(L"other")));
+  other.Place(block_, 0, 0, 0);
+  ASSERT_OK(component(L"Replace", L"Other").Result());
+  EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  const Late source(other.Script());
+  ASSERT_OK(source(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 24, kTolerance);
+  ASSERT_OK(source(L"Redo").Result());
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
+  ASSERT_OK(source(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+}
+
 }  // namespace

@@ -122,4 +122,22 @@ TEST_F(DerivedAssemblyFeaturesTest, ADerivedAssemblyThatIncludesNothingIsNotSupp
   EXPECT_NEAR(Volume(), 48, 1e-9);
 }
 
+// Removal by size judges each part against the whole of what is left: a 1 cm cube at (12, 0, 0) is
+// too small beside both blocks, and stays beside the second alone.
+TEST_F(DerivedAssemblyFeaturesTest, RemovalBySizeJudgesWhatTheUnsuppressedFeaturesLeave) {
+  const TestDocument pin = NewPart();
+  ASSERT_OK(Late(pin.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  pump_.Place(pin, 12, 0, 0);
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"DeriveStyle", LONG{0x13B03}));
+  ASSERT_OK(definition(L"SetRemovePartsBySize", true, LONG{20}).Result());
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(Volume(), 48, 1e-9);
+  ASSERT_OK(component(L"ReferenceFeatures")(L"Item", LONG{1}).Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 25, 1e-9);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 48, 1e-9);
+}
+
 }  // namespace

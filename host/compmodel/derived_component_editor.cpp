@@ -300,7 +300,10 @@ HRESULT KxDerivedComponentEditor::ReplaceAssemblySource(RDxPart& part, RDxDerive
     derived.SetLinkBroken(false);
     derived.SetSourcePath(fresh->sourceName);
     derived.SetTree(std::move(tree));
-    return RDxKxUtil::BringOccurrenceFeatures(derived);
+    KX_TRY(RDxKxUtil::BringOccurrenceFeatures(derived));
+    // A suppressed link stays so, with the shapes of the new source as they are now.
+    derived.Freeze(derived.IsLinkSuppressed());
+    return S_OK;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "compmodel/design_view_util.h"
 #include "dsgmodel/assembly.h"
@@ -70,15 +71,17 @@ std::vector<std::pair<RDxNode*, RDxNode*>> RDxDerivedPart::GetBrought() const {
   return brought;
 }
 
-RDxDerivedPart::Shapes RDxDerivedPart::GetIncludedShapes() const {
-  if (IsFrozen()) {
-    return *frozenShapes_;
-  }
-  Shapes shapes;
+std::vector<RDxDerivedPart::Included> RDxDerivedPart::ReadIncluded() const {
+  std::vector<Included> included;
   const auto* source = KxMetaCast<RDxPart>(GetCompDef());
   const KxDerivedNode* bodies = GetTree().Folder(KxDerivedFolder::kBodies);
   if (!bodies) {
-    return shapes;
+    return included;
+  }
+  std::map<const RDxNode*, RDxNodeId> features;
+  for (const RDxFeature* feature : RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this)) {
+    if (!feature->IsDeleted())
+      features.emplace(GetSourceOf(*feature), feature->GetNodeId());
   }
   for (const KxDerivedNode& leaf : bodies->children) {
     if (leaf.GetState() != KxDerivedState::kIncluded) {
@@ -90,7 +93,24 @@ RDxDerivedPart::Shapes RDxDerivedPart::GetIncludedShapes() const {
     const RDxMeasuredShape measured = body && body->IsPresent() && body->IsHealthy()
                                           ? body->GetMeasuredShape()
                                           : RDxMeasuredShape();
-    shapes.push_back(measured.get() ? std::make_shared<const MIxShape>(*measured.get()) : nullptr);
+    const auto feature = body ? features.find(body) : features.end();
+    included.push_back(
+        {feature == features.end() ? std::nullopt : std::optional(feature->second),
+         measured.get() ? std::make_shared<const MIxShape>(*measured.get()) : nullptr});
+  }
+  return included;
+}
+
+RDxDerivedPart::Shapes RDxDerivedPart::GetIncludedShapes() const {
+  std::vector<RDxNodeId> suppressed;
+  for (const RDxFeature* feature : RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this)) {
+    if (!feature->IsDeleted() && !feature->IsUnsuppressed())
+      suppressed.push_back(feature->GetNodeId());
+  }
+  Shapes shapes;
+  for (const Included& body : IsFrozen() ? *frozenShapes_ : ReadIncluded()) {
+    if (!body.feature || std::ranges::find(suppressed, *body.feature) == suppressed.end())
+      shapes.push_back(body.shape);
   }
   return shapes;
 }
@@ -99,7 +119,7 @@ void RDxDerivedPart::Freeze(bool frozen) {
   if (frozen == IsFrozen()) {
     return;
   }
-  frozenShapes_.Set(frozen ? GetIncludedShapes() : Shapes());
+  frozenShapes_.Set(frozen ? ReadIncluded() : std::vector<Included>());
   frozen_.Set(frozen);
 }
 

@@ -206,24 +206,30 @@ TEST_F(DerivedAssemblyComponentsTest, ReplaceDerivesAnotherAssemblyKeepingStates
   EXPECT_NEAR(Volume(), 24, kTolerance);
 }
 
-// A suppressed link stays so through a replacement, keeping the shapes that the new source has.
-TEST_F(DerivedAssemblyComponentsTest, ReplaceKeepsASuppressedLinkFrozen) {
-  const Late component = Components()(L"Add", Definition());
+// A suppressed link stays suppressed when it takes another source, and keeps that source's shapes
+// until it is live again.
+TEST_F(DerivedAssemblyComponentsTest, ReplacingTheSourceOfASuppressedLinkKeepsItFrozen) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsMultipleBodies}));
+  const Late component = Components()(L"Add", definition);
   ASSERT_OK(component.Result());
+  const TestDocument slab = NewSlab();
+  const TestDocument bench = NewAssembly();
+  EXPECT_OK(bench->put_FullFileName(CComBSTR(L"bench")));
+  bench.Place(slab, 0, 0, 0);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
-  const TestDocument other = NewAssembly();
-  EXPECT_OK(other->put_FullFileName(CComBSTR(L"other")));
-  other.Place(block_, 0, 0, 0);
-  ASSERT_OK(component(L"Replace", L"Other").Result());
+  ASSERT_OK(component(L"Replace", L"bench").Result());
   EXPECT_TRUE(component(L"SuppressLinkToFile").Flag());
-  EXPECT_NEAR(Volume(), 24, kTolerance);
-  const Late source(other.Script());
-  ASSERT_OK(source(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 24, kTolerance);
-  ASSERT_OK(source(L"Redo").Result());
+  EXPECT_EQ(component(L"ReferenceFeatures")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Volume(), 10, kTolerance);
+  ASSERT_OK(Late(slab.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  EXPECT_NEAR(Volume(), 10, kTolerance);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
-  ASSERT_OK(source(L"Undo").Result());
-  EXPECT_NEAR(Volume(), 0, kTolerance);
+  EXPECT_NEAR(Volume(), 11, kTolerance);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 10, kTolerance);
+  ASSERT_OK(Cover()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 48, kTolerance);
 }
 
 }  // namespace

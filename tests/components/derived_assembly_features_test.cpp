@@ -53,9 +53,7 @@ TEST_F(DerivedAssemblyFeaturesTest, AFeatureStandsForEachIncludedOccurrence) {
 // Suppressing an occurrence's feature leaves that occurrence out and the others in, also from the
 // shapes that a suppressed link keeps; the component is suppressed only with all of them.
 TEST_F(DerivedAssemblyFeaturesTest, ASuppressedFeatureLeavesItsOccurrenceAloneOut) {
-  const TestDocument slab = NewPart();
-  EXPECT_OK(slab->put_FullFileName(CComBSTR(L"slab")));
-  ASSERT_OK(Late(slab.Script())(L"AddBlock", 1.0, 2.0, 5.0).Result());
+  const TestDocument slab = NewSlab();
   const TestDocument bench = NewAssembly();
   EXPECT_OK(bench->put_FullFileName(CComBSTR(L"bench")));
   bench.Place(block_, 0, 0, 0);

@@ -23,6 +23,13 @@ class DerivedAssemblyTest : public HostTest {
   Late Mass() const { return Cover()(L"MassProperties"); }
   double Volume() const { return Mass()(L"Volume").Number(); }
   Late Definition() const { return Components()(L"CreateDefinition", L"pump"); }
+  // A part "slab" with a 1 by 2 by 5 block.
+  static TestDocument NewSlab() {
+    TestDocument slab = NewPart();
+    EXPECT_OK(slab->put_FullFileName(CComBSTR(L"slab")));
+    EXPECT_OK(Late(slab.Script())(L"AddBlock", 1.0, 2.0, 5.0).Result());
+    return slab;
+  }
   Late Collection(std::initializer_list<IDispatch*> items) const {
     const Late collection = Late(host_)(L"NewCollection");
     for (IDispatch* item : items)

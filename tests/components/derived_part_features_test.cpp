@@ -20,6 +20,9 @@ class DerivedPartFeaturesTest : public DerivedPartTest {
     return Components()(L"Add", definition);
   }
 
+  Late Mass() const { return Document()(L"MassProperties"); }
+  double Volume() const { return Mass()(L"Volume").Number(); }
+
   const Late second_ = Source()(L"AddBlock", 1.0, 1.0, 1.0);
   const Late first_ = Source()(L"SurfaceBodies")(L"Item", LONG{1});
 };
@@ -211,6 +214,73 @@ TEST_F(DerivedPartFeaturesTest, ASheetIsScaledWithItsFaces) {
   ASSERT_OK(Components()(L"Add", stretched).Result());
   ASSERT_EQ(sheets(L"Count").Integer(), 2);
   EXPECT_EQ(sheets(L"Item", LONG{1})(L"SurfaceBodies")(L"Count").Integer(), 0);
+}
+
+// Suppressing a body's feature leaves that body out and the others in, one merged body too, whose
+// boxes need no longer lie apart; the component is suppressed only with all of them.
+TEST_F(DerivedPartFeaturesTest, ASuppressedFeatureLeavesItsBodyAloneOut) {
+  struct Row {
+    LONG style;
+    bool merged;
+  };
+  for (const Row row :
+       {Row{kDeriveAsMultipleBodies, false}, Row{kDeriveAsSingleBodyNoSeams, true}}) {
+    SCOPED_TRACE(row.style);
+    const Late component = AddComponent(row.style);
+    const Late solids = component(L"SolidReferenceFeatures");
+    ASSERT_EQ(CountOf(solids), 2);
+    const Late large = solids(L"Item", LONG{1});
+    const Late small = solids(L"Item", LONG{2});
+    if (row.merged) {
+      EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+    } else {
+      EXPECT_NEAR(Volume(), 25, 1e-9);
+    }
+
+    ASSERT_OK(small.Put(L"Suppressed", true));
+    EXPECT_TRUE(small(L"Suppressed").Flag());
+    EXPECT_FALSE(large(L"Suppressed").Flag());
+    EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+    EXPECT_EQ(small(L"HealthStatus").Integer(), kSuppressedHealth);
+    EXPECT_NEAR(Volume(), 24, 1e-9);
+    ASSERT_OK(large.Put(L"Suppressed", true));
+    EXPECT_EQ(component(L"HealthStatus").Integer(), kSuppressedHealth);
+    EXPECT_NEAR(Volume(), 0, 1e-9);
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+    EXPECT_NEAR(Volume(), 24, 1e-9);
+    ASSERT_OK(part_->Redo());
+    EXPECT_NEAR(Volume(), 0, 1e-9);
+    ASSERT_OK(part_->Undo());
+    ASSERT_OK(part_->Undo());
+    EXPECT_FALSE(small(L"Suppressed").Flag());
+    EXPECT_HR(Mass()(L"Volume").Result(), row.merged ? E_FAIL : S_OK);
+    ASSERT_OK(component(L"Delete").Result());
+  }
+}
+
+// The shapes that a suppressed or broken link keeps are those of every included body, so
+// suppressing a feature still leaves its body out, once the source is closed too.
+TEST_F(DerivedPartFeaturesTest, AFrozenLinkKeepsEveryBodyForItsFeatures) {
+  const Late component = AddComponent(kDeriveAsMultipleBodies);
+  const Late small = component(L"SolidReferenceFeatures")(L"Item", LONG{2});
+  ASSERT_OK(small.Put(L"Suppressed", true));
+  ASSERT_OK(component.Put(L"SuppressLinkToFile", true));
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(small.Put(L"Suppressed", false));
+  EXPECT_NEAR(Volume(), 25, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(small.Put(L"Suppressed", false));
+
+  ASSERT_OK(component(L"BreakLinkToFile").Result());
+  ASSERT_OK(Source()(L"Close").Result());
+  EXPECT_NEAR(Volume(), 25, 1e-9);
+  ASSERT_OK(small.Put(L"Suppressed", true));
+  EXPECT_NEAR(Volume(), 24, 1e-9);
+  ASSERT_OK(part_->Undo());
+  EXPECT_NEAR(Volume(), 25, 1e-9);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,12 +109,20 @@ class KX_HOST_API RDxDerivedAssemblyCopier : public RDxDerivedGeometryCopier {
 // A part whose bodies and geometry are taken into another. It keeps a copy of the tree that made
 // it: its bodies are the included bodies of the source, read where they are and moved by the
 // tree's motion, so they follow the source at once. While its link is suppressed or broken it
-// measures the shapes that the source had then.
+// measures the shapes that the source had then. Each body comes through a reference feature of
+// its own, whose suppression leaves that body out; it is suppressed itself only with all of them.
 class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedPart, RDxNode);
 
  public:
   using Shapes = std::vector<std::shared_ptr<const MIxShape>>;
+
+  // The shape of one included body of the source, with the reference feature that brings it: none
+  // for a body that the source no longer has.
+  struct Included {
+    std::optional<RDxNodeId> feature;
+    std::shared_ptr<const MIxShape> shape;
+  };
 
   RDxDerivedPart() : RDxDerivedCollector(this) {}
 
@@ -123,10 +132,12 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   void SetTree(KxDerivedPartTree tree) { tree_.Set(std::move(tree)); }
 
   // The shapes of the included source bodies, as the source has them now, or as they were frozen;
-  // a null entry for one whose shape is not known.
+  // a null entry for one whose shape is not known. A body whose feature is suppressed is not
+  // included.
   Shapes GetIncludedShapes() const;
   bool IsFrozen() const { return *frozen_; }
-  // Keeps a copy of the included shapes, or lets them follow the source again.
+  // Keeps a copy of the shapes of every body that the tree includes, whether its feature is
+  // suppressed or not, or lets them follow the source again.
   void Freeze(bool frozen);
 
   // The source object of what it brought (a reference sketch, its geometry, a block); null for
@@ -152,10 +163,16 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   std::uint64_t GetBroughtStamp() const { return *broughtStamp_; }
   void SetBroughtStamp(std::uint64_t stamp) { broughtStamp_.Set(stamp); }
 
+ protected:
+  bool SuppressedByAnyInput() const override { return false; }
+
  private:
+  // What each body that the tree includes brings, as the source has it now.
+  std::vector<Included> ReadIncluded() const;
+
   RSeField<KxDerivedPartTree> tree_{this};
   RSeField<bool> frozen_{this};
-  RSeField<Shapes> frozenShapes_{this};
+  RSeField<std::vector<Included>> frozenShapes_{this};
   RSeField<RSeRef<RDxDerivedCopier>> copier_{this};
   RSeMap<RDxNodeId, RSeRef<RDxNode>> sources_{this};
   RSeField<std::uint64_t> broughtStamp_{this};

@@ -6,6 +6,7 @@
 #include "idl/sketch/planar_sketch.h"
 #include "support/host_test.h"
 #include "support/transients.h"
+#include "sweep/each_allocation.h"
 #include "sweep/failing_allocator.h"
 
 namespace {
@@ -24,31 +25,6 @@ class PictureAllocationTest : public HostTest {
     return early_->Add(name_, position_, VARIANT_TRUE, &image);
   }
 
-  // Runs `call` with each of its allocations failing in turn, until it goes through without one
-  // failing; `count` tells how many pictures the sketch holds and `linked` whether they still are.
-  void ExpectEachFailureRefused(const std::function<HRESULT()>& call, LONG count,
-                                bool linked) const {
-    for (size_t failing = 1;; ++failing) {
-      HRESULT result = E_FAIL;
-      const FailingAllocator::Count counted =
-          FailingAllocator::Run(failing, [&] { result = call(); });
-      if (!counted.failed) {
-        ASSERT_OK(result);
-        return;
-      }
-      if (SUCCEEDED(result)) {
-        EXPECT_TRUE(counted.failedQuietly) << "allocation " << failing;
-        return;
-      }
-      EXPECT_HR(result, E_OUTOFMEMORY) << "allocation " << failing;
-      ASSERT_EQ(images_(L"Count").Integer(), count) << "allocation " << failing;
-      if (count != 0) {
-        ASSERT_EQ(images_(L"Item", LONG{1})(L"LinkedToFile").Flag(), linked)
-            << "allocation " << failing;
-      }
-    }
-  }
-
   const std::filesystem::path file_ =
       std::filesystem::absolute("a_picture_whose_folder_and_name_are_long_enough.png");
   const TestDocument part_ = NewPart();
@@ -62,11 +38,12 @@ class PictureAllocationTest : public HostTest {
 TEST_F(PictureAllocationTest, AFileThatCannotBeOpenedIsNotReadAsEmpty) {
   if (!FailingAllocator::IsPresent())
     GTEST_SKIP() << "allocations fail on purpose in the Linux build only";
-  ExpectEachFailureRefused([&] { return Add(); }, 0, true);
+  const std::vector<RSeDatabase*> databases{&part_.Database()};
+  ExpectEachAllocationFailureRefused(databases, [&] { return Add(); });
   ASSERT_EQ(images_(L"Count").Integer(), 1);
   const Late image = images_(L"Item", LONG{1});
   const CComPtr<SketchImage> early = image.As<SketchImage>();
-  ExpectEachFailureRefused([&] { return early->ImageOperation6(); }, 1, true);
+  ExpectEachAllocationFailureRefused(databases, [&] { return early->ImageOperation6(); });
   EXPECT_FALSE(image(L"LinkedToFile").Flag());
 }
 

@@ -305,12 +305,15 @@ HRESULT CKxTransientHelixDefinitionRows::Add(VARIANT diameter, VARIANT pitch, VA
   } else if (!KxIsMissing(index)) {
     KX_TRY(KxConvertVariant(index, at));
   }
-  // A value that cannot be read counts as 0, which the check of the stations then judges.
+  // A value that cannot be read counts as 0, which the check of the stations then judges; one
+  // that could not be read for want of memory fails the call.
   KxHelixStationValues values;
   const VARIANT* given[] = {&diameter, &pitch, &revolutions, &height};
   for (std::size_t column = 0; column < values.size(); ++column) {
     if (IsGiven(*given[column])) {
-      (void)KxReadHelixValue(*this, *given[column], kStationUnits[column], values[column]);
+      const HRESULT read =
+          KxReadHelixValue(*this, *given[column], kStationUnits[column], values[column]);
+      KX_REQUIRE(read != E_OUTOFMEMORY, read);
     }
   }
   const bool inside = at >= 1 && at <= count;

@@ -236,8 +236,12 @@ HRESULT CKxModelSymbolDefinitionBase::GetAssociatedObjects(
     CComPtr<IDispatch> object;
     const RDxBrepId* id = DUx3daFollowedId(geometry);
     if (id) {
-      // A face, edge or vertex that no longer matches its name is left out.
-      if (FAILED(KxGetEntityObjectByName(id, *Factory(), Annotation().Occurrence(), &object))) {
+      // A face, edge or vertex that no longer matches its name is left out; one that could not
+      // be made for want of memory fails the call.
+      const HRESULT found =
+          KxGetEntityObjectByName(id, *Factory(), Annotation().Occurrence(), &object);
+      KX_REQUIRE(found != E_OUTOFMEMORY, found);
+      if (FAILED(found)) {
         continue;
       }
     } else {

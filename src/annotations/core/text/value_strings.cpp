@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "annotations/core/exhaustion.h"
 #include "apikit/early_return.h"
 #include "parameters/units/unit_scope.h"
 #include "parameters/units/value_text.h"
@@ -25,16 +26,17 @@ HRESULT FormatValuesAsStrings(std::vector<std::wstring>& strings, SAFEARRAY* val
   std::wstring unit;
   {
     KxUnitScope scope;
-    KX_REQUIRE(SUCCEEDED(scope.Open(factory)), E_FAIL);
-    KX_REQUIRE(SUCCEEDED(scope.GetUnitTextOfType(kCurrentLengthUnit, unit)), E_FAIL);
+    KX_TRY(ExhaustionOr(scope.Open(factory), E_FAIL));
+    KX_TRY(ExhaustionOr(scope.GetUnitTextOfType(kCurrentLengthUnit, unit), E_FAIL));
   }
+  const CComVariant unitName(unit.c_str());
+  KX_REQUIRE(unitName.vt == VT_BSTR, E_OUTOFMEMORY);
   const LONG last = static_cast<LONG>(std::min<LONGLONG>(upper, LONGLONG{lower} + count - 1));
   for (LONG position = lower; position <= last; ++position) {
     double value = 0;
     std::wstring text;
-    KX_REQUIRE(SUCCEEDED(SafeArrayGetElement(values, &position, &value)), E_FAIL);
-    KX_REQUIRE(SUCCEEDED(KxFormatValueWithUnits(*factory, value, CComVariant(unit.c_str()), text)),
-               E_FAIL);
+    KX_TRY(ExhaustionOr(SafeArrayGetElement(values, &position, &value), E_FAIL));
+    KX_TRY(ExhaustionOr(KxFormatValueWithUnits(*factory, value, unitName, text), E_FAIL));
     strings.push_back(std::move(text));
   }
   return S_OK;

@@ -13,7 +13,7 @@ namespace Kx3daUtil {
 // document's length unit with eight decimals, whatever the document shows. E_INVALIDARG for no
 // array or factory, or a count below 1; E_FAIL for an array that holds no doubles in one
 // dimension, a document without units, or a value that cannot be written, the texts before it
-// appended.
+// appended; E_OUTOFMEMORY for exhausted memory.
 HRESULT FormatValuesAsStrings(std::vector<std::wstring>& strings, SAFEARRAY* values, LONG count,
                               CCalvoraPvtFactory* factory);
 

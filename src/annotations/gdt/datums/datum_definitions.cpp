@@ -4,6 +4,7 @@
 
 #include "annomodel/gdt.h"
 #include "annosvc/gdt_service.h"
+#include "annotations/core/exhaustion.h"
 #include "annotations/core/hub.h"
 #include "annotations/core/text/value_strings.h"
 #include "annotations/gdt/datums/datum_feature_types.h"
@@ -56,17 +57,12 @@ HRESULT SizeOf(const DUx3daDatumTargetConstraint& target, bool height, double& v
   return S_OK;
 }
 
-// A failure that is not for want of memory becomes `refused`.
-HRESULT ExhaustionOr(HRESULT result, HRESULT refused) {
-  return SUCCEEDED(result) || result == E_OUTOFMEMORY ? result : refused;
-}
-
 // A private copy of a client's array of `T`; E_FAIL for another element type or a failed copy.
 template <class T>
 HRESULT CopyArray(SAFEARRAY* given, CComSafeArray<T>& copy) {
   KX_REQUIRE(given && IsSafeArrayVector(given, kElementVarType<T>), E_FAIL);
   CComSafeArray<T> made;
-  KX_TRY(ExhaustionOr(made.CopyFrom(given), E_FAIL));
+  KX_TRY(Kx3daUtil::ExhaustionOr(made.CopyFrom(given), E_FAIL));
   copy = std::move(made);
   return S_OK;
 }
@@ -74,7 +70,7 @@ HRESULT CopyArray(SAFEARRAY* given, CComSafeArray<T>& copy) {
 template <class T>
 HRESULT HandOutArray(const CComSafeArray<T>& held, SAFEARRAY** result) {
   KX_REQUIRE(held.m_psa, E_FAIL);
-  return ExhaustionOr(held.CopyTo(result), E_FAIL);
+  return Kx3daUtil::ExhaustionOr(held.CopyTo(result), E_FAIL);
 }
 
 // The clone replaces what is held only once it is made, so a refused call changes nothing.
@@ -336,7 +332,8 @@ HRESULT CKxModelDatumDefinition::GetAreaValues(DatumTargetTypeEnum kind, bool he
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   DatumTargetTypeEnum type = kPointDatumTarget;
-  KX_REQUIRE(SUCCEEDED(get_TargetType(&type)) && type == kind, E_FAIL);
+  KX_TRY(Kx3daUtil::ExhaustionOr(get_TargetType(&type), E_FAIL));
+  KX_REQUIRE(type == kind, E_FAIL);
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   std::vector<double> values;
@@ -352,7 +349,8 @@ HRESULT CKxModelDatumDefinition::GetAreaValues(DatumTargetTypeEnum kind, bool he
 HRESULT CKxModelDatumDefinition::SetAreaValues(DatumTargetTypeEnum kind, bool heights,
                                                SAFEARRAY* values) {
   DatumTargetTypeEnum type = kPointDatumTarget;
-  KX_REQUIRE(SUCCEEDED(get_TargetType(&type)) && type == kind, E_FAIL);
+  KX_TRY(Kx3daUtil::ExhaustionOr(get_TargetType(&type), E_FAIL));
+  KX_REQUIRE(type == kind, E_FAIL);
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   const auto count = static_cast<LONG>(datum->GetTargets().size());
@@ -617,6 +615,6 @@ HRESULT KxCopyDatumDefinition(ModelDatumDefinition& source, CCalvoraPvtFactory* 
     }
     return S_OK;
   };
-  KX_TRY(ExhaustionOr(transfer(), E_FAIL));
+  KX_TRY(Kx3daUtil::ExhaustionOr(transfer(), E_FAIL));
   return KxHandOut(made, copy);
 }

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "annotations/core/exhaustion.h"
 #include "annotations/gdt/datums/datum_definitions.h"
 #include "annotations/gdt/datums/datum_targets.h"
 #include "annotations/gdt/datums/model_datum.h"
@@ -11,11 +12,6 @@
 #include "platform/atl/com_safe_array.h"
 
 namespace {
-
-// What a step of a copy gives: exhausted memory as such, any other failure as a refusal.
-HRESULT CopyStep(HRESULT result) {
-  return SUCCEEDED(result) || result == E_OUTOFMEMORY ? result : E_FAIL;
-}
 
 // A member of the datum's definition that holds a targets definition's values; none is there only
 // when memory is exhausted.
@@ -265,23 +261,23 @@ HRESULT KxCopyDatumTargetsDefinition(ModelDatumTargetsDefinition& source,
   ModelDatumTargetsDefinition& target = *copy;
   for (const auto& [get, put] : collections) {
     CComPtr<ObjectCollection> items;
-    KX_TRY(CopyStep((source.*get)(&items)));
-    KX_TRY(CopyStep((target.*put)(items)));
+    KX_TRY(Kx3daUtil::ExhaustionOr((source.*get)(&items), E_FAIL));
+    KX_TRY(Kx3daUtil::ExhaustionOr((target.*put)(items), E_FAIL));
   }
   CComSafeArray<LONG> indices;
-  KX_TRY(CopyStep(source.get_TargetIndices(&indices)));
+  KX_TRY(Kx3daUtil::ExhaustionOr(source.get_TargetIndices(&indices), E_FAIL));
   KX_REQUIRE(IsSafeArrayVector(indices, VT_I4), E_INVALIDARG);
-  KX_TRY(CopyStep(target.put_TargetIndices(indices)));
+  KX_TRY(Kx3daUtil::ExhaustionOr(target.put_TargetIndices(indices), E_FAIL));
   DatumTargetTypeEnum type = kPointDatumTarget;
-  KX_TRY(CopyStep(source.get_TargetType(&type)));
-  KX_TRY(CopyStep(target.put_TargetType(type)));
+  KX_TRY(Kx3daUtil::ExhaustionOr(source.get_TargetType(&type), E_FAIL));
+  KX_TRY(Kx3daUtil::ExhaustionOr(target.put_TargetType(type), E_FAIL));
   CComBSTR label;
-  KX_TRY(CopyStep(source.get_DatumLabel(&label)));
+  KX_TRY(Kx3daUtil::ExhaustionOr(source.get_DatumLabel(&label), E_FAIL));
   if (!label) {
     label = CComBSTR(L"");
   }
   KX_REQUIRE(label, E_OUTOFMEMORY);
-  KX_TRY(CopyStep(target.put_DatumLabel(label)));
+  KX_TRY(Kx3daUtil::ExhaustionOr(target.put_DatumLabel(label), E_FAIL));
   using Sizes = HRESULT (ModelDatumTargetsDefinition::*)(SAFEARRAY**);
   using SetSizes = HRESULT (ModelDatumTargetsDefinition::*)(SAFEARRAY*);
   std::vector<std::pair<Sizes, SetSizes>> sizes;
@@ -296,9 +292,9 @@ HRESULT KxCopyDatumTargetsDefinition(ModelDatumTargetsDefinition& source,
   }
   for (const auto& [get, put] : sizes) {
     CComSafeArray<double> values;
-    KX_TRY(CopyStep((source.*get)(&values)));
+    KX_TRY(Kx3daUtil::ExhaustionOr((source.*get)(&values), E_FAIL));
     KX_REQUIRE(IsSafeArrayVector(values, VT_R8), E_INVALIDARG);
-    KX_TRY(CopyStep((target.*put)(values)));
+    KX_TRY(Kx3daUtil::ExhaustionOr((target.*put)(values), E_FAIL));
   }
   return KxHandOut(copy, result);
 }

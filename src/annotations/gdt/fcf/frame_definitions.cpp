@@ -203,16 +203,23 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::CollectAnchorFaces(
     CComPtr<IKxComponentOccurrence> occurrence;
     CComPtr<IDispatch> geometry;
     CComVariant where;
-    if (!anchors[index] ||
-        FAILED(Kx3daUtil::GetAnchorOccurrence(&Annotation(), index, &occurrence)) ||
-        FAILED(Kx3daUtil::GetAnchorGeometry(Factory(), occurrence, anchors[index], &geometry,
-                                            &where)) ||
-        !KxAnswers(geometry, IidOf<Face>())) {
+    if (!anchors[index]) {
+      continue;
+    }
+    // An anchor whose face cannot be found is left out, but not for want of memory.
+    HRESULT found = Kx3daUtil::GetAnchorOccurrence(&Annotation(), index, &occurrence);
+    if (SUCCEEDED(found)) {
+      found =
+          Kx3daUtil::GetAnchorGeometry(Factory(), occurrence, anchors[index], &geometry, &where);
+    }
+    KX_REQUIRE(found != E_OUTOFMEMORY, found);
+    if (FAILED(found) || !KxAnswers(geometry, IidOf<Face>())) {
       continue;
     }
     FBxPathedObject face;
-    if (FAILED(KxGetPathedObject(geometry, face)) ||
-        std::ranges::any_of(pathed, [&](const FBxPathedObject& held) {
+    found = KxGetPathedObject(geometry, face);
+    KX_REQUIRE(found != E_OUTOFMEMORY, found);
+    if (FAILED(found) || std::ranges::any_of(pathed, [&](const FBxPathedObject& held) {
           return KxIsSamePathedObject(held, face);
         })) {
       continue;

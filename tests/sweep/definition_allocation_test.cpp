@@ -1,7 +1,9 @@
 #include "annotations/gdt/datums_scene.h"
 #include "annotations/gdt/feature_control_frames_scene.h"
+#include "assembly/joints_scene.h"
 #include "idl/annotations/gdt/datums.h"
 #include "idl/annotations/gdt/feature_control_frames.h"
+#include "idl/assembly/joints.h"
 #include "idl/sketch3d/helical_curves.h"
 #include "platform/atl/com_safe_array.h"
 #include "sketch/helical_curves3d_scene.h"
@@ -61,6 +63,18 @@ TEST_F(DefinitionAllocationTest, ADatumTakesTheSizesOfItsTargets) {
                                      [&] { return definition->put_AreaHeights(values); });
   ExpectEachAllocationFailureRefused(databases, [&] { return targets->put_AreaWidths(values); });
   ExpectEachAllocationFailureRefused(databases, [&] { return targets->put_AreaHeights(values); });
+}
+
+TEST_F(DefinitionAllocationTest, AJointCopiesItsOriginsWhole) {
+  const Scene scene = JointsScene();
+  const CComPtr<AssemblyJointDefinition> definition =
+      Late(scene.documents[1].Script())(L"AssemblyJoints")(L"Item", LONG{1})(L"Definition")
+          .As<AssemblyJointDefinition>();
+  ASSERT_TRUE(definition);
+  ExpectEachAllocationFailureRefused(DatabasesOf(scene), [&] {
+    CComPtr<AssemblyJointDefinition> copy;
+    return definition->Copy(&copy);
+  });
 }
 
 TEST_F(DefinitionAllocationTest, AVariableHelixCopiesEachRow) {

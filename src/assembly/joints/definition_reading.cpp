@@ -47,12 +47,17 @@ constexpr OriginGetters kOriginGetters[] = {
      &AssemblyJointDefinition::get_OriginTwoFaces},
 };
 
-CComPtr<IDispatch> ReferenceOf(HRESULT (AssemblyJointDefinition::*getter)(VARIANT*),
-                               AssemblyJointDefinition& definition) {
+// The object that an offset is measured from; null for none, or one that cannot be read, but not
+// for want of memory.
+HRESULT ReadReference(HRESULT (AssemblyJointDefinition::*getter)(VARIANT*),
+                      AssemblyJointDefinition& definition, CComPtr<IDispatch>& reference) {
+  reference = nullptr;
   CComVariant value;
-  if (FAILED((definition.*getter)(&value)) || FAILED(value.ChangeType(VT_DISPATCH)))
-    return {};
-  return CComPtr<IDispatch>(value.pdispVal);
+  const HRESULT read = (definition.*getter)(&value);
+  KX_REQUIRE(read != E_OUTOFMEMORY, read);
+  if (SUCCEEDED(read) && SUCCEEDED(value.ChangeType(VT_DISPATCH)))
+    reference = value.pdispVal;
+  return S_OK;
 }
 
 }  // namespace
@@ -65,7 +70,8 @@ HRESULT KxReadJointOrigin(CCalvoraPvtFactory* factory, AssemblyJointDefinition& 
   KX_REQUIRE(intent, E_FAIL);
   origin.intent = intent;
   origin.alignment = nullptr;
-  (definition.*get.alignment)(&origin.alignment);
+  const HRESULT aligned = (definition.*get.alignment)(&origin.alignment);
+  KX_REQUIRE(aligned != E_OUTOFMEMORY, aligned);
 
   AssemblyJointOriginTypeEnum kind = kSimpleJointOrigin;
   KX_TRY((definition.*get.type)(&kind));
@@ -73,8 +79,8 @@ HRESULT KxReadJointOrigin(CCalvoraPvtFactory* factory, AssemblyJointDefinition& 
   if (kind == kOffsetJointOrigin) {
     KX_TRY(ReadText(factory, get.xOffset, definition, RDxUnitKind::kLength, origin.xOffset));
     KX_TRY(ReadText(factory, get.yOffset, definition, RDxUnitKind::kLength, origin.yOffset));
-    origin.firstReference = ReferenceOf(get.xReference, definition);
-    origin.secondReference = ReferenceOf(get.yReference, definition);
+    KX_TRY(ReadReference(get.xReference, definition, origin.firstReference));
+    KX_TRY(ReadReference(get.yReference, definition, origin.secondReference));
   } else if (kind == kBetweenTwoFacesJointOrigin) {
     CComPtr<FaceCollection> faces;
     KX_TRY((definition.*get.faces)(&faces));

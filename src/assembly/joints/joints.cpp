@@ -81,7 +81,11 @@ HRESULT CKxAsmJoints::CreateAssemblyJointDefinition(AssemblyJointTypeEnum type,
   KX_REQUIRE(Factory(), E_FAIL);
   const CComQIPtr<GeometryIntent> one(originOne);
   const CComQIPtr<GeometryIntent> two(originTwo);
-  return KxCreate<CKxTransientAssmJointDefinition>(result, *Factory(), type, one.p, two.p);
+  const CComPtr<CKxTransientAssmJointDefinition> made =
+      KxNew<CKxTransientAssmJointDefinition>(*Factory(), type, one.p, two.p);
+  KX_REQUIRE(made, E_OUTOFMEMORY);
+  KX_TRY(made->CheckMade());
+  return made.QueryInterface(result);
 }
 
 HRESULT CKxAsmJoints::GetOrCreateJointObject(RSeIDed* joint, IKxComponentOccurrence* context,

@@ -568,6 +568,7 @@ HRESULT CKxAssmJointDefinition::Copy(AssemblyJointDefinition** definition) {
   const CComPtr<CKxTransientAssmJointDefinition> transient =
       KxNew<CKxTransientAssmJointDefinition>(*Factory(), type, one, two);
   KX_REQUIRE(transient, E_OUTOFMEMORY);
+  KX_TRY(transient->CheckMade());
   KX_TRY(CopyIntoTransient(*transient));
   return transient.QueryInterface(definition);
 }

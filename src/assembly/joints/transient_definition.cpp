@@ -13,11 +13,11 @@
 
 namespace {
 
-// "0.0" in the document's unit of the kind, as the host shows it.
-std::wstring ZeroText(CCalvoraPvtFactory* factory, RDxUnitKind kind) {
-  std::wstring text;
-  KxValueToExpressionText(factory, CComVariant(L"0.0"), kind, text);
-  return text;
+// "0.0" in the document's unit of the kind, as the host shows it; empty when it cannot be read.
+HRESULT ZeroText(CCalvoraPvtFactory* factory, RDxUnitKind kind, std::wstring& text) {
+  const CComVariant zero(L"0.0");
+  KX_REQUIRE(zero.vt == VT_BSTR, E_OUTOFMEMORY);
+  return KxValueToExpressionText(factory, zero, kind, text);
 }
 
 HRESULT SetVariantText(const std::wstring& text, VARIANT* value) {
@@ -35,8 +35,12 @@ CKxTransientAssmJointDefinition::CKxTransientAssmJointDefinition(KxObject& owner
     : CKxJointDefinitionBase(owner), type_(type) {
   origins_[0].intent = originOne;
   origins_[1].intent = originTwo;
-  const std::wstring length = ZeroText(Factory(), RDxUnitKind::kLength);
-  const std::wstring angle = ZeroText(Factory(), RDxUnitKind::kAngle);
+  std::wstring length;
+  std::wstring angle;
+  defaults_ = ZeroText(Factory(), RDxUnitKind::kLength, length);
+  if (SUCCEEDED(defaults_)) {
+    defaults_ = ZeroText(Factory(), RDxUnitKind::kAngle, angle);
+  }
   values_.separation = values_.linearPosition = values_.linearStartLimit = values_.linearEndLimit =
       length;
   values_.angularPosition = values_.angularStartLimit = values_.angularEndLimit = angle;

@@ -34,6 +34,10 @@ class CKxTransientAssmJointDefinition final : public CKxJointDefinitionBase {
 
   KX_JOINT_DEFINITION_MEMBERS;
 
+  // A definition whose zero values could not be read for want of memory is of no use; for any
+  // other reason it goes without them.
+  HRESULT CheckMade() const { return defaults_ == E_OUTOFMEMORY ? defaults_ : S_OK; }
+
   // Whether its texts are expressions that agree with each other, before it is used.
   HRESULT Validate();
 
@@ -70,4 +74,5 @@ class CKxTransientAssmJointDefinition final : public CKxJointDefinitionBase {
   AssemblyJointTypeEnum type_;
   std::array<KxJointOriginRecord, 2> origins_;
   Values values_;
+  HRESULT defaults_ = S_OK;
 };

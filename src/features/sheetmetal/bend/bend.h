@@ -17,6 +17,9 @@ class CKxBend final : public KxAutomation<KxObject, Bend> {
  public:
   CKxBend(CSheetMetalPvtFactory& owner, const MBxAPIBend& bend);
 
+  // Lists the faces of the bend's two sides once it is made; only exhausted memory fails.
+  HRESULT ListFaces(const MBxAPIBend& bend);
+
   LONG TypeCode() const override { return kBendObject; }
 
   KX_MEMBERS(Bend);

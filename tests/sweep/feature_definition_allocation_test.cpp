@@ -71,11 +71,14 @@ TEST_F(SheetMetalAllocationTest, RefoldBendsWhoseFacesCannotBeListedAreRefused) 
   bends(L"Add", unfold(L"Bends")(L"Item", 1));
   const CComPtr<RefoldFeature> refold =
       features_(L"RefoldFeatures")(L"Add", stationary, bends).As<RefoldFeature>();
-  ExpectEachAllocationFailureRefused(databases_, [&] {
+  const auto list = [&] {
     CComPtr<BendsEnumerator> listed;
     return refold->get_Bends(&listed);
-  });
+  };
+  // Once with bends to be made, once with the bend already held, whose faces are read to find it.
+  ExpectEachAllocationFailureRefused(databases_, list);
   const Late listed = Late(refold)(L"Bends");
+  ExpectEachAllocationFailureRefused(databases_, list);
   ASSERT_EQ(listed(L"Count").Integer(), 1);
   EXPECT_OK(listed(L"Item", LONG{1})(L"FirstFaces").Result());
 }

@@ -83,16 +83,10 @@ bool CKxBend::IsValid() const {
 }
 
 HRESULT CKxBend::ContainsFace(const MIxENTITY& face) const {
-  if (!IsValid()) {
-    return S_FALSE;
-  }
   std::vector<KxObjectHandle> objects;
-  KX_TRY(Collect(first_, objects));
-  if (Holds(objects, face)) {
-    return S_OK;
-  }
-  objects.clear();
-  KX_TRY(Collect(second_, objects));
+  const HRESULT collected = CollectFaces(objects);
+  // A bend whose sides no longer resolve holds no face, but exhausted memory is no answer.
+  KX_REQUIRE(SUCCEEDED(collected), collected == E_OUTOFMEMORY ? collected : S_FALSE);
   return Holds(objects, face) ? S_OK : S_FALSE;
 }
 

@@ -41,7 +41,9 @@ HRESULT AnswerWithWorkFeature(const KxObjectRequest& request) {
   auto* node = request.ObjectAs<typename Collection::Node>();
   const CComPtr<Collection> features = request.factory.PerRepresentation<Collection>();
   KX_REQUIRE(node && features, E_FAIL);
-  return request.Answer(features->GetFeatureObject(*node, request.context));
+  // Only exhausted memory leaves the object of a feature that is there unmade.
+  return KxHandOutMade(features->GetFeatureObject(*node, request.context), request.iid,
+                       request.result);
 }
 
 }  // namespace

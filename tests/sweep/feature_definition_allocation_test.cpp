@@ -1,3 +1,4 @@
+#include "features/patterns/element_indices.h"
 #include "features/sheetmetal/unfold_scene.h"
 #include "idl/features/extents.h"
 #include "idl/features/patterns/rectangular.h"
@@ -109,8 +110,11 @@ TEST_F(PatternCopyAllocationTest, ACopyThatCannotReadADirectionIsRefused) {
       LONG{kDefaultRectangularPatternSpacing}, CComVariant(), axes(L"Item", 2).Value(),
       VARIANT_TRUE, LONG{2}, L"3 cm", LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
       LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+  const Late live = pattern(L"Definition");
+  // An element spaced on its own is copied too.
+  ASSERT_OK(live(L"DirectionOneIrregularDistributionSet")(L"Add", Indices({2}), L"3 cm").Result());
   const CComPtr<RectangularPatternFeatureDefinition> definition =
-      pattern(L"Definition").As<RectangularPatternFeatureDefinition>();
+      live.As<RectangularPatternFeatureDefinition>();
   ExpectEachAllocationFailureRefused({&part_.Database()}, [&] {
     CComPtr<RectangularPatternFeatureDefinition> copy;
     return definition->Copy(&copy);

@@ -23,8 +23,10 @@ HRESULT KxLeaveCall(HRESULT result) {
   if (result == E_OUTOFMEMORY) {
     exhausted = true;
   }
-  const bool isOutermost = --depth == 0;
-  return isOutermost && exhausted && result == E_FAIL ? E_OUTOFMEMORY : result;
+  --depth;
+  // A call inside another answers for its exhaustion too: its caller may take a plain failure for
+  // a value it can do without, and go on as if nothing were short.
+  return exhausted && result == E_FAIL ? E_OUTOFMEMORY : result;
 }
 
 void KxNoteExhaustion() {

@@ -57,6 +57,21 @@ std::vector<RDxFeature*> FeaturesUsing(const RDxBody& body) {
   return features;
 }
 
+// Marks the holes being cut until they are, or until memory runs out on the way: a body left
+// marked would show its shape without holes from then on.
+class DrillingScope {
+ public:
+  explicit DrillingScope(bool& drilling) : drilling_(drilling) { drilling_ = true; }
+  DrillingScope(const DrillingScope&) = delete;
+  DrillingScope& operator=(const DrillingScope&) = delete;
+  ~DrillingScope() { End(); }
+
+  void End() const { drilling_ = false; }
+
+ private:
+  bool& drilling_;
+};
+
 }  // namespace
 
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
@@ -157,9 +172,9 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   drilled->base = own;
   std::vector<std::uint32_t> nodes;
   bool whole = true;
-  drilling_ = true;
   const RDxAboveStopNode above(GetFragment());
   std::vector<const RDxFeature*> placing;
+  const DrillingScope drilling(drilling_);
   for (const RDxFeature* feature : GetFeatures()) {
     if (feature->AddsPlaceholders() && ChangesIt(*feature, above)) {
       placing.push_back(feature);
@@ -178,7 +193,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       drilled->depths.emplace_back(hole->GetNodeId(), std::nullopt);
     }
   }
-  drilling_ = false;
+  drilling.End();
   if (drilled->any && own) {
     MIxHoleCut cut = MIxCutHoles(*own, holes, std::move(room));
     for (std::size_t number = 0; number < nodes.size(); ++number) {

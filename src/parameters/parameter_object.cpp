@@ -12,7 +12,7 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, 
   KX_CLEAR_OUT(result);
   KX_REQUIRE(parameter && !parameter->IsInternalParameter(), E_INVALIDARG);
   const CComPtr<CKxParameters> hub = factory.PerRepresentation<CKxParameters>();
-  KX_REQUIRE(hub, E_FAIL);
+  KX_REQUIRE(hub, E_OUTOFMEMORY);
   return hub->GetParameterObject(*parameter, iid, result);
 }
 

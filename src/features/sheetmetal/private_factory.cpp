@@ -148,8 +148,14 @@ HRESULT CSheetMetalPvtFactory::GetBendObject(const MBxAPIBend& bend, REFIID iid,
       return held->QueryInterface(iid, result);
     }
   }
-  const CComPtr<CKxBend> made = bends_.GetOrCreate(nextBend_++, *this, bend);
+  const ULONG number = nextBend_++;
+  const CComPtr<CKxBend> made = bends_.GetOrCreate(number, *this, bend);
   KX_REQUIRE(made, E_OUTOFMEMORY);
+  // A bend whose faces could not all be listed is not kept, so that a later call lists them.
+  if (const HRESULT listed = made->ListFaces(bend); FAILED(listed)) {
+    bends_.Erase(number);
+    return listed;
+  }
   return made->QueryInterface(iid, result);
 }
 

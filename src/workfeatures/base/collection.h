@@ -36,8 +36,8 @@ class CKxWorkFeatures : public KxCollection<KxAutomation<KxObject, Interface>,
     RSeDatabase* database = nullptr;
     KX_TRY(this->Factory()->GetDatabase(database));
     const RSeObjID node = database->DatabaseID() + id;
-    return KxHandOut(objects_.GetOrCreate({node, occurrence}, *this, id, nullptr, occurrence), iid,
-                     result);
+    return KxHandOutMade(objects_.GetOrCreate({node, occurrence}, *this, id, nullptr, occurrence),
+                         iid, result);
   }
 
  protected:

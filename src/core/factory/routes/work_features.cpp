@@ -29,7 +29,7 @@ HRESULT AnswerWithWorkFeatureById(const KxObjectRequest& request, RDxNodeId id) 
   CComPtr<CCalvoraPvtFactory> factory;
   KX_TRY(GetFactoryOfNodeId(request, factory));
   const CComPtr<Collection> features = factory->PerRepresentation<Collection>();
-  KX_REQUIRE(features, E_FAIL);
+  KX_REQUIRE(features, E_OUTOFMEMORY);
   return features->GetFeatureObjectByNodeId(id, request.context, request.iid, request.result);
 }
 
@@ -39,9 +39,12 @@ HRESULT AnswerWithWorkFeature(const KxObjectRequest& request) {
     return AnswerWithWorkFeatureById<Collection>(request, request.pick->FBxIntIDObj()->ID());
   }
   auto* node = request.ObjectAs<typename Collection::Node>();
+  KX_REQUIRE(node, E_FAIL);
   const CComPtr<Collection> features = request.factory.PerRepresentation<Collection>();
-  KX_REQUIRE(node && features, E_FAIL);
-  return request.Answer(features->GetFeatureObject(*node, request.context));
+  KX_REQUIRE(features, E_OUTOFMEMORY);
+  // Only exhausted memory leaves the object of a feature that is there unmade.
+  return KxHandOutMade(features->GetFeatureObject(*node, request.context), request.iid,
+                       request.result);
 }
 
 }  // namespace

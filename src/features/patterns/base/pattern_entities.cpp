@@ -35,7 +35,7 @@ HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
   }
   if (KxIsA<RDxLoop3>(stored)) {
     const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
-    KX_REQUIRE(hub, E_FAIL);
+    KX_REQUIRE(hub, E_OUTOFMEMORY);
     return hub->GetPathObject(stored, occurrence, KX_IID_AND_OUT(result));
   }
   return factory.GetObjectFromRefInContext(stored, occurrence, KX_IID_AND_OUT(result));

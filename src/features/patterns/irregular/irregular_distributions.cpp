@@ -310,9 +310,9 @@ HRESULT CKxTransientIrregularDistributionItem::put_Value(VARIANT value) {
   std::wstring text;
   double number = 0;
   bool isText = false;
-  KX_REQUIRE(SUCCEEDED(KxVariantToExpression(Factory(), value, Set().Place().Unit(), text, number,
-                                             isText, KxParameterText::kExpression)),
-             E_FAIL);
+  const HRESULT read = KxVariantToExpression(Factory(), value, Set().Place().Unit(), text, number,
+                                             isText, KxParameterText::kExpression);
+  KX_REQUIRE(SUCCEEDED(read), read == E_OUTOFMEMORY ? read : E_FAIL);
   KX_REQUIRE(number > 0, E_INVALIDARG);
   if (isText) {
     text_ = std::move(text);
@@ -348,9 +348,9 @@ HRESULT CKxTransientIrregularDistributionSet::GetCount(LONG& count) {
   std::wstring text;
   double number = 0;
   bool isText = false;
-  KX_REQUIRE(SUCCEEDED(KxVariantToExpression(Factory(), held, RDxUnitKind::kUnitless, text, number,
-                                             isText)),
-             E_INVALIDARG);
+  const HRESULT read =
+      KxVariantToExpression(Factory(), held, RDxUnitKind::kUnitless, text, number, isText);
+  KX_REQUIRE(SUCCEEDED(read), read == E_OUTOFMEMORY ? read : E_INVALIDARG);
   const double whole = std::trunc(number);
   KX_REQUIRE(std::isfinite(whole) && std::abs(whole) <= std::numeric_limits<LONG>::max(),
              E_INVALIDARG);

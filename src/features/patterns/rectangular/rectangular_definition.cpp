@@ -612,13 +612,13 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::CopyDirection(
   CComPtr<IDispatch> start;
   RectangularPatternSpacingTypeEnum type = kDefaultRectangularPatternSpacing;
   if (direction == kFirstDirection) {
-    (void)live.get_DirectionOneEntity(&entity);
-    (void)live.get_DirectionOneSpacingType(&type);
-    (void)live.get_DirectionOneStartPoint(&start);
+    KX_TRY(KxEndOfFilling(live.get_DirectionOneEntity(&entity)));
+    KX_TRY(KxEndOfFilling(live.get_DirectionOneSpacingType(&type)));
+    KX_TRY(KxEndOfFilling(live.get_DirectionOneStartPoint(&start)));
   } else {
-    (void)live.get_DirectionTwoEntity(&entity);
-    (void)live.get_DirectionTwoSpacingType(&type);
-    (void)live.get_DirectionTwoStartPoint(&start);
+    KX_TRY(KxEndOfFilling(live.get_DirectionTwoEntity(&entity)));
+    KX_TRY(KxEndOfFilling(live.get_DirectionTwoSpacingType(&type)));
+    KX_TRY(KxEndOfFilling(live.get_DirectionTwoStartPoint(&start)));
   }
   own.entity = entity;
   own.spacingType = type;

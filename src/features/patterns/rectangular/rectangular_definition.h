@@ -82,12 +82,14 @@ class KxRectangularDefinitionOf
   }
 
   HRESULT get_DirectionOneIrregularDistributionSet(IrregularDistributionSet** result) override {
-    return KxHandOut(directionOne_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, true}),
-                     result);
+    return KxHandOutMade(
+        directionOne_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 1, true}),
+        KX_IID_AND_OUT(result));
   }
   HRESULT get_DirectionTwoIrregularDistributionSet(IrregularDistributionSet** result) override {
-    return KxHandOut(directionTwo_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 2, true}),
-                     result);
+    return KxHandOutMade(
+        directionTwo_.GetOrCreate(*this, KxIrregularDistributionPlace{this, 2, true}),
+        KX_IID_AND_OUT(result));
   }
 
  protected:

@@ -8,28 +8,34 @@
 #include "core/component_definition.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
+#include "features/sheetmetal/definition_base.h"
 #include "features/sheetmetal/private_factory.h"
 #include "idl/components.h"
 #include "idl/enumerators.h"
 
 namespace {
 
-// A side that cannot be listed stays null: its getters fail from then on.
-CComPtr<Faces> MakeFaces(CCalvoraPvtFactory* factory, const std::vector<MIxENTITY>& entities) {
+// A side that cannot be listed stays null, and its getters fail from then on; only exhausted
+// memory is reported.
+HRESULT ListSide(CCalvoraPvtFactory* factory, const std::vector<MIxENTITY>& entities,
+                 CComPtr<Faces>& faces) {
+  faces = nullptr;
   IKxObjectFactory* objects = nullptr;
-  if (!factory || FAILED(factory->GetObjectFactory(objects)) || !objects) {
-    return {};
-  }
+  KX_REQUIRE(factory, S_OK);
+  const HRESULT found = factory->GetObjectFactory(objects);
+  KX_REQUIRE(SUCCEEDED(found) && objects, KxOnlyExhaustion(found));
   KxObjectList list;
   for (const MIxENTITY& entity : entities) {
     CComPtr<IUnknown> face;
-    if (FAILED(objects->ObjectFromEntity(entity, nullptr, KX_IID_AND_OUT(&face))) || !face) {
-      return {};
-    }
+    const HRESULT made = objects->ObjectFromEntity(entity, nullptr, KX_IID_AND_OUT(&face));
+    KX_REQUIRE(SUCCEEDED(made) && face, KxOnlyExhaustion(made));
     list.push_back(face);
   }
-  CComPtr<Faces> faces;
-  return SUCCEEDED(KxCreateFacesEnum(list, &faces)) ? faces : CComPtr<Faces>();
+  CComPtr<Faces> made;
+  const HRESULT listed = KxCreateFacesEnum(list, &made);
+  KX_REQUIRE(SUCCEEDED(listed), KxOnlyExhaustion(listed));
+  faces = made;
+  return S_OK;
 }
 
 HRESULT Collect(Faces* faces, std::vector<KxObjectHandle>& objects) {
@@ -50,10 +56,12 @@ bool Holds(const std::vector<KxObjectHandle>& objects, const MIxENTITY& face) {
 }  // namespace
 
 CKxBend::CKxBend(CSheetMetalPvtFactory& owner, const MBxAPIBend& bend)
-    : KxAutomation(KxOwner(&owner)),
-      first_(MakeFaces(Factory(), bend.first)),
-      second_(MakeFaces(Factory(), bend.second)),
-      flag_(bend.flag) {}
+    : KxAutomation(KxOwner(&owner)), flag_(bend.flag) {}
+
+HRESULT CKxBend::ListFaces(const MBxAPIBend& bend) {
+  KX_TRY(ListSide(Factory(), bend.first, first_));
+  return ListSide(Factory(), bend.second, second_);
+}
 
 HRESULT CKxBend::get_Parent(IDispatch** parent) {
   KX_CLEAR_OUT(parent);
@@ -75,16 +83,10 @@ bool CKxBend::IsValid() const {
 }
 
 HRESULT CKxBend::ContainsFace(const MIxENTITY& face) const {
-  if (!IsValid()) {
-    return S_FALSE;
-  }
   std::vector<KxObjectHandle> objects;
-  KX_TRY(Collect(first_, objects));
-  if (Holds(objects, face)) {
-    return S_OK;
-  }
-  objects.clear();
-  KX_TRY(Collect(second_, objects));
+  const HRESULT collected = CollectFaces(objects);
+  // A bend whose sides no longer resolve holds no face, but exhausted memory is no answer.
+  KX_REQUIRE(SUCCEEDED(collected), collected == E_OUTOFMEMORY ? collected : S_FALSE);
   return Holds(objects, face) ? S_OK : S_FALSE;
 }
 

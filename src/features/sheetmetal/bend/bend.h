@@ -17,6 +17,9 @@ class CKxBend final : public KxAutomation<KxObject, Bend> {
  public:
   CKxBend(CSheetMetalPvtFactory& owner, const MBxAPIBend& bend);
 
+  // Lists the faces of the bend's two sides once it is made; only exhausted memory fails.
+  HRESULT ListFaces(const MBxAPIBend& bend);
+
   LONG TypeCode() const override { return kBendObject; }
 
   KX_MEMBERS(Bend);
@@ -27,8 +30,8 @@ class CKxBend final : public KxAutomation<KxObject, Bend> {
   HRESULT CollectFaces(std::vector<KxObjectHandle>& objects) const;
   // Whether both face collections still resolve.
   bool IsValid() const;
-  // S_OK when one of its faces is the face, S_FALSE when none is; false for a bend that is not
-  // valid.
+  // S_OK when one of its faces is the face, S_FALSE when none is or the bend is not valid;
+  // E_OUTOFMEMORY when its faces cannot be read for want of memory.
   HRESULT ContainsFace(const MIxENTITY& face) const;
 
  private:

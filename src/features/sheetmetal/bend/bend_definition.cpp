@@ -71,7 +71,7 @@ HRESULT CKxTransientBendDefinition::GetValues(KxBendValues& values) {
     KX_REQUIRE(values.unfoldStyle, E_FAIL);
   }
   CKxTransientBendOptions* options = Options();
-  KX_REQUIRE(options, E_FAIL);
+  KX_REQUIRE(options, E_OUTOFMEMORY);
   values.options = options->GetValues();
   return S_OK;
 }

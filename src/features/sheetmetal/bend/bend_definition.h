@@ -28,7 +28,9 @@ class CKxTransientBendDefinition final
               LONG connectionType, bool fixedEdgeAsSelected, MBxSheetMetalUnfoldStyle* unfold);
   CKxTransientBendOptions* Options() { return options_.Get(*this); }
   // The failure of taking the defaults, which only a lack of memory gives; the options too.
-  HRESULT GetDefaultsResult() { return FAILED(defaults_) ? defaults_ : Options() ? S_OK : E_FAIL; }
+  HRESULT GetDefaultsResult() {
+    return FAILED(defaults_) ? defaults_ : Options() ? S_OK : E_OUTOFMEMORY;
+  }
 
   KX_MEMBERS(BendDefinition);
 

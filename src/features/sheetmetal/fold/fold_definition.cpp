@@ -93,7 +93,7 @@ HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) {
   values.firstOption = firstOption_;
   values.secondOption = secondOption_;
   const CKxTransientBendOptions* options = HeldBendOptions();
-  KX_REQUIRE(options, E_FAIL);
+  KX_REQUIRE(options, E_OUTOFMEMORY);
   values.bendOptions = options->GetValues();
   return S_OK;
 }

@@ -130,7 +130,7 @@ HRESULT CKxTransientHemDefinition::GetValues(KxHemValues& values) {
   values.shape = {hemType_, lengthOrRadius_, gap_, angle_};
   values.bendRadius = bendRadius_;
   const CKxTransientBendOptions* options = HeldBendOptions();
-  KX_REQUIRE(options, E_FAIL);
+  KX_REQUIRE(options, E_OUTOFMEMORY);
   values.bendOptions = options->GetValues();
   values.width.CopyWidthFrom(width_);
   return S_OK;

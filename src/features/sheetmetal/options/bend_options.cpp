@@ -417,7 +417,7 @@ HRESULT KxHeldBendOptions::HandOut(CKxSheetMetalTransientDefinitionBase& definit
                                    BendOptions** result, bool ofCorner) {
   KX_CLEAR_OUT(result);
   CKxTransientBendOptions* options = Get(definition, ofCorner);
-  KX_REQUIRE(options, E_FAIL);
+  KX_REQUIRE(options, E_OUTOFMEMORY);
   return KxHandOut(CComPtr<CKxTransientBendOptions>(options), result);
 }
 
@@ -427,7 +427,7 @@ HRESULT KxHeldBendOptions::Assign(CKxSheetMetalTransientDefinitionBase& definiti
   const CKxTransientBendOptions* source = KxTransientBendOptionsOf(options);
   KX_REQUIRE(source, E_FAIL);
   CKxTransientBendOptions* own = Get(definition, ofCorner);
-  KX_REQUIRE(own, E_FAIL);
+  KX_REQUIRE(own, E_OUTOFMEMORY);
   own->Assign(*source);
   return S_OK;
 }

@@ -475,7 +475,7 @@ HRESULT KxHeldCornerOptions::HandOut(CKxSheetMetalTransientDefinitionBase& defin
                                      CornerOptions** result) {
   KX_CLEAR_OUT(result);
   CKxTransientCornerOptions* options = Get(definition);
-  KX_REQUIRE(options, E_FAIL);
+  KX_REQUIRE(options, E_OUTOFMEMORY);
   return KxHandOut(CComPtr<CKxTransientCornerOptions>(options), result);
 }
 
@@ -485,7 +485,7 @@ HRESULT KxHeldCornerOptions::Assign(CKxSheetMetalTransientDefinitionBase& defini
   const CKxTransientCornerOptions* source = KxTransientCornerOptionsOf(options);
   KX_REQUIRE(source, E_FAIL);
   CKxTransientCornerOptions* own = Get(definition);
-  KX_REQUIRE(own, E_FAIL);
+  KX_REQUIRE(own, E_OUTOFMEMORY);
   own->AssignValues(*source);
   return S_OK;
 }

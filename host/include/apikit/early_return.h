@@ -22,3 +22,8 @@
     KX_REQUIRE(out, E_INVALIDARG); \
     *(out) = {};                   \
   } while (false)
+
+// What a step whose failure is not reported leaves to report: exhausted memory alone.
+inline HRESULT KxOnlyExhaustion(HRESULT result) {
+  return result == E_OUTOFMEMORY ? result : S_OK;
+}

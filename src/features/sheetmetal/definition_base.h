@@ -21,11 +21,6 @@ struct Profile;
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
                                         CComPtr<CSheetMetalPvtFactory>& result);
 
-// What a step whose failure is not reported leaves to report: exhausted memory alone.
-inline HRESULT KxOnlyExhaustion(HRESULT result) {
-  return result == E_OUTOFMEMORY ? result : S_OK;
-}
-
 // The operation of a new sheet of the document's part: it starts a body in a part that has no
 // solid yet, and joins one after. E_FAIL without the part.
 HRESULT KxGetNewSheetOperation(CCalvoraPvtFactory* factory, LONG& operation);

@@ -325,7 +325,7 @@ HRESULT CKxPatternBoundarySetting::Copy(PatternBoundarySetting** result) {
       KxNew<CKxTransientPatternBoundarySetting>(*this);
   KX_REQUIRE(copy, E_FAIL);
   // The copy keeps what was read before a value failed.
-  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
+  KX_TRY(KxOnlyExhaustion([&]() -> HRESULT {
     CComPtr<IDispatch> boundary;
     KX_TRY(get_Boundary(&boundary));
     KX_TRY(copy->put_Boundary(boundary));

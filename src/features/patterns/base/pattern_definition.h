@@ -127,11 +127,5 @@ HRESULT CKxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface&
   return self.put_CreationMethod(method);
 }
 
-// What a copy's filling passes on: it stops at the first value that fails, and the copy keeps
-// what came before it; only a lack of memory is reported.
-inline HRESULT KxEndOfFilling(HRESULT filled) {
-  return filled == E_OUTOFMEMORY ? filled : S_OK;
-}
-
 // The creation method of the model as the client sees it; nothing for a value outside the three.
 std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method);

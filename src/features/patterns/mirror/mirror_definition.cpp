@@ -51,7 +51,7 @@ HRESULT CKxMirrorFeatureDefinition::Copy(MirrorFeatureDefinition** copy) {
   const CComPtr<CKxTransientMirrorFeatureDefinition> made =
       KxNew<CKxTransientMirrorFeatureDefinition>(*this);
   KX_REQUIRE(made, E_FAIL);
-  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
+  KX_TRY(KxOnlyExhaustion([&]() -> HRESULT {
     KX_TRY(made->CopyBaseValues<MirrorFeatureDefinition>(*this, *made));
     VARIANT_BOOL ofPart = VARIANT_FALSE;
     KX_TRY(get_IsPatternOfPart(&ofPart));

@@ -612,13 +612,13 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::CopyDirection(
   CComPtr<IDispatch> start;
   RectangularPatternSpacingTypeEnum type = kDefaultRectangularPatternSpacing;
   if (direction == kFirstDirection) {
-    KX_TRY(KxEndOfFilling(live.get_DirectionOneEntity(&entity)));
-    KX_TRY(KxEndOfFilling(live.get_DirectionOneSpacingType(&type)));
-    KX_TRY(KxEndOfFilling(live.get_DirectionOneStartPoint(&start)));
+    KX_TRY(KxOnlyExhaustion(live.get_DirectionOneEntity(&entity)));
+    KX_TRY(KxOnlyExhaustion(live.get_DirectionOneSpacingType(&type)));
+    KX_TRY(KxOnlyExhaustion(live.get_DirectionOneStartPoint(&start)));
   } else {
-    KX_TRY(KxEndOfFilling(live.get_DirectionTwoEntity(&entity)));
-    KX_TRY(KxEndOfFilling(live.get_DirectionTwoSpacingType(&type)));
-    KX_TRY(KxEndOfFilling(live.get_DirectionTwoStartPoint(&start)));
+    KX_TRY(KxOnlyExhaustion(live.get_DirectionTwoEntity(&entity)));
+    KX_TRY(KxOnlyExhaustion(live.get_DirectionTwoSpacingType(&type)));
+    KX_TRY(KxOnlyExhaustion(live.get_DirectionTwoStartPoint(&start)));
   }
   own.entity = entity;
   own.spacingType = type;

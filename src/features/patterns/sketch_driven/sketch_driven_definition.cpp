@@ -88,7 +88,7 @@ HRESULT CKxSketchDrivenPatternDefinition::Copy(SketchDrivenPatternDefinition** c
   const CComPtr<CKxTransientSketchDrivenPatternDefinition> made =
       KxNew<CKxTransientSketchDrivenPatternDefinition>(*this);
   KX_REQUIRE(made, E_FAIL);
-  KX_TRY(KxEndOfFilling([&]() -> HRESULT {
+  KX_TRY(KxOnlyExhaustion([&]() -> HRESULT {
     KX_TRY(made->CopyBaseValues<SketchDrivenPatternDefinition>(*this, *made));
     CComPtr<IDispatch> sketch;
     KX_TRY(get_Sketch(&sketch));

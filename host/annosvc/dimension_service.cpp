@@ -220,7 +220,7 @@ class DimensionService final : public IKxDimensionService {
 
  private:
   // Everything but its name and style; E_FAIL, to undo it all, for a dimension that the host
-  // cannot measure.
+  // cannot measure, or a linear one that measures nothing on its plane.
   static HRESULT Write(DUx3DDimension& dimension, const KxDimensionRecord& record) {
     RDxFragment& fragment = *dimension.GetFragment();
     dimension.SetString(record.string);
@@ -233,6 +233,10 @@ class DimensionService final : public IKxDimensionService {
     for (const KxAnchorRecord& anchor : record.anchors) {
       KX_TRY(AppendAnchor(dimension, anchor));
     }
+    // A length that vanishes on its plane is no linear dimension there.
+    KX_REQUIRE(!KxIsA<DUx3daLinDim>(&dimension) ||
+                   DUxQualifiesOnPlane(dimension, kLinearKindBit, record.plane),
+               E_FAIL);
     return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
   }
 

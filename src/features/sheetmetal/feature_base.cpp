@@ -2,6 +2,7 @@
 
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
+#include "core/model/health.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -59,11 +60,25 @@ HRESULT CKxSheetMetalFeatureBase::put_Name(BSTR name) {
   return service->RenameFeature(*group, std::wstring(BstrView(name)));
 }
 
+// The group is no better than the features that it generates: one that cannot be made, or stands
+// on what cannot, makes it sick or comatose.
 HRESULT CKxSheetMetalFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
   const MBxParentFeature* group = GroupNode();
   KX_REQUIRE(group, E_FAIL);
-  return KxGetFeatureHealthStatus(group, status);
+  KX_TRY(KxGetFeatureHealthStatus(group, status));
+  if (*status != kUpToDateHealth && *status != kOutOfDateHealth) {
+    return S_OK;
+  }
+  for (const RDxNode* generated : group->GetChildren()) {
+    if (generated->IsUnsuppressed() && !generated->IsHealthy()) {
+      *status = KxHealthStatusOf(*generated);
+      if (*status == kSickHealth) {
+        break;
+      }
+    }
+  }
+  return S_OK;
 }
 
 HRESULT CKxSheetMetalFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,
@@ -86,7 +101,7 @@ HRESULT CKxSheetMetalFeatureBase::ListFaces(std::vector<MIxENTITY>& faces) const
   faces.clear();
   if (const MBxBaseFlangeFeature* flange = BaseFlangeNode()) {
     const RDxFeature* plate = GetInternalFeature();
-    KX_REQUIRE(plate, E_FAIL);
+    KX_REQUIRE(plate && RDxKxUtil::AreFacesKnown(*plate), E_FAIL);
     faces = RDxKxUtil::GetFacesOf(*plate);
     KX_REQUIRE(!faces.empty(), S_FALSE);
     if (const RDxFeature* bend = flange->GetBend()) {

@@ -112,6 +112,11 @@ void RDxPattern::SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed
   suppressed_.Set(std::move(numbers));
 }
 
+bool RDxPattern::CanBeMade() const {
+  const RDxPatternInputs* features = GetState(kFeatures);
+  return IsPatternOfPart() || !features || !features->GetNodes().empty();
+}
+
 HRESULT RDxPattern::Compute() {
   KX_TRY(RDxFeature::Compute());
   return GetOccurrenceCount() > 0 ? S_OK : E_FAIL;

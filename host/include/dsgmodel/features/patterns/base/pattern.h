@@ -120,6 +120,9 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // direction that has none.
   virtual RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const;
 
+  // Not of features once all of them are gone.
+  bool CanBeMade() const override;
+
   // The copies of its unsuppressed occurrences joined to the body, where they lie apart.
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
 

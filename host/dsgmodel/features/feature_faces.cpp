@@ -16,6 +16,9 @@ std::vector<MIxENTITY> RDxKxUtil::GetFacesOf(const RDxFeature& feature) {
 }
 
 bool RDxKxUtil::AreFacesKnown(const RDxFeature& feature) {
+  if (!feature.IsHealthy()) {
+    return false;
+  }
   for (const RDxBody* body : feature.GetOutputBodies()) {
     if (body->IsPresent() && !body->GetShape()) {
       return false;

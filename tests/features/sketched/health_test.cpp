@@ -158,4 +158,27 @@ TEST_F(FeatureHealthTest, APatternOfWhatIsDeletedIsSick) {
   EXPECT_EQ(Health(pattern), kSickHealth);
 }
 
+// A boss joined apart from the block adds its volume, and lists the faces of its own that a join
+// has: none. Sick, it has no volume, and its faces are not known.
+TEST_F(FeatureHealthTest, ASickBossListsNoFaces) {
+  ASSERT_OK(
+      Extrusions()(L"AddByDistance", profile_, 2.0, kDefaultExtentDirection, kNewBodyOperation)
+          .Result());
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(5, 1), 0.5);
+  const Late boss = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                 L"Depth", kDefaultExtentDirection, kJoinOperation);
+  ASSERT_OK(boss.Result());
+  EXPECT_EQ(boss(L"Faces")(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 8 + pi / 2, kTestTolerance);
+
+  ASSERT_OK(NoDepth());
+  EXPECT_EQ(Health(boss), kSickHealth);
+  EXPECT_TRUE(FAILED(boss(L"Faces").Result()));
+  EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(boss(L"Faces")(L"Count").Integer(), 0);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 8 + pi / 2, kTestTolerance);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // A client's road to linear dimensions: a definition in memory, its tolerance, Add, and the
 // values that follow the model, deletion and undo.
 
+#include <functional>
+
 #include "annosvc/dimension_service.h"
 #include "annotations/annotation_test.h"
 #include "apikit/object_support.h"
@@ -143,6 +145,46 @@ TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCop
   // A type outside the table makes nothing.
   EXPECT_HR(Linear()(L"Add", definition).Result(), E_INVALIDARG);
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+}
+
+// A definition in memory keeps what it is given, but no dimension is made, nor made again, of
+// what the made dimension's own setters refuse; those refuse it alike.
+TEST_F(LinearDimensionDefinitionsTest, AStateThatAMadeDimensionRefusesIsNotMadeFromADefinition) {
+  const auto definition = [&] {
+    return Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_), At(4, 1, 1),
+                    LONG{kAlignedLinearDimension});
+  };
+  const Late made = Linear()(L"Add", definition());
+  ASSERT_OK(made.Result());
+  const Late live = made(L"Definition");
+  const struct {
+    const wchar_t* name;
+    std::function<HRESULT(const Late&)> put;
+  } kRefused[] = {
+      {L"precision 99", [](const Late& d) { return d.Put(L"Precision", LONG{99}); }},
+      {L"tolerance precision -5",
+       [](const Late& d) { return d.Put(L"TolerancePrecision", LONG{-5}); }},
+      {L"symmetric -0.05",
+       [](const Late& d) { return d(L"Tolerance")(L"SetToSymmetric", -0.05).Result(); }},
+      {L"deviation 1e300",
+       [](const Late& d) { return d(L"Tolerance")(L"SetToDeviation", 1e300, -0.01).Result(); }},
+      {L"lower -1e300",
+       [](const Late& d) { return d(L"Tolerance")(L"SetToLimitsStacked", 0.1, -1e300).Result(); }},
+  };
+  for (const auto& refused : kRefused) {
+    const Late given = definition();
+    ASSERT_OK(refused.put(given)) << refused.name;
+    EXPECT_HR(Linear()(L"Add", given).Result(), E_INVALIDARG) << refused.name;
+    EXPECT_HR(made.Put(L"Definition", given), E_INVALIDARG) << refused.name;
+    EXPECT_HR(refused.put(live), E_INVALIDARG) << refused.name;
+  }
+  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  EXPECT_EQ(Print(made), L"20.00");
+  // What may be held is made.
+  const Late held = definition();
+  ASSERT_OK(held(L"Tolerance")(L"SetToSymmetric", 0.05).Result());
+  ASSERT_OK(held.Put(L"TolerancePrecision", LONG{3}));
+  EXPECT_EQ(Print(Linear()(L"Add", held)), L"20.00 \u00B10.500");
 }
 
 TEST_F(LinearDimensionDefinitionsTest, ANewDefinitionTakesThePrecisionsOfTheKindsStyle) {

@@ -3,6 +3,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "dsgmodel/assembly.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
@@ -378,7 +379,8 @@ HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationE
                                              ExtrudeDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RDxProfile* node = nullptr;
+  KX_TRY(KxReadOwnNode(Factory(), profile, node));
   KX_REQUIRE(node, E_FAIL);
   return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);
 }

@@ -342,6 +342,27 @@ TEST_F(SketchEntities3DTest, CirclesAreMadeMeasuredAndPlaced) {
   EXPECT_HR(circle(L"Radius").Result(), E_FAIL);
 }
 
+// A line or circle whose measures cannot be held is refused; large ones whose measures can are
+// taken.
+TEST_F(SketchEntities3DTest, SizesThatCannotBeHeldAreRefused) {
+  DrawRoute();
+  const Late circles = sketch_(L"SketchCircles3D");
+  const Late refusals[] = {
+      lines_(L"AddByTwoPoints", At(-1e308, 0, 0), At(1e308, 0, 0), false),
+      lines_(L"AddByTwoPoints", first_(L"StartSketchPoint"), At(1.7e308, 1.7e308, 0), false),
+      circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e308),
+      circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e300),
+  };
+  for (const Late& refusal : refusals) {
+    EXPECT_HR(refusal.Result(), E_INVALIDARG) << "in row " << &refusal - refusals;
+  }
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 5);
+  const Late line = lines_(L"AddByTwoPoints", At(-1e150, 0, 0), At(1e150, 0, 0), false);
+  EXPECT_DOUBLE_EQ(line(L"Length").Number(), 2e150);
+  const Late circle = circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e150);
+  EXPECT_DOUBLE_EQ(circle(L"Area").Number(), kPi * 1e300);
+}
+
 TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {
   DrawRoute();
   const Late arcs = sketch_(L"SketchArcs3D");

@@ -15,8 +15,10 @@
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/planes.h"
+#include "idl/common.h"
 #include "idl/components.h"
 #include "paramcore/complex_template.h"
+#include "paramcore/node.h"
 
 namespace Kx3daUtil {
 
@@ -106,8 +108,8 @@ static bool LeadsFrom(const DUx3DSymbol& symbol, const DUxLeaderNodeTree* tree) 
 static HRESULT FindLeader(CCalvoraPvtFactory& factory, const DUxLeaderNodeTree* tree,
                           IKxComponentOccurrence* occurrence, CComPtr<CKxModelLeader>& leader) {
   KX_REQUIRE(tree && tree->GetFragment(), E_FAIL);
-  const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(factory);
-  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  CComPtr<CKxModelAnnotations> hub;
+  KX_TRY(KxGetModelAnnotations(factory, hub));
   for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*tree->GetFragment())) {
     const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
     if (!symbol || !LeadsFrom(*symbol, tree)) {
@@ -142,3 +144,15 @@ HRESULT GetLeaderNodeObject(CCalvoraPvtFactory& factory, DUxLeaderNode* node,
 }
 
 }  // namespace Kx3daUtil
+
+HRESULT KxGetNodeHealthStatus(const RDxNode& node, LONG* status) {
+  KX_REQUIRE(status, E_INVALIDARG);
+  if (node.IsHealthy()) {
+    *status = node.IsEdited() || node.IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
+  } else if (node.IsSick()) {
+    *status = kSickHealth;
+  } else {
+    *status = node.IsComatose() ? kComatoseHealth : kUnknownHealth;
+  }
+  return S_OK;
+}

@@ -41,7 +41,7 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
 }
 
 HRESULT CKxTransientContourFlangeDefinition::Complete(IDispatch* path, EdgeCollection* edges) {
-  KX_TRY(KxSetHeldPath(path, path_));
+  KX_TRY(KxSetHeldPath(Factory(), path, path_));
   KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
   // What cannot be had of the defaults or of the first edge set is left out: only a lack of
   // memory keeps the client from the definition.
@@ -223,7 +223,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_Path(IDispatch** path) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_Path(IDispatch* path) {
-  return KxSetHeldPath(path, path_);
+  return KxSetHeldPath(Factory(), path, path_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {

@@ -3,6 +3,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "dsgmodel/assembly.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
@@ -296,10 +297,12 @@ HRESULT CKxExtrudeFeatures::AddFromTo(Profile* profile, IDispatch* fromEntity,
   });
 }
 
+// An assembly's cut does not end at the next face: both to-next members fail there, doing nothing.
 HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirectionEnum direction,
                                       FeatureOperationEnum operation, VARIANT taper,
                                       ExtrudeFeature** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  KX_TRY(OnlyInPart(E_FAIL));
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
     KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
     definition.SetExtent(kToNextExtent, direction);
@@ -313,6 +316,7 @@ HRESULT CKxExtrudeFeatures::AddToNextWithTerminator(Profile* profile,
                                                     FeatureOperationEnum operation, VARIANT taper,
                                                     ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(OnlyInPart(E_FAIL));
   KX_REQUIRE(terminator, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
     return definition.UseToNext(direction, terminator);
@@ -333,6 +337,16 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
+  // Before its entities are read: an assembly's extrusion is a cut, which does not end at the
+  // next face.
+  if (!Side().IsPart()) {
+    FeatureOperationEnum operation = {};
+    KX_TRY(definition->GetOperation(&operation));
+    KX_REQUIRE(operation == kCutOperation, E_INVALIDARG);
+    PartFeatureExtentEnum kind = {};
+    KX_TRY(definition->GetExtentKind(&kind));
+    KX_REQUIRE(kind != kToNextExtent, E_FAIL);
+  }
   KxExtrusionValues values;
   KX_TRY(transient->GetValues(values));
   RDxNode* feature = nullptr;
@@ -352,7 +366,6 @@ HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
     feature = made;
     return S_OK;
   }
-  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
   RDxFragment* root = nullptr;
   KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
   auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
@@ -369,7 +382,8 @@ HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationE
                                              ExtrudeDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RDxProfile* node = nullptr;
+  KX_TRY(KxReadOwnNode(Factory(), profile, node));
   KX_REQUIRE(node, E_FAIL);
   return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);
 }

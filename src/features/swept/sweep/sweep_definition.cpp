@@ -165,7 +165,7 @@ HRESULT CKxTransientSweepDefinition::get_Path(Path** result) {
 }
 
 HRESULT CKxTransientSweepDefinition::put_Path(IDispatch* path) {
-  return KxSetHeldPath(path, path_);
+  return KxSetHeldPath(Factory(), path, path_);
 }
 
 HRESULT CKxTransientSweepDefinition::get_Profile(Profile** result) {
@@ -306,6 +306,8 @@ HRESULT CKxSweepDefinition::get_Parent(IDispatch** result) {
 
 HRESULT CKxSweepDefinition::get_ParticipatingSolids(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
+  // An assembly's sweep cuts occurrences, not the bodies of its own document.
+  KX_REQUIRE(!Owner().SweepObject().IsAssemblyFeature(), E_NOTIMPL);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
   const RDxBodies bodies = sweep->GetAffectedBodies();

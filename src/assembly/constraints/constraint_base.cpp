@@ -16,7 +16,6 @@
 #include "assembly/qbind/results.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/stock_members.h"
 #include "geomlib/plane.h"
@@ -104,7 +103,7 @@ HRESULT CKxAssemblyConstraintBase::put_Name(BSTR name) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetNode(constraint));
   KX_TRY(GetAssemblyService(service));
-  return service->RenameConstraint(*constraint, std::wstring(name));
+  return service->RenameConstraint(*constraint, std::wstring(BstrView(name)));
 }
 
 HRESULT CKxAssemblyConstraintBase::get_IsqBindResult(VARIANT_BOOL* value) {

@@ -16,7 +16,6 @@
 #include "core/enumerators/sketches_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"
@@ -358,7 +357,7 @@ HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlocks(SketchBlocksEnumera
       CComBSTR name;
       KX_TRY(blocks->Item(CComVariant(index), &block));
       KX_TRY(block->get_Name(&name));
-      byName.try_emplace(name ? std::wstring(name) : std::wstring(), block);
+      byName.try_emplace(std::wstring(name.View()), block);
     }
   }
   KxObjectList found;

@@ -60,8 +60,9 @@ HRESULT CKxSheetMetalFeatureBase::put_Name(BSTR name) {
   return service->RenameFeature(*group, std::wstring(BstrView(name)));
 }
 
-// The group is no better than the features that it generates: one that cannot be made, or stands
-// on what cannot, makes it sick or comatose.
+// The sheet that a face or flange adds is made by the features that it generates, which clients
+// do not see: one that cannot be made, as a plate on edges that are gone, makes the feature sick,
+// and one that stands on what cannot, comatose.
 HRESULT CKxSheetMetalFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
   const MBxParentFeature* group = GroupNode();
@@ -71,7 +72,7 @@ HRESULT CKxSheetMetalFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
     return S_OK;
   }
   for (const RDxNode* generated : group->GetChildren()) {
-    if (generated->IsUnsuppressed() && !generated->IsHealthy()) {
+    if (!generated->IsDeleted() && generated->IsUnsuppressed() && !generated->IsHealthy()) {
       *status = KxHealthStatusOf(*generated);
       if (*status == kSickHealth) {
         break;

@@ -105,6 +105,10 @@ RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
         (before && !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *before))) {
       continue;
     }
+    // What a feature that could not be computed does to the body is not known.
+    if (!feature->IsHealthy()) {
+      return RDxMeasuredShape();
+    }
     RDxShapeAfter after = feature->GetShapeAfter(*this, *shape);
     if (!after.IsKnown()) {
       return RDxMeasuredShape();

@@ -114,7 +114,18 @@ void RDxPattern::SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed
 
 HRESULT RDxPattern::Compute() {
   KX_TRY(RDxFeature::Compute());
-  return GetOccurrenceCount() > 0 ? S_OK : E_FAIL;
+  const std::size_t count = GetOccurrenceCount();
+  KX_REQUIRE(count > 0 && count <= kMaxPatternOccurrences && !GetFeatures().empty(), E_FAIL);
+  // One occurrence stays where the seed is: one more there lies on it.
+  bool seedPlaced = false;
+  for (std::size_t occurrence = 1; occurrence <= count; ++occurrence) {
+    const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
+    if (motion && *motion == ZmGeMatrix3d::kIdentity && !IsOccurrenceSuppressed(occurrence)) {
+      KX_REQUIRE(!seedPlaced, E_FAIL);
+      seedPlaced = true;
+    }
+  }
+  return S_OK;
 }
 
 std::size_t KxPatternSeedPlace(std::size_t count, bool centred) {
@@ -130,7 +141,8 @@ std::size_t KxPatternPlace(std::size_t number, std::size_t count, bool centred) 
 }
 
 std::size_t KxPatternCount(std::optional<double> value) {
-  if (!value || !std::isfinite(*value) || *value < 1 || *value > 1e9) {
+  if (!value || !std::isfinite(*value) || *value < 1 ||
+      *value >= static_cast<double>(kMaxPatternOccurrences + 1)) {
     return 0;
   }
   return static_cast<std::size_t>(std::trunc(*value));

@@ -196,6 +196,10 @@ class KX_HOST_API RDxHole : public RDxFeature {
   static std::optional<MIxHoleData> GetHoleData(const RDxFeature& feature);
   // How deep the hole is cut, to the end of its full diameter; nothing where it is not cut.
   std::optional<double> MeasureDepth() const;
+
+ protected:
+  // Fails for values that make no hole, and for a hole whose sketch points or placement are gone.
+  HRESULT Compute() override;
 };
 
 struct KX_HOST_API RDxHoleUtil {

@@ -1,8 +1,10 @@
 #include "annomodel/dimension_print.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <numbers>
 
 #include "annomodel/dimension_measure.h"
@@ -14,16 +16,25 @@ namespace dimension_print {
 
 // Fixed places with a full stop, whatever the process's locale: "%.*f" may write a comma.
 std::wstring Fixed(double value, int places, bool sign = false) {
-  places = std::clamp(places, 0, 8);
+  places = std::clamp(places, 0, kDUxMostDimensionPlaces);
   const double scale = std::pow(10.0, places);
   double rounded = std::round(std::abs(value) * scale);
   const bool negative = value < 0 && rounded != 0;
-  const auto whole = static_cast<long long>(std::floor(rounded / scale));
-  const auto fraction = static_cast<long long>(rounded - static_cast<double>(whole) * scale);
-  std::wstring text = std::to_wstring(whole);
-  if (places > 0) {
-    std::wstring digits = std::to_wstring(fraction);
-    text += L'.' + std::wstring(places - digits.size(), L'0') + digits;
+  std::wstring text;
+  // Past what a double counts exactly in steps of the last place, no integer holds the digits.
+  if (!(rounded < 0x1p53)) {
+    char digits[400];
+    const std::to_chars_result written = std::to_chars(
+        std::begin(digits), std::end(digits), std::abs(value), std::chars_format::fixed, places);
+    text.assign(digits, written.ptr);
+  } else {
+    const auto whole = static_cast<long long>(std::floor(rounded / scale));
+    const auto fraction = static_cast<long long>(rounded - static_cast<double>(whole) * scale);
+    text = std::to_wstring(whole);
+    if (places > 0) {
+      std::wstring digits = std::to_wstring(fraction);
+      text += L'.' + std::wstring(places - digits.size(), L'0') + digits;
+    }
   }
   if (negative) {
     return L'-' + text;

@@ -1,5 +1,6 @@
 #include "annomodel/dimensions.h"
 
+#include <cmath>
 #include <span>
 
 #include "idl/annotations/codes.h"
@@ -18,6 +19,17 @@ DUxDimensionStyle* DUxDimensionStyleOf(const RDxFragment& fragment, std::wstring
     }
   }
   return nullptr;
+}
+
+bool DUxIsShownBoxState(const DUxDimBoxState& box) {
+  const auto places = [](int precision) {
+    return precision >= 0 && precision <= kDUxMostDimensionPlaces;
+  };
+  const auto side = [](double value) { return std::abs(value) <= kDUxWidestTolerance; };
+  const DUxDimTolerance& tolerance = box.tolerance;
+  return places(box.precision) && places(box.tolerancePrecision) &&
+         std::isfinite(box.overriddenValue) && side(tolerance.upper) && side(tolerance.lower) &&
+         (tolerance.method != DUxDimTolerance::kSymmetric || tolerance.upper >= 0);
 }
 
 bool DUxIsStandardFit(std::wstring_view designation, bool hole, double size) {

@@ -60,16 +60,15 @@ RDxFeature* ThreadFeatureOfFace(const RDxFragment& root, const MIxFACE& face) {
   return nullptr;
 }
 
-// The cut hole of the face, with its thread where it is tapped; or else the thread feature that
-// marks it.
+// The cut hole of the face, tapped or not, with its thread where it is tapped; or else the thread
+// feature that marks it.
 DUxHoleNoteAnchor AnchorOfFace(const RDxFragment& root, const MIxFACE& face) {
   if (!face) {
     return {};
   }
   if (RDxHole* hole = HoleOfFace(root, face)) {
     const bool tapped = KxFindAttribute<RDxThreadAttribute>(hole) != nullptr;
-    return {tapped ? DUxHoleNoteAnchor::kThreadFace : DUxHoleNoteAnchor::kHoleFace, hole,
-            tapped ? hole : nullptr};
+    return {DUxHoleNoteAnchor::kHoleFace, hole, tapped ? hole : nullptr};
   }
   RDxFeature* thread = ThreadFeatureOfFace(root, face);
   return thread ? DUxHoleNoteAnchor{DUxHoleNoteAnchor::kThreadFace, nullptr, thread}

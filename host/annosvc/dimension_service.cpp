@@ -82,6 +82,7 @@ class DimensionService final : public IKxDimensionService {
     dimension = nullptr;
     KX_REQUIRE(Owns(component), E_INVALIDARG);
     KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
+    KX_REQUIRE(DUxIsShownBoxState(record.box), E_INVALIDARG);
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     const KindOfRecord& kind = KindOf(record.kind);
@@ -101,6 +102,7 @@ class DimensionService final : public IKxDimensionService {
     KX_REQUIRE(Owns(dimension), E_INVALIDARG);
     KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
     KX_REQUIRE(KindOf(record.kind).style == KindOf(dimension).style, E_INVALIDARG);
+    KX_REQUIRE(DUxIsShownBoxState(record.box), E_INVALIDARG);
     // A record that names no parameter leaves the dimension the one that it drives.
     KxDimensionRecord written = record;
     if (!written.promoted) {
@@ -113,7 +115,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT SetBoxState(DUx3DDimension& dimension, const DUxDimBoxState& box) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension) && DUxIsShownBoxState(box), E_INVALIDARG);
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetBoxState(box);
       return S_OK;
@@ -220,7 +222,7 @@ class DimensionService final : public IKxDimensionService {
 
  private:
   // Everything but its name and style; E_FAIL, to undo it all, for a dimension that the host
-  // cannot measure.
+  // cannot measure, or a linear one that measures nothing on its plane.
   static HRESULT Write(DUx3DDimension& dimension, const KxDimensionRecord& record) {
     RDxFragment& fragment = *dimension.GetFragment();
     dimension.SetString(record.string);
@@ -233,6 +235,10 @@ class DimensionService final : public IKxDimensionService {
     for (const KxAnchorRecord& anchor : record.anchors) {
       KX_TRY(AppendAnchor(dimension, anchor));
     }
+    // A length that vanishes on its plane is no linear dimension there.
+    KX_REQUIRE(!KxIsA<DUx3daLinDim>(&dimension) ||
+                   DUxQualifiesOnPlane(dimension, kLinearKindBit, record.plane),
+               E_FAIL);
     return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
   }
 

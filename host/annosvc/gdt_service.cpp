@@ -74,23 +74,14 @@ bool NamesOwnDatums(const RDxFragment& fragment, const DUx3daGDTLineData& data) 
   });
 }
 
-// What an anchor depends on: the helper that follows a face, an edge or a vertex, or the work
-// geometry itself.
-RDxNode* AnchorInput(RDxFragment& fragment, const KxAnchorRecord& record) {
+// Whether an anchor may follow what the record names: a face, an edge or a vertex, or work
+// geometry of the fragment. Nothing is made to tell it, so a refused edit leaves nothing behind.
+bool IsAnchorInput(const RDxFragment& fragment, const KxAnchorRecord& record) {
   if (!record.entity) {
-    return record.geometry && record.geometry->GetFragment() == &fragment ? record.geometry
-                                                                          : nullptr;
+    return record.geometry && record.geometry->GetFragment() == &fragment;
   }
-  switch (record.entity.Kind()) {
-    case MIxKind::kFace:
-      return RDxGeometryOf<RDxFaceId, RDxFace>(fragment, record.entity);
-    case MIxKind::kEdge:
-      return RDxGeometryOf<RDxEdgeId, RDxEdge>(fragment, record.entity);
-    case MIxKind::kVertex:
-      return RDxGeometryOf<RDxVertexPointId, RDxPoint3>(fragment, record.entity);
-    default:
-      return nullptr;
-  }
+  const MIxKind kind = record.entity.Kind();
+  return kind == MIxKind::kFace || kind == MIxKind::kEdge || kind == MIxKind::kVertex;
 }
 
 // Writes what the placement gives: a plane of its own, the one anchor, a leader of two nodes
@@ -105,10 +96,10 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    KX_REQUIRE(AnchorInput(fragment, *placement.anchor), E_INVALIDARG);
+    KX_REQUIRE(IsAnchorInput(fragment, *placement.anchor), E_INVALIDARG);
     // As every annotation's anchor: what it follows, and where on it, so that it reads back.
     const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
-    KX_REQUIRE(!inputs.empty(), E_INVALIDARG);
+    KX_REQUIRE(!inputs.empty() && inputs.front()->GetFragment() == &fragment, E_INVALIDARG);
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);

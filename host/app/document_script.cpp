@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/object_support.h"
 #include "apikit/occurrence.h"
 #include "app/document.h"
 #include "app/document_content.h"
@@ -10,6 +11,7 @@
 #include "featsvc/feature_service.h"
 #include "idl/components.h"
 #include "objpaths/passive_occ_path.h"
+#include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_bstr.h"
 
@@ -158,10 +160,17 @@ HRESULT CKxDocument::get_Features(IDispatch** result) {
   return AskFactory(&_IKxCalvoraPvtFactory::GetFeatures, result);
 }
 
+// Geometry seen through occurrences is this document's only when the path starts here.
 HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
                                           GeometryIntent** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(content_ && content_->featureService, E_FAIL);
+  const CComQIPtr<_IKxObjectSupport> support(geometry);
+  FBxPathedObject object;
+  if (support && SUCCEEDED(support->GetPathedObject(&object))) {
+    KX_REQUIRE(object.Path().IsNull() || object.Path().Start() == &content_->database,
+               E_INVALIDARG);
+  }
   CComPtr<IDispatch> made;
   KX_TRY(content_->featureService->CreateGeometryIntent(nullptr, geometry, intent, &made));
   return made.QueryInterface(result);

@@ -200,12 +200,12 @@ class AssemblyService final : public IKxAssemblyService {
                         std::shared_ptr<KxMirrorData>& data) override {
     auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern);
     KX_REQUIRE(mirror && !mirror->IsDeleted(), E_FAIL);
-    data = std::make_shared<KxMirrorData>(*mirror);
+    data = std::make_shared<KxMirrorData>(mirrorIds_, *mirror);
     return S_OK;
   }
 
   HRESULT NewMirrorData(std::shared_ptr<KxMirrorData>& data) override {
-    data = std::make_shared<KxMirrorData>();
+    data = std::make_shared<KxMirrorData>(mirrorIds_);
     return S_OK;
   }
 
@@ -219,6 +219,7 @@ class AssemblyService final : public IKxAssemblyService {
   IKxWorkFeatureService& workFeatures_;
   RDxComplexTemplate& root_;
   std::unique_ptr<IKxDriveService> drives_;
+  const std::shared_ptr<KxMirrorIds> mirrorIds_ = std::make_shared<KxMirrorIds>();
 };
 
 }  // namespace

@@ -105,11 +105,8 @@ RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
         (before && !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *before))) {
       continue;
     }
-    // What a feature that could not be computed does to the body is not known.
-    if (!feature->IsHealthy()) {
-      return RDxMeasuredShape();
-    }
-    RDxShapeAfter after = feature->GetShapeAfter(*this, *shape);
+    RDxShapeAfter after =
+        feature->IsHealthy() ? feature->GetShapeAfter(*this, *shape) : RDxShapeAfter::Unknown();
     if (!after.IsKnown()) {
       return RDxMeasuredShape();
     }
@@ -127,7 +124,8 @@ bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above
 }
 
 const MIxShape* RDxBody::GetShape() const {
-  if (!IsPresent()) {
+  // What a sick or comatose body had from its last good compute is no longer so.
+  if (!IsPresent() || !IsHealthy()) {
     return nullptr;
   }
   const MIxShape* own = shape_->get();
@@ -189,7 +187,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       continue;
     }
     drilled->any = true;
-    if (std::optional<MIxHole> cut = RDxHoleCutOf(*hole)) {
+    if (std::optional<MIxHole> cut = hole->IsHealthy() ? RDxHoleCutOf(*hole) : std::nullopt) {
       holes.push_back(std::move(*cut));
       nodes.push_back(hole->GetNodeId());
     } else {

@@ -3,8 +3,14 @@
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "asmmodel/joints.h"
+#include "asmmodel/relations/relation.h"
+#include "dsgmodel/features/feature_faces.h"
+#include "dsgmodel/geometry3.h"
+#include "dsgmodel/occurrence_path.h"
 #include "featsvc/service.h"
+#include "modelquery/blend.h"
 #include "modelquery/fbx_object.h"
+#include "objpaths/pathed_object.h"
 
 namespace {
 
@@ -32,6 +38,66 @@ HRESULT CheckIntent(const VARIANT& given) {
   KX_REQUIRE(intent.lVal == kCenterPointIntent || intent.lVal == kStartPointIntent ||
                  intent.lVal == kEndPointIntent,
              E_INVALIDARG);
+  return S_OK;
+}
+
+// Whether the point lies on the entity, as near as relations are judged: at a vertex, on an
+// edge, or on a face's surface within the box that holds the face (the whole box for a surface
+// without a closed form).
+bool LiesOnEntity(const MIxENTITY& entity, const ZmGePoint3d& point) {
+  switch (entity.Kind()) {
+    case MIxKind::kVertex: {
+      const ZmGePoint3d* at = MIxVERTEX(entity).Point();
+      return at && at->distanceTo(point) <= kRelationTolerance;
+    }
+    case MIxKind::kEdge: {
+      const ZmGeCurve3d* curve = MIxEDGE(entity).Curve();
+      return curve && curve->distanceTo(point) <= kRelationTolerance;
+    }
+    case MIxKind::kFace: {
+      ZmGeBoundBlock3d box = RDxKxUtil::GetBoundsOf(std::span(&entity, 1));
+      box.swell(kRelationTolerance);
+      const std::optional<double> off = mix::face_point_distance(MIxFACE(entity), point);
+      return box.contains(point) && (!off || *off <= kRelationTolerance);
+    }
+    default:
+      return true;
+  }
+}
+
+// The same of work geometry, whose points, axes and planes reach without end.
+bool LiesOnWorkGeometry(const RSeIDed* object, const ZmGePoint3d& point) {
+  if (const auto* at = KxMetaCast<RDxPoint3>(object)) {
+    return at->GetPoint().distanceTo(point) <= kRelationTolerance;
+  }
+  if (const auto* axis = KxMetaCast<RDxLine3>(object)) {
+    return axis->GetLine3().distanceTo(point) <= kRelationTolerance;
+  }
+  if (const auto* plane = KxMetaCast<RDxPlane>(object)) {
+    return std::abs(plane->GetPlane().heightOf(point)) <= kRelationTolerance;
+  }
+  return true;
+}
+
+// A point given for the geometry must lie on it, in the space of its own part or in the space
+// that it is seen in; what the host has no form of takes any point.
+HRESULT CheckPointOn(const FBxPathedObject& object, const VARIANT& intent) {
+  if (intent.vt != VT_DISPATCH && intent.vt != VT_UNKNOWN) {
+    return S_OK;
+  }
+  ZmGePoint3d given;
+  KX_TRY(KxReadTransient(intent.punkVal, given, E_INVALIDARG));
+  const auto liesOn = [&](const ZmGePoint3d& point) {
+    if (const auto* picked = object.As<MIxFBxObject>()) {
+      return LiesOnEntity(picked->Entity(), point);
+    }
+    return LiesOnWorkGeometry(object.StoredObject(), point);
+  };
+  ZmGeMatrix3d seen;
+  const bool inSeenSpace = !object.Path().IsNull() &&
+                           SUCCEEDED(RDxOccurrenceUtil::GetNetTransform(object.Path(), seen)) &&
+                           liesOn(seen.inverse() * given);
+  KX_REQUIRE(inSeenSpace || liesOn(given), E_INVALIDARG);
   return S_OK;
 }
 
@@ -72,6 +138,9 @@ HRESULT KxFeatureService::CreateGeometryIntent(IDispatch* owner, IDispatch* geom
   FBxPathedObject object;
   KX_REQUIRE(SUCCEEDED(support->GetPathedObject(&object)) && !object.IsNull(), E_INVALIDARG);
   KX_TRY(CheckIntent(intent));
+  CComVariant given;
+  KX_TRY(given.Copy(&intent));
+  KX_TRY(CheckPointOn(object, given));
   CComVariant place;
   KX_TRY(place.Copy(&intent));
   if (IsAbsent(place) && owner) {

@@ -83,6 +83,21 @@ TEST_F(AnnotationsTest, InternalNameIsTheGivenGuidOnlyWhenNoneIsToBeDrawn) {
   EXPECT_EQ(note(L"InternalName").Text(), drawn);
 }
 
+// A suppressed annotation is told by its health alone; the annotations' codes have none for
+// suppression.
+TEST_F(AnnotationsTest, ASuppressedAnnotationsHealthIsItsNodesHealth) {
+  const Late note = AddScreenNote(L"Held");
+  auto* node = NodeOf<DUx3DAnnotation>(note.Object());
+  ASSERT_NE(node, nullptr);
+  part_.Edit([&] { node->SetSuppressed(true); });
+  ASSERT_FALSE(node->IsUnsuppressed());
+  EXPECT_EQ(note(L"HealthStatus").Integer(), kUpToDateHealth);
+  part_.Edit([&] { node->SetHealth(RDxHealth::kSick); });
+  EXPECT_EQ(note(L"HealthStatus").Integer(), kSickHealth);
+  part_.Edit([&] { node->SetHealth(RDxHealth::kComatose); });
+  EXPECT_EQ(note(L"HealthStatus").Integer(), kComatoseHealth);
+}
+
 TEST_F(AnnotationsTest, SharedMembersAnswerForANoteOnTheScreen) {
   const Late note = AddScreenNote(L"Shared");
   EXPECT_EQ(note(L"HealthStatus").Integer(), kUpToDateHealth);

@@ -47,6 +47,48 @@ TEST_F(IntentPointsTest, AVertexOrAGivenPointIsThePoint) {
   EXPECT_HR(Intent(top)(L"Point").Result(), E_FAIL);
 }
 
+// A point must lie on its geometry, as near as relations are judged; through an occurrence, in
+// the space of the part or the one that it is seen in.
+TEST_F(IntentPointsTest, APointOffItsGeometryIsRefused) {
+  const Late top = block_(L"Faces")(L"Item", LONG{2});
+  const Late vertex = edge_(L"StartVertex");
+  const ZmGePoint3d corner = PointOf(vertex(L"Point"));
+  const auto at = [&](double x, double y, double z) {
+    return CComVariant(Late(host_.p)(L"Point", x, y, z).Object());
+  };
+  const struct {
+    const wchar_t* name;
+    Late geometry;
+    CComVariant point;
+    HRESULT expected;
+  } kCases[] = {
+      {L"on the face", top, at(1, 2, 4), S_OK},
+      {L"on the face within tolerance", top, at(1, 2, 4 + 1e-9), S_OK},
+      {L"96 cm above the face", top, at(1, 2, 100), E_INVALIDARG},
+      {L"in the face's plane, 96 cm off it", top, at(100, 2, 4), E_INVALIDARG},
+      {L"at the vertex", vertex, at(corner.x, corner.y, corner.z), S_OK},
+      {L"beside the vertex", vertex, at(corner.x, corner.y, corner.z + 0.01), E_INVALIDARG},
+      {L"off the edge", edge_, at(corner.x, corner.y, corner.z + 0.01), E_INVALIDARG},
+  };
+  for (const auto& test : kCases) {
+    EXPECT_HR(Intent(test.geometry, test.point).Result(), test.expected) << test.name;
+  }
+  const ZmGePoint3d stop = PointOf(edge_(L"StopVertex")(L"Point"));
+  EXPECT_OK(Intent(edge_, at((corner.x + stop.x) / 2, (corner.y + stop.y) / 2, 4)).Result());
+
+  const TestDocument assembly = NewAssembly();
+  const CComPtr<ComponentOccurrence> occurrence = assembly.Place(part_, 10, 0, 0);
+  const Late seen(ProxyOf<IDispatch>(top.Object(), occurrence));
+  const Late placed(assembly.Script());
+  EXPECT_OK(placed(L"CreateGeometryIntent", seen, at(11, 2, 4)).Result());
+  EXPECT_OK(placed(L"CreateGeometryIntent", seen, at(1, 2, 4)).Result());
+  EXPECT_HR(placed(L"CreateGeometryIntent", seen, at(11, 2, 40)).Result(), E_INVALIDARG);
+  // A face of another assembly's occurrence is none of this one's.
+  const TestDocument other = NewAssembly();
+  EXPECT_HR(Late(other.Script())(L"CreateGeometryIntent", seen).Result(), E_INVALIDARG);
+  EXPECT_HR(Document()(L"CreateGeometryIntent", seen).Result(), E_INVALIDARG);
+}
+
 // A leader ends on a cylinder's side halfway up it, on the surface.
 TEST_F(IntentPointsTest, ALeaderEndsOnACylindersSide) {
   const ZmGePlane base(ZmGePoint3d(10, 0, 0), ZmGeVector3d(1, 0, 0), ZmGeVector3d(0, 1, 0));

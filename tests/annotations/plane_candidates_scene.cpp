@@ -11,7 +11,7 @@ Scene PlaneCandidatesScene() {
   const Late annotations = document(L"ModelAnnotations");
   const Late axis = document(L"WorkAxes")(L"Item", LONG{1});
   const Late intent =
-      document(L"CreateGeometryIntent", axis, Late(RunningHost())(L"Point", 1.0, 2.0, 3.0));
+      document(L"CreateGeometryIntent", axis, Late(RunningHost())(L"Point", 3.0, 0.0, 0.0));
   const Late atPoint =
       annotations(L"CreateAnnotationPlaneDefinitions", LONG{kModelLeaderNoteObject}, intent);
   EXPECT_EQ(atPoint(L"Count").Integer(), 3);

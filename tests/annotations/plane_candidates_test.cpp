@@ -66,13 +66,13 @@ TEST_F(PlaneCandidatesTest, APlanarFaceProposesItsOwnPlaneOnce) {
 
 // A point that is no face's gives the three principal planes through it.
 TEST_F(PlaneCandidatesTest, APointProposesThePrincipalPlanesThroughIt) {
-  const Late intent = Document()(L"CreateGeometryIntent", Axis(), PointAt(1, 2, 3));
+  const Late intent = Document()(L"CreateGeometryIntent", Axis(), PointAt(3, 0, 0));
   const Late definitions = Annotations()(L"CreateAnnotationPlaneDefinitions",
                                          LONG{kModelSurfaceTextureSymbolObject}, intent);
   EXPECT_THAT(PlanesOf(definitions),
-              testing::ElementsAre(IsPlane(0, 0, 1, 3), IsPlane(0, 1, 0, 2), IsPlane(1, 0, 0, 1)));
+              testing::ElementsAre(IsPlane(0, 0, 1, 0), IsPlane(0, 1, 0, 0), IsPlane(1, 0, 0, 3)));
   const Late plane = definitions(L"Item", LONG{2});
-  const Late inPlane = plane(L"ModelToPlanePoint", PointAt(1, 2, 3));
+  const Late inPlane = plane(L"ModelToPlanePoint", PointAt(3, 0, 0));
   EXPECT_NEAR(inPlane(L"X").Number(), 0, 1e-12);
   EXPECT_NEAR(inPlane(L"Y").Number(), 0, 1e-12);
 }

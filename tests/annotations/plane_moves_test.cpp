@@ -71,6 +71,31 @@ TEST_F(PlaneMovesTest, WhatIsNoPlaneOfTheNotesDocumentIsRefused) {
   EXPECT_HR(definition.Put(L"AnnotationPlane", otherNote(L"Definition")(L"AnnotationPlane")),
             E_FAIL);
   EXPECT_NEAR(HeightOf(note), 4, 1e-12);
+
+  // A plane described from another part's face, or turned by its edge, is none of this part's:
+  // nothing is made on it, and no note moves onto it.
+  const Late otherFace = otherBlock(L"Faces")(L"Item", LONG{2});
+  const Late fromOther = Annotations()(L"CreateAnnotationPlaneDefinition", otherFace);
+  const Late turnedByOther = PlaneOn(2);
+  ASSERT_OK(turnedByOther.Put(L"HorizontalDirectionEntity", otherFace(L"Edges")(L"Item", LONG{1})));
+  for (const Late& plane : {fromOther, turnedByOther}) {
+    EXPECT_HR(GeneralNotes()(
+                  L"Add", GeneralNotes()(L"CreateDefinition", L"Other", false, LONG{96001}, plane))
+                  .Result(),
+              E_INVALIDARG);
+    const Late leader = Late(host_.p)(L"NewCollection");
+    ASSERT_OK(leader(L"Add", Late(host_.p)(L"Point", 1.0, 1.0, 6.0)).Result());
+    ASSERT_OK(leader(L"Add", Document()(L"CreateGeometryIntent", block_(L"Faces")(L"Item", LONG{2}),
+                                        Late(host_.p)(L"Point", 1.0, 1.0, 4.0)))
+                  .Result());
+    EXPECT_HR(Annotations()(L"LeaderNotes")(
+                  L"Add", Annotations()(L"LeaderNotes")(L"CreateDefinition", leader, L"x", plane))
+                  .Result(),
+              E_INVALIDARG);
+    EXPECT_HR(definition.Put(L"AnnotationPlaneDefinition", plane), E_INVALIDARG);
+  }
+  EXPECT_EQ(Annotations()(L"Count").Integer(), 2);
+  EXPECT_NEAR(HeightOf(note), 4, 1e-12);
 }
 
 }  // namespace

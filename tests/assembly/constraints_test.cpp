@@ -25,6 +25,11 @@ TEST_F(ConstraintsTest, AMateMovesTheFreeOccurrenceAndFollowsItsOffset) {
   EXPECT_EQ(Late(assembly_.Script())(L"Parameters")(L"Item", name.c_str()).Object(),
             As<IDispatch>(offset));
 
+  // A name is taken whole, a NUL within it too.
+  CComBSTR split(L"Sea t");
+  split.m_str[3] = L'\0';
+  ASSERT_OK(mate->put_Name(split));
+  EXPECT_EQ(Get(mate, &MateConstraint::get_Name), std::wstring(L"Sea\0t", 5));
   ASSERT_OK(mate->put_Name(CComBSTR(L"Seat")));
   EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(L"SEAT")),
             As<AssemblyConstraint>(mate));
@@ -58,6 +63,34 @@ TEST_F(ConstraintsTest, ASecondRelationOnAnOccurrenceMovesNothing) {
                          FaceOf(b_, kTop), CComVariant(L"1 cm"), CComVariant(), CComVariant());
   EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
   EXPECT_EQ(Get(flush, &FlushConstraint::get_HealthStatus), kNotSatisfiedHealth);
+}
+
+// What one occurrence moves as one never meets: a face with itself, or two faces of one
+// occurrence, are refused, whether made anew or by converting, and nothing is made.
+TEST_F(ConstraintsTest, ARelationOfAnOccurrenceWithItselfIsRefused) {
+  const Late parameters = Late(assembly_.Script())(L"Parameters")(L"ModelParameters");
+  const auto mate = [&](IDispatch* one, IDispatch* two) {
+    return Try(constraints_, &AssemblyConstraints::AddMate, one, two, CComVariant(0.0),
+               LONG{kPlanarOrOtherEntity}, LONG{kPlanarOrOtherEntity}, CComVariant(),
+               CComVariant());
+  };
+  EXPECT_HR(mate(FaceOf(b_, kTop), FaceOf(b_, kTop)), E_INVALIDARG);
+  EXPECT_HR(mate(FaceOf(b_, kTop), FaceOf(b_, kBottom)), E_INVALIDARG);
+  EXPECT_HR(Try(constraints_, &AssemblyConstraints::AddFlush, FaceOf(a_, kRight), FaceOf(a_, kLeft),
+                CComVariant(L"1 cm"), CComVariant(), CComVariant()),
+            E_INVALIDARG);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
+  EXPECT_EQ(parameters(L"Count").Integer(), 0);
+  EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0));
+
+  const auto held = AddMate(2.5);
+  EXPECT_HR(Try(held, &MateConstraint::ConvertToFlush, FaceOf(b_, kTop), FaceOf(b_, kBottom),
+                CComVariant(L"1 cm"), CComVariant(), CComVariant()),
+            E_INVALIDARG);
+  EXPECT_EQ(Get(held, &MateConstraint::get_Type), kMateConstraintObject);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+  EXPECT_EQ(parameters(L"Count").Integer(), 1);
+  EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
 }
 
 TEST_F(ConstraintsTest, LimitsStartAtTheValueAndSwitchOneAtATime) {

@@ -8,6 +8,7 @@
 #include "idl/features/placed/chamfer.h"
 #include "idl/features/placed/fillet.h"
 #include "idl/mass.h"
+#include "modelquery/smooth_edges.h"
 #include "support/host_test.h"
 #include "support/late.h"
 #include "support/solids.h"
@@ -34,6 +35,11 @@ class AssemblyChamferTest : public HostTest {
   // An edge of the block as B places it.
   Late EdgeOfB(std::size_t index) const { return b_(L"CreateGeometryProxy", PartEdge(index)); }
   Late EdgeOfA(std::size_t index) const { return a_(L"CreateGeometryProxy", PartEdge(index)); }
+  // A face of the block that the edge bounds, as the occurrence places it.
+  Late FaceAt(const Late& occurrence, std::size_t edge) const {
+    const MIxFACE face = PartsOf<MIxEDGE>(block_)[edge].Related<MIxFACE>().front();
+    return occurrence(L"CreateGeometryProxy", Late(ObjectOf<IDispatch>(part_, face).p));
+  }
   // Where an edge starts, as the object shows it.
   static std::array<double, 3> StartOf(const Late& edge) {
     const Late point = edge(L"StartVertex")(L"Point");
@@ -121,6 +127,51 @@ TEST_F(AssemblyChamferTest, AChamferKeepsTheEdgesOfItsOccurrences) {
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
   EXPECT_NEAR(Assembly()(L"MassProperties")(L"Volume").Number(), 64, kTolerance);
+}
+
+// Each kind is made of edges and a face as the occurrences show them, in one reading: a face of A
+// bounds no edge of B, though the part's face bounds the part's edge.
+TEST_F(AssemblyChamferTest, EveryKindTakesTheEdgesAndFacesOfAnOccurrence) {
+  const struct {
+    const wchar_t* member;
+    LONG type;
+  } kinds[] = {
+      {L"AddDistanceAndAngleChamfer", kDistanceAndAngleChamfer},
+      {L"AddTwoDistancesChamfer", kTwoDistancesChamfer},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.member);
+    EXPECT_HR(Chamfers()(kind.member, Edges({EdgeOfB(0)}), FaceAt(a_, 0), 0.2, 0.3, false, false)
+                  .Result(),
+              E_FAIL);
+    const Late chamfer =
+        Chamfers()(kind.member, Edges({EdgeOfB(0)}), FaceAt(b_, 0), 0.2, 0.3, false, false);
+    ASSERT_OK(chamfer.Result());
+    EXPECT_EQ(chamfer(L"DefinitionType").Integer(), kind.type);
+    ASSERT_EQ(chamfer(L"Participants")(L"Count").Integer(), 1);
+    EXPECT_TRUE(Same(chamfer(L"Participants")(L"Item", 1), b_));
+    EXPECT_EQ(StartOf(chamfer(L"ChamferedEdges")(L"Item", 1)), StartOf(EdgeOfB(0)));
+  }
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 2);
+}
+
+// A stretch of a chamfer's own edge is taken; the same edge of the other occurrence is not the
+// chamfer's.
+TEST_F(AssemblyChamferTest, PartialEdgesTakeTheChamfersOwnEdges) {
+  const Late chamfer =
+      Chamfers()(L"AddDistanceChamfer", Edges({EdgeOfB(0), EdgeOfB(1)}), 0.2, false, false, false);
+  ASSERT_OK(chamfer.Result());
+  const Late partial = chamfer(L"Definition")(L"CreatePartialChamferEdges");
+  ASSERT_OK(partial.Result());
+  EXPECT_HR(partial(L"Add", EdgeOfA(0), 1.0, 0.5).Result(), E_INVALIDARG);
+  const Late stretch = partial(L"Add", EdgeOfB(0), 1.0, 0.5);
+  ASSERT_OK(stretch.Result());
+  const double length = mix::edge_length(PartsOf<MIxEDGE>(block_)[0]);
+  EXPECT_NEAR(stretch(L"StopLength2").Number(), length - 1.5, kTolerance);
+  // An edge in a collection is read as one alone.
+  ASSERT_OK(partial(L"Add", Edges({EdgeOfB(1)}), 1.0, 0.5).Result());
+  EXPECT_HR(partial(L"Add", Edges({EdgeOfB(0)}), 1.0, 0.5).Result(), E_INVALIDARG);
+  EXPECT_EQ(partial(L"Count").Integer(), 2);
 }
 
 TEST_F(SeededAssemblyChamferTest, ChamferReadsItsPrimitive) {

@@ -1,3 +1,4 @@
+#include "asmmodel/features/body_modifying.h"
 #include "assembly/feature_blocks.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/swept/sweep.h"
@@ -102,6 +103,32 @@ TEST_F(AssemblySweepTest, DefinitionNamesTheOccurrencesThatItCuts) {
   ASSERT_EQ(sweep(L"Participants")(L"Count").Integer(), 1);
   EXPECT_TRUE(Same(sweep(L"Participants")(L"Item", 1), b_));
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
+}
+
+// An assembly's sweep starts no body of its own: a stored join reads as a join and a stored new
+// body as one, whatever body its primitive holds; it names no solids of its own either.
+TEST_F(AssemblySweepTest, LiveDefinitionReadsTheStoredOperationAsAnAssemblysOwn) {
+  const Late sweep = Sweeps()(L"Add", profile_, Path(), LONG{kCutOperation});
+  auto* feature = NodeOf<RDxBodyModifyingFeature>(sweep.Object());
+  ASSERT_TRUE(feature && feature->GetPrimitive());
+  const Late definition = sweep(L"SweepDefinition");
+  EXPECT_HR(definition(L"ParticipatingSolids").Result(), E_NOTIMPL);
+  EXPECT_HR(definition.Put(L"ParticipatingSolids", Late(host_)(L"NewCollection")), E_NOTIMPL);
+  EXPECT_EQ(definition(L"Operation").Integer(), kCutOperation);
+
+  const struct {
+    LONG stored;
+    LONG read;
+  } cases[] = {
+      {kJoinOperation, kJoinOperation},
+      {kNewBodyOperation, kNewBodyOperation},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.stored);
+    assembly_.Edit([&] { ASSERT_OK(feature->GetPrimitive()->SetOperation(each.stored)); });
+    EXPECT_EQ(definition(L"Operation").Integer(), each.read);
+    EXPECT_EQ(sweep(L"Operation").Integer(), each.read);
+  }
 }
 
 // Through an occurrence of an assembly that places this one, the sweep is its Proxy.

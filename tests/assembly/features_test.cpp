@@ -219,6 +219,28 @@ TEST_F(AssemblyFeaturesTest, DistanceCutRunsOnThroughTheBlocks) {
   EXPECT_NEAR(Volume(), 64 - pi * 0.25 * 3, 1e-6);
 }
 
+// A cut to the next face is the part's alone: both of its members fail and change nothing, and
+// a definition that ends there is refused until it ends elsewhere.
+TEST_F(AssemblyFeaturesTest, ToNextIsRefusedOnEveryRoad) {
+  const auto revision = assembly_.Fragment().Database()->Revision();
+  EXPECT_HR(Extrusions()(L"AddToNext", profile_, LONG{kDefaultExtentDirection}, kCut).Result(),
+            E_FAIL);
+  EXPECT_HR(
+      Extrusions()(L"AddToNextWithTerminator", profile_, LONG{kDefaultExtentDirection}, a_, kCut)
+          .Result(),
+      E_FAIL);
+  EXPECT_EQ(assembly_.Fragment().Database()->Revision(), revision);
+
+  const Late definition = Extrusions()(L"CreateDefinition", profile_, kCut);
+  ASSERT_OK(definition(L"UseToNext", LONG{kDefaultExtentDirection}, a_).Result());
+  EXPECT_HR(Extrusions()(L"Add", definition).Result(), E_FAIL);
+  EXPECT_EQ(Extrusions()(L"Count").Integer(), 0);
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  ASSERT_OK(definition(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());
+  ASSERT_OK(Extrusions()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+}
+
 // What this host cannot cut exactly leaves the volume unknown: a tapered tool.
 TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
   const Late cut =

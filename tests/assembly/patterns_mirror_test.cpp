@@ -143,6 +143,30 @@ TEST_F(MirrorTest, TheHostMakesNoNewAssemblyAndKeepsTheTextsItIsGiven) {
 
 namespace {
 
+// An id is given once in a document's life: a component held through the undo of its adding
+// stands for nothing, whatever is added after.
+TEST_F(MirrorTest, AComponentHeldThroughAnUndoNeverStandsForAnother) {
+  const Late pattern = Mirrors()(L"Add", Define(true));
+  ASSERT_OK(pattern.Result());
+  const Late components = pattern(L"Definition")(L"MirrorComponents");
+  const Late added = components(L"Add", Late(a_));
+  ASSERT_OK(added.Put(L"Choice", 5));
+  EXPECT_EQ(components(L"Count").Integer(), 2);
+  ASSERT_OK(assembly_->Undo());
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(components(L"Count").Integer(), 1);
+  EXPECT_HR(added(L"Choice").Result(), E_FAIL);
+
+  for (IUnknown* occurrence : {As<IUnknown>(bolt_).p, As<IUnknown>(a_).p}) {
+    const Late another = components(L"Add", Late(occurrence));
+    ASSERT_OK(another.Result());
+    EXPECT_FALSE(IsSameObject(another.Object(), added.Object()));
+    EXPECT_EQ(another(L"Choice").Integer(), 1);
+    EXPECT_HR(added(L"Choice").Result(), E_FAIL);
+  }
+  EXPECT_EQ(components(L"Count").Integer(), 3);
+}
+
 TEST_F(MirrorTest, SwitchingTheLivePatternFlagOffDissolvesThePatternAndKeepsItsImage) {
   const Late pattern = Mirrors()(L"Add", Define(true));
   ASSERT_OK(pattern.Result());

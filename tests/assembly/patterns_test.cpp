@@ -245,6 +245,34 @@ TEST_F(PatternFixture, RefusesWhatItCannotPattern) {
   EXPECT_NEAR(Mass(), 0.006, 1e-12);
 }
 
+// Elements suppressed one by one leave the pattern partly suppressed, however many they are; only
+// the pattern suppressed as a whole is suppressed, until one of its elements comes back.
+TEST_F(PatternFixture, APatternIsSuppressedOnlyAsAWhole) {
+  const Late pattern = AddCircular(3, L"90 deg");
+  const Late elements = pattern(L"OccurrencePatternElements");
+  for (const LONG index : {1, 2, 3})
+    ASSERT_OK(elements(L"Item", index).Put(L"Suppressed", true));
+  EXPECT_NEAR(Mass(), 0, 1e-12);
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternPartiallySuppressed);
+
+  ASSERT_OK(pattern(L"Suppress").Result());
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternSuppressed);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternPartiallySuppressed);
+  ASSERT_OK(assembly_->Redo());
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternSuppressed);
+
+  ASSERT_OK(elements(L"Item", 2).Put(L"Suppressed", false));
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternPartiallySuppressed);
+  EXPECT_NEAR(Mass(), 0.002, 1e-12);
+  ASSERT_OK(pattern(L"Suppress").Result());
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternSuppressed);
+  EXPECT_NEAR(Mass(), 0, 1e-12);
+  ASSERT_OK(pattern(L"Unsuppress").Result());
+  EXPECT_EQ(pattern(L"SuppressionState").Integer(), kPatternUnsuppressed);
+  EXPECT_NEAR(Mass(), 0.006, 1e-12);
+}
+
 TEST_F(PatternFixture, PatternsAreFoundByTheirNamesAsTheyStand) {
   const Late first = AddCircular(3, L"90 deg");
   const Late second = AddCircular(2, L"45 deg");

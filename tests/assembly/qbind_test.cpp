@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "apikit/object_support.h"
+#include "apikit/reference_key.h"
 #include "app/layout_builder.h"
 #include "assembly/constraint_fixture.h"
 #include "idl/assembly/constraints_enumerator.h"
@@ -72,6 +73,24 @@ TEST_F(qBindTest, AFlushHalfLivesInItsPartWithARealParameter) {
                                              &part_.Database(), &bound, &match, &candidates),
       S_FALSE);
   EXPECT_EQ(match, KxKeyMatch::kNone);
+  // Nor has it a transient key or a revision, directly or through an occurrence.
+  for (const CComPtr<IUnknown>& seen :
+       {CComPtr<IUnknown>(flush), CComPtr<IUnknown>(ProxyOf<FlushqBindDefinition>(flush, a_))}) {
+    const CComQIPtr<IKxReferenceKey> keyed(seen);
+    ASSERT_TRUE(keyed);
+    ULONG transient = 0;
+    GUID revision{};
+    EXPECT_HR(keyed->get_TransientKey(&transient), E_NOTIMPL);
+    EXPECT_HR(keyed->get_RevisionId(&revision), E_NOTIMPL);
+  }
+
+  // A document hands out its own halves alone.
+  const TestDocument other = NewPart();
+  CComPtr<qBindDefinition> foreign;
+  EXPECT_HR(other.Factory()->GetqBindDefinitionObject(NodeOf<RSeIDed>(flush), nullptr,
+                                                      KX_IID_AND_OUT(&foreign)),
+            E_INVALIDARG);
+  EXPECT_EQ(foreign, nullptr);
 
   ASSERT_OK(flush->Delete());
   EXPECT_EQ(Get(definitions_, &qBindDefinitions::get_Count), 0);
@@ -305,7 +324,17 @@ TEST_F(qBindTest, TwoHalvesMakeAConstraintThatMovesTheFreeOccurrence) {
             E_INVALIDARG);
   EXPECT_HR(Try(results_, &qBindResults::Add, As<qBindDefinition>(flush), As<qBindDefinition>(fb)),
             E_INVALIDARG);
+  // A half with itself, or two halves of one occurrence, could never hold.
+  const auto otherFlush =
+      Get(definitions_, &qBindDefinitions::AddFlushDefinition, PartFace(kBottom), CComVariant(0.5),
+          CComVariant(), CComBSTR(L"G"), CComVariant());
+  EXPECT_HR(Try(results_, &qBindResults::Add, As<qBindDefinition>(fb), As<qBindDefinition>(fb)),
+            E_INVALIDARG);
+  EXPECT_HR(Try(results_, &qBindResults::Add, As<qBindDefinition>(fb),
+                As<qBindDefinition>(ProxyOf<FlushqBindDefinition>(otherFlush, b_))),
+            E_INVALIDARG);
   EXPECT_EQ(Get(results_, &qBindResults::get_Count), 1);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
 
   ASSERT_OK(result->Delete());
   EXPECT_EQ(Get(results_, &qBindResults::get_Count), 0);

@@ -92,6 +92,17 @@ TEST_F(QFormTest, RowsAreRenamedAndActivated) {
   EXPECT_DOUBLE_EQ(length_(L"Value").Number(), 3.0);
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_DOUBLE_EQ(length_(L"Value").Number(), 2.0);
+
+  // A row held through the undo of its rename, and its redo, finds its member again.
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(row(L"Key").Text(), L"Bolt-30");
+  EXPECT_EQ(row(L"MemberName").Text(), L"Bolt-30");
+  EXPECT_EQ(row(L"Index").Integer(), 2);
+  EXPECT_EQ(Rows()(L"Item", LONG{2}).Object(), row.Object());
+  EXPECT_EQ(row(L"GetRowByText", L"Bolt-30").Object(), row.Object());
+  ASSERT_OK(Part()(L"Redo").Result());
+  EXPECT_EQ(row(L"Key").Text(), L"Bolt-35");
+  EXPECT_EQ(Rows()(L"Item", LONG{2}).Object(), row.Object());
 }
 
 TEST_F(QFormTest, DefaultRowDesignatedColumnsAndSettings) {

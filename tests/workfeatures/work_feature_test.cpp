@@ -320,9 +320,22 @@ TEST_F(WorkFeatureProxyTest, ANodeIdNamesTheObjectOfItsOwnOccurrenceEvenWhileThe
   EXPECT_TRUE(IsSameObject(points_(L"Item", 2).Object(), early.Object()));
 }
 
-TEST_F(WorkFeatureProxyTest, AnAssemblyTakesOnlyFixedFeatures) {
+TEST_F(WorkFeatureProxyTest, AnAssemblyTakesFixedFeaturesAndOffsetsOfItsOwnPlanes) {
   const Late planes = Late(top_.Script())(L"WorkPlanes");
-  EXPECT_HR(planes(L"AddByPlaneAndOffset", planes(L"Item", 1), 1).Result(), E_FAIL);
+  const LONG count = planes(L"Count").Integer();
+  const Late offset = planes(L"AddByPlaneAndOffset", planes(L"Item", L"XY Plane"), 3, false);
+  ASSERT_OK(offset.Result());
+  EXPECT_THAT(OriginOf(offset), IsPoint(0, 0, 3));
+  EXPECT_EQ(offset(L"DefinitionType").Integer(), kAssemblyWorkPlane);
+  EXPECT_EQ(planes(L"Count").Integer(), count + 1);
+  ASSERT_OK(top_->Undo());
+  EXPECT_EQ(planes(L"Count").Integer(), count);
+  // Its other placements take what only a part has; a plane that an occurrence shows is no input.
+  EXPECT_HR(planes(L"AddByTwoPlanes", planes(L"Item", 1), planes(L"Item", 2)).Result(), E_FAIL);
+  EXPECT_HR(planes(L"AddByPlaneAndOffset", Direct(xy_), 1).Result(), E_NOTIMPL);
+  EXPECT_HR(planes(L"AddByPlaneAndOffset", xy_, 1).Result(), E_INVALIDARG);
+  EXPECT_HR(planes_(L"AddByPlaneAndOffset", planes(L"Item", 1), 1).Result(), E_INVALIDARG);
+  EXPECT_EQ(planes(L"Count").Integer(), count);
 
   const Late plane = planes(L"AddFixed", At(0, 0, 1), Along(1, 0, 0), Along(0, 1, 0));
   EXPECT_EQ(plane(L"DefinitionType").Integer(), kAssemblyWorkPlane);

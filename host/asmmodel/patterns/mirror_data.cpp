@@ -45,7 +45,7 @@ HRESULT KxMirrorData::Write(Edit&& edit) {
 HRESULT KxMirrorData::Copy(std::shared_ptr<KxMirrorData>& copy) const {
   KxMirrorRecord record;
   KX_TRY(Read(record));
-  copy = std::make_shared<KxMirrorData>(std::move(record));
+  copy = std::make_shared<KxMirrorData>(ids_, std::move(record));
   return S_OK;
 }
 
@@ -159,7 +159,7 @@ HRESULT KxMirrorData::AddComponent(const FBxPathedObject& component, std::uint32
   }
   std::uint32_t made = 0;
   KX_TRY(Write([&](KxMirrorRecord& written) {
-    made = written.nextId++;
+    made = ids_->Issue();
     written.components.emplace_back(made, component);
     return S_OK;
   }));
@@ -221,7 +221,7 @@ HRESULT KxMirrorData::SetPatternComponents(RDxComponentPattern& pattern,
   record.settings.clear();
   for (const FBxPathedObject& component : components) {
     KX_REQUIRE(TopInstanceOf(component), E_INVALIDARG);
-    record.components.emplace_back(record.nextId++, component);
+    record.components.emplace_back(ids_->Issue(), component);
   }
   return KxPatternOperations::ApplyMirror(pattern, record);
 }

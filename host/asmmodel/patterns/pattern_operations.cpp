@@ -503,6 +503,8 @@ HRESULT KxPatternOperations::Suppress(RDxComponentPattern& pattern, bool suppres
       for (RDxComponentInstance* instance : element->GetComponentInstances())
         instance->SetSuppressed(suppress);
     }
+    pattern.SetRuleSuppression(suppress);
+    pattern.SetSuppressed(suppress);
   });
 }
 
@@ -528,6 +530,12 @@ HRESULT KxPatternOperations::SetSuppressed(RDxComponentPatternElement& element, 
     element.SetSuppressed(suppressed);
     for (RDxComponentInstance* instance : element.GetComponentInstances())
       instance->SetSuppressed(suppressed);
+    // One element brought back ends the suppression of the pattern as a whole.
+    if (RDxComponentPattern* pattern = element.GetParentPattern();
+        pattern && pattern->IsRuleSuppression() && !suppressed) {
+      pattern->SetRuleSuppression(false);
+      pattern->SetSuppressed(false);
+    }
   });
 }
 

@@ -152,7 +152,9 @@ bool RDxFeature::IsSurfaceFeature() const {
 
 HRESULT RDxFeature::Compute() {
   KX_REQUIRE(affected_->empty() || !GetAffectedBodies().empty(), E_FAIL);
-  return RDxInstance::Compute();
+  KX_TRY(RDxInstance::Compute());
+  KX_REQUIRE(CanBeMade(), E_INVALIDARG);
+  return S_OK;
 }
 
 void RDxFeature::OnCreated() {

@@ -102,6 +102,15 @@ struct DUxDimBoxState {
   bool operator==(const DUxDimBoxState&) const = default;
 };
 
+// The most places that a value or a tolerance is shown with, and the widest tolerance that a
+// side may have, in database units.
+inline constexpr int kDUxMostDimensionPlaces = 8;
+inline constexpr double kDUxWidestTolerance = 1e4;
+
+// Whether a dimension may show the box: both precisions from 0 to the most places, a finite value,
+// tolerance sides no wider than the widest, and a symmetric tolerance not below zero.
+KX_HOST_API bool DUxIsShownBoxState(const DUxDimBoxState& box);
+
 // The style of the named kind among the fragment's; null when there is none.
 KX_HOST_API DUxDimensionStyle* DUxDimensionStyleOf(const RDxFragment& fragment,
                                                    std::wstring_view kindName);

@@ -153,10 +153,10 @@ class KX_HOST_API DUx3daThreadNote : public DUx3DDimension {
   RSeField<DUxThreadNoteState> state_{this};
 };
 
-// What a note on an entity would be: 15 on the wall of a cut hole, 16 on one of its edges, 17 and
-// 18 on those of a tapped one or of a face that a thread feature marks; 0 on anything else. The
-// hole is found through the feature that made the face (an edge's faces are tried from the
-// last), and must be cut; `thread` is what carries the thread, the hole or the feature.
+// What a note on an entity would be: 15 on a face of a cut hole, tapped or not, 16 on one of its
+// edges, 17 and 18 on those of a face that a thread feature marks; 0 on anything else. The hole
+// is found through the feature that made the face (an edge's faces are tried from the last), and
+// must be cut; `thread` is what carries the thread, the tapped hole or the feature.
 struct DUxHoleNoteAnchor {
   static constexpr int kHoleFace = 15;
   static constexpr int kHoleEdge = 16;

@@ -70,7 +70,8 @@ class KX_HOST_API DUxDimensionStyle : public DUxTextAndLeaderStyle {
   bool GetLinArrowHeadsInside() const { return true; }
   // What new angular, diameter and radius dimensions take: the angle's places, which sides and
   // leaders they are drawn with.
-  int GetAngularPrecision() const { return *precision_; }
+  int GetAngularPrecision() const { return *angularPrecision_; }
+  void SetAngularPrecision(int precision) { angularPrecision_.Set(precision); }
   bool GetAngArrowHeadsInside() const { return true; }
   bool GetAngOppositeAngle() const { return false; }
   bool GetAngUseQuadrant() const { return true; }
@@ -91,6 +92,7 @@ class KX_HOST_API DUxDimensionStyle : public DUxTextAndLeaderStyle {
   RSeField<std::wstring> kindName_{this};
   RSeField<int> precision_{this, 2};
   RSeField<int> tolerancePrecision_{this, 2};
+  RSeField<int> angularPrecision_{this, 2};
   RSeField<std::wstring> lengthUnit_{this};
   RSeField<std::wstring> prefix_{this};
   RSeField<std::wstring> suffix_{this};

@@ -43,8 +43,17 @@ struct KxMirrorRecord {
   std::array<std::wstring, 3> texts;
   FBxPathedObject plane;
   std::vector<std::pair<std::uint32_t, FBxPathedObject>> components;  // Top-level, by id.
-  std::uint32_t nextId = 1;
   std::map<KxMirrorIdPath, KxMirrorComponentSettings> settings;
+};
+
+// The ids of a document's mirror components. None is given twice while the document lives, undo
+// or not, so that a component held from before never stands for another.
+class KxMirrorIds {
+ public:
+  std::uint32_t Issue() { return ++last_; }
+
+ private:
+  std::uint32_t last_ = 0;
 };
 
 // Occurrences mirrored in a plane: element 1 is the sources, element 2 their images.
@@ -68,9 +77,10 @@ class KX_HOST_API RDxMirrorComponentPattern : public RDxComponentPattern {
 // memory that a client fills before it adds it.
 class KX_HOST_API KxMirrorData {
  public:
-  KxMirrorData() = default;
-  explicit KxMirrorData(KxMirrorRecord record) : record_(std::move(record)) {}
-  explicit KxMirrorData(RDxMirrorComponentPattern& pattern) : pattern_(&pattern), live_(true) {}
+  explicit KxMirrorData(std::shared_ptr<KxMirrorIds> ids, KxMirrorRecord record = {})
+      : ids_(std::move(ids)), record_(std::move(record)) {}
+  KxMirrorData(std::shared_ptr<KxMirrorIds> ids, RDxMirrorComponentPattern& pattern)
+      : ids_(std::move(ids)), pattern_(&pattern), live_(true) {}
 
   // A copy in memory, of the pattern's record for a live one.
   HRESULT Copy(std::shared_ptr<KxMirrorData>& copy) const;
@@ -109,6 +119,7 @@ class KX_HOST_API KxMirrorData {
   template <class Edit>
   HRESULT Write(Edit&& edit);
 
+  std::shared_ptr<KxMirrorIds> ids_;
   KxMirrorRecord record_;
   RSeRef<RDxMirrorComponentPattern> pattern_;
   bool live_ = false;

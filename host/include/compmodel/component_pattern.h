@@ -157,7 +157,9 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
 
   bool IsTopLevelPattern() const { return true; }
   bool IsSourcePattern() const { return false; }
-  bool IsRuleSuppression() const { return false; }
+  // Suppressed as a whole: the pattern's own suppression then stands for all its elements.
+  bool IsRuleSuppression() const { return *ruleSuppression_; }
+  void SetRuleSuppression(bool rule) { ruleSuppression_.Set(rule); }
 
   RDxComponentPatternInput* GetConstraintInput() const { return input_; }
   RDxComponentPatternConstraint* GetCopy() const;
@@ -196,6 +198,7 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
   RSeField<std::vector<RSeRef<RDxComponentInstance>>> parents_{this};
   RSeList<RDxComponentPatternElement*> elements_{this};
   RSeField<std::vector<std::vector<RDxNodeId>>> pathStates_{this};
+  RSeField<bool> ruleSuppression_{this};
 };
 
 // The pattern of which the instance is a copy or a parent, and its element; null for one of no

@@ -48,8 +48,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Whether a feature has changed it in a way that its shape does not show.
   bool IsAltered() const;
   // What it measures: its shape as each feature that affects it leaves it, the last one's (see
-  // `RDxFeature::GetShapeAfter`). Nothing when one of them leaves it unknown, or when it has no
-  // shape. With a feature, only those that stand above it count: the shape that it finds.
+  // `RDxFeature::GetShapeAfter`). Nothing when one of them leaves it unknown or is unwell, or when
+  // it has no shape. With a feature, only those that stand above it count: the shape that it finds.
   RDxMeasuredShape GetMeasuredShape(const RDxFeature* before = nullptr) const;
 
   // Empty for a body that shows the part's appearance.
@@ -59,8 +59,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Neither suppressed nor rolled back with the feature that started it.
   bool IsPresent() const;
 
-  // Null while the body is not present, and when its shape is beyond the modeler. The holes
-  // that affect it are cut into it, worked out when asked for; null when one of them is not cut.
+  // Null while the body is not present or not healthy, and when its shape is beyond the modeler.
+  // The holes that affect it are cut into it, worked out when asked for; null when one of them is
+  // not cut.
   const MIxShape* GetShape() const;
   void SetShape(std::optional<MIxShape> shape);
   // The shape before the holes are cut into it; null while the body is not present.

@@ -22,6 +22,12 @@
 // Such a feature keeps its inputs and shapes nothing. One that can make the shape of the body that
 // it starts derives from RDxFeature, and its Compute adds `GetStartedBody()->SetShape`; its
 // `MakeToolShape` gives that solid, so that a join or a cut by it is measured as well.
+//
+// Two kinds of nothing are told apart. What no modeler could make of its inputs (a profile that
+// bounds nothing, no height, an axis through the profile) is said by `CanBeMade`: the feature's
+// compute fails, so it falls sick, or the edit of its own that led there is refused. What this
+// modeler does not shape (a taper, a thin wall, a fillet) is no failure: `MakeToolShape` gives
+// nothing, the feature stays healthy and its body is not measured.
 
 #include <optional>
 #include <span>
@@ -104,6 +110,10 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // for inputs, beyond what this modeler can measure. A join or a cut by it is measured from it.
   virtual std::optional<MIxShape> MakeToolShape() const;
 
+  // Whether its inputs make a result at all, shaped here or not. Unless the kind knows better,
+  // they do.
+  virtual bool CanBeMade() const { return true; }
+
   // What it leaves of a body that it affects, given the shape that the body has before it. Unless
   // the kind knows better: a join of that one body, or a cut, by a tool solid that lies apart from
   // it gives the two side by side, or the body as it was; all else is unknown.
@@ -118,7 +128,8 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   void SetAdaptive(bool adaptive) { adaptive_.Set(adaptive); }
 
  protected:
-  // Also fails once all the bodies that it affected are gone.
+  // Also fails once all the bodies that it affected are gone, and with E_INVALIDARG for inputs
+  // that make nothing (see `CanBeMade`).
   HRESULT Compute() override;
   void OnCreated() override;
   void OnDeleting() override;

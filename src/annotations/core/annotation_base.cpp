@@ -15,7 +15,6 @@
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "core/model/annotation_view.h"
-#include "core/model/health.h"
 #include "core/stock_members.h"
 #include "geomlib/matrix.h"
 #include "idl/annotations/composite.h"
@@ -132,7 +131,7 @@ HRESULT CKxModelAnnotationBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   DUx3DAnnotation* annotation = nullptr;
   KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
-  return KxGetValue(static_cast<LONG>(KxHealthStatusOf(*annotation)), status);
+  return KxGetNodeHealthStatus(*annotation, status);
 }
 
 // Seen through an occurrence, the annotation is shown or hidden there, and stays as it is in its

@@ -15,8 +15,10 @@
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/planes.h"
+#include "idl/common.h"
 #include "idl/components.h"
 #include "paramcore/complex_template.h"
+#include "paramcore/node.h"
 
 namespace Kx3daUtil {
 
@@ -142,3 +144,15 @@ HRESULT GetLeaderNodeObject(CCalvoraPvtFactory& factory, DUxLeaderNode* node,
 }
 
 }  // namespace Kx3daUtil
+
+HRESULT KxGetNodeHealthStatus(const RDxNode& node, LONG* status) {
+  KX_REQUIRE(status, E_INVALIDARG);
+  if (node.IsHealthy()) {
+    *status = node.IsEdited() || node.IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
+  } else if (node.IsSick()) {
+    *status = kSickHealth;
+  } else {
+    *status = node.IsComatose() ? kComatoseHealth : kUnknownHealth;
+  }
+  return S_OK;
+}

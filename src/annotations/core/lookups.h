@@ -48,3 +48,8 @@ HRESULT GetLeaderNodeObject(CCalvoraPvtFactory& factory, DUxLeaderNode* node,
                             IKxComponentOccurrence* occurrence, IDispatch** result);
 
 }  // namespace Kx3daUtil
+
+// The health of an annotation's or a GD&T object's node: up to date, or else edited or behind;
+// sick; comatose; else unknown. A node that is suppressed is told by what else it is, since the
+// annotations' codes have none for that. E_INVALIDARG for a null out pointer.
+HRESULT KxGetNodeHealthStatus(const RDxNode& node, LONG* status);

@@ -24,7 +24,7 @@ HRESULT ReadDefinition(CCalvoraPvtFactory& factory, ModelSurfaceTextureSymbolDef
   KxObject* object = KxObject::From(definition);
   transient = dynamic_cast<CKxTransientModelSurfaceTextureSymbolDefinition*>(object);
   if (transient) {
-    return S_OK;
+    return KxCheckPlaneDocument(factory, transient->StoredPlane());
   }
   auto* made = dynamic_cast<CKxModelSurfaceTextureSymbolDefinition*>(object);
   KX_REQUIRE(made, E_FAIL);

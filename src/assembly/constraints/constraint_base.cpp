@@ -104,7 +104,7 @@ HRESULT CKxAssemblyConstraintBase::put_Name(BSTR name) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetNode(constraint));
   KX_TRY(GetAssemblyService(service));
-  return service->RenameConstraint(*constraint, std::wstring(name));
+  return service->RenameConstraint(*constraint, std::wstring(BstrView(name)));
 }
 
 HRESULT CKxAssemblyConstraintBase::get_IsqBindResult(VARIANT_BOOL* value) {

@@ -1,5 +1,7 @@
 #include "assembly/patterns/pattern_base.h"
 
+#include <algorithm>
+
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
@@ -188,11 +190,8 @@ HRESULT CKxOccurrencePatternBase::get_SuppressionState(LONG* state) {
     return S_OK;
   }
   const std::vector<RDxComponentInstance*> instances = pattern->GetAllInstances();
-  std::size_t suppressed = 0;
-  for (const RDxComponentInstance* instance : instances)
-    suppressed += instance->IsDirectlySuppressed() ? 1 : 0;
-  if (suppressed != 0)
-    *state = suppressed == instances.size() ? kSuppressed : kPartlySuppressed;
+  if (std::ranges::any_of(instances, &RDxComponentInstance::IsDirectlySuppressed))
+    *state = kPartlySuppressed;
   return S_OK;
 }
 

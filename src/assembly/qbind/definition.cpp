@@ -18,6 +18,7 @@
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
+#include "core/stock_members.h"
 #include "dsgmodel/geometry3.h"
 #include "features/patterns/reference/reference_feature.h"
 #include "idl/components.h"
@@ -327,6 +328,12 @@ HRESULT CKxqBindDefinitionBase::get_OccurrenceState(VARIANT_BOOL* state) {
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   return KxGetFlag(true, state);
+}
+
+HRESULT CKxqBindDefinitionBase::TransientKeyImpl(ULONG* result) {
+  if (result)
+    *result = 0;
+  return KxNotImplemented();
 }
 
 HRESULT CKxqBindDefinitionBase::KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) {

@@ -64,6 +64,8 @@ class CKxqBindDefinitionBase : public KxNodeObject {
  protected:
   // The key of a half is its id, which stays with it through undo.
   HRESULT KeyImpl(LONG keyContext, ULONG* size, BYTE** bytes) override;
+  // A half has no transient key; its id is the only key it has.
+  HRESULT TransientKeyImpl(ULONG* result) override;
 
  private:
   HRESULT GetValue(Parameter** result);

@@ -126,6 +126,11 @@ HRESULT CKxqBindDefinitions::GetOrCreateDefinitionObject(RDxCompInterfaceDefinit
                                                          IKxComponentOccurrence* context,
                                                          REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
+  // Only this document's halves: the cache would outlive another's.
+  RSeDatabase* database = nullptr;
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(Factory()->GetDatabase(database));
+  KX_REQUIRE(definition.Database() == database, E_INVALIDARG);
   const KxRefContextKey key{&definition, context};
   CComPtr<CKxqBindDefinitionBase> object = definitions_.Find(key);
   if (!object) {

@@ -358,7 +358,7 @@ HRESULT CKxDerivedPartComponentBase::get_DerivedSketchBlocks(SketchBlocksEnumera
       CComBSTR name;
       KX_TRY(blocks->Item(CComVariant(index), &block));
       KX_TRY(block->get_Name(&name));
-      byName.try_emplace(name ? std::wstring(name) : std::wstring(), block);
+      byName.try_emplace(std::wstring(name.View()), block);
     }
   }
   KxObjectList found;

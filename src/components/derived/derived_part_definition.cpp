@@ -66,7 +66,7 @@ int IncludedState(VARIANT_BOOL include) {
 
 // A name that stands for the master is kept as the empty name.
 std::wstring UpdateMasterName(BSTR name, const wchar_t* master) {
-  std::wstring text = name ? std::wstring(name) : std::wstring();
+  std::wstring text(BstrView(name));
   return text == master ? std::wstring() : text;
 }
 
@@ -364,7 +364,7 @@ HRESULT CKxDerivedPartDefinition::put_LevelOfDetail(BSTR name) {
   const RDxPart* source = node_->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
-  const std::wstring text = name ? std::wstring(name) : std::wstring();
+  const std::wstring text(BstrView(name));
   KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text), E_INVALIDARG);
   node_->tree.levelOfDetail = UpdateMasterName(name, kMasterRepresentationName);
   return S_OK;

@@ -104,7 +104,8 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_DVRepresentation(BSTR* name) {
 HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
   KX_REQUIRE(name, E_INVALIDARG);
-  const std::wstring view = std::wstring(name) == kMaster ? std::wstring() : std::wstring(name);
+  const std::wstring view =
+      BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
   // A name that the source lacks is not found.
@@ -145,7 +146,8 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
   KX_REQUIRE(*name, E_INVALIDARG);
-  const std::wstring text = std::wstring(name) == kMaster ? std::wstring() : std::wstring(name);
+  const std::wstring text =
+      BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   ULONG id = 0;
   KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)), E_INVALIDARG);
   tree->positional = text;
@@ -243,7 +245,7 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_LODRepresentation(BSTR* name) {
 HRESULT CKxDerivedAssemblyDefinitionBase::put_LODRepresentation(BSTR name) {
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
-  const std::wstring text = name ? std::wstring(name) : std::wstring();
+  const std::wstring text(BstrView(name));
   const RDxAssembly* source = Node()->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);

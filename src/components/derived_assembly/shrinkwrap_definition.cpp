@@ -48,7 +48,7 @@ HRESULT CKxShrinkwrapDefinitionCore::put_DVRepresentation(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
   KX_REQUIRE(name, E_INVALIDARG);
   KX_REQUIRE(IsCurrent(), E_FAIL);
-  const bool master = !*name || std::wstring(name) == kMaster;
+  const bool master = BstrView(name).empty() || BstrView(name) == kMaster;
   KX_REQUIRE(!(master && Node()->tree.associativeDesignView), E_FAIL);
   KX_TRY(SetDesignView(name));
   ForgetKeptStates();

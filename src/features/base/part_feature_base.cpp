@@ -106,8 +106,16 @@ HRESULT CKxPartFeatureBase::GetFeatureOperation(LONG* operation) const {
       return KxGetValue(kIntersectOperation, operation);
     case RDxOperationEnum::kSurface:
       return KxGetValue(kSurfaceOperation, operation);
+    // An assembly's feature starts no body of its own: a new body is one only as it is stored,
+    // and a join is always a join there.
+    case RDxOperationEnum::kNewBody:
+      return KxGetValue(
+          IsAssemblyFeature() || IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation,
+          operation);
     default:
-      return KxGetValue(IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation, operation);
+      return KxGetValue(
+          !IsAssemblyFeature() && IsBodyBaseFeature() ? kNewBodyOperation : kJoinOperation,
+          operation);
   }
 }
 

@@ -113,6 +113,9 @@ class KxTwinFeatureCollection
   KxTwinCollectionSide& Side() const { return *side_; }
   // Null on the side of an assembly.
   CKxPartFeatures* PartHub() const { return part_.Hub(); }
+  // The one test of a member that a part's collection has and an assembly's refuses: S_OK on
+  // the side of a part, `refusal` on that of an assembly, before the member reads anything.
+  HRESULT OnlyInPart(HRESULT refusal) const { return Side().IsPart() ? S_OK : refusal; }
 
   // E_FAIL without a factory, or for one that has no document.
   HRESULT GetFactory(CCalvoraPvtFactory*& factory) {

@@ -1,5 +1,7 @@
 #include "tabledriven/qform/qform_table.h"
 
+#include <optional>
+
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -330,7 +332,11 @@ HRESULT CKxqFormTableColumn::get_ColumnSetting(LONG* result) {
 // CKxqFormTableRows
 
 CComPtr<CKxqFormTableRow> CKxqFormTableRows::GetRow(const std::wstring& key) {
-  return rows_.GetOrCreate(key, *this, key);
+  const RDxFamilyTable* table = Owner().GetActiveTable();
+  UFKxFamilyRow* member = table ? table->RowAt(table->FindRow(key)) : nullptr;
+  if (!member)
+    return KxNew<CKxqFormTableRow>(*this, key, nullptr);
+  return rows_.GetOrCreate(RSeFatTransactedRef(member), *this, key, member);
 }
 
 HRESULT CKxqFormTableRows::GetRowOfNumber(LONG number, CComPtr<CKxqFormTableRow>& row) {
@@ -343,14 +349,6 @@ HRESULT CKxqFormTableRows::GetRowOfNumber(LONG number, CComPtr<CKxqFormTableRow>
   KX_TRY(service->GetFamilyRowKey(*table, static_cast<ULONG>(number), key));
   row = GetRow(key);
   return row ? S_OK : E_OUTOFMEMORY;
-}
-
-void CKxqFormTableRows::MoveRow(const std::wstring& from, const std::wstring& to) {
-  const CComPtr<CKxqFormTableRow> row = rows_.Find(from);
-  if (!row)
-    return;
-  rows_.Erase(from);
-  rows_.Insert(to, row);
 }
 
 HRESULT CKxqFormTableRows::get_Count(LONG* result) {
@@ -378,9 +376,22 @@ HRESULT CKxqFormTableRows::get__NewEnum(IUnknown** result) {
 
 // CKxqFormTableRow
 
+const std::wstring& CKxqFormTableRow::Key() {
+  const RDxFamilyTable* table = Owner().GetActiveTable();
+  const auto* member = member_.As<UFKxFamilyRow>();
+  IKxTableService* service = nullptr;
+  if (!table || !member || FAILED(Owner().GetTableService(service)))
+    return key_;
+  const std::optional<std::size_t> at = table->Rows().IndexOf(member);
+  std::wstring key;
+  if (at && SUCCEEDED(service->GetFamilyRowKey(*table, static_cast<ULONG>(*at + 1), key)))
+    key_ = std::move(key);
+  return key_;
+}
+
 UFKxFamilyRow* CKxqFormTableRow::FamilyRow() {
   const RDxFamilyTable* table = Owner().GetActiveTable();
-  return table ? table->RowAt(table->FindRow(key_)) : nullptr;
+  return table && !member_.IsDeleted() ? table->RowAt(table->FindRow(Key())) : nullptr;
 }
 
 HRESULT CKxqFormTableRow::GetObject(KxObjectHandle* result) {
@@ -390,7 +401,7 @@ HRESULT CKxqFormTableRow::GetObject(KxObjectHandle* result) {
 }
 
 HRESULT CKxqFormTableRow::GetPathedObject(FBxPathedObject* result) {
-  return KxGetRowPath(Factory(), key_, kqFormTableRowObject, result);
+  return KxGetRowPath(Factory(), Key(), kqFormTableRowObject, result);
 }
 
 HRESULT CKxqFormTableRow::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
@@ -411,7 +422,8 @@ HRESULT CKxqFormTableRow::RevisionIdImpl(GUID*) {
 HRESULT CKxqFormTableRow::FindNumber(IKxTableService& service, LONG& number) {
   RDxDesignUnit* unit = nullptr;
   KX_TRY(Owner().GetDesignUnit(unit));
-  KX_REQUIRE(SUCCEEDED(service.FindFamilyRow(*unit, key_, number)) && number >= 0, E_FAIL);
+  KX_REQUIRE(!member_.IsDeleted(), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(service.FindFamilyRow(*unit, Key(), number)) && number >= 0, E_FAIL);
   return S_OK;
 }
 
@@ -492,14 +504,7 @@ HRESULT CKxqFormTableRow::put_MemberName(BSTR name) {
           editable,
       E_FAIL);
   KX_TRY(service->WriteFamilyCell(*table, {static_cast<ULONG>(number), 0}, BstrView(name)));
-  std::wstring key;
-  KX_TRY(service->GetFamilyRowKey(*table, static_cast<ULONG>(number), key));
-  if (key != key_) {
-    const std::wstring old = key_;
-    key_ = key;
-    Rows().MoveRow(old, key);
-  }
-  return S_OK;
+  return service->GetFamilyRowKey(*table, static_cast<ULONG>(number), key_);
 }
 
 HRESULT CKxqFormTableRow::get_Index(LONG* result) {
@@ -535,7 +540,7 @@ HRESULT CKxqFormTableRow::get_FileNameFromMemberName(VARIANT_BOOL* result) {
 
 HRESULT CKxqFormTableRow::get_Key(BSTR* result) {
   KX_CLEAR_OUT(result);
-  return KxTableTextOut(key_, result);
+  return KxTableTextOut(Key(), result);
 }
 
 HRESULT CKxqFormTableRow::Activate() {

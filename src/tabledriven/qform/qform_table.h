@@ -105,25 +105,27 @@ class CKxqFormTableRows final : public KxAutomation<XObjectSupport, qFormTableRo
   LONG TypeCode() const override { return kqFormTableRowsObject; }
 
   CKxqFormFactory& Owner() const { return OwnerAs<CKxqFormFactory>(); }
+  // The row of the member that the key names, one object for each member; a key that names none
+  // gives a row of its own, which fails.
   CComPtr<class CKxqFormTableRow> GetRow(const std::wstring& key);
   // The row of a host row; E_FAIL for none.
   HRESULT GetRowOfNumber(LONG number, CComPtr<CKxqFormTableRow>& row);
-  // After a member was renamed: the row object goes on under its new key.
-  void MoveRow(const std::wstring& from, const std::wstring& to);
 
   HRESULT get_Count(LONG* result) override;
   HRESULT get_Item(LONG index, qFormTableRow** result) override;
   HRESULT get__NewEnum(IUnknown** result) override;
 
  private:
-  KxCache<std::wstring, CKxqFormTableRow> rows_;
+  KxCache<RSeFatTransactedRef, CKxqFormTableRow> rows_;
 };
 
-// The row of one member, named by its key. Its path is the document's text id of the key.
+// The row of one member, named by its key. Its path is the document's text id of the key. It
+// follows its member's host row, so that its key is the member's as it now stands, through a
+// rename and its undo alike.
 class CKxqFormTableRow final : public KxAutomation<CKxCalvoraObject, qFormTableRow> {
  public:
-  CKxqFormTableRow(CKxqFormTableRows& rows, std::wstring key)
-      : KxAutomation(rows), key_(std::move(key)) {}
+  CKxqFormTableRow(CKxqFormTableRows& rows, std::wstring key, const RSeIDed* member)
+      : KxAutomation(rows), key_(std::move(key)), member_(member) {}
 
   LONG TypeCode() const override { return kqFormTableRowObject; }
 
@@ -159,11 +161,15 @@ class CKxqFormTableRow final : public KxAutomation<CKxCalvoraObject, qFormTableR
  private:
   CKxqFormTableRows& Rows() const { return OwnerAs<CKxqFormTableRows>(); }
   CKxqFormFactory& Owner() const { return Rows().Owner(); }
-  // The host row of the key, through the service; a negative one is E_FAIL.
+  // The host row of the key, through the service; a negative one is E_FAIL, and so is a member
+  // that is gone.
   HRESULT FindNumber(IKxTableService& service, LONG& number);
   UFKxFamilyRow* FamilyRow();
+  // The key, as the service now gives it for the member's row.
+  const std::wstring& Key();
 
   std::wstring key_;
+  const RSeFatTransactedRef member_;
   RSeFatTransactedRef bound_;
 };
 

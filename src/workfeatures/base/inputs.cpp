@@ -35,12 +35,12 @@ KxWorkInput KxInputOf(const KxObjectHandle& handle) {
   return handle.As<RDxNode>();
 }
 
-HRESULT KxWorkInputs::Open(bool fixed) {
+HRESULT KxWorkInputs::Open(bool anyComponent) {
   KX_REQUIRE(factory_.DocumentSupport(), E_FAIL);
   RDxFragment* root = nullptr;
   KX_TRY(factory_.GetRootFragment(root));
   component_ = KxMetaCast<RDxComponent>(root->GetContainer());
-  return KxIsA<RDxPart>(component_) || (fixed && component_) ? S_OK : E_FAIL;
+  return KxIsA<RDxPart>(component_) || (anyComponent && component_) ? S_OK : E_FAIL;
 }
 
 HRESULT KxWorkInputs::ResolvePointInput(IUnknown* object, KxWorkInput& input) const {
@@ -133,16 +133,16 @@ HRESULT KxWorkInputs::Refuse(IUnknown* object, REFIID meshKind, HRESULT refusal)
 }
 
 bool KxWorkInputs::Holds(const KxWorkInput& input) const {
-  const auto* part = KxMetaCast<RDxPart>(component_.get());
-  if (!part) {
+  if (!component_) {
     return false;
   }
   if (const auto* entity = std::get_if<MIxENTITY>(&input)) {
-    return part->GetBody(*entity) != nullptr;
+    const auto* part = KxMetaCast<RDxPart>(component_.get());
+    return part && part->GetBody(*entity) != nullptr;
   }
   const auto* geometry = std::get_if<RDxIGeometry2>(&input);
   const RDxNode* node = geometry ? geometry->GetGeometry() : KxNodeOf<RDxNode>(input);
-  return node && node->GetFragment() == part->GetFragment();
+  return node && node->GetFragment() == component_->GetFragment();
 }
 
 bool KxIsStraight(const KxWorkInput& curve) {

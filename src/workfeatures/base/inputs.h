@@ -23,14 +23,16 @@ struct KxInputRules {
 };
 
 // Turns what a client passes into the inputs of a placement. An input must be of a kind that its
-// role accepts, and belong to the document's own part: else E_INVALIDARG.
+// role accepts, and belong to the document's own component: else E_INVALIDARG. Only a part has
+// bodies and meshes of its own.
 class KxWorkInputs {
  public:
   KxWorkInputs(CCalvoraPvtFactory& factory, const KxInputRules& rules)
       : factory_(factory), rules_(rules) {}
 
-  // Comes first. A placement that has inputs is for a part; a fixed one, for any component.
-  HRESULT Open(bool fixed);
+  // Comes first. Most placements that have inputs are for a part; a fixed one, and an offset
+  // from a plane of the document's own, for any component.
+  HRESULT Open(bool anyComponent);
 
   HRESULT ResolvePointInput(IUnknown* object, KxWorkInput& input) const;
   HRESULT ResolveLineInput(IUnknown* object, KxWorkInput& input) const;
@@ -52,7 +54,7 @@ class KxWorkInputs {
   // edge that is straight, or any vertex.
   HRESULT ResolveMeshInput(IUnknown* object, KxWorkInput& input) const;
 
-  // Whether the input belongs to the part.
+  // Whether the input belongs to the document's component.
   bool Holds(const KxWorkInput& input) const;
 
   // A text as it stands; anything else as a number in database units, written in the document's.

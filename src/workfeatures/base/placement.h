@@ -14,11 +14,12 @@ template <class Placement, class... Parameters>
 HRESULT KxReadPlacement(CCalvoraPvtFactory& factory, const KxInputRules& rules,
                         KxPlacementReader<Placement, Parameters...> read, Placement& placement,
                         std::type_identity_t<Parameters>... arguments) {
-  constexpr bool kFixed = std::same_as<Placement, KxPlaneBy::Fixed> ||
-                          std::same_as<Placement, KxAxisBy::Fixed> ||
-                          std::same_as<Placement, KxPointBy::Fixed>;
+  constexpr bool kAnyComponent = std::same_as<Placement, KxPlaneBy::Fixed> ||
+                                 std::same_as<Placement, KxAxisBy::Fixed> ||
+                                 std::same_as<Placement, KxPointBy::Fixed> ||
+                                 std::same_as<Placement, KxPlaneBy::PlaneAndOffset>;
   KxWorkInputs inputs(factory, rules);
-  KX_TRY(inputs.Open(kFixed));
+  KX_TRY(inputs.Open(kAnyComponent));
   return read(inputs, placement, arguments...);
 }
 

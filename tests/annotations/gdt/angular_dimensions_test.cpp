@@ -104,6 +104,22 @@ TEST_F(AngularDimensionsTest, OneIntentOrASideOfNoLengthMakesNoAngle) {
   EXPECT_EQ(Angles()(L"Count").Integer(), 0);
 }
 
+// The style's angular precision is its own: a new angle takes it, and the tolerance's places
+// and a linear dimension's precision stay the style's others.
+TEST_F(AngularDimensionsTest, ANewAngleTakesTheStylesAngularPrecision) {
+  DUxDimensionStyle* style = DUxDimensionStyleOf(part_.Fragment(), L"AngleDimension");
+  ASSERT_NE(style, nullptr);
+  part_.Edit([&] {
+    style->SetPrecisions(4, 3);
+    style->SetAngularPrecision(0);
+  });
+  const Late definition = AtTheCorner();
+  EXPECT_EQ(definition(L"Precision").Integer(), 0);
+  EXPECT_EQ(definition(L"TolerancePrecision").Integer(), 3);
+  EXPECT_EQ(Angles()(L"Add", definition)(L"Definition")(L"Text")(L"PlainText").Text(), L"37");
+  EXPECT_EQ(style->GetPrecision(), 4);
+}
+
 TEST_F(AngularDimensionsTest, ATransientStartsFromItsDefaultsAndItsCopySharesTheIntents) {
   const Late definition = AtTheCorner();
   EXPECT_EQ(definition(L"FirstArrowheadType").Integer(), 0x11901);

@@ -251,6 +251,9 @@ TEST_F(DimensionHostTest, EveryFormOfToleranceIsPrintedAtItsPrecision) {
   DUxDimTolerance none;
   EXPECT_EQ(DUxFormatDimensionValue(0.125, 2, none, 2, 1), L"0.13");
   EXPECT_EQ(DUxFormatDimensionValue(-0.001, 2, none, 2, 1), L"0.00");
+  // Numbers past what an integer holds keep their digits.
+  EXPECT_EQ(DUxFormatDimensionValue(-1e20, 1, none, 2, 1), L"-100000000000000000000.0");
+  EXPECT_EQ(DUxFormatDimensionValue(1e300, 0, none, 2, 1).size(), 301u);
 }
 
 // A new part works in millimetres, so a 4 cm distance prints and reads as 40.

@@ -9,47 +9,26 @@ namespace {
 
 class HoleNoteDefinitionsTest : public HoleNoteTest {};
 
-TEST_F(HoleNoteDefinitionsTest, AThreadNoteReadsTheTapOfItsHole) {
+// A tapped hole is a hole to its note, on its wall as on its edges; only a thread feature's
+// faces bear thread notes.
+TEST_F(HoleNoteDefinitionsTest, ATappedHolesFacesMakeHoleNotes) {
   TapHole();
-  const Late definition = Definition(TopEdge());
-  ASSERT_OK(definition.Result());
-  EXPECT_FALSE(definition(L"IsHoleNote").Flag());
-  EXPECT_HR(definition(L"Text").Result(), E_FAIL);
-  EXPECT_HR(definition(L"ShowTapDrill").Result(), E_FAIL);
-  EXPECT_HR(definition(L"Tolerance", LONG{kHoleDiameterHoleProperty}).Result(), E_NOTIMPL);
-  EXPECT_FALSE(definition(L"UseCustomDesignation").Flag());
-  EXPECT_EQ(definition(L"ArrowheadType").Integer(), 0x11901);
-
-  const Late note = Notes()(L"Add", definition);
-  ASSERT_OK(note.Result());
-  const Late made = note(L"Definition");
-  EXPECT_FALSE(made(L"IsHoleNote").Flag());
-  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5");
-  EXPECT_HR(made(L"Text").Result(), E_FAIL);
-  EXPECT_HR(made(L"Tolerance", LONG{kHoleDiameterHoleProperty}).Result(), E_NOTIMPL);
-  EXPECT_HR(made.Put(L"IsHoleNote", true), E_NOTIMPL);
-  ASSERT_OK(made.Put(L"UseCustomDesignation", true));
-  EXPECT_TRUE(made(L"UseCustomDesignation").Flag());
-  // A thread note copies without the flags of hole notes.
-  const Late copy = made(L"Copy");
-  ASSERT_OK(copy.Result());
-  EXPECT_TRUE(copy(L"UseCustomDesignation").Flag());
-  EXPECT_EQ(Notes()(L"Add", copy)(L"Type").Integer(), kModelHoleThreadNoteObject);
-  EXPECT_EQ(Notes()(L"Count").Integer(), 2);
-
-  // Read as a hole, the same edge makes a hole note with the tapped hole's format.
-  const Late asHole = Definition(TopEdge());
-  ASSERT_OK(asHole.Put(L"IsHoleNote", true));
-  EXPECT_TRUE(asHole(L"IsHoleNote").Flag());
-  EXPECT_NE(asHole(L"Text").Text().find(L"kThreadDesignationHoleProperty"), std::wstring::npos);
-  const Late holeNote = Notes()(L"Add", asHole);
-  ASSERT_OK(holeNote.Result());
-  EXPECT_EQ(holeNote(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5 THRU");
-  const Late holeCopy = holeNote(L"Definition")(L"Copy");
+  for (const MIxENTITY& entity : {MIxENTITY(Wall()), MIxENTITY(TopEdge())}) {
+    const Late definition = Definition(entity);
+    ASSERT_OK(definition.Result());
+    EXPECT_TRUE(definition(L"IsHoleNote").Flag());
+    EXPECT_NE(definition(L"Text").Text().find(L"kThreadDesignationHoleProperty"),
+              std::wstring::npos);
+    const Late note = Notes()(L"Add", definition);
+    ASSERT_OK(note.Result());
+    EXPECT_EQ(note(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5 THRU");
+    EXPECT_TRUE(note(L"Definition")(L"IsHoleNote").Flag());
+  }
+  const Late holeCopy = Notes()(L"Item", LONG{1})(L"Definition")(L"Copy");
   ASSERT_OK(holeCopy.Result());
   EXPECT_TRUE(holeCopy(L"IsHoleNote").Flag());
   VARIANT_BOOL custom = VARIANT_FALSE;
-  EXPECT_HR(holeNote(L"Definition")
+  EXPECT_HR(Notes()(L"Item", LONG{1})(L"Definition")
                 .As<ModelHoleThreadNoteDefinition>()
                 ->get_UseCustomDesignation(&custom),
             S_FALSE);
@@ -217,42 +196,39 @@ TEST_F(HoleNoteDefinitionsTest, ADefinitionInMemoryKeepsItsValues) {
 
 }  // namespace
 
+#include "annotations/gdt/hole_notes_scene.h"
 #include "dsgmodel/topology_sets.h"
-#include "featsvc/feature_service.h"
-#include "featsvc/placed/thread_operations.h"
-#include "modelquery/primitives.h"
-#include "objstore/services.h"
-#include "topomatch/thread_database.h"
 
 namespace {
 
 // A thread feature marks the side of a cylinder: its note reads the thread; no hole note is made
 // there.
 TEST_F(HoleNoteDefinitionsTest, AThreadFeatureBearsAThreadNote) {
-  RDxBody* cylinder = AddSolid(part_, MIxMakeCylinder({{0, 0, 5}, {0, 0, 1}}, 0.5, 2));
-  MIxFACE side;
-  for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
-    side = face.RoundSurface() ? face : side;
-  }
-  const NMxThreadRow* row = KxGetStaticInterface<IFxThreadDatabase>()->FindThreadRow(
-      L"ISO Metric", L"M10x1.5", L"", true);
-  ASSERT_TRUE(row);
-  const std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, true);
-  KxThreadInput input;
-  input.face = side;
-  input.record = record.get();
-  input.fullLength = true;
-  RDxFeature* thread = nullptr;
-  ASSERT_OK(part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureService)
-                .Threads()
-                .AddThread(input, thread));
-
+  const MIxFACE side = AddThreadedCylinder(part_);
   const Late definition = Notes()(L"CreateDefinition", Intent(side), TopPlane(), P(0, 0, 7));
   EXPECT_FALSE(definition(L"IsHoleNote").Flag());
+  EXPECT_HR(definition(L"Text").Result(), E_FAIL);
+  EXPECT_HR(definition(L"ShowTapDrill").Result(), E_FAIL);
+  EXPECT_HR(definition(L"Tolerance", LONG{kHoleDiameterHoleProperty}).Result(), E_NOTIMPL);
+  EXPECT_FALSE(definition(L"UseCustomDesignation").Flag());
+  EXPECT_EQ(definition(L"ArrowheadType").Integer(), 0x11901);
   const Late note = Notes()(L"Add", definition);
   ASSERT_OK(note.Result());
-  EXPECT_EQ(note(L"Definition")(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5");
+  const Late made = note(L"Definition");
+  EXPECT_FALSE(made(L"IsHoleNote").Flag());
+  EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"M10x1.5");
   EXPECT_EQ(note(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_HR(made(L"Text").Result(), E_FAIL);
+  EXPECT_HR(made(L"Tolerance", LONG{kHoleDiameterHoleProperty}).Result(), E_NOTIMPL);
+  EXPECT_HR(made.Put(L"IsHoleNote", true), E_NOTIMPL);
+  ASSERT_OK(made.Put(L"UseCustomDesignation", true));
+  EXPECT_TRUE(made(L"UseCustomDesignation").Flag());
+  // A thread note copies without the flags of hole notes.
+  const Late copy = made(L"Copy");
+  ASSERT_OK(copy.Result());
+  EXPECT_TRUE(copy(L"UseCustomDesignation").Flag());
+  EXPECT_EQ(Notes()(L"Add", copy)(L"Type").Integer(), kModelHoleThreadNoteObject);
+  EXPECT_EQ(Notes()(L"Count").Integer(), 2);
   ASSERT_OK(definition.Put(L"IsHoleNote", true));
   EXPECT_HR(Notes()(L"Add", definition).Result(), E_FAIL);
 }

@@ -88,8 +88,9 @@ TEST_F(HoleNoteHostTest, HolesAreTypedByShapeExtentAndThread) {
             L"<CBDIA> CBORE x <CBDPT> DEEP <HDIA> x <HDPT> DEEP "
             L"<THRP> x <THRD> DEEP");
 
+  // A tapped counterbored hole's note takes its style's format without being told it is one.
   const Late definition = Definition(Wall());
-  ASSERT_OK(definition.Put(L"IsHoleNote", true));
+  EXPECT_TRUE(definition(L"IsHoleNote").Flag());
   const Late note = Notes()(L"Add", definition);
   ASSERT_OK(note.Result());
   const Late made = note(L"Definition");

@@ -3,33 +3,29 @@
 #include "annomodel/annotations.h"
 #include "annotations/gdt/host_block_entities.h"
 #include "app/sketch_builder.h"
+#include "featsvc/feature_service.h"
+#include "featsvc/placed/thread_operations.h"
 #include "geomlibx/surfaces.h"
 #include "idl/annotations/gdt/model_notes.h"
 #include "idl/features/extents.h"
 #include "idl/parameters/units.h"
 #include "idl/sketch/planar_sketch.h"
+#include "modelquery/primitives.h"
+#include "objstore/services.h"
 #include "support/late.h"
 #include "support/results.h"
 #include "support/transients.h"
+#include "topomatch/thread_database.h"
 
 namespace {
 
-// The wall of the hole about the centre, and its circular edge at the top.
+// The wall of the hole about the centre.
 MIxFACE HoleNoteSceneWall(RDxBody& block, double x) {
   for (const MIxFACE& face : PartsOf<MIxFACE>(&block)) {
     const ZmGeRoundSurface* round = face.RoundSurface();
     if (round && round->isKindOf(ZmGeEntityKind::kCylinder) &&
         std::abs(static_cast<const ZmGeCylinder&>(*round).origin().x - x) < 1e-9) {
       return face;
-    }
-  }
-  return {};
-}
-
-MIxEDGE HoleNoteSceneTopEdge(const MIxFACE& wall) {
-  for (const MIxEDGE& edge : wall.Related<MIxEDGE>()) {
-    if (edge.IsCircular() && edge.Center() && std::abs(edge.Center()->z - 2) < 1e-9) {
-      return edge;
     }
   }
   return {};
@@ -53,9 +49,7 @@ Scene HoleNotesScene() {
     return holes(L"AddThroughAllHole1", points, L"10 mm", LONG{kDefaultExtentDirection});
   };
   drill(1);
-  const Late tapped = drill(3);
-  EXPECT_OK(tapped.Put(L"ThreadInfo", holes(L"CreateStandardThreadInfoFromTable", false, L"M",
-                                            L"M10x1.5", L"6H", true, CComVariant())));
+  const MIxFACE threaded = AddThreadedCylinder(part);
 
   const Late annotations = document(L"ModelAnnotations");
   const Late notes = annotations(L"HoleThreadNotes");
@@ -68,7 +62,7 @@ Scene HoleNotesScene() {
                  Late(Transient<Point>(ZmGePoint3d(2, 2.5, 2))));
   };
   const Late holeDefinition = definition(HoleNoteSceneWall(*block, 1));
-  const Late threadDefinition = definition(HoleNoteSceneTopEdge(HoleNoteSceneWall(*block, 3)));
+  const Late threadDefinition = definition(threaded);
   const Late holeNote = notes(L"Add", holeDefinition);
   const Late threadNote = notes(L"Add", threadDefinition);
   EXPECT_OK(holeNote.Result());
@@ -86,4 +80,28 @@ Scene HoleNotesScene() {
   return {{part, assembly},
           {notes.Object().p, holeProxy.p, threadProxy.p, holeDefinition.Object().p,
            threadDefinition.Object().p, liveTolerance.Object().p, transientTolerance.Object().p}};
+}
+
+MIxFACE AddThreadedCylinder(const TestDocument& part) {
+  RDxBody* cylinder = AddSolid(part, MIxMakeCylinder({{0, 0, 5}, {0, 0, 1}}, 0.5, 2));
+  MIxFACE side;
+  for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
+    side = face.RoundSurface() ? face : side;
+  }
+  const NMxThreadRow* row = KxGetStaticInterface<IFxThreadDatabase>()->FindThreadRow(
+      L"ISO Metric", L"M10x1.5", L"", true);
+  EXPECT_TRUE(row);
+  if (!row) {
+    return side;
+  }
+  const std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, true);
+  KxThreadInput input;
+  input.face = side;
+  input.record = record.get();
+  input.fullLength = true;
+  RDxFeature* thread = nullptr;
+  EXPECT_OK(part.Service(&_IKxTarvelonDocumentSupport::GetFeatureService)
+                .Threads()
+                .AddThread(input, thread));
+  return side;
 }

@@ -1,6 +1,8 @@
 // A client's road to linear dimensions: a definition in memory, its tolerance, Add, and the
 // values that follow the model, deletion and undo.
 
+#include <functional>
+
 #include "annosvc/dimension_service.h"
 #include "annotations/annotation_test.h"
 #include "apikit/object_support.h"
@@ -140,9 +142,49 @@ TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCop
   EXPECT_DOUBLE_EQ(copy(L"Tolerance")(L"Lower").Number(), -0.05);
   EXPECT_NEAR(copy(L"TextPosition")(L"Z").Number(), 3, 1e-12);
 
-  // A type that has no form here is passed over; one face alone measures nothing.
-  EXPECT_HR(Linear()(L"Add", definition).Result(), E_FAIL);
+  // A type outside the table makes nothing.
+  EXPECT_HR(Linear()(L"Add", definition).Result(), E_INVALIDARG);
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+}
+
+// A definition in memory keeps what it is given, but no dimension is made, nor made again, of
+// what the made dimension's own setters refuse; those refuse it alike.
+TEST_F(LinearDimensionDefinitionsTest, AStateThatAMadeDimensionRefusesIsNotMadeFromADefinition) {
+  const auto definition = [&] {
+    return Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_), At(4, 1, 1),
+                    LONG{kAlignedLinearDimension});
+  };
+  const Late made = Linear()(L"Add", definition());
+  ASSERT_OK(made.Result());
+  const Late live = made(L"Definition");
+  const struct {
+    const wchar_t* name;
+    std::function<HRESULT(const Late&)> put;
+  } kRefused[] = {
+      {L"precision 99", [](const Late& d) { return d.Put(L"Precision", LONG{99}); }},
+      {L"tolerance precision -5",
+       [](const Late& d) { return d.Put(L"TolerancePrecision", LONG{-5}); }},
+      {L"symmetric -0.05",
+       [](const Late& d) { return d(L"Tolerance")(L"SetToSymmetric", -0.05).Result(); }},
+      {L"deviation 1e300",
+       [](const Late& d) { return d(L"Tolerance")(L"SetToDeviation", 1e300, -0.01).Result(); }},
+      {L"lower -1e300",
+       [](const Late& d) { return d(L"Tolerance")(L"SetToLimitsStacked", 0.1, -1e300).Result(); }},
+  };
+  for (const auto& refused : kRefused) {
+    const Late given = definition();
+    ASSERT_OK(refused.put(given)) << refused.name;
+    EXPECT_HR(Linear()(L"Add", given).Result(), E_INVALIDARG) << refused.name;
+    EXPECT_HR(made.Put(L"Definition", given), E_INVALIDARG) << refused.name;
+    EXPECT_HR(refused.put(live), E_INVALIDARG) << refused.name;
+  }
+  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  EXPECT_EQ(Print(made), L"20.00");
+  // What may be held is made.
+  const Late held = definition();
+  ASSERT_OK(held(L"Tolerance")(L"SetToSymmetric", 0.05).Result());
+  ASSERT_OK(held.Put(L"TolerancePrecision", LONG{3}));
+  EXPECT_EQ(Print(Linear()(L"Add", held)), L"20.00 \u00B10.500");
 }
 
 TEST_F(LinearDimensionDefinitionsTest, ANewDefinitionTakesThePrecisionsOfTheKindsStyle) {
@@ -257,7 +299,8 @@ TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension)
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
 }
 
-// A plane is one for a dimension when what it measures does not vanish on it.
+// A plane is one for a dimension when what it measures does not vanish on it; on any other no
+// dimension is made, nor one made again.
 TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionTellsThePlanesThatItsAnchorsMeasureOn) {
   const Late height = Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_),
                                                 PlaneOn(FaceThrough({0, 0, 0}, {0, 1, 0})),
@@ -269,6 +312,16 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionTellsThePlanesThatItsAncho
   EXPECT_TRUE(definition(L"IsApplicableOnPlane", definition(L"AnnotationPlane")).Flag());
   EXPECT_FALSE(definition(L"IsApplicableOnPlane", width(L"Definition")(L"AnnotationPlane")).Flag());
   EXPECT_TRUE(width(L"Definition")(L"IsApplicableOnPlane", definition(L"AnnotationPlane")).Flag());
+  for (const Late& onTop :
+       {Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(top_), At(2, 1, 2),
+                 LONG{kAlignedLinearDimension}),
+        Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 0})), Intent(VertexAt({0, 0, 2})),
+                 PlaneOn(top_), At(2, 1, 2), LONG{kAlignedLinearDimension})}) {
+    EXPECT_HR(Linear()(L"Add", onTop).Result(), E_FAIL);
+    EXPECT_HR(height.Put(L"Definition", onTop), E_FAIL);
+  }
+  EXPECT_EQ(Linear()(L"Count").Integer(), 2);
+  EXPECT_DOUBLE_EQ(height(L"ModelValue").Number(), 20);
   ASSERT_OK(height(L"Delete").Result());
   EXPECT_HR(definition(L"IsApplicableOnPlane", width(L"Definition")(L"AnnotationPlane")).Result(),
             E_FAIL);
@@ -316,23 +369,30 @@ TEST_F(LinearDimensionDefinitionsTest, ANewPlaneGivesALinearDimensionTheTypeThat
   EXPECT_DOUBLE_EQ(points(L"ModelValue").Number(), 50);
 }
 
-// A type that has no form here leaves the one that the dimension has; one made again while it
-// measures along an edge keeps measuring along it.
-TEST_F(LinearDimensionDefinitionsTest, ATypeWithoutAFormAndOneAlongAnEdgeAreKept) {
+// A type outside the table makes no dimension and leaves a made one as it is, also the one that
+// a script gets from "&HEB06" without its "&"; one made again while it measures along an edge
+// keeps measuring along it.
+TEST_F(LinearDimensionDefinitionsTest, ATypeOutsideTheTableIsRefusedAndOneAlongAnEdgeIsKept) {
   using enum DUxDimState::LinearType;
   const auto definition = [&](LONG type) {
     return Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})), Intent(VertexAt({4, 0, 2})),
                     PlaneOn(top_), At(2, 1, 2), type);
   };
-  const Late dimension = Linear()(L"Add", definition(0xEB07));
+  const Late dimension = Linear()(L"Add", definition(kVerticalLinearDimension));
   ASSERT_OK(dimension.Result());
   auto* node = NodeOf<DUx3DDimension>(dimension.Object());
+  EXPECT_EQ(node->GetState().linearType, kVertical);
+  for (const LONG type :
+       {LONG{0xEB07}, LONG{kArcLengthLinearDimension}, LONG{0}, LONG(0xFFFFEB06)}) {
+    EXPECT_EQ(definition(type)(L"LinearDimensionType").Integer(), type);
+    EXPECT_HR(Linear()(L"Add", definition(type)).Result(), E_INVALIDARG) << type;
+    EXPECT_HR(dimension.Put(L"Definition", definition(type)), E_INVALIDARG) << type;
+  }
+  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  EXPECT_EQ(node->GetState().linearType, kVertical);
+  ASSERT_OK(dimension.Put(L"Definition", definition(kAlignedLinearDimension)));
   EXPECT_EQ(node->GetState().linearType, kAligned);
   EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), 40);
-  ASSERT_OK(dimension.Put(L"Definition", definition(kVerticalLinearDimension)));
-  EXPECT_EQ(node->GetState().linearType, kVertical);
-  ASSERT_OK(dimension.Put(L"Definition", definition(0xEB07)));
-  EXPECT_EQ(node->GetState().linearType, kVertical);
 
   DUxDimState state = node->GetState();
   state.linearType = kAlignedToEdge;

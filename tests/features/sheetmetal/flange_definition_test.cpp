@@ -495,8 +495,8 @@ TEST_F(FlangeDefinitionTest, RedefinitionKeepsTheWidthOfEachSet) {
   EXPECT_EQ(flange(L"Definition")(L"EdgeSetCount").Integer(), 2);
 }
 
-// A copy of a flange whose width is placed by references takes them: a flange added from it, or
-// made again from it, stands on them too.
+// A copy of a flange whose width is placed by references takes them: a flange added from it, once
+// its edge bears no other, or made again from it, stands on them too.
 TEST_F(FlangeDefinitionTest, CopyKeepsTheReferencesOfTheWidth) {
   const Late flange = AddFlange();
   const Late definition = flange(L"Definition");
@@ -507,6 +507,8 @@ TEST_F(FlangeDefinitionTest, CopyKeepsTheReferencesOfTheWidth) {
   const Late copy = definition(L"Copy");
   ASSERT_OK(copy.Result());
   EXPECT_EQ(copy(L"WidthExtentType").Integer(), kFromToWidthExtent);
+  EXPECT_HR(Flanges()(L"Add", copy).Result(), E_INVALIDARG);
+  ASSERT_OK(flange(L"ApplyThreeFlagOperation", false, false, false).Result());
   const Late added = Flanges()(L"Add", copy);
   ASSERT_OK(added.Result());
   const Late extent = added(L"Definition")(L"WidthExtent");
@@ -514,8 +516,8 @@ TEST_F(FlangeDefinitionTest, CopyKeepsTheReferencesOfTheWidth) {
   EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), plane.Object()));
   EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), vertex.Object()));
 
-  ASSERT_OK(definition(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, false).Result());
-  const Late atOffset = definition(L"Copy");
+  ASSERT_OK(added(L"Definition")(L"SetWidthOffsetWidthExtent", 1.0, 0.5, vertex, false).Result());
+  const Late atOffset = added(L"Definition")(L"Copy");
   ASSERT_OK(atOffset.Result());
   ASSERT_OK(atOffset.Put(L"FlangeAngle", L"45 deg"));
   ASSERT_OK(added.Put(L"Definition", atOffset));

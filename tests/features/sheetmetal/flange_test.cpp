@@ -257,6 +257,56 @@ TEST_F(FlangeFeatureTest, RedefinitionIsOneEditThatUndoes) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
 }
 
+// An edge bears one flange: a second on it is refused, made new or by a redefinition, and the
+// edge takes one again once its flange is gone.
+TEST_F(FlangeFeatureTest, AnEdgeBearsOneFlange) {
+  const Late first = Flanges()(L"Add", Definition());
+  ASSERT_OK(first.Result());
+  EXPECT_HR(Flanges()(L"Add", Definition()).Result(), E_INVALIDARG);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
+
+  const Late other =
+      Flanges()(L"Add", Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(0)), L"90 deg", 2.5));
+  ASSERT_OK(other.Result());
+  EXPECT_HR(other.Put(L"Definition", Definition().Object()), E_INVALIDARG);
+  ASSERT_OK(first.Put(L"Definition", Definition(L"45 deg").Object()));
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 2);
+
+  ASSERT_OK(first(L"ApplyThreeFlagOperation", false, false, false).Result());
+  ASSERT_OK(other.Put(L"Definition", Definition().Object()));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+  ASSERT_OK(part_(L"Undo").Result());
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_HR(Flanges()(L"Add", Definition()).Result(), E_INVALIDARG);
+}
+
+// A height of no length makes no flange, by any road, and is measured as none; the bare number 0
+// stands for the default height.
+TEST_F(FlangeFeatureTest, AHeightOfNoLengthIsRefused) {
+  const Late none = Flanges()(L"CreateFlangeDefinition", EdgesOf(TopEdge(10)), L"90 deg", L"0 mm");
+  ASSERT_OK(none.Result());
+  EXPECT_HR(Flanges()(L"Add", none).Result(), E_INVALIDARG);
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 0);
+
+  const Late flange = Flanges()(L"Add", Definition(L"90 deg", 0));
+  ASSERT_OK(flange.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
+  EXPECT_HR(flange.Put(L"Definition", none.Object()), E_INVALIDARG);
+  const Late live = flange(L"Definition");
+  EXPECT_HR(live(L"SetDistanceHeightExtent", L"0 cm", LONG{kDefaultExtentDirection}, LONG{0x12701})
+                .Result(),
+            E_INVALIDARG);
+  EXPECT_NEAR(live(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5, kFlangeTolerance);
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
+
+  // Brought by its parameter, a wall of no height has no flat pattern either.
+  ASSERT_OK(live(L"HeightExtent")(L"Distance").Put(L"Expression", L"0 mm"));
+  EXPECT_HR(FlatMass()(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
 TEST_F(FlangeFeatureTest, ClientDefinitionKeepsWhatItRefuses) {
   const Late definition = Definition();
   EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);

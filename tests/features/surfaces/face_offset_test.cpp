@@ -59,7 +59,7 @@ TEST_F(FaceOffsetTest, HealthNeverSaysBeyondTheMarker) {
 
 TEST_F(FaceOffsetTest, EditKeepsEveryInputAndUndoes) {
   ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 2), FaceOf(block_, 3)}), L"2 mm", true, false,
-                     true, 0.01, 2)
+                     true, 0.01, LONG{kOffsetApproximationType3})
                 .Result());
   EXPECT_EQ(FacesKept(), (std::vector{PartsOf<MIxFACE>(block_)[2], PartsOf<MIxFACE>(block_)[3]}));
   EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kDistance)->GetValue(), 0.2, 1e-12);
@@ -68,8 +68,10 @@ TEST_F(FaceOffsetTest, EditKeepsEveryInputAndUndoes) {
   EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType), 2);
   EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kTolerance)->GetValue(), 0.01, 1e-12);
 
-  ASSERT_OK(
-      feature_(L"Edit", Faces({FaceOf(block_, 4)}), 1.5, false, false, false, L"0.2", 0).Result());
+  ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 4)}), 1.5, false, false, false, L"0.2",
+                     LONG{kOffsetApproximationType1})
+                .Result());
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType), 0);
   EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kDistance)->GetValue(), 1.5, 1e-12);
   EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kTolerance)->GetValue(), 0.2, 1e-12);
 
@@ -95,14 +97,22 @@ TEST_F(FaceOffsetTest, EditRefusesWhatItCannotReadWithoutAnEdit) {
        DISP_E_TYPEMISMATCH},
   };
   for (const auto& [what, faces, distance, tolerance, expected] : cases) {
-    EXPECT_HR(feature_(L"Edit", faces, distance, false, false, false, tolerance, 0).Result(),
+    EXPECT_HR(feature_(L"Edit", faces, distance, false, false, false, tolerance,
+                       LONG{kOffsetApproximationType1})
+                  .Result(),
               expected)
         << what;
     EXPECT_EQ(FacesKept(), std::vector{PartsOf<MIxFACE>(block_)[1]}) << what;
   }
-  EXPECT_HR(feature_(L"Edit", static_cast<IDispatch*>(nullptr), 1.0, false, false, false, 0.1, 0)
+  EXPECT_HR(feature_(L"Edit", static_cast<IDispatch*>(nullptr), 1.0, false, false, false, 0.1,
+                     LONG{kOffsetApproximationType1})
                 .Result(),
             E_INVALIDARG);
+  // A code outside the approximation's table.
+  EXPECT_HR(
+      feature_(L"Edit", Faces({FaceOf(block_, 2)}), 1.0, false, false, false, 0.1, 2).Result(),
+      E_INVALIDARG);
+  EXPECT_EQ(FacesKept(), std::vector{PartsOf<MIxFACE>(block_)[1]});
 }
 
 TEST_F(FaceOffsetTest, ResultsAreUnknown) {
@@ -139,7 +149,7 @@ TEST_F(FaceOffsetTest, ItsSheetTellsNoGeometry) {
 // A tolerance left out is the default one, as in a definition.
 TEST_F(FaceOffsetTest, EditTakesAMissingToleranceAsTheDefault) {
   ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 2)}), 1.0, false, false, false,
-                     CComVariant::Missing(), 0)
+                     CComVariant::Missing(), LONG{kOffsetApproximationType1})
                 .Result());
   EXPECT_NEAR(offset_->GetState(RDxFaceOffsetStates::kTolerance)->GetValue(), 0.1, 1e-12);
 }
@@ -268,17 +278,54 @@ TEST_F(FaceOffsetDefinitionTest, ALiveDefinitionEditsTheFeature) {
   EXPECT_NEAR(copy(L"ApproximationTolerance").Number(), 0.25, 1e-12);
   ASSERT_OK(feature_.Put(L"Definition", copy));
   EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kAutomaticFaceChain), true);
-  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType),
-            int{kOffsetApproximationType4});
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType), 1);
   ASSERT_OK(feature_.Put(L"Definition", live));
   const CComPtr<IDispatch> offsets = Offsets().Object();
   EXPECT_HR(feature_.As<FaceOffsetFeature>()->put_Definition(
                 reinterpret_cast<FaceOffsetDefinition*>(offsets.p)),
             E_FAIL);
+}
 
-  // A stored approximation outside the codes is not read back as one.
-  part_.Edit([&] { offset_->SetValue(RDxFaceOffsetStates::kApproximationType, 2); });
-  EXPECT_HR(live(L"ApproximationType").Result(), E_FAIL);
+// The feature keeps a value for each code, and a live definition reads it back as its code.
+TEST_F(FaceOffsetDefinitionTest, TheApproximationIsKeptAsItsValueAndReadAsItsCode) {
+  ASSERT_OK(feature_(L"Edit", Faces({FaceOf(block_, 1)}), 1.0, false, false, true, 0.1,
+                     LONG{kOffsetApproximationType3})
+                .Result());
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType), 2);
+  const Late live = feature_(L"Definition");
+  const struct {
+    LONG code;
+    int value;
+  } table[] = {{kOffsetApproximationType1, 0},
+               {kOffsetApproximationType4, 1},
+               {kOffsetApproximationType3, 2},
+               {kOffsetApproximationType2, 3}};
+  for (const auto& [code, value] : table) {
+    part_.Edit([&] { offset_->SetValue(RDxFaceOffsetStates::kApproximationType, value); });
+    EXPECT_EQ(live(L"ApproximationType").Integer(), code) << value;
+    EXPECT_EQ(live(L"Copy")(L"ApproximationType").Integer(), code) << value;
+  }
+  for (const auto& [code, value] : table) {
+    ASSERT_OK(live.Put(L"ApproximationType", code));
+    EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType), value) << code;
+    EXPECT_EQ(live(L"ApproximationType").Integer(), code) << value;
+  }
+  ASSERT_OK(Offsets()(L"Add", 0, live(L"Copy")).Result());
+  EXPECT_EQ(Offsets()(L"Item", 2)(L"Definition")(L"ApproximationType").Integer(),
+            kOffsetApproximationType2);
+
+  // A code outside the table is refused, and a value outside it is read as no code.
+  EXPECT_HR(live.Put(L"ApproximationType", LONG{0xED05}), E_INVALIDARG);
+  EXPECT_HR(live.Put(L"ApproximationType", LONG{3}), E_INVALIDARG);
+  EXPECT_EQ(offset_->GetValue(RDxFaceOffsetStates::kApproximationType), 3);
+  const Late wrong = NewDefinition();
+  ASSERT_OK(wrong.Put(L"ApproximationType", LONG{0xED00}));
+  EXPECT_HR(Offsets()(L"Add", 0, wrong).Result(), E_INVALIDARG);
+  EXPECT_EQ(Offsets()(L"Count").Integer(), 2);
+  for (const int value : {4, -1}) {
+    part_.Edit([&] { offset_->SetValue(RDxFaceOffsetStates::kApproximationType, value); });
+    EXPECT_HR(live(L"ApproximationType").Result(), E_FAIL) << value;
+  }
 }
 
 // A preview judges its inputs as an edit does.

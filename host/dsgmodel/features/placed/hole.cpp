@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole_cut.h"
@@ -160,13 +159,12 @@ bool IsWiderThanItsBody(const RDxHole& hole) {
 
 }  // namespace
 
-HRESULT RDxHole::Compute() {
-  KX_TRY(RDxFeature::Compute());
-  KX_REQUIRE(CanExist(), E_INVALIDARG);
+bool RDxHole::CanBeMade() const {
   const RDxPoint2dSet* points = GetState(kSketchPoints);
   const auto found = [](const RDxSketchOccGeom& point) { return point.GetGeometry() != nullptr; };
-  KX_REQUIRE(
-      !points || (!points->GetPoints().empty() && std::ranges::all_of(points->GetPoints(), found)),
-      E_FAIL);
-  return IsWiderThanItsBody(*this) ? E_INVALIDARG : S_OK;
+  if (!CanExist() || (points && (points->GetPoints().empty() ||
+                                 !std::ranges::all_of(points->GetPoints(), found)))) {
+    return false;
+  }
+  return !IsWiderThanItsBody(*this);
 }

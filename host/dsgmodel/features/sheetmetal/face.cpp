@@ -35,6 +35,12 @@ std::optional<MIxShape> MBxPlate::MakeToolShape() const {
   return prism ? MIxMakePrism(*prism) : std::nullopt;
 }
 
+bool MBxPlate::CanBeMade() const {
+  const RDxProfile* profile = GetState(kProfile);
+  const RDxReal* thickness = GetState(kThickness);
+  return !(profile && profile->IsEmpty()) && !(thickness && thickness->GetValue() <= 0);
+}
+
 HRESULT MBxPlate::Compute() {
   KX_TRY(RDxFeature::Compute());
   if (RDxBody* body = GetStartedBody()) {

@@ -145,7 +145,7 @@ std::optional<MBxFlangeShapeValues> MBxFlangePlate::GetShapeValues() const {
   values.radius = radius->GetValue();
   values.angle = profile->GetAngle()->GetValue();
   values.height = profile->GetHeight()->GetValue();
-  if (values.thickness <= 0 || values.radius <= 0 || values.height < 0 ||
+  if (values.thickness <= 0 || values.radius <= 0 || values.height <= 0 ||
       values.angle <= kResolution || values.angle >= std::numbers::pi - kResolution) {
     return std::nullopt;
   }

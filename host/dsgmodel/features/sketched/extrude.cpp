@@ -44,6 +44,20 @@ std::optional<MIxShape> RDxExtrusion::MakeToolShape() const {
   return MIxMakePrism({profile->GetPlane(), *regions, start, end, {{GetNodeId()}}});
 }
 
+bool RDxExtrusion::CanBeMade() const {
+  const RDxProfile* profile = GetState(kProfile);
+  if (profile && profile->IsEmpty()) {
+    return false;
+  }
+  const RDxReal* distance = GetState(kDistance);
+  const RDxReal* second = GetValue(kSecondTermination) ? GetState(kSecondDistance) : nullptr;
+  const double height = (distance ? distance->GetValue() : 0) + (second ? second->GetValue() : 0);
+  if ((distance && distance->GetValue() < 0) || (second && second->GetValue() < 0)) {
+    return false;
+  }
+  return !(distance && GetValue(kTermination) == RDxTerminationEnum::kDistance && height == 0);
+}
+
 HRESULT RDxExtrusion::Compute() {
   KX_TRY(RDxFeature::Compute());
   if (RDxBody* body = GetStartedBody()) {

@@ -81,6 +81,25 @@ std::optional<MIxShape> RDxRevolution::MakeToolShape() const {
   return MIxMakeRevolution(*revolution);
 }
 
+bool RDxRevolution::CanBeMade() const {
+  const auto* profile = KxMetaCast<RDxSketch2dGeomTraverser>(GetState(kProfile));
+  if (profile && profile->IsEmpty()) {
+    return false;
+  }
+  const std::optional<std::pair<double, double>> turn = TurnOf(*this);
+  if (turn && turn->first == turn->second) {
+    return false;
+  }
+  // An axis out of the profile's plane is beyond this modeler; one in it may cross the profile.
+  const auto* closed = KxMetaCast<RDxProfile>(profile);
+  const RDxLine3* axis = GetState(kAxis);
+  const std::optional<std::vector<MIxRegion>> regions =
+      closed ? closed->GetRegions() : std::nullopt;
+  const std::optional<ZmGeLine2d> line =
+      closed && axis ? MIxAxisInPlane(closed->GetPlane(), axis->GetLine3()) : std::nullopt;
+  return !regions || !line || MIxIsOnOneSide(*regions, *line);
+}
+
 HRESULT RDxRevolution::Compute() {
   KX_TRY(RDxFeature::Compute());
   if (RDxBody* body = GetStartedBody()) {

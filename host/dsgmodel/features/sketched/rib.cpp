@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "apikit/early_return.h"
 #include "paramcore/parameters/real.h"
 
 RSE_DEFINE_OBJECT(RDxRibProfile);
@@ -21,19 +20,17 @@ bool HasCurve(const RDxRibProfile& profile) {
 
 }  // namespace
 
-HRESULT RDxRib::Compute() {
-  KX_TRY(RDxFeature::Compute());
+bool RDxRib::CanBeMade() const {
   const RDxRibWireSet* wires = GetState(kWireSet);
   const RDxRibProfile* profile = wires ? wires->GetProfile() : nullptr;
-  KX_REQUIRE(profile && HasCurve(*profile), E_FAIL);
+  if (!profile || !HasCurve(*profile)) {
+    return false;
+  }
   // Which group of settings is the thickness and which the extent depends on the mode.
   const bool carries = GetValue(kProfileCarriesThickness).value_or(false);
-  const auto thicknessSlot = carries ? kProfileDepth : kLength;
-  const auto distanceSlot = carries ? kLength : kProfileDepth;
   const bool finite =
       (carries ? static_cast<RDxRibTerminationEnum>(GetValue(kTermination).value_or(0))
                : profile->GetTerminationType()) == RDxRibTerminationEnum::kDistance;
-  KX_REQUIRE(IsAboveZero(GetState(thicknessSlot)), E_INVALIDARG);
-  KX_REQUIRE(!finite || IsAboveZero(GetState(distanceSlot)), E_INVALIDARG);
-  return S_OK;
+  return IsAboveZero(GetState(carries ? kProfileDepth : kLength)) &&
+         (!finite || IsAboveZero(GetState(carries ? kLength : kProfileDepth)));
 }

@@ -63,20 +63,16 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
 }
 
-namespace {
-
-// A path that lost its curves leaves nothing to sweep along.
-bool HasPath(const RDxSweep& sweep) {
-  const RDxPath* path = sweep.GetState(RDxSweep::kPath);
-  const RDxPath3* path3 = sweep.GetState(RDxSweep::kPath3);
-  return !(path && path->GetTraversals().empty()) && !(path3 && path3->GetTraversals().empty());
+bool RDxSweep::CanBeMade() const {
+  const RDxProfile* profile = GetState(kProfile);
+  const RDxPath* path = GetState(kPath);
+  const RDxPath3* path3 = GetState(kPath3);
+  return !(profile && profile->IsEmpty()) && !(path && path->GetTraversals().empty()) &&
+         !(path3 && path3->GetTraversals().empty());
 }
-
-}  // namespace
 
 HRESULT RDxSweep::Compute() {
   KX_TRY(RDxFeature::Compute());
-  KX_REQUIRE(HasPath(*this), E_FAIL);
   if (RDxBody* body = GetStartedBody()) {
     body->SetShape(MakeShape());
   }

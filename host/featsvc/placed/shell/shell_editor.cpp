@@ -6,6 +6,7 @@
 #include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "paramcore/parameters/real.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr wchar_t kEditShellName[] = L"Edit Shell";
 constexpr LONG kDirectionCodes[] = {kInsideShellDirection, kOutsideShellDirection,
                                     kBothSidesShellDirection};
 constexpr LONG kMethodCodes[] = {kShellMethod1, kShellMethod2};
-constexpr LONG kApproximationCodes[] = {kOffsetApproximationType1, kOffsetApproximationType4,
-                                        kOffsetApproximationType3, kOffsetApproximationType2};
 
 // The internal value of a code, or -1 for an unknown one.
 template <std::size_t kCount>
@@ -138,7 +137,7 @@ RDxBodies BodiesOf(const RDxFragment& fragment, const KxShellRecord& record) {
 HRESULT Fill(RDxFeature& shell, const KxShellRecord& record) {
   const int direction = ValueOf(kDirectionCodes, record.direction);
   const int method = ValueOf(kMethodCodes, record.method);
-  const int approximation = ValueOf(kApproximationCodes, record.approximationType);
+  const int approximation = ValueOf(kOffsetApproximationCodes, record.approximationType);
   KX_REQUIRE(direction >= 0 && method >= 0 && approximation >= 0, E_INVALIDARG);
   KX_REQUIRE(record.tolerance >= 0 && record.tolerance <= 1, E_INVALIDARG);
   RDxFragment& fragment = *shell.GetFragment();
@@ -234,7 +233,7 @@ HRESULT KxShellEditor::DeleteShellThicknessFaceSet(RDxFeature& shell, std::size_
 }
 
 HRESULT KxShellEditor::SetShellApproximationType(RDxFeature& shell, LONG type) {
-  const int value = ValueOf(kApproximationCodes, type);
+  const int value = ValueOf(kOffsetApproximationCodes, type);
   KX_REQUIRE(IsShell(shell) && value >= 0, E_INVALIDARG);
   return shell.Transact(kEditShellName, [&] { shell.SetValue(RDxShell::kApproximation, value); });
 }

@@ -66,12 +66,27 @@ bool IsPointLike(const KxPlacementReference& reference) {
          (reference.point || !reference.entity || reference.entity.Kind() == MIxKind::kVertex);
 }
 
-// What a flange stands on: edges, each a straight edge of one body.
-HRESULT CheckEdges(const std::vector<MIxEDGE>& edges, RDxBody*& body) {
+// Whether a flange other than `self` stands on the edge.
+bool BearsFlange(const MIxEDGE& edge, const MBxFlangePlate* self) {
+  for (const MBxFlangePlate* plate : edge.Body()->GetFragment()->GetNodesOfKind<MBxFlangePlate>()) {
+    const RDxEdgeSet* edges = plate->GetState(MBxFlangePlate::kEdges);
+    if (plate != self && !plate->IsDeleted() && edges &&
+        std::ranges::count(edges->GetEdges(), edge) > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What a flange stands on: edges, each a straight edge of one body that no other flange of the
+// part (than `self`, the one edited) stands on.
+HRESULT CheckEdges(const std::vector<MIxEDGE>& edges, RDxBody*& body,
+                   const MBxFlangePlate* self = nullptr) {
   KX_REQUIRE(!edges.empty(), E_INVALIDARG);
   for (const MIxEDGE& edge : edges) {
     KX_REQUIRE(edge && edge.IsLinear() && edge.Body(), E_INVALIDARG);
     KX_REQUIRE(!body || edge.Body() == body, E_INVALIDARG);
+    KX_REQUIRE(!BearsFlange(edge, self), E_INVALIDARG);
     body = edge.Body();
   }
   return S_OK;
@@ -100,8 +115,9 @@ HRESULT CheckHeight(LONG kind, LONG direction, LONG measure,
   return S_OK;
 }
 
-HRESULT CheckValues(const KxFlangeValues& values, RDxBody*& body) {
-  KX_TRY(CheckEdges(EdgesOf(values.edgeSets), body));
+HRESULT CheckValues(const KxFlangeValues& values, RDxBody*& body,
+                    const MBxFlangePlate* self = nullptr) {
+  KX_TRY(CheckEdges(EdgesOf(values.edgeSets), body, self));
   KX_REQUIRE(LocationOf(values.bendPosition), E_INVALIDARG);
   KX_REQUIRE(!KxIsBendPositionByReference(values.bendPosition) || values.bendReference.plane ||
                  IsPlanarFace(values.bendReference.entity),
@@ -129,6 +145,14 @@ HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, RDxReal* shared,
 HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, const KxFeatureValue& value,
                     RDxUnitKind kind, RDxReal*& parameter) {
   return TakeMeasure(fragment, current, nullptr, nullptr, value, kind, parameter);
+}
+
+// A distance height; a wall of no height is no flange.
+HRESULT TakeHeight(RDxFragment& fragment, RDxReal* current, const KxFeatureValue& value,
+                   RDxReal*& height) {
+  KX_TRY(TakeMeasure(fragment, current, value, RDxUnitKind::kLength, height));
+  KX_REQUIRE(height->GetValue() != 0, E_INVALIDARG);
+  return S_OK;
 }
 
 MBxFlangeReference ReferenceOf(RDxFragment& fragment, const KxPlacementReference& input) {
@@ -203,8 +227,7 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
     profile->SetToHeight(offset, ReferenceOf(fragment, values.toReference));
   } else {
     RDxReal* height = nullptr;
-    KX_TRY(
-        TakeMeasure(fragment, profile->GetHeight(), values.height, RDxUnitKind::kLength, height));
+    KX_TRY(TakeHeight(fragment, profile->GetHeight(), values.height, height));
     const HeightMeasure* measure = MeasureOf(values.heightMeasure);
     const bool legacy = values.heightKind == kLegacyDistanceHeightExtent;
     profile->SetHeightType(legacy ? 0 : measure->type, measure->aligned);
@@ -292,7 +315,7 @@ HRESULT KxFlangeEditor::CreateFlange(const KxFlangeValues& values, MBxFlangeFeat
 HRESULT KxFlangeEditor::ModifyFlange(RDxFeature&, MBxFlangeFeature& flange,
                                      const KxFlangeValues& values) {
   RDxBody* body = nullptr;
-  KX_TRY(CheckValues(values, body));
+  KX_TRY(CheckValues(values, body, PlateOf(flange)));
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
         KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
@@ -356,7 +379,7 @@ HRESULT KxFlangeEditor::SetAutoMiter(RDxFeature&, MBxFlangeFeature& flange, bool
 HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature& flange,
                                  const std::vector<MIxEDGE>& edges) {
   RDxBody* body = nullptr;
-  KX_TRY(CheckEdges(edges, body));
+  KX_TRY(CheckEdges(edges, body, PlateOf(flange)));
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
         KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
@@ -422,7 +445,7 @@ HRESULT KxFlangeEditor::SetDistanceHeight(RDxFeature&, MBxFlangeFeature& flange,
       flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&, MBxFlangeProfile& profile) {
         RDxReal* parameter = profile.GetHeight();
         if ((change & kFlangeHeightValue) || !parameter) {
-          KX_TRY(TakeMeasure(fragment, parameter, height, RDxUnitKind::kLength, parameter));
+          KX_TRY(TakeHeight(fragment, parameter, height, parameter));
         }
         bool reversed = profile.GetDirectionFlag();
         if (change & kFlangeHeightDirection) {

@@ -13,6 +13,7 @@
 #include "dsgmodel/features/simulation_definition.h"
 #include "dsgmodel/occurrence_path.h"
 #include "dsgmodel/topology.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
 
@@ -68,6 +69,7 @@ RDxBodies BodiesOf(const std::vector<MIxFACE>& faces) {
 
 HRESULT CheckInputs(const KxFaceOffsetInputs& inputs) {
   KX_REQUIRE(inputs.tolerance >= 0 && inputs.tolerance <= 1, E_INVALIDARG);
+  KX_REQUIRE(KxOffsetApproximationValue(inputs.approximationType), E_INVALIDARG);
   return S_OK;
 }
 
@@ -89,7 +91,8 @@ HRESULT WriteInputs(RDxFeature& feature, const std::vector<MIxFACE>& faces,
   feature.SetValue(States::kDefaultTolerance, inputs.defaultTolerance);
   KX_TRY(feature.SetParameter(States::kTolerance, RDxParameterInput(inputs.tolerance),
                               RDxUnitKind::kLength));
-  feature.SetValue(States::kApproximationType, static_cast<int>(inputs.approximationType));
+  feature.SetValue(States::kApproximationType,
+                   KxOffsetApproximationValue(inputs.approximationType).value_or(-1));
   return S_OK;
 }
 

@@ -5,6 +5,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "idl/features/extents.h"
 #include "paramcore/parameters/real.h"
 
@@ -14,10 +15,6 @@ constexpr wchar_t kEditThickenName[] = L"Edit Thicken";
 
 // The tolerance of a new thicken, in percent, which the host chooses until a client sets one.
 constexpr double kDefaultTolerancePercent = 10;
-
-// The client's approximation codes in the order of the internal values.
-constexpr LONG kApproximationCodes[] = {kOffsetApproximationType1, kOffsetApproximationType4,
-                                        kOffsetApproximationType3, kOffsetApproximationType2};
 
 bool IsThicken(const RDxFeature& thicken) {
   return !thicken.IsDeleted() && thicken.GetTemplateGUID() == RDxThicken::g_guid;
@@ -101,11 +98,10 @@ HRESULT KxThickenEditor::SetThickenDirection(RDxFeature& thicken, LONG direction
 
 HRESULT KxThickenEditor::SetThickenApproximationType(RDxFeature& thicken, LONG type) {
   KX_REQUIRE(IsThicken(thicken), E_INVALIDARG);
-  const auto found = std::ranges::find(kApproximationCodes, type);
-  KX_REQUIRE(found != std::end(kApproximationCodes), E_INVALIDARG);
-  const int value = static_cast<int>(found - std::begin(kApproximationCodes));
+  const std::optional<int> value = KxOffsetApproximationValue(type);
+  KX_REQUIRE(value, E_INVALIDARG);
   return thicken.Transact(kEditThickenName,
-                          [&] { thicken.SetValue(RDxThicken::kApproximation, value); });
+                          [&] { thicken.SetValue(RDxThicken::kApproximation, *value); });
 }
 
 HRESULT KxThickenEditor::SetThickenApproximationAutoTolerance(RDxFeature& thicken, bool automatic) {

@@ -32,6 +32,8 @@ class KX_HOST_API RDxSketch2dGeomTraverser : public RDxNode {
   RDxTraversals GetTraversals() const;
   // One for each loop, then the outline of each text, in the space of the component.
   std::vector<MIxWire> GetWires() const;
+  // Whether all that it went round or along is deleted, so that no feature can be made of it.
+  bool IsEmpty() const { return GetLoops().empty() && GetStrings().empty(); }
 
  private:
   RDxLossResponse OnInputDeleted(const RDxNode& input) const override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dsgmodel/features/surfaces/face_offset.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "modelquery/entity.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_ptr.h"
@@ -18,11 +19,12 @@ struct KxFaceOffsetInputs {
   bool automaticFaceChain = false;
   bool defaultTolerance = false;
   double tolerance = 0;
-  LONG approximationType = 0;
+  LONG approximationType = kOffsetApproximationType2;  // A code, kept as its value.
 };
 
 // Makes and edits face offsets. E_INVALIDARG for no faces, a pick that is no face of one part
-// (of the feature's part, for an edit), a tolerance outside 0 to 1, or a feature of another kind.
+// (of the feature's part, for an edit), a tolerance outside 0 to 1, an approximation outside its
+// codes, or a feature of another kind.
 // Faces that occurrences of one assembly show, each seen through its occurrence, make a face
 // offset of that assembly, which keeps them by the occurrences' paths. A new face offset gets one
 // sheet for each body of its faces, a placeholder that this modeler cannot shape.

@@ -17,6 +17,7 @@
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "core/transient.h"
+#include "objpaths/pathed_object.h"
 
 CKxModelAnnotationDefinitionBase::CKxModelAnnotationDefinitionBase(
     CKxModelAnnotationBase& annotation)
@@ -86,6 +87,8 @@ HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   KxObject* object = KxObject::From(plane);
   if (auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(object)) {
+    KX_REQUIRE(Factory(), E_FAIL);
+    KX_TRY(KxCheckPlaneDocument(*Factory(), described));
     ZmGePlane effective;
     KX_TRY(described->GetEffectivePlane(effective));
     return MoveToPlane(*annotation, effective, described->Rotation());
@@ -298,4 +301,33 @@ void CKxTransientModelAnnotationDefinitionBase::CopyCommonTo(
   target.intent_ = intent_;
   target.position_ = position_;
   target.plane_ = PlaneApplies() ? plane_ : nullptr;
+}
+
+namespace {
+
+// Geometry seen through occurrences belongs to the assembly that the path starts from.
+bool IsOfDatabase(IDispatch* geometry, const RSeDatabase* database) {
+  const CComQIPtr<_IKxObjectSupport> support(geometry);
+  FBxPathedObject pathed;
+  if (!geometry || !support || FAILED(support->GetPathedObject(&pathed))) {
+    return true;
+  }
+  return (pathed.Path().IsNull() ? pathed.Database() : pathed.Path().Start()) == database;
+}
+
+}  // namespace
+
+HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
+                             CKxTransientAnnotationPlaneDefinition* plane) {
+  if (!plane) {
+    return S_OK;
+  }
+  RSeDatabase* database = nullptr;
+  KX_TRY(factory.GetDatabase(database));
+  CComPtr<IDispatch> planar;
+  CComPtr<IDispatch> horizontal;
+  KX_TRY(plane->get_PlanarEntity(&planar));
+  KX_TRY(plane->get_HorizontalDirectionEntity(&horizontal));
+  KX_REQUIRE(IsOfDatabase(planar, database) && IsOfDatabase(horizontal, database), E_INVALIDARG);
+  return S_OK;
 }

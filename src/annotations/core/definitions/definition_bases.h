@@ -121,20 +121,27 @@ HRESULT KxCopyDefinition(Source& source, Interface** result) {
   return KxHandOut(copy, result);
 }
 
+// E_INVALIDARG for a plane in memory that is taken from, or has its horizontal follow, geometry
+// of another document than the factory's, as an anchor on it would be refused; S_OK for none.
+HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
+                             CKxTransientAnnotationPlaneDefinition* plane);
+
 // A definition of a kind read as one in memory: the object itself, or a copy of a made one
-// (`Made::CopyTo`) into a new `Copy`. E_INVALIDARG for any other object.
+// (`Made::CopyTo`) into a new `Copy`. E_INVALIDARG for any other object, or for a plane of another
+// document.
 template <class Transient, class Made, class Interface, class Copy = Transient>
 HRESULT KxReadDefinition(CCalvoraPvtFactory& factory, Interface* definition,
                          CComPtr<Transient>& transient) {
   KxObject* object = KxObject::From(definition);
   transient = dynamic_cast<Transient*>(object);
   if (transient) {
-    return S_OK;
+    return KxCheckPlaneDocument(factory, transient->StoredPlane());
   }
   auto* made = dynamic_cast<Made*>(object);
   KX_REQUIRE(made, E_INVALIDARG);
   const CComPtr<Copy> copy = KxNew<Copy>(&factory);
   KX_REQUIRE(copy, E_OUTOFMEMORY);
   transient = copy;
-  return made->CopyTo(*copy);
+  KX_TRY(made->CopyTo(*copy));
+  return KxCheckPlaneDocument(factory, copy->StoredPlane());
 }

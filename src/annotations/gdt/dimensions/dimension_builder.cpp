@@ -147,15 +147,15 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
 
 HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& values,
                                     KxDimensionRecord& record) {
-  KX_REQUIRE(values.LinearType() != kArcLengthLinearDimension, E_INVALIDARG);
+  // An arc length, like any type outside the table, makes no linear dimension.
+  LONG type = 0;
+  KX_TRY(ToInternalLinearDimensionType(values.LinearType(), &type));
   const KxSidedDimensionValues& sides = values.Sides();
   KX_REQUIRE(sides.intentOne, E_FAIL);
   KX_TRY(CopyDimensionSettings(values, record));
   record.kind = KxDimensionRecord::Kind::kLinear;
-  // One along an edge stays so; a type that has no form here leaves the one it has.
-  LONG type = 0;
-  if (record.state.linearType != DUxDimState::LinearType::kAlignedToEdge &&
-      SUCCEEDED(ToInternalLinearDimensionType(values.LinearType(), &type))) {
+  // One along an edge stays so.
+  if (record.state.linearType != DUxDimState::LinearType::kAlignedToEdge) {
     record.state.linearType = static_cast<DUxDimState::LinearType>(type);
   }
   KX_TRY(CopySides(sides, record.state));

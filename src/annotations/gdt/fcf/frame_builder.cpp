@@ -137,7 +137,7 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
 
 HRESULT ReadText(BSTR text, std::optional<std::wstring>& stored) {
   if (text) {
-    stored = std::wstring(text);
+    stored = std::wstring(BstrView(text));
   }
   return S_OK;
 }
@@ -279,8 +279,8 @@ HRESULT CopyFeatureControlFrameSettings(CCalvoraPvtFactory& factory, UCx3daGDTUt
   CComBSTR between2;
   KX_TRY(values->get_BetweenText1(&between1));
   KX_TRY(values->get_BetweenText2(&between2));
-  settings.betweenText1 = between1 ? std::wstring(between1) : std::wstring();
-  settings.betweenText2 = between2 ? std::wstring(between2) : std::wstring();
+  settings.betweenText1 = between1.View();
+  settings.betweenText2 = between2.View();
   GdtSymbolEnum between = kNoGdtSymbol;
   KX_TRY(values->get_BetweenSymbol(&between));
   KX_TRY(BetweenCode(between, settings.betweenSymbol));

@@ -21,6 +21,7 @@
 #include "idl/enumerators.h"
 #include "idl/geometry.h"
 #include "idl/topology.h"
+#include "platform/atl/com_bstr.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ HRESULT HandOutText(const std::optional<std::wstring>& text, bool nullForNone, B
 }
 
 std::wstring TextOf(BSTR text) {
-  return text ? std::wstring(text) : std::wstring();
+  return std::wstring(BstrView(text));
 }
 
 template <class Value, class Result>

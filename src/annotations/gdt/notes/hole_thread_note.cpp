@@ -148,7 +148,7 @@ HRESULT CopyHoleNoteSettings(CKxTransientModelHoleThreadNoteDefinition& values,
   }
   CComBSTR text;
   KX_TRY(values.get_Text(&text));
-  KX_TRY(texts->ParseApiText(text ? std::wstring(text) : std::wstring(), record.formatTemplate));
+  KX_TRY(texts->ParseApiText(std::wstring(text.View()), record.formatTemplate));
   std::map<std::wstring, double> attributes;
   KX_TRY(texts->GetHolePropertyAttributes(record.formatTemplate, attributes));
   ApplyHolePrecisionMap(attributes, style);

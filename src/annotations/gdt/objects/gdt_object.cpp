@@ -40,7 +40,7 @@ HRESULT CKxGdtObjectBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   RDxConstraint* node = nullptr;
   KX_REQUIRE(SUCCEEDED(GetConstraint(node)), E_INVALIDARG);
-  return KxGetValue(KxGdtHealthStatus(*node), status);
+  return KxGetNodeHealthStatus(*node, status);
 }
 
 HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
@@ -75,14 +75,4 @@ HRESULT CKxGdtObjectBase::Delete() {
 
 HRESULT CKxGdtObjectBase::GetNativeObject(IKxReferenceKey** result) {
   return GetNativeObjectAs(KX_IID_AND_OUT(result));
-}
-
-LONG KxGdtHealthStatus(const RDxNode& node) {
-  if (node.IsHealthy()) {
-    return node.IsEdited() || node.IsBehind() ? kOutOfDateHealth : kUpToDateHealth;
-  }
-  if (node.IsSick()) {
-    return kSickHealth;
-  }
-  return node.IsComatose() ? kComatoseHealth : kUnknownHealth;
 }

@@ -47,9 +47,6 @@ class CKxGdtObjectBase : public KxNodeObject {
   virtual HRESULT GetNativeObjectAs(REFIID iid, void** result) = 0;
 };
 
-// The health status of a GD&T node, as its objects give it.
-LONG KxGdtHealthStatus(const RDxNode& node);
-
 // One kind of GD&T object: `Owner` is its collection (a KxGdtCollection), whose cache keeps it,
 // `Plain` and `Proxy` its interfaces, `kPlainType` its type seen directly; seen through an
 // occurrence, its type is that plus 0x70. A kind derives from this and adds its own members.

@@ -14,6 +14,7 @@
 #include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
+#include "features/placed/chamfer/partial_chamfer_edges.h"
 #include "modelquery/fbx_object.h"
 
 namespace {
@@ -123,7 +124,7 @@ HRESULT CKxChamferFeatures::ReadFace(IDispatch* edges, IDispatch* face, bool onl
     return S_OK;
   }
   std::vector<MIxEDGE> given;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgeEntities(edges, given)) && !given.empty(), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, false, given)) && !given.empty(), E_INVALIDARG);
   KX_REQUIRE(std::ranges::all_of(given, bounds), E_FAIL);
   return S_OK;
 }

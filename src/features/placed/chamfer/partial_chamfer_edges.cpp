@@ -6,6 +6,7 @@
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
+#include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/enumerators/enum_variant.h"
 #include "features/base/topology_listing.h"
@@ -114,22 +115,26 @@ HRESULT ReadNewStretch(KxChamferDefinitionBase& definition, const Listed& listed
 
 }  // namespace
 
+// An edge alone and the edges of a collection are read alike, each as its object shows it: an edge
+// seen through an occurrence is that occurrence's, which an edge of another occurrence of the same
+// body is not.
 HRESULT KxCollectChamferEdges(IUnknown* input, bool extend, std::vector<MIxEDGE>& edges) {
   edges.clear();
   KX_REQUIRE(input, E_FAIL);
+  std::vector<FBxPathedObject> objects;
   if (KxAnswersAny<Edge>(input)) {
-    const CComQIPtr<_IKxObjectSupport> support(input);
-    KX_REQUIRE(support, E_FAIL);
-    KxObjectHandle handle;
-    KX_TRY(support->GetObject(&handle));
-    const auto* entity = handle.Detail<MIxENTITY>();
-    if (const MIxEDGE edge(entity ? *entity : MIxENTITY()); edge) {
-      edges.push_back(edge);
-    }
+    KX_TRY(KxRequirePathedObject(input, objects.emplace_back()));
   } else if (KxAnswersAny<EdgeCollection>(input)) {
-    KX_TRY(KxCollectEdgeEntities(input, edges));
+    bool onOnePath = true;
+    KX_TRY(KxCollectEdgePathedObjects(input, objects, onOnePath));
   } else {
     return E_FAIL;
+  }
+  for (const FBxPathedObject& object : objects) {
+    const auto* modelerObject = object.As<MIxFBxObject>();
+    const MIxEDGE edge(modelerObject ? modelerObject->Entity() : MIxENTITY());
+    KX_REQUIRE(edge, E_FAIL);
+    edges.push_back(edge);
   }
   if (extend && !edges.empty()) {
     for (const MIxEDGE& edge : mix::find_smooth_edge_seq(edges.front())) {

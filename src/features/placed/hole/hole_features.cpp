@@ -29,6 +29,7 @@
 #include "idl/workfeatures/work_planes.h"
 #include "objstore/services.h"
 #include "paramcore/units/unit_manager.h"
+#include "platform/atl/com_bstr.h"
 #include "topomatch/thread_database.h"
 #include "topomatch/thread_settings.h"
 
@@ -350,10 +351,6 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
   return S_OK;
 }
 
-std::wstring_view TextOf(BSTR text) {
-  return text ? std::wstring_view(text) : std::wstring_view();
-}
-
 }  // namespace
 
 HRESULT CKxHoleFeatures::MakeTap(std::unique_ptr<NMxThreadInfo> record, LONG reference,
@@ -403,8 +400,8 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL make, BS
                                                            HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
   const NMxThreadRow* row = nullptr;
-  KX_TRY(
-      KxFindThreadRow({TextOf(threadType), TextOf(designation), TextOf(threadClass), true}, row));
+  KX_TRY(KxFindThreadRow({BstrView(threadType), BstrView(designation), BstrView(threadClass), true},
+                         row));
   std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
   KX_REQUIRE(record, E_FAIL);
   LONG reference = 0;
@@ -416,7 +413,7 @@ HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL make, BSTR threadT
                                                  BSTR designation, TaperedThreadInfo** result) {
   KX_CLEAR_OUT(result);
   const NMxThreadRow* row = nullptr;
-  KX_TRY(KxFindThreadRow({TextOf(threadType), TextOf(designation), {}, true}, row));
+  KX_TRY(KxFindThreadRow({BstrView(threadType), BstrView(designation), {}, true}, row));
   std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
   KX_REQUIRE(record, E_FAIL);
   return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(result), this, std::move(record));

@@ -11,6 +11,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "features/base/body_inputs.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/shell/shell_feature.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr LONG kDirectionCodes[] = {kInsideShellDirection, kOutsideShellDirection,
                                     kBothSidesShellDirection};
 constexpr LONG kMethodCodes[] = {kShellMethod1, kShellMethod2};
-constexpr LONG kApproximationCodes[] = {kOffsetApproximationType1, kOffsetApproximationType4,
-                                        kOffsetApproximationType3, kOffsetApproximationType2};
 
 constexpr double kAutomaticTolerance = 0.1;
 
@@ -123,8 +122,8 @@ HRESULT CKxShellDefinition::ReadApproximationType(LONG& type) const {
     type = approximationType_;
     return S_OK;
   }
-  return ReadCode(RDxShell::kApproximation, kApproximationCodes, std::size(kApproximationCodes),
-                  type);
+  return ReadCode(RDxShell::kApproximation, kOffsetApproximationCodes,
+                  std::size(kOffsetApproximationCodes), type);
 }
 
 HRESULT CKxShellDefinition::ReadAutoTolerance(bool& automatic) const {

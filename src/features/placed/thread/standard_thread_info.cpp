@@ -4,6 +4,7 @@
 #include "features/placed/thread/thread_info.h"
 #include "features/placed/thread/thread_texts.h"
 #include "idl/parameters/parameter.h"
+#include "platform/atl/com_bstr.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr LONG kDiameterReferences[] = {kThreadMinorDiameter, kThreadPitchDiamet
                                         kThreadMajorDiameter, kThreadTapDrillDiameter};
 
 std::wstring StraightText(BSTR text) {
-  return text ? std::wstring(text) : std::wstring();
+  return std::wstring(BstrView(text));
 }
 
 }  // namespace

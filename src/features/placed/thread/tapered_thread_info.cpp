@@ -1,5 +1,6 @@
 #include "features/placed/thread/thread_info.h"
 #include "features/placed/thread/thread_texts.h"
+#include "platform/atl/com_bstr.h"
 
 namespace {
 
@@ -7,7 +8,7 @@ constexpr wchar_t kTaperMetricTable[] = L"JIS Taper";
 constexpr wchar_t kTaperInchTable[] = L"NPT";
 
 std::wstring TaperText(BSTR text) {
-  return text ? std::wstring(text) : std::wstring();
+  return std::wstring(BstrView(text));
 }
 
 }  // namespace

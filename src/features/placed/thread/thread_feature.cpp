@@ -23,6 +23,7 @@
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
 #include "objstore/services.h"
+#include "platform/atl/com_bstr.h"
 #include "topomatch/thread_database.h"
 #include "topomatch/thread_info.h"
 
@@ -90,10 +91,6 @@ template class CKxThreadOf<CKxPartFeatureBase>;
 
 namespace {
 
-std::wstring_view TextOf(BSTR text) {
-  return text ? std::wstring_view(text) : std::wstring_view();
-}
-
 // The modeler entity of a client's face or edge: E_FAIL for what is none, or of another kind.
 template <class Handle>
 HRESULT ReadEntity(IDispatch* object, Handle& entity) {
@@ -122,9 +119,9 @@ HRESULT ReadPathedEntity(IDispatch* object, FBxPathedObject& pathed) {
 HRESULT FindRow(VARIANT_BOOL internal, BSTR threadType, BSTR designation, BSTR threadClass,
                 const NMxThreadRow*& row, std::unique_ptr<NMxThreadInfo>& record,
                 VARIANT_BOOL tableOption) {
-  KX_TRY(KxFindThreadRow(
-      {TextOf(threadType), TextOf(designation), TextOf(threadClass), internal != VARIANT_FALSE},
-      row));
+  KX_TRY(KxFindThreadRow({BstrView(threadType), BstrView(designation), BstrView(threadClass),
+                          internal != VARIANT_FALSE},
+                         row));
   record = NMxThreadInfo::make(*row, tableOption != VARIANT_FALSE);
   KX_REQUIRE(record, E_FAIL);
   return S_OK;

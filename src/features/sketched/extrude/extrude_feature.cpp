@@ -296,10 +296,12 @@ HRESULT CKxExtrudeFeatures::AddFromTo(Profile* profile, IDispatch* fromEntity,
   });
 }
 
+// An assembly's cut does not end at the next face: both to-next members fail there, doing nothing.
 HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirectionEnum direction,
                                       FeatureOperationEnum operation, VARIANT taper,
                                       ExtrudeFeature** result) {
-  KX_REQUIRE(result, E_INVALIDARG);
+  KX_CLEAR_OUT(result);
+  KX_TRY(OnlyInPart(E_FAIL));
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
     KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
     definition.SetExtent(kToNextExtent, direction);
@@ -313,6 +315,7 @@ HRESULT CKxExtrudeFeatures::AddToNextWithTerminator(Profile* profile,
                                                     FeatureOperationEnum operation, VARIANT taper,
                                                     ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(OnlyInPart(E_FAIL));
   KX_REQUIRE(terminator, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
     return definition.UseToNext(direction, terminator);
@@ -333,6 +336,12 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
+  // Before its entities are read: an assembly's cut does not end at the next face.
+  if (!Side().IsPart()) {
+    PartFeatureExtentEnum kind = {};
+    KX_TRY(definition->GetExtentKind(&kind));
+    KX_REQUIRE(kind != kToNextExtent, E_FAIL);
+  }
   KxExtrusionValues values;
   KX_TRY(transient->GetValues(values));
   RDxNode* feature = nullptr;

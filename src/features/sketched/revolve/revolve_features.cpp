@@ -91,7 +91,7 @@ HRESULT CKxRevolveFeatures::AddToNext(IDispatch* profile, IDispatch* axis,
                                       RevolveFeature** result) {
   KX_CLEAR_OUT(result);
   // An assembly's revolution does not end at the next face.
-  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
+  KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(profile && terminator, E_INVALIDARG);
   const CComQIPtr<_IKxObjectSupport> support(terminator);
   KX_REQUIRE(support, E_FAIL);

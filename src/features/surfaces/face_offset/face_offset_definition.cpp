@@ -10,6 +10,7 @@
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/topology.h"
 #include "featsvc/feature_service.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "features/base/part_feature_base.h"
 #include "features/base/topology_listing.h"
 #include "features/base/twin_feature.h"
@@ -23,11 +24,6 @@ namespace {
 using States = RDxFaceOffsetStates;
 
 constexpr double kDefaultTolerance = 0.1;
-
-// The codes of the approximation that a live definition reads back; the host keeps the code given.
-bool IsApproximationType(LONG type) {
-  return type >= kOffsetApproximationType1 && type <= kOffsetApproximationType4;
-}
 
 VARIANT_BOOL AsFlag(bool value) {
   return value ? VARIANT_TRUE : VARIANT_FALSE;
@@ -219,8 +215,9 @@ HRESULT CKxFaceOffsetDefinition::get_ApproximationType(LONG* type) {
   KX_CLEAR_OUT(type);
   int value = 0;
   KX_TRY(Feature().GetStateValue(States::kApproximationType, value));
-  KX_REQUIRE(IsApproximationType(value), E_FAIL);
-  return KxGetValue(static_cast<LONG>(value), type);
+  const std::optional<LONG> code = KxOffsetApproximationCode(value);
+  KX_REQUIRE(code, E_FAIL);
+  return KxGetValue(*code, type);
 }
 
 HRESULT CKxFaceOffsetDefinition::get_UseDefaultTolerance(VARIANT_BOOL* value) {
@@ -258,7 +255,10 @@ HRESULT CKxFaceOffsetDefinition::ReadInputs(KxFaceOffsetInputs& inputs) const {
   inputs.automaticFaceChain = feature->GetValue(States::kAutomaticFaceChain).value_or(false);
   inputs.defaultTolerance = feature->GetValue(States::kDefaultTolerance).value_or(false);
   inputs.tolerance = tolerance->GetValue();
-  inputs.approximationType = feature->GetValue(States::kApproximationType).value_or(0);
+  const std::optional<LONG> approximation =
+      KxOffsetApproximationCode(feature->GetValue(States::kApproximationType).value_or(0));
+  KX_REQUIRE(approximation, E_FAIL);
+  inputs.approximationType = *approximation;
   return S_OK;
 }
 

@@ -9,6 +9,7 @@
 #include "core/arguments/variants.h"
 #include "core/stock_members.h"
 #include "dsgmodel/topology.h"
+#include "featsvc/surfaces/offset_approximation.h"
 #include "featsvc/surfaces/thicken_operations.h"
 #include "idl/collections.h"
 #include "idl/generic_object.h"
@@ -18,10 +19,6 @@
 #include "parameters/parameter_object.h"
 
 namespace {
-
-// The client's approximation codes in the order of the internal values.
-constexpr LONG kApproximationCodes[] = {kOffsetApproximationType1, kOffsetApproximationType4,
-                                        kOffsetApproximationType3, kOffsetApproximationType2};
 
 // What the client asks to thicken: a work surface's sheet, or the faces of a collection.
 HRESULT ReadInput(IDispatch* input, KxThickenInput& thicken) {
@@ -166,8 +163,9 @@ HRESULT CKxThickenFeature::put_Operation(LONG operation) {
 HRESULT CKxThickenFeature::ReadApproximationType(LONG& type) const {
   int value = 0;
   KX_TRY(GetStateValue(RDxThicken::kApproximation, value));
-  KX_REQUIRE(value >= 0 && value < static_cast<int>(std::size(kApproximationCodes)), E_FAIL);
-  type = kApproximationCodes[value];
+  const std::optional<LONG> code = KxOffsetApproximationCode(value);
+  KX_REQUIRE(code, E_FAIL);
+  type = *code;
   return S_OK;
 }
 

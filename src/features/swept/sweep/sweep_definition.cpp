@@ -306,6 +306,8 @@ HRESULT CKxSweepDefinition::get_Parent(IDispatch** result) {
 
 HRESULT CKxSweepDefinition::get_ParticipatingSolids(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
+  // An assembly's sweep cuts occurrences, not the bodies of its own document.
+  KX_REQUIRE(!Owner().SweepObject().IsAssemblyFeature(), E_NOTIMPL);
   RDxFeature* sweep = nullptr;
   KX_TRY(GetSweep(sweep));
   const RDxBodies bodies = sweep->GetAffectedBodies();

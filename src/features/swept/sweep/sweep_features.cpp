@@ -112,7 +112,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
                                                       FeatureOperationEnum operation,
                                                       SweepFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
+  KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
@@ -135,7 +135,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
                                                        SweepProfileOrientationEnum orientation,
                                                        VARIANT taperAngle, SweepFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
+  KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KX_TRY(KxReadSweepProfile(profile, closed));
@@ -216,7 +216,7 @@ HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch*
                                                     IDispatch* endVector, SAFEARRAY** values,
                                                     ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
+  KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(curve && startVector && endVector && values, E_INVALIDARG);
   std::unique_ptr<ZmGeCurve3d> along;
   KX_TRY(ReadOpenCurve(curve, along));
@@ -234,7 +234,7 @@ HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch*
 HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point,
                                                IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
+  KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(path && point, E_INVALIDARG);
   std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
   if (const CComQIPtr<IEnumUnknown> items{path}) {
@@ -269,7 +269,7 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
                                                      ObjectCollection* bodies, VARIANT_BOOL flag,
                                                      SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(Side().IsPart(), E_NOTIMPL);
+  KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(body && path && bodies, E_INVALIDARG);
   RDxBody* swept = nullptr;
   KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept));

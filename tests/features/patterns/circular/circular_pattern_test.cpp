@@ -257,7 +257,7 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   EXPECT_FALSE(pattern(L"DefaultAxisDirection").Flag());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   // Four steps of a full turn would bring every copy back onto the pin.
-  EXPECT_HR(pattern.Put(L"SpreadWithinAngle", VARIANT_FALSE), E_FAIL);
+  EXPECT_HR(pattern.Put(L"SpreadWithinAngle", VARIANT_FALSE), E_INVALIDARG);
   EXPECT_TRUE(pattern(L"SpreadWithinAngle").Flag());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
@@ -278,7 +278,8 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   EXPECT_HR(definition.Put(L"HasBoundary", VARIANT_TRUE), E_FAIL);
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
   // Steps of a full turn would bring every copy back onto the pin.
-  EXPECT_HR(definition.Put(L"PositioningMethod", LONG{kIncrementalPatternPositioning}), E_FAIL);
+  EXPECT_HR(definition.Put(L"PositioningMethod", LONG{kIncrementalPatternPositioning}),
+            E_INVALIDARG);
   EXPECT_TRUE(pattern(L"SpreadWithinAngle").Flag());
 
   const Late copy = definition(L"Copy");

@@ -112,20 +112,23 @@ void RDxPattern::SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed
   suppressed_.Set(std::move(numbers));
 }
 
-HRESULT RDxPattern::Compute() {
-  KX_TRY(RDxFeature::Compute());
+bool RDxPattern::CanBeMade() const {
   const std::size_t count = GetOccurrenceCount();
-  KX_REQUIRE(count > 0 && count <= kMaxPatternOccurrences && !GetFeatures().empty(), E_FAIL);
+  if (count == 0 || count > kMaxPatternOccurrences || GetFeatures().empty()) {
+    return false;
+  }
   // One occurrence stays where the seed is: one more there lies on it.
   bool seedPlaced = false;
   for (std::size_t occurrence = 1; occurrence <= count; ++occurrence) {
     const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
     if (motion && *motion == ZmGeMatrix3d::kIdentity && !IsOccurrenceSuppressed(occurrence)) {
-      KX_REQUIRE(!seedPlaced, E_FAIL);
+      if (seedPlaced) {
+        return false;
+      }
       seedPlaced = true;
     }
   }
-  return S_OK;
+  return true;
 }
 
 std::size_t KxPatternSeedPlace(std::size_t count, bool centred) {

@@ -197,9 +197,9 @@ class KX_HOST_API RDxHole : public RDxFeature {
   // How deep the hole is cut, to the end of its full diameter; nothing where it is not cut.
   std::optional<double> MeasureDepth() const;
 
- protected:
-  // Fails for values that make no hole, and for a hole whose sketch points or placement are gone.
-  HRESULT Compute() override;
+  // Not for values that make no hole, once a sketch point that places it is gone, nor for a wall
+  // that takes in the whole of its body.
+  bool CanBeMade() const override;
 };
 
 struct KX_HOST_API RDxHoleUtil {

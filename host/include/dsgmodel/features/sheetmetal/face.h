@@ -27,6 +27,8 @@ class KX_HOST_API MBxPlate : public RDxFeature {
   // The prism of its profile and sheet; nothing while either is missing.
   std::optional<MIxPrism> GetPrism() const;
   std::optional<MIxShape> MakeToolShape() const override;
+  // Not of a profile that bounds nothing, nor of a sheet without thickness.
+  bool CanBeMade() const override;
 
  protected:
   HRESULT Compute() override;

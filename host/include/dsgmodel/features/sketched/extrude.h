@@ -32,6 +32,8 @@ class KX_HOST_API RDxExtrusion : public RDxFeature, public RDxLinearExtentStates
   // The prism that it makes now; nothing when it makes none that this modeler can measure.
   std::optional<MIxShape> MakeShape() const;
   std::optional<MIxShape> MakeToolShape() const override;
+  // Not of a profile that bounds nothing, over no height, or a distance below zero.
+  bool CanBeMade() const override;
 
  protected:
   HRESULT Compute() override;

@@ -46,6 +46,8 @@ class KX_HOST_API RDxRevolution : public RDxFeature {
   // The solid that it makes now; nothing when it makes none that this modeler can measure.
   std::optional<MIxShape> MakeShape() const;
   std::optional<MIxShape> MakeToolShape() const override;
+  // Not of a profile that bounds nothing, about an axis that crosses it, or through no angle.
+  bool CanBeMade() const override;
 
  protected:
   HRESULT Compute() override;

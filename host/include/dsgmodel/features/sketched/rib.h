@@ -73,8 +73,7 @@ class KX_HOST_API RDxRib : public RDxFeature {
 
   RDxRib() : RDxFeature(kTemplate) {}
 
- protected:
-  // Fails once its profile has no curve left, or for a thickness, or a finite extent, that is
-  // not above zero.
-  HRESULT Compute() override;
+  // Not once its profile has no curve left, nor for a thickness, or a finite extent, that is not
+  // above zero.
+  bool CanBeMade() const override;
 };

@@ -20,5 +20,6 @@ struct RDxFaceOffsetStates {
   static constexpr RDxStateSlot<bool> kAutomaticFaceChain = {4};
   static constexpr RDxStateSlot<bool> kDefaultTolerance = {5};
   static constexpr RDxStateSlot<RDxReal> kTolerance = {6};
+  // 0 to 3, in the order of `kOffsetApproximationCodes`.
   static constexpr RDxStateSlot<int> kApproximationType = {7};
 };

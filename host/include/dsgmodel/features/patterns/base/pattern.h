@@ -122,16 +122,15 @@ class KX_HOST_API RDxPattern : public RDxFeature {
 
   // The copies of its unsuppressed occurrences joined to the body, where they lie apart.
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
+  // Not while it places no occurrence, or more than the host places, copies nothing, or places an
+  // unsuppressed copy on the seed.
+  bool CanBeMade() const override;
 
   // Occurrences counted from 1. The first one cannot be suppressed.
   bool IsOccurrenceSuppressed(std::size_t occurrence) const;
   const std::vector<int>& GetSuppressedOccurrences() const { return *suppressed_; }
   // Within a transaction.
   void SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed);
-
- protected:
-  // Fails while it places no occurrence.
-  HRESULT Compute() override;
 
  private:
   RDxInput<std::vector<int>> suppressed_{this};

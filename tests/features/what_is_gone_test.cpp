@@ -193,6 +193,15 @@ TEST_F(PatternsGoneTest, CountsAndSpacingsThatPlaceNoCopiesMakeThePatternSick) {
       {"the copies turned through no angle", circular, Setting(circular(L"Angle"), L"0 deg"),
        Volume()},
   });
+  // A pattern of the pattern copies nothing once that one is gone.
+  const Late outer = Rectangular()(
+      L"Add", Collection({circular}), Axis(1), VARIANT_TRUE, LONG{2}, L"20 cm",
+      LONG{kDefaultRectangularPatternSpacing}, CComVariant(), CComVariant(), VARIANT_TRUE, LONG{0},
+      L"3 cm", LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+      LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+  ASSERT_OK(outer.Result());
+  ExpectEach({{"a pattern of a deleted pattern", outer, DeletingFeature(circular), nullptr}});
+  ASSERT_OK(outer(L"ApplyThreeFlagOperation", false, false, false).Result());
   ASSERT_OK(circular(L"ApplyThreeFlagOperation", false, false, false).Result());
 
   const Late rectangular = AddRectangular(LONG{3}, LONG{2});

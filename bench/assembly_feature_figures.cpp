@@ -1,5 +1,6 @@
-// What a cut costs to add across two placed blocks in an assembly that has many features, and
-// what counting the assembly's features costs for each of them, over the same with few.
+// What a cut costs to add across two placed blocks in an assembly that has many features, what
+// counting the assembly's features costs for each of them, and what one cut costs for each of the
+// occurrences that it meets, each over the same with few.
 
 #include "figures.h"
 #include "idl/collections.h"
@@ -27,6 +28,18 @@ constexpr double kPitch = 0.07;   // Between the centres of circles, in centimet
 constexpr double kRadius = 0.02;  // Of each circle.
 constexpr double kMargin = 0.2;   // From the blocks' edge to the first centre.
 
+CComPtr<PlanarSketch> SketchOnXyPlane(HostDocument& assembly) {
+  CComPtr<IDispatch> planes;
+  CComPtr<WorkPlane> plane;
+  Check(assembly.get_WorkPlanes(&planes));
+  Check(CComQIPtr<WorkPlanes>(planes)->get_Item(CComVariant(3), &plane));
+  CComPtr<IDispatch> sketches;
+  CComPtr<PlanarSketch> sketch;
+  Check(assembly.get_Sketches(&sketches));
+  Check(CComQIPtr<PlanarSketches>(sketches)->Add(plane, VARIANT_FALSE, &sketch));
+  return sketch;
+}
+
 // Two blocks of 4 by 4 by 2, one on the other, and a sketch on the assembly's XY plane; each cut
 // runs through both from a small circle of its own there.
 class CutBlocks {
@@ -43,14 +56,7 @@ class CutBlocks {
     Check(assembly_->get_Features(&hub));
     features_ = CComQIPtr<Features>(hub);
     Check(features_->get_ExtrudeFeatures(&extrusions_));
-    CComPtr<IDispatch> planes;
-    CComPtr<WorkPlane> plane;
-    Check(assembly_->get_WorkPlanes(&planes));
-    Check(CComQIPtr<WorkPlanes>(planes)->get_Item(CComVariant(3), &plane));
-    CComPtr<IDispatch> sketches;
-    CComPtr<PlanarSketch> sketch;
-    Check(assembly_->get_Sketches(&sketches));
-    Check(CComQIPtr<PlanarSketches>(sketches)->Add(plane, VARIANT_FALSE, &sketch));
+    const CComPtr<PlanarSketch> sketch = SketchOnXyPlane(*assembly_);
     Check(sketch->get_SketchCircles(&circles_));
     Check(sketch->get_Profiles(&profiles_));
   }
@@ -116,9 +122,72 @@ double CountGrowth() {
   return secondsEachAmong(kManyFeatures) / secondsEachAmong(kFewFeatures);
 }
 
+constexpr int kFewOccurrences = 100;
+constexpr int kManyOccurrences = 2'000;
+constexpr int kColumns = 50;      // Occurrences in a row.
+constexpr double kSpacing = 1.0;  // Between the corners of neighbouring blocks, in centimetres.
+constexpr double kSide = 0.5;     // Of each cubic block.
+constexpr double kBoreRadius = 0.1;
+
+// Small blocks placed in rows, and a sketch on the assembly's XY plane with a circle over the
+// middle of each; one profile of all the circles makes one cut through all of them.
+class BlocksInRows {
+ public:
+  explicit BlocksInRows(int count) {
+    Check(CKxApplication::Start(host_));
+    CComPtr<SurfaceBody> block;
+    Check(part_->AddBlock(kSide, kSide, kSide, &block));
+    const CComPtr<PlanarSketch> sketch = SketchOnXyPlane(*assembly_);
+    CComPtr<SketchCircles> circles;
+    Check(sketch->get_SketchCircles(&circles));
+    for (int index = 0; index < count; ++index) {
+      const double x = kSpacing * (index % kColumns);
+      const double y = kSpacing * (index / kColumns);
+      CComPtr<ComponentOccurrence> placed;
+      Check(assembly_->Place(part_, x, y, 0, &placed));
+      CComPtr<Point2d> center;
+      Check(host_->Point2d(x + kSide / 2, y + kSide / 2, &center));
+      CComPtr<SketchCircle> circle;
+      Check(circles->AddByCenterRadius(center, kBoreRadius, &circle));
+    }
+    CComPtr<Profiles> profiles;
+    Check(sketch->get_Profiles(&profiles));
+    Check(profiles->AddRegionProfile(&profile_));
+    CComPtr<IDispatch> hub;
+    Check(assembly_->get_Features(&hub));
+    Check(CComQIPtr<Features>(hub)->get_ExtrudeFeatures(&extrusions_));
+  }
+
+  double SecondsOfCut() {
+    return Seconds([&] {
+      CComPtr<ExtrudeFeature> cut;
+      Check(extrusions_->AddThroughAll(profile_, kDefaultExtentDirection, kCutOperation,
+                                       CComVariant(), &cut));
+    });
+  }
+
+ private:
+  CComPtr<CKxApplication> host_;
+  CComPtr<HostDocument> part_ = NewPart();
+  CComPtr<HostDocument> assembly_ = NewAssembly();
+  CComPtr<Profile> profile_;
+  CComPtr<ExtrudeFeatures> extrusions_;
+};
+
+// The tool and the regions of its profile are made once for the cut, not once for each
+// occurrence that it may meet.
+double CutParticipantsGrowth() {
+  const auto secondsEachAmong = [](int count) {
+    BlocksInRows blocks(count);
+    return blocks.SecondsOfCut() / count;
+  };
+  return secondsEachAmong(kManyOccurrences) / secondsEachAmong(kFewOccurrences);
+}
+
 }  // namespace
 
 Figures AssemblyFeatureFigures() {
   return {{"assembly_feature_add_growth", AddGrowth},
-          {"assembly_features_count_growth", CountGrowth}};
+          {"assembly_features_count_growth", CountGrowth},
+          {"assembly_cut_participants_growth", CutParticipantsGrowth}};
 }

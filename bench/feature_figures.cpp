@@ -1,5 +1,9 @@
 // What an extrusion, or a revolution, costs to add in a large part, over what it costs in a small
-// one.
+// one; and so for a sketch on a work plane fetched afresh, and for a feature's rename.
+
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "app/model_builder.h"
 #include "app/sketch_builder.h"
@@ -11,7 +15,9 @@
 #include "idl/sketch/lines.h"
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/profiles.h"
+#include "idl/workfeatures/work_planes.h"
 #include "measure.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -19,6 +25,7 @@ namespace {
 constexpr int kFewExtrusions = 100;
 constexpr int kManyExtrusions = 2'000;
 constexpr int kTimedExtrusions = 50;
+constexpr int kTimedEdits = 20;
 
 // A part of separate solids, each with its own sketch of a rectangle, feature and solid.
 class SolidsPart {
@@ -53,6 +60,26 @@ class SolidsPart {
     ++count_;
   }
 
+  // A sketch on a plane that is fetched for it by name, as scripts write it.
+  void AddSketchOnFreshPlane() {
+    CComPtr<IDispatch> planes;
+    CComPtr<WorkPlane> plane;
+    Check(part_->get_WorkPlanes(&planes));
+    Check(CComQIPtr<WorkPlanes>(planes)->get_Item(CComVariant(L"XY Plane"), &plane));
+    CComPtr<IDispatch> sketches;
+    CComPtr<PlanarSketch> sketch;
+    Check(part_->get_Sketches(&sketches));
+    Check(CComQIPtr<PlanarSketches>(sketches)->Add(plane, VARIANT_FALSE, &sketch));
+  }
+
+  // Names the first feature afresh.
+  void RenameFeature() {
+    if (!renamed_)
+      Check(features_->get_Item(CComVariant(LONG{1}), &renamed_));
+    const std::wstring name = L"Renamed" + std::to_wstring(++renames_);
+    Check(renamed_->put_Name(CComBSTR(name.c_str())));
+  }
+
  protected:
   virtual void AddFeature(SketchLines& lines, Profile& profile) = 0;
 
@@ -71,6 +98,8 @@ class SolidsPart {
   CComPtr<CKxApplication> host_;
   CComPtr<_IKxCalvoraPvtFactory> factory_;
   int count_ = 0;
+  CComPtr<PartFeature> renamed_;
+  int renames_ = 0;
 };
 
 // Each rectangle extruded.
@@ -114,9 +143,38 @@ double AddGrowth() {
   return secondsAmong(kManyExtrusions) / secondsAmong(kFewExtrusions);
 }
 
+// Compares an edit in a large part with the same in a small one. Filling the large part takes far
+// longer than all that is timed in it, so it is filled once for every run of every figure.
+class EditGrowth {
+ public:
+  double Of(void (SolidsPart::*edit)()) {
+    if (!large_) {
+      large_.emplace();
+      large_->Fill(kManyExtrusions);
+    }
+    PlatePart smallPart;
+    smallPart.Fill(kFewExtrusions);
+    // The first edit fetches what the others keep, and is not timed.
+    const auto secondsIn = [edit](SolidsPart& part) {
+      (part.*edit)();
+      return SecondsEach(kTimedEdits, [&] { (part.*edit)(); });
+    };
+    return secondsIn(*large_) / secondsIn(smallPart);
+  }
+
+ private:
+  std::optional<PlatePart> large_;
+};
+
 }  // namespace
 
 Figures FeatureFigures() {
-  return {{"feature_add_growth", AddGrowth<PlatePart>},
-          {"revolve_add_growth", AddGrowth<RingPart>}};
+  const auto growth = std::make_shared<EditGrowth>();
+  return {
+      {"feature_add_growth", AddGrowth<PlatePart>},
+      {"revolve_add_growth", AddGrowth<RingPart>},
+      {"fresh_plane_sketch_growth",
+       [growth] { return growth->Of(&SolidsPart::AddSketchOnFreshPlane); }},
+      {"feature_rename_growth", [growth] { return growth->Of(&SolidsPart::RenameFeature); }},
+  };
 }

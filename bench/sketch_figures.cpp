@@ -1,9 +1,6 @@
 // How the cost of a sketch line grows with the sketch, and what holding one takes.
 
-#include <malloc.h>
-
 #include <algorithm>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +8,7 @@
 #include "apikit/private_factory.h"
 #include "app/sketch_builder.h"
 #include "figures.h"
+#include "heap.h"
 #include "idl/geometry.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/sketch.h"
@@ -106,15 +104,6 @@ class SketchGrowth {
  private:
   std::optional<LineSketch> large_;
 };
-
-double HeapBytesInUse() {
-  std::size_t bytes = 0;
-  for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;) {
-    if (block._useflag == _USEDENTRY)
-      bytes += block._size;
-  }
-  return static_cast<double>(bytes);
-}
 
 double BytesPerObject() {
   const LineSketch sketch(kFewLines);

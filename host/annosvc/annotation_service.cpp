@@ -33,7 +33,7 @@ RDxNode* FollowGeometry(RDxFragment& fragment, const KxAssociatedGeometry& geome
 DUx3daOrientedPlaneConstraint* SharePlane(RDxFragment& fragment, const ZmGePlane& plane,
                                           double rotation,
                                           const KxPlaneReferences& references = {}) {
-  for (auto* existing : fragment.GetNodes().Items<DUx3daOrientedPlaneConstraint>()) {
+  for (auto* existing : fragment.GetNodesOfKind<DUx3daOrientedPlaneConstraint>()) {
     const ZmGePlane& own = existing->GetPlane();
     if (own.isCoplanarTo(plane) && own.normal().isEqualTo(plane.normal()) &&
         own.xAxis().isEqualTo(plane.xAxis())) {

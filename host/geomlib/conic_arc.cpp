@@ -1,5 +1,7 @@
 #include "geomlib/conic_arc.h"
 
+#include <algorithm>
+
 #include "numerics.h"
 
 namespace {
@@ -40,11 +42,18 @@ double ZmGeConicArc<N>::paramInDirection(const Vector& direction) const {
   return start_ + ZmGeNormalizeAngle(angle - start_);
 }
 
+// Every point of the whole curve, its span, its length and the area it bounds must be numbers
+// that can be held.
 template <int N>
 bool ZmGeConicArc<N>::isValid() const {
+  const double reach = std::max(firstRadius_, secondRadius_);
+  const bool isHeld =
+      std::isfinite(kTwoPi * reach) && std::isfinite(kTwoPi * reach * reach) &&
+      (center_ + firstSemiAxis()).isFinite() && (center_ - firstSemiAxis()).isFinite() &&
+      (center_ + secondSemiAxis()).isFinite() && (center_ - secondSemiAxis()).isFinite();
   return center_.isFinite() && firstAxis_.isDirection() && secondAxis_.isDirection() &&
          ZmGeIsSize(firstRadius_) && ZmGeIsSize(secondRadius_) && std::isfinite(start_) &&
-         ZmGeIsSize(sweep_) && sweep_ <= kTwoPi + ZmGeContext::gTol.equalVector();
+         ZmGeIsSize(sweep_) && sweep_ <= kTwoPi + ZmGeContext::gTol.equalVector() && isHeld;
 }
 
 template <int N>

@@ -16,63 +16,63 @@ using namespace KxCodes;
 using enum KxRoute::Option;
 
 HRESULT AnswerWithAnnotations(const KxObjectRequest& request) {
-  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
-  KX_REQUIRE(annotations, E_OUTOFMEMORY);
+  CComPtr<CKxModelAnnotations> annotations;
+  KX_TRY(KxGetModelAnnotations(request.factory, annotations));
   return request.Answer(annotations);
 }
 
 HRESULT AnswerWithAnnotation(const KxObjectRequest& request) {
   auto* annotation = request.ObjectAs<DUx3DAnnotation>();
-  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
-  KX_REQUIRE(annotation && annotations, E_FAIL);
+  KX_REQUIRE(annotation, E_FAIL);
+  CComPtr<CKxModelAnnotations> annotations;
+  KX_TRY(KxGetModelAnnotations(request.factory, annotations));
   return annotations->GetAnnotationObjectAs(annotation, request.context, request.iid,
                                             request.result);
 }
 
 HRESULT AnswerWithPlane(const KxObjectRequest& request) {
   auto* plane = request.ObjectAs<DUx3daOrientedPlaneConstraint>();
-  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(request.factory);
-  KX_REQUIRE(plane && planes, E_FAIL);
+  KX_REQUIRE(plane, E_FAIL);
+  CComPtr<CKxAnnotationPlanes> planes;
+  KX_TRY(KxGetAnnotationPlanes(request.factory, planes));
   return planes->GetPlaneObject(plane, request.context, request.iid, request.result);
 }
 
 HRESULT AnswerWithDatum(const KxObjectRequest& request) {
-  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(request.factory);
-  const CComPtr<CKxModelDatums> datums = annotations ? annotations->Datums() : nullptr;
-  KX_REQUIRE(datums, E_FAIL);
+  CComPtr<CKxModelAnnotations> annotations;
+  KX_TRY(KxGetModelAnnotations(request.factory, annotations));
+  const CComPtr<CKxModelDatums> datums = annotations->Datums();
+  KX_REQUIRE(datums, E_OUTOFMEMORY);
   return datums->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 
 HRESULT AnswerWithDatumFeature(const KxObjectRequest& request) {
-  const CComPtr<CKxModelDatumFeaturesEnumerator> features =
-      KxGetModelDatumFeatures(request.factory);
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxModelDatumFeaturesEnumerator> features;
+  KX_TRY(KxGetModelDatumFeatures(request.factory, features));
   return features->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 
 HRESULT AnswerWithToleranceFeatures(const KxObjectRequest& request) {
-  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(request.factory);
-  KX_REQUIRE(features, E_OUTOFMEMORY);
+  CComPtr<CKxModelToleranceFeatures> features;
+  KX_TRY(KxGetModelToleranceFeatures(request.factory, features));
   return request.Answer(features);
 }
 
 HRESULT AnswerWithToleranceFeature(const KxObjectRequest& request) {
-  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(request.factory);
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxModelToleranceFeatures> features;
+  KX_TRY(KxGetModelToleranceFeatures(request.factory, features));
   return features->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 
 HRESULT AnswerWithDatumReferenceFrames(const KxObjectRequest& request) {
-  const CComPtr<CKxModelDatumReferenceFrames> frames =
-      KxGetModelDatumReferenceFrames(request.factory);
-  KX_REQUIRE(frames, E_OUTOFMEMORY);
+  CComPtr<CKxModelDatumReferenceFrames> frames;
+  KX_TRY(KxGetModelDatumReferenceFrames(request.factory, frames));
   return request.Answer(frames);
 }
 
 HRESULT AnswerWithDatumReferenceFrame(const KxObjectRequest& request) {
-  const CComPtr<CKxModelDatumReferenceFrames> frames =
-      KxGetModelDatumReferenceFrames(request.factory);
-  KX_REQUIRE(frames, E_FAIL);
+  CComPtr<CKxModelDatumReferenceFrames> frames;
+  KX_TRY(KxGetModelDatumReferenceFrames(request.factory, frames));
   return frames->GetObjectAs(request.object, request.context, request.iid, request.result);
 }
 

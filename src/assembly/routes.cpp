@@ -17,8 +17,9 @@ using enum KxRoute::Option;
 
 HRESULT AnswerWithConstraint(const KxObjectRequest& request) {
   auto* constraint = request.ObjectAs<RDxAssyConstraint>();
-  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
-  KX_REQUIRE(constraint && constraints, E_FAIL);
+  KX_REQUIRE(constraint, E_FAIL);
+  CComPtr<CKxAssemblyConstraints> constraints;
+  KX_TRY(request.factory.PerDocument(constraints));
   return constraints->GetOrCreateConstraintObject(*constraint, request.context, request.iid,
                                                   request.result);
 }
@@ -26,17 +27,17 @@ HRESULT AnswerWithConstraint(const KxObjectRequest& request) {
 HRESULT AnswerWithJoint(const KxObjectRequest& request) {
   if (!request.ObjectAs<RDxAssyJoint>())
     return S_FALSE;
-  const CComPtr<CKxAsmJoints> joints = request.factory.PerDocument<CKxAsmJoints>();
-  KX_REQUIRE(joints, E_OUTOFMEMORY);
+  CComPtr<CKxAsmJoints> joints;
+  KX_TRY(request.factory.PerDocument(joints));
   return joints->GetOrCreateJointObject(request.object, request.context, request.iid,
                                         request.result);
 }
 
 HRESULT AnswerWithqBindDefinition(const KxObjectRequest& request) {
   auto* definition = request.ObjectAs<RDxCompInterfaceDefinition>();
-  const CComPtr<CKxqBindDefinitions> definitions =
-      request.factory.PerDocument<CKxqBindDefinitions>();
-  KX_REQUIRE(definition && definitions, E_FAIL);
+  KX_REQUIRE(definition, E_FAIL);
+  CComPtr<CKxqBindDefinitions> definitions;
+  KX_TRY(request.factory.PerDocument(definitions));
   return definitions->GetOrCreateDefinitionObject(*definition, request.context, request.iid,
                                                   request.result);
 }
@@ -48,8 +49,8 @@ HRESULT AnswerWithqBindResult(const KxObjectRequest& request) {
 
 HRESULT AnswerWithLayoutConstraint(const KxObjectRequest& request,
                                    RDxCompositeAssyConstraint& composite) {
-  const auto constraints = request.factory.PerDocument<CKxAssemblyConstraints>();
-  KX_REQUIRE(constraints, E_FAIL);
+  CComPtr<CKxAssemblyConstraints> constraints;
+  KX_TRY(request.factory.PerDocument(constraints));
   return constraints->GetOrCreateLayoutConstraintObject(composite, request.context, request.iid,
                                                         request.result);
 }
@@ -78,17 +79,15 @@ HRESULT AnswerWithPattern(const KxObjectRequest& request) {
   auto* pattern = request.ObjectAs<RDxComponentPattern>();
   if (!pattern)
     return S_FALSE;
-  const CComPtr<CKxOccurrencePatterns> patterns =
-      request.factory.PerDocument<CKxOccurrencePatterns>();
-  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  CComPtr<CKxOccurrencePatterns> patterns;
+  KX_TRY(request.factory.PerDocument(patterns));
   return patterns->GetOrCreatePatternObject(*pattern, request.context, request.iid, request.result);
 }
 
 HRESULT AnswerWithPatternElement(const KxObjectRequest& request) {
   KX_REQUIRE(request.object, E_FAIL);
-  const CComPtr<CKxOccurrencePatterns> patterns =
-      request.factory.PerDocument<CKxOccurrencePatterns>();
-  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  CComPtr<CKxOccurrencePatterns> patterns;
+  KX_TRY(request.factory.PerDocument(patterns));
   return patterns->GetOrCreateElementObject(*request.object, request.context, request.iid,
                                             request.result);
 }

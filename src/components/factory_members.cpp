@@ -6,8 +6,8 @@
 
 HRESULT CCalvoraPvtFactory::GetReferenceComponents(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxReferenceComponents> components = KxGetReferenceComponents(*this);
-  KX_REQUIRE(components, E_FAIL);
+  CComPtr<CKxReferenceComponents> components;
+  KX_TRY(KxGetReferenceComponents(*this, components));
   return KxHandOut(components, iid, result);
 }
 

@@ -11,8 +11,8 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, 
                              void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(parameter && !parameter->IsInternalParameter(), E_INVALIDARG);
-  const CComPtr<CKxParameters> hub = factory.PerRepresentation<CKxParameters>();
-  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  CComPtr<CKxParameters> hub;
+  KX_TRY(factory.PerRepresentation(hub));
   return hub->GetParameterObject(*parameter, iid, result);
 }
 

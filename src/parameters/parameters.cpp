@@ -27,18 +27,20 @@ void CKxParameters::RemoveParameterObject(const RSeFatTransactedRef& parameter) 
 HRESULT CKxParameters::GetOrCreateParameterTable(CCalvoraPvtFactory& factory,
                                                  RDxExternalParamFolder* folder, REFIID iid,
                                                  void** result) {
-  const CComPtr<CKxParameters> hub = factory.PerRepresentation<CKxParameters>();
-  KX_REQUIRE(hub && folder, E_FAIL);
+  KX_REQUIRE(folder, E_FAIL);
+  CComPtr<CKxParameters> hub;
+  KX_TRY(factory.PerRepresentation(hub));
   return KxHandOut(hub->tables_.GetOrCreate(folder, *hub, folder), iid, result);
 }
 
 HRESULT CKxParameters::GetOrCreateDerivedTable(CCalvoraPvtFactory& factory,
                                                RDxDirectedConstraint* constraint, REFIID iid,
                                                void** result) {
-  const CComPtr<CKxParameters> hub = factory.PerRepresentation<CKxParameters>();
-  KX_REQUIRE(hub && constraint, E_FAIL);
+  KX_REQUIRE(constraint, E_FAIL);
+  CComPtr<CKxParameters> hub;
+  KX_TRY(factory.PerRepresentation(hub));
   const CComPtr<CKxDerivedParameterTables> tables = hub->derivedTables_.GetOrCreate(*hub);
-  KX_REQUIRE(tables, E_FAIL);
+  KX_REQUIRE(tables, E_OUTOFMEMORY);
   return KxHandOut(tables->GetDerivedParameterTableObject(*constraint), iid, result);
 }
 

@@ -11,8 +11,8 @@ template <class Result>
 HRESULT AskUnitsOfMeasure(CCalvoraPvtFactory& factory,
                           HRESULT (CKxUnitsOfMeasure::*member)(BSTR, VARIANT, Result*),
                           BSTR expression, const VARIANT& unit, Result* result) {
-  const CComPtr<CKxUnitsOfMeasure> units = factory.PerDocument<CKxUnitsOfMeasure>();
-  KX_REQUIRE(units, E_FAIL);
+  CComPtr<CKxUnitsOfMeasure> units;
+  KX_TRY(factory.PerDocument(units));
   return (units.p->*member)(expression, unit, result);
 }
 

@@ -14,14 +14,16 @@
 
 HRESULT CCalvoraPvtFactory::GetModelStates(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOutMade(KxGetModelStates(*this), iid, result);
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(*this, states));
+  return states->QueryInterface(iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetModelStateTableRow(const std::wstring& name, REFIID iid,
                                                   void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
-  KX_REQUIRE(states, E_FAIL);
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(*this, states));
   CComPtr<ModelStateTable> table;
   KX_TRY(states->get_ModelStateTable(&table));
   KX_REQUIRE(table, E_FAIL);
@@ -38,8 +40,8 @@ HRESULT CCalvoraPvtFactory::GetModelStateOfLODRow(const UFKxFactoryRow* row, Mod
   KX_REQUIRE(row->IsLOD(), E_NOTIMPL);
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
-  const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
-  KX_REQUIRE(states, E_FAIL);
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(*this, states));
   if (FAILED(states->GetModelStateObject(row->GetLODRepID(), result)) || !*result)
     return E_FAIL;
   return S_OK;
@@ -52,8 +54,8 @@ HRESULT CCalvoraPvtFactory::GetLODRowOfModelState(IUnknown* modelState, UFKxFact
   auto* state = dynamic_cast<CKxModelState*>(KxObject::From(typed));
   // A state of another document names a row of that document, not of this one.
   KX_REQUIRE(state && state->Factory() == this, E_FAIL);
-  const CComPtr<CKxModelStates> states = KxGetModelStates(*this);
-  KX_REQUIRE(states, E_FAIL);
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(*this, states));
   *row = states->GetFactoryRow(state->Id());
   return *row ? S_OK : E_FAIL;
 }
@@ -75,8 +77,8 @@ HRESULT CCalvoraPvtFactory::GetqStampTableRowObject(const std::wstring& name, RE
   bool stampDocument = false;
   KX_TRY(KxIsStampDocument(*this, stampDocument));
   KX_REQUIRE(stampDocument, E_FAIL);
-  const CComPtr<CKxPartFeatures> features = PerRepresentation<CKxPartFeatures>();
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxPartFeatures> features;
+  KX_TRY(PerRepresentation(features));
   CComPtr<PartFeature> first;
   KX_TRY(features->get_Item(CComVariant(LONG{1}), &first));
   const CComQIPtr<qStamp> stamp(first);

@@ -14,7 +14,9 @@ namespace table_routes {
 using namespace KxCodes;
 
 HRESULT AnswerWithModelStates(const KxObjectRequest& request) {
-  return request.Answer(KxGetModelStates(request.factory));
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(request.factory, states));
+  return request.Answer(states);
 }
 
 // A state's object is made by its collection alone, which knows its id: the state's own object
@@ -31,8 +33,9 @@ HRESULT AnswerWithModelStateOfId(const KxObjectRequest& request) {
   RSeDatabase* database = nullptr;
   KX_TRY(request.factory.GetDatabase(database));
   KX_REQUIRE(state->Database() == database, E_INVALIDARG);
-  const CComPtr<CKxModelStates> states = KxGetModelStates(request.factory);
-  KX_REQUIRE(states && states->GetFactoryRow(state->ID()), E_FAIL);
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(request.factory, states));
+  KX_REQUIRE(states->GetFactoryRow(state->ID()), E_FAIL);
   CComPtr<ModelState> object;
   KX_TRY(states->GetModelStateObject(state->ID(), &object));
   return request.Answer(object);
@@ -43,8 +46,8 @@ HRESULT AnswerWithqStampComponent(const KxObjectRequest& request) {
   RSeIDed* feature = request.object;
   KX_REQUIRE(request.ObjectAs<RDxqStampFeature>() || request.ObjectAs<MBRDxPunchToolFeature>(),
              E_INVALIDARG);
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(request.factory);
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxReferenceComponents> hub;
+  KX_TRY(KxGetReferenceComponents(request.factory, hub));
   const CComPtr<CKxqStampComponents> components = hub->GetqStampComponents();
   KX_REQUIRE(components, E_FAIL);
   return components->GetComponentObject(feature, request.iid, request.result);
@@ -64,8 +67,8 @@ HRESULT AnswerWithRowOfText(const KxObjectRequest& request) {
 }
 
 HRESULT AnswerWithModelStateTable(const KxObjectRequest& request) {
-  const CComPtr<CKxModelStates> states = KxGetModelStates(request.factory);
-  KX_REQUIRE(states, E_FAIL);
+  CComPtr<CKxModelStates> states;
+  KX_TRY(KxGetModelStates(request.factory, states));
   return request.Answer(states->GetModelStateTable());
 }
 

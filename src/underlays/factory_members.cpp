@@ -7,8 +7,8 @@
 HRESULT CCalvoraPvtFactory::GetMeshFeatureSets(REFIID iid, void** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  const CComPtr<CKxMeshFeatureSets> sets = KxGetMeshFeatureSets(*this);
-  KX_REQUIRE(sets, E_FAIL);
+  CComPtr<CKxMeshFeatureSets> sets;
+  KX_TRY(KxGetMeshFeatureSets(*this, sets));
   return KxHandOut(sets, iid, result);
 }
 
@@ -22,7 +22,7 @@ HRESULT CCalvoraPvtFactory::GetMeshFacetEntity(IDispatch* facet, MIxENTITY*) {
 HRESULT CCalvoraPvtFactory::GetPointClouds(REFIID iid, void** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(*this);
-  KX_REQUIRE(clouds, E_FAIL);
+  CComPtr<CKxPointClouds> clouds;
+  KX_TRY(KxGetPointClouds(*this, clouds));
   return KxHandOut(clouds, iid, result);
 }

@@ -26,16 +26,16 @@ HRESULT GetMeshFeatureObject(const KxObjectRequest& request, RDxMeshFeature* fea
   const RDxNodes folders = feature->GetFolders();
   auto* folder = folders.empty() ? nullptr : KxMetaCast<RDxMeshFolder>(folders.front());
   KX_REQUIRE(folder, E_FAIL);
-  const CComPtr<CKxMeshFeatureSets> sets = KxGetMeshFeatureSets(request.factory);
-  KX_REQUIRE(sets, E_FAIL);
+  CComPtr<CKxMeshFeatureSets> sets;
+  KX_TRY(KxGetMeshFeatureSets(request.factory, sets));
   CComPtr<CKxMeshFeatureSet> set;
   KX_TRY(sets->GetFeatureSetObject(folder, request.context, set));
   return set->GetFeatureObject(feature, request.context, result);
 }
 
 HRESULT AnswerWithMeshFolder(const KxObjectRequest& request) {
-  const CComPtr<CKxMeshFeatureSets> sets = KxGetMeshFeatureSets(request.factory);
-  KX_REQUIRE(sets, E_FAIL);
+  CComPtr<CKxMeshFeatureSets> sets;
+  KX_TRY(KxGetMeshFeatureSets(request.factory, sets));
   return sets->GetFeatureSetInterface(request.ObjectAs<RDxMeshFolder>(), request.context,
                                       request.iid, request.result);
 }
@@ -124,8 +124,8 @@ HRESULT AnswerWithDwgGeometry(const KxObjectRequest& request) {
 }
 
 HRESULT AnswerWithPointCloud(const KxObjectRequest& request) {
-  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(request.factory);
-  KX_REQUIRE(clouds, E_FAIL);
+  CComPtr<CKxPointClouds> clouds;
+  KX_TRY(KxGetPointClouds(request.factory, clouds));
   return clouds->GetPointCloudInterface(request.ObjectAs<RDxPointCloudHolder>(), request.context,
                                         request.iid, request.result);
 }
@@ -134,8 +134,8 @@ HRESULT AnswerWithPointCloud(const KxObjectRequest& request) {
 HRESULT AnswerWithPointCloudPick(const KxObjectRequest& request) {
   const auto* picked = dynamic_cast<const RDxFBxPointCloudGeometryObject*>(request.pick);
   KX_REQUIRE(picked && picked->Cloud(), E_FAIL);
-  const CComPtr<CKxPointClouds> clouds = KxGetPointClouds(request.factory);
-  KX_REQUIRE(clouds, E_FAIL);
+  CComPtr<CKxPointClouds> clouds;
+  KX_TRY(KxGetPointClouds(request.factory, clouds));
   CComPtr<CKxPointCloud> cloud;
   KX_TRY(clouds->GetPointCloudObject(picked->Cloud(), request.context, cloud));
   ZmGeMatrix3d transform;

@@ -118,6 +118,32 @@ TEST_F(SketchConicsTest, DegenerateConicsAreRefusedWithNothingCreated) {
   EXPECT_EQ(Late(sketch_)(L"SketchEntities")(L"Count").Integer(), 2);
 }
 
+// A size whose measures cannot be held is refused as one of no size is, in an edit too; a large
+// one whose measures can is taken and measured.
+TEST_F(SketchConicsTest, SizesThatCannotBeHeldAreRefused) {
+  const auto origin = At(0, 0);
+  const Late refusals[] = {
+      Circles()(L"AddByCenterRadius", origin, 1e308),
+      Circles()(L"AddByCenterRadius", origin, 1e300),
+      Circles()(L"AddByCenterRadius", At(1.75e308, 0), 1e307),
+      Arcs()(L"AddByCenterStartSweepAngle", origin, 1e308, 0.0, 1.0),
+      Ellipses()(L"Add", origin, Along(1, 0), 1e308, 1.0),
+      EllipticalArcs()(L"Add", origin, Along(1, 0), 2.0, 1e308, 0.0, 1.0),
+      Late(sketch_)(L"SketchLines")(L"AddByTwoPoints", At(-1e308, 0), At(1e308, 0)),
+  };
+  for (const Late& refusal : refusals) {
+    EXPECT_HR(refusal.Result(), E_INVALIDARG) << "in row " << &refusal - refusals;
+  }
+  EXPECT_EQ(Late(sketch_)(L"SketchEntities")(L"Count").Integer(), 0);
+
+  const Late circle = Circles()(L"AddByCenterRadius", origin, 1e150);
+  ASSERT_OK(circle.Result());
+  EXPECT_NEAR(circle(L"Length").Number() / 1e150, kTwoPi, kTestTolerance);
+  EXPECT_NEAR(circle(L"Area").Number() / 1e300, kPi, kTestTolerance);
+  EXPECT_HR(circle.Put(L"Radius", 1e300), E_INVALIDARG);
+  EXPECT_EQ(circle(L"Radius").Number(), 1e150);
+}
+
 TEST_F(SketchConicsTest, FilletRoundsACornerAndCutsItsLines) {
   const auto bottom = AddLine(0, 0, 4, 0);
   const auto side = AddLine(EndOf(bottom), At(4, 3));

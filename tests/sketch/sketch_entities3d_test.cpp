@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 CComVariant At(double x, double y, double z) {
   return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
 }
@@ -342,6 +340,27 @@ TEST_F(SketchEntities3DTest, CirclesAreMadeMeasuredAndPlaced) {
   ASSERT_OK(circle(L"Delete").Result());
   EXPECT_EQ(Count(circles), 1);
   EXPECT_HR(circle(L"Radius").Result(), E_FAIL);
+}
+
+// A line or circle whose measures cannot be held is refused; large ones whose measures can are
+// taken.
+TEST_F(SketchEntities3DTest, SizesThatCannotBeHeldAreRefused) {
+  DrawRoute();
+  const Late circles = sketch_(L"SketchCircles3D");
+  const Late refusals[] = {
+      lines_(L"AddByTwoPoints", At(-1e308, 0, 0), At(1e308, 0, 0), false),
+      lines_(L"AddByTwoPoints", first_(L"StartSketchPoint"), At(1.7e308, 1.7e308, 0), false),
+      circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e308),
+      circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e300),
+  };
+  for (const Late& refusal : refusals) {
+    EXPECT_HR(refusal.Result(), E_INVALIDARG) << "in row " << &refusal - refusals;
+  }
+  EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 5);
+  const Late line = lines_(L"AddByTwoPoints", At(-1e150, 0, 0), At(1e150, 0, 0), false);
+  EXPECT_DOUBLE_EQ(line(L"Length").Number(), 2e150);
+  const Late circle = circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e150);
+  EXPECT_DOUBLE_EQ(circle(L"Area").Number(), kPi * 1e300);
 }
 
 TEST_F(SketchEntities3DTest, ArcsEndOnPointsOfTheSketch) {

@@ -1,5 +1,7 @@
+#include "apikit/document_support.h"
 #include "idl/features/patterns/qstamp.h"
 #include "tabledriven/qstamp_test.h"
+#include "tablesvc/table_service.h"
 
 namespace {
 
@@ -108,6 +110,39 @@ TEST_F(QStampFeaturesTest, ADefinitionOfAnotherPartIsNotPlaced) {
   const Late placed = otherStamps(L"Add", foreign.Object());
   ASSERT_OK(placed.Result());
   EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Other");
+}
+
+// A placed qStamp's definition gives its handle back when it goes, however often it is made, and
+// whether or not its stamp is still there.
+TEST_F(QStampFeaturesTest, APlacedStampsDefinitionLeavesNoHandleBehind) {
+  KxSeedqStampTemplate(L"features-lug.qst", L"Lug", true, L"A lug");
+  IKxTableService& service = part_.Service(&_IKxTarvelonDocumentSupport::GetTableService);
+  ULONGLONG last = 0;
+  const auto open = [&] {
+    // Handles are numbered in turn; one that was never issued, or was given back, is refused.
+    const Late probe = Stamps()(L"CreateqStampDefinition", L"features-lug.qst");
+    EXPECT_OK(probe.Result());
+    std::size_t count = 0;
+    UTxGUID guid;
+    for (ULONGLONG handle = 1; handle <= last + 8; ++handle)
+      count += service.GetStampDefinitionTemplate(handle, guid) != E_INVALIDARG ? 1 : 0;
+    return count;
+  };
+  const auto placeAndRead = [&] {
+    const Late placed =
+        Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"features-lug.qst").Object());
+    EXPECT_EQ(placed(L"qStampDefinition")(L"DefinitionText").Text(), L"A lug");
+    last += 4;
+  };
+  placeAndRead();
+  const std::size_t first = open();
+  for (int round = 0; round < 1000; ++round) {
+    placeAndRead();
+    if (round % 2 == 0) {
+      ASSERT_OK(Part()(L"Undo").Result());
+    }
+  }
+  EXPECT_EQ(open(), first);
 }
 
 // A part whose listing fails answers that failure, not an empty list.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
 #include "apikit/object_support.h"
@@ -651,6 +652,60 @@ TEST_F(DwgTest, ABlockReferenceTakesOnlyEntitiesOfItsOwnDrawing) {
   EXPECT_EQ(reference(L"GetEntityInReference", own).Object(), own.Object());
   EXPECT_EQ(pathOf(own), (KxDwgGeomPath{L"R1", L"Swing"}));
   EXPECT_HR(reference(L"GetEntityInReference", first).Result(), E_FAIL);
+}
+
+}  // namespace
+
+namespace {
+
+// What an edit of the placement replaces goes with the edit, and its undo brings it back: a
+// thousand edits leave the part's nodes and parameters as the first left them.
+TEST_F(DwgTest, RepeatedPlacementEditsLeaveNothingBehind) {
+  const Late script(part_.Script());
+  RDxBody* block = AddBlock(part_, 4, 2, 1);
+  const Late top(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[1]));
+  const Late front(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block)[2]));
+  const Late edge(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block)[0]));
+  const Late underlay = AddPlan();
+  const Late live = underlay(L"Definition");
+  const auto counts = [&] {
+    return std::pair(part_.Fragment().GetNodes().size(),
+                     script(L"Parameters")(L"ModelParameters")(L"Count").Integer());
+  };
+  const struct {
+    const char* edit;
+    std::function<HRESULT(int)> apply;
+  } kEdits[] = {
+      {"turn",
+       [&](int round) { return live.Put(L"RotationAngle", round % 2 ? L"30 deg" : L"0.5"); }},
+      {"base plane", [&](int round) { return live.Put(L"BasePlane", round % 2 ? top : front); }},
+      {"origin on an edge",
+       [&](int round) {
+         return live.Put(L"Origin", script(L"CreateGeometryIntent", edge, round % 2 ? 0.5 : 0.25));
+       }},
+      {"origin on a face",
+       [&](int round) {
+         const Late at(Transient<Point>(ZmGePoint3d(1 + round % 2, 0, 0.5)).p);
+         return live.Put(L"Origin", script(L"CreateGeometryIntent", front, at));
+       }},
+      {"both",
+       [&](int round) {
+         const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block)[round % 2]));
+         return live(L"SetBasePlaneAndOrigin", top, corner).Result();
+       }},
+  };
+  for (const auto& [edit, apply] : kEdits) {
+    ASSERT_OK(apply(0)) << edit;
+    const auto first = counts();
+    for (int round = 1; round < 1000; ++round)
+      ASSERT_OK(apply(round)) << edit;
+    EXPECT_EQ(counts(), first) << edit;
+    const ZmGePoint3d origin = PointOf(underlay(L"OriginPoint")(L"Point"));
+    ASSERT_OK(apply(0)) << edit;
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(counts(), first) << edit;
+    EXPECT_THAT(PointOf(underlay(L"OriginPoint")(L"Point")), IsPoint(origin)) << edit;
+  }
 }
 
 }  // namespace

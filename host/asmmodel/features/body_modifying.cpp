@@ -524,14 +524,14 @@ std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
   return result;
 }
 
-bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
-                                     const RDxComponentInstance& instance) {
-  bool exact = false;
-  const std::optional<Tool> tool = ToolOf(primitive, exact);
-  // A tool of another kind reaches as far as the box of the solid that it sweeps.
-  const std::optional<MIxShape> swept = tool ? std::nullopt : primitive.MakeToolShape();
+namespace {
+
+// Whether the tool, or else the box of the solid that it sweeps where there is no tool, meets the
+// box of the solids of the instance's part.
+bool ReachMeets(const std::optional<Tool>& tool, const std::optional<MIxShape>& swept,
+                const RDxComponentInstance& instance) {
   const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
-  if ((!tool && !swept) || !part) {
+  if (!part) {
     return false;
   }
   ZmGeBoundBlock3d box;
@@ -555,6 +555,27 @@ bool AssemblyFeatureUtils::ToolMeets(const RDxFeature& primitive,
     }
   }
   return true;
+}
+
+}  // namespace
+
+// The tool, and the regions of its profile with it, are made once for every instance.
+std::vector<RDxComponentInstance*> AssemblyFeatureUtils::InstancesMetByTool(
+    const RDxFeature& primitive, std::span<RDxComponentInstance* const> instances) {
+  bool exact = false;
+  const std::optional<Tool> tool = ToolOf(primitive, exact);
+  // A tool of another kind reaches as far as the box of the solid that it sweeps.
+  const std::optional<MIxShape> swept = tool ? std::nullopt : primitive.MakeToolShape();
+  std::vector<RDxComponentInstance*> met;
+  if (!tool && !swept) {
+    return met;
+  }
+  for (RDxComponentInstance* instance : instances) {
+    if (ReachMeets(tool, swept, *instance)) {
+      met.push_back(instance);
+    }
+  }
+  return met;
 }
 
 namespace {

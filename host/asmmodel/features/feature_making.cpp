@@ -1,6 +1,6 @@
 #include "asmmodel/features/feature_making.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 #include "apikit/early_return.h"
 #include "browsetree/entry.h"
@@ -17,10 +17,11 @@ namespace {
 // top level is walked, not every node of the assembly, which grows with its features.
 std::vector<RDxComponentInstance*> TopLevelInstancesOf(const RDxFragment& fragment) {
   std::vector<RDxComponentInstance*> instances;
+  std::unordered_set<const RDxComponentInstance*> met;
   for (const BKxEntry* entry : fragment.RootEntry().Children()) {
     auto* instance = KxMetaCast<RDxComponentInstance>(entry->Subject());
     if (instance && !instance->IsDeleted() && instance->IsUnsuppressed() &&
-        std::ranges::find(instances, instance) == instances.end()) {
+        met.insert(instance).second) {
       instances.push_back(instance);
     }
   }
@@ -90,12 +91,11 @@ HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
       }
       return S_OK;
     }
-    for (RDxComponentInstance* instance : TopLevelInstancesOf(fragment)) {
-      if (AssemblyFeatureUtils::ToolMeets(*primitive, *instance)) {
-        RDxOccurrencePath path;
-        path.Append(instance);
-        fragment.Create<RDxBodyOverrider>(made, std::move(path));
-      }
+    for (RDxComponentInstance* instance :
+         AssemblyFeatureUtils::InstancesMetByTool(*primitive, TopLevelInstancesOf(fragment))) {
+      RDxOccurrencePath path;
+      path.Append(instance);
+      fragment.Create<RDxBodyOverrider>(made, std::move(path));
     }
     return S_OK;
   }));

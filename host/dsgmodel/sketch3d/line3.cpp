@@ -42,7 +42,8 @@ HRESULT RDxSketchLine3::Compute() {
   }
   const ZmGePoint3d& start = start_->GetPoint();
   const ZmGePoint3d& end = end_->GetPoint();
-  if (start.isEqualTo(end)) {
+  // A length that cannot be held is no line either.
+  if (start.isEqualTo(end) || !ZmGeLineSeg3d(start, end).isValid()) {
     return E_INVALIDARG;
   }
   SetLine3(ZmGeLine3d(start, end));

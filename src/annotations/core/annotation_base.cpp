@@ -216,8 +216,8 @@ HRESULT CKxModelAnnotationBase::GetToleranceFeatureObject(DUx3daToleranceFeature
     return S_OK;
   }
   KX_REQUIRE(Factory(), E_FAIL);
-  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(*Factory());
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxModelToleranceFeatures> features;
+  KX_TRY(KxGetModelToleranceFeatures(*Factory(), features));
   return features->GetObjectAs(feature, Occurrence(), KX_IID_AND_OUT(result));
 }
 

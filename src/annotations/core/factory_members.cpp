@@ -6,14 +6,14 @@
 
 HRESULT CCalvoraPvtFactory::GetModelAnnotations(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxModelAnnotations> annotations = KxGetModelAnnotations(*this);
-  KX_REQUIRE(annotations, E_FAIL);
+  CComPtr<CKxModelAnnotations> annotations;
+  KX_TRY(KxGetModelAnnotations(*this, annotations));
   return KxHandOut(annotations, iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetAnnotationPlanes(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(*this);
-  KX_REQUIRE(planes, E_FAIL);
+  CComPtr<CKxAnnotationPlanes> planes;
+  KX_TRY(KxGetAnnotationPlanes(*this, planes));
   return KxHandOut(planes, iid, result);
 }

@@ -274,6 +274,6 @@ HRESULT CKxModelAnnotations::get_WeldingSymbols(ModelWeldingSymbols** result) {
   return KxHandOutMade(weldingSymbols_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
-CComPtr<CKxModelAnnotations> KxGetModelAnnotations(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxModelAnnotations>();
+HRESULT KxGetModelAnnotations(CCalvoraPvtFactory& factory, CComPtr<CKxModelAnnotations>& kept) {
+  return factory.PerRepresentation(kept);
 }

@@ -145,4 +145,4 @@ class KxAnnotationCollection : public KxCollection<Automation, ItemInterface, DU
 };
 
 // The hub of the factory's part or assembly; null when memory is exhausted.
-CComPtr<CKxModelAnnotations> KxGetModelAnnotations(CCalvoraPvtFactory& factory);
+HRESULT KxGetModelAnnotations(CCalvoraPvtFactory& factory, CComPtr<CKxModelAnnotations>& kept);

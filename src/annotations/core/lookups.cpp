@@ -108,8 +108,8 @@ static bool LeadsFrom(const DUx3DSymbol& symbol, const DUxLeaderNodeTree* tree) 
 static HRESULT FindLeader(CCalvoraPvtFactory& factory, const DUxLeaderNodeTree* tree,
                           IKxComponentOccurrence* occurrence, CComPtr<CKxModelLeader>& leader) {
   KX_REQUIRE(tree && tree->GetFragment(), E_FAIL);
-  const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(factory);
-  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  CComPtr<CKxModelAnnotations> hub;
+  KX_TRY(KxGetModelAnnotations(factory, hub));
   for (DUx3DAnnotation* annotation : DUx3DAnnotationsOf(*tree->GetFragment())) {
     const auto* symbol = KxMetaCast<DUx3DSymbol>(annotation);
     if (!symbol || !LeadsFrom(*symbol, tree)) {

@@ -5,7 +5,7 @@
 
 HRESULT CCalvoraPvtFactory::GetModelDatumFeaturesEnumerator(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxModelDatumFeaturesEnumerator> features = KxGetModelDatumFeatures(*this);
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxModelDatumFeaturesEnumerator> features;
+  KX_TRY(KxGetModelDatumFeatures(*this, features));
   return KxHandOut(features, iid, result);
 }

@@ -99,8 +99,8 @@ HRESULT CKxAnnotationPlane::get_Annotations(ModelAnnotationsEnumerator** result)
   KX_CLEAR_OUT(result);
   DUx3daOrientedPlaneConstraint* plane = nullptr;
   KX_TRY(GetPlane(plane));
-  const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(*Factory());
-  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  CComPtr<CKxModelAnnotations> hub;
+  KX_TRY(KxGetModelAnnotations(*Factory(), hub));
   std::vector<DUx3DAnnotation*> annotations;
   KX_TRY(hub->CollectAnnotations(annotations));
   std::vector<CComPtr<ModelAnnotation>> objects;
@@ -122,6 +122,6 @@ HRESULT CKxAnnotationPlane::GetNativeObject(IKxReferenceKey** result) {
   return OwnerAs<CKxAnnotationPlanes>().GetPlaneObject(plane, nullptr, KX_IID_AND_OUT(result));
 }
 
-CComPtr<CKxAnnotationPlanes> KxGetAnnotationPlanes(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxAnnotationPlanes>();
+HRESULT KxGetAnnotationPlanes(CCalvoraPvtFactory& factory, CComPtr<CKxAnnotationPlanes>& kept) {
+  return factory.PerRepresentation(kept);
 }

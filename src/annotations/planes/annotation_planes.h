@@ -60,4 +60,4 @@ class CKxAnnotationPlane final
 };
 
 // The planes of the factory's part or assembly; null when memory is exhausted.
-CComPtr<CKxAnnotationPlanes> KxGetAnnotationPlanes(CCalvoraPvtFactory& factory);
+HRESULT KxGetAnnotationPlanes(CCalvoraPvtFactory& factory, CComPtr<CKxAnnotationPlanes>& kept);

@@ -15,8 +15,8 @@ HRESULT CCalvoraPvtFactory::GetAssemblyConstraintObjectInContext(
   KX_REQUIRE(constraint, E_INVALIDARG);
   auto* internal = constraint->As<RDxAssyConstraint>();
   KX_REQUIRE(internal, E_INVALIDARG);
-  const CComPtr<CKxAssemblyConstraints> constraints = PerDocument<CKxAssemblyConstraints>();
-  KX_REQUIRE(constraints, E_OUTOFMEMORY);
+  CComPtr<CKxAssemblyConstraints> constraints;
+  KX_TRY(PerDocument(constraints));
   return constraints->GetOrCreateConstraintObject(*internal, context, KX_IID_AND_OUT(result));
 }
 

@@ -13,8 +13,8 @@ HRESULT CCalvoraPvtFactory::GetAssemblyJointObjectInContext(const RSeFatTransact
                                                             AssemblyJoint** result) {
   KX_REQUIRE(joint && result, E_INVALIDARG);
   *result = nullptr;
-  const CComPtr<CKxAsmJoints> joints = PerDocument<CKxAsmJoints>();
-  KX_REQUIRE(joints, E_OUTOFMEMORY);
+  CComPtr<CKxAsmJoints> joints;
+  KX_TRY(PerDocument(joints));
   return joints->GetOrCreateJointObject(joint->GetTarget(), context, KX_IID_AND_OUT(result));
 }
 

@@ -204,21 +204,22 @@ HRESULT CKxOccurrenceMirrorPattern::put_ParentComponents(ObjectCollection* compo
   return own->Data().SetPatternComponents(*pattern, objects);
 }
 
-CComPtr<CKxOccurrencePatterns> CKxOccurrenceMirrorPatterns::Patterns() {
-  return Factory() ? Factory()->PerDocument<CKxOccurrencePatterns>() : nullptr;
+HRESULT CKxOccurrenceMirrorPatterns::Patterns(CComPtr<CKxOccurrencePatterns>& all) {
+  KX_REQUIRE(Factory(), E_FAIL);
+  return Factory()->PerDocument(all);
 }
 
 HRESULT CKxOccurrenceMirrorPatterns::ListPatterns(std::vector<RDxComponentPattern*>& patterns) {
   patterns.clear();
-  const CComPtr<CKxOccurrencePatterns> all = Patterns();
-  KX_REQUIRE(all, E_FAIL);
+  CComPtr<CKxOccurrencePatterns> all;
+  KX_TRY(Patterns(all));
   return all->ListPatterns(true, patterns);
 }
 
 HRESULT CKxOccurrenceMirrorPatterns::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxOccurrencePatterns> all = Patterns();
-  KX_REQUIRE(all, E_FAIL);
+  CComPtr<CKxOccurrencePatterns> all;
+  KX_TRY(Patterns(all));
   return all->get_Parent(result);
 }
 
@@ -241,8 +242,8 @@ HRESULT CKxOccurrenceMirrorPatterns::get_Item(VARIANT index, OccurrenceMirrorPat
   std::size_t position = 0;
   // Patterns are found by their names as they stand, never by a number behind a name.
   KX_TRY(KxFindNameOrPosition(index, names, position, false));
-  const CComPtr<CKxOccurrencePatterns> all = Patterns();
-  KX_REQUIRE(all, E_FAIL);
+  CComPtr<CKxOccurrencePatterns> all;
+  KX_TRY(Patterns(all));
   return all->GetOrCreatePatternObject(*patterns[position], nullptr, KX_IID_AND_OUT(result));
 }
 
@@ -250,8 +251,8 @@ HRESULT CKxOccurrenceMirrorPatterns::get__NewEnum(IUnknown** result) {
   KX_CLEAR_OUT(result);
   std::vector<RDxComponentPattern*> patterns;
   KX_TRY(ListPatterns(patterns));
-  const CComPtr<CKxOccurrencePatterns> all = Patterns();
-  KX_REQUIRE(all, E_FAIL);
+  CComPtr<CKxOccurrencePatterns> all;
+  KX_TRY(Patterns(all));
   KxObjectList items;
   for (RDxComponentPattern* pattern : patterns) {
     CComPtr<OccurrenceMirrorPattern> item;
@@ -275,8 +276,8 @@ HRESULT CKxOccurrenceMirrorPatterns::Add(OccurrenceMirrorPatternDefinition* defi
   KX_TRY(given->Data().CreatePattern(*root, pattern));
   if (!pattern)
     return S_OK;
-  const CComPtr<CKxOccurrencePatterns> all = Patterns();
-  KX_REQUIRE(all, E_FAIL);
+  CComPtr<CKxOccurrencePatterns> all;
+  KX_TRY(Patterns(all));
   return all->GetOrCreatePatternObject(*pattern, nullptr, KX_IID_AND_OUT(result));
 }
 

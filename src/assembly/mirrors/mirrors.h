@@ -72,5 +72,5 @@ class CKxOccurrenceMirrorPatterns final
 
  private:
   HRESULT ListPatterns(std::vector<RDxComponentPattern*>& patterns);
-  CComPtr<CKxOccurrencePatterns> Patterns();
+  HRESULT Patterns(CComPtr<CKxOccurrencePatterns>& all);
 };

@@ -13,7 +13,7 @@ HRESULT CCalvoraPvtFactory::GetOccurrencePatternObject(RSeIDed* object,
                                                        void** result) {
   KX_REQUIRE(object && result, E_INVALIDARG);
   *result = nullptr;
-  const CComPtr<CKxOccurrencePatterns> patterns = PerDocument<CKxOccurrencePatterns>();
-  KX_REQUIRE(patterns, E_OUTOFMEMORY);
+  CComPtr<CKxOccurrencePatterns> patterns;
+  KX_TRY(PerDocument(patterns));
   return patterns->GetOrCreateElementObject(*object, context, iid, result);
 }

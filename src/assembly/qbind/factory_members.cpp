@@ -29,8 +29,8 @@ HRESULT CCalvoraPvtFactory::GetqBindDefinitionObject(RSeIDed* definition,
   KX_CLEAR_OUT(result);
   auto* internal = KxMetaCast<RDxCompInterfaceDefinition>(definition);
   KX_REQUIRE(internal, E_INVALIDARG);
-  const CComPtr<CKxqBindDefinitions> definitions = PerDocument<CKxqBindDefinitions>();
-  KX_REQUIRE(definitions, E_FAIL);
+  CComPtr<CKxqBindDefinitions> definitions;
+  KX_TRY(PerDocument(definitions));
   return definitions->GetOrCreateDefinitionObject(*internal, context, iid, result);
 }
 
@@ -72,7 +72,7 @@ HRESULT CCalvoraPvtFactory::GetqBindResultObject(RSeIDed* result, IKxComponentOc
   KX_CLEAR_OUT(object);
   auto* constraint = KxMetaCast<RDxConstraint>(result);
   KX_REQUIRE(constraint, E_INVALIDARG);
-  const CComPtr<CKxqBindResults> results = PerDocument<CKxqBindResults>();
-  KX_REQUIRE(results, E_FAIL);
+  CComPtr<CKxqBindResults> results;
+  KX_TRY(PerDocument(results));
   return results->GetOrCreateResultObject(*constraint, context, iid, object);
 }

@@ -178,8 +178,9 @@ HRESULT CKxDerivedPartComponents::CreateCoordinateSystemDefinition(
 }
 
 CComPtr<CKxDerivedPartComponents> KxGetDerivedPartComponents(CCalvoraPvtFactory& factory) {
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
-  return hub ? hub->GetDerivedPartComponents() : nullptr;
+  CComPtr<CKxReferenceComponents> hub;
+  return SUCCEEDED(KxGetReferenceComponents(factory, hub)) ? hub->GetDerivedPartComponents()
+                                                           : nullptr;
 }
 
 HRESULT KxGetReferenceComponentOf(CCalvoraPvtFactory& factory, const RDxNode& node,
@@ -215,8 +216,8 @@ HRESULT KxGetSourceObject(RDxNode& source, REFIID iid, void** result) {
   KX_REQUIRE(factory, E_FAIL);
   // A block is handed out by its sketch, as the path of one instance.
   if (auto* block = KxMetaCast<RDxRigidSetInstance2>(&source)) {
-    const CComPtr<CKxSketchFactory> sketches = factory->PerDocument<CKxSketchFactory>();
-    KX_REQUIRE(sketches, E_FAIL);
+    CComPtr<CKxSketchFactory> sketches;
+    KX_TRY(factory->PerDocument(sketches));
     CComPtr<CKxSketchBase> sketch;
     KX_TRY(sketches->GetSketchObject(block->GetPlanarSketch(), nullptr, sketch));
     return sketch->GetSketchBlockObject(RDxSketchOccPath({RSeFatTransactedRef(block)}), iid,

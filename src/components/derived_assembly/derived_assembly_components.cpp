@@ -226,8 +226,8 @@ HRESULT KxGetDerivedAssemblyObject(CCalvoraPvtFactory& factory, RDxDerivedAssemb
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KX_REQUIRE(derived, E_INVALIDARG);
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
-  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  CComPtr<CKxReferenceComponents> hub;
+  KX_TRY(KxGetReferenceComponents(factory, hub));
   if (RDxFutureDerivedSynchronizer::Of(*derived)) {
     const CComPtr<CKxDerivedFutureAssemblyComponents> future =
         hub->GetDerivedFutureAssemblyComponents();

@@ -142,6 +142,7 @@ HRESULT KxGetPartOfComponents(CCalvoraPvtFactory* factory, RDxPart*& part) {
   return part && part->GetFragment() ? S_OK : E_FAIL;
 }
 
-CComPtr<CKxReferenceComponents> KxGetReferenceComponents(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxReferenceComponents>();
+HRESULT KxGetReferenceComponents(CCalvoraPvtFactory& factory,
+                                 CComPtr<CKxReferenceComponents>& kept) {
+  return factory.PerRepresentation(kept);
 }

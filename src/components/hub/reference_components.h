@@ -74,4 +74,5 @@ HRESULT KxGetParentOfComponents(CCalvoraPvtFactory* factory, IDispatch** parent)
 HRESULT KxGetPartOfComponents(CCalvoraPvtFactory* factory, RDxPart*& part);
 
 // The hub of the factory's part or assembly; null when memory is exhausted.
-CComPtr<CKxReferenceComponents> KxGetReferenceComponents(CCalvoraPvtFactory& factory);
+HRESULT KxGetReferenceComponents(CCalvoraPvtFactory& factory,
+                                 CComPtr<CKxReferenceComponents>& kept);

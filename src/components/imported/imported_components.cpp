@@ -189,6 +189,6 @@ HRESULT CKxImportedComponents::CreateDataExchangeDefinition(BSTR address, VARIAN
 }
 
 CComPtr<CKxImportedComponents> KxGetImportedComponents(CCalvoraPvtFactory& factory) {
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
-  return hub ? hub->GetImportedComponents() : nullptr;
+  CComPtr<CKxReferenceComponents> hub;
+  return SUCCEEDED(KxGetReferenceComponents(factory, hub)) ? hub->GetImportedComponents() : nullptr;
 }

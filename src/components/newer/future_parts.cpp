@@ -134,8 +134,9 @@ HRESULT CKxDerivedFuturePartComponents::Add(DerivedFuturePartDefinition* definit
 
 CComPtr<CKxDerivedFuturePartComponents> KxGetDerivedFuturePartComponents(
     CCalvoraPvtFactory& factory) {
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(factory);
-  return hub ? hub->GetDerivedFuturePartComponents() : nullptr;
+  CComPtr<CKxReferenceComponents> hub;
+  return SUCCEEDED(KxGetReferenceComponents(factory, hub)) ? hub->GetDerivedFuturePartComponents()
+                                                           : nullptr;
 }
 
 // Out of date, a live link is comatose unless this release can no longer read the file.

@@ -42,6 +42,20 @@ class CCalvoraPvtFactory final : public KxBoundFactory, public _IKxCalvoraPvtFac
     return Kept<Class>(UTxUtil::GetPartRepID());
   }
 
+  // Either of them, answering E_OUTOFMEMORY where it is null:
+  //   CComPtr<CKxWorkPoints> points;
+  //   KX_TRY(Factory()->PerRepresentation(points));
+  template <class Class>
+  HRESULT PerDocument(CComPtr<Class>& kept) {
+    kept = PerDocument<Class>();
+    return kept ? S_OK : E_OUTOFMEMORY;
+  }
+  template <class Class>
+  HRESULT PerRepresentation(CComPtr<Class>& kept) {
+    kept = PerRepresentation<Class>();
+    return kept ? S_OK : E_OUTOFMEMORY;
+  }
+
   // Null under the other host, and until the factory is bound. Not counted.
   _IKxTarvelonDocumentSupport* DocumentSupport() const;
   IKxReducedHost* ReducedHost() const;

@@ -29,7 +29,9 @@ HRESULT CCalvoraPvtFactory::GetqFormFactory(REFIID iid, void** result) {
   bool isFactory = false;
   if (FAILED(IsqFormFactoryRep(isFactory)) || !isFactory)
     return S_OK;
-  return KxHandOutMade(KxGetqFormFactory(*this), iid, result);
+  CComPtr<CKxqFormFactory> factory;
+  KX_TRY(KxGetqFormFactory(*this, factory));
+  return factory->QueryInterface(iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID iid, void** result) {
@@ -37,7 +39,9 @@ HRESULT CCalvoraPvtFactory::GetqFormMember(REFIID iid, void** result) {
   bool isMember = false;
   if (FAILED(IsqFormMemberRep(isMember)) || !isMember)
     return S_OK;
-  return KxHandOutMade(KxGetqFormMember(*this), iid, result);
+  CComPtr<CKxqFormMember> member;
+  KX_TRY(KxGetqFormMember(*this, member));
+  return member->QueryInterface(iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REFIID iid,
@@ -45,9 +49,10 @@ HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REF
   KX_CLEAR_OUT(result);
   bool isFactory = false;
   if (SUCCEEDED(IsqFormFactoryRep(isFactory)) && isFactory) {
-    const CComPtr<CKxqFormFactory> factory = KxGetqFormFactory(*this);
-    const CComPtr<CKxqFormTableRows> rows = factory ? factory->GetTableRows() : nullptr;
-    KX_REQUIRE(rows, E_FAIL);
+    CComPtr<CKxqFormFactory> factory;
+    KX_TRY(KxGetqFormFactory(*this, factory));
+    const CComPtr<CKxqFormTableRows> rows = factory->GetTableRows();
+    KX_REQUIRE(rows, E_OUTOFMEMORY);
     const CComPtr<CKxqFormTableRow> row = rows->GetRow(name);
     KX_REQUIRE(row, E_FAIL);
     LONG number = 0;
@@ -57,8 +62,9 @@ HRESULT CCalvoraPvtFactory::GetqFormTableRowObject(const std::wstring& name, REF
   bool isMember = false;
   if (SUCCEEDED(IsqFormMemberRep(isMember)) && isMember) {
     // The name is tested first: asking for the row binds it to this member.
-    const CComPtr<CKxqFormMember> member = KxGetqFormMember(*this);
-    KX_REQUIRE(member && member->NamesRow(name), E_FAIL);
+    CComPtr<CKxqFormMember> member;
+    KX_TRY(KxGetqFormMember(*this, member));
+    KX_REQUIRE(member->NamesRow(name), E_FAIL);
     CComPtr<qFormTableRow> row;
     KX_REQUIRE(SUCCEEDED(member->get_Row(&row)) && row, E_FAIL);
     return row->QueryInterface(iid, result);

@@ -16,8 +16,8 @@ namespace {
 HRESULT GetDrawingSketchesOf(CCalvoraPvtFactory& factory, const RSeFatTransactedRef* owner,
                              CComPtr<CKxDrawingSketches>& result) {
   KX_REQUIRE(owner, E_INVALIDARG);
-  const CComPtr<CKxSketchFactory> sketches = factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(sketches, E_OUTOFMEMORY);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(factory.PerDocument(sketches));
   result = sketches->GetDrawingSketches(*owner);
   return result ? S_OK : E_OUTOFMEMORY;
 }
@@ -26,8 +26,8 @@ HRESULT GetDrawingSketchesOf(CCalvoraPvtFactory& factory, const RSeFatTransacted
 
 HRESULT CCalvoraPvtFactory::GetSketches(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(factory, E_OUTOFMEMORY);
+  CComPtr<CKxSketchFactory> factory;
+  KX_TRY(PerDocument(factory));
   CComPtr<CKxPlanarSketchesBase> sketches;
   KX_TRY(factory->GetComponentSketches(sketches));
   return KxHandOut(sketches, iid, result);
@@ -35,8 +35,8 @@ HRESULT CCalvoraPvtFactory::GetSketches(REFIID iid, void** result) {
 
 HRESULT CCalvoraPvtFactory::GetSketchBlockDefinitions(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(factory, E_OUTOFMEMORY);
+  CComPtr<CKxSketchFactory> factory;
+  KX_TRY(PerDocument(factory));
   KX_REQUIRE(factory->IsOfComponent(), E_FAIL);
   return KxHandOut(factory->GetSketchBlockDefinitions(), iid, result);
 }
@@ -45,8 +45,8 @@ HRESULT CCalvoraPvtFactory::GetSketchGeometryObject(const RDxIGeometry2& geometr
                                                     IKxComponentOccurrence* context, REFIID iid,
                                                     void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxSketchFactory> factory = PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(factory, E_OUTOFMEMORY);
+  CComPtr<CKxSketchFactory> factory;
+  KX_TRY(PerDocument(factory));
   return factory->GetGeometryObject(geometry, context, iid, result);
 }
 

@@ -22,8 +22,8 @@ HRESULT CCalvoraPvtFactory::GetWorkPoints(REFIID iid, void** result) {
 
 HRESULT CCalvoraPvtFactory::GetWorkPointsEnumerator(WorkPointsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxWorkPoints> points = PerRepresentation<CKxWorkPoints>();
-  KX_REQUIRE(points, E_OUTOFMEMORY);
+  CComPtr<CKxWorkPoints> points;
+  KX_TRY(PerRepresentation(points));
   return points->GetWorkPointsEnumerator(result);
 }
 

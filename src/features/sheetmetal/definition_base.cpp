@@ -6,6 +6,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
@@ -28,8 +29,9 @@ HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
   return result ? S_OK : E_FAIL;
 }
 
-HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile) {
-  profile = KxMetaCast<RDxProfile>(KxGetInternalObject(object));
+HRESULT KxProfileFromObject(const CCalvoraPvtFactory* factory, IUnknown* object,
+                            RDxProfile*& profile) {
+  KX_TRY(KxReadOwnNode(factory, object, profile));
   KX_REQUIRE(profile && profile->GetRegions(), E_INVALIDARG);
   return S_OK;
 }

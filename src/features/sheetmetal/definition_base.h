@@ -25,8 +25,10 @@ HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
 // solid yet, and joins one after. E_FAIL without the part.
 HRESULT KxGetNewSheetOperation(CCalvoraPvtFactory* factory, LONG& operation);
 
-// A client's profile for a sheet: E_INVALIDARG unless it is a profile whose loops all close.
-HRESULT KxProfileFromObject(IUnknown* object, RDxProfile*& profile);
+// A client's profile for a sheet: E_INVALIDARG unless it is a profile of the factory's document
+// whose loops all close.
+HRESULT KxProfileFromObject(const CCalvoraPvtFactory* factory, IUnknown* object,
+                            RDxProfile*& profile);
 
 // The code of the side that a sheet stands on, as its state keeps it. A side that no code stands
 // for, or none, is refused with E_FAIL rather than left unanswered.

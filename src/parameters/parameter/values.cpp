@@ -62,8 +62,8 @@ HRESULT CKxRealParameter::GetExpressionText(BSTR* expression) {
 HRESULT CKxRealParameter::SetExpression(BSTR expression) {
   KX_TRY(Allows(KxParameterEdit::kValue));
   KX_REQUIRE(expression, E_INVALIDARG);
-  const CComPtr<CKxUnitsOfMeasure> units = Factory()->PerDocument<CKxUnitsOfMeasure>();
-  KX_REQUIRE(units, E_FAIL);
+  CComPtr<CKxUnitsOfMeasure> units;
+  KX_TRY(Factory()->PerDocument(units));
 
   CComBSTR unit;
   CComVariant value;

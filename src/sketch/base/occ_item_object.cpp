@@ -30,7 +30,7 @@ HRESULT KxGetSketchSeenDirectly(CCalvoraPvtFactory& factory, CKxSketchBase& sket
                                 CComPtr<CKxSketchBase>& native) {
   RDxPlanarSketch* shown = nullptr;
   KX_TRY(sketch.RequireInternalSketch(shown));
-  const CComPtr<CKxSketchFactory> sketches = factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(sketches, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(factory.PerDocument(sketches));
   return sketches->GetSketchObject(shown, nullptr, native);
 }

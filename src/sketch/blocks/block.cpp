@@ -117,8 +117,8 @@ HRESULT CKxSketchBlock::GetNativeObject(IKxReferenceKey** result) {
   KX_CLEAR_OUT(result);
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
-  const CComPtr<CKxSketchFactory> sketches = Factory()->PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(sketches, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(Factory()->PerDocument(sketches));
   CComPtr<CKxSketchBase> sketch;
   KX_TRY(sketches->GetSketchObject(path_.GetSketch(), nullptr, sketch));
   return sketch->GetSketchBlockObject(path_, KX_IID_AND_OUT(result));
@@ -224,8 +224,9 @@ HRESULT CKxSketchBlock::get_Definition(SketchBlockDefinition** result) {
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
   RDxSketchRigidSetDef* definition = instance->GetDefinition();
-  const CComPtr<CKxSketchFactory> sketches = Factory()->PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(definition && sketches, E_FAIL);
+  KX_REQUIRE(definition, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(Factory()->PerDocument(sketches));
   return sketches->GetBlockDefinitionObject(*definition, Occurrence(), KX_IID_AND_OUT(result));
 }
 

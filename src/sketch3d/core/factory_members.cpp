@@ -6,7 +6,7 @@
 HRESULT CCalvoraPvtFactory::GetSketches3D(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(GetDocumentType() == KxDocumentType::kPart, E_UNEXPECTED);
-  const CComPtr<CKxSketches3D> sketches = PerRepresentation<CKxSketches3D>();
-  KX_REQUIRE(sketches, E_FAIL);
+  CComPtr<CKxSketches3D> sketches;
+  KX_TRY(PerRepresentation(sketches));
   return KxHandOut(sketches, iid, result);
 }

@@ -68,8 +68,8 @@ HRESULT KxGetSketch3DObject(CCalvoraPvtFactory& factory, RDxSketch3d* sketch,
                             IKxComponentOccurrence* context, CComPtr<CKxSketch3D>& object) {
   object.Release();
   KX_REQUIRE(factory.GetDocumentType() == KxDocumentType::kPart, E_UNEXPECTED);
-  const CComPtr<CKxSketches3D> sketches = factory.PerRepresentation<CKxSketches3D>();
-  KX_REQUIRE(sketches, E_FAIL);
+  CComPtr<CKxSketches3D> sketches;
+  KX_TRY(factory.PerRepresentation(sketches));
   KX_REQUIRE(sketch, E_INVALIDARG);
   object = sketches->GetOrCreateSketchObject(*sketch, context);
   return object ? S_OK : E_OUTOFMEMORY;

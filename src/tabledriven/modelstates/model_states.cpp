@@ -219,6 +219,6 @@ HRESULT CKxModelStates::put_StatesSetting(LONG value) {
   return service->SetStatesSetting(value);
 }
 
-CComPtr<CKxModelStates> KxGetModelStates(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxModelStates>();
+HRESULT KxGetModelStates(CCalvoraPvtFactory& factory, CComPtr<CKxModelStates>& kept) {
+  return factory.PerRepresentation(kept);
 }

@@ -111,4 +111,4 @@ class CKxModelState final : public KxAutomation<CKxCalvoraObject, ModelState> {
 };
 
 // Of the factory's part or assembly; null when memory is exhausted.
-CComPtr<CKxModelStates> KxGetModelStates(CCalvoraPvtFactory& factory);
+HRESULT KxGetModelStates(CCalvoraPvtFactory& factory, CComPtr<CKxModelStates>& kept);

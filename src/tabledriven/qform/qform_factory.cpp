@@ -348,6 +348,6 @@ HRESULT CKxqFormFactory::Export(BSTR fileName, LONG format) {
   return parameters->ExportMemberTable(*table, name);
 }
 
-CComPtr<CKxqFormFactory> KxGetqFormFactory(CCalvoraPvtFactory& factory) {
-  return factory.PerDocument<CKxqFormFactory>();
+HRESULT KxGetqFormFactory(CCalvoraPvtFactory& factory, CComPtr<CKxqFormFactory>& kept) {
+  return factory.PerDocument(kept);
 }

@@ -83,4 +83,4 @@ class CKxqFormFactory final : public KxAutomation<XObjectSupport, qFormFactory> 
 HRESULT KxReadCustomValues(const VARIANT& values, std::vector<std::wstring>& texts);
 
 // The factory of the document; null when memory is exhausted.
-CComPtr<CKxqFormFactory> KxGetqFormFactory(CCalvoraPvtFactory& factory);
+HRESULT KxGetqFormFactory(CCalvoraPvtFactory& factory, CComPtr<CKxqFormFactory>& kept);

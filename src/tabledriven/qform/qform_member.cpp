@@ -112,8 +112,8 @@ HRESULT CKxqFormMemberBase::get_ReferenceFeature(ReferenceFeature** result) {
   KX_REQUIRE(SUCCEEDED(GetDerivedPartCollector(link)) && link, E_FAIL);
   const RDxNodes& features = link->Dependencies();
   KX_REQUIRE(!features.empty(), E_FAIL);
-  const CComPtr<CKxPartFeatures> hub = Factory()->PerRepresentation<CKxPartFeatures>();
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(Factory()->PerRepresentation(hub));
   return hub->GetFeatureObject(features.front(), nullptr, KX_IID_AND_OUT(result));
 }
 
@@ -171,9 +171,10 @@ HRESULT CKxqFormMemberBase::get_Row(qFormTableRow** result) {
   KX_REQUIRE(record, E_FAIL);
   CComPtr<CCalvoraPvtFactory> factory;
   KX_TRY(GetFactoryOfFactory(factory));
-  const CComPtr<CKxqFormFactory> parent = KxGetqFormFactory(*factory);
-  const CComPtr<CKxqFormTableRows> rows = parent ? parent->GetTableRows() : nullptr;
-  KX_REQUIRE(rows, E_FAIL);
+  CComPtr<CKxqFormFactory> parent;
+  KX_TRY(KxGetqFormFactory(*factory, parent));
+  const CComPtr<CKxqFormTableRows> rows = parent->GetTableRows();
+  KX_REQUIRE(rows, E_OUTOFMEMORY);
   const CComPtr<CKxqFormTableRow> row = rows->GetRow(record->GetRowName());
   KX_REQUIRE(row, E_OUTOFMEMORY);
   RDxDesignUnit* design = nullptr;
@@ -201,6 +202,6 @@ bool CKxqFormMemberBase::NamesRow(const std::wstring& name) {
   return record && record->GetRowName() == name;
 }
 
-CComPtr<CKxqFormMember> KxGetqFormMember(CCalvoraPvtFactory& factory) {
-  return factory.PerDocument<CKxqFormMember>();
+HRESULT KxGetqFormMember(CCalvoraPvtFactory& factory, CComPtr<CKxqFormMember>& kept) {
+  return factory.PerDocument(kept);
 }

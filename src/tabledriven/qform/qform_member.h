@@ -55,4 +55,4 @@ class CKxqFormMember final
 };
 
 // The member object of a member's document; null when memory is exhausted.
-CComPtr<CKxqFormMember> KxGetqFormMember(CCalvoraPvtFactory& factory);
+HRESULT KxGetqFormMember(CCalvoraPvtFactory& factory, CComPtr<CKxqFormMember>& kept);

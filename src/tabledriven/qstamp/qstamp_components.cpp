@@ -23,9 +23,10 @@
 
 namespace {
 
-// The part's features hub; null without a factory.
-CComPtr<CKxPartFeatures> PartFeaturesOf(CCalvoraPvtFactory* factory) {
-  return factory ? factory->PerRepresentation<CKxPartFeatures>() : CComPtr<CKxPartFeatures>();
+// The part's features hub; E_FAIL without a factory.
+HRESULT GetPartFeatures(CCalvoraPvtFactory* factory, CComPtr<CKxPartFeatures>& hub) {
+  KX_REQUIRE(factory, E_FAIL);
+  return factory->PerRepresentation(hub);
 }
 
 }  // namespace
@@ -56,8 +57,8 @@ HRESULT CKxqStampComponentBase::GetFeatureObject(CComPtr<PartFeature>& feature) 
   feature.Release();
   RDxNode* node = nullptr;
   KX_TRY(GetNode(node));
-  const CComPtr<CKxPartFeatures> hub = PartFeaturesOf(Factory());
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(GetPartFeatures(Factory(), hub));
   return hub->GetFeatureObject(node, nullptr, KX_IID_AND_OUT(&feature));
 }
 
@@ -117,8 +118,8 @@ HRESULT CKxqStampComponentBase::get_ReferenceFeature(ReferenceFeature** result) 
   *result = nullptr;
   CComBSTR name;
   KX_TRY(get_Name(&name));
-  const CComPtr<CKxPartFeatures> hub = PartFeaturesOf(Factory());
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(GetPartFeatures(Factory(), hub));
   CComPtr<ReferenceFeatures> features;
   KX_TRY(hub->get_ReferenceFeatures(&features));
   return features->get_Item(CComVariant(name.m_str), result);

@@ -16,18 +16,17 @@ CKxqStampDefinition::CKxqStampDefinition(KxObject& owner, ULONGLONG handle)
 CKxqStampDefinition::CKxqStampDefinition(CKxPartFeatureBase& source, bool punchTool)
     : KxAutomation(source), source_(&source), punchTool_(punchTool), made_(0) {}
 
-// A placed qStamp's definition goes with its feature, whose document may be going too; the
-// service lets the feature's next handle replace its last one, so only a file's handle is
-// released here, while the owner that leads to the document is still held.
 CKxqStampDefinition::CKxqStampDefinition(KxObject& component, ULONGLONG handle, OfComponent)
     : KxAutomation(component),
       ofComponent_(true),
       handle_(handle),
       made_(KxCurrentTransactionId(Factory())) {}
 
+// Every owner is kept while the definition is in use, a placed qStamp's too, so the way to the
+// document is still there to give the handle back.
 CKxqStampDefinition::~CKxqStampDefinition() {
   IKxTableService* service = nullptr;
-  if (handle_ && !source_ && SUCCEEDED(GetTableService(service)))
+  if (handle_ && SUCCEEDED(GetTableService(service)))
     service->ReleaseStampDefinition(handle_);
 }
 

@@ -319,8 +319,8 @@ HRESULT CKxqStampParameterInput::GetUnits(CComVariant& units) {
 HRESULT CKxqStampParameterInput::Evaluate(BSTR expression, double& value) {
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
-  const CComPtr<CKxUnitsOfMeasure> measures = factory->PerDocument<CKxUnitsOfMeasure>();
-  KX_REQUIRE(measures, E_OUTOFMEMORY);
+  CComPtr<CKxUnitsOfMeasure> measures;
+  KX_TRY(factory->PerDocument(measures));
   CComVariant units;
   KX_TRY(GetUnits(units));
   return measures->GetValueFromExpression(expression, units, &value);

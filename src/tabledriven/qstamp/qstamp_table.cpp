@@ -804,8 +804,8 @@ HRESULT KxGetFirstStampTable(CCalvoraPvtFactory& factory, CComPtr<CKxqStampTable
   RDxNodes stamps;
   KX_TRY(KxCollectQStampFeatures(factory, stamps));
   KX_REQUIRE(!stamps.empty(), E_FAIL);
-  const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(factory.PerRepresentation(hub));
   CComPtr<qStamp> stamp;
   KX_TRY(hub->GetFeatureObject(stamps.front(), nullptr, KX_IID_AND_OUT(&stamp)));
   KX_REQUIRE(stamp, E_FAIL);

@@ -129,8 +129,8 @@ HRESULT KxGetqStampTemplateDescriptor(CCalvoraPvtFactory* factory, const UTxGUID
                                       void** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(factory && RSeTemplateMgr::GetTemplate(guid), E_FAIL);
-  const CComPtr<CKxReferenceComponents> hub = KxGetReferenceComponents(*factory);
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxReferenceComponents> hub;
+  KX_TRY(KxGetReferenceComponents(*factory, hub));
   const CComPtr<CKxqStampTemplateDescriptors> descriptors = hub->GetqStampTemplateDescriptors();
   KX_REQUIRE(descriptors, E_FAIL);
   return descriptors->GetDescriptorObject(guid, iid, result);

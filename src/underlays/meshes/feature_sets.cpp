@@ -34,8 +34,8 @@ HRESULT CKxMeshFeatureSets::Reserved(VARIANT, IDispatch** result) {
   return E_NOTIMPL;
 }
 
-CComPtr<CKxMeshFeatureSets> KxGetMeshFeatureSets(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxMeshFeatureSets>();
+HRESULT KxGetMeshFeatureSets(CCalvoraPvtFactory& factory, CComPtr<CKxMeshFeatureSets>& kept) {
+  return factory.PerRepresentation(kept);
 }
 
 KxItemNames KxMeshNamesOf(const RDxObject& node) {

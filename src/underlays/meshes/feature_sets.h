@@ -36,7 +36,7 @@ class CKxMeshFeatureSets final
 };
 
 // The mesh feature sets of the factory's document; null when memory is exhausted.
-CComPtr<CKxMeshFeatureSets> KxGetMeshFeatureSets(CCalvoraPvtFactory& factory);
+HRESULT KxGetMeshFeatureSets(CCalvoraPvtFactory& factory, CComPtr<CKxMeshFeatureSets>& kept);
 
 // The browser label first, then the node's own name: what a set or a feature answers to.
 KxItemNames KxMeshNamesOf(const RDxObject& node);

@@ -143,6 +143,6 @@ HRESULT CKxPointClouds::Add(BSTR fullFileName, VARIANT transformation, VARIANT s
   return GetPointCloudInterface(cloud, nullptr, KX_IID_AND_OUT(result));
 }
 
-CComPtr<CKxPointClouds> KxGetPointClouds(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxPointClouds>();
+HRESULT KxGetPointClouds(CCalvoraPvtFactory& factory, CComPtr<CKxPointClouds>& kept) {
+  return factory.PerRepresentation(kept);
 }

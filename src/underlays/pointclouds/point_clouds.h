@@ -36,4 +36,4 @@ class CKxPointClouds final
 };
 
 // The point clouds of the factory's document; null when memory is exhausted.
-CComPtr<CKxPointClouds> KxGetPointClouds(CCalvoraPvtFactory& factory);
+HRESULT KxGetPointClouds(CCalvoraPvtFactory& factory, CComPtr<CKxPointClouds>& kept);

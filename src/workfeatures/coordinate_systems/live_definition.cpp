@@ -48,8 +48,8 @@ HRESULT CKxUserCoordinateSystemDefinitionUCS::SetThreePoints(IDispatch* origin, 
 HRESULT CKxUserCoordinateSystemDefinitionUCS::GetAnchorObject(RDxPoint3* anchor,
                                                               IDispatch** result) {
   if (anchor && anchor->IsConstructionWorkFeature()) {
-    const CComPtr<CKxWorkPoints> points = Factory()->PerRepresentation<CKxWorkPoints>();
-    KX_REQUIRE(points, E_FAIL);
+    CComPtr<CKxWorkPoints> points;
+    KX_TRY(Factory()->PerRepresentation(points));
     return KxHandOut(points->GetFeatureObject(*anchor, System().Occurrence()), result);
   }
   return anchor ? KxGetPointReferenceObject(anchor, *Factory(), System().Occurrence(), result)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "dsgmodel/assembly_feature.h"
@@ -101,9 +102,10 @@ KX_HOST_API bool ChangesNestedOccurrences(const RDxAssembly& assembly);
 // Whether an active feature of the assembly changes the occurrence that the instance places.
 KX_HOST_API bool IsChangedByFeatures(const RDxComponentInstance& instance);
 
-// Whether the box of what the primitive reaches meets that of the solids of the instance's part,
-// as the assembly sees them.
-KX_HOST_API bool ToolMeets(const RDxFeature& primitive, const RDxComponentInstance& instance);
+// The instances, in their order, where the box of what the primitive reaches meets that of the
+// solids of the instance's part, as the assembly sees them. What it reaches is made once for all.
+KX_HOST_API std::vector<RDxComponentInstance*> InstancesMetByTool(
+    const RDxFeature& primitive, std::span<RDxComponentInstance* const> instances);
 
 // The shape of a body of the instance's part after the active features that change it there, in
 // the part's space: the same when none does, nothing when one does what this modeler cannot

@@ -40,8 +40,8 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** 
   if (!PlaneApplies()) {
     return S_OK;
   }
-  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(*Factory());
-  KX_REQUIRE(planes, E_OUTOFMEMORY);
+  CComPtr<CKxAnnotationPlanes> planes;
+  KX_TRY(KxGetAnnotationPlanes(*Factory(), planes));
   KX_REQUIRE(annotation->GetAnnotationPlane(), E_FAIL);
   return planes->GetPlaneObject(annotation->GetAnnotationPlane(), Annotation().Occurrence(),
                                 KX_IID_AND_OUT(result));

@@ -65,6 +65,7 @@ HRESULT CKxModelDatumFeature::get_DatumFeatureType(DatumFeatureTypeEnum* type) {
   return S_OK;
 }
 
-CComPtr<CKxModelDatumFeaturesEnumerator> KxGetModelDatumFeatures(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxModelDatumFeaturesEnumerator>();
+HRESULT KxGetModelDatumFeatures(CCalvoraPvtFactory& factory,
+                                CComPtr<CKxModelDatumFeaturesEnumerator>& kept) {
+  return factory.PerRepresentation(kept);
 }

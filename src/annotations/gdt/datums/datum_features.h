@@ -63,4 +63,5 @@ class CKxModelDatumFeaturesEnumerator final
 };
 
 // The enumerator of the factory's representation; null when memory is exhausted.
-CComPtr<CKxModelDatumFeaturesEnumerator> KxGetModelDatumFeatures(CCalvoraPvtFactory& factory);
+HRESULT KxGetModelDatumFeatures(CCalvoraPvtFactory& factory,
+                                CComPtr<CKxModelDatumFeaturesEnumerator>& kept);

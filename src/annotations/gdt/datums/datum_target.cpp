@@ -40,8 +40,8 @@ HRESULT CKxModelDatumTarget::get_AnnotationPlane(AnnotationPlane** result) {
   DUx3daDatumTargetConstraint* target = nullptr;
   KX_TRY(GetTarget(target));
   KX_REQUIRE(target->GetAnnotationPlane(), E_FAIL);
-  const CComPtr<CKxAnnotationPlanes> planes = KxGetAnnotationPlanes(*Factory());
-  KX_REQUIRE(planes, E_FAIL);
+  CComPtr<CKxAnnotationPlanes> planes;
+  KX_TRY(KxGetAnnotationPlanes(*Factory(), planes));
   return planes->GetPlaneObject(target->GetAnnotationPlane(), Occurrence(), KX_IID_AND_OUT(result));
 }
 

@@ -29,8 +29,9 @@ HRESULT ReadOptionalDrfDatum(const VARIANT& given, CComPtr<ModelToleranceFeature
 
 }  // namespace
 
-CComPtr<CKxModelDatumReferenceFrames> KxGetModelDatumReferenceFrames(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxModelDatumReferenceFrames>();
+HRESULT KxGetModelDatumReferenceFrames(CCalvoraPvtFactory& factory,
+                                       CComPtr<CKxModelDatumReferenceFrames>& kept) {
+  return factory.PerRepresentation(kept);
 }
 
 HRESULT CKxModelDatumReferenceFrame::ReadFrame(KxDatumReferenceFrameRecord& record) const {

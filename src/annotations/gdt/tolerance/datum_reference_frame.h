@@ -56,4 +56,5 @@ class CKxModelDatumReferenceFrames final
 };
 
 // The collection of the factory's part representation; null when memory is exhausted.
-CComPtr<CKxModelDatumReferenceFrames> KxGetModelDatumReferenceFrames(CCalvoraPvtFactory& factory);
+HRESULT KxGetModelDatumReferenceFrames(CCalvoraPvtFactory& factory,
+                                       CComPtr<CKxModelDatumReferenceFrames>& kept);

@@ -126,8 +126,8 @@ HRESULT CKxModelDatumReferenceFrameDefinition::GetDatum(KxDrfSlot slot,
     return S_OK;
   }
   KX_REQUIRE(Factory(), E_FAIL);
-  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(*Factory());
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxModelToleranceFeatures> features;
+  KX_TRY(KxGetModelToleranceFeatures(*Factory(), features));
   return features->GetObjectAs(owner, Frame().Occurrence(), KX_IID_AND_OUT(result));
 }
 

@@ -6,14 +6,14 @@
 
 HRESULT CCalvoraPvtFactory::GetModelToleranceFeatures(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxModelToleranceFeatures> features = KxGetModelToleranceFeatures(*this);
-  KX_REQUIRE(features, E_FAIL);
+  CComPtr<CKxModelToleranceFeatures> features;
+  KX_TRY(KxGetModelToleranceFeatures(*this, features));
   return KxHandOut(features, iid, result);
 }
 
 HRESULT CCalvoraPvtFactory::GetModelDatumReferenceFrames(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  const CComPtr<CKxModelDatumReferenceFrames> frames = KxGetModelDatumReferenceFrames(*this);
-  KX_REQUIRE(frames, E_FAIL);
+  CComPtr<CKxModelDatumReferenceFrames> frames;
+  KX_TRY(KxGetModelDatumReferenceFrames(*this, frames));
   return KxHandOut(frames, iid, result);
 }

@@ -45,8 +45,9 @@ HRESULT KxReadGdtObjectName(const VARIANT& name, std::wstring& text) {
   return KxReadOptional(name, text);
 }
 
-CComPtr<CKxModelToleranceFeatures> KxGetModelToleranceFeatures(CCalvoraPvtFactory& factory) {
-  return factory.PerRepresentation<CKxModelToleranceFeatures>();
+HRESULT KxGetModelToleranceFeatures(CCalvoraPvtFactory& factory,
+                                    CComPtr<CKxModelToleranceFeatures>& kept) {
+  return factory.PerRepresentation(kept);
 }
 
 HRESULT CKxModelToleranceFeature::ReadFeature(KxToleranceFeatureRecord& record) const {

@@ -79,7 +79,8 @@ class CKxModelToleranceFeatures final
 };
 
 // The collection of the factory's part representation; null when memory is exhausted.
-CComPtr<CKxModelToleranceFeatures> KxGetModelToleranceFeatures(CCalvoraPvtFactory& factory);
+HRESULT KxGetModelToleranceFeatures(CCalvoraPvtFactory& factory,
+                                    CComPtr<CKxModelToleranceFeatures>& kept);
 
 // The document's GD&T edits and the component in which they make new records. E_FAIL without
 // document, component or service.

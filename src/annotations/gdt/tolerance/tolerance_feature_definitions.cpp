@@ -65,8 +65,8 @@ HRESULT CollectToleranceFeatureAnnotations(CKxModelToleranceFeature& feature,
                                            const KxToleranceFeatureRecord& record,
                                            std::vector<CComPtr<IDispatch>>& objects) {
   KX_REQUIRE(feature.Factory(), E_FAIL);
-  const CComPtr<CKxModelAnnotations> hub = KxGetModelAnnotations(*feature.Factory());
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxModelAnnotations> hub;
+  KX_TRY(KxGetModelAnnotations(*feature.Factory(), hub));
   for (RDxConstraint* child : record.children) {
     if (auto* annotation = KxMetaCast<DUx3DAnnotation>(child)) {
       CComPtr<ModelAnnotation> object;

@@ -29,8 +29,8 @@ bool IsAssemblyFeature(const RDxNode* feature) {
 // The object of an assembly's feature, or of the primitive that stands in for it.
 HRESULT GetAssemblyFeatureObject(const KxObjectRequest& request, RDxNode* feature,
                                  CComPtr<CKxAssemblyPartFeatureBase>& object) {
-  const CComPtr<CKxFeatures> hub = request.factory.PerDocument<CKxFeatures>();
-  KX_REQUIRE(hub, E_OUTOFMEMORY);
+  CComPtr<CKxFeatures> hub;
+  KX_TRY(request.factory.PerDocument(hub));
   return hub->GetOrCreateFeatureObject(feature, request.context, object);
 }
 
@@ -39,8 +39,7 @@ HRESULT GetAssemblyFeatureObject(const KxObjectRequest& request, RDxNode* featur
 HRESULT GetHubFor(const KxObjectRequest& request, const RDxNode* feature,
                   CComPtr<CKxPartFeatures>& hub) {
   KX_REQUIRE(feature && !IsAssemblyFeature(feature), E_FAIL);
-  hub = request.factory.PerRepresentation<CKxPartFeatures>();
-  return hub ? S_OK : E_FAIL;
+  return request.factory.PerRepresentation(hub);
 }
 
 }  // namespace
@@ -110,8 +109,8 @@ HRESULT KxAnswerWithFeatureDimension(const KxObjectRequest& request) {
 }
 
 HRESULT KxAnswerWithEndOfFeatures(const KxObjectRequest& request) {
-  const CComPtr<CKxEndOfFeatures> marker = request.factory.PerRepresentation<CKxEndOfFeatures>();
-  KX_REQUIRE(marker, E_OUTOFMEMORY);
+  CComPtr<CKxEndOfFeatures> marker;
+  KX_TRY(request.factory.PerRepresentation(marker));
   KX_TRY(marker->Adopt(request.object));
   return request.Answer(marker);
 }
@@ -123,11 +122,11 @@ HRESULT KxAnswerWithPath(const KxObjectRequest& request) {
   auto* loop = KxMetaCast<RDxLoop>(path);
   if (loop ? KxIsA<RDxAssembly>(RDxComponentOf(loop))
            : request.factory.GetDocumentType() == KxDocumentType::kAssembly) {
-    const CComPtr<CKxFeatures> hub = request.factory.PerDocument<CKxFeatures>();
-    KX_REQUIRE(hub, E_OUTOFMEMORY);
+    CComPtr<CKxFeatures> hub;
+    KX_TRY(request.factory.PerDocument(hub));
     return hub->GetPathObject(path, request.context, request.iid, request.result);
   }
-  const CComPtr<CKxPartFeatures> hub = request.factory.PerRepresentation<CKxPartFeatures>();
-  KX_REQUIRE(hub, E_FAIL);
+  CComPtr<CKxPartFeatures> hub;
+  KX_TRY(request.factory.PerRepresentation(hub));
   return hub->GetPathObject(path, request.context, request.iid, request.result);
 }

@@ -22,8 +22,9 @@ template <class Piece>
 HRESULT AnswerWithPieceOfProfile(const KxObjectRequest& request,
                                  HRESULT (CKxProfiles::*lookup)(Piece&, REFIID, void**)) {
   auto* piece = request.ObjectAs<Piece>();
-  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(piece && sketches, E_FAIL);
+  KX_REQUIRE(piece, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(request.factory.PerDocument(sketches));
   KX_REQUIRE(sketches->IsOfComponent(), E_UNEXPECTED);
 
   CComPtr<CKxProfiles> profiles;
@@ -51,9 +52,11 @@ HRESULT KxAnswerWithProfileEntity(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithProjectedCut(const KxObjectRequest& request) {
   auto* cut = request.ObjectAs<RDxProjectCutEdges>();
-  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
+  KX_REQUIRE(cut, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(request.factory.PerDocument(sketches));
   // Only the sketches of parts and assemblies have projected cuts.
-  KX_REQUIRE(cut && sketches && sketches->IsOfComponent(), E_FAIL);
+  KX_REQUIRE(sketches->IsOfComponent(), E_FAIL);
   CComPtr<CKxProjectedCuts> cuts;
   KX_TRY(GetCollectionOfSketch(request, cut->GetSketch(), cuts));
   return request.Answer(cuts->GetOrCreateCutObject(*cut));

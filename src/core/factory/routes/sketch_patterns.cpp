@@ -4,8 +4,8 @@
 #include "sketch/factory/sketch_factory.h"
 
 HRESULT KxAnswerWithSketchPattern(const KxObjectRequest& request) {
-  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(sketches, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(request.factory.PerDocument(sketches));
   if (auto* circular = request.ObjectAs<RDx2dCircularPattern>()) {
     return sketches->GetCircularPatternObject(circular, request.context, request.iid,
                                               request.result);

@@ -8,15 +8,17 @@
 
 HRESULT KxGetSketchOfRequest(const KxObjectRequest& request, RDxPlanarSketch* sketch,
                              CComPtr<CKxSketchBase>& result) {
-  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
-  return sketches ? sketches->GetSketchObject(sketch, request.context, result) : E_FAIL;
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(request.factory.PerDocument(sketches));
+  return sketches->GetSketchObject(sketch, request.context, result);
 }
 
 HRESULT KxAnswerWithPlanarSketch(const KxObjectRequest& request) {
   const auto* feature = request.ObjectAs<RDxAssemblySketch>();
   RDxPlanarSketch* sketch = feature ? feature->GetSketch() : request.ObjectAs<RDxPlanarSketch>();
-  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(sketch && sketches, E_FAIL);
+  KX_REQUIRE(sketch, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(request.factory.PerDocument(sketches));
   return sketches->GetPlanarSketchObject(*sketch, request.context, request.iid, request.result);
 }
 
@@ -33,8 +35,9 @@ HRESULT KxAnswerWithSketchGeometry(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithBlockDefinition(const KxObjectRequest& request) {
   auto* definition = request.ObjectAs<RDxSketchRigidSetDef>();
-  const CComPtr<CKxSketchFactory> sketches = request.factory.PerDocument<CKxSketchFactory>();
-  KX_REQUIRE(definition && sketches, E_FAIL);
+  KX_REQUIRE(definition, E_FAIL);
+  CComPtr<CKxSketchFactory> sketches;
+  KX_TRY(request.factory.PerDocument(sketches));
   return sketches->GetBlockDefinitionObject(*definition, request.context, request.iid,
                                             request.result);
 }

@@ -28,8 +28,8 @@ template <class Collection>
 HRESULT AnswerWithWorkFeatureById(const KxObjectRequest& request, RDxNodeId id) {
   CComPtr<CCalvoraPvtFactory> factory;
   KX_TRY(GetFactoryOfNodeId(request, factory));
-  const CComPtr<Collection> features = factory->PerRepresentation<Collection>();
-  KX_REQUIRE(features, E_OUTOFMEMORY);
+  CComPtr<Collection> features;
+  KX_TRY(factory->PerRepresentation(features));
   return features->GetFeatureObjectByNodeId(id, request.context, request.iid, request.result);
 }
 
@@ -40,8 +40,8 @@ HRESULT AnswerWithWorkFeature(const KxObjectRequest& request) {
   }
   auto* node = request.ObjectAs<typename Collection::Node>();
   KX_REQUIRE(node, E_FAIL);
-  const CComPtr<Collection> features = request.factory.PerRepresentation<Collection>();
-  KX_REQUIRE(features, E_OUTOFMEMORY);
+  CComPtr<Collection> features;
+  KX_TRY(request.factory.PerRepresentation(features));
   // Only exhausted memory leaves the object of a feature that is there unmade.
   return KxHandOutMade(features->GetFeatureObject(*node, request.context), request.iid,
                        request.result);
@@ -63,14 +63,16 @@ HRESULT KxAnswerWithWorkPoint(const KxObjectRequest& request) {
 
 HRESULT KxAnswerWithWorkSurface(const KxObjectRequest& request) {
   auto* surface = request.ObjectAs<RDxBody>();
-  const auto surfaces = request.factory.PerDocument<CKxWorkSurfaces>();
-  KX_REQUIRE(surface && surfaces, E_FAIL);
+  KX_REQUIRE(surface, E_FAIL);
+  CComPtr<CKxWorkSurfaces> surfaces;
+  KX_TRY(request.factory.PerDocument(surfaces));
   return request.Answer(surfaces->GetWorkSurfaceObject(*surface, request.context));
 }
 
 HRESULT KxAnswerWithCoordinateSystem(const KxObjectRequest& request) {
   auto* system = request.ObjectAs<RDxUCS>();
-  const auto systems = request.factory.PerRepresentation<CKxUserCoordinateSystems>();
-  KX_REQUIRE(system && systems, E_FAIL);
+  KX_REQUIRE(system, E_FAIL);
+  CComPtr<CKxUserCoordinateSystems> systems;
+  KX_TRY(request.factory.PerRepresentation(systems));
   return request.Answer(systems->GetUserCoordinateSystemObject(*system, request.context));
 }

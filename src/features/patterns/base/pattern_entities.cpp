@@ -34,8 +34,8 @@ HRESULT KxGetPatternEntityObject(RDxNode* stored, CCalvoraPvtFactory& factory,
     return ObjectOfFirst(edges->GetEdges(), factory, occurrence, result);
   }
   if (KxIsA<RDxLoop3>(stored)) {
-    const CComPtr<CKxPartFeatures> hub = factory.PerRepresentation<CKxPartFeatures>();
-    KX_REQUIRE(hub, E_OUTOFMEMORY);
+    CComPtr<CKxPartFeatures> hub;
+    KX_TRY(factory.PerRepresentation(hub));
     return hub->GetPathObject(stored, occurrence, KX_IID_AND_OUT(result));
   }
   return factory.GetObjectFromRefInContext(stored, occurrence, KX_IID_AND_OUT(result));

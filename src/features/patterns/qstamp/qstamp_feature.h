@@ -25,7 +25,8 @@ class CKxqStamp final : public CKxReferenceFeatureTemplate<qStamp, qStampProxy> 
   HRESULT get_Sketches(SketchesEnumerator** result) override;
 
  private:
-  KxChild<CKxqStampDefinition> definition_;
+  // It goes with its last client, and gives its handle back.
+  KxChild<CKxqStampDefinition, KxKeep::kWhileInUse> definition_;
 };
 
 // The qStamps of a part, in the browser's order; they are placed from definitions of files.

@@ -7,7 +7,6 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/optional_codes.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"

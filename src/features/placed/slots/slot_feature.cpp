@@ -5,7 +5,6 @@
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/value_or_text.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"

@@ -1,7 +1,6 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
@@ -42,7 +41,7 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
 }
 
 HRESULT CKxTransientContourFlangeDefinition::Complete(IDispatch* path, EdgeCollection* edges) {
-  KX_TRY(KxSetHeldPath(path, path_));
+  KX_TRY(KxSetHeldPath(Factory(), path, path_));
   KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
   // What cannot be had of the defaults or of the first edge set is left out: only a lack of
   // memory keeps the client from the definition.
@@ -224,7 +223,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_Path(IDispatch** path) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_Path(IDispatch* path) {
-  return KxSetHeldPath(path, path_);
+  return KxSetHeldPath(Factory(), path, path_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {

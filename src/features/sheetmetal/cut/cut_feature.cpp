@@ -1,6 +1,7 @@
 #include "features/sheetmetal/cut/cut_feature.h"
 
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "featsvc/sheetmetal/cut_operations.h"
@@ -220,6 +221,7 @@ HRESULT CKxTransientCutDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(KxAnswers(profile, IidOf<_IKxObjectSupport>()), E_FAIL);
   RSeIDed* internal = KxGetInternalObject(profile);
   KX_REQUIRE(internal, E_FAIL);
+  KX_TRY(KxRequireOwnNode(Factory(), internal));
   auto* given = KxMetaCast<RDxProfile>(internal);
   KX_REQUIRE(given, E_INVALIDARG);
   profile_ = given;
@@ -343,6 +345,7 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
   KX_REQUIRE(KxAnswers(profile, IidOf<_IKxObjectSupport>()), E_FAIL);
   RSeIDed* given = KxGetInternalObject(profile);
   KX_REQUIRE(given, E_FAIL);
+  KX_TRY(KxRequireOwnNode(Factory(), given));
   auto* internal = KxMetaCast<RDxProfile>(given);
   KX_REQUIRE(internal, E_INVALIDARG);
   const CComPtr<CKxTransientCutDefinition> made =

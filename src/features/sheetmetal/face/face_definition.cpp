@@ -1,6 +1,7 @@
 #include "features/sheetmetal/face/face_definition.h"
 
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -79,7 +80,7 @@ HRESULT CKxTransientFaceFeatureDefinition::get_Profile(Profile** profile) {
 HRESULT CKxTransientFaceFeatureDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxProfileFromObject(profile, node));
+  KX_TRY(KxProfileFromObject(Factory(), profile, node));
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
 }
@@ -186,7 +187,8 @@ HRESULT CKxFaceFeatureDefinition::get_Profile(Profile** profile) {
 HRESULT CKxFaceFeatureDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(Feature().FaceNode(), E_FAIL);
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RDxProfile* node = nullptr;
+  KX_TRY(KxReadOwnNode(Factory(), profile, node));
   KX_REQUIRE(node, E_FAIL);
   MBxFaceFeature* face = nullptr;
   IKxFaceOperations* operations = nullptr;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/face/face_feature.h"
 
+#include "core/arguments/own_objects.h"
 #include "core/own_object.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -36,8 +37,10 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   RDxProfile* node = nullptr;
-  // An open profile is refused as any other that is no closed profile.
-  KX_REQUIRE(SUCCEEDED(KxProfileFromObject(profile, node)), E_FAIL);
+  // An open profile is refused as any other that is no closed profile; one of another document
+  // as any other input of another document.
+  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(profile)));
+  KX_REQUIRE(SUCCEEDED(KxProfileFromObject(Factory(), profile, node)), E_FAIL);
   const CComPtr<CKxTransientFaceFeatureDefinition> made =
       KxNew<CKxTransientFaceFeatureDefinition>(*sheetMetal, *node, FirstOperation(*node));
   KX_REQUIRE(made, E_OUTOFMEMORY);

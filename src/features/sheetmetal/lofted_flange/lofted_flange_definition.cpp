@@ -55,14 +55,17 @@ LONG CodeOfType(MBxLoftedFlangeType type) {
 
 }  // namespace
 
-HRESULT KxReadLoftedFlangePath(IUnknown* path, KxPathLoop& loop) {
+HRESULT KxReadLoftedFlangePath(const CCalvoraPvtFactory* factory, IUnknown* path,
+                               KxPathLoop& loop) {
   loop = {};
   KX_REQUIRE(path, E_INVALIDARG);
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(path), E_FAIL);
   // Another object given for a path is of the wrong kind. A path whose chain is gone, or one over
   // curves of a 3D sketch, is no chain of a sketch's curves that a flange can stand on.
   KX_REQUIRE(KxOwnObject<CKxPath>(path), E_INVALIDARG);
-  const KxPathRules rules{.refuseUsedSketch = false, .notAPath = E_FAIL, .refused = E_FAIL};
+  KX_REQUIRE(factory, E_FAIL);
+  const KxPathRules rules{
+      .refuseUsedSketch = false, .notAPath = E_FAIL, .refused = E_FAIL, .document = factory};
   KxPathLoop read;
   KX_TRY(KxResolvePathLoop(path, rules, read));
   KX_REQUIRE(read.loop->GetTraversals().size() == read.loop->GetSteps().size(), E_FAIL);
@@ -418,7 +421,7 @@ HRESULT CKxLoftedFlangeDefinition::SetProfile(bool first, Path* profile) {
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
   KxPathLoop loop;
-  KX_TRY(KxReadLoftedFlangePath(profile, loop));
+  KX_TRY(KxReadLoftedFlangePath(Factory(), profile, loop));
   return operations->SetLoftedFlangeProfile(*flange, *loop.loop, first);
 }
 

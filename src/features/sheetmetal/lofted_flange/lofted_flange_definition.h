@@ -18,9 +18,9 @@ struct KxPathLoop;
 
 // A client's path for a lofted flange: any path of this library whose chain of curves of a
 // sketch is there, of a sketch that may be in use. E_INVALIDARG for null or an object that is no
-// path of this library, E_FAIL for one without object support, without its chain or over curves
-// of a 3D sketch.
-HRESULT KxReadLoftedFlangePath(IUnknown* path, KxPathLoop& loop);
+// path of this library or a path of another document than the factory's, E_FAIL for one without
+// object support, without its chain or over curves of a 3D sketch.
+HRESULT KxReadLoftedFlangePath(const CCalvoraPvtFactory* factory, IUnknown* path, KxPathLoop& loop);
 
 // A lofted flange that a client describes before adding it. It holds its values; nothing of the
 // model is made until the collection adds it, and it can serve several adds.

@@ -9,9 +9,10 @@
 namespace {
 
 // What `Add` and a redefinition read alike: the client's own definition (E_FAIL for another),
-// the service that it reaches, its paths, its values and the style of its own. The paths are held
+// the service that it reaches, its paths (of the factory's document), its values and the style of
+// its own. The paths are held
 // in `loops` for as long as the values are used.
-HRESULT ReadDefinition(LoftedFlangeDefinition& definition,
+HRESULT ReadDefinition(const CCalvoraPvtFactory* factory, LoftedFlangeDefinition& definition,
                        const CKxTransientLoftedFlangeDefinition*& transient,
                        IKxSheetMetalFeatureService*& service, KxPathLoop (&loops)[2],
                        KxLoftedFlangeValues& values) {
@@ -23,7 +24,7 @@ HRESULT ReadDefinition(LoftedFlangeDefinition& definition,
   KX_TRY(definition.get_ProfileTwo(&profiles[1]));
   for (int which = 0; which < 2; ++which) {
     KX_REQUIRE(profiles[which], E_INVALIDARG);
-    KX_TRY(KxReadLoftedFlangePath(profiles[which], loops[which]));
+    KX_TRY(KxReadLoftedFlangePath(factory, profiles[which], loops[which]));
   }
   transient->GetValues(values);
   values.profileOne = loops[0].loop;
@@ -44,7 +45,7 @@ HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definitio
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(*definition, transient, service, loops, values));
+  KX_TRY(ReadDefinition(Factory(), *definition, transient, service, loops, values));
   MBxLoftedFlangeFeature* flange = LoftedFlangeNode();
   KX_REQUIRE(flange && GetInternalFeature(), E_FAIL);
   return service->LoftedFlanges().ModifyLoftedFlange(*flange, values);
@@ -54,6 +55,8 @@ HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, 
                                                               LoftedFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profileOne && profileTwo, E_INVALIDARG);
+  KX_TRY(KxRequirePathOfDocument(Factory(), profileOne));
+  KX_TRY(KxRequirePathOfDocument(Factory(), profileTwo));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG operation = kJoinOperation;
@@ -73,7 +76,7 @@ HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(*definition, transient, service, loops, values));
+  KX_TRY(ReadDefinition(Factory(), *definition, transient, service, loops, values));
   KX_TRY(transient->Bodies().GetBodies(values.bodies));
   MBxLoftedFlangeFeature* flange = nullptr;
   KX_TRY(service->LoftedFlanges().CreateLoftedFlange(values, flange));

@@ -43,7 +43,8 @@ class CKxPunchToolFeature final : public CKxPartFeature<PunchToolFeature, PunchT
   HRESULT BeginEdit(MBRDxPunchToolFeature*& punch, IKxPunchToolService*& service) const;
   HRESULT GetTransformMap(const RDxPunchToolTransformMap*& map) const;
 
-  KxChild<CKxqStampDefinition> definition_;
+  // It goes with its last client, and gives its handle back.
+  KxChild<CKxqStampDefinition, KxKeep::kWhileInUse> definition_;
 };
 
 // The punch tools of a sheet-metal part.

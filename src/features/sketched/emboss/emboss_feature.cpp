@@ -4,6 +4,7 @@
 #include "apikit/object_factory.h"
 #include "basekit/messages.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
@@ -23,12 +24,14 @@ std::wstring_view DefaultAppearanceName() {
 
 }  // namespace
 
-HRESULT KxReadEmbossProfile(IUnknown* object, RDxProfile*& profile) {
+HRESULT KxReadEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
+                            RDxProfile*& profile) {
   profile = nullptr;
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
+  KX_TRY(KxRequireOwnNode(factory, handle.Node()));
   KX_REQUIRE(!handle.As<RDxOpenProfile>(), E_FAIL);
   profile = handle.As<RDxProfile>();
   return profile ? S_OK : E_INVALIDARG;
@@ -155,11 +158,11 @@ HRESULT CKxEmbossFeature::get_Profile(Profile** result) {
 HRESULT CKxEmbossFeature::put_Profile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* given = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(profile, given)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(Factory(), profile, given)), E_INVALIDARG);
   CComPtr<Profile> present;
   KX_TRY(get_Profile(&present));
   RDxProfile* current = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(present, current)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(Factory(), present, current)), E_FAIL);
   KX_REQUIRE(given->GetPlanarSketch() == current->GetPlanarSketch(), E_INVALIDARG);
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;

@@ -7,8 +7,10 @@
 
 // Readers of what clients give to embosses.
 
-// E_FAIL for an object that stands for nothing or an open profile; E_INVALIDARG for another kind.
-HRESULT KxReadEmbossProfile(IUnknown* object, RDxProfile*& profile);
+// E_FAIL for an object that stands for nothing or an open profile; E_INVALIDARG for another kind,
+// or for a profile of another document than the factory's.
+HRESULT KxReadEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
+                            RDxProfile*& profile);
 // A face left out gives none. E_INVALIDARG for a null object or a face that is neither planar
 // nor conical; E_FAIL for an object that stands for nothing.
 HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face);

@@ -11,7 +11,7 @@ HRESULT CKxEmbossFeatures::Add(EmbossTypeEnum type, Profile* profile, const VARI
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KX_REQUIRE(type == kSketchPlaneEmboss || direction != kSymmetricExtentDirection, E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(profile, closed)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(Factory(), profile, closed)), E_INVALIDARG);
   KxEmbossShape shape;
   KX_TRY(KxReadEmbossShape(type, depth, direction, wrapFace, shape));
   if (!KxIsMissing(taper)) {

@@ -7,9 +7,9 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/occurrences.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
@@ -262,7 +262,8 @@ HRESULT CKxTransientExtrudeDefinition::GetProfile(Profile** profile) {
 
 HRESULT CKxTransientExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RDxProfile* node = nullptr;
+  KX_TRY(KxReadOwnNode(Factory(), profile, node));
   KX_REQUIRE(node, E_FAIL);
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
@@ -479,7 +480,8 @@ HRESULT CKxExtrudeDefinition::GetProfile(Profile** profile) {
 
 HRESULT CKxExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RDxProfile* node = nullptr;
+  KX_TRY(KxReadOwnNode(Factory(), profile, node));
   KX_REQUIRE(node, E_FAIL);
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;

@@ -3,6 +3,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "dsgmodel/assembly.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
@@ -336,8 +337,12 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
-  // Before its entities are read: an assembly's cut does not end at the next face.
+  // Before its entities are read: an assembly's extrusion is a cut, which does not end at the
+  // next face.
   if (!Side().IsPart()) {
+    FeatureOperationEnum operation = {};
+    KX_TRY(definition->GetOperation(&operation));
+    KX_REQUIRE(operation == kCutOperation, E_INVALIDARG);
     PartFeatureExtentEnum kind = {};
     KX_TRY(definition->GetExtentKind(&kind));
     KX_REQUIRE(kind != kToNextExtent, E_FAIL);
@@ -361,7 +366,6 @@ HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
     feature = made;
     return S_OK;
   }
-  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
   RDxFragment* root = nullptr;
   KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
   auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
@@ -378,7 +382,8 @@ HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationE
                                              ExtrudeDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, E_INVALIDARG);
-  auto* node = KxMetaCast<RDxProfile>(KxGetInternalObject(profile));
+  RDxProfile* node = nullptr;
+  KX_TRY(KxReadOwnNode(Factory(), profile, node));
   KX_REQUIRE(node, E_FAIL);
   return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);
 }

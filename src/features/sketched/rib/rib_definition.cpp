@@ -59,7 +59,9 @@ HRESULT KxRibDefinitionBase::put_ProfileDrivesExtent(VARIANT_BOOL drives) {
 }
 
 HRESULT KxRibDefinitionBase::put_ProfileCurves(IUnknown* curves) {
-  return Edit([&](KxRibValues& values) { return KxRibSettings::SetProfileCurves(curves, values); });
+  return Edit([&](KxRibValues& values) {
+    return KxRibSettings::SetProfileCurves(Factory(), curves, values);
+  });
 }
 
 HRESULT KxRibDefinitionBase::put_Thickness(VARIANT thickness) {

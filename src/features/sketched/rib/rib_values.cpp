@@ -8,6 +8,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
@@ -64,7 +65,7 @@ HRESULT GetBody(CCalvoraPvtFactory* factory, const KxRibValues& values, SurfaceB
   return objects->ObjectFromEntity(stored->GetEntity(), nullptr, KX_IID_AND_OUT(body));
 }
 
-HRESULT SetProfileCurves(IUnknown* curves, KxRibValues& values) {
+HRESULT SetProfileCurves(const CCalvoraPvtFactory* factory, IUnknown* curves, KxRibValues& values) {
   RDxSketchOccGeoms read;
   KX_TRY(KxForEachItem(curves, [&](IUnknown* item) -> HRESULT {
     if (!KxAnswers(item, kSketchEntityId)) {
@@ -76,6 +77,7 @@ HRESULT SetProfileCurves(IUnknown* curves, KxRibValues& values) {
     KX_TRY(support->GetObject(&handle));
     const auto* view = handle.Detail<RDxIGeometry2>();
     KX_REQUIRE(view && *view, E_FAIL);
+    KX_TRY(KxRequireOwnNode(factory, view->GetPlanarSketch()));
     read.push_back(view->GetSketchOccGeom());
     return S_OK;
   }));

@@ -55,8 +55,8 @@ HRESULT GetValue(const KxRibValue& stored, VARIANT* value);
 HRESULT SetBody(CCalvoraPvtFactory* factory, SurfaceBody* body, KxRibValues& values);
 HRESULT GetBody(CCalvoraPvtFactory* factory, const KxRibValues& values, SurfaceBody** body);
 // The sketch entities that the enumerator lists, others left out; the values keep their curves
-// on a refusal.
-HRESULT SetProfileCurves(IUnknown* curves, KxRibValues& values);
+// on a refusal, as on one of another document than the factory's (E_INVALIDARG).
+HRESULT SetProfileCurves(const CCalvoraPvtFactory* factory, IUnknown* curves, KxRibValues& values);
 HRESULT GetProfileCurves(CCalvoraPvtFactory* factory, const RDxSketchOccGeoms& curves,
                          IKxComponentOccurrence* occurrence, ObjectCollection** result);
 HRESULT SetThicknessSide(LONG side, KxRibValues& values);

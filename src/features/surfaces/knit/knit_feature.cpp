@@ -88,8 +88,8 @@ HRESULT CKxKnitFeature::GetSurfaces(IDispatch** surfaces) {
   KX_TRY(BeginEdit(feature, creator));
   std::vector<RDxBody*> bodies;
   KX_TRY(creator->Knits().GetKnitInputs(*feature, bodies));
-  const CComPtr<CKxWorkSurfaces> workSurfaces = Factory()->PerDocument<CKxWorkSurfaces>();
-  KX_REQUIRE(workSurfaces, E_FAIL);
+  CComPtr<CKxWorkSurfaces> workSurfaces;
+  KX_TRY(Factory()->PerDocument(workSurfaces));
   KxObjectList objects;
   for (RDxBody* body : bodies) {
     KX_REQUIRE(body, E_FAIL);

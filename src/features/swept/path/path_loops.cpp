@@ -4,9 +4,9 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile3.h"
@@ -20,18 +20,20 @@
 
 namespace {
 
-// The curve behind a 2D sketch entity, whose sketch features may still use.
-HRESULT ReadSketchCurve(IUnknown* entity, RDxSketchOccGeom& curve) {
+// The curve behind a 2D sketch entity of the document, whose sketch features may still use.
+HRESULT ReadSketchCurve(const CCalvoraPvtFactory& factory, IUnknown* entity,
+                        RDxSketchOccGeom& curve) {
   const RDxICurve2 view(KxGetSketchEntityView(entity));
   KX_REQUIRE(view && view.GetPlanarSketch(), E_INVALIDARG);
+  KX_TRY(KxRequireOwnNode(&factory, view.GetPlanarSketch()));
   KX_REQUIRE(KxIsSketchAvailable(*view.GetPlanarSketch()), E_INVALIDARG);
   curve = view.GetSketchOccGeom();
   return S_OK;
 }
 
-// The curve behind a 3D sketch entity, whose sketch features may still use.
-HRESULT ReadSketchCurve3(IUnknown* entity, RDxCurve3*& curve) {
-  curve = KxMetaCast<RDxCurve3>(KxGetInternalObject(entity));
+// The curve behind a 3D sketch entity of the document, whose sketch features may still use.
+HRESULT ReadSketchCurve3(const CCalvoraPvtFactory& factory, IUnknown* entity, RDxCurve3*& curve) {
+  KX_TRY(KxReadOwnNode(&factory, entity, curve));
   KX_REQUIRE(curve && curve->GetSketch3d(), E_FAIL);
   const RDxSketch3d& sketch = *curve->GetSketch3d();
   KX_REQUIRE(sketch.IsShared() || !sketch.IsConsumed(), E_FAIL);
@@ -68,12 +70,12 @@ HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDx
   KX_TRY(GetPathOperations(factory, paths));
   if (KxAnswers(curve, kSketchEntity3DId)) {
     RDxCurve3* start = nullptr;
-    KX_TRY(ReadSketchCurve3(curve, start));
+    KX_TRY(ReadSketchCurve3(factory, curve, start));
     KX_TRY(paths->CreatePathFromCurve3(*start, loop));
   } else {
     KX_REQUIRE(KxAnswers(curve, kSketchEntityId), E_FAIL);
     RDxSketchOccGeom start;
-    KX_TRY(ReadSketchCurve(curve, start));
+    KX_TRY(ReadSketchCurve(factory, curve, start));
     KX_TRY(paths->CreatePathFromCurve(start, loop));
   }
   KX_REQUIRE(!loop->IsSelfIntersecting(), E_FAIL);
@@ -97,11 +99,11 @@ HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& cu
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
     if (KxAnswers(item, kSketchEntity3DId)) {
       KX_REQUIRE(steps.empty(), E_INVALIDARG);
-      KX_TRY(ReadSketchCurve3(item, steps3.emplace_back()));
+      KX_TRY(ReadSketchCurve3(factory, item, steps3.emplace_back()));
       continue;
     }
     KX_REQUIRE(KxAnswers(item, kSketchEntityId) && steps3.empty(), E_INVALIDARG);
-    KX_TRY(ReadSketchCurve(item, steps.emplace_back()));
+    KX_TRY(ReadSketchCurve(factory, item, steps.emplace_back()));
   }
   KX_TRY(steps3.empty() ? paths->CreatePathFromCurves(steps, loop)
                         : paths->CreatePathFromCurves3(steps3, loop));
@@ -116,6 +118,9 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   KX_REQUIRE(own, rules.notAPath);
   RDxLoop3* loop = own->GetLoop3();
   KX_REQUIRE(loop, rules.notAPath);
+  if (rules.document) {
+    KX_TRY(KxRequirePathOfDocument(rules.document, object));
+  }
   const RDxTraversals traversals = loop->GetTraversals();
   if (traversals.size() != loop->GetSteps().size()) {
     // Steps over curves of a 3D sketch, all of one sketch.
@@ -146,11 +151,13 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
   return S_OK;
 }
 
+HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path) {
+  CKxPath* own = KxOwnObject<CKxPath>(path);
+  return own ? KxRequireSameDocument(factory, own->Factory()) : S_OK;
+}
+
 HRESULT KxPathReadOrFail(HRESULT read) {
-  if (SUCCEEDED(read)) {
-    return S_OK;
-  }
-  return read == KX_E_NOT_YET_AVAILABLE ? read : E_FAIL;
+  return SUCCEEDED(read) ? S_OK : E_FAIL;
 }
 
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {
@@ -159,10 +166,11 @@ HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {
   return KxHandOut(held.path, result);
 }
 
-HRESULT KxSetHeldPath(IDispatch* path, KxPathLoop& held) {
+HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held) {
   KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(factory, E_FAIL);
   KxPathLoop read;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false}, read));
+  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .document = factory}, read));
   held = std::move(read);
   return S_OK;
 }

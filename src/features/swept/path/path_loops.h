@@ -27,6 +27,8 @@ struct KxPathRules {
   // The curves that a step may run over; any, when null.
   bool (*acceptsCurve)(const RDxICurve2& curve) = nullptr;
   HRESULT wrongCurve = E_INVALIDARG;
+  // The document whose feature takes the path, when one does: a path of another is E_INVALIDARG.
+  const CCalvoraPvtFactory* document = nullptr;
 };
 
 // A path's chain, with the path itself, which keeps a chain that it lends to a loop of a sketch.
@@ -43,9 +45,13 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result);
 
 // For members that answer E_FAIL for any path that they cannot read: S_OK for a path that was
-// read, the code of a kind of path whose features are not built yet, and E_FAIL otherwise.
+// read, and E_FAIL otherwise.
 HRESULT KxPathReadOrFail(HRESULT read);
-HRESULT KxSetHeldPath(IDispatch* path, KxPathLoop& held);
+// E_INVALIDARG for a path of this library that another document than the factory's made; S_OK
+// for any other object, which the caller judges.
+HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path);
+// Of the document of `factory` only.
+HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held);
 
 // Whether a feature may still be built on the sketch.
 bool KxIsSketchAvailable(const RDxPlanarSketch& sketch);

@@ -173,7 +173,7 @@ HRESULT CKxTransientSolidSweepDefinition::get_Path(Path** result) {
 }
 
 HRESULT CKxTransientSolidSweepDefinition::put_Path(IDispatch* path) {
-  return KxSetHeldPath(path, path_);
+  return KxSetHeldPath(Factory(), path, path_);
 }
 
 HRESULT CKxTransientSolidSweepDefinition::get_SweptBody(SurfaceBody** result) {

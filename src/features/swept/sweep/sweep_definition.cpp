@@ -165,7 +165,7 @@ HRESULT CKxTransientSweepDefinition::get_Path(Path** result) {
 }
 
 HRESULT CKxTransientSweepDefinition::put_Path(IDispatch* path) {
-  return KxSetHeldPath(path, path_);
+  return KxSetHeldPath(Factory(), path, path_);
 }
 
 HRESULT CKxTransientSweepDefinition::get_Profile(Profile** result) {

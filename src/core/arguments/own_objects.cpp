@@ -1,0 +1,23 @@
+#include "core/arguments/own_objects.h"
+
+#include "core/factory/private_factory.h"
+
+HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node) {
+  KX_REQUIRE(factory, E_FAIL);
+  if (!node) {
+    return S_OK;
+  }
+  RSeDatabase* database = nullptr;
+  KX_TRY(factory->GetDatabase(database));
+  KX_REQUIRE(node->Database() == database, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraPvtFactory* other) {
+  KX_REQUIRE(factory, E_FAIL);
+  RSeDatabase* database = nullptr;
+  RSeDatabase* others = nullptr;
+  KX_TRY(factory->GetDatabase(database));
+  KX_REQUIRE(other && SUCCEEDED(other->GetDatabase(others)) && others == database, E_INVALIDARG);
+  return S_OK;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "apikit/object_support.h"
+#include "core/arguments/objects.h"
+
+class CCalvoraPvtFactory;
+
+// What a profile, path or sketch that a client gives to a collection stands for. A feature of a
+// document is made of what that document holds, so a node of another document is E_INVALIDARG,
+// as any other input of another document is. A missing factory is E_FAIL.
+
+// S_OK for a node of the factory's document, and for none.
+HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node);
+// S_OK when the other factory, that of an object of this library which is no node of the model,
+// serves the same document.
+HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraPvtFactory* other);
+
+// The node read as `KxGetInternalObject` reads it; null for an object that stands for no `Kind`,
+// which the caller judges.
+template <class Kind>
+HRESULT KxReadOwnNode(const CCalvoraPvtFactory* factory, IUnknown* object, Kind*& node) {
+  node = nullptr;
+  RSeIDed* found = KxGetInternalObject(object);
+  KX_TRY(KxRequireOwnNode(factory, found));
+  node = KxMetaCast<Kind>(found);
+  return S_OK;
+}

@@ -22,7 +22,7 @@ Report "Plate"
 sketch.SketchCircles.Item(1).Radius = 1
 Report "With a wider hole"
 
-sketch.DataIO.WriteToFile "DXF", "plate.dxf"
+sketch.DataIO.WriteToFile "DXF", OutputFolder() & "\plate.dxf"
 WScript.Echo "Wrote plate.dxf"
 
 Sub Report(title)
@@ -33,4 +33,18 @@ End Sub
 
 Function Rounded(value)
   Rounded = Int(value * 10000 + 0.5) / 10000
+End Function
+
+' The folder given as the first argument, or else build\ beside the script's folder: in the
+' checkout, the build folder that git leaves out. It is made if it is not there.
+Function OutputFolder()
+  Dim files
+  Set files = CreateObject("Scripting.FileSystemObject")
+  If WScript.Arguments.Count > 0 Then
+    OutputFolder = WScript.Arguments(0)
+  Else
+    OutputFolder = files.BuildPath(files.GetParentFolderName( _
+      files.GetParentFolderName(WScript.ScriptFullName)), "build")
+  End If
+  If Not files.FolderExists(OutputFolder) Then files.CreateFolder OutputFolder
 End Function

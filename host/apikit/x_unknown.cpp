@@ -32,7 +32,7 @@ XUnknown::~XUnknown() {
 HRESULT XUnknown::ExternalQueryInterface(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
   if (iid != IidOf<IUnknown>())
-    return InternalQueryInterface(iid, result);
+    return Refuses(iid) ? E_NOINTERFACE : InternalQueryInterface(iid, result);
 
   ExternalAddRef();
   *result = Identity();
@@ -76,6 +76,10 @@ ULONG XUnknown::TypeInfoId() const {
 
 HRESULT XUnknown::InternalQueryInterface(REFIID, void**) {
   return E_NOINTERFACE;
+}
+
+bool XUnknown::Refuses(REFIID) const {
+  return false;
 }
 
 void XUnknown::_DoRef(bool) {}

@@ -116,9 +116,12 @@ HRESULT KxConstraintOperations::Define(RDxAssembly& assembly, const KxConstraint
   KX_REQUIRE(!constraint || !constraint->IsDeleted(), E_FAIL);
   KX_REQUIRE(!constraint || constraint->GetFragment() == assembly.GetFragment(), E_INVALIDARG);
   // Two sides that one occurrence moves never come together: no motion makes such a relation hold.
+  // A symmetry is the exception, about a plane that the occurrence can be moved across.
   const std::vector<RDxAssyConstraintOperand> sides = OperandsOf(record);
   const RDxComponentInstance* moved = sides[0].GetInst();
-  KX_REQUIRE(!moved || moved != sides[1].GetInst(), E_INVALIDARG);
+  KX_REQUIRE(
+      record.kind == RDxAssyConstraintKind::kSymmetry || !moved || moved != sides[1].GetInst(),
+      E_INVALIDARG);
 
   RDxAssyConstraint* const existing = constraint;
   RDxAssyConstraint* made = nullptr;

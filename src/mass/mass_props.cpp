@@ -9,7 +9,6 @@
 #include "asmmodel/occurrence_mass.h"
 #include "basekit/exception.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/assembly.h"
 #include "features/sheetmetal/flat_pattern.h"

@@ -3,8 +3,6 @@
 #include "idl/annotations/general_notes.h"
 #include "support/host_test.h"
 
-inline constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 // A part with a 4 cm block and a user parameter Depth of 5 mm, and no annotation.
 class AnnotationTest : public PartTest {
  protected:

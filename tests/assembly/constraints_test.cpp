@@ -91,6 +91,10 @@ TEST_F(ConstraintsTest, ARelationOfAnOccurrenceWithItselfIsRefused) {
   EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
   EXPECT_EQ(parameters(L"Count").Integer(), 1);
   EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
+  // Two faces of one occurrence may stand symmetric about a plane that it can be moved across.
+  EXPECT_OK(Try(constraints_, &AssemblyConstraints::AddSymmetry, FaceOf(b_, kRight),
+                FaceOf(b_, kLeft), FaceOf(a_, kRight), LONG{kPlanarOrOtherEntity},
+                LONG{kPlanarOrOtherEntity}));
 }
 
 TEST_F(ConstraintsTest, LimitsStartAtTheValueAndSwitchOneAtATime) {

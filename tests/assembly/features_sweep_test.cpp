@@ -131,6 +131,28 @@ TEST_F(AssemblySweepTest, LiveDefinitionReadsTheStoredOperationAsAnAssemblysOwn)
   }
 }
 
+// The live definition lists and changes the occurrences that the sweep cuts, in one edit each.
+TEST_F(AssemblySweepTest, LiveDefinitionChangesTheParticipants) {
+  const Late sweep = Sweeps()(L"Add", profile_, Path(), LONG{kCutOperation});
+  const Late definition = sweep(L"SweepDefinition");
+  const Late affected = definition(L"AffectedOccurrences");
+  ASSERT_EQ(affected(L"Count").Integer(), 2);
+  EXPECT_TRUE(Same(affected(L"Item", 1), a_));
+  EXPECT_TRUE(Same(affected(L"Item", 2), b_));
+
+  const Late chosen = Late(host_)(L"NewCollection");
+  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_FAIL);
+  ASSERT_OK(chosen(L"Add", b_).Result());
+  ASSERT_OK(definition.Put(L"AffectedOccurrences", chosen));
+  ASSERT_EQ(sweep(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(definition(L"AffectedOccurrences")(L"Item", 1), b_));
+  ASSERT_OK(chosen(L"Add", profile_).Result());
+  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_INVALIDARG);
+  EXPECT_EQ(sweep(L"Participants")(L"Count").Integer(), 1);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 2);
+}
+
 // Through an occurrence of an assembly that places this one, the sweep is its Proxy.
 TEST_F(AssemblySweepTest, SweepThroughAnOccurrenceIsItsProxy) {
   const Late sweep = Sweeps()(L"Add", profile_, Path(), LONG{kCutOperation});

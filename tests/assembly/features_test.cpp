@@ -234,6 +234,10 @@ TEST_F(AssemblyFeaturesTest, ToNextIsRefusedOnEveryRoad) {
   const Late definition = Extrusions()(L"CreateDefinition", profile_, kCut);
   ASSERT_OK(definition(L"UseToNext", LONG{kDefaultExtentDirection}, a_).Result());
   EXPECT_HR(Extrusions()(L"Add", definition).Result(), E_FAIL);
+  // A join is refused first, for what it is.
+  const Late join = Extrusions()(L"CreateDefinition", profile_, LONG{kJoinOperation});
+  ASSERT_OK(join(L"UseToNext", LONG{kDefaultExtentDirection}, a_).Result());
+  EXPECT_HR(Extrusions()(L"Add", join).Result(), E_INVALIDARG);
   EXPECT_EQ(Extrusions()(L"Count").Integer(), 0);
   EXPECT_NEAR(Volume(), 64, kTolerance);
   ASSERT_OK(definition(L"UseThroughAll", LONG{kDefaultExtentDirection}).Result());

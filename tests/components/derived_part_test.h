@@ -4,8 +4,6 @@
 #include "idl/components/derived_parts.h"
 #include "support/host_test.h"
 
-inline constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 // An open part "source" with a block, and a part that derives nothing yet.
 class DerivedPartTest : public PartTest {
  protected:

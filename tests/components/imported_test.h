@@ -5,8 +5,6 @@
 #include "idl/components/reference_components.h"
 #include "support/host_test.h"
 
-inline constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 // A model of another application, seeded as a part file "frame.ntx" that the generic translator
 // reads: a body "Beam", a surface that no entity stands for, a group "Bolts" of two bodies, and
 // an occurrence "Hinge:1", which a part's tree takes as a leaf.

@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 class ReferenceComponentsTest : public PartTest {
  protected:
   Late Document() const { return Late(part_.Script()); }

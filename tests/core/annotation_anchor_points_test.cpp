@@ -72,8 +72,8 @@ TEST_F(AnnotationAnchorPointsTest, AFaceIsAnchoredInsideItAndAnEdgeAtItsMiddle) 
 
 TEST_F(AnnotationAnchorPointsTest, AGivenPointWinsOverTheGeometry) {
   const CComPtr<IDispatch> top = Object(PartsOf<MIxFACE>(block_)[1]);
-  const CComVariant given(Late(host_.p)(L"Point", 1.0, 3.0, 7.0).Object());
-  EXPECT_THAT(Anchor(top, kGeneralNoteKind, given), IsPoint(1, 3, 7));
+  const CComVariant given(Late(host_.p)(L"Point", 1.0, 3.0, 4.0).Object());
+  EXPECT_THAT(Anchor(top, kGeneralNoteKind, given), IsPoint(1, 3, 4));
   // A code that names no point of a face leaves the face's own.
   EXPECT_THAT(Anchor(top, kGeneralNoteKind, LONG{kCenterPointIntent}), IsPoint(2, 2, 4));
 }

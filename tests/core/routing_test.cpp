@@ -3,7 +3,6 @@
 #include "browsetree/entry.h"
 #include "core/exposure.h"
 #include "core/factory/routes/route.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/part.h"

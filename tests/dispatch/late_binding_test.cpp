@@ -112,6 +112,38 @@ TEST_F(LateBindingTest, FailuresAndExceptionsNameTheMember) {
   EXPECT_EQ(thrown.description, L"ProbeProxy.Throw failed");
 }
 
+// By its name, as the default member, or as the default member of a property's result, a member
+// fails alike: with the exception that the caller takes, or else with the failure itself.
+TEST_F(LateBindingTest, AFailureIsTheSameByEveryRoad) {
+  ASSERT_EQ(Perform(probe_, {L"Partner", DISPATCH_PROPERTYPUTREF, {NewProbe(L"other")}}).status,
+            S_OK);
+  DISPID item = DISPID_UNKNOWN, partner = DISPID_UNKNOWN;
+  LPOLESTR names[] = {const_cast<LPOLESTR>(L"Item"), const_cast<LPOLESTR>(L"Partner")};
+  ASSERT_EQ(probe_->GetIDsOfNames(IID_NULL, &names[0], 1, LOCALE_INVARIANT, &item), S_OK);
+  ASSERT_EQ(probe_->GetIDsOfNames(IID_NULL, &names[1], 1, LOCALE_INVARIANT, &partner), S_OK);
+  const struct {
+    const char* road;
+    DISPID member;
+  } kRoads[] = {{"by name", item}, {"default member", DISPID_VALUE}, {"its result's", partner}};
+  for (const auto& road : kRoads) {
+    SCOPED_TRACE(road.road);
+    CComVariant index(4), result;
+    DISPPARAMS parameters{&index, nullptr, 1, 0};
+    EXCEPINFO exception{};
+    EXPECT_EQ(probe_->Invoke(road.member, IID_NULL, LOCALE_INVARIANT, kRead, &parameters, &result,
+                             &exception, nullptr),
+              DISP_E_EXCEPTION);
+    EXPECT_EQ(exception.scode, E_INVALIDARG);
+    CComBSTR description, source;
+    description.Attach(exception.bstrDescription);
+    source.Attach(exception.bstrSource);
+    EXPECT_EQ(description.View(), L"ProbeProxy.Item failed: an argument is not valid");
+    EXPECT_EQ(probe_->Invoke(road.member, IID_NULL, LOCALE_INVARIANT, kRead, &parameters, &result,
+                             nullptr, nullptr),
+              E_INVALIDARG);
+  }
+}
+
 TEST_F(LateBindingTest, RefusesMalformedCalls) {
   const auto invoke = [&](DISPID member, DISPPARAMS* parameters, REFIID iid = IID_NULL) {
     return probe_->Invoke(member, iid, 0, kRead, parameters, nullptr, nullptr, nullptr);

@@ -10,9 +10,6 @@
 #include "support/host_test.h"
 #include "support/solids.h"
 
-// What a member answers while the area that it needs is not there.
-inline constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 // A new part, reached as a script reaches it.
 class FeaturePartTest : public PartTest {
  protected:

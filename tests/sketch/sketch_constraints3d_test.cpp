@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr HRESULT kNotYetAvailable = static_cast<HRESULT>(0x80040FFF);
-
 CComVariant At(double x, double y, double z) {
   return CComVariant(static_cast<IDispatch*>(Transient<Point>(ZmGePoint3d(x, y, z)).p));
 }

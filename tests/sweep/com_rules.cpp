@@ -85,7 +85,8 @@ void CheckLateBinding(const Specimen& specimen, const Target& target) {
   CComVariant value;
   const HRESULT late = part->Invoke(dispid, IID_NULL, LOCALE_INVARIANT, DISPATCH_PROPERTYGET, &none,
                                     &value, nullptr, nullptr);
-  if (late != (FAILED(trial.Run().result) ? DISP_E_EXCEPTION : S_OK))
+  const HRESULT early = trial.Run().result;
+  if (late != (FAILED(early) ? early : S_OK))
     trial.Report("it answers differently when late-bound");
 }
 

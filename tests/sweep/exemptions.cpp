@@ -32,8 +32,6 @@ constexpr std::wstring_view kStaleWithEveryTransaction[] = {
 // Its clients have always been told E_FAIL for an interface that it does not answer.
 constexpr std::wstring_view kRefusingWithFail[] = {L"HoleClearanceInfo"};
 
-const std::vector<WaitingInterface> kWaitingInterfaces = {};
-
 // Empty proxy twins, which their classes refuse with or without an occurrence, and interfaces
 // that no scene can be handed:
 const std::vector<UnansweredInterface> kUnansweredInterfaces = {
@@ -84,10 +82,6 @@ bool GoesStaleWithEveryTransaction(const Kind& kind) {
 
 bool MayFailPartly(const Target& target) {
   return IsListed(kPartialFailures, target);
-}
-
-std::span<const WaitingInterface> WaitingInterfaces() {
-  return kWaitingInterfaces;
 }
 
 std::span<const UnansweredInterface> UnansweredInterfaces() {

@@ -25,18 +25,7 @@ bool GoesStaleWithEveryTransaction(const Kind& kind);
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);
 
-// A declared interface that no scene can meet while the area that hands it out is not built: its
-// branches there answer KxNotYetAvailable with the area's name. Whoever builds the area gives the
-// interface a scene and removes its line.
-struct WaitingInterface {
-  std::wstring_view name;
-  const char* area;
-  const char* reason;
-};
-
-std::span<const WaitingInterface> WaitingInterfaces();
-
-// A declared interface that no class answers, whatever is built: the classes that name it refuse it
+// A declared interface that no class answers: the classes that name it refuse it
 // in QueryInterface on purpose. The sweep asks every object for it, dual or not, and a scene that
 // meets one fails.
 struct UnansweredInterface {

@@ -60,16 +60,11 @@ Met Gather(const fs::path& folder) {
 
 std::vector<std::string> JudgeReach(std::span<const KxInterfaceDescription> declared,
                                     const std::set<std::string>& met,
-                                    std::span<const WaitingInterface> waiting,
                                     std::span<const UnansweredInterface> unanswered) {
   std::vector<std::string> failures;
-  const auto isWaiting = [&](const std::wstring_view name) {
-    return std::ranges::any_of(waiting, [&](const auto& exempt) { return exempt.name == name; });
-  };
   const auto isUnanswered = [&](const std::wstring_view name) {
     return std::ranges::any_of(unanswered, [&](const auto& exempt) { return exempt.name == name; });
   };
-  std::set<std::string> dual;
   std::set<std::string> all;
   for (const KxInterfaceDescription& described : declared) {
     const std::string name = ToUtf8(described.name);
@@ -78,19 +73,10 @@ std::vector<std::string> JudgeReach(std::span<const KxInterfaceDescription> decl
     // a dispinterface is neither, since clients implement it.
     if (!described.isDual)
       continue;
-    dual.insert(name);
-    if (!met.contains(name) && !isWaiting(described.name) && !isUnanswered(described.name))
+    if (!met.contains(name) && !isUnanswered(described.name))
       failures.push_back(name +
-                         ": no scene meets it. Give it one, or an exemption that names the area "
-                         "that is missing for it, or says why no class answers it");
-  }
-  for (const WaitingInterface& exempt : waiting) {
-    const std::string name = ToUtf8(std::wstring(exempt.name));
-    if (!dual.contains(name))
-      failures.push_back(name + ": exempt, but no such interface is declared");
-    else if (met.contains(name))
-      failures.push_back(name + ": exempt for want of the area \"" + exempt.area +
-                         "\", but a scene meets it. Remove its exemption");
+                         ": no scene meets it. Give it one, or an exemption that says why no "
+                         "class answers it");
   }
   for (const UnansweredInterface& exempt : unanswered) {
     const std::string name = ToUtf8(std::wstring(exempt.name));
@@ -99,8 +85,6 @@ std::vector<std::string> JudgeReach(std::span<const KxInterfaceDescription> decl
     else if (met.contains(name))
       failures.push_back(name + ": exempt because no class answers it (" + exempt.reason +
                          "), but a scene meets it");
-    if (isWaiting(exempt.name))
-      failures.push_back(name + ": exempt both until an area is built and for good");
   }
   return failures;
 }
@@ -126,9 +110,7 @@ std::vector<std::string> Reach::Check(size_t sceneCount) const {
     return {};
   }
   std::cout << "The sweep met " << met.interfaces.size() << " declared interfaces; "
-            << WaitingInterfaces().size() << " are exempt until their areas are built, and "
-            << UnansweredInterfaces().size() << " because no class answers them.\n";
+            << UnansweredInterfaces().size() << " are exempt because no class answers them.\n";
   const KxRows<KxInterfaceDescription> declared = KxDescribeLibrary().interfaces;
-  return JudgeReach({declared.begin(), declared.end()}, met.interfaces, WaitingInterfaces(),
-                    UnansweredInterfaces());
+  return JudgeReach({declared.begin(), declared.end()}, met.interfaces, UnansweredInterfaces());
 }

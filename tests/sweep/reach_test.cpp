@@ -16,7 +16,6 @@ const KxInterfaceDescription kDeclared[] = {
 struct ReachCase {
   const char* name;
   std::set<std::string> met;
-  std::vector<WaitingInterface> waiting;
   std::vector<UnansweredInterface> unanswered;
   std::vector<std::string> failing;  // the interfaces that the failures name, in order
 };
@@ -25,8 +24,7 @@ class ReachTest : public testing::TestWithParam<ReachCase> {};
 
 TEST_P(ReachTest, NamesWhatIsWrong) {
   const ReachCase& row = GetParam();
-  const std::vector<std::string> failures =
-      JudgeReach(kDeclared, row.met, row.waiting, row.unanswered);
+  const std::vector<std::string> failures = JudgeReach(kDeclared, row.met, row.unanswered);
   std::vector<std::string> failing;
   for (const std::string& failure : failures)
     failing.push_back(failure.substr(0, failure.find(':')));
@@ -38,36 +36,17 @@ const UnansweredInterface kPlugRefused = {L"Plug", "sockets refuse it"};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReachTest,
-    testing::Values(
-        ReachCase{"AllMet", {"Gauge", "GaugeProxy", "Socket"}, {}, {}, {}},
-        ReachCase{"OneUnmet", {"Gauge", "Socket"}, {}, {}, {"GaugeProxy"}},
-        ReachCase{"Waiting", {"Gauge", "Socket"}, {{L"GaugeProxy", "gauges", ""}}, {}, {}},
-        ReachCase{"WaitingButMet",
-                  {"Gauge", "GaugeProxy", "Socket"},
-                  {{L"GaugeProxy", "gauges", ""}},
-                  {},
-                  {"GaugeProxy"}},
-        ReachCase{"WaitingForNothingDeclared",
-                  {"Gauge", "GaugeProxy", "Socket"},
-                  {{L"Gear", "gears", ""}, {L"Plug", "plugs", ""}},
-                  {},
-                  {"Gear", "Plug"}},
-        ReachCase{"Unanswered", {"Gauge", "Socket"}, {}, {kProxyRefused, kPlugRefused}, {}},
-        ReachCase{"UnansweredButMet",
-                  {"Gauge", "GaugeProxy", "Socket", "Plug"},
-                  {},
-                  {kProxyRefused, kPlugRefused},
-                  {"GaugeProxy", "Plug"}},
-        ReachCase{"UnansweredUndeclared",
-                  {"Gauge", "GaugeProxy", "Socket"},
-                  {},
-                  {{L"Gear", "no class has it"}},
-                  {"Gear"}},
-        ReachCase{"BothWaitingAndUnanswered",
-                  {"Gauge", "Socket"},
-                  {{L"GaugeProxy", "gauges", ""}},
-                  {kProxyRefused},
-                  {"GaugeProxy"}}),
+    testing::Values(ReachCase{"AllMet", {"Gauge", "GaugeProxy", "Socket"}, {}, {}},
+                    ReachCase{"OneUnmet", {"Gauge", "Socket"}, {}, {"GaugeProxy"}},
+                    ReachCase{"Unanswered", {"Gauge", "Socket"}, {kProxyRefused, kPlugRefused}, {}},
+                    ReachCase{"UnansweredButMet",
+                              {"Gauge", "GaugeProxy", "Socket", "Plug"},
+                              {kProxyRefused, kPlugRefused},
+                              {"GaugeProxy", "Plug"}},
+                    ReachCase{"UnansweredUndeclared",
+                              {"Gauge", "GaugeProxy", "Socket"},
+                              {{L"Gear", "no class has it"}},
+                              {"Gear"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

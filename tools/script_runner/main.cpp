@@ -38,6 +38,20 @@ std::optional<std::wstring> ReadSource(const std::wstring& file) {
   return text.substr(text.starts_with(L'\uFEFF') ? 1 : 0);
 }
 
+std::wstring FullPath(const std::wstring& file) {
+  std::wstring path(MAX_PATH, L'\0');
+  DWORD length = GetFullPathNameW(file.c_str(), path.size(), path.data(), nullptr);
+  if (length >= path.size()) {
+    path.resize(length);
+    length = GetFullPathNameW(file.c_str(), path.size(), path.data(), nullptr);
+  }
+  if (length == 0 || length >= path.size()) {
+    return file;
+  }
+  path.resize(length);
+  return path;
+}
+
 HRESULT Execute(const wchar_t* engineName, const std::wstring& source, ScriptSite* site,
                 ScriptEvents& events) {
   CLSID clsid{};
@@ -97,7 +111,7 @@ int Run(const std::wstring& file, const std::vector<std::wstring>& arguments) {
   }
 
   ScriptEvents events;
-  const auto site = MakeObject<ScriptSite>(MakeWScript(arguments, events));
+  const auto site = MakeObject<ScriptSite>(MakeWScript(FullPath(file), arguments, events));
   const HRESULT result = Execute(engineName, *source, site, events);
   if (SUCCEEDED(result) && !site->Error()) {
     return EXIT_SUCCESS;

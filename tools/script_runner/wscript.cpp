@@ -11,7 +11,16 @@ namespace {
 
 using Texts = std::vector<std::wstring>;
 
-enum MemberId : DISPID { kEcho = 1, kQuit, kArguments, kCount, kLength, kConnectObject };
+enum MemberId : DISPID {
+  kEcho = 1,
+  kQuit,
+  kArguments,
+  kCount,
+  kLength,
+  kConnectObject,
+  kScriptFullName,
+  kScriptName,
+};
 
 /// What `For Each` walks the script's arguments with.
 class TextEnumerator : public ComObject<IEnumVARIANT> {
@@ -130,6 +139,17 @@ HRESULT Quit(CallArguments arguments, CComVariant&) {
   std::exit(exitCode);
 }
 
+/// A read-only property that holds `text`.
+ScriptMember TextProperty(std::wstring_view name, DISPID id, std::wstring text) {
+  return {name, id, [text = std::move(text)](CallArguments arguments, CComVariant& result) {
+            if (!arguments.empty()) {
+              return DISP_E_BADPARAMCOUNT;
+            }
+            result = text.c_str();
+            return S_OK;
+          }};
+}
+
 /// `WScript.ConnectObject object, prefix`: the script's `prefix & name` hears each event.
 HRESULT ConnectObject(ScriptEvents& events, CallArguments arguments, CComVariant&) {
   if (arguments.size() != 2) {
@@ -141,8 +161,11 @@ HRESULT ConnectObject(ScriptEvents& events, CallArguments arguments, CComVariant
 
 }  // namespace
 
-CComPtr<IDispatch> MakeWScript(const Texts& scriptArguments, ScriptEvents& events) {
+CComPtr<IDispatch> MakeWScript(const std::wstring& scriptPath, const Texts& scriptArguments,
+                               ScriptEvents& events) {
   return MakeObject<ScriptObject>(std::vector<ScriptMember>{
+      TextProperty(L"ScriptFullName", kScriptFullName, scriptPath),
+      TextProperty(L"ScriptName", kScriptName, PathFindFileNameW(scriptPath.c_str())),
       {L"Echo", kEcho, Echo},
       {L"Quit", kQuit, Quit},
       {L"Arguments", kArguments, std::bind_front(GetArguments, scriptArguments)},

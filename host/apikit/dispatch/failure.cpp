@@ -31,12 +31,13 @@ const wchar_t* Explanation(HRESULT failure) {
 
 HRESULT KxReportFailure(const KxInterfaceDescription& described, const KxMemberDescription& member,
                         HRESULT failure, EXCEPINFO* exception) {
-  if (exception) {
-    const std::wstring name = std::wstring(described.name) + L"." + member.name;
-    *exception = {};
-    exception->scode = failure;
-    CopyToBstr(name + L" failed" + Explanation(failure), &exception->bstrDescription);
-    CopyToBstr(KxTypeLib::kLibraryName, &exception->bstrSource);
-  }
+  // A caller that takes no exception would learn nothing from DISP_E_EXCEPTION.
+  if (!exception)
+    return failure;
+  const std::wstring name = std::wstring(described.name) + L"." + member.name;
+  *exception = {};
+  exception->scode = failure;
+  CopyToBstr(name + L" failed" + Explanation(failure), &exception->bstrDescription);
+  CopyToBstr(KxTypeLib::kLibraryName, &exception->bstrSource);
   return DISP_E_EXCEPTION;
 }

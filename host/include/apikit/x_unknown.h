@@ -51,6 +51,11 @@ class KX_HOST_API XUnknown : public IUnknown {
   // Answers every interface but IUnknown. `result` is valid and already null.
   virtual HRESULT InternalQueryInterface(REFIID iid, void** result);
 
+  // Whether the object refuses `iid` all the same: an interface that one of its own extends, and
+  // that its class does not answer. The members stay in the tables of the interfaces that it
+  // answers.
+  virtual bool Refuses(REFIID iid) const;
+
   // Runs before each change of the count. It may release the object's other references.
   virtual void _DoRef(bool adding);
 
@@ -65,6 +70,18 @@ bool KxIsIdOf(REFIID iid) {
     return false;
   } else {
     return iid == IidOf<Interface>() || KxIsIdOf<typename KxInterfaceTraits<Interface>::Base>(iid);
+  }
+}
+
+// Whether `iid` names an interface that `Interface` extends, IDispatch and IUnknown aside: what a
+// class that answers `Interface` alone refuses.
+template <class Interface>
+bool KxIsExtendedBy(REFIID iid) {
+  using Base = typename KxInterfaceTraits<Interface>::Base;
+  if constexpr (std::is_same_v<Base, IDispatch> || std::is_same_v<Base, IUnknown>) {
+    return false;
+  } else {
+    return iid == IidOf<Base>() || KxIsExtendedBy<Base>(iid);
   }
 }
 

@@ -20,6 +20,13 @@
 
 namespace {
 
+// The definition that holds a list, by its own interface, which extends a general note's: the
+// definition of a profile note does not answer a general note's.
+HRESULT HandOutNoteDefinition(XUnknown& definition, ModelGeneralNoteDefinition** result) {
+  return definition.ExternalQueryInterface(definition.PrimaryType(),
+                                           reinterpret_cast<void**>(result));
+}
+
 // Whether an optional argument was given: not empty, null or left out.
 bool IsGiven(const VARIANT& value) {
   return value.vt != VT_EMPTY && value.vt != VT_NULL &&
@@ -264,7 +271,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::ReplaceDefinition(CKxGeneralNoteSymbolD
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::GetNoteDefinition(ModelGeneralNoteDefinition** result) {
-  return Owner().ExternalQueryInterface(KX_IID_AND_OUT(result));
+  return HandOutNoteDefinition(Owner(), result);
 }
 
 HRESULT CKxGeneralNoteSymbolDefinitions::CopyTo(CKxTransientGeneralNoteSymbolDefinitions& target) {
@@ -386,8 +393,7 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::ReplaceDefinition(
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::GetNoteDefinition(
     ModelGeneralNoteDefinition** result) {
-  return OwnerAs<CKxTransientModelGeneralNoteDefinitionBase>().ExternalQueryInterface(
-      KX_IID_AND_OUT(result));
+  return HandOutNoteDefinition(OwnerAs<CKxTransientModelGeneralNoteDefinitionBase>(), result);
 }
 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::CopyTo(

@@ -16,7 +16,6 @@
 #include "assembly/qbind/results.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/stock_members.h"
 #include "geomlib/plane.h"

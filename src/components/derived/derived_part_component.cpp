@@ -16,7 +16,6 @@
 #include "core/enumerators/sketches_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/part.h"

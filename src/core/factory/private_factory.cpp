@@ -1,6 +1,7 @@
 #include "core/factory/private_factory.h"
 
 #include "apikit/application.h"
+#include "core/stock_members.h"
 #include "objstore/database.h"
 #include "objstore/representation.h"
 #include "paramcore/complex_template.h"
@@ -159,4 +160,16 @@ UFKxRep* KxGetDocumentRep(const CCalvoraPvtFactory* factory) {
 bool KxIsSubstituteRepresentation(const CCalvoraPvtFactory* factory) {
   const UFKxRep* representation = KxGetDocumentRep(factory);
   return representation && representation->IsSubstituteRep();
+}
+
+HRESULT CCalvoraPvtFactory::Reserved1() {
+  return KxNotImplemented();
+}
+
+HRESULT CCalvoraPvtFactory::Reserved2() {
+  return KxNotImplemented();
+}
+
+HRESULT CCalvoraPvtFactory::Reserved3() {
+  return KxNotImplemented();
 }

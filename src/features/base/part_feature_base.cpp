@@ -3,7 +3,6 @@
 #include "features/base/part_feature_base.h"
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
 #include "features/dimensions/feature_dimensions.h"

@@ -13,7 +13,6 @@
 #include "core/factory/private_factory.h"
 #include "core/model/dependencies.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "core/range_box.h"
 #include "core/transient.h"
 #include "featsvc/client/client_feature_edits.h"

@@ -4,7 +4,6 @@
 
 #include "compmodel/client_feature.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "featsvc/feature_service.h"
 #include "features/base/part_feature_base.h"

@@ -1,7 +1,6 @@
 #include "features/hub/part_features.h"
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/feature_templates.h"
 #include "features/hub/feature_kinds.h"
 #include "features/sheetmetal/features_hub.h"

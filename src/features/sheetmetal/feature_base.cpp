@@ -59,11 +59,19 @@ HRESULT CKxSheetMetalFeatureBase::put_Name(BSTR name) {
   return service->RenameFeature(*group, std::wstring(BstrView(name)));
 }
 
+// The sheet that a face or flange adds is made by its plate, which clients do not see: a plate that
+// cannot be made, as one on edges that are gone, makes the feature sick.
 HRESULT CKxSheetMetalFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
   const MBxParentFeature* group = GroupNode();
   KX_REQUIRE(group, E_FAIL);
-  return KxGetFeatureHealthStatus(group, status);
+  KX_TRY(KxGetFeatureHealthStatus(group, status));
+  const auto* sheet = KxMetaCast<MBxBaseFlangeFeature>(group);
+  const RDxFeature* plate = sheet ? sheet->GetPlate() : nullptr;
+  if (*status == kUpToDateHealth && plate && !plate->IsDeleted() && plate->IsSick()) {
+    *status = kSickHealth;
+  }
+  return S_OK;
 }
 
 HRESULT CKxSheetMetalFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,

@@ -1,4 +1,3 @@
-#include "core/not_yet_available.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/blocks/blocks.h"
 #include "sketch/conics/arcs.h"

@@ -3,7 +3,6 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "idl/geometry.h"
 #include "idl/sketch/entity.h"

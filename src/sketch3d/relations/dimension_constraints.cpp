@@ -4,7 +4,6 @@
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/dimension3.h"
 #include "dsgmodel/sketch3d/spline3.h"

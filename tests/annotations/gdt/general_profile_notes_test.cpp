@@ -6,6 +6,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/annotation_test.h"
 #include "idl/annotations/gdt/codes.h"
+#include "idl/annotations/gdt/model_notes.h"
 
 namespace {
 
@@ -199,6 +200,47 @@ TEST_F(GeneralProfileNotesTest, ANoteSeenThroughAnOccurrence) {
   EXPECT_TRUE(IsSameObject(proxy(L"ContainingOccurrence").Object(), occurrence));
   EXPECT_EQ(proxy(L"Symbols")(L"Count").Integer(), 1);
   EXPECT_HR(note(L"ContainingOccurrence").Result(), DISP_E_UNKNOWNNAME);
+}
+
+}  // namespace
+
+namespace {
+
+// Both definitions answer their own interface and no general note's, though they keep its
+// members: a client reaches them through the profile note's interface, early and late bound.
+TEST_F(GeneralProfileNotesTest, ADefinitionAnswersItsOwnInterfaceOnly) {
+  const Late made = ProfileNotes()(L"Add", ProfileNotes()(L"CreateDefinition", L"x"));
+  ASSERT_OK(made.Result());
+  const Late plain = GeneralNotes()(L"CreateDefinition", L"y", true);
+  const struct {
+    const char* name;
+    Late definition;
+  } kCases[] = {{"made", made(L"Definition")},
+                {"in memory", ProfileNotes()(L"CreateDefinition", L"x")}};
+  for (const auto& item : kCases) {
+    SCOPED_TRACE(item.name);
+    const CComPtr<ModelGeneralProfileNoteDefinition> own =
+        item.definition.As<ModelGeneralProfileNoteDefinition>();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(item.definition.As<IDispatch>());
+    CComPtr<IUnknown> general;
+    EXPECT_HR(own->QueryInterface(IidOf<ModelGeneralNoteDefinition>(),
+                                  reinterpret_cast<void**>(&general)),
+              E_NOINTERFACE);
+    EXPECT_FALSE(general);
+    VARIANT_BOOL screen = VARIANT_FALSE;
+    ASSERT_OK(own->get_IsScreenNote(&screen));
+    EXPECT_EQ(screen, VARIANT_TRUE);
+    EXPECT_TRUE(item.definition(L"IsScreenNote").Flag());
+    EXPECT_EQ(item.definition(L"Text")(L"FormattedText").Text(), L"<DimensionValue/>x");
+    // An entry of its text names it by its own interface.
+    EXPECT_TRUE(IsSameObject(item.definition(L"Symbols")(L"Item", LONG{1})(L"Parent").Object(),
+                             item.definition.Object()));
+    // Where a general note's definition is asked for, late binding finds none in it.
+    EXPECT_HR(GeneralNotes()(L"Add", item.definition).Result(), DISP_E_TYPEMISMATCH);
+  }
+  EXPECT_TRUE(plain.As<ModelGeneralNoteDefinition>());
+  EXPECT_FALSE(plain.As<ModelGeneralProfileNoteDefinition>());
 }
 
 }  // namespace

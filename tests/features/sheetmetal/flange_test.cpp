@@ -307,6 +307,21 @@ TEST_F(FlangeFeatureTest, AHeightOfNoLengthIsRefused) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// A flange whose face is gone stands on nothing: it falls sick, the undo brings it back and the
+// redo the failure.
+TEST_F(FlangeFeatureTest, AFlangeWhoseFaceIsGoneIsSick) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Result());
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(face_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), kSickHealth);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6.446350, 1e-6);
+  ASSERT_OK(part_(L"Redo").Result());
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), kSickHealth);
+}
+
 TEST_F(FlangeFeatureTest, ClientDefinitionKeepsWhatItRefuses) {
   const Late definition = Definition();
   EXPECT_EQ(definition.Put(L"BendRadius", 0.0), E_INVALIDARG);

@@ -1,5 +1,6 @@
 #include "dsgmodel/features/sheetmetal/flange.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -195,6 +196,17 @@ std::optional<MIxShape> MBxFlangePlate::MakeToolShape() const {
     }
   }
   return shape;
+}
+
+bool MBxFlangePlate::CanBeMade() const {
+  const RDxEdgeSet* edges = GetState(kEdges);
+  if (!edges) {
+    return true;
+  }
+  const std::vector<MIxEDGE> standing = edges->GetEdges();
+  return !standing.empty() && std::ranges::all_of(standing, [](const MIxEDGE& edge) {
+    return edge && edge.Body() && !edge.Body()->IsDeleted();
+  });
 }
 
 // The flange touches the sheet only along the end faces of its edges, so their solids add up,

@@ -15,6 +15,12 @@ class CKxModelGeneralProfileNoteDefinitionBase : public CKxModelGeneralNoteDefin
 
   // Only the note of a profile note's object.
   HRESULT GetInternalNote(DUx3daGeneralNoteConstraint*& note) const override;
+
+ protected:
+  // A profile note's definition is not a general note's to a client that asks.
+  bool Refuses(REFIID iid) const override {
+    return KxIsExtendedBy<ModelGeneralProfileNoteDefinition>(iid);
+  }
 };
 
 // A made general profile note's definition, whose interface is `Interface`.
@@ -41,6 +47,11 @@ class CKxTransientModelGeneralProfileNoteDefinitionBase
   using CKxTransientModelGeneralNoteDefinitionBase::CKxTransientModelGeneralNoteDefinitionBase;
 
   HRESULT CopyProfileNote(ModelGeneralProfileNoteDefinition** result);
+
+ protected:
+  bool Refuses(REFIID iid) const override {
+    return KxIsExtendedBy<ModelGeneralProfileNoteDefinition>(iid);
+  }
 };
 
 // The definition in memory of a general profile note, whose interface is `Interface`.

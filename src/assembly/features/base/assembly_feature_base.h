@@ -4,6 +4,7 @@
 
 #include "apikit/object_list.h"
 #include "asmmodel/features/body_modifying.h"
+#include "features/base/feature_participants.h"
 #include "features/base/part_feature_base.h"
 
 class CKxFeatures;
@@ -14,7 +15,7 @@ class IKxAssemblyFeatureOperations;
 // feature; what a kind reads of its values it reads of the primitive, which serves as the internal
 // feature of every member written for parts. Its members named as those of `PartFeature` serve
 // them when it is the `Base` of CKxPartFeature.
-class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase {
+class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase, public KxAssemblyParticipants {
  public:
   using CKxPartFeatureBase::CKxPartFeatureBase;
 
@@ -46,6 +47,8 @@ class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase {
   HRESULT get_Participants(ComponentOccurrencesEnumerator** result) override;
   HRESULT RemoveParticipant(ComponentOccurrence* occurrence) override;
   HRESULT AddParticipant(ComponentOccurrence* occurrence);
+  HRESULT GetParticipantPaths(std::vector<RDxOccurrencePath>& paths) override;
+  HRESULT SetParticipantPaths(const std::vector<RDxOccurrencePath>& paths) override;
   HRESULT get_Parameters(ParametersEnumerator** result) override;
   HRESULT get_HasBrowserChildren(VARIANT_BOOL* value) override;
   HRESULT SetChildrenFlag(VARIANT_BOOL value) override;

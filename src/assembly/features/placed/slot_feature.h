@@ -6,11 +6,7 @@
 // A slot that an assembly cuts across its occurrences, seen directly or through an occurrence. It
 // reads and edits its values on its primitive as a part's slot does its own; its definition
 // reads and changes its participants as the occurrences that it affects.
-class CKxAssemblySlotFeature final : public CKxSlotOf<CKxAssemblyPartFeatureBase>,
-                                     public KxSlotParticipants {
+class CKxAssemblySlotFeature final : public CKxSlotOf<CKxAssemblyPartFeatureBase> {
  public:
   using CKxSlotOf::CKxSlotOf;
-
-  HRESULT GetParticipantPaths(std::vector<RDxOccurrencePath>& paths) override;
-  HRESULT SetParticipantPaths(const std::vector<RDxOccurrencePath>& paths) override;
 };

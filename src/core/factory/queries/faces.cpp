@@ -9,7 +9,6 @@
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"
 #include "core/model/owners.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"

@@ -6,7 +6,7 @@ namespace {
 constexpr const KxAreaRoutes* kAreas[] = {
     &kTopologyRoutes,    &kParameterRoutes,   &kWorkFeatureRoutes, &kSketchRoutes,
     &kPartFeatureRoutes, &kSketch3dRoutes,    &kAssemblyRoutes,    &kAnnotationRoutes,
-    &kComponentRoutes,   &kTableDrivenRoutes, &kUnderlayRoutes,    &kWaitingAreaRoutes,
+    &kComponentRoutes,   &kTableDrivenRoutes, &kUnderlayRoutes,
 };
 
 }  // namespace

@@ -32,4 +32,3 @@ extern const KxAreaRoutes kAnnotationRoutes;   // annotations/routes.cpp
 extern const KxAreaRoutes kComponentRoutes;    // components/routes.cpp
 extern const KxAreaRoutes kTableDrivenRoutes;  // tabledriven/routes.cpp
 extern const KxAreaRoutes kUnderlayRoutes;     // underlays/routes.cpp
-extern const KxAreaRoutes kWaitingAreaRoutes;  // core/factory/waiting/routes.cpp

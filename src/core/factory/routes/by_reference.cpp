@@ -7,7 +7,6 @@
 #include "core/factory/routes/areas.h"
 #include "core/factory/routes/topology.h"
 #include "core/model/kinds.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/part_service.h"
 #include "objstore/services.h"

@@ -8,8 +8,8 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/base/body_inputs.h"
+#include "features/base/feature_participants.h"
 #include "features/patterns/base/pattern_entities.h"
-#include "features/placed/slots/slot_definition.h"
 #include "idl/topology.h"
 
 std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
@@ -63,17 +63,7 @@ HRESULT CKxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* soli
 
 // The occurrences of an assembly pattern's participants, as the feature lists them.
 HRESULT CKxPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
-  const auto* feature = owner_.Part().NodeAs<RDxBodyModifyingFeature>();
-  CCalvoraPvtFactory* factory = nullptr;
-  KX_REQUIRE(feature, E_FAIL);
-  KX_TRY(owner_.GetFactory(factory));
-  std::vector<RDxOccurrencePath> paths;
-  for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
-    paths.push_back(participant->GetPassivePath());
-  }
-  return KxMakeOccurrenceCollection(*factory, owner_.Part().Occurrence(), paths, result);
+  return KxGetAffectedOccurrences(owner_.Part(), result);
 }
 
 // An assembly pattern's participants change through the feature, as every other edit of what it

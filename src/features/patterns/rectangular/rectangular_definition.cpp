@@ -4,7 +4,6 @@
 
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/line2.h"
 #include "dsgmodel/topology_sets.h"

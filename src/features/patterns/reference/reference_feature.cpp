@@ -7,7 +7,6 @@
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"

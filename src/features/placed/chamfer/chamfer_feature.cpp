@@ -9,7 +9,6 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"

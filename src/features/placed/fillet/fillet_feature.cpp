@@ -10,7 +10,6 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"

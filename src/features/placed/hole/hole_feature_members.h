@@ -14,7 +14,6 @@
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/value_or_text.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/transient.h"
 #include "dsgmodel/features/placed/thread.h"

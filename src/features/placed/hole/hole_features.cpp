@@ -12,7 +12,6 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
-#include "core/not_yet_available.h"
 #include "core/thread_rows.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/placed/hole_operations.h"

@@ -7,7 +7,6 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/optional_codes.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/object_paths.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
@@ -94,44 +93,6 @@ HRESULT CKxTransientSlotDefinition::put_AffectedBodies(ObjectCollection* bodies)
   const HRESULT result = KxReadBodies(bodies, *part, read);
   bodies_.assign(read.begin(), read.end());
   return result;
-}
-
-HRESULT KxReadOccurrencePaths(ObjectCollection* occurrences,
-                              std::vector<RDxOccurrencePath>& paths) {
-  KX_REQUIRE(occurrences, E_INVALIDARG);
-  LONG count = 0;
-  KX_TRY(occurrences->get_Count(&count));
-  for (LONG index = 1; index <= count; ++index) {
-    CComPtr<IDispatch> item;
-    KX_TRY(occurrences->get_Item(index, &item));
-    CComPtr<IKxComponentOccurrence> occurrence;
-    KX_REQUIRE(item && SUCCEEDED(item->QueryInterface(KX_IID_AND_OUT(&occurrence))) && occurrence,
-               E_INVALIDARG);
-    FBxPath full;
-    KX_TRY(occurrence->GetPath(&full));
-    RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(full);
-    if (!path.IsValid()) {
-      return E_INVALIDARG;
-    }
-    paths.push_back(std::move(path));
-  }
-  return S_OK;
-}
-
-HRESULT KxMakeOccurrenceCollection(CCalvoraPvtFactory& factory, IUnknown* context,
-                                   const std::vector<RDxOccurrencePath>& paths,
-                                   ObjectCollection** result) {
-  KX_CLEAR_OUT(result);
-  std::vector<CComPtr<IUnknown>> objects;
-  for (const RDxOccurrencePath& path : paths) {
-    FBxPath full;
-    KX_TRY(KxCombineObjectPath(context, path, full));
-    KX_REQUIRE(!full.IsNull(), E_FAIL);
-    CComPtr<IUnknown> occurrence;
-    KX_TRY(KxGetOccurrenceAtPath(full, KX_IID_AND_OUT(&occurrence)));
-    objects.push_back(occurrence);
-  }
-  return factory.MakeObjectCollection(objects, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {

@@ -8,6 +8,7 @@
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/occurrence_path.h"
 #include "featsvc/feature_value.h"
+#include "features/base/feature_participants.h"
 #include "features/extents/extent.h"
 #include "features/placed/clearance/hole_clearance_info.h"
 #include "features/placed/slots/slot_placements.h"
@@ -64,30 +65,6 @@ class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefin
   bool creationFlag_ = false;
   std::vector<RSeRef<RDxBody>> bodies_;
   std::vector<RDxOccurrencePath> occurrences_;
-};
-
-// The paths, in the assembly at the top, of the client's occurrences, in order: E_INVALIDARG for an
-// item that is no occurrence, and an invalid path ends the list with the paths before it.
-HRESULT KxReadOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths);
-// The occurrences of the paths, seen through the context occurrence or none, as an
-// ObjectCollection.
-HRESULT KxMakeOccurrenceCollection(CCalvoraPvtFactory& factory, IUnknown* context,
-                                   const std::vector<RDxOccurrencePath>& paths,
-                                   ObjectCollection** result);
-
-// A slot that an assembly makes, whose definition reads and changes the occurrences that it
-// changes.
-class KxSlotParticipants {
- public:
-  // The participants' paths, in the order in which they joined; E_FAIL for one whose occurrence
-  // is gone.
-  virtual HRESULT GetParticipantPaths(std::vector<RDxOccurrencePath>& paths) = 0;
-  // The participants become those of the paths, in one edit: E_FAIL for a feature without
-  // participants.
-  virtual HRESULT SetParticipantPaths(const std::vector<RDxOccurrencePath>& paths) = 0;
-
- protected:
-  ~KxSlotParticipants() = default;
 };
 
 // The definition of an existing slot. It reads the slot at every call; what describes its shape

@@ -5,7 +5,6 @@
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/value_or_text.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
@@ -278,25 +277,11 @@ HRESULT CKxSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
 }
 
 HRESULT CKxSlotDefinition::get_AffectedOccurrences(ObjectCollection** occurrences) {
-  KX_CLEAR_OUT(occurrences);
-  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
-  auto* participants = dynamic_cast<KxSlotParticipants*>(&owner_.Part());
-  KX_REQUIRE(participants && Factory(), E_FAIL);
-  std::vector<RDxOccurrencePath> paths;
-  KX_TRY(participants->GetParticipantPaths(paths));
-  return KxMakeOccurrenceCollection(*Factory(), owner_.Part().Occurrence(), paths, occurrences);
+  return KxGetAffectedOccurrences(owner_.Part(), occurrences);
 }
 
-// The participants that the occurrences name stay, the others go, and the occurrences that are
-// none yet join, in one edit.
 HRESULT CKxSlotDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
-  KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
-  auto* participants = dynamic_cast<KxSlotParticipants*>(&owner_.Part());
-  KX_REQUIRE(participants, E_FAIL);
-  std::vector<RDxOccurrencePath> paths;
-  KX_TRY(KxReadOccurrencePaths(occurrences, paths));
-  KX_REQUIRE(!paths.empty(), E_FAIL);
-  return participants->SetParticipantPaths(paths);
+  return KxSetAffectedOccurrences(owner_.Part(), occurrences);
 }
 
 HRESULT CKxSlotDefinition::get_CreationFlag(VARIANT_BOOL* flag) {

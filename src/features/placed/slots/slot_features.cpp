@@ -12,7 +12,6 @@
 #include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/slot_operations.h"

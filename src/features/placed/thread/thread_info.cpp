@@ -1,7 +1,6 @@
 #include "features/placed/thread/thread_info.h"
 
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/placed/hole.h"

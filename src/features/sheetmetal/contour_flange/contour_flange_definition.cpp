@@ -3,7 +3,6 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/face_operations.h"

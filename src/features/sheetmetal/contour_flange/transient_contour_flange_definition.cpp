@@ -1,7 +1,6 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"

@@ -6,7 +6,6 @@
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
-#include "core/not_yet_available.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"

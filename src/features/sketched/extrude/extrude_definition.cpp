@@ -10,7 +10,6 @@
 #include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/stock_members.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"

@@ -337,8 +337,12 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
   KX_REQUIRE(transient, E_FAIL);
-  // Before its entities are read: an assembly's cut does not end at the next face.
+  // Before its entities are read: an assembly's extrusion is a cut, which does not end at the
+  // next face.
   if (!Side().IsPart()) {
+    FeatureOperationEnum operation = {};
+    KX_TRY(definition->GetOperation(&operation));
+    KX_REQUIRE(operation == kCutOperation, E_INVALIDARG);
     PartFeatureExtentEnum kind = {};
     KX_TRY(definition->GetExtentKind(&kind));
     KX_REQUIRE(kind != kToNextExtent, E_FAIL);
@@ -362,7 +366,6 @@ HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
     feature = made;
     return S_OK;
   }
-  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
   RDxFragment* root = nullptr;
   KX_REQUIRE(SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
   auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());

@@ -9,7 +9,6 @@
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/model/closed_inputs.h"
-#include "core/not_yet_available.h"
 #include "dsgmodel/profile/profile3.h"
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 #include "idl/collections.h"
@@ -162,11 +161,10 @@ HRESULT IsMemberOfInput(IUnknown* input, IUnknown* member, bool& belongs) {
   return S_OK;
 }
 
-// The closed-loop test; an area that is not there yet says so.
+// E_INVALIDARG unless the input is a closed loop.
 HRESULT CheckClosed(IUnknown* input) {
   bool closed = false;
   const HRESULT tested = KxIsClosedLoopInput(input, closed);
-  KX_REQUIRE(tested != KX_E_NOT_YET_AVAILABLE, tested);
   KX_REQUIRE(SUCCEEDED(tested) && closed, E_INVALIDARG);
   return S_OK;
 }

@@ -7,7 +7,6 @@
 #include "core/arguments/own_objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile3.h"
@@ -158,10 +157,7 @@ HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* pat
 }
 
 HRESULT KxPathReadOrFail(HRESULT read) {
-  if (SUCCEEDED(read)) {
-    return S_OK;
-  }
-  return read == KX_E_NOT_YET_AVAILABLE ? read : E_FAIL;
+  return SUCCEEDED(read) ? S_OK : E_FAIL;
 }
 
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {

@@ -45,7 +45,7 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result);
 
 // For members that answer E_FAIL for any path that they cannot read: S_OK for a path that was
-// read, the code of a kind of path whose features are not built yet, and E_FAIL otherwise.
+// read, and E_FAIL otherwise.
 HRESULT KxPathReadOrFail(HRESULT read);
 // E_INVALIDARG for a path of this library that another document than the factory's made; S_OK
 // for any other object, which the caller judges.

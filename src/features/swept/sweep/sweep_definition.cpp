@@ -8,6 +8,7 @@
 #include "dsgmodel/part.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/base/body_inputs.h"
+#include "features/base/feature_participants.h"
 #include "features/hub/part_features.h"
 #include "features/swept/path/path.h"
 #include "features/swept/sweep/sweep_definitions.h"
@@ -319,12 +320,11 @@ HRESULT CKxSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
 }
 
 HRESULT CKxSweepDefinition::get_AffectedOccurrences(ObjectCollection** result) {
-  KX_CLEAR_OUT(result);
-  return E_NOTIMPL;
+  return KxGetAffectedOccurrences(Owner().SweepObject(), result);
 }
 
-HRESULT CKxSweepDefinition::put_AffectedOccurrences(ObjectCollection*) {
-  return E_NOTIMPL;
+HRESULT CKxSweepDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
+  return KxSetAffectedOccurrences(Owner().SweepObject(), occurrences);
 }
 
 HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {

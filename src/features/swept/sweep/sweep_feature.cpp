@@ -3,7 +3,6 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
-#include "core/not_yet_available.h"
 #include "core/own_object.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/swept/sweep_operations.h"

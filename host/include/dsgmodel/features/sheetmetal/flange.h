@@ -118,4 +118,6 @@ class KX_HOST_API MBxFlangePlate : public RDxFeature {
 
   std::optional<MIxShape> MakeToolShape() const override;
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
+  // Only on edges that are there.
+  bool CanBeMade() const override;
 };

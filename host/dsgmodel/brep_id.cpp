@@ -1,6 +1,9 @@
 #include "dsgmodel/brep_id.h"
 
+#include <algorithm>
+
 #include "asmmodel/features/body_modifying.h"
+#include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
 
 RSE_DEFINE_OBJECT(RDxBrepId);
@@ -23,10 +26,28 @@ bool IsSet(const RDxBool* flag) {
   return flag && flag->GetValue();
 }
 
+// The feature of the body that made the entity, if it is not the one that starts the body.
+RDxFeature* MakerOf(const MIxENTITY& entity) {
+  const RDxBody* body = entity.Body();
+  const RDxFragment* fragment = body ? body->GetFragment() : nullptr;
+  auto* maker =
+      KxMetaCast<RDxFeature>(fragment ? fragment->GetNode(entity.Name().feature) : nullptr);
+  if (!maker || maker->GetStartedBody() == body) {
+    return nullptr;
+  }
+  const std::vector<RDxFeature*> features = body->GetFeatures();
+  return std::ranges::count(features, maker) > 0 ? maker : nullptr;
+}
+
 }  // namespace
 
+// A feature that affects the body may cut the entity into the shape only when the shape is read,
+// as a hole does: the id follows it too, so that it is matched again when the feature changes and
+// falls sick when the feature goes.
 RDxBrepId::RDxBrepId(const MIxENTITY& entity)
-    : body_(this, entity.Body()), kind_(entity.Kind()), name_(entity.Name()) {}
+    : body_(this, entity.Body()), kind_(entity.Kind()), name_(entity.Name()) {
+  AddDependency(MakerOf(entity));
+}
 
 RDxBrepId::RDxBrepId(const MIxENTITY& entity, RDxOccurrencePath path)
     : body_(this),

@@ -20,11 +20,12 @@ namespace {
 
 constexpr wchar_t kEditFeatureName[] = L"Edit Feature";
 
+// Only the nodes of that label are visited: a rename costs what it touches, not the part's size.
 bool IsFeatureNameTaken(const RDxNode& feature, const std::wstring& name) {
-  const RDxNodes shown = RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(*feature.GetFragment());
-  return std::ranges::any_of(shown, [&](const RDxNode* other) {
+  const RDxFragment& fragment = *feature.GetFragment();
+  return std::ranges::any_of(fragment.GetNodesLabeled(name), [&](const RDxNode* other) {
     return other != &feature && KxIsA<RDxFeature, RDxBrowserCollector>(other) &&
-           EqualsIgnoringCase(other->GetBrowserLabel(), name);
+           RDxBrowserUtil::IsShownIn(*other, fragment);
   });
 }
 

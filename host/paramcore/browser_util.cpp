@@ -30,6 +30,14 @@ RDxNodes RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(const RDxFragment& frag
   return nodes.Items();
 }
 
+bool RDxBrowserUtil::IsShownIn(const RDxNode& node, const RDxFragment& fragment) {
+  const BKxEntry* entry = FindEntry(&node);
+  while (entry && entry->Parent()) {
+    entry = entry->Parent();
+  }
+  return entry && entry == &fragment.RootEntry();
+}
+
 RDxNodes RDxBrowserUtil::GetBrowserChildren(const RDxNode& node) {
   RDxNodes children;
   for (const BKxEntry* entry : node.BrowserEntries()) {

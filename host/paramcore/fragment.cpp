@@ -6,6 +6,7 @@
 #include "deletion.h"
 #include "paramcore/node_set.h"
 #include "paramcore/stop_node.h"
+#include "platform/text.h"
 #include "recompute.h"
 
 namespace {
@@ -63,6 +64,7 @@ void RDxFragment::Adopt(std::unique_ptr<RDxNode> owned) {
   nodes_.Append(owned.get());
   ofClass->second->Append(owned.get());
   RDxNode* node = Database()->Adopt(std::move(owned));
+  Label(*node, node->GetBrowserLabel(), true);
   for (RDxNode* input : node->Dependencies()) {
     node->LinkTo(*input);
   }
@@ -77,6 +79,7 @@ HRESULT RDxFragment::DeleteNodes(const RDxNodes& nodes) {
 }
 
 void RDxFragment::Unlist(RDxNode& node) {
+  Label(node, node.GetBrowserLabel(), false);
   nodes_.Remove(&node);
   if (const auto ofClass = nodesByClass_.find(&node.GetMeta()); ofClass != nodesByClass_.end()) {
     ofClass->second->Remove(&node);
@@ -98,6 +101,38 @@ std::vector<RDxNode*> RDxFragment::NodesOfKind(const RSeMetaType& kind) const {
     std::ranges::sort(found, {}, [this](const RDxNode* node) { return *nodes_.IndexOf(node); });
   }
   return found;
+}
+
+std::vector<RDxNode*> RDxFragment::GetNodesLabeled(std::wstring_view label) const {
+  const std::wstring key = FoldCase(label);
+  std::vector<RDxNode*> labeled;
+  for (const auto& [entry, node] :
+       nodesByLabel_.Between(std::pair(key, RSeObjID{0}), std::pair(key, ~RSeObjID{0}))) {
+    labeled.push_back(node);
+  }
+  return labeled;
+}
+
+void RDxFragment::Label(RDxNode& node, const std::wstring& label, bool listed) {
+  if (label.empty()) {
+    return;
+  }
+  std::pair key(FoldCase(label), node.ObjID());
+  if (listed) {
+    nodesByLabel_.Set(std::move(key), &node);
+  } else {
+    nodesByLabel_.Erase(std::move(key));
+  }
+}
+
+// A node that is not listed, because it is not yet adopted or is gone, is not labeled either.
+void RDxFragment::Relabel(RDxNode& node, const std::wstring& before) {
+  const std::wstring& after = node.GetBrowserLabel();
+  if (FoldCase(before) == FoldCase(after) || node.IsDeleted() || !nodes_.Contains(&node)) {
+    return;
+  }
+  Label(node, before, false);
+  Label(node, after, true);
 }
 
 RDxNode* RDxFragment::GetNode(RDxNodeId id) const {

@@ -57,6 +57,12 @@ void RDxNode::SetSuppressed(bool suppressed) {
   Refresh();
 }
 
+void RDxNode::OnRelabeled(const std::wstring& before) {
+  if (fragment_) {
+    fragment_->Relabel(*this, before);
+  }
+}
+
 void RDxNode::ShowInBrowser(RDxNode* parent) {
   SetBrowserVisible(true);
   if (!parent) {

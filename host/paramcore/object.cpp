@@ -5,6 +5,18 @@
 RSE_DEFINE_OBJECT(RDxObject);
 RSE_DEFINE_OBJECT(RDxAttribute);
 
+void RDxObject::SetName(std::wstring name) {
+  const std::wstring before = GetBrowserLabel();
+  name_.Set(std::move(name));
+  OnRelabeled(before);
+}
+
+void RDxObject::SetBrowserLabel(std::wstring label) {
+  const std::wstring before = GetBrowserLabel();
+  label_.Set(std::move(label));
+  OnRelabeled(before);
+}
+
 void RDxObject::SetHealth(RDxHealth health) {
   if (health != *health_) {
     health_.Set(health);

@@ -79,11 +79,10 @@ HRESULT PlaceFeature(RDxFragment& fragment, const std::wstring& stem, const Plac
 }
 
 bool IsNameTaken(const RDxGeometry3& feature, const std::wstring& name) {
-  return std::ranges::any_of(
-      feature.GetFragment()->GetNodes().Items<RDxGeometry3>(), [&](const RDxGeometry3* other) {
-        return other != &feature && (other->IsWorkGeometry() || KxIsA<RDxUCS>(other)) &&
-               EqualsIgnoringCase(other->GetBrowserLabel(), name);
-      });
+  return std::ranges::any_of(feature.GetFragment()->GetNodesLabeled(name), [&](RDxNode* node) {
+    const auto* other = KxMetaCast<RDxGeometry3>(node);
+    return other && other != &feature && (other->IsWorkGeometry() || KxIsA<RDxUCS>(other));
+  });
 }
 
 }  // namespace

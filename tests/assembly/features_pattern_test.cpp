@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "asmmodel/features/body_modifying.h"
 #include "assembly/feature_blocks.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
@@ -168,6 +170,17 @@ TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
   const Late cutting = Definition(kDefaultRectangularPatternSpacing);
   ASSERT_OK(cutting.Put(L"Operation", LONG{kCutOperation}));
   EXPECT_HR(Patterns()(L"AddByDefinition", cutting).Result(), E_INVALIDARG);
+  // More copies than the host places, in one direction or in both together.
+  for (const auto& [first, second] : {std::pair{1e9, 1.0}, std::pair{200.0, 200.0}}) {
+    EXPECT_HR(Patterns()(L"AddWithFlag", Parents(), XAxis(), true, first, 1.5,
+                         LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+                         CComVariant(Assembly()(L"WorkAxes")(L"Item", 2).Object()), true, second,
+                         1.5, LONG{kDefaultRectangularPatternSpacing}, CComVariant(), true,
+                         LONG{kIdenticalPatternOrientation})
+                  .Result(),
+              E_INVALIDARG);
+  }
+  EXPECT_EQ(Features()(L"Count").Integer(), 1);
   // The Add with a flag makes what the Add with the creation method makes.
   const Late flagged =
       Patterns()(L"AddWithFlag", Parents(), XAxis(), true, LONG{2}, 1.5,
@@ -242,6 +255,11 @@ class AssemblyCircularPatternTest : public AssemblyRectangularPatternTest {
 
 TEST_F(AssemblyCircularPatternTest, PatternOfABoreTurnsAboutTheAxisAndLeavesItUnmeasured) {
   EXPECT_EQ(Circles()(L"Type").Integer(), kCircularPatternFeaturesObject);
+  EXPECT_EQ(Circles()(L"Count").Integer(), 0);
+  EXPECT_HR(Circles()(L"Add", Parents(), ZAxis(), true, 1e9, L"360 deg", true,
+                      LONG{kIdenticalPatternCreation})
+                .Result(),
+            E_INVALIDARG);
   EXPECT_EQ(Circles()(L"Count").Integer(), 0);
   const Late pattern = Turned();
   ASSERT_OK(pattern.Result());

@@ -164,6 +164,32 @@ TEST_F(TwoExtrusionsTest, ClientFindsRenamesSuppressesAndDeletes) {
   EXPECT_HR(second(L"Suppressed").Result(), E_FAIL);
 }
 
+// A name is taken, in any case, exactly while another feature holds it, through renames, a
+// deletion and their undo and redo.
+TEST_F(TwoExtrusionsTest, NameIsTakenWhileAnotherFeatureHoldsIt) {
+  const auto renameSecond = [&](const wchar_t* name) { return second_.Put(L"Name", name); };
+
+  EXPECT_HR(renameSecond(L"EXTRUSION1"), E_INVALIDARG);
+  ASSERT_OK(first_.Put(L"Name", L"Base"));
+  EXPECT_HR(renameSecond(L"base"), E_INVALIDARG);
+  ASSERT_OK(renameSecond(L"extrusion1"));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(renameSecond(L"Extrusion1"), E_INVALIDARG);
+  ASSERT_OK(renameSecond(L"Base"));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Redo());
+  EXPECT_EQ(second_(L"Name").Text(), L"Base");
+  EXPECT_HR(first_.Put(L"Name", L"BASE"), E_INVALIDARG);
+
+  ASSERT_OK(second_(L"ApplyThreeFlagOperation", false, false, false).Result());
+  ASSERT_OK(first_.Put(L"Name", L"Base"));
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_HR(first_.Put(L"Name", L"base"), E_INVALIDARG);
+  ASSERT_OK(first_.Put(L"Name", L"Extrusion1"));
+}
+
 TEST_F(TwoExtrusionsTest, DeletionIsUndone) {
   ASSERT_OK(second_(L"ApplyThreeFlagOperation", false, false, false).Result());
   ASSERT_OK(part_->Undo());

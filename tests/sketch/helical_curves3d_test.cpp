@@ -576,3 +576,36 @@ TEST_F(HelicalCurves3DTest, ConcentricConstraintsAreListedAsTheirKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value that no helix can have, brought by a parameter, leaves the spline with no shape: its
+// length fails until an undo, and a definition that gives the value is refused.
+TEST_F(HelicalCurves3DTest, AParameterThatMakesNoHelixLeavesItsSplineWithoutLength) {
+  const Late curve = Coil();
+  ASSERT_OK(curve.Result());
+  const Late live = curve(L"Definition");
+  const Late spline = curve(L"DrivenEntities")(L"Item", 1);
+  const struct {
+    const wchar_t* parameter;
+    const wchar_t* expression;
+  } cases[] = {{L"Pitch", L"0"}, {L"Revolutions", L"0"}, {L"Revolutions", L"-2"}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.parameter << " " << each.expression);
+    ASSERT_OK(live(each.parameter).Put(L"Expression", each.expression));
+    EXPECT_HR(spline(L"Length").Result(), E_FAIL);
+    EXPECT_HR(spline(L"RangeBox").Result(), E_FAIL);
+    ASSERT_OK(part_->Undo());
+    EXPECT_NEAR(spline(L"Length").Number(), HelixLength(1, 0.5, 4), 1e-4);
+    ASSERT_OK(part_->Redo());
+    EXPECT_HR(spline(L"Length").Result(), E_FAIL);
+    ASSERT_OK(part_->Undo());
+
+    const Late copy = live(L"Copy");
+    ASSERT_OK(copy.Put(each.parameter, 0.0));
+    EXPECT_HR(curve.Put(L"Definition", copy.Object()), E_INVALIDARG);
+    EXPECT_NEAR(spline(L"Length").Number(), HelixLength(1, 0.5, 4), 1e-4);
+  }
+}
+
+}  // namespace

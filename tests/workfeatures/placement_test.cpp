@@ -254,3 +254,44 @@ TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+// A feature that can no longer be placed keeps no geometry: its own getters fail, as they do
+// for a feature on a face that is gone, until an undo places it again.
+TEST_F(PlacementTest, AFeatureThatCannotBePlacedAnswersNoGeometry) {
+  const Late corner = FixedPoint(0, 3, 0);
+  const Late plane = planes_(L"AddByThreePoints", FixedPoint(3, 0, 0), origin_, corner);
+  const Late end = FixedPoint(0, 0, 4);
+  const Late axis = axes_(L"AddByTwoPoints", origin_, end);
+  ASSERT_OK(plane.Result());
+  ASSERT_OK(axis.Result());
+
+  const struct {
+    const char* what;
+    Late feature;
+    Late moved;
+    Late to;
+    const wchar_t* geometry;
+  } cases[] = {
+      {"a plane through points made collinear", plane, corner, At(6, 0, 0), L"Plane"},
+      {"an axis through two points made one", axis, end, At(0, 0, 0), L"Line"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.what);
+    ASSERT_OK(each.feature(each.geometry).Result());
+    ASSERT_OK(each.moved(L"SetFixed", each.to).Result());
+    EXPECT_EQ(each.feature(L"HealthStatus").Integer(), kSickHealth);
+    EXPECT_HR(each.feature(each.geometry).Result(), E_FAIL);
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(each.feature(L"HealthStatus").Integer(), kUpToDateHealth);
+    EXPECT_OK(each.feature(each.geometry).Result());
+    ASSERT_OK(part_->Redo());
+    EXPECT_HR(each.feature(each.geometry).Result(), E_FAIL);
+    ASSERT_OK(part_->Undo());
+  }
+  EXPECT_THAT(OriginOf(plane), IsPoint(3, 0, 0));
+  EXPECT_THAT(axis(L"Line")(L"Direction"), IsPoint(0, 0, 1));
+}
+
+}  // namespace

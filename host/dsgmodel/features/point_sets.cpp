@@ -5,6 +5,12 @@
 RSE_DEFINE_OBJECT(RDxPoint2dSet);
 RSE_DEFINE_OBJECT(RDxGeometry3Set);
 
+RDxPoint2dSet::RDxPoint2dSet(RDxSketchOccGeoms points) : points_(this, std::move(points)) {
+  for (const RDxSketchOccGeom& point : *points_) {
+    AddDependency(point.GetGeometry());
+  }
+}
+
 std::vector<RDxGeometry3*> RDxGeometry3Set::GetGeometries() const {
   std::vector<RDxGeometry3*> geometries;
   for (RDxNode* node : Dependencies()) {

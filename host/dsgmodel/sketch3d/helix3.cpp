@@ -330,7 +330,7 @@ std::unique_ptr<ZmGeCurve3d> RDxHelixSpline3::AllocZmGeCurve3d() const {
 }
 
 HRESULT RDxHelixSpline3::GetRangeBox(ZmGeBoundBlock3d& box) const {
-  const Measured* shape = shape_->get();
+  const Measured* shape = Current();
   KX_REQUIRE(shape && shape->curve.isValid(), E_FAIL);
   if (!shape->box) {
     shape->box = shape->curve.orthoBoundBlock();
@@ -340,7 +340,7 @@ HRESULT RDxHelixSpline3::GetRangeBox(ZmGeBoundBlock3d& box) const {
 }
 
 HRESULT RDxHelixSpline3::GetSplineLength(double& length) const {
-  const Measured* shape = shape_->get();
+  const Measured* shape = Current();
   KX_REQUIRE(shape, E_FAIL);
   if (!shape->length) {
     shape->length = shape->curve.length(shape->curve.getInterval());

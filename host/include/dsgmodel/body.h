@@ -64,6 +64,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   // not cut.
   const MIxShape* GetShape() const;
   void SetShape(std::optional<MIxShape> shape);
+  // The shape before the holes are cut into it; null while the body is not present.
+  const MIxShape* GetUndrilledShape() const { return IsPresent() ? shape_->get() : nullptr; }
 
   // How deep a hole that affects it is cut, to the end of its full diameter; nothing where it is
   // not cut.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <ranges>
 #include <utility>
 
 #include "objstore/object.h"
@@ -24,6 +25,13 @@ class RSeMap {
   const Value* Find(const Lookup& key) const {
     const auto found = entries_.find(key);
     return found == entries_.end() ? nullptr : &found->second;
+  }
+
+  // The entries from `first` up to, and without, `last`.
+  template <class Lookup>
+  std::ranges::subrange<typename std::map<Key, Value, Less>::const_iterator> Between(
+      const Lookup& first, const Lookup& last) const {
+    return {entries_.lower_bound(first), entries_.lower_bound(last)};
   }
 
   template <class Lookup>

@@ -16,6 +16,8 @@ namespace RDxBrowserUtil {
 KX_HOST_API BKxEntry* FindEntry(const RDxNode* node);
 
 KX_HOST_API RDxNodes GetAllBrowserNodesInOrderNoDups(const RDxFragment& fragment);
+// Whether the fragment's browser shows the node: whether it is among those listed above.
+KX_HOST_API bool IsShownIn(const RDxNode& node, const RDxFragment& fragment);
 KX_HOST_API RDxNodes GetBrowserChildren(const RDxNode& node);
 
 KX_HOST_API RDxStopNode* GetStopNode(const RDxFragment* fragment);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -57,7 +58,11 @@ class KX_HOST_API RDxFragment : public RSeIDed {
     }
     return found;
   }
+  // The same for a kind named by its meta type, with the kinds derived from it.
+  std::vector<RDxNode*> GetNodesOfKind(const RSeMetaType& kind) const { return NodesOfKind(kind); }
   RDxNode* GetNode(RDxNodeId id) const;
+  // Those of `GetNodes` whose browser label is `label`, in any case, shown in the browser or not.
+  std::vector<RDxNode*> GetNodesLabeled(std::wstring_view label) const;
 
   // Keeps a node out of `GetNodes`; `GetNode` still finds it.
   void Unlist(RDxNode& node);
@@ -132,8 +137,12 @@ class KX_HOST_API RDxFragment : public RSeIDed {
     return nullptr;
   }
 
+  friend class RDxNode;
+
   void OnCreated() override;
   void Adopt(std::unique_ptr<RDxNode> owned);
+  void Label(RDxNode& node, const std::wstring& label, bool listed);
+  void Relabel(RDxNode& node, const std::wstring& before);
   std::vector<RDxNode*> NodesOfKind(const RSeMetaType& kind) const;
 
   RDxObject* const container_;
@@ -145,4 +154,7 @@ class KX_HOST_API RDxFragment : public RSeIDed {
   // journal their changes.
   std::unordered_map<const RSeMetaType*, std::unique_ptr<RSeObjectList<RDxNode>>> nodesByClass_;
   RSeMap<std::wstring, int> namesIssued_{this};
+  // The same nodes but those without a label, by their browser label with its case folded and
+  // their id, so that a name is checked against the others without walking them all.
+  RSeMap<std::pair<std::wstring, RSeObjID>, RDxNode*> nodesByLabel_{this};
 };

@@ -138,6 +138,8 @@ class KX_HOST_API RDxNode : public RDxObject {
   // Called while all the nodes of a deletion are still whole: leave the lists that hold this one.
   virtual void OnDeleting() {}
 
+  void OnRelabeled(const std::wstring& before) override;
+
  private:
   friend class BKxEntry;
   friend class RDxDeletion;

@@ -26,11 +26,11 @@ class KX_HOST_API RDxObject : public RSeIDed {
   virtual RDxFragment* GetFragment() const { return nullptr; }
 
   const std::wstring& GetName() const { return *name_; }
-  void SetName(std::wstring name) { name_.Set(std::move(name)); }
+  void SetName(std::wstring name);
 
   // The browser shows the name, unless the object has a label of its own.
   const std::wstring& GetBrowserLabel() const { return label_->empty() ? *name_ : *label_; }
-  void SetBrowserLabel(std::wstring label) { label_.Set(std::move(label)); }
+  void SetBrowserLabel(std::wstring label);
 
   bool IsBrowserVisible() const { return *browserVisible_; }
   void SetBrowserVisible(bool visible) { browserVisible_.Set(visible); }
@@ -55,6 +55,10 @@ class KX_HOST_API RDxObject : public RSeIDed {
     AppendAttribute(*attribute);
     return attribute;
   }
+
+ protected:
+  // The browser label was `before` until a change of the name or the label.
+  virtual void OnRelabeled(const std::wstring& /*before*/) {}
 
  private:
   void AppendAttribute(RDxAttribute& attribute);

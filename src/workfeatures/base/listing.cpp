@@ -6,24 +6,29 @@
 #include "core/own_object.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/fragment.h"
-#include "paramcore/node_set.h"
 
+// Only the nodes of the kind are visited, and not the browser: a part holds few work features
+// among many nodes, and a list is made again after every edit.
 HRESULT KxCollectWorkFeatures(CCalvoraPvtFactory& factory, const RSeMetaType& kind,
                               std::vector<RDxGeometry3*>& features) {
   RDxFragment* root = nullptr;
   KX_TRY(factory.GetRootFragment(root));
-  RDxNodeSet listed;
-  const auto list = [&](const auto& nodes, RDxWorkFlag role) {
-    for (RDxNode* node : nodes) {
-      auto* feature = KxMetaCast<RDxGeometry3>(node);
-      if (feature && kind.IsMetaBaseOf(node->GetMeta()) && feature->IsWorkFlagOn(role) &&
-          listed.Insert(node)) {
-        features.push_back(feature);
-      }
-    }
-  };
-  list(RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(*root), RDxWorkFlag::kWork);
-  list(root->GetNodes(), RDxWorkFlag::kConstruction);
+  RDxNodes shown;
+  RDxNodes construction;
+  for (RDxNode* node : root->GetNodesOfKind(kind)) {
+    auto* feature = KxMetaCast<RDxGeometry3>(node);
+    if (feature && feature->IsWorkFlagOn(RDxWorkFlag::kWork) &&
+        RDxBrowserUtil::IsShownIn(*node, *root))
+      shown.push_back(node);
+    else if (feature && feature->IsWorkFlagOn(RDxWorkFlag::kConstruction))
+      construction.push_back(node);
+  }
+  // Those that the browser shows come in its order, the others in the order of their making.
+  RDxBrowserUtil::SortInBrowserOrder(shown);
+  for (const RDxNodes* nodes : {&shown, &construction}) {
+    for (RDxNode* node : *nodes)
+      features.push_back(static_cast<RDxGeometry3*>(node));
+  }
   return S_OK;
 }
 

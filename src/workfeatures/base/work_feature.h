@@ -66,6 +66,8 @@ class CKxWorkFeature
     Node* node = nullptr;
     ZmGeMatrix3d transform;
     KX_TRY(this->GetFeature(node));
+    // A feature that could not be placed keeps where it stood before, which no longer holds.
+    KX_REQUIRE(node->IsHealthy(), E_FAIL);
     KX_TRY(this->GetTransform(*node, transform));
     value = (node->*read)();
     value.transformBy(transform);

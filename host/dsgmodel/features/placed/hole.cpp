@@ -1,8 +1,11 @@
 #include "dsgmodel/features/placed/hole.h"
 
+#include <algorithm>
+
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole_cut.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "paramcore/attribute.h"
 #include "paramcore/parameters/real.h"
 
@@ -110,4 +113,58 @@ bool RDxHole::CanExist() const {
   const RDxHoleDrillPointTypeEnum point =
       GetValue(kDrillPointType).value_or(RDxHoleDrillPointTypeEnum::kFlat);
   return !blind || !TakesDrillPointAngle(point) || IsOpenAngle(ValueAt(*this, kDrillPointAngle));
+}
+
+namespace {
+
+// The line along which a hole is drilled: given, or across its sketch.
+std::optional<ZmGeVector3d> AxisOf(const RDxHole& hole, const MIxHole& cut) {
+  if (cut.direction) {
+    return cut.direction->normalized();
+  }
+  const RDxPoint2dSet* points = hole.GetState(RDxHole::kSketchPoints);
+  const RDxPlanarSketch* sketch = points && !points->GetPoints().empty()
+                                      ? points->GetPoints().front().GetPlanarSketch()
+                                      : nullptr;
+  return sketch ? std::optional(sketch->GetNormal().normalized()) : std::nullopt;
+}
+
+// Whether the wall of a hole takes in the whole of its body across its axis at one of its
+// centres, so that there is nothing for it to be the wall of.
+bool IsWiderThanItsBody(const RDxHole& hole) {
+  const std::optional<MIxHole> cut = RDxHoleCutOf(hole);
+  const RDxBody* body = hole.GetOutputBody();
+  const MIxShape* shape = body ? body->GetUndrilledShape() : nullptr;
+  const std::optional<ZmGeVector3d> axis = cut ? AxisOf(hole, *cut) : std::nullopt;
+  if (!shape || !axis || shape->IsPlaceholder()) {
+    return false;
+  }
+  const ZmGeBoundBlock3d box = shape->Bounds();
+  if (box.isEmpty()) {
+    return false;
+  }
+  return std::ranges::any_of(cut->centers, [&](const ZmGePoint3d& center) {
+    for (int corner = 0; corner < 8; ++corner) {
+      const ZmGePoint3d point(corner & 1 ? box.maxPoint.x : box.minPoint.x,
+                              corner & 2 ? box.maxPoint.y : box.minPoint.y,
+                              corner & 4 ? box.maxPoint.z : box.minPoint.z);
+      const ZmGeVector3d offset = point - center;
+      if ((offset - *axis * offset.dot(*axis)).length() > cut->radius) {
+        return false;
+      }
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+bool RDxHole::CanBeMade() const {
+  const RDxPoint2dSet* points = GetState(kSketchPoints);
+  const auto found = [](const RDxSketchOccGeom& point) { return point.GetGeometry() != nullptr; };
+  if (!CanExist() || (points && (points->GetPoints().empty() ||
+                                 !std::ranges::all_of(points->GetPoints(), found)))) {
+    return false;
+  }
+  return !IsWiderThanItsBody(*this);
 }

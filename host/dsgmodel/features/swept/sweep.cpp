@@ -63,6 +63,14 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
 }
 
+bool RDxSweep::CanBeMade() const {
+  const RDxProfile* profile = GetState(kProfile);
+  const RDxPath* path = GetState(kPath);
+  const RDxPath3* path3 = GetState(kPath3);
+  return !(profile && profile->IsEmpty()) && !(path && path->GetTraversals().empty()) &&
+         !(path3 && path3->GetTraversals().empty());
+}
+
 HRESULT RDxSweep::Compute() {
   KX_TRY(RDxFeature::Compute());
   if (RDxBody* body = GetStartedBody()) {

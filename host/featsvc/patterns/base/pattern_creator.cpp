@@ -139,6 +139,8 @@ HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
     KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
                        RDxUnitKind::kLength));
   }
+  // Each direction's count may be taken while both together are more than the host places.
+  KX_REQUIRE(rectangular.GetOccurrenceCount() >= 1, E_INVALIDARG);
   return KxWritePatternBoundary(rectangular, values.boundary);
 }
 

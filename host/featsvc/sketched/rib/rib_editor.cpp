@@ -113,7 +113,7 @@ HRESULT KxRibEditor::AddRib(const KxRibRecord& record, RDxFeature*& rib) {
   RDxFragment& fragment = *sketch->GetFragment();
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Rib", [&]() -> HRESULT {
-    made = fragment.Create<RDxFeature>(RDxRib::kTemplate);
+    made = fragment.Create<RDxRib>();
     return Fill(*made, *sketch, record);
   }));
   rib = made;

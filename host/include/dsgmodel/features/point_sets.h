@@ -6,14 +6,18 @@
 #include "dsgmodel/sketch/occ_geom.h"
 #include "paramcore/node.h"
 
-// Sketch points, in order.
+// Sketch points, in order. It depends on them, and is sick once one of them is gone.
 class KX_HOST_API RDxPoint2dSet : public RDxNode {
   RSE_OBJECT(RDxPoint2dSet, RDxNode);
 
-  explicit RDxPoint2dSet(RDxSketchOccGeoms points) : points_(this, std::move(points)) {}
+  explicit RDxPoint2dSet(RDxSketchOccGeoms points);
   const RDxSketchOccGeoms& GetPoints() const { return *points_; }
 
  private:
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kFallSick;
+  }
+
   RSeField<RDxSketchOccGeoms> points_;
 };
 

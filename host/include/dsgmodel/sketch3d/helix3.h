@@ -159,8 +159,12 @@ class KX_HOST_API RDxHelixSpline3 : public RDxRefSpline3 {
   RDxNode* GetSplineConstraint() const override { return GetHelixConstraint(); }
   RDxHelixConstraint3* GetHelixConstraint() const { return helix_; }
 
-  // Null while the helix gives no shape.
-  const ZmGeNurbCurve3d* GetSpline3() const { return *shape_ ? &(*shape_)->curve : nullptr; }
+  // Null while the helix gives no shape, and while the spline is not well: what it kept of an
+  // earlier computation no longer stands.
+  const ZmGeNurbCurve3d* GetSpline3() const {
+    const Measured* shape = Current();
+    return shape ? &shape->curve : nullptr;
+  }
   std::unique_ptr<ZmGeCurve3d> AllocZmGeCurve3d() const override;
   // Measured once for each shape that the helix is given.
   HRESULT GetRangeBox(ZmGeBoundBlock3d& box) const override;
@@ -175,6 +179,8 @@ class KX_HOST_API RDxHelixSpline3 : public RDxRefSpline3 {
     mutable std::optional<ZmGeBoundBlock3d> box = {};
     mutable std::optional<double> length = {};
   };
+
+  const Measured* Current() const { return IsHealthy() ? shape_->get() : nullptr; }
 
   HRESULT Compute() override;
   // The constraint goes with the spline.

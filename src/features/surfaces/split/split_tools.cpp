@@ -1,5 +1,7 @@
 #include "features/surfaces/split/split_tools.h"
 
+#include <algorithm>
+
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -26,10 +28,24 @@ HRESULT GetNodeOf(IUnknown* object, Kind*& node) {
   return node ? S_OK : E_FAIL;
 }
 
-// A path's chain, whose curves must all lie in one sketch, in a plane or in space.
-HRESULT ResolvePath(IUnknown* argument, KxSplitToolArgument& resolved) {
+// Whether a chain runs over curves of sketches of the part's document only.
+bool IsChainOf(const RDxPart& part, const RDxLoop3& loop) {
+  return std::ranges::all_of(loop.GetSteps(), [&](const RDxCurveTraversal* step) {
+    const auto* flat = KxMetaCast<RDxCurve2Traversal>(step);
+    const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
+    const RDxNode* sketch = flat      ? static_cast<const RDxNode*>(flat->GetSketch())
+                            : spatial ? static_cast<const RDxNode*>(spatial->GetSketch3d())
+                                      : nullptr;
+    return !sketch || sketch->Database() == part.Database();
+  });
+}
+
+// A path's chain, of the part's document, whose curves must all lie in one sketch, in a plane or
+// in space.
+HRESULT ResolvePath(const RDxPart& part, IUnknown* argument, KxSplitToolArgument& resolved) {
   KX_TRY(
       KxResolvePathLoop(argument, {.refuseUsedSketch = false, .notAPath = E_FAIL}, resolved.path));
+  KX_REQUIRE(IsChainOf(part, *resolved.path.loop), E_INVALIDARG);
   const RDxTraversals steps = resolved.path.loop->GetTraversals();
   if (steps.empty()) {
     resolved.tool.path = resolved.path.loop;
@@ -55,7 +71,7 @@ HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* argument, KxSplitToolA
     return GetNodeOf(argument, tool.plane);
   }
   if (KxAnswersAny<Path>(argument)) {
-    return ResolvePath(argument, resolved);
+    return ResolvePath(part, argument, resolved);
   }
   if (KxAnswersAny<WorkSurface>(argument)) {
     return GetNodeOf(argument, tool.body);

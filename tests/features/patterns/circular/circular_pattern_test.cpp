@@ -256,11 +256,10 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   ASSERT_OK(pattern.Put(L"DefaultAxisDirection", VARIANT_FALSE));
   EXPECT_FALSE(pattern(L"DefaultAxisDirection").Flag());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
-  ASSERT_OK(pattern.Put(L"SpreadWithinAngle", VARIANT_FALSE));
-  EXPECT_FALSE(pattern(L"SpreadWithinAngle").Flag());
-  // Four steps of a full turn bring every copy back onto the pin.
-  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
-  ASSERT_OK(part_->Undo());
+  // Four steps of a full turn would bring every copy back onto the pin.
+  EXPECT_HR(pattern.Put(L"SpreadWithinAngle", VARIANT_FALSE), E_INVALIDARG);
+  EXPECT_TRUE(pattern(L"SpreadWithinAngle").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 4 * kPin, 1e-6);
   ASSERT_OK(pattern.Put(L"MidPlane", VARIANT_TRUE));
   EXPECT_TRUE(pattern(L"MidPlane").Flag());
   // Centred on the pin, a full turn places the same four: the pin stays, no copy lands on it.
@@ -278,15 +277,17 @@ TEST_F(CircularPatternTest, TheFeatureReadsAndEditsItsPattern) {
   EXPECT_OK(definition.Put(L"Operation", LONG{kJoinOperation}));
   EXPECT_HR(definition.Put(L"HasBoundary", VARIANT_TRUE), E_FAIL);
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
-  ASSERT_OK(definition.Put(L"PositioningMethod", LONG{kIncrementalPatternPositioning}));
-  EXPECT_FALSE(pattern(L"SpreadWithinAngle").Flag());
+  // Steps of a full turn would bring every copy back onto the pin.
+  EXPECT_HR(definition.Put(L"PositioningMethod", LONG{kIncrementalPatternPositioning}),
+            E_INVALIDARG);
+  EXPECT_TRUE(pattern(L"SpreadWithinAngle").Flag());
 
   const Late copy = definition(L"Copy");
   ASSERT_OK(copy.Result());
   EXPECT_EQ(copy(L"Angle").Text(), L"360 deg");
   EXPECT_EQ(copy(L"OccurrenceCount").Text(), L"4 ul");
   EXPECT_TRUE(copy(L"MidPlane").Flag());
-  EXPECT_EQ(copy(L"PositioningMethod").Integer(), kIncrementalPatternPositioning);
+  EXPECT_EQ(copy(L"PositioningMethod").Integer(), kFittedPatternPositioning);
   EXPECT_TRUE(IsSameObject(copy(L"RotationAxis").Object(), ZAxis().Object()));
   EXPECT_EQ(copy(L"PatternedFeatures")(L"Count").Integer(), 1);
   EXPECT_HR(copy(L"Copy").Result(), E_NOTIMPL);

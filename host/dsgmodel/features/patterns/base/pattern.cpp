@@ -113,13 +113,22 @@ void RDxPattern::SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed
 }
 
 bool RDxPattern::CanBeMade() const {
-  const RDxPatternInputs* features = GetState(kFeatures);
-  return IsPatternOfPart() || !features || !features->GetNodes().empty();
-}
-
-HRESULT RDxPattern::Compute() {
-  KX_TRY(RDxFeature::Compute());
-  return GetOccurrenceCount() > 0 ? S_OK : E_FAIL;
+  const std::size_t count = GetOccurrenceCount();
+  if (count == 0 || count > kMaxPatternOccurrences || GetFeatures().empty()) {
+    return false;
+  }
+  // One occurrence stays where the seed is: one more there lies on it.
+  bool seedPlaced = false;
+  for (std::size_t occurrence = 1; occurrence <= count; ++occurrence) {
+    const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
+    if (motion && *motion == ZmGeMatrix3d::kIdentity && !IsOccurrenceSuppressed(occurrence)) {
+      if (seedPlaced) {
+        return false;
+      }
+      seedPlaced = true;
+    }
+  }
+  return true;
 }
 
 std::size_t KxPatternSeedPlace(std::size_t count, bool centred) {
@@ -135,7 +144,8 @@ std::size_t KxPatternPlace(std::size_t number, std::size_t count, bool centred) 
 }
 
 std::size_t KxPatternCount(std::optional<double> value) {
-  if (!value || !std::isfinite(*value) || *value < 1 || *value > 1e9) {
+  if (!value || !std::isfinite(*value) || *value < 1 ||
+      *value >= static_cast<double>(kMaxPatternOccurrences + 1)) {
     return 0;
   }
   return static_cast<std::size_t>(std::trunc(*value));

@@ -59,7 +59,8 @@ std::optional<double> RDxRectangularPattern::GetStep(int direction) const {
 }
 
 std::size_t RDxRectangularPattern::GetOccurrenceCount() const {
-  return GetDirectionCount(1) * GetDirectionCount(2);
+  const std::size_t count = GetDirectionCount(1) * GetDirectionCount(2);
+  return count <= kMaxPatternOccurrences ? count : 0;
 }
 
 RDxPatternIrregularSpacing* RDxRectangularPattern::GetIrregularSpacing(int direction) const {

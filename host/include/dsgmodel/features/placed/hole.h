@@ -196,6 +196,10 @@ class KX_HOST_API RDxHole : public RDxFeature {
   static std::optional<MIxHoleData> GetHoleData(const RDxFeature& feature);
   // How deep the hole is cut, to the end of its full diameter; nothing where it is not cut.
   std::optional<double> MeasureDepth() const;
+
+  // Not for values that make no hole, once a sketch point that places it is gone, nor for a wall
+  // that takes in the whole of its body.
+  bool CanBeMade() const override;
 };
 
 struct KX_HOST_API RDxHoleUtil {

@@ -47,7 +47,10 @@ class KX_HOST_API RDxRibWireSet : public RDxNode {
 // A thin wall along an open profile, joined to a body, maybe with bosses at sketch points. Which
 // of its two groups of settings, its own or its profile's, is the thickness and which the extent
 // depends on its mode. It keeps its inputs and shapes nothing.
-struct RDxRib {
+class KX_HOST_API RDxRib : public RDxFeature {
+  RSE_OBJECT(RDxRib, RDxFeature);
+
+ public:
   static constexpr UTxGUID g_guid = KxGuid("2F9A6C14-B857-4E3D-A0C2-5D18E7F4B936");
   static constexpr RDxTemplate kTemplate = {g_guid, L"Rib", kRibFeatureObject};
 
@@ -67,4 +70,10 @@ struct RDxRib {
   static constexpr RDxStateSlot<RDxReal> kBossSecondaryLength = {14};
   static constexpr RDxStateSlot<RDxReal> kBossPrimaryLength = {15};
   static constexpr RDxStateSlot<RDxPoint2dSet> kBossPoints = {16};
+
+  RDxRib() : RDxFeature(kTemplate) {}
+
+  // Not once its profile has no curve left, nor for a thickness, or a finite extent, that is not
+  // above zero.
+  bool CanBeMade() const override;
 };

@@ -81,6 +81,8 @@ class KX_HOST_API RDxSweep : public RDxFeature {
   // The prism that it makes now; nothing when it makes none that this modeler can measure.
   std::optional<MIxShape> MakeShape() const;
   std::optional<MIxShape> MakeToolShape() const override;
+  // Not once its profile or its path has lost all its curves.
+  bool CanBeMade() const override;
 
  protected:
   HRESULT Compute() override;

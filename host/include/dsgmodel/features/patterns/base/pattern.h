@@ -110,8 +110,8 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // the patterned features themselves.
   RDxNodes GetAllOccurrenceNodes() const { return GetFeatures(); }
 
-  // How many occurrences it places, the first one included; 0 while what counts them is missing
-  // or below 1. Counts are truncated toward zero.
+  // How many occurrences it places, the first one included; 0 while what counts them is missing,
+  // below 1 or more than `kMaxPatternOccurrences`. Counts are truncated toward zero.
   virtual std::size_t GetOccurrenceCount() const = 0;
   // The motion that places an occurrence, counted from 1: the identity for the first one.
   // Nothing for a number out of range, or where this modeler cannot tell the motion.
@@ -120,21 +120,17 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   // direction that has none.
   virtual RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const;
 
-  // Not of features once all of them are gone.
-  bool CanBeMade() const override;
-
   // The copies of its unsuppressed occurrences joined to the body, where they lie apart.
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
+  // Not while it places no occurrence, or more than the host places, copies nothing, or places an
+  // unsuppressed copy on the seed.
+  bool CanBeMade() const override;
 
   // Occurrences counted from 1. The first one cannot be suppressed.
   bool IsOccurrenceSuppressed(std::size_t occurrence) const;
   const std::vector<int>& GetSuppressedOccurrences() const { return *suppressed_; }
   // Within a transaction.
   void SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed);
-
- protected:
-  // Fails while it places no occurrence.
-  HRESULT Compute() override;
 
  private:
   RDxInput<std::vector<int>> suppressed_{this};
@@ -154,5 +150,10 @@ KX_HOST_API std::size_t KxPatternPlace(std::size_t number, std::size_t count, bo
 // Which place the seed stands at.
 KX_HOST_API std::size_t KxPatternSeedPlace(std::size_t count, bool centred);
 
-// A count as a pattern takes it: truncated toward zero, and 0 for what is below 1 or missing.
+// The most occurrences that a pattern places, all its directions together: what the host can
+// copy and measure in a moment.
+inline constexpr std::size_t kMaxPatternOccurrences = 10000;
+
+// A count as a pattern takes it: truncated toward zero, and 0 for what is below 1, above
+// `kMaxPatternOccurrences` or missing.
 KX_HOST_API std::size_t KxPatternCount(std::optional<double> value);

@@ -66,11 +66,13 @@ bool IsPointLike(const KxPlacementReference& reference) {
          (reference.point || !reference.entity || reference.entity.Kind() == MIxKind::kVertex);
 }
 
-// Whether a flange other than `self` stands on the edge.
+// Whether a flange other than `self` stands on the edge. A flange adds to the body of its edges,
+// so only the features of that body are asked, not every flange of the part.
 bool BearsFlange(const MIxEDGE& edge, const MBxFlangePlate* self) {
-  for (const MBxFlangePlate* plate : edge.Body()->GetFragment()->GetNodesOfKind<MBxFlangePlate>()) {
-    const RDxEdgeSet* edges = plate->GetState(MBxFlangePlate::kEdges);
-    if (plate != self && !plate->IsDeleted() && edges &&
+  for (const RDxFeature* feature : edge.Body()->GetFeatures()) {
+    const auto* plate = KxMetaCast<MBxFlangePlate>(feature);
+    const RDxEdgeSet* edges = plate ? plate->GetState(MBxFlangePlate::kEdges) : nullptr;
+    if (plate != self && edges && !plate->IsDeleted() &&
         std::ranges::count(edges->GetEdges(), edge) > 0) {
       return true;
     }

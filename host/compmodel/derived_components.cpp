@@ -71,25 +71,40 @@ std::vector<std::pair<RDxNode*, RDxNode*>> RDxDerivedPart::GetBrought() const {
   return brought;
 }
 
-std::vector<RDxDerivedPart::Included> RDxDerivedPart::ReadIncluded() const {
-  std::vector<Included> included;
+std::vector<const RDxBody*> RDxDerivedPart::IncludedSourceBodies() const {
+  std::vector<const RDxBody*> included;
   const auto* source = KxMetaCast<RDxPart>(GetCompDef());
   const KxDerivedNode* bodies = GetTree().Folder(KxDerivedFolder::kBodies);
   if (!bodies) {
     return included;
   }
+  for (const KxDerivedNode& leaf : bodies->children) {
+    if (leaf.GetState() == KxDerivedState::kIncluded) {
+      const RDxNode* node =
+          source && source->GetFragment() ? source->GetFragment()->GetNode(leaf.source) : nullptr;
+      included.push_back(KxMetaCast<RDxBody>(node));
+    }
+  }
+  return included;
+}
+
+bool RDxDerivedPart::TakesUnwell() const {
+  if (IsFrozen() || !IsLinkLive()) {
+    return false;
+  }
+  return std::ranges::any_of(IncludedSourceBodies(), [](const RDxBody* body) {
+    return body && !body->IsDeleted() && body->IsPresent() && !body->IsHealthy();
+  });
+}
+
+std::vector<RDxDerivedPart::Included> RDxDerivedPart::ReadIncluded() const {
+  std::vector<Included> included;
   std::map<const RDxNode*, RDxNodeId> features;
   for (const RDxFeature* feature : RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this)) {
     if (!feature->IsDeleted())
       features.emplace(GetSourceOf(*feature), feature->GetNodeId());
   }
-  for (const KxDerivedNode& leaf : bodies->children) {
-    if (leaf.GetState() != KxDerivedState::kIncluded) {
-      continue;
-    }
-    const RDxNode* node =
-        source && source->GetFragment() ? source->GetFragment()->GetNode(leaf.source) : nullptr;
-    const auto* body = KxMetaCast<RDxBody>(node);
+  for (const RDxBody* body : IncludedSourceBodies()) {
     const RDxMeasuredShape measured = body && body->IsPresent() && body->IsHealthy()
                                           ? body->GetMeasuredShape()
                                           : RDxMeasuredShape();

@@ -180,6 +180,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   for (const RDxFeature* feature : GetFeatures()) {
     if (feature->AddsPlaceholders() && ChangesIt(*feature, above)) {
       placing.push_back(feature);
+      // What an unwell feature stands for is not known now, nor the shape that it changes.
+      if (!feature->IsHealthy()) {
+        drilled->any = true;
+        whole = false;
+      }
       continue;
     }
     const auto* hole = KxMetaCast<RDxHole>(feature);

@@ -133,11 +133,13 @@ HRESULT RDxRecompute::UpdateNode(RDxNode& node, bool touched) {
   return S_OK;
 }
 
-// Users cannot see a hidden node, so its sickness shows in the first node that they can.
+// Users cannot see a hidden node, so its sickness shows in the first node that they can. A node
+// that this one owns is part of it wherever the browser shows it, so its sickness is this one's.
 RDxHealth RDxRecompute::HealthOfInputs(const RDxNode& node) {
   RDxHealth health = RDxHealth::kHealthy;
   for (const RDxNode* input : node.Dependencies()) {
-    if (input->IsSick() && !input->IsBrowserVisible()) {
+    if (input->IsSick() &&
+        (!input->IsBrowserVisible() || std::ranges::count(node.GetOwnedNodes(), input) > 0)) {
       return RDxHealth::kSick;
     }
     if (!input->IsHealthy()) {

@@ -1,5 +1,8 @@
 #include "components/derived_part_test.h"
+#include "idl/common.h"
 #include "idl/components/codes.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
 #include "idl/features/patterns/reference.h"
 #include "objpaths/pathed_object.h"
 #include "support/solids.h"
@@ -281,6 +284,33 @@ TEST_F(DerivedPartFeaturesTest, AFrozenLinkKeepsEveryBodyForItsFeatures) {
   EXPECT_NEAR(Volume(), 24, 1e-9);
   ASSERT_OK(part_->Undo());
   EXPECT_NEAR(Volume(), 25, 1e-9);
+}
+
+// A body that cannot be computed in the source leaves the derived part sick and unmeasured, as
+// long as the link follows it.
+TEST_F(DerivedPartFeaturesTest, ASickSourceBodyLeavesTheComponentSick) {
+  const Late depth =
+      Source()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Depth", L"2 cm", L"mm");
+  const Late sketch = Source()(L"Sketches")(L"Add", Source()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Late(host_)(L"Point2d", 5.0, 0.0),
+                         Late(host_)(L"Point2d", 7.0, 2.0));
+  ASSERT_OK(Source()(L"PartFeatures")(L"ExtrudeFeatures")(
+                L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), L"Depth",
+                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})
+                .Result());
+  const Late component = AddComponent(kDeriveAsMultipleBodies);
+  ASSERT_OK(component.Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(Volume(), 24 + 1 + 8, 1e-9);
+
+  ASSERT_OK(depth.Put(L"Expression", L"0 cm"));
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(Volume(), 24 + 1 + 8, 1e-9);
+  ASSERT_OK(Source()(L"Redo").Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "annomodel/feature_dimension.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/part.h"
 #include "modelquery/apart.h"
 #include "modelquery/shape.h"
@@ -32,6 +33,15 @@ std::optional<RDxOperationEnum> OperationOfCode(LONG code) {
       return std::nullopt;
   }
 }
+
+// Kinds without a class of their own that know when their inputs make nothing.
+struct MakingCheck {
+  const UTxGUID* guid;
+  bool (*canBeMade)(const RDxFeature&);
+};
+constexpr MakingCheck kMakingChecks[] = {
+    {&RDxFillet::g_guid, &RDxFilletValuesFit},
+};
 
 RDxPart* PartThatLists(const RDxFeature& feature) {
   return KxMetaCast<RDxPart>(feature.GetFragment()->GetContainer());
@@ -107,6 +117,15 @@ HRESULT RDxFeature::SetAffectedBodies(std::span<RDxBody* const> bodies) {
 
 std::optional<MIxShape> RDxFeature::MakeToolShape() const {
   return std::nullopt;
+}
+
+bool RDxFeature::CanBeMade() const {
+  for (const MakingCheck& check : kMakingChecks) {
+    if (*check.guid == GetTemplateGUID()) {
+      return check.canBeMade(*this);
+    }
+  }
+  return true;
 }
 
 RDxShapeAfter RDxFeature::GetShapeAfter(const RDxBody& /*body*/, const MIxShape& before) const {

@@ -15,6 +15,18 @@ std::vector<MIxENTITY> RDxKxUtil::GetFacesOf(const RDxFeature& feature) {
   return faces;
 }
 
+bool RDxKxUtil::AreFacesKnown(const RDxFeature& feature) {
+  if (!feature.IsHealthy()) {
+    return false;
+  }
+  for (const RDxBody* body : feature.GetOutputBodies()) {
+    if (body->IsPresent() && !body->GetShape()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<MIxENTITY> RDxKxUtil::GetFacesOfType(const RDxFeature& feature, FaceQueryType type) {
   constexpr NMxRole kRoleOfType[] = {NMxRole::kStart, NMxRole::kEnd, NMxRole::kSide};
   const NMxRole role = kRoleOfType[static_cast<std::size_t>(type)];

@@ -36,6 +36,8 @@ class KX_HOST_API RDxDerivedCollector {
   bool IsLinkDisabled() const { return *disabled_; }
   // Whether the source changed in a way that the derived component does not follow yet.
   virtual bool IsOutOfDate() const { return *outOfDate_; }
+  // Whether something that it follows now could not be computed in the source.
+  virtual bool TakesUnwell() const { return false; }
   // Whether the component's creator made it.
   bool GetCreatorFlag() const { return *creatorFlag_; }
   // The name of the document that it takes from, kept when the link breaks.
@@ -158,6 +160,8 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
 
   // Also while what it brought is behind its source: taken back by undo, or unable to follow.
   bool IsOutOfDate() const override;
+  // While its link is live: an included body is sick or comatose in the source.
+  bool TakesUnwell() const override;
   // Names the state of what it brought: it changes with each tree that it applies and each follow
   // that changes a copy, and comes back with them by undo and redo.
   std::uint64_t GetBroughtStamp() const { return *broughtStamp_; }
@@ -169,6 +173,8 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
  private:
   // What each body that the tree includes brings, as the source has it now.
   std::vector<Included> ReadIncluded() const;
+  // The source's body for each that the tree includes, null for one that it no longer has.
+  std::vector<const RDxBody*> IncludedSourceBodies() const;
 
   RSeField<KxDerivedPartTree> tree_{this};
   RSeField<bool> frozen_{this};

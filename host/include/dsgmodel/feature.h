@@ -110,9 +110,9 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // for inputs, beyond what this modeler can measure. A join or a cut by it is measured from it.
   virtual std::optional<MIxShape> MakeToolShape() const;
 
-  // Whether its inputs make a result at all, shaped here or not. Unless the kind knows better,
-  // they do.
-  virtual bool CanBeMade() const { return true; }
+  // Whether its inputs make a result at all, shaped here or not. A kind without a class of its
+  // own is answered by a row of the table in feature.cpp; without one, they do.
+  virtual bool CanBeMade() const;
 
   // What it leaves of a body that it affects, given the shape that the body has before it. Unless
   // the kind knows better: a join of that one body, or a cut, by a tool solid that lies apart from

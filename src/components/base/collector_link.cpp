@@ -9,12 +9,13 @@ bool KxIsLinkedToFile(const RDxDerivedCollector& link) {
 
 HealthStatusEnum KxLinkHealthOf(const RDxNode& node, const RDxDerivedCollector& link) {
   const bool linked = KxIsLinkedToFile(link);
+  const bool unwell = linked && link.TakesUnwell();
   HealthStatusEnum health = kOutOfDateHealth;
-  if (linked && !link.IsOutOfDate()) {
+  if (linked && !link.IsOutOfDate() && !unwell) {
     health = kUpToDateHealth;
   } else if (link.GetDerivedFlag() == 1) {
     health = kComatoseHealth;
-  } else if (!linked) {
+  } else if (!linked || unwell) {
     health = kSickHealth;
   }
   if (!node.IsUnsuppressed()) {

@@ -42,13 +42,8 @@ HRESULT GetBodiesShownFor(const RDxFeature& feature, RDxBodies& bodies) {
   return S_OK;
 }
 
-// The faces of a feature are known once every body that it puts out, while present, has a shape
-// that the modeler works out: a body with a hole that it cannot cut has none, and no faces to list.
 HRESULT CheckFacesKnown(const RDxFeature& feature) {
-  for (const RDxBody* body : feature.GetOutputBodies()) {
-    KX_REQUIRE(!body->IsPresent() || body->GetShape(), E_FAIL);
-  }
-  return S_OK;
+  return RDxKxUtil::AreFacesKnown(feature) ? S_OK : E_FAIL;
 }
 
 // The feature that a pattern's entry stands for: itself, or what a sheet-metal feature wraps.

@@ -2,6 +2,7 @@
 
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
+#include "core/model/health.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -59,17 +60,24 @@ HRESULT CKxSheetMetalFeatureBase::put_Name(BSTR name) {
   return service->RenameFeature(*group, std::wstring(BstrView(name)));
 }
 
-// The sheet that a face or flange adds is made by its plate, which clients do not see: a plate that
-// cannot be made, as one on edges that are gone, makes the feature sick.
+// The sheet that a face or flange adds is made by the features that it generates, which clients
+// do not see: one that cannot be made, as a plate on edges that are gone, makes the feature sick,
+// and one that stands on what cannot, comatose.
 HRESULT CKxSheetMetalFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
   const MBxParentFeature* group = GroupNode();
   KX_REQUIRE(group, E_FAIL);
   KX_TRY(KxGetFeatureHealthStatus(group, status));
-  const auto* sheet = KxMetaCast<MBxBaseFlangeFeature>(group);
-  const RDxFeature* plate = sheet ? sheet->GetPlate() : nullptr;
-  if (*status == kUpToDateHealth && plate && !plate->IsDeleted() && plate->IsSick()) {
-    *status = kSickHealth;
+  if (*status != kUpToDateHealth && *status != kOutOfDateHealth) {
+    return S_OK;
+  }
+  for (const RDxNode* generated : group->GetChildren()) {
+    if (!generated->IsDeleted() && generated->IsUnsuppressed() && !generated->IsHealthy()) {
+      *status = KxHealthStatusOf(*generated);
+      if (*status == kSickHealth) {
+        break;
+      }
+    }
   }
   return S_OK;
 }
@@ -94,7 +102,7 @@ HRESULT CKxSheetMetalFeatureBase::ListFaces(std::vector<MIxENTITY>& faces) const
   faces.clear();
   if (const MBxBaseFlangeFeature* flange = BaseFlangeNode()) {
     const RDxFeature* plate = GetInternalFeature();
-    KX_REQUIRE(plate, E_FAIL);
+    KX_REQUIRE(plate && RDxKxUtil::AreFacesKnown(*plate), E_FAIL);
     faces = RDxKxUtil::GetFacesOf(*plate);
     KX_REQUIRE(!faces.empty(), S_FALSE);
     if (const RDxFeature* bend = flange->GetBend()) {

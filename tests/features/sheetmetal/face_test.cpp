@@ -1,5 +1,8 @@
+#include <functional>
+
 #include "features/feature_test.h"
 #include "features/sheetmetal/face_scene.h"
+#include "idl/common.h"
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/flange.h"
 #include "idl/mass.h"
@@ -130,6 +133,28 @@ TEST_F(FaceFeatureTest, FaceFollowsTheThicknessAndItsEditsUndo) {
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"OffsetDirection").Integer(), kDefaultExtentDirection);
   EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Z").Number(), 0.05, kTestTolerance);
+}
+
+// A face whose profile lost a line, or whose sheet has no thickness, is sick and has nothing to
+// measure until the edit is undone, and again after its redo.
+TEST_F(FaceFeatureTest, FaceOfNothingIsSick) {
+  const Late face = AddFace();
+  const Late thickness = part_(L"Parameters")(L"ModelParameters")(L"Item", L"Thickness");
+  const std::function<HRESULT()> losses[] = {
+      [&] { return sketch_(L"SketchLines")(L"Item", 1)(L"Delete").Result(); },
+      [&] { return thickness.Put(L"Expression", L"0 mm"); }};
+  for (const std::function<HRESULT()>& lose : losses) {
+    ASSERT_OK(lose());
+    EXPECT_EQ(face(L"HealthStatus").Integer(), kSickHealth);
+    EXPECT_TRUE(FAILED(face(L"Faces").Result()));
+    EXPECT_TRUE(FAILED(Mass()(L"Volume").Result()));
+    ASSERT_OK(part_(L"Undo").Result());
+    EXPECT_EQ(face(L"HealthStatus").Integer(), kUpToDateHealth);
+    EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
+    ASSERT_OK(part_(L"Redo").Result());
+    EXPECT_EQ(face(L"HealthStatus").Integer(), kSickHealth);
+    ASSERT_OK(part_(L"Undo").Result());
+  }
 }
 
 TEST_F(FaceFeatureTest, NameSuppressionAndDeletionActOnTheFace) {

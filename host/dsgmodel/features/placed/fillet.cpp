@@ -1,5 +1,7 @@
 #include "dsgmodel/features/placed/fillet.h"
 
+#include <algorithm>
+
 RSE_DEFINE_OBJECT(RDxEdgeRad);
 RSE_DEFINE_OBJECT(RDxInternalPointRad);
 RSE_DEFINE_OBJECT(RDxEdgePoint);
@@ -43,6 +45,38 @@ RDxEdgePointSet::RDxEdgePointSet(const std::vector<RDxEdgePoint*>& items) {
 
 RDxEdgeSetback::RDxEdgeSetback(const std::vector<RDxVertexSetback*>& items) {
   Depend(*this, items_, items);
+}
+
+bool RDxFilletValuesFit(const RDxFeature& fillet) {
+  const auto positive = [](const RDxReal* value) { return !value || value->GetValue() > 0; };
+  const auto fraction = [](const RDxReal* value) {
+    return !value || (value->GetValue() >= 0 && value->GetValue() <= 1);
+  };
+  if (!positive(fillet.GetState(RDxFillet::kFaceRadius))) {
+    return false;
+  }
+  if (const RDxEdgeRadSet* constant = fillet.GetState(RDxFillet::kConstantSets)) {
+    if (!std::ranges::all_of(constant->GetEdgeRads(),
+                             [&](const RDxEdgeRad* set) { return positive(set->GetRadius()); })) {
+      return false;
+    }
+  }
+  if (const RDxEdgePointSet* variable = fillet.GetState(RDxFillet::kVariableSets)) {
+    for (const RDxEdgePoint* set : variable->GetEdgePoints()) {
+      if (!std::ranges::all_of(set->GetPointRads(), positive)) {
+        return false;
+      }
+      for (const RDxInternalPointRad* point : set->GetInternalPointRads()) {
+        if (!positive(point->GetRadius()) || !fraction(point->GetParam())) {
+          return false;
+        }
+      }
+    }
+  }
+  const RDxEdgeSetback* setbacks = fillet.GetState(RDxFillet::kSetbacks);
+  return !setbacks || std::ranges::all_of(setbacks->GetVertices(), [&](const RDxVertexSetback* v) {
+    return std::ranges::all_of(v->GetSetbacks(), positive);
+  });
 }
 
 void RDxEdgeSetback::Append(RDxVertexSetback& item) {

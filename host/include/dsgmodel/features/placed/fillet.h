@@ -191,3 +191,8 @@ struct RDxFillet {
   static constexpr RDxStateSlot<RDxReal> kFaceRadius = {12};
   static constexpr RDxStateSlot<bool> kOptionFlag = {13};
 };
+
+// Whether each radius and setback of a fillet is above zero, and each position along an edge
+// between its ends, as its editor takes them: a parameter that brings another value leaves a
+// fillet that rounds nothing.
+KX_HOST_API bool RDxFilletValuesFit(const RDxFeature& fillet);

@@ -1,4 +1,10 @@
+#include "dsgmodel/body.h"
+#include "dsgmodel/feature.h"
 #include "features/feature_test.h"
+#include "idl/features/placed/draft.h"
+#include "idl/features/surfaces/ruled_surface.h"
+#include "idl/features/swept/sweep.h"
+#include "modelquery/primitives.h"
 
 namespace {
 
@@ -21,6 +27,23 @@ class ForeignInputsTest : public SketchedFeatureTest {
 TEST_F(ForeignInputsTest, ProfilesPathsAndCurvesOfAnotherPartAreRefused) {
   const Late bPath = InB(L"SweepFeatures")(L"CreatePath", bLine_);
   ASSERT_OK(bPath.Result());
+  const Late aPath = features_(L"SweepFeatures")(L"CreatePath", line_);
+  ASSERT_OK(aPath.Result());
+  const Late bProfile = bSketch_(L"Profiles")(L"AddRegionProfile");
+  // A work surface of A, and a draft of B's first face whose tool is A's path.
+  part_.Edit([&] {
+    RDxFeature* feature = part_.Fragment().Create<RDxFeature>();
+    feature->ShowInBrowser();
+    part_.Fragment().Create<RDxBody>(MIxMakeSphere({}, 3), /*solid=*/false)->AddDependency(feature);
+  });
+  const Late aSurface = Part()(L"WorkSurfaces")(L"Item", 1);
+  ASSERT_OK(aSurface.Result());
+  const Late bFaces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(bFaces(L"Add", other_(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 1)).Result());
+  const Late draft = InB(L"FaceDraftFeatures")(L"CreateDefinition");
+  ASSERT_OK(draft(L"SetToolDraft", bFaces, aPath, bAxis_, L"1 deg", true, CComVariant(),
+                  LONG{kFaceDraftSubtype2}, CComVariant(), false, true)
+                .Result());
   const LONG inA = FeaturesOf(Part());
   const LONG inB = FeaturesOf(other_);
   const struct {
@@ -45,10 +68,26 @@ TEST_F(ForeignInputsTest, ProfilesPathsAndCurvesOfAnotherPartAreRefused) {
        InB(L"SweepFeatures")(L"Add", bSketch_(L"Profiles")(L"AddRegionProfile"),
                              features_(L"SweepFeatures")(L"CreatePath", line_),
                              LONG{kNewBodyOperation})},
+      {L"a sweep's definition of a profile of A",
+       InB(L"SweepFeatures")(L"CreateSweepDefinition", LONG{kPathSweepDefinition}, circleProfile_,
+                             bPath, LONG{kNewBodyOperation})},
+      {L"a sweep's definition along a path of A",
+       InB(L"SweepFeatures")(L"CreateSweepDefinition", LONG{kPathSweepDefinition}, bProfile, aPath,
+                             LONG{kNewBodyOperation})},
+      {L"a sweep along a guide rail of A",
+       InB(L"SweepFeatures")(L"AddUsingPathAndGuideRail", bProfile, bPath, aPath,
+                             LONG{kNewBodyOperation}, LONG{kXSweepScaling})},
       {L"a path", InB(L"SweepFeatures")(L"CreatePath", line_)},
-      {L"a split along a path of A",
-       InB(L"SplitFeatures")(L"AddWithFlag", features_(L"SweepFeatures")(L"CreatePath", line_),
-                             false)},
+      {L"a split along a path of A", InB(L"SplitFeatures")(L"AddWithFlag", aPath, false)},
+      {L"a split by a work plane of A",
+       InB(L"SplitFeatures")(L"AddWithFlag", Part()(L"WorkPlanes")(L"Item", 3), false)},
+      {L"a split by a work surface of A", InB(L"SplitFeatures")(L"AddWithFlag", aSurface, false)},
+      {L"a draft to a path of A", InB(L"FaceDraftFeatures")(L"Add", draft)},
+      {L"a ruled surface along a path of A",
+       InB(L"RuledSurfaceFeatures")(
+           L"Add",
+           InB(L"RuledSurfaceFeatures")(L"CreateDefinition", LONG{kDirectionRuledSurfaceType},
+                                        aPath, L"1 cm", bAxis_))},
       {L"a path of curves",
        other_(L"PartFeatures")(L"CreatePathFromEntities", Collection({line_}))},
       {L"a rib's curves",
@@ -141,6 +180,13 @@ TEST_F(ForeignSheetInputsTest, ProfilesAndPathsOfAnotherPartAreRefused) {
   const Late face = faces(L"Add", own);
   ASSERT_OK(face.Result());
   EXPECT_HR(face(L"Definition").Put(L"Profile", a_.rectangle), E_INVALIDARG);
+  // An unfolding of B's face carries no sketch of A.
+  const Late aSketches = Late(host_)(L"NewCollection");
+  ASSERT_OK(aSketches(L"Add", a_.script(L"Sketches")(L"Item", 1)).Result());
+  EXPECT_HR(
+      features(L"UnfoldFeatures")(L"Add", face(L"Faces")(L"Item", 1), CComVariant(), aSketches)
+          .Result(),
+      E_INVALIDARG);
   EXPECT_EQ(a_.script(L"PartFeatures")(L"Count").Integer(), 0);
   EXPECT_EQ(features(L"Count").Integer(), 1);
 }

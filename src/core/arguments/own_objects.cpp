@@ -9,7 +9,11 @@ HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node)
   }
   RSeDatabase* database = nullptr;
   KX_TRY(factory->GetDatabase(database));
-  KX_REQUIRE(node->Database() == database, E_INVALIDARG);
+  return KxRequireNodeOf(database, node);
+}
+
+HRESULT KxRequireNodeOf(const RSeDatabase* database, const RSeIDed* node) {
+  KX_REQUIRE(!node || node->Database() == database, E_INVALIDARG);
   return S_OK;
 }
 

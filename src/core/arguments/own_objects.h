@@ -11,6 +11,8 @@ class CCalvoraPvtFactory;
 
 // S_OK for a node of the factory's document, and for none.
 HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node);
+// The same for a reader that holds the document's store rather than its factory.
+HRESULT KxRequireNodeOf(const RSeDatabase* database, const RSeIDed* node);
 // S_OK when the other factory, that of an object of this library which is no node of the model,
 // serves the same document.
 HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraPvtFactory* other);

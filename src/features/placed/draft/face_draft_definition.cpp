@@ -6,6 +6,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
@@ -124,20 +125,30 @@ HRESULT ReadEntities(IUnknown* collection, std::vector<Handle>& read) {
   return S_OK;
 }
 
-HRESULT ReadTool(IDispatch* tool, KxDraftTool& read, KxPathLoop& held) {
+// The tool of the document whose draft takes it: one of another is E_INVALIDARG.
+template <class Node>
+HRESULT ToolNodeOf(const CCalvoraPvtFactory* factory, IUnknown* tool, Node*& node) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(tool), E_FAIL);
+  KX_TRY(KxReadOwnNode(factory, tool, node));
+  return node ? S_OK : E_FAIL;
+}
+
+HRESULT ReadTool(const CCalvoraPvtFactory* factory, IDispatch* tool, KxDraftTool& read,
+                 KxPathLoop& held) {
   if (!tool) {
     return S_OK;
   }
+  KX_REQUIRE(factory, E_FAIL);
   if (KxAnswers(tool, kPathId)) {
-    KX_TRY(KxResolvePathLoop(tool, {.refuseUsedSketch = false}, held));
+    KX_TRY(KxResolvePathLoop(tool, {.refuseUsedSketch = false, .document = factory}, held));
     read.path = held.loop;
     return S_OK;
   }
   if (KxAnswersAny<WorkSurface>(tool)) {
-    return NodeOf(tool, read.surface);
+    return ToolNodeOf(factory, tool, read.surface);
   }
   if (KxAnswers(tool, kWorkPlaneId)) {
-    return NodeOf(tool, read.workPlane);
+    return ToolNodeOf(factory, tool, read.workPlane);
   }
   return S_OK;
 }
@@ -324,7 +335,8 @@ HRESULT CKxFaceDraftDefinition::Reload() {
   return Rebuild(read);
 }
 
-HRESULT CKxFaceDraftDefinition::MakeValues(KxFaceDraftValues& values, KxPathLoop& held) const {
+HRESULT CKxFaceDraftDefinition::MakeValues(const CCalvoraPvtFactory* factory,
+                                           KxFaceDraftValues& values, KxPathLoop& held) const {
   KxFaceDraftValues made;
   made.firstFlag = firstFlag_ != VARIANT_FALSE;
   made.secondFlag = secondFlag_ != VARIANT_FALSE;
@@ -340,7 +352,7 @@ HRESULT CKxFaceDraftDefinition::MakeValues(KxFaceDraftValues& values, KxPathLoop
   if (plane_) {
     KX_TRY(KxFaceDraftInputs::ReadPlane(plane_, made.plane));
   }
-  KX_TRY(ReadTool(tool_, made.tool, held));
+  KX_TRY(ReadTool(factory, tool_, made.tool, held));
   values = std::move(made);
   return S_OK;
 }
@@ -354,7 +366,7 @@ HRESULT CKxFaceDraftDefinition::Send() {
   KX_TRY(Draft().BeginEdit(feature, creator));
   KxFaceDraftValues values;
   KxPathLoop held;
-  KX_TRY(MakeValues(values, held));
+  KX_TRY(MakeValues(Factory(), values, held));
   return creator->FaceDrafts().SetFaceDraftValues(*feature, values);
 }
 

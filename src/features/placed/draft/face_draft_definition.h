@@ -36,8 +36,10 @@ class CKxFaceDraftDefinition final : public KxAutomation<KxObject, FaceDraftDefi
   HRESULT Reload();
   // Sends all values to the draft; one in memory succeeds at once.
   HRESULT Send();
-  // The values as the host takes them; `held` keeps the chain of a path that is the tool.
-  HRESULT MakeValues(KxFaceDraftValues& values, KxPathLoop& held) const;
+  // The values as the host takes them, for a draft of the factory's document, whose tool is of
+  // that document; `held` keeps the chain of a path that is the tool.
+  HRESULT MakeValues(const CCalvoraPvtFactory* factory, KxFaceDraftValues& values,
+                     KxPathLoop& held) const;
   // Takes all the values of another definition, as they are held.
   HRESULT TakeValues(const CKxFaceDraftDefinition& other);
   // A draft's own definition lets go of what it read, which holds the document; it reads it again

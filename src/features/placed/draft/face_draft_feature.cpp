@@ -193,7 +193,7 @@ HRESULT CKxFaceDraftFeatures::Add(FaceDraftDefinition* definition, FaceDraftFeat
   KX_TRY(given->Reload());
   KxFaceDraftValues values;
   KxPathLoop held;
-  KX_TRY(given->MakeValues(values, held));
+  KX_TRY(given->MakeValues(Factory(), values, held));
   RDxFeature* feature = nullptr;
   KX_TRY(creator->FaceDrafts().AddFaceDraft(values, feature));
   return WrapNewFeature(feature, result, E_FAIL);

@@ -3,6 +3,7 @@
 #include "apikit/object_factory.h"
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/own_objects.h"
 #include "core/enumerators/sketches_enumerator.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -38,9 +39,10 @@ HRESULT ReadFace(IDispatch* face, MIxENTITY& entity) {
   return S_OK;
 }
 
-// The readers' failures as they are, or the bends reader's as `bendsRefused`.
-HRESULT ReadInputs(IDispatch* face, const VARIANT& bends, const VARIANT& sketches,
-                   HRESULT bendsRefused, KxUnfoldingValues& values) {
+// The readers' failures as they are, or the bends reader's as `bendsRefused`. A sketch of another
+// document than the factory's is E_INVALIDARG.
+HRESULT ReadInputs(const CCalvoraPvtFactory* factory, IDispatch* face, const VARIANT& bends,
+                   const VARIANT& sketches, HRESULT bendsRefused, KxUnfoldingValues& values) {
   KX_TRY(ReadFace(face, values.stationaryFace));
   std::vector<KxObjectHandle> bendFaces;
   const HRESULT bendsRead = KxReadOptionalBends(bends, bendFaces, values.allBends);
@@ -53,6 +55,7 @@ HRESULT ReadInputs(IDispatch* face, const VARIANT& bends, const VARIANT& sketche
   std::vector<RSeIDed*> given;
   KX_TRY(KxReadOptionalSketches(sketches, given));
   for (RSeIDed* sketch : given) {
+    KX_TRY(KxRequireOwnNode(factory, sketch));
     auto* planar = KxMetaCast<RDxPlanarSketch>(sketch);
     KX_REQUIRE(planar, E_INVALIDARG);
     values.sketches.push_back(planar);
@@ -151,7 +154,7 @@ HRESULT KxUnfolding::GetSketches(CKxSheetMetalFeatureBase& feature, bool copies,
 HRESULT KxUnfolding::SetDefinition(CKxSheetMetalFeatureBase& feature, const KxUnfoldingKind& kind,
                                    IDispatch* face, const VARIANT& bends, const VARIANT& sketches) {
   KxUnfoldingValues values;
-  KX_TRY(ReadInputs(face, bends, sketches, E_FAIL, values));
+  KX_TRY(ReadInputs(feature.Factory(), face, bends, sketches, E_FAIL, values));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(feature.GetSheetMetalService(service));
   RDxFeature* internal = feature.GetInternalFeature();
@@ -163,7 +166,7 @@ HRESULT KxUnfolding::Create(CCalvoraPvtFactory* factory, IDispatch* face, const 
                             const VARIANT& sketches, bool refold, RDxNode*& made) {
   made = nullptr;
   KxUnfoldingValues values;
-  KX_TRY(ReadInputs(face, bends, sketches, S_OK, values));
+  KX_TRY(ReadInputs(factory, face, bends, sketches, S_OK, values));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(factory, service));
   if (refold) {

@@ -121,7 +121,8 @@ HRESULT CKxRuledSurfaceEdgeFacePairs::get__NewEnum(IUnknown** result) {
 
 // Reading a client's edges.
 
-HRESULT KxReadRuledSurfaceEdges(IDispatch* edges, KxRuledSurfaceEdges& read, KxPathLoop& held) {
+HRESULT KxReadRuledSurfaceEdges(const CCalvoraPvtFactory* factory, IDispatch* edges,
+                                KxRuledSurfaceEdges& read, KxPathLoop& held) {
   read = {};
   held = {};
   KX_REQUIRE(edges, E_INVALIDARG);
@@ -135,7 +136,9 @@ HRESULT KxReadRuledSurfaceEdges(IDispatch* edges, KxRuledSurfaceEdges& read, KxP
     return read.pairs.empty() ? E_FAIL : S_OK;
   }
   KX_REQUIRE(KxAnswers(edges, kPathId), E_INVALIDARG);
-  KX_TRY(KxResolvePathLoop(edges, {.refuseUsedSketch = false, .notAPath = E_FAIL}, held));
+  KX_REQUIRE(factory, E_FAIL);
+  KX_TRY(KxResolvePathLoop(
+      edges, {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = factory}, held));
   read.path = held.loop;
   return S_OK;
 }

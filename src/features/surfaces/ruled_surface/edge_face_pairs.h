@@ -68,6 +68,8 @@ bool KxIsEdgeAndFace(IDispatch* edge, IDispatch* face);
 bool KxIsRuledSurfaceEdgeInput(IDispatch* edges);
 
 // What a client's edges stand for: the pairs of a collection of this library, or the chain of a
-// path of sketch curves (E_INVALIDARG for other objects). A collection without pairs, or an item
-// that names no model edge or face, gives E_FAIL.
-HRESULT KxReadRuledSurfaceEdges(IDispatch* edges, KxRuledSurfaceEdges& read, KxPathLoop& held);
+// path of sketch curves of the factory's document (E_INVALIDARG for other objects and for a path of
+// another document). A collection without pairs, or an item that names no model edge or face,
+// gives E_FAIL.
+HRESULT KxReadRuledSurfaceEdges(const CCalvoraPvtFactory* factory, IDispatch* edges,
+                                KxRuledSurfaceEdges& read, KxPathLoop& held);

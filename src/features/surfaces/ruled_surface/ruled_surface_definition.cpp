@@ -279,7 +279,7 @@ HRESULT CKxRuledSurfaceDefinition::put_Edges(IDispatch* edges) {
   KX_TRY(Feature().GetFeature(feature));
   KxRuledSurfaceEdges read;
   KxPathLoop held;
-  KX_TRY(KxReadRuledSurfaceEdges(edges, read, held));
+  KX_TRY(KxReadRuledSurfaceEdges(Factory(), edges, read, held));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Feature().BeginEdit(feature, creator));
   return creator->RuledSurfaces().SetRuledSurfaceEdges(*feature, read);
@@ -328,7 +328,7 @@ HRESULT CKxRuledSurfaceDefinition::ReadTypeChange(IDispatch* edges, const VARIAN
                                                   KxRuledSurfaceEdges& read, KxPathLoop& held) {
   KX_TRY(Feature().GetFeature(feature));
   KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, text));
-  return KxReadRuledSurfaceEdges(edges, read, held);
+  return KxReadRuledSurfaceEdges(Factory(), edges, read, held);
 }
 
 HRESULT CKxRuledSurfaceDefinition::SetFaceType(bool first, IDispatch* edges,

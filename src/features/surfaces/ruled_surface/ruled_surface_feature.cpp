@@ -97,7 +97,7 @@ HRESULT CKxRuledSurfaceFeatures::Add(RuledSurfaceDefinition* definition,
   KX_TRY(definition->get_Angle(&angle));
   KX_TRY(ReadSetAngle(Factory(), angle, inputs.angle));
   KxPathLoop held;
-  KX_TRY(KxReadRuledSurfaceEdges(edges, inputs.edges, held));
+  KX_TRY(KxReadRuledSurfaceEdges(Factory(), edges, inputs.edges, held));
   if (inputs.type == RDxRuledSurfaceTypeEnum::kDirection) {
     KX_TRY(KxGetDirectionInputPath(direction, inputs.direction));
   }

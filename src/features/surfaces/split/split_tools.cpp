@@ -1,10 +1,9 @@
 #include "features/surfaces/split/split_tools.h"
 
-#include <algorithm>
-
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/sketch.h"
@@ -17,27 +16,16 @@
 
 namespace {
 
-// The model object of one of this library's objects, of the kind.
+// The model object of one of this library's objects, of the kind and of the part's document.
 template <class Kind>
-HRESULT GetNodeOf(IUnknown* object, Kind*& node) {
+HRESULT GetNodeOf(const RDxPart& part, IUnknown* object, Kind*& node) {
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
+  KX_TRY(KxRequireNodeOf(part.Database(), handle.Node()));
   node = handle.As<Kind>();
   return node ? S_OK : E_FAIL;
-}
-
-// Whether a chain runs over curves of sketches of the part's document only.
-bool IsChainOf(const RDxPart& part, const RDxLoop3& loop) {
-  return std::ranges::all_of(loop.GetSteps(), [&](const RDxCurveTraversal* step) {
-    const auto* flat = KxMetaCast<RDxCurve2Traversal>(step);
-    const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
-    const RDxNode* sketch = flat      ? static_cast<const RDxNode*>(flat->GetSketch())
-                            : spatial ? static_cast<const RDxNode*>(spatial->GetSketch3d())
-                                      : nullptr;
-    return !sketch || sketch->Database() == part.Database();
-  });
 }
 
 // A path's chain, of the part's document, whose curves must all lie in one sketch, in a plane or
@@ -45,7 +33,13 @@ bool IsChainOf(const RDxPart& part, const RDxLoop3& loop) {
 HRESULT ResolvePath(const RDxPart& part, IUnknown* argument, KxSplitToolArgument& resolved) {
   KX_TRY(
       KxResolvePathLoop(argument, {.refuseUsedSketch = false, .notAPath = E_FAIL}, resolved.path));
-  KX_REQUIRE(IsChainOf(part, *resolved.path.loop), E_INVALIDARG);
+  for (const RDxCurveTraversal* step : resolved.path.loop->GetSteps()) {
+    const auto* flat = KxMetaCast<RDxCurve2Traversal>(step);
+    const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
+    KX_TRY(KxRequireNodeOf(part.Database(), flat ? static_cast<const RDxNode*>(flat->GetSketch())
+                                            : spatial ? spatial->GetSketch3d()
+                                                      : nullptr));
+  }
   const RDxTraversals steps = resolved.path.loop->GetTraversals();
   if (steps.empty()) {
     resolved.tool.path = resolved.path.loop;
@@ -68,13 +62,13 @@ HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* argument, KxSplitToolA
   }
   KxSplitTool& tool = resolved.tool;
   if (KxAnswersAny<WorkPlane>(argument)) {
-    return GetNodeOf(argument, tool.plane);
+    return GetNodeOf(part, argument, tool.plane);
   }
   if (KxAnswersAny<Path>(argument)) {
     return ResolvePath(part, argument, resolved);
   }
   if (KxAnswersAny<WorkSurface>(argument)) {
-    return GetNodeOf(argument, tool.body);
+    return GetNodeOf(part, argument, tool.body);
   }
   KX_REQUIRE(KxAnswersAny<SurfaceBody>(argument), E_FAIL);
   KxPartBody body;
@@ -122,7 +116,9 @@ HRESULT ResolveBody(const RDxPart& part, const VARIANT& target, KxSplitTarget& r
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(target, object));
   if (KxAnswersAny<WorkSurface>(object)) {
-    return GetNodeOf(object, resolved.body);
+    // One of another part is refused as a body of another part is.
+    KX_REQUIRE(SUCCEEDED(GetNodeOf(part, object, resolved.body)), E_FAIL);
+    return S_OK;
   }
   KX_REQUIRE(KxAnswersAny<SurfaceBody>(object), E_FAIL);
   KxPartBody body;

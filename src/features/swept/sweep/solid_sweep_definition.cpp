@@ -423,7 +423,9 @@ HRESULT CKxSolidSweepDefinition::get_Path(Path** result) {
 HRESULT CKxSolidSweepDefinition::put_Path(IDispatch* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL}, loop));
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(KxResolvePathLoop(
+      path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = Factory()}, loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -179,7 +179,7 @@ HRESULT CKxTransientSweepDefinition::get_Profile(Profile** result) {
 HRESULT CKxTransientSweepDefinition::put_Profile(IDispatch* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* closed = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
   profile_ = closed;
   return S_OK;
 }
@@ -237,7 +237,8 @@ HRESULT CKxTransientSweepDefinition::SetAngle(const VARIANT& value, KxTransientA
   return S_OK;
 }
 
-HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop& rail) const {
+HRESULT CKxTransientSweepDefinition::GetInputs(const CCalvoraPvtFactory* factory,
+                                               KxSweepInputs& inputs, KxPathLoop& rail) const {
   KX_REQUIRE(profile_ && path_.loop && path_.path && path_.path->GetLoop3(), E_FAIL);
   switch (type_) {
     case kPathSweepDefinition:
@@ -245,7 +246,7 @@ HRESULT CKxTransientSweepDefinition::GetInputs(KxSweepInputs& inputs, KxPathLoop
       break;
     case kPathAndGuideRailSweepDefinition:
       inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
-      KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail_, rail)));
+      KX_TRY(KxReadSweepRail(factory, guideRail_, rail));
       inputs.guideRail = rail.loop;
       break;
     case kPathAndGuideSurfaceSweepDefinition: {
@@ -332,7 +333,7 @@ HRESULT CKxSweepDefinition::Copy(SweepDefinition** result) {
   CComPtr<Profile> profile;
   KX_TRY(get_Profile(&profile));
   RDxProfile* closed = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
   FeatureOperationEnum operation = {};
   KX_TRY(get_Operation(&operation));
   CComPtr<Path> path;
@@ -412,6 +413,7 @@ HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {
 HRESULT CKxSweepDefinition::put_GuideRail(IDispatch* rail) {
   KX_REQUIRE(rail, E_INVALIDARG);
   KxPathLoop loop;
+  KX_TRY(KxRequirePathOfDocument(Factory(), rail));
   KX_TRY(KxPathReadOrFail(KxResolvePathLoop(rail, {.refuseUsedSketch = false}, loop)));
   SweepProfileScalingEnum scaling = kXSweepScaling;
   if (FAILED(get_ScaleMode(&scaling))) {
@@ -454,7 +456,9 @@ HRESULT CKxSweepDefinition::get_Path(Path** result) {
 HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .notAPath = E_FAIL}, loop));
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(KxResolvePathLoop(
+      path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = Factory()}, loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -31,8 +31,10 @@ class CKxTransientSweepDefinition final : public KxAutomation<KxObject, SweepDef
   KX_MEMBERS(SweepDefinition);
 
   // What a feature is to be made or remade of; `rail` holds the guide rail's path. E_FAIL once its
-  // profile or path is gone, for a guide rail that is no path, and for an unknown type.
-  HRESULT GetInputs(KxSweepInputs& inputs, KxPathLoop& rail) const;
+  // profile or path is gone, for a guide rail that is no path, and for an unknown type;
+  // E_INVALIDARG for a guide rail of another document than the factory's, whose feature it is.
+  HRESULT GetInputs(const CCalvoraPvtFactory* factory, KxSweepInputs& inputs,
+                    KxPathLoop& rail) const;
   const std::vector<RSeRef<RDxBody>>& Bodies() const { return bodies_; }
   LONG Type() const { return type_; }
   // The occurrences that an assembly's sweep is to cut; none for those that it meets.

@@ -95,7 +95,7 @@ HRESULT KxSweepReading::GetPath(KxSweepOwner& owner, Path** result) {
 HRESULT CKxSweepFeature::put_Path(Path* path) {
   KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxReadSweepPath(path, loop));
+  KX_TRY(KxReadSweepPath(Factory(), path, loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
@@ -109,7 +109,7 @@ HRESULT KxSweepReading::GetProfile(KxSweepOwner& sweep, Profile** result) {
 HRESULT CKxSweepFeature::put_Profile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* closed = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
   FeatureOperationEnum operation = {};
   KX_TRY(get_Operation(&operation));
   RDxFeature* sweep = nullptr;
@@ -183,7 +183,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
 HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum scaling) {
   KX_REQUIRE(guideRail, E_INVALIDARG);
   KxPathLoop rail;
-  KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail, rail)));
+  KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
@@ -231,7 +231,7 @@ HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
   KX_REQUIRE(!solid && transient, E_FAIL);
   KxSweepInputs inputs;
   KxPathLoop rail;
-  KX_TRY(transient->GetInputs(inputs, rail));
+  KX_TRY(transient->GetInputs(Factory(), inputs, rail));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));

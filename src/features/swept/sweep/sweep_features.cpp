@@ -62,8 +62,8 @@ HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs
                                    SweepFeature** result) {
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
+  KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
   inputs.profile = closed;
   inputs.path = loop.loop;
@@ -97,7 +97,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
   KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
   KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
   KxPathLoop rail;
-  KX_TRY(KxPathReadOrFail(KxReadSweepRail(guideRail, rail)));
+  KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(rail.loop), E_FAIL);
   KxSweepInputs inputs;
   inputs.operation = operation;
@@ -116,8 +116,8 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
   KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
+  KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   KxGuideSurface surface;
   KX_TRY(KxResolveSweepInputs(surfaces, surface));
   KxSweepInputs inputs;
@@ -138,9 +138,9 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
   KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
   RDxProfile* closed = nullptr;
-  KX_TRY(KxReadSweepProfile(profile, closed));
+  KX_TRY(KxReadSweepProfile(Factory(), profile, closed));
   KxPathLoop loop;
-  KX_TRY(KxReadSweepPath(path, loop));
+  KX_TRY(KxReadSweepPath(Factory(), path, loop));
   for (const RDxCurve2Traversal* step : loop.loop->GetTraversals()) {
     const RDxGeometryEnum kind = RDxICurve2(step->GetCurve()).GetGeometryEnum();
     KX_REQUIRE(kind == RDxGeometryEnum::kSpline || kind == RDxGeometryEnum::kRefSpline,
@@ -256,8 +256,8 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
   KX_REQUIRE(profile && path, E_INVALIDARG);
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
-  KX_REQUIRE(SUCCEEDED(KxReadSweepProfile(profile, closed)), E_FAIL);
-  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
+  KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
   return KxHandOutMade(
       KxNew<CKxTransientSweepDefinition>(*this, type, *closed, std::move(loop), operation),
@@ -274,7 +274,7 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
   RDxBody* swept = nullptr;
   KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept));
   KxPathLoop loop;
-  KX_TRY(KxPathReadOrFail(KxReadSweepPath(path, loop)));
+  KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(
       *this, *swept, std::move(loop), operation, flag != VARIANT_FALSE);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -294,7 +294,7 @@ HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeat
       E_FAIL);
   KxSweepInputs inputs;
   KxPathLoop rail;
-  KX_TRY(transient->GetInputs(inputs, rail));
+  KX_TRY(transient->GetInputs(Factory(), inputs, rail));
   RDxBodies bodies;
   for (RDxBody* body : transient->Bodies()) {
     KX_REQUIRE(body, E_FAIL);

@@ -7,6 +7,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/own_object.h"
 #include "dsgmodel/features/swept/sweep.h"
 #include "dsgmodel/geometry3.h"
@@ -19,16 +20,24 @@
 #include "idl/topology.h"
 #include "sketch/base/entity_input.h"
 
-HRESULT KxReadSweepPath(IUnknown* object, KxPathLoop& path) {
+HRESULT KxReadSweepPath(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path) {
+  KX_REQUIRE(factory, E_FAIL);
   // An object of this library that is no path is of the wrong kind; one that is none of ours
   // cannot be read.
   const bool wrongKind =
       object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
-  return KxResolvePathLoop(object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL}, path);
+  return KxResolvePathLoop(
+      object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL, .document = factory}, path);
 }
 
-HRESULT KxReadSweepRail(IUnknown* object, KxPathLoop& rail) {
-  return KxReadSweepPath(object, rail);
+HRESULT KxReadSweepPathOrFail(const CCalvoraPvtFactory* factory, IUnknown* object,
+                              KxPathLoop& path) {
+  KX_TRY(KxRequirePathOfDocument(factory, object));
+  return KxPathReadOrFail(KxReadSweepPath(factory, object, path));
+}
+
+HRESULT KxReadSweepRail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& rail) {
+  return KxReadSweepPathOrFail(factory, object, rail);
 }
 
 RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep) {
@@ -41,14 +50,26 @@ RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep) {
   return loops.empty() ? nullptr : loops.front();
 }
 
-HRESULT KxReadSweepProfile(IUnknown* object, RDxProfile*& profile) {
+HRESULT KxReadSweepProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
+                           RDxProfile*& profile) {
   profile = nullptr;
   KX_REQUIRE(object, E_INVALIDARG);
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
   RSeIDed* node = KxGetInternalObject(object);
   KX_REQUIRE(node, E_FAIL);
   profile = KxMetaCast<RDxProfile>(node);
-  return profile ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(profile, E_INVALIDARG);
+  return KxRequireOwnNode(factory, profile);
+}
+
+HRESULT KxReadSweepProfileOrFail(const CCalvoraPvtFactory* factory, IUnknown* object,
+                                 RDxProfile*& profile) {
+  if (SUCCEEDED(KxReadSweepProfile(factory, object, profile))) {
+    return S_OK;
+  }
+  KX_TRY(KxRequireOwnNode(factory,
+                          object ? KxMetaCast<RDxProfile>(KxGetInternalObject(object)) : nullptr));
+  return E_FAIL;
 }
 
 namespace {

@@ -138,13 +138,19 @@ template <int N>
 bool ZmGeNurbCurve<N>::isValid() const {
   const auto isFinite = [](double knot) { return std::isfinite(knot); };
   const auto isElsewhere = [&](const Point& pole) { return pole != data_.poles.front(); };
+  // The curve keeps within its poles' hull, so poles whose polygon has no finite length span
+  // more than can be held, and so may the curve's length.
+  double reach = 0;
+  for (std::size_t index = 1; index < data_.poles.size(); ++index) {
+    reach += data_.poles[index - 1].distanceTo(data_.poles[index]);
+  }
   const bool countsAgree = data_.degree >= 1 && numPoles() > data_.degree &&
                            numKnots() == numPoles() + order() &&
                            (!isRational() || data_.weights.size() == data_.poles.size());
   return countsAgree && std::ranges::all_of(data_.knots, isFinite) &&
          std::ranges::is_sorted(data_.knots) && ZmGeIsSize(getInterval().width()) &&
          std::ranges::all_of(data_.weights, ZmGeIsSize) &&
-         std::ranges::all_of(data_.poles, &Point::isFinite) &&
+         std::ranges::all_of(data_.poles, &Point::isFinite) && std::isfinite(reach) &&
          std::ranges::any_of(data_.poles, isElsewhere);
 }
 

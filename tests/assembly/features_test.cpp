@@ -7,6 +7,7 @@
 #include "idl/features/swept/path.h"
 #include "idl/geometry.h"
 #include "idl/mass.h"
+#include "idl/sketch/profiles.h"
 #include "objpaths/path.h"
 #include "support/host_test.h"
 #include "support/late.h"
@@ -228,6 +229,16 @@ TEST_F(AssemblyFeaturesTest, ToNextIsRefusedOnEveryRoad) {
   EXPECT_HR(
       Extrusions()(L"AddToNextWithTerminator", profile_, LONG{kDefaultExtentDirection}, a_, kCut)
           .Result(),
+      E_FAIL);
+  // Even with no place for a result.
+  const auto extrusions = Extrusions().As<ExtrudeFeatures>();
+  const auto profile = profile_.As<Profile>();
+  EXPECT_HR(Try(extrusions, &ExtrudeFeatures::AddToNext, profile.p, kDefaultExtentDirection,
+                kCutOperation, CComVariant(), static_cast<ExtrudeFeature**>(nullptr)),
+            E_FAIL);
+  EXPECT_HR(
+      Try(extrusions, &ExtrudeFeatures::AddToNextWithTerminator, profile.p, kDefaultExtentDirection,
+          a_.Object(), kCutOperation, CComVariant(), static_cast<ExtrudeFeature**>(nullptr)),
       E_FAIL);
   EXPECT_EQ(assembly_.Fragment().Database()->Revision(), revision);
 

@@ -3,6 +3,7 @@
 
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/conic2.h"
+#include "geomlib/nurb_curve.h"
 #include "idl/sketch/arcs.h"
 #include "idl/sketch/ellipses.h"
 #include "sketch/sketch_test.h"
@@ -122,6 +123,13 @@ TEST_F(SketchConicsTest, DegenerateConicsAreRefusedWithNothingCreated) {
 // one whose measures can is taken and measured.
 TEST_F(SketchConicsTest, SizesThatCannotBeHeldAreRefused) {
   const auto origin = At(0, 0);
+  const Late fit = Late(host_)(L"NewCollection");
+  ASSERT_OK(fit(L"Add", At(-1e308, 0)).Result());
+  ASSERT_OK(fit(L"Add", At(1e308, 0)).Result());
+  const ZmGeNurbDefinition<2> wide{1, {{-1e308, 0}, {1e308, 0}}, {0, 0, 1, 1}, {}, false};
+  // A shape whose poles span more than can be held is no shape at all.
+  CComPtr<BSplineCurve2d> shape;
+  EXPECT_HR(MakeTransient(ZmGeNurbCurve2d(wide), &shape), E_INVALIDARG);
   const Late refusals[] = {
       Circles()(L"AddByCenterRadius", origin, 1e308),
       Circles()(L"AddByCenterRadius", origin, 1e300),
@@ -130,6 +138,8 @@ TEST_F(SketchConicsTest, SizesThatCannotBeHeldAreRefused) {
       Ellipses()(L"Add", origin, Along(1, 0), 1e308, 1.0),
       EllipticalArcs()(L"Add", origin, Along(1, 0), 2.0, 1e308, 0.0, 1.0),
       Late(sketch_)(L"SketchLines")(L"AddByTwoPoints", At(-1e308, 0), At(1e308, 0)),
+      Late(sketch_)(L"SketchSplines")(L"Add", fit),
+      Late(sketch_)(L"SketchControlPointSplines")(L"Add", fit),
   };
   for (const Late& refusal : refusals) {
     EXPECT_HR(refusal.Result(), E_INVALIDARG) << "in row " << &refusal - refusals;

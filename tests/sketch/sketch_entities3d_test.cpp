@@ -8,6 +8,7 @@
 #include "dsgmodel/profile/chains3.h"
 #include "geomlib/circ_arc.h"
 #include "geomlib/line_seg.h"
+#include "geomlib/nurb_curve.h"
 #include "idl/sketch3d/circles.h"
 #include "idl/sketch3d/lines.h"
 #include "idl/sketch3d/points.h"
@@ -342,16 +343,25 @@ TEST_F(SketchEntities3DTest, CirclesAreMadeMeasuredAndPlaced) {
   EXPECT_HR(circle(L"Radius").Result(), E_FAIL);
 }
 
-// A line or circle whose measures cannot be held is refused; large ones whose measures can are
-// taken.
+// A line, circle or spline whose measures cannot be held is refused; large ones whose measures
+// can are taken.
 TEST_F(SketchEntities3DTest, SizesThatCannotBeHeldAreRefused) {
   DrawRoute();
   const Late circles = sketch_(L"SketchCircles3D");
+  const Late fit = Late(host_)(L"NewCollection");
+  ASSERT_OK(fit(L"Add", At(-1e308, 0, 0)).Result());
+  ASSERT_OK(fit(L"Add", At(1e308, 0, 0)).Result());
+  const ZmGeNurbDefinition<3> wide{1, {{-1e308, 0, 0}, {1e308, 0, 0}}, {0, 0, 1, 1}, {}, false};
+  // A shape whose poles span more than can be held is no shape at all.
+  CComPtr<BSplineCurve3d> shape;
+  EXPECT_HR(MakeTransient(ZmGeNurbCurve3d(wide), &shape), E_INVALIDARG);
   const Late refusals[] = {
       lines_(L"AddByTwoPoints", At(-1e308, 0, 0), At(1e308, 0, 0), false),
       lines_(L"AddByTwoPoints", first_(L"StartSketchPoint"), At(1.7e308, 1.7e308, 0), false),
       circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e308),
       circles(L"AddByCenterRadius", At(0, 0, 0), By(0, 0, 1), 1e300),
+      sketch_(L"SketchSplines3D")(L"Add", fit, LONG{0x6702}),
+      sketch_(L"SketchControlPointSplines3D")(L"Add", fit),
   };
   for (const Late& refusal : refusals) {
     EXPECT_HR(refusal.Result(), E_INVALIDARG) << "in row " << &refusal - refusals;

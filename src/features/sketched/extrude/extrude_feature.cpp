@@ -297,12 +297,13 @@ HRESULT CKxExtrudeFeatures::AddFromTo(Profile* profile, IDispatch* fromEntity,
   });
 }
 
-// An assembly's cut does not end at the next face: both to-next members fail there, doing nothing.
+// An assembly's cut does not end at the next face: both to-next members fail there, doing nothing,
+// whatever they are given.
 HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirectionEnum direction,
                                       FeatureOperationEnum operation, VARIANT taper,
                                       ExtrudeFeature** result) {
-  KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_FAIL));
+  KX_CLEAR_OUT(result);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
     KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
     definition.SetExtent(kToNextExtent, direction);
@@ -315,8 +316,8 @@ HRESULT CKxExtrudeFeatures::AddToNextWithTerminator(Profile* profile,
                                                     IDispatch* terminator,
                                                     FeatureOperationEnum operation, VARIANT taper,
                                                     ExtrudeFeature** result) {
-  KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_FAIL));
+  KX_CLEAR_OUT(result);
   KX_REQUIRE(terminator, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
     return definition.UseToNext(direction, terminator);

@@ -9,6 +9,7 @@
 
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
+#include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/hole.h"
 #include "idl/features/sketched/extrude.h"
@@ -194,6 +195,8 @@ TEST_F(PatternsGoneTest, CountsAndSpacingsThatPlaceNoCopiesMakeThePatternSick) {
       {"a count of 1e9", circular, Setting(count, L"1e9"), Volume()},
       {"the copies turned through no angle", circular, Setting(circular(L"Angle"), L"0 deg"),
        Volume()},
+      {"the last copy turned a hair more than once round", circular,
+       Setting(circular(L"Angle"), L"360.0000001 deg"), Volume()},
   });
   // A pattern of the pattern copies nothing once that one is gone.
   const Late outer = Rectangular()(
@@ -214,6 +217,27 @@ TEST_F(PatternsGoneTest, CountsAndSpacingsThatPlaceNoCopiesMakeThePatternSick) {
       {"counts beyond the host's together", rectangular,
        Setting(rectangular(L"DirectionOneCount"), L"6000"), Volume()},
   });
+}
+
+// A block over x from 1 to 3 mirrored about the plane x = M.
+TEST_F(PatternsGoneTest, AMirrorWhoseCopyLiesOnItsBlockIsSick) {
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 3));
+  ASSERT_OK(sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(1, 2), Point2(3, 3)).Result());
+  const Late block = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"),
+                                  L"1 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late offset = UserParameter(L"M", L"50 mm");
+  const Late plane =
+      Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", Part()(L"WorkPlanes")(L"Item", 1), L"M");
+  const Late mirror = features_(L"MirrorFeatures")(L"Add", Collection({block}), plane,
+                                                   VARIANT_FALSE, LONG{kIdenticalPatternCreation});
+  ASSERT_OK(mirror.Result());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 2 * pi * 0.25 + 2 * 2, 1e-6);
+  ExpectEach(
+      {{"its plane through the block's middle", mirror, Setting(offset, L"20 mm"), Volume()}});
+
+  // A copy that only overlaps its block is not shaped, and is no fault.
+  ASSERT_OK(offset.Put(L"Expression", L"25 mm"));
+  EXPECT_EQ(mirror(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
 TEST_F(PatternsGoneTest, CountsBeyondTheHostAreRefused) {

@@ -492,7 +492,12 @@ TEST_F(CircularPatternTest, AFaceAxisIsSeenThroughTheOccurrence) {
   };
   const CComPtr<IDispatch> side = sideOf(pin_);
   ASSERT_TRUE(side);
-  const Late pattern = Patterns()(L"Add", Collection({pin_}), side, VARIANT_TRUE, LONG{3},
+  // Copies of the pin itself about its own side would lie on it.
+  const Late postSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(postSketch(L"SketchCircles")(L"AddByCenterRadius", Point2(8, 0), 0.5).Result());
+  const Late post = Extrusions()(L"AddByDistance", postSketch(L"Profiles")(L"AddRegionProfile"),
+                                 L"2 cm", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late pattern = Patterns()(L"Add", Collection({post}), side, VARIANT_TRUE, LONG{3},
                                   L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation});
   ASSERT_OK(pattern.Result());
   EXPECT_TRUE(IsSameObject(pattern(L"RotationAxis").Object(), side));

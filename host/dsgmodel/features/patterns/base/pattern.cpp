@@ -4,11 +4,98 @@
 #include <cmath>
 
 #include "apikit/early_return.h"
+#include "modelquery/shape.h"
 
 RSE_DEFINE_OBJECT(RDxPatternInputs);
 RSE_DEFINE_OBJECT(RDxPatternIrregularItem);
 RSE_DEFINE_OBJECT(RDxPatternIrregularSpacing);
 RSE_DEFINE_OBJECT(RDxPattern);
+
+namespace {
+
+// How near, for its size, a copy may come to the seed and still lie on it. Angles and spacings
+// reach the motions through sums of turns, so a copy that should stand on the seed misses it by
+// far more than two points that the geometry treats as one.
+constexpr double kLandingTolerance = 1e-8;
+
+// The solid of the features that a pattern copies, all of them together; none while one of them
+// shapes nothing here.
+struct SeedShape {
+  MIxMoments moments;
+  ZmGeBoundBlock3d box;
+  std::vector<MIxShape> tools;
+  // A length that the tolerance is measured against.
+  double size = 1;
+};
+
+std::optional<SeedShape> ShapeOfSeed(const RDxNodes& features) {
+  SeedShape seed;
+  for (RDxNode* node : features) {
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    std::optional<MIxShape> tool = feature ? feature->MakeToolShape() : std::nullopt;
+    if (!tool || !tool->VolumeMoments()) {
+      return std::nullopt;
+    }
+    seed.moments += *tool->VolumeMoments();
+    seed.box.add(tool->Bounds());
+    seed.tools.push_back(std::move(*tool));
+  }
+  if (seed.box.isEmpty()) {
+    return std::nullopt;
+  }
+  // Rounding grows with the coordinates that a motion works on, not with the seed alone.
+  seed.size = std::max({1.0, (seed.box.maxPoint - seed.box.minPoint).length(),
+                        seed.box.center().fromOrigin().length()});
+  return seed;
+}
+
+bool Near(const ZmGePoint3d& a, const ZmGePoint3d& b, double tolerance) {
+  return (a - b).length() <= tolerance;
+}
+
+// Whether a motion leaves everything where it is, as far as the tolerance tells.
+bool IsNearIdentity(const ZmGeMatrix3d& motion) {
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const double identity = row == column ? 1 : 0;
+      if (std::abs(motion(row, column) - identity) > kLandingTolerance) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Whether the copy that a motion makes coincides with the seed, whatever the motion: a mirror
+// through the seed's middle, or a turn all the way round.
+bool LandsOnSeed(const ZmGeMatrix3d& motion, const std::optional<SeedShape>& seed) {
+  if (!seed || !MIxIsRigidMotion(motion)) {
+    return IsNearIdentity(motion);
+  }
+  const double tolerance = kLandingTolerance * seed->size;
+  const MIxMoments moved = seed->moments.Moved(motion);
+  const double scale = std::abs(seed->moments.total);
+  if ((moved.first - seed->moments.first).length() > tolerance * scale) {
+    return false;
+  }
+  for (int row = 0; row < 3; ++row) {
+    if ((moved.second[row] - seed->moments.second[row]).length() > tolerance * seed->size * scale) {
+      return false;
+    }
+  }
+  ZmGeBoundBlock3d box;
+  for (const MIxShape& tool : seed->tools) {
+    const std::optional<MIxShape> image = tool.RigidImage(motion);
+    if (!image) {
+      return false;
+    }
+    box.add(image->Bounds());
+  }
+  return Near(box.minPoint, seed->box.minPoint, tolerance) &&
+         Near(box.maxPoint, seed->box.maxPoint, tolerance);
+}
+
+}  // namespace
 
 RDxPatternInputs::RDxPatternInputs(const RDxNodes& nodes) {
   for (RDxNode* node : nodes) {
@@ -118,10 +205,12 @@ bool RDxPattern::CanBeMade() const {
     return false;
   }
   // One occurrence stays where the seed is: one more there lies on it.
+  const std::optional<SeedShape> seed =
+      IsPatternOfPart() ? std::nullopt : ShapeOfSeed(GetFeatures());
   bool seedPlaced = false;
   for (std::size_t occurrence = 1; occurrence <= count; ++occurrence) {
     const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
-    if (motion && *motion == ZmGeMatrix3d::kIdentity && !IsOccurrenceSuppressed(occurrence)) {
+    if (motion && !IsOccurrenceSuppressed(occurrence) && LandsOnSeed(*motion, seed)) {
       if (seedPlaced) {
         return false;
       }

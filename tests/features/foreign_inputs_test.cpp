@@ -3,6 +3,7 @@
 #include "features/feature_test.h"
 #include "idl/features/placed/draft.h"
 #include "idl/features/surfaces/ruled_surface.h"
+#include "idl/features/swept/loft.h"
 #include "idl/features/swept/sweep.h"
 #include "modelquery/primitives.h"
 
@@ -44,6 +45,16 @@ TEST_F(ForeignInputsTest, ProfilesPathsAndCurvesOfAnotherPartAreRefused) {
   ASSERT_OK(draft(L"SetToolDraft", bFaces, aPath, bAxis_, L"1 deg", true, CComVariant(),
                   LONG{kFaceDraftSubtype2}, CComVariant(), false, true)
                 .Result());
+  // B's lofts of its own sections, A's definition of a loft of A's, and a rail of A.
+  const Late bSections = Collection({bProfile, other_(L"WorkPoints")(L"Item", 1)});
+  const Late aDefinition = features_(L"LoftFeatures")(
+      L"CreateLoftDefinition", Collection({circleProfile_, profile_}), LONG{kNewBodyOperation});
+  ASSERT_OK(aDefinition.Result());
+  const Late bDefinition =
+      InB(L"LoftFeatures")(L"CreateLoftDefinition", bSections, LONG{kNewBodyOperation});
+  const Late bLoft = InB(L"LoftFeatures")(L"AddByDefinition", bDefinition);
+  ASSERT_OK(bLoft.Result());
+  const Late aRails = Collection({circleProfile_});
   const LONG inA = FeaturesOf(Part());
   const LONG inB = FeaturesOf(other_);
   const struct {
@@ -92,16 +103,34 @@ TEST_F(ForeignInputsTest, ProfilesPathsAndCurvesOfAnotherPartAreRefused) {
        other_(L"PartFeatures")(L"CreatePathFromEntities", Collection({line_}))},
       {L"a rib's curves",
        InB(L"RibFeatures")(L"CreateRibDefinition", Collection({line_}), false, false, 0.1)},
-      {L"a loft", InB(L"LoftFeatures")(L"AddByDefinition",
-                                       InB(L"LoftFeatures")(L"CreateLoftDefinition",
-                                                            Collection({circleProfile_, profile_}),
-                                                            LONG{kNewBodyOperation}))},
+      {L"a loft's definition of sections of A",
+       InB(L"LoftFeatures")(L"CreateLoftDefinition", Collection({circleProfile_, profile_}),
+                            LONG{kNewBodyOperation})},
+      {L"a loft of sections of A in one call",
+       InB(L"LoftFeatures")(L"Add", Collection({circleProfile_, profile_}), LONG{kNewBodyOperation},
+                            LONG{kFreeLoftCondition}, CComVariant(), CComVariant(),
+                            LONG{kFreeLoftCondition}, CComVariant(), CComVariant(), false)},
+      {L"a loft along a rail of A in one call",
+       InB(L"LoftFeatures")(L"Add", bSections, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition},
+                            CComVariant(), CComVariant(), LONG{kFreeLoftCondition}, CComVariant(),
+                            CComVariant(), false, aRails)},
+      {L"a loft of A's definition", InB(L"LoftFeatures")(L"AddByDefinition", aDefinition)},
+      {L"a loft's rail of A", bDefinition(L"Rails")(L"Add", circleProfile_)},
+      {L"a live loft's rail of A", bLoft(L"Rails")(L"Add", circleProfile_)},
   };
   for (const auto& [what, call] : cases) {
     EXPECT_HR(call.Result(), E_INVALIDARG) << what;
   }
   EXPECT_EQ(FeaturesOf(Part()), inA);
   EXPECT_EQ(FeaturesOf(other_), inB);
+  // Nor are a loft of B and its definition given them.
+  const auto revision = b_.Fragment().Database()->Revision();
+  EXPECT_HR(bDefinition.Put(L"Sections", Collection({circleProfile_, profile_})), E_INVALIDARG);
+  EXPECT_HR(bLoft(L"Definition").Put(L"Sections", Collection({circleProfile_, profile_})),
+            E_INVALIDARG);
+  EXPECT_HR(bLoft.Put(L"Definition", aDefinition), E_INVALIDARG);
+  EXPECT_EQ(b_.Fragment().Database()->Revision(), revision);
+  EXPECT_EQ(bDefinition(L"Rails")(L"Count").Integer(), 0);
 
   // An assembly's cut takes no profile of a part, even of one that it places.
   const TestDocument assembly = NewAssembly();

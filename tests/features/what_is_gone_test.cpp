@@ -12,6 +12,8 @@
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/hole.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/features/swept/coil.h"
+#include "idl/features/swept/loft.h"
 #include "idl/workfeatures/work_axes.h"
 #include "idl/workfeatures/work_planes.h"
 
@@ -269,6 +271,43 @@ TEST_F(WhatIsGoneTest, ASweepWhosePathLostItsLineIsSick) {
   ASSERT_OK(sweep.Result());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * pi, 1e-9);
   ExpectEach({{"its path's line deleted", sweep, Deleting(line), Volume()}});
+}
+
+// Neither shapes anything here, so there is no measure to lose.
+TEST_F(WhatIsGoneTest, LoftsAndCoilsWithoutTheirCurvesAreSick) {
+  const Late planes = Part()(L"WorkPlanes");
+  const auto squareOn = [&](const Late& plane) {
+    const Late sketch = Part()(L"Sketches")(L"Add", plane);
+    EXPECT_OK(
+        sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(2, 2)).Result());
+    return sketch;
+  };
+  const Late bottomSketch = squareOn(planes(L"Item", 3));
+  const Late topSketch = squareOn(planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 5.0));
+  const Late bottom = bottomSketch(L"Profiles")(L"AddRegionProfile");
+  const Late top = topSketch(L"Profiles")(L"AddRegionProfile");
+  const Late bottomLine = bottomSketch(L"SketchLines")(L"Item", 1);
+  const Late railSketch = Part()(L"Sketches")(L"Add", planes(L"Item", 1));
+  const Late railLine = railSketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
+  const Late lofts = features_(L"LoftFeatures");
+  const Late definition =
+      lofts(L"CreateLoftDefinition", Collection({bottom, top}), LONG{kNewBodyOperation});
+  ASSERT_OK(definition(L"Rails")(L"Add", railSketch(L"Profiles")(L"AddOpenProfile")).Result());
+  const Late loft = lofts(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+
+  const Late coilSketch = Part()(L"Sketches")(L"Add", planes(L"Item", 3));
+  const Late circle = coilSketch(L"SketchCircles")(L"AddByCenterRadius", Point2(5, 0), 0.5);
+  const Late coil = features_(L"CoilFeatures")(
+      L"AddSpiralCoil", coilSketch(L"Profiles")(L"AddRegionProfile"),
+      Part()(L"WorkAxes")(L"Item", 2), 0.5, 3, LONG{kNewBodyOperation}, false, false);
+  ASSERT_OK(coil.Result());
+
+  ExpectEach({
+      {"a loft whose bottom square lost a line", loft, Deleting(bottomLine), nullptr},
+      {"a loft whose rail lost its line", loft, Deleting(railLine), nullptr},
+      {"a coil whose only circle is deleted", coil, Deleting(circle), nullptr},
+  });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/fillet.h"
+#include "dsgmodel/features/swept/coil.h"
+#include "dsgmodel/features/swept/loft.h"
 #include "dsgmodel/part.h"
 #include "modelquery/apart.h"
 #include "modelquery/shape.h"
@@ -41,6 +43,8 @@ struct MakingCheck {
 };
 constexpr MakingCheck kMakingChecks[] = {
     {&RDxFillet::g_guid, &RDxFilletValuesFit},
+    {&RDxLoft::g_guid, &RDxLoftWiresRemain},
+    {&RDxCoil::g_guid, &RDxCoilProfileRemains},
 };
 
 RDxPart* PartThatLists(const RDxFeature& feature) {

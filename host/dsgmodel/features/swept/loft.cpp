@@ -1,5 +1,10 @@
 #include "dsgmodel/features/swept/loft.h"
 
+#include <algorithm>
+
+#include "dsgmodel/features/swept/coil.h"
+#include "dsgmodel/profile/profile3.h"
+
 RSE_DEFINE_OBJECT(RDxLoftWire);
 RSE_DEFINE_OBJECT(RDxLoftWireSet);
 RSE_DEFINE_OBJECT(RDxCurvePointSet);
@@ -11,4 +16,32 @@ RDxLoftWire::RDxLoftWire(RDxNode* input, int tangentType, RDxReal* weight, RDxRe
     : input_(this, input), weight_(this, weight), angle_(this, angle), plane_(this, tangentPlane) {
   tangentType_.Set(tangentType);
   flip_.Set(flip);
+}
+
+namespace {
+
+bool WireRemains(const RDxLoftWire* wire) {
+  RDxNode* input = wire->GetInput();
+  if (const auto* planar = KxMetaCast<RDxSketch2dGeomTraverser>(input)) {
+    return !planar->IsEmpty();
+  }
+  if (const auto* spatial = KxMetaCast<RDxSketch3dGeomTraverser>(input)) {
+    return !spatial->GetTraversals().empty();
+  }
+  return true;
+}
+
+bool AllRemain(const RDxLoftWireSet* wires) {
+  return !wires || std::ranges::all_of(wires->GetLoftWires(), WireRemains);
+}
+
+}  // namespace
+
+bool RDxLoftWiresRemain(const RDxFeature& loft) {
+  return AllRemain(loft.GetState(RDxLoft::kSections)) && AllRemain(loft.GetState(RDxLoft::kRails));
+}
+
+bool RDxCoilProfileRemains(const RDxFeature& coil) {
+  const RDxProfile* profile = coil.GetState(RDxCoil::kProfile);
+  return !(profile && profile->IsEmpty());
 }

@@ -437,6 +437,7 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  KX_TRY(KxRequireOwnLoftInputs(Factory(), sections));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;
   KX_REQUIRE(items && SUCCEEDED(items->Clone(&clone)), E_INVALIDARG);

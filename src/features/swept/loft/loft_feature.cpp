@@ -357,6 +357,7 @@ HRESULT CKxLoftFeature::put_Definition(LoftDefinition* definition) {
   KX_TRY(BeginLoftEdit(feature, operations));
   KxLoftDefinitionValues values;
   KX_TRY(KxReadLoftDefinition(*definition, values));
+  KX_TRY(KxRequireOwnLoft(Factory(), values.inputs));
   return operations->RedefineLoft(*feature, values.inputs);
 }
 
@@ -426,6 +427,7 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
     inputs.mapPoints = curves->PointLists();
     inputs.hasMapPoints = !inputs.mapPoints.empty();
   }
+  KX_TRY(KxRequireOwnLoft(Factory(), inputs));
   IKxFeatureCreator* creator = nullptr;
   RDxFragment* part = nullptr;
   KX_TRY(GetFeatureCreator(creator));
@@ -440,6 +442,7 @@ HRESULT CKxLoftFeatures::AddByDefinition(LoftDefinition* definition, LoftFeature
   KX_REQUIRE(definition, E_INVALIDARG);
   KxLoftDefinitionValues values;
   KX_TRY(KxReadLoftDefinition(*definition, values));
+  KX_TRY(KxRequireOwnLoft(Factory(), values.inputs));
   IKxFeatureCreator* creator = nullptr;
   RDxFragment* part = nullptr;
   KX_TRY(GetFeatureCreator(creator));
@@ -456,6 +459,7 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  KX_TRY(KxRequireOwnLoftInputs(Factory(), sections));
   const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*this, sections, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(made->CheckMade());

@@ -85,6 +85,7 @@ HRESULT CKxLoftDefinitionLF::put_CentreLine(IDispatch* centreLine) {
     LONG count = 0;
     KX_REQUIRE(SUCCEEDED(dimensions->get_Count(&count)) && count == 0, E_FAIL);
   }
+  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), centreLine));
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));
@@ -213,6 +214,7 @@ HRESULT CKxLoftDefinitionLF::SetTangentPlane(bool start, IDispatch* plane) {
   const bool planarFace =
       KxAnswersAny<Face>(plane) && entity && MIxFACE(*entity) && MIxFACE(*entity).Plane();
   KX_REQUIRE(KxAnswers(plane, kWorkPlaneId) || planarFace, E_FAIL);
+  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), plane));
   return operations->SetLoftTangentPlane(*feature, plane, start);
 }
 
@@ -294,6 +296,7 @@ HRESULT CKxLoftDefinitionLF::put_Sections(ObjectCollection* sections) {
   }
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  KX_TRY(KxRequireOwnLoftInputs(Feature().Factory(), sections));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;
   KX_REQUIRE(items && SUCCEEDED(items->Clone(&clone)), E_FAIL);

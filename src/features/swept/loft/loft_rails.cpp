@@ -419,6 +419,7 @@ HRESULT CKxLoftRails::Add(IDispatch* entity, VARIANT condition, VARIANT weight, 
   KX_TRY(GetLoftType(type));
   KX_REQUIRE(type == kRegularLoft || type == kRailLoft, E_FAIL);
   KX_REQUIRE(IsRailInput(entity), E_INVALIDARG);
+  KX_TRY(KxRequireOwnLoftInput(Factory(), entity));
   const auto rails = Transients();
   if (!IsLive() && !rails.empty()) {
     CComPtr<IDispatch> first;

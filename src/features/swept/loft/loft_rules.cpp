@@ -5,11 +5,14 @@
 
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/model/closed_inputs.h"
+#include "featsvc/swept/loft_operations.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "idl/sketch/points.h"
 #include "idl/topology.h"
+#include "modelquery/entity.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
@@ -36,6 +39,22 @@ HRESULT CheckClosedEdges(IUnknown* item, bool& closed) {
 HRESULT ItemAt(ObjectCollection& collection, LONG index, CComPtr<IDispatch>& item) {
   KX_TRY(collection.get_Item(index, &item));
   KX_REQUIRE(item, E_FAIL);
+  return S_OK;
+}
+
+// Each item by `Count` and `Item`, as the host reads them.
+template <class Collection>
+HRESULT RequireOwnItems(const CCalvoraPvtFactory* factory, Collection* items) {
+  KX_TRY(KxRequireOwnNode(factory, nullptr));
+  LONG count = 0;
+  if (items) {
+    KX_TRY(items->get_Count(&count));
+  }
+  for (LONG index = 1; index <= count; ++index) {
+    CComPtr<IDispatch> item;
+    KX_TRY(items->get_Item(index, &item));
+    KX_TRY(KxRequireOwnLoftInput(factory, item));
+  }
   return S_OK;
 }
 
@@ -126,6 +145,34 @@ HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid) {
   }
   valid = !(count == 2 && points == 2);
   return S_OK;
+}
+
+HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input) {
+  if (const CComQIPtr<LoftRail> rail{input}) {
+    CComPtr<IDispatch> entity;
+    if (FAILED(rail->get_Entity(&entity))) {
+      entity.Release();
+    }
+    return KxRequireOwnLoftInput(factory, entity);
+  }
+  if (const CComQIPtr<EdgeCollection> edges{input}) {
+    return RequireOwnItems(factory, edges.p);
+  }
+  const KxObjectHandle handle = KxGetObjectHandle(input);
+  const auto* entity = handle.Detail<MIxENTITY>();
+  return KxRequireOwnNode(factory, entity && *entity ? entity->Body() : handle.Node());
+}
+
+HRESULT KxRequireOwnLoftInputs(const CCalvoraPvtFactory* factory, ObjectCollection* inputs) {
+  return RequireOwnItems(factory, inputs);
+}
+
+HRESULT KxRequireOwnLoft(const CCalvoraPvtFactory* factory, const KxLoftInputs& inputs) {
+  KX_TRY(KxRequireOwnLoftInputs(factory, inputs.sections));
+  KX_TRY(KxRequireOwnLoftInputs(factory, inputs.rails));
+  KX_TRY(KxRequireOwnLoftInput(factory, inputs.centreLine));
+  KX_TRY(KxRequireOwnLoftInput(factory, inputs.start.tangentPlane));
+  return KxRequireOwnLoftInput(factory, inputs.end.tangentPlane);
 }
 
 HRESULT KxIsSameLoftSection(IUnknown* first, IUnknown* second, bool& same) {

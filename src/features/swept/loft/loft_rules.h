@@ -4,6 +4,8 @@
 #include "platform/atl/com_variant.h"
 #include "platform/com.h"
 
+class CCalvoraPvtFactory;
+struct KxLoftInputs;
 struct ObjectCollection;
 
 // What lofts ask of their inputs: the kinds of sections, which conditions each takes, the order
@@ -35,6 +37,16 @@ inline constexpr double kLoftRightAngle = 1.5707963267948966;
 
 // Points only at the ends, never exactly two of them, and the others all closed or all open.
 HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid);
+
+// A loft of a document is made of what that document holds: E_INVALIDARG for a section, rail,
+// centre line or tangent plane of another document than the factory's, told by what it stands for,
+// by the body of the vertex, loop, face or edges that it names, or for a rail by its entity. Null
+// stands for nothing; a missing factory is E_FAIL.
+HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input);
+// The same for every item of a collection of sections or rails; null holds none.
+HRESULT KxRequireOwnLoftInputs(const CCalvoraPvtFactory* factory, ObjectCollection* inputs);
+// The same for all that a loft is to be made or remade of.
+HRESULT KxRequireOwnLoft(const CCalvoraPvtFactory* factory, const KxLoftInputs& inputs);
 
 HRESULT KxIsSameLoftSection(IUnknown* first, IUnknown* second, bool& same);
 HRESULT KxIsSameLoftSectionList(ObjectCollection* first, ObjectCollection* second, bool& same);

@@ -30,3 +30,6 @@ struct RDxCoil {
   static constexpr RDxStateSlot<RDxReal> kValueD1 = {14};
   static constexpr RDxStateSlot<RDxReal> kValueD2 = {15};
 };
+
+// Whether a coil's profile still bounds something.
+KX_HOST_API bool RDxCoilProfileRemains(const RDxFeature& coil);

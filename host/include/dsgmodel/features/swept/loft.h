@@ -118,3 +118,7 @@ struct RDxLoft {
   // Only for a loft by areas.
   static constexpr RDxStateSlot<RDxAreaLoftPointSet> kAreaPoints = {11};
 };
+
+// Whether a loft can be made of what its sections and rails still go round or along: none of
+// them may have lost every curve.
+KX_HOST_API bool RDxLoftWiresRemain(const RDxFeature& loft);

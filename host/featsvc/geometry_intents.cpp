@@ -7,6 +7,8 @@
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/occurrence_path.h"
+#include "dsgmodel/sketch/curve2.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "featsvc/service.h"
 #include "modelquery/blend.h"
 #include "modelquery/fbx_object.h"
@@ -65,39 +67,56 @@ bool LiesOnEntity(const MIxENTITY& entity, const ZmGePoint3d& point) {
   }
 }
 
-// The same of work geometry, whose points, axes and planes reach without end.
+// The same of work geometry, whose points, axes and planes reach without end, and of the points
+// and curves of sketches. A curve whose shape the model does not hold, or holds degenerate, and
+// what is none of these, have no form to judge by and take any point.
 bool LiesOnWorkGeometry(const RSeIDed* object, const ZmGePoint3d& point) {
   if (const auto* at = KxMetaCast<RDxPoint3>(object)) {
     return at->GetPoint().distanceTo(point) <= kRelationTolerance;
   }
-  if (const auto* axis = KxMetaCast<RDxLine3>(object)) {
-    return axis->GetLine3().distanceTo(point) <= kRelationTolerance;
+  if (const auto* curve = KxMetaCast<RDxCurve3>(object)) {
+    if (const std::unique_ptr<ZmGeCurve3d> shape = curve->AllocZmGeCurve3d()) {
+      return !shape->isValid() || shape->distanceTo(point) <= kRelationTolerance;
+    }
+    const auto* axis = KxMetaCast<RDxLine3>(object);
+    return !axis || axis->GetLine3().distanceTo(point) <= kRelationTolerance;
   }
   if (const auto* plane = KxMetaCast<RDxPlane>(object)) {
     return std::abs(plane->GetPlane().heightOf(point)) <= kRelationTolerance;
   }
+  if (const auto* at = KxMetaCast<RDxPoint2>(object)) {
+    return at->GetPosition3d().distanceTo(point) <= kRelationTolerance;
+  }
+  if (const auto* curve = KxMetaCast<RDxCurve2>(object)) {
+    const std::unique_ptr<ZmGeCurve2d> shape = curve->AllocZmGeCurve2d();
+    const ZmGePoint3d local =
+        curve->GetPlanarSketch()->GetTransform()->GetTransform().inverse() * point;
+    return !shape->isValid() ||
+           (std::abs(local.z) <= kRelationTolerance &&
+            shape->distanceTo(ZmGePoint2d(local.x, local.y)) <= kRelationTolerance);
+  }
   return true;
 }
 
-// A point given for the geometry must lie on it, in the space of its own part or in the space
-// that it is seen in; what the host has no form of takes any point.
+// A point given for the geometry must lie on it where the geometry is seen: through an
+// occurrence, in the assembly's space, where a note made with the intent ends and a joint reads
+// it; what the host has no form of takes any point.
 HRESULT CheckPointOn(const FBxPathedObject& object, const VARIANT& intent) {
   if (intent.vt != VT_DISPATCH && intent.vt != VT_UNKNOWN) {
     return S_OK;
   }
   ZmGePoint3d given;
   KX_TRY(KxReadTransient(intent.punkVal, given, E_INVALIDARG));
-  const auto liesOn = [&](const ZmGePoint3d& point) {
-    if (const auto* picked = object.As<MIxFBxObject>()) {
-      return LiesOnEntity(picked->Entity(), point);
-    }
-    return LiesOnWorkGeometry(object.StoredObject(), point);
-  };
-  ZmGeMatrix3d seen;
-  const bool inSeenSpace = !object.Path().IsNull() &&
-                           SUCCEEDED(RDxOccurrenceUtil::GetNetTransform(object.Path(), seen)) &&
-                           liesOn(seen.inverse() * given);
-  KX_REQUIRE(inSeenSpace || liesOn(given), E_INVALIDARG);
+  if (!object.Path().IsNull()) {
+    ZmGeMatrix3d seen;
+    KX_TRY(RDxOccurrenceUtil::GetNetTransform(object.Path(), seen));
+    given = seen.inverse() * given;
+  }
+  if (const auto* picked = object.As<MIxFBxObject>()) {
+    KX_REQUIRE(LiesOnEntity(picked->Entity(), given), E_INVALIDARG);
+  } else {
+    KX_REQUIRE(LiesOnWorkGeometry(object.StoredObject(), given), E_INVALIDARG);
+  }
   return S_OK;
 }
 

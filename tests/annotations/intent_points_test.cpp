@@ -48,7 +48,7 @@ TEST_F(IntentPointsTest, AVertexOrAGivenPointIsThePoint) {
 }
 
 // A point must lie on its geometry, as near as relations are judged; through an occurrence, in
-// the space of the part or the one that it is seen in.
+// the space that it is seen in.
 TEST_F(IntentPointsTest, APointOffItsGeometryIsRefused) {
   const Late top = block_(L"Faces")(L"Item", LONG{2});
   const Late vertex = edge_(L"StartVertex");
@@ -56,12 +56,43 @@ TEST_F(IntentPointsTest, APointOffItsGeometryIsRefused) {
   const auto at = [&](double x, double y, double z) {
     return CComVariant(Late(host_.p)(L"Point", x, y, z).Object());
   };
+  const Late sketch =
+      Document()(L"Sketches")(L"Add", Document()(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  const auto flat = [&](double x, double y) { return Late(host_.p)(L"Point2d", x, y); };
+  const Late line = sketch(L"SketchLines")(L"AddByTwoPoints", flat(0, 0), flat(4, 0));
+  const Late circle = sketch(L"SketchCircles")(L"AddByCenterRadius", flat(10, 10), 2.0);
+  const Late sketchPoint = sketch(L"SketchPoints")(L"Add", flat(7, 7));
+  // Where a place of the sketch lies in the part.
+  const auto onSketch = [&](double x, double y) {
+    const ZmGePoint3d model = PointOf(sketch(L"SketchPoints")(L"Add", flat(x, y))(L"Geometry3d"));
+    return [=](double dy) { return at(model.x, model.y + dy, model.z); };
+  };
+  const Late workPoint = Document()(L"WorkPoints")(L"AddFixed", at(1, 2, 3));
+  const Late route = Document()(L"Sketches3D")(L"Add")(L"SketchLines3D")(L"AddByTwoPoints",
+                                                                         at(0, 0, 9), at(4, 4, 9));
+  const Late axis = Document()(L"WorkAxes")(L"Item", L"X Axis");
+  const Late plane = Document()(L"WorkPlanes")(L"Item", L"YZ Plane");
   const struct {
     const wchar_t* name;
     Late geometry;
     CComVariant point;
     HRESULT expected;
   } kCases[] = {
+      {L"at the middle of a sketch line", line, onSketch(2, 0)(0), S_OK},
+      {L"beyond a sketch line's end", line, onSketch(8, 0)(0), E_INVALIDARG},
+      {L"beside a sketch line, off its sketch's plane", line, onSketch(2, 0)(0.01), E_INVALIDARG},
+      {L"at a sketch point", sketchPoint, onSketch(7, 7)(0), S_OK},
+      {L"beside a sketch point", sketchPoint, onSketch(7, 7.01)(0), E_INVALIDARG},
+      {L"on a sketch circle", circle, onSketch(12, 10)(0), S_OK},
+      {L"at a sketch circle's centre", circle, onSketch(10, 10)(0), E_INVALIDARG},
+      {L"on a 3D sketch line", route, at(1, 1, 9), S_OK},
+      {L"beyond a 3D sketch line's end", route, at(5, 5, 9), E_INVALIDARG},
+      {L"at a work point", workPoint, at(1, 2, 3), S_OK},
+      {L"beside a work point", workPoint, at(1, 2, 3.01), E_INVALIDARG},
+      {L"far along a work axis", axis, at(50, 0, 0), S_OK},
+      {L"off a work axis", axis, at(0, 5, 5), E_INVALIDARG},
+      {L"on a work plane", plane, at(0, 30, -7), S_OK},
+      {L"off a work plane", plane, at(1, 3, 3), E_INVALIDARG},
       {L"on the face", top, at(1, 2, 4), S_OK},
       {L"on the face within tolerance", top, at(1, 2, 4 + 1e-9), S_OK},
       {L"96 cm above the face", top, at(1, 2, 100), E_INVALIDARG},
@@ -81,7 +112,8 @@ TEST_F(IntentPointsTest, APointOffItsGeometryIsRefused) {
   const Late seen(ProxyOf<IDispatch>(top.Object(), occurrence));
   const Late placed(assembly.Script());
   EXPECT_OK(placed(L"CreateGeometryIntent", seen, at(11, 2, 4)).Result());
-  EXPECT_OK(placed(L"CreateGeometryIntent", seen, at(1, 2, 4)).Result());
+  EXPECT_HR(placed(L"CreateGeometryIntent", seen, at(1, 2, 4)).Result(), E_INVALIDARG)
+      << "on the face in the part's space, 10 cm off it where it is seen";
   EXPECT_HR(placed(L"CreateGeometryIntent", seen, at(11, 2, 40)).Result(), E_INVALIDARG);
   // A face of another assembly's occurrence is none of this one's.
   const TestDocument other = NewAssembly();

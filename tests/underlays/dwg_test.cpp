@@ -449,8 +449,8 @@ TEST_F(DwgTest, ADrawingStandsOnFacesSketchesAndTheirPointsAndFollowsThem) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(live(L"BasePlane")(L"Type").Integer(), kFaceObject);
 
-  // A curved face, or a place on a sketch circle that is no point of it, gives nothing to stand
-  // on, and nothing changes.
+  // A curved face gives nothing to stand on, and a place off a sketch circle is no place on it;
+  // nothing changes.
   const std::vector<MIxFACE> drum = PartsOf<MIxFACE>(AddSolid(part_, MIxMakeCylinder({}, 2, 5)));
   const auto round = std::ranges::find_if(drum, [](const MIxFACE& face) { return !face.Plane(); });
   ASSERT_NE(round, drum.end());
@@ -458,7 +458,7 @@ TEST_F(DwgTest, ADrawingStandsOnFacesSketchesAndTheirPointsAndFollowsThem) {
   EXPECT_HR(live.Put(L"BasePlane", side), E_INVALIDARG);
   const Late offCircle =
       script(L"CreateGeometryIntent", circle, Late(Transient<Point>(ZmGePoint3d(9, 9, 9)).p));
-  EXPECT_HR(live.Put(L"Origin", offCircle), E_INVALIDARG);
+  EXPECT_HR(offCircle.Result(), E_INVALIDARG);
   EXPECT_EQ(live(L"Origin")(L"Type").Integer(), kFaceObject);
 
   // A definition not yet added stands the new drawing the same way.

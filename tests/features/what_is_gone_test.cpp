@@ -12,6 +12,7 @@
 #include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/hole.h"
+#include "idl/features/placed/slots.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/features/swept/coil.h"
 #include "idl/features/swept/loft.h"
@@ -157,6 +158,23 @@ TEST_F(HolesGoneTest, HolesAndWhatStandsOnThemFallSick) {
       LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
   ASSERT_OK(pattern.Result());
   ExpectEach({{"a pattern of a deleted hole", pattern, DeletingFeature(plain_), nullptr}});
+}
+
+// A slot shapes nothing here, so there is no measure to lose.
+TEST_F(HolesGoneTest, ASlotWithoutItsPointOrWidthIsSick) {
+  const Late point = Point(2, 3);
+  const Late width = UserParameter(L"W", L"5 mm");
+  const Late slots = features_(L"SlotFeatures");
+  const CComVariant missing = CComVariant::Missing();
+  const Late placement = slots(L"CreateSketchSlotPlacementDefinition", Collection({point}), missing,
+                               missing, missing, missing);
+  const Late slot = slots(L"Add", slots(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2},
+                                        L"W", L"20 mm", missing, missing));
+  ASSERT_OK(slot.Result());
+  ExpectEach({
+      {"its sketch point deleted", slot, Deleting(point), nullptr},
+      {"a width of 0", slot, Setting(width, L"0 mm"), nullptr},
+  });
 }
 
 // "Pin", a new solid extruded 2 cm from a circle of radius 0.5 at (5, 0), and patterns of it.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <numbers>
 
 #include "annomodel/dimension_measure.h"
@@ -23,7 +24,8 @@ std::wstring Fixed(double value, int places, bool sign = false) {
   std::wstring text;
   // Past what a double counts exactly in steps of the last place, no integer holds the digits.
   if (!(rounded < 0x1p53)) {
-    char digits[400];
+    // The integer digits of the largest double, the full stop and the places.
+    char digits[std::numeric_limits<double>::max_exponent10 + 2 + kDUxMostDimensionPlaces];
     const std::to_chars_result written = std::to_chars(
         std::begin(digits), std::end(digits), std::abs(value), std::chars_format::fixed, places);
     text.assign(digits, written.ptr);

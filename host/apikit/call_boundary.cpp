@@ -10,9 +10,22 @@ int depth = 0;
 // The calls running at depths 1 to this one ran short of memory; those deeper did not.
 int exhaustedThrough = 0;
 
+// What the last reason was given for, and the reason.
+HRESULT reasonedFailure = S_OK;
+std::wstring& Reason() {
+  static std::wstring reason;
+  return reason;
+}
+
+void ForgetReason() {
+  reasonedFailure = S_OK;
+  Reason().clear();
+}
+
 }  // namespace
 
 void KxEnterCall() {
+  ForgetReason();
   if (depth++ == 0) {
     exhaustedThrough = 0;
   }
@@ -31,9 +44,28 @@ HRESULT KxLeaveCall(HRESULT result) {
   // call began is none of its failure's cause.
   const bool exhausted = exhaustedThrough >= depth;
   exhaustedThrough = std::min(exhaustedThrough, --depth);
-  return exhausted && result == E_FAIL ? E_OUTOFMEMORY : result;
+  result = exhausted && result == E_FAIL ? E_OUTOFMEMORY : result;
+  if (result != reasonedFailure) {
+    ForgetReason();
+  }
+  return result;
 }
 
 void KxNoteExhaustion() {
   exhaustedThrough = depth;
+}
+
+HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
+  reasonedFailure = failure;
+  try {
+    Reason().assign(reason);
+  } catch (...) {
+    // Without memory for the words the failure still stands, only unexplained.
+    ForgetReason();
+  }
+  return failure;
+}
+
+std::wstring KxFailureReason(HRESULT result) {
+  return result == reasonedFailure ? Reason() : std::wstring();
 }

@@ -37,4 +37,31 @@ TEST_F(CallBoundaryTest, ANestedCallKeepsItsFailureWhenMemoryRanOutBeforeIt) {
   EXPECT_EQ(KxLeaveCall(E_FAIL), E_FAIL);
 }
 
+TEST_F(CallBoundaryTest, AReasonExplainsOnlyTheFailureThatItWasGivenFor) {
+  KxEnterCall();
+  KxEnterCall();
+  EXPECT_EQ(KxFailBecause(E_INVALIDARG, L"width is not finite"), E_INVALIDARG);
+  EXPECT_EQ(KxLeaveCall(E_INVALIDARG), E_INVALIDARG);
+  EXPECT_EQ(KxLeaveCall(E_INVALIDARG), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"width is not finite");
+  EXPECT_EQ(KxFailureReason(E_FAIL), L"");
+
+  // The outer member went on after the refusal, and failed otherwise.
+  KxEnterCall();
+  KxEnterCall();
+  KxFailBecause(E_INVALIDARG, L"width is not finite");
+  KxLeaveCall(E_INVALIDARG);
+  EXPECT_EQ(KxLeaveCall(E_FAIL), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL), L"");
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"");
+
+  // A call begun after the reason forgets it.
+  KxEnterCall();
+  KxFailBecause(E_INVALIDARG, L"width is not finite");
+  KxEnterCall();
+  KxLeaveCall(S_OK);
+  EXPECT_EQ(KxLeaveCall(E_INVALIDARG), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"");
+}
+
 }  // namespace

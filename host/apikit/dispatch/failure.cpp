@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apikit/call_boundary.h"
 #include "apikit/type_lib.h"
 #include "platform/atl/com_bstr.h"
 
@@ -37,7 +38,9 @@ HRESULT KxReportFailure(const KxInterfaceDescription& described, const KxMemberD
   const std::wstring name = std::wstring(described.name) + L"." + member.name;
   *exception = {};
   exception->scode = failure;
-  CopyToBstr(name + L" failed" + Explanation(failure), &exception->bstrDescription);
+  const std::wstring reason = KxFailureReason(failure);
+  const std::wstring explanation = reason.empty() ? Explanation(failure) : L": " + reason;
+  CopyToBstr(name + L" failed" + explanation, &exception->bstrDescription);
   CopyToBstr(KxTypeLib::kLibraryName, &exception->bstrSource);
   return DISP_E_EXCEPTION;
 }

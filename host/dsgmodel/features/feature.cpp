@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/fillet.h"
@@ -36,15 +37,16 @@ std::optional<RDxOperationEnum> OperationOfCode(LONG code) {
   }
 }
 
-// Kinds without a class of their own that know when their inputs make nothing.
+// Kinds without a class of their own that know when their inputs make nothing, and why.
 struct MakingCheck {
   const UTxGUID* guid;
   bool (*canBeMade)(const RDxFeature&);
+  const wchar_t* fault;
 };
 constexpr MakingCheck kMakingChecks[] = {
-    {&RDxFillet::g_guid, &RDxFilletValuesFit},
-    {&RDxLoft::g_guid, &RDxLoftWiresRemain},
-    {&RDxCoil::g_guid, &RDxCoilProfileRemains},
+    {&RDxFillet::g_guid, &RDxFilletValuesFit, L"its radii do not fit its edges"},
+    {&RDxLoft::g_guid, &RDxLoftWiresRemain, L"a section or rail has no curve"},
+    {&RDxCoil::g_guid, &RDxCoilProfileRemains, L"its profile bounds nothing"},
 };
 
 RDxPart* PartThatLists(const RDxFeature& feature) {
@@ -123,13 +125,13 @@ std::optional<MIxShape> RDxFeature::MakeToolShape() const {
   return std::nullopt;
 }
 
-bool RDxFeature::CanBeMade() const {
+std::wstring RDxFeature::WhyNothingIsMade() const {
   for (const MakingCheck& check : kMakingChecks) {
     if (*check.guid == GetTemplateGUID()) {
-      return check.canBeMade(*this);
+      return check.canBeMade(*this) ? std::wstring() : check.fault;
     }
   }
-  return true;
+  return {};
 }
 
 RDxShapeAfter RDxFeature::GetShapeAfter(const RDxBody& /*body*/, const MIxShape& before) const {
@@ -176,7 +178,10 @@ bool RDxFeature::IsSurfaceFeature() const {
 HRESULT RDxFeature::Compute() {
   KX_REQUIRE(affected_->empty() || !GetAffectedBodies().empty(), E_FAIL);
   KX_TRY(RDxInstance::Compute());
-  KX_REQUIRE(CanBeMade(), E_INVALIDARG);
+  const std::wstring fault = WhyNothingIsMade();
+  if (!fault.empty()) {
+    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
+  }
   return S_OK;
 }
 

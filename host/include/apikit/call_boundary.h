@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "platform/com.h"
 #include "platform/export.h"
 
@@ -12,3 +15,14 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
 // Memory ran out during the call, for an object that it could then not make or where exhausted
 // memory was caught and answered. A call that fails without saying why (E_FAIL) failed for that.
 KX_HOST_API void KxNoteExhaustion();
+
+// Says why the running member fails, in the words that its client reads after the member's name:
+// which argument, by its name in the interface, and what is wrong with it ("line1 is of another
+// document"). Answers `failure`, so that a member can end with `return KxFailBecause(...)`. The
+// reason stands while the calls that it explains leave with that failure; any call begun after it
+// forgets it, so a reason never explains a failure that it was not given for.
+KX_HOST_API HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason);
+
+// The reason given for `result`, when the call last left was given one for that very result; else
+// empty.
+KX_HOST_API std::wstring KxFailureReason(HRESULT result);

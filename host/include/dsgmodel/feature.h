@@ -24,13 +24,14 @@
 // `MakeToolShape` gives that solid, so that a join or a cut by it is measured as well.
 //
 // Two kinds of nothing are told apart. What no modeler could make of its inputs (a profile that
-// bounds nothing, no height, an axis through the profile) is said by `CanBeMade`: the feature's
-// compute fails, so it falls sick, or the edit of its own that led there is refused. What this
-// modeler does not shape (a taper, a thin wall, a fillet) is no failure: `MakeToolShape` gives
+// bounds nothing, no height, an axis through the profile) is said by `WhyNothingIsMade`: the
+// feature's compute fails, so it falls sick, or the edit of its own that led there is refused. What
+// this modeler does not shape (a taper, a thin wall, a fillet) is no failure: `MakeToolShape` gives
 // nothing, the feature stays healthy and its body is not measured.
 
 #include <optional>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -110,9 +111,13 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // for inputs, beyond what this modeler can measure. A join or a cut by it is measured from it.
   virtual std::optional<MIxShape> MakeToolShape() const;
 
-  // Whether its inputs make a result at all, shaped here or not. A kind without a class of its
-  // own is answered by a row of the table in feature.cpp; without one, they do.
-  virtual bool CanBeMade() const;
+  // Why its inputs make no result at all, shaped here or not, in words for the client whose edit
+  // it refuses ("its thickness is not greater than 0"); empty where they make one. A kind without
+  // a class of its own is answered by a row of the table in feature.cpp; without one, they do.
+  // It is the kind's one check: its compute asks it, so its making, its own edits and what a
+  // parameter, a sketch edit or a deletion brings are judged alike.
+  virtual std::wstring WhyNothingIsMade() const;
+  bool CanBeMade() const { return WhyNothingIsMade().empty(); }
 
   // What it leaves of a body that it affects, given the shape that the body has before it. Unless
   // the kind knows better: a join of that one body, or a cut, by a tool solid that lies apart from
@@ -129,7 +134,7 @@ class KX_HOST_API RDxFeature : public RDxInstance {
 
  protected:
   // Also fails once all the bodies that it affected are gone, and with E_INVALIDARG for inputs
-  // that make nothing (see `CanBeMade`).
+  // that make nothing (see `WhyNothingIsMade`), with its words as the reason.
   HRESULT Compute() override;
   void OnCreated() override;
   void OnDeleting() override;

@@ -159,12 +159,14 @@ bool IsWiderThanItsBody(const RDxHole& hole) {
 
 }  // namespace
 
-bool RDxHole::CanBeMade() const {
+std::wstring RDxHole::WhyNothingIsMade() const {
   const RDxPoint2dSet* points = GetState(kSketchPoints);
   const auto found = [](const RDxSketchOccGeom& point) { return point.GetGeometry() != nullptr; };
-  if (!CanExist() || (points && (points->GetPoints().empty() ||
-                                 !std::ranges::all_of(points->GetPoints(), found)))) {
-    return false;
+  if (!CanExist()) {
+    return L"its values make no hole";
   }
-  return !IsWiderThanItsBody(*this);
+  if (points && (points->GetPoints().empty() || !std::ranges::all_of(points->GetPoints(), found))) {
+    return L"a sketch point that places it is gone";
+  }
+  return IsWiderThanItsBody(*this) ? L"its wall takes in the whole of its body" : std::wstring();
 }

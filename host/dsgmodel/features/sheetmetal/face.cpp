@@ -35,10 +35,16 @@ std::optional<MIxShape> MBxPlate::MakeToolShape() const {
   return prism ? MIxMakePrism(*prism) : std::nullopt;
 }
 
-bool MBxPlate::CanBeMade() const {
+std::wstring MBxPlate::WhyNothingIsMade() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxReal* thickness = GetState(kThickness);
-  return !(profile && profile->IsEmpty()) && !(thickness && thickness->GetValue() <= 0);
+  if (profile && profile->IsEmpty()) {
+    return L"its profile bounds nothing";
+  }
+  if (thickness && thickness->GetValue() <= 0) {
+    return L"its thickness is not greater than 0";
+  }
+  return {};
 }
 
 HRESULT MBxPlate::Compute() {

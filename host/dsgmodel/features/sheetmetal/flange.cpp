@@ -198,15 +198,16 @@ std::optional<MIxShape> MBxFlangePlate::MakeToolShape() const {
   return shape;
 }
 
-bool MBxFlangePlate::CanBeMade() const {
+std::wstring MBxFlangePlate::WhyNothingIsMade() const {
   const RDxEdgeSet* edges = GetState(kEdges);
   if (!edges) {
-    return true;
+    return {};
   }
   const std::vector<MIxEDGE> standing = edges->GetEdges();
-  return !standing.empty() && std::ranges::all_of(standing, [](const MIxEDGE& edge) {
+  const bool stand = !standing.empty() && std::ranges::all_of(standing, [](const MIxEDGE& edge) {
     return edge && edge.Body() && !edge.Body()->IsDeleted();
   });
+  return stand ? std::wstring() : L"an edge that it stands on is gone";
 }
 
 // The flange touches the sheet only along the end faces of its edges, so their solids add up,

@@ -44,18 +44,20 @@ std::optional<MIxShape> RDxExtrusion::MakeToolShape() const {
   return MIxMakePrism({profile->GetPlane(), *regions, start, end, {{GetNodeId()}}});
 }
 
-bool RDxExtrusion::CanBeMade() const {
+std::wstring RDxExtrusion::WhyNothingIsMade() const {
   const RDxProfile* profile = GetState(kProfile);
   if (profile && profile->IsEmpty()) {
-    return false;
+    return L"its profile bounds nothing";
   }
   const RDxReal* distance = GetState(kDistance);
   const RDxReal* second = GetValue(kSecondTermination) ? GetState(kSecondDistance) : nullptr;
   const double height = (distance ? distance->GetValue() : 0) + (second ? second->GetValue() : 0);
   if ((distance && distance->GetValue() < 0) || (second && second->GetValue() < 0)) {
-    return false;
+    return L"its distance is below 0";
   }
-  return !(distance && GetValue(kTermination) == RDxTerminationEnum::kDistance && height == 0);
+  const bool flat =
+      distance && GetValue(kTermination) == RDxTerminationEnum::kDistance && height == 0;
+  return flat ? L"its distance is 0" : std::wstring();
 }
 
 HRESULT RDxExtrusion::Compute() {

@@ -81,14 +81,14 @@ std::optional<MIxShape> RDxRevolution::MakeToolShape() const {
   return MIxMakeRevolution(*revolution);
 }
 
-bool RDxRevolution::CanBeMade() const {
+std::wstring RDxRevolution::WhyNothingIsMade() const {
   const auto* profile = KxMetaCast<RDxSketch2dGeomTraverser>(GetState(kProfile));
   if (profile && profile->IsEmpty()) {
-    return false;
+    return L"its profile bounds nothing";
   }
   const std::optional<std::pair<double, double>> turn = TurnOf(*this);
   if (turn && turn->first == turn->second) {
-    return false;
+    return L"its angle is 0";
   }
   // An axis out of the profile's plane is beyond this modeler; one in it may cross the profile.
   const auto* closed = KxMetaCast<RDxProfile>(profile);
@@ -97,7 +97,8 @@ bool RDxRevolution::CanBeMade() const {
       closed ? closed->GetRegions() : std::nullopt;
   const std::optional<ZmGeLine2d> line =
       closed && axis ? MIxAxisInPlane(closed->GetPlane(), axis->GetLine3()) : std::nullopt;
-  return !regions || !line || MIxIsOnOneSide(*regions, *line);
+  const bool aside = !regions || !line || MIxIsOnOneSide(*regions, *line);
+  return aside ? std::wstring() : L"its axis crosses its profile";
 }
 
 HRESULT RDxRevolution::Compute() {

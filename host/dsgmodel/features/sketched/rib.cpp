@@ -20,17 +20,18 @@ bool HasCurve(const RDxRibProfile& profile) {
 
 }  // namespace
 
-bool RDxRib::CanBeMade() const {
+std::wstring RDxRib::WhyNothingIsMade() const {
   const RDxRibWireSet* wires = GetState(kWireSet);
   const RDxRibProfile* profile = wires ? wires->GetProfile() : nullptr;
   if (!profile || !HasCurve(*profile)) {
-    return false;
+    return L"its profile has no curve";
   }
   // Which group of settings is the thickness and which the extent depends on the mode.
   const bool carries = GetValue(kProfileCarriesThickness).value_or(false);
   const bool finite =
       (carries ? static_cast<RDxRibTerminationEnum>(GetValue(kTermination).value_or(0))
                : profile->GetTerminationType()) == RDxRibTerminationEnum::kDistance;
-  return IsAboveZero(GetState(carries ? kProfileDepth : kLength)) &&
-         (!finite || IsAboveZero(GetState(carries ? kLength : kProfileDepth)));
+  const bool fit = IsAboveZero(GetState(carries ? kProfileDepth : kLength)) &&
+                   (!finite || IsAboveZero(GetState(carries ? kLength : kProfileDepth)));
+  return fit ? std::wstring() : L"its thickness or extent is not greater than 0";
 }

@@ -63,12 +63,17 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
 }
 
-bool RDxSweep::CanBeMade() const {
+std::wstring RDxSweep::WhyNothingIsMade() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxPath* path = GetState(kPath);
   const RDxPath3* path3 = GetState(kPath3);
-  return !(profile && profile->IsEmpty()) && !(path && path->GetTraversals().empty()) &&
-         !(path3 && path3->GetTraversals().empty());
+  if (profile && profile->IsEmpty()) {
+    return L"its profile bounds nothing";
+  }
+  if ((path && path->GetTraversals().empty()) || (path3 && path3->GetTraversals().empty())) {
+    return L"its path has no curve";
+  }
+  return {};
 }
 
 HRESULT RDxSweep::Compute() {

@@ -199,10 +199,13 @@ void RDxPattern::SetOccurrenceSuppressed(std::size_t occurrence, bool suppressed
   suppressed_.Set(std::move(numbers));
 }
 
-bool RDxPattern::CanBeMade() const {
+std::wstring RDxPattern::WhyNothingIsMade() const {
   const std::size_t count = GetOccurrenceCount();
-  if (count == 0 || count > kMaxPatternOccurrences || GetFeatures().empty()) {
-    return false;
+  if (count == 0 || count > kMaxPatternOccurrences) {
+    return L"its count of occurrences is out of its range";
+  }
+  if (GetFeatures().empty()) {
+    return L"it copies no feature";
   }
   // One occurrence stays where the seed is: one more there lies on it.
   const std::optional<SeedShape> seed =
@@ -212,12 +215,12 @@ bool RDxPattern::CanBeMade() const {
     const std::optional<ZmGeMatrix3d> motion = GetOccurrenceTransform(occurrence);
     if (motion && !IsOccurrenceSuppressed(occurrence) && LandsOnSeed(*motion, seed)) {
       if (seedPlaced) {
-        return false;
+        return L"an occurrence lies on its seed";
       }
       seedPlaced = true;
     }
   }
-  return true;
+  return {};
 }
 
 std::size_t KxPatternSeedPlace(std::size_t count, bool centred) {

@@ -4,6 +4,7 @@
 // library. A slot is a hole-template feature that has a length (RDxHoleUtil::IsSlotFeature).
 
 #include <optional>
+#include <string>
 
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
@@ -199,7 +200,7 @@ class KX_HOST_API RDxHole : public RDxFeature {
 
   // Not for values that make no hole, once a sketch point that places it is gone, nor for a wall
   // that takes in the whole of its body.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 };
 
 struct KX_HOST_API RDxHoleUtil {

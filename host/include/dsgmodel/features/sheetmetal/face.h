@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "dsgmodel/feature.h"
 #include "dsgmodel/profile/profile.h"
@@ -28,7 +29,7 @@ class KX_HOST_API MBxPlate : public RDxFeature {
   std::optional<MIxPrism> GetPrism() const;
   std::optional<MIxShape> MakeToolShape() const override;
   // Not of a profile that bounds nothing, nor of a sheet without thickness.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 
  protected:
   HRESULT Compute() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "dsgmodel/feature.h"
@@ -119,5 +120,5 @@ class KX_HOST_API MBxFlangePlate : public RDxFeature {
   std::optional<MIxShape> MakeToolShape() const override;
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
   // Only on edges that are there.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 };

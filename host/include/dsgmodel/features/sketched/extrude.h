@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
@@ -33,7 +34,7 @@ class KX_HOST_API RDxExtrusion : public RDxFeature, public RDxLinearExtentStates
   std::optional<MIxShape> MakeShape() const;
   std::optional<MIxShape> MakeToolShape() const override;
   // Not of a profile that bounds nothing, over no height, or a distance below zero.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 
  protected:
   HRESULT Compute() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
@@ -47,7 +48,7 @@ class KX_HOST_API RDxRevolution : public RDxFeature {
   std::optional<MIxShape> MakeShape() const;
   std::optional<MIxShape> MakeToolShape() const override;
   // Not of a profile that bounds nothing, about an axis that crosses it, or through no angle.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 
  protected:
   HRESULT Compute() override;

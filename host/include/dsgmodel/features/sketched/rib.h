@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "dsgmodel/body.h"
@@ -75,5 +76,5 @@ class KX_HOST_API RDxRib : public RDxFeature {
 
   // Not once its profile has no curve left, nor for a thickness, or a finite extent, that is not
   // above zero.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 };

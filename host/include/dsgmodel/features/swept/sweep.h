@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "dsgmodel/body.h"
@@ -82,7 +83,7 @@ class KX_HOST_API RDxSweep : public RDxFeature {
   std::optional<MIxShape> MakeShape() const;
   std::optional<MIxShape> MakeToolShape() const override;
   // Not once its profile or its path has lost all its curves.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 
  protected:
   HRESULT Compute() override;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "dsgmodel/body.h"
@@ -124,7 +125,7 @@ class KX_HOST_API RDxPattern : public RDxFeature {
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
   // Not while it places no occurrence, or more than the host places, copies nothing, or places an
   // unsuppressed copy on the seed.
-  bool CanBeMade() const override;
+  std::wstring WhyNothingIsMade() const override;
 
   // Occurrences counted from 1. The first one cannot be suppressed.
   bool IsOccurrenceSuppressed(std::size_t occurrence) const;

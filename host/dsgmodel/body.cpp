@@ -8,6 +8,7 @@
 #include "idl/topology.h"
 #include "idl/workfeatures/work_surfaces.h"
 #include "paramcore/browser_util.h"
+#include "paramcore/recompute.h"
 
 RSE_DEFINE_OBJECT(RDxBody);
 
@@ -176,19 +177,28 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   bool whole = true;
   const RDxAboveStopNode above(GetFragment());
   std::vector<const RDxFeature*> placing;
+  bool awaited = false;
   const DrillingScope drilling(drilling_);
   for (const RDxFeature* feature : GetFeatures()) {
-    if (feature->AddsPlaceholders() && ChangesIt(*feature, above)) {
+    const auto* hole = KxMetaCast<RDxHole>(feature);
+    const bool cuts = hole && RDxHoleUtil::IsHoleFeature(*hole);
+    if (!(cuts || feature->AddsPlaceholders()) || !ChangesIt(*feature, above)) {
+      continue;
+    }
+    // What the update reads of the body before it brings such a feature up to date is what the
+    // feature may stand on, as a sketch on the face that a hole from it cuts: it is read without
+    // the feature, whose inputs are not yet those of the edit.
+    if (RDxRecompute::IsAwaitingUpdate(*feature)) {
+      awaited = true;
+      continue;
+    }
+    if (feature->AddsPlaceholders()) {
       placing.push_back(feature);
       // What an unwell feature stands for is not known now, nor the shape that it changes.
       if (!feature->IsHealthy()) {
         drilled->any = true;
         whole = false;
       }
-      continue;
-    }
-    const auto* hole = KxMetaCast<RDxHole>(feature);
-    if (!hole || !RDxHoleUtil::IsHoleFeature(*hole) || !ChangesIt(*hole, above)) {
       continue;
     }
     drilled->any = true;
@@ -211,6 +221,10 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     }
   }
   drilled->holes = std::move(holes);
+  // A shape without a feature that the update has yet to reach is not kept past it.
+  if (awaited) {
+    drilled->base = nullptr;
+  }
   // What a feature beyond this modeler stands for is added to the shape with the holes cut.
   if (!placing.empty() && own && (!drilled->any || drilled->shape)) {
     MIxShape placed = drilled->shape ? std::move(*drilled->shape) : *own;

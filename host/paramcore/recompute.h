@@ -14,6 +14,10 @@ class RDxRecompute {
   // The nodes and all their dependents in compute order. False when they hold a cycle.
   static bool OrderWithDependents(const RDxNodes& nodes, RDxNodes& order);
 
+  // Whether the running update has yet to bring the node up to date: until then what it gives
+  // stands for its inputs as they were before the edit.
+  static bool IsAwaitingUpdate(const RDxNode& node) { return node.awaitingUpdate_; }
+
  private:
   RDxRecompute() = default;
   ~RDxRecompute();

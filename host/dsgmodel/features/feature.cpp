@@ -1,12 +1,14 @@
 #include "dsgmodel/feature.h"
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include "annomodel/feature_dimension.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/features/swept/coil.h"
 #include "dsgmodel/features/swept/loft.h"
@@ -14,6 +16,7 @@
 #include "modelquery/apart.h"
 #include "modelquery/shape.h"
 #include "paramcore/browser_util.h"
+#include "paramcore/node_set.h"
 
 RSE_DEFINE_OBJECT(RDxFeature);
 RSE_DEFINE_OBJECT(RDxBaseSolidCollector);
@@ -51,6 +54,26 @@ constexpr MakingCheck kMakingChecks[] = {
 
 RDxPart* PartThatLists(const RDxFeature& feature) {
   return KxMetaCast<RDxPart>(feature.GetFragment()->GetContainer());
+}
+
+// The body of the first face, edge or vertex that the node's inputs name, in the order of the
+// inputs and depth first: a hole's sketch point comes to the face that its sketch lies on before
+// the face that ends it. Another feature or a body is what the inputs take, not where they lie,
+// so the search does not go past them.
+RDxBody* BodyNamedBefore(const RDxNode& node, const std::function<bool(const RDxBody*)>& wanted,
+                         RDxNodeSet& reached) {
+  for (RDxNode* input : node.Dependencies()) {
+    if (!reached.Insert(input) || KxIsA<RDxFeature>(input) || KxIsA<RDxBody>(input)) {
+      continue;
+    }
+    if (const auto* id = KxMetaCast<RDxBrepId>(input); id && wanted(id->GetBody())) {
+      return id->GetBody();
+    }
+    if (RDxBody* body = BodyNamedBefore(*input, wanted, reached)) {
+      return body;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -223,6 +246,12 @@ bool RDxFeature::CanAffect(const RDxBody* body) const {
 RDxBodies RDxFeature::ChooseBodies() const {
   if (RDxBodies affected = GetAffectedBodies(); !affected.empty()) {
     return affected;
+  }
+  // A feature acts on the solid that its inputs lie on; failing that, on the last one before it.
+  RDxNodeSet reached;
+  const auto affectable = [&](const RDxBody* body) { return CanAffect(body) && body->IsSolid(); };
+  if (RDxBody* under = BodyNamedBefore(*this, affectable, reached)) {
+    return {under};
   }
   const RDxPart* part = PartThatLists(*this);
   const RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();

@@ -1,0 +1,103 @@
+// A feature acts on the body that its inputs lie on, not on another body of the part: a hole,
+// a cut, a join and a thread on a plate leave a separate block far from it alone.
+
+#include <cmath>
+#include <numbers>
+
+#include "features/feature_test.h"
+#include "idl/features/placed/hole.h"
+#include "idl/features/sketched/extrude.h"
+#include "idl/topology.h"
+
+namespace {
+
+using std::numbers::pi;
+
+// A plate of 8 x 3 x 1 and, made after it, a block of 1 x 1 x 1 far from it; a sketch on the
+// plate's top.
+class BodiesActedOnTest : public FeaturePartTest {
+ protected:
+  Late Holes() const { return features_(L"HoleFeatures"); }
+  Late Bodies() const { return Part()(L"SurfaceBodies"); }
+  Late Box(double x, double y, double dx, double dy) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 3));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, y), Point2(x + dx, y + dy));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                        kDefaultExtentDirection, kNewBodyOperation);
+  }
+  // The name of the body that a feature acts on, as it says.
+  static std::wstring BodyOf(const Late& feature) {
+    return feature(L"SurfaceBodies")(L"Item", 1)(L"Name").Text();
+  }
+  // A through hole at (x, y) on the plate's top.
+  Late Hole(double x, double y, const wchar_t* diameter = L"4 mm") const {
+    const Late point = top_(L"SketchPoints")(L"Add", Point2(x, y));
+    return Holes()(L"AddThroughAllHole1", Holes()(L"CreateSketchPlacement", Collection({point})),
+                   diameter, LONG{kDefaultExtentDirection});
+  }
+  // An extrusion from the plate's top of a rectangle on it.
+  Late Extrusion(double x, double y, double dx, double dy, double distance,
+                 PartFeatureExtentDirectionEnum direction, FeatureOperationEnum operation) {
+    const Late sketch = Part()(L"Sketches")(L"Add", plate_(L"GetFacesType1")(L"Item", 1));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, y), Point2(x + dx, y + dy));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), distance,
+                        direction, operation);
+  }
+
+  const Late plate_ = Box(0, 0, 8, 3);
+  const Late block_ = Box(20, 20, 1, 1);
+  const Late top_ = Part()(L"Sketches")(L"Add", plate_(L"GetFacesType1")(L"Item", 1));
+  const std::wstring plateName_ = BodyOf(plate_);
+};
+
+TEST_F(BodiesActedOnTest, AHoleCutsThePlateItsSketchLiesOn) {
+  ASSERT_NE(plateName_, BodyOf(block_));
+  const Late hole = Hole(4, 1.5);
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(hole(L"SurfaceBody")(L"Name").Text(), plateName_);
+  EXPECT_EQ(Bodies()(L"Count").Integer(), 2);
+  EXPECT_EQ(hole(L"Faces")(L"Count").Integer(), 1);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24 + 1 - pi * 0.04, kTestTolerance);
+}
+
+// Cuts, joins and threads, each on the plate.
+TEST_F(BodiesActedOnTest, CutsJoinsAndThreadsActOnThePlate) {
+  const Late pocket = Extrusion(2, 1, 1, 1, 0.3, kReversedExtentDirection, kCutOperation);
+  ASSERT_OK(pocket.Result());
+  EXPECT_EQ(BodyOf(pocket), plateName_);
+  // Where the pocket is not shaped the measure is unknown; it is never the plate's whole.
+  const Late volume = Mass()(L"Volume");
+  if (SUCCEEDED(volume.Result())) {
+    EXPECT_NEAR(volume.Number(), 25 - 0.3, kTestTolerance);
+  }
+
+  // A slot right across the top splits it, and a boss stands on one side.
+  const Late slot = Extrusion(3.9, 0, 0.2, 3, 1.0, kReversedExtentDirection, kCutOperation);
+  ASSERT_OK(slot.Result());
+  EXPECT_EQ(BodyOf(slot), plateName_);
+  const Late boss = Extrusion(5, 1, 1, 1, 1.0, kDefaultExtentDirection, kJoinOperation);
+  ASSERT_OK(boss.Result());
+  EXPECT_EQ(BodyOf(boss), plateName_);
+  EXPECT_EQ(Bodies()(L"Count").Integer(), 2);
+
+  const Late hole = Hole(7, 1.5, L"10 mm");
+  CComPtr<IDispatch> wall;
+  const Late faces = hole(L"Faces");
+  for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+    if (faces(L"Item", index)(L"SurfaceType").Integer() == kCylinderSurface) {
+      wall = faces(L"Item", index).Object();
+    }
+  }
+  ASSERT_TRUE(wall);
+  const Late threads = features_(L"ThreadFeatures");
+  const Late thread =
+      threads(L"Add", Late(wall), static_cast<IDispatch*>(nullptr),
+              threads(L"CreateThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H"), false,
+              true, CComVariant::Missing(), CComVariant::Missing());
+  ASSERT_OK(thread.Result());
+  EXPECT_EQ(BodyOf(thread), plateName_);
+  EXPECT_EQ(Bodies()(L"Count").Integer(), 2);
+}
+
+}  // namespace

@@ -127,6 +127,16 @@ TEST_F(LinkHealthTest, APatternAlongAPartsEdgeFollowsIt) {
   EXPECT_EQ(Health(pattern), kSickHealth);
 }
 
+// A mirror in a plane of a part stands on that plane.
+TEST_F(LinkHealthTest, AMirrorInAPlaneOfASickFeatureIsNotUpToDate) {
+  const Late list = Late(host_)(L"NewCollection");
+  ASSERT_OK(list(L"Add", Late(b_.p)).Result());
+  const Late mirrors = Assembly()(L"OccurrencePatterns")(L"OccurrenceMirrorPatterns");
+  const Late mirror = mirrors(L"Add", mirrors(L"CreateDefinition", true, list, Seen(a_, shelf_)));
+  ASSERT_OK(mirror.Result());
+  ExpectAfterPartEdit(mirror, L"0 cm", kComatoseHealth);
+}
+
 // A joint given back a copy of its own definition goes on judging its origins where they are.
 TEST_F(LinkHealthTest, AJointGivenBackItsOwnDefinitionIsStillJudged) {
   const auto centre = [&](const CComPtr<ComponentOccurrence>& occurrence) {

@@ -3,6 +3,7 @@
 #include "asmmodel/constraints.h"
 #include "asmmodel/features/body_modifying.h"
 #include "asmmodel/joints.h"
+#include "asmmodel/mirror_data.h"
 #include "compmodel/component_pattern.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
@@ -67,6 +68,8 @@ KxStanding KxStandingOf(const RDxComponentPattern& pattern) {
   for (const FBxPathedObject* object :
        {&data.column.entity, &data.row.entity, &data.basePoint, &data.associatedFeature})
     standing = KxWorse(standing, KxStandingOf(*object));
+  if (const auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern))
+    standing = KxWorse(standing, KxStandingOf(mirror->GetRecord().plane));
   for (const RDxComponentInstance* parent : pattern.GetParents()) {
     if (!parent->GetComponent())
       standing = KxStanding::kGone;

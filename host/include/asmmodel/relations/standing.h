@@ -18,8 +18,8 @@ enum class KxStanding { kWell, kUnwell, kGone };
 KX_HOST_API KxStanding KxStandingOf(const FBxPathedObject& object);
 // The worst of what a constraint's operands or a joint's origins stand on.
 KX_HOST_API KxStanding KxStandingOf(const RDxAssyConstraint& relation);
-// The worst of what a pattern's directions, base point and feature stand on, and gone while one of
-// its parents places a document that is closed.
+// The worst of what a pattern's directions, base point, feature and mirror plane stand on, and gone
+// while one of its parents places a document that is closed.
 KX_HOST_API KxStanding KxStandingOf(const RDxComponentPattern& pattern);
 // What an assembly's feature changes: gone while a participant's part is closed, unwell while a
 // body of it is not computed there.

@@ -92,9 +92,11 @@ bool RDxDerivedPart::TakesUnwell() const {
   if (IsFrozen() || !IsLinkLive()) {
     return false;
   }
-  return std::ranges::any_of(IncludedSourceBodies(), [](const RDxBody* body) {
-    return body && !body->IsDeleted() && body->IsPresent() && !body->IsHealthy();
-  });
+  const RDxComponent* source = GetCompDef();
+  return (source && RDxKxUtil::HasDerivedBodies(*source)) ||
+         std::ranges::any_of(IncludedSourceBodies(), [](const RDxBody* body) {
+           return body && !body->IsDeleted() && body->IsPresent() && !body->IsHealthy();
+         });
 }
 
 std::vector<RDxDerivedPart::Included> RDxDerivedPart::ReadIncluded() const {
@@ -104,10 +106,17 @@ std::vector<RDxDerivedPart::Included> RDxDerivedPart::ReadIncluded() const {
     if (!feature->IsDeleted())
       features.emplace(GetSourceOf(*feature), feature->GetNodeId());
   }
+  const bool sourceOpen = KxMetaCast<RDxPart>(GetCompDef()) != nullptr;
+  // What the source derives itself is a part of its mass that no tree of it names.
+  if (sourceOpen && RDxKxUtil::HasDerivedBodies(*GetCompDef()))
+    included.push_back({std::nullopt, nullptr});
   for (const RDxBody* body : IncludedSourceBodies()) {
-    const RDxMeasuredShape measured = body && body->IsPresent() && body->IsHealthy()
-                                          ? body->GetMeasuredShape()
-                                          : RDxMeasuredShape();
+    // A body that an open source deleted or suppressed is not there to bring, as a new tree says;
+    // of a source that is gone, nothing is known.
+    if (sourceOpen && (!body || body->IsDeleted() || !body->IsPresent()))
+      continue;
+    const RDxMeasuredShape measured =
+        body && body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
     const auto feature = body ? features.find(body) : features.end();
     included.push_back(
         {feature == features.end() ? std::nullopt : std::optional(feature->second),
@@ -235,6 +244,8 @@ void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
     }
     return;
   }
+  if (RDxKxUtil::HasDerivedBodies(*part))
+    shapes.push_back(nullptr);
   for (const RDxBody* body : part->GetSolidBodies()) {
     const RDxMeasuredShape measured =
         body->IsPresent() && body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
@@ -338,6 +349,49 @@ std::vector<RDxDerivedAssembly::Placed> RDxDerivedAssembly::PlaceOccurrences() c
     }
   });
   return placed;
+}
+
+bool RDxDerivedAssembly::TakesUnwell() const {
+  const RDxComponent* source = GetCompDef();
+  KxArrangement arrangement;
+  if (IsFrozen() || !IsLinkLive() || !source || !ArrangementOf(*source, GetTree(), arrangement)) {
+    return false;
+  }
+  bool unwell = false;
+  GetTree().bodies.ForEach([&](const KxDerivedOccurrence& node) {
+    if (unwell || !node.IsIncludedLeaf() || arrangement.Suppresses(node.path))
+      return;
+    ZmGeMatrix3d placement;
+    const auto* part =
+        KxMetaCast<RDxPart>(RDxKxUtil::PlacedAt(*source, node.path, placement, &arrangement));
+    if (!part) {
+      // A part that is closed while the occurrence still stands is not known.
+      unwell = StillPlaces(*source, node.path);
+      return;
+    }
+    unwell = RDxKxUtil::HasDerivedBodies(*part) ||
+             std::ranges::any_of(part->GetSolidBodies(), [](const RDxBody* body) {
+               return body->IsPresent() && !body->IsHealthy();
+             });
+  });
+  return unwell;
+}
+
+bool RDxKxUtil::HasDerivedBodies(const RDxComponent& component) {
+  const RDxFragment* fragment = component.GetFragment();
+  if (!fragment)
+    return false;
+  const auto parts = fragment->GetNodesOfKind<RDxDerivedPart>();
+  const auto assemblies = fragment->GetNodesOfKind<RDxDerivedAssembly>();
+  return std::ranges::any_of(parts,
+                             [](const RDxDerivedPart* derived) {
+                               return !derived->IsDeleted() && derived->IsUnsuppressed() &&
+                                      !derived->GetTree().workingBody;
+                             }) ||
+         std::ranges::any_of(assemblies, [](const RDxDerivedAssembly* derived) {
+           return !derived->IsDeleted() && derived->IsUnsuppressed() &&
+                  !derived->IsDerivedAsWorkSurface();
+         });
 }
 
 RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {

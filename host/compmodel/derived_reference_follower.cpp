@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "dsgmodel/part.h"
 
 namespace {
+
+constexpr std::wstring_view kFollowStep = L"Update Derived Part";
 
 bool Holds(const std::vector<std::uint64_t>& stamps, std::uint64_t stamp) {
   return std::ranges::find(stamps, stamp) != stamps.end();
@@ -23,6 +27,10 @@ bool Holds(const std::vector<std::uint64_t>& stamps, std::uint64_t stamp) {
 // makes no step, so the stamp of what a part brought tells its state only by what the follower
 // noted: for each state of the source, the stamps that are as the source is then. Undoing a
 // follow in the part brings back a stamp that its source's state does not have.
+//
+// A follow that answers a step of the source is taken back with it: when the source undoes that
+// step and the part's last step is still that follow, the part undoes it too, and redoes it with
+// the step's redo, so what the follow deleted (with what stood on it) comes back as it was.
 class KxReferenceFollower final : public RSeTxnObserver {
  public:
   static KxReferenceFollower& Get() {
@@ -39,7 +47,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
     if (found == followers_.end()) {
       if (!source || (derived.GetBrought().empty() && !derived.GetDerivedPartCopier()))
         return;
-      const Follower follower{&derived, derived.Database()->DatabaseID(), {}};
+      const Follower follower{&derived, derived.Database()->DatabaseID(), {}, {}};
       found = followers_.emplace(derived.ObjID(), follower).first;
     }
     Follower& one = found->second;
@@ -72,9 +80,17 @@ class KxReferenceFollower final : public RSeTxnObserver {
   }
 
  private:
+  // A follow that made a step of its part, and the step of the source that it answered, each by
+  // its place in its history.
+  struct Answer {
+    std::size_t sourceDepth = 0;
+    std::size_t targetDepth = 0;
+  };
+
   struct Follower {
     RSeRef<RDxDerivedPart> derived;
     RSeObjID database = 0;  // Its part's, which forgets it when closed.
+    std::vector<Answer> answers;
     // By each source's database and transaction id, the stamps of what it brought that were as
     // that source was: a part that derives another source may come back to this one by undo.
     std::map<std::pair<RSeObjID, std::uint64_t>, std::vector<std::uint64_t>> current;
@@ -108,7 +124,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
         const RDxComponent* source = derived ? derived->GetCompDef() : nullptr;
         if (source && source->Database() == &database && derived->IsLinkLive() &&
             !derived->IsFrozen()) {
-          Follow(*derived);
+          FollowStep(*derived, database, event);
         }
       }
     } catch (...) {
@@ -118,10 +134,49 @@ class KxReferenceFollower final : public RSeTxnObserver {
     }
   }
 
+  // Depth of the step that the database's open or last transaction makes or made.
+  static std::size_t DepthOfLastStep(const RSeDatabase& database) {
+    return database.UndoCount() + (database.InTransaction() ? 1 : 0);
+  }
+
+  void FollowStep(RDxDerivedPart& derived, RSeDatabase& source, RSeTxnEvent event) {
+    RSeDatabase& target = *derived.Database();
+    const auto found = followers_.find(derived.ObjID());
+    if (found == followers_.end())
+      return Follow(derived);
+    std::vector<Answer>& answers = found->second.answers;
+    if (event == RSeTxnEvent::kUndone || event == RSeTxnEvent::kRedone) {
+      const bool undone = event == RSeTxnEvent::kUndone;
+      const std::size_t sourceDepth = source.UndoCount() + (undone ? 1 : 0);
+      const std::size_t targetDepth = target.UndoCount() + (undone ? 0 : 1);
+      const bool answered = std::ranges::any_of(answers, [&](const Answer& answer) {
+        return answer.sourceDepth == sourceDepth && answer.targetDepth == targetDepth;
+      });
+      const std::wstring step = undone ? target.UndoName() : std::wstring(target.RedoName(0));
+      if (answered && step == kFollowStep && !target.InTransaction()) {
+        const HRESULT replayed = undone ? target.Undo() : target.Redo();
+        if (replayed == E_OUTOFMEMORY)
+          RSeDatabase::FailCall(replayed);
+      }
+      return Follow(derived);
+    }
+    const bool alone = !target.InTransaction();
+    const std::uint64_t revision = target.Revision();
+    Follow(derived);
+    if (event != RSeTxnEvent::kCommitted || !alone || target.Revision() == revision)
+      return;
+    const Answer answer{DepthOfLastStep(source), DepthOfLastStep(target)};
+    // A step of either history that a new one replaces is answered no more.
+    std::erase_if(answers, [&](const Answer& kept) {
+      return kept.sourceDepth >= answer.sourceDepth || kept.targetDepth >= answer.targetDepth;
+    });
+    answers.push_back(answer);
+  }
+
   void Follow(RDxDerivedPart& derived) {
     const bool was = std::exchange(following_, true);
     const HRESULT followed =
-        derived.Transact(L"Update Derived Part", [&] { return RDxKxUtil::FollowSource(derived); });
+        derived.Transact(kFollowStep, [&] { return RDxKxUtil::FollowSource(derived); });
     following_ = was;
     // Memory that runs out fails the client's call; what cannot follow otherwise stays behind.
     if (followed == E_OUTOFMEMORY)

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/early_return.h"
 #include "app/application.h"
@@ -156,11 +157,9 @@ class KxTableService final : public KxStampService {
     KX_REQUIRE(column && column->GetNode(), E_INVALIDARG);
     UFKxFactoryRow& row = *table.Rows()[cell.row - 1];
     std::wstring written(text);
-    if (column->IsFeature()) {
-      KX_REQUIRE(SameWithoutCase(text, kSuppressedCell) || SameWithoutCase(text, kUnsuppressedCell),
-                 E_INVALIDARG);
+    KX_TRY(CheckCellText(*column, text));
+    if (column->IsFeature())
       written = SameWithoutCase(text, kSuppressedCell) ? kSuppressedCell : kUnsuppressedCell;
-    }
     return database_.Transact(kEditTable, [&]() -> HRESULT {
       if (row.GetLODRepID() == table.ActiveRepID())
         return ApplyCell(*column, written);
@@ -753,6 +752,23 @@ class KxTableService final : public KxStampService {
   HRESULT GetFamilyTable(RDxFamilyTable*& table) const {
     table = KxFindAttribute<RDxFamilyTable>(root_);
     return table && !database_.IsClosed() ? S_OK : E_FAIL;
+  }
+
+  // A feature's cell takes a suppression, a parameter's what its own expression takes.
+  static HRESULT CheckCellText(const RDxDeselColumn& column, Text text) {
+    if (column.IsFeature()) {
+      if (SameWithoutCase(text, kSuppressedCell) || SameWithoutCase(text, kUnsuppressedCell))
+        return S_OK;
+      return KxFailBecause(E_INVALIDARG, L"Value of the cell of " + column.GetKey() +
+                                             L" is neither Suppressed nor Unsuppressed");
+    }
+    const auto* parameter = KxMetaCast<RDxReal>(column.GetNode());
+    KX_REQUIRE(parameter, E_FAIL);
+    if (SUCCEEDED(parameter->CheckExpression(text)))
+      return S_OK;
+    return KxFailBecause(E_INVALIDARG, L"Value \"" + std::wstring(text) +
+                                           L"\" is no expression of the unit of " +
+                                           column.GetKey());
   }
 
   // Within a transaction: the model takes the cell's text.

@@ -397,6 +397,48 @@ TEST_F(DerivedReferenceTest, WhatAClientBuildsOnReferenceObjectsWasNotBrought) {
   EXPECT_EQ(offset(L"ReferenceComponent").Object(), nullptr);
 }
 
+TEST_F(DerivedReferenceTest, TheSourcesUndoBringsBackWhatItsEditTookFromThePart) {
+  const Late planes = Document()(L"WorkPlanes");
+  const Late own =
+      planes(L"AddByPlaneAndOffset", planes(L"Item", raised_(L"Name").Text().c_str()), L"1 cm");
+  ASSERT_OK(own.Result());
+  const std::wstring name = own(L"Name").Text();
+  const double height = own(L"Plane")(L"RootPoint")(L"Z").Number();
+  const LONG count = planes(L"Count").Integer();
+  const std::size_t steps = part_.Database().UndoCount();
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    // The source's plane goes, and with its copy the plane built on the copy.
+    ASSERT_OK(source_->DeleteWorkFeature(raised_.Object()));
+    EXPECT_EQ(planes(L"Count").Integer(), count - 2);
+    EXPECT_HR(planes(L"Item", name.c_str()).Result(), E_INVALIDARG);
+
+    // The source's undo alone brings both back as they were.
+    ASSERT_OK(Source()(L"Undo").Result());
+    EXPECT_EQ(planes(L"Count").Integer(), count);
+    EXPECT_EQ(own(L"Name").Text(), name);
+    EXPECT_DOUBLE_EQ(own(L"Plane")(L"RootPoint")(L"Z").Number(), height);
+    EXPECT_EQ(component_(L"HealthStatus").Integer(), kUpToDateHealth);
+    EXPECT_EQ(part_.Database().UndoCount(), steps);
+
+    // Its redo takes them again, and its undo brings them back again.
+    ASSERT_OK(Source()(L"Redo").Result());
+    EXPECT_HR(own(L"Name").Result(), E_FAIL);
+    ASSERT_OK(Source()(L"Undo").Result());
+    EXPECT_EQ(own(L"Name").Text(), name);
+  }
+
+  // A part edited since the follow keeps its edit; the copy comes back new, as the source has it.
+  ASSERT_OK(source_->DeleteWorkFeature(raised_.Object()));
+  ASSERT_OK(Document()(L"WorkPoints")(L"AddFixed", Point3(0, 0, 0)).Result());
+  ASSERT_OK(Source()(L"Undo").Result());
+  EXPECT_EQ(planes(L"Count").Integer(), count - 1);
+  EXPECT_THAT(planes(L"Item", raised_(L"Name").Text().c_str())(L"Plane")(L"RootPoint").Object(),
+              IsPoint(0, 0, -1));
+  EXPECT_EQ(component_(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
 TEST_F(DerivedReferenceTest, AnEntityNamesTheBodyOrBlockOfTheSourceThatItStandsFor) {
   const Late definition = Source()(L"SketchBlockDefinitions")(L"Add", L"Bolt");
   ASSERT_OK(definition(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0)).Result());

@@ -1,5 +1,6 @@
 #include "tabledriven/model_states_test.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
 #include "objpaths/pathed_object.h"
@@ -99,11 +100,39 @@ TEST_F(ModelStatesTest, TheActiveRowShowsAndEditsTheModel) {
   EXPECT_EQ(Table()(L"Rows")(L"Item", L"Long")(L"Item", LONG{2})(L"Value").Text(), L"4 cm");
 }
 
+TEST_F(ModelStatesTest, ALengthsCellRefusesWhatItsExpressionRefuses) {
+  AddLongState();
+  const wchar_t* const refused[] = {L"5 kg", L"abc", L"Suppressed", L"3 kg + ", L"", L"1 mm *"};
+  for (const int row : {1, 2}) {
+    const Late cell = Table()(L"Rows")(L"Item", LONG{row})(L"Item", LONG{2});
+    for (const wchar_t* text : refused) {
+      SCOPED_TRACE(testing::Message() << "row " << row << ": " << text);
+      const std::size_t undoSteps = part_.Database().UndoCount();
+      EXPECT_HR(cell.Put(L"Value", text), E_INVALIDARG);
+      EXPECT_NE(KxFailureReason(E_INVALIDARG).find(L"Len"), std::wstring::npos);
+      EXPECT_EQ(cell(L"Value").Text(), L"20 mm");
+      EXPECT_EQ(part_.Database().UndoCount(), undoSteps);
+    }
+  }
+  EXPECT_DOUBLE_EQ(Length(), 2.0);
+
+  // What the parameter takes, a cell takes: another parameter and a unit of the same kind.
+  ASSERT_OK(Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Extra", L"5 mm", L"mm")
+                .Result());
+  const Late cell = Table()(L"Rows")(L"Item", L"Long")(L"Item", LONG{2});
+  ASSERT_OK(cell.Put(L"Value", L"Extra * 2 + 1 in"));
+  ASSERT_OK(States()(L"Item", L"Long")(L"Activate").Result());
+  EXPECT_NEAR(Length(), 1 + 2.54, 1e-12);
+}
+
 TEST_F(ModelStatesTest, AnExpressionThatDoesNotEvaluateLeavesTheModel) {
   const Late state = AddLongState();
   const Late row = Table()(L"Rows")(L"Item", L"Long");
+  const Late extra =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Extra", L"5 mm", L"mm");
   ASSERT_OK(row(L"Item", LONG{3}).Put(L"Value", L"Suppressed"));
-  ASSERT_OK(row(L"Item", LONG{2}).Put(L"Value", L"3 kg + "));
+  ASSERT_OK(row(L"Item", LONG{2}).Put(L"Value", L"Extra * 3"));
+  ASSERT_OK(extra(L"Delete").Result());
   const std::size_t undoSteps = part_.Database().UndoCount();
 
   EXPECT_TRUE(FAILED(state(L"Activate").Result()));

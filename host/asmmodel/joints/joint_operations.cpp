@@ -5,6 +5,7 @@
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
+#include "asmmodel/joints/frames.h"
 #include "dsgmodel/occurrence_path.h"
 #include "idl/geometry_intent.h"
 #include "modelquery/fbx_object.h"
@@ -222,6 +223,28 @@ HRESULT Fill(RDxAssyJoint& joint, const KxJointRecord& record,
   return S_OK;
 }
 
+bool IsSameGeometry(const FBxPathedObject& one, const FBxPathedObject& other) {
+  if (one.IsNull() || other.IsNull() || !(one.Path() == other.Path()))
+    return false;
+  const auto* picked = one.As<MIxFBxObject>();
+  const auto* otherPicked = other.As<MIxFBxObject>();
+  if (picked || otherPicked)
+    return picked && otherPicked && picked->Entity() == otherPicked->Entity();
+  return one.StoredObject() && one.StoredObject() == other.StoredObject();
+}
+
+// A definition hands an origin back with the point that its place names now; given back, that
+// point is the place it had, which goes on following its geometry as it did.
+void KeepPlaceOfCopy(const RDxJointOrigin& kept, RDxJointOrigin& given) {
+  const auto* point = std::get_if<ZmGePoint3d>(&given.place);
+  if (!point || std::holds_alternative<ZmGePoint3d>(kept.place) ||
+      !IsSameGeometry(kept.geometry, given.geometry))
+    return;
+  ZmGePoint3d named;
+  if (SUCCEEDED(KxPointOfPlace(kept.geometry, kept.place, named)) && named.isEqualTo(*point))
+    given.place = kept.place;
+}
+
 }  // namespace
 
 HRESULT KxApplyJointRecord(RDxFragment& root, KxJointRecord& record) {
@@ -238,6 +261,10 @@ HRESULT KxApplyJointRecord(RDxFragment& root, KxJointRecord& record) {
 
   auto* existing = KxMetaCast<RDxAssyJoint>(record.joint.GetTarget());
   KX_REQUIRE(!record.joint.GetTarget() || existing, E_INVALIDARG);
+  if (existing) {
+    for (const int index : {0, 1})
+      KeepPlaceOfCopy(existing->GetOrigin(index), origins[index]);
+  }
   RDxAssyJoint* made = nullptr;
   KX_TRY(root.Transact(existing ? L"Edit Joint" : L"Joint", [&] {
     RDxAssyJoint* joint = existing;

@@ -160,7 +160,8 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
 
   // Also while what it brought is behind its source: taken back by undo, or unable to follow.
   bool IsOutOfDate() const override;
-  // While its link is live: an included body is sick or comatose in the source.
+  // While its link is live: an included body is sick or comatose in the source, or the source
+  // has bodies that it derives itself, which no tree of it can bring.
   bool TakesUnwell() const override;
   // Names the state of what it brought: it changes with each tree that it applies and each follow
   // that changes a copy, and comes back with them by undo and redo.
@@ -218,6 +219,9 @@ class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCo
 
   // Whether it was made as work surfaces.
   bool IsDerivedAsWorkSurface() const { return tree_->style == 0x13B04; }
+  // While its link is live: an included occurrence's part has a sick or comatose body, brings
+  // bodies that it derives itself, or is closed.
+  bool TakesUnwell() const override;
   // What brings the source's parameters; the reference host brings none of an assembly.
   RDxDerivedAssemblyCopier* GetDerivedAssemblyCopier() const { return copier_->get(); }
   void SetDerivedAssemblyCopier(RDxDerivedAssemblyCopier* copier) { copier_.Set(copier); }
@@ -325,6 +329,8 @@ KX_HOST_API MIxMassPropState GetDerivedAssemblyMass(const RDxDerivedAssembly& de
 KX_HOST_API const RDxComponent* PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
                                          ZmGeMatrix3d& placement,
                                          const KxArrangement* arrangement = nullptr);
+// Whether the component's mass holds bodies that its own derived parts or assemblies bring.
+KX_HOST_API bool HasDerivedBodies(const RDxComponent& component);
 // The components from which the component's derived parts and assemblies take, whose changes they
 // follow.
 KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);

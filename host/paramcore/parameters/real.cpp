@@ -30,12 +30,21 @@ double RDxReal::GetValue() const {
 }
 
 HRESULT RDxReal::SetExpression(std::wstring_view text) {
-  const auto expression = RDxExpression::Parse(text, RDxParamUtil::GetUnitContext(GetFragment()),
-                                               GetFragment(), *unit_);
+  const auto expression = ParseOwn(text);
   const auto value = expression ? ValueOf(*expression) : std::nullopt;
   KX_REQUIRE(value, E_INVALIDARG);
   Assign(*expression, *value);
   return S_OK;
+}
+
+HRESULT RDxReal::CheckExpression(std::wstring_view text) const {
+  const auto expression = ParseOwn(text);
+  return expression && ValueOf(*expression) ? S_OK : E_INVALIDARG;
+}
+
+std::optional<RDxExpression> RDxReal::ParseOwn(std::wstring_view text) const {
+  return RDxExpression::Parse(text, RDxParamUtil::GetUnitContext(GetFragment()), GetFragment(),
+                              *unit_);
 }
 
 HRESULT RDxReal::SetValue(double value) {

@@ -2,8 +2,16 @@
 
 #include "paramcore/node.h"
 
+HealthStatusEnum KxHealthStandingOn(HealthStatusEnum own, KxStanding standing) {
+  if (standing == KxStanding::kGone)
+    return kSickHealth;
+  if (standing == KxStanding::kUnwell && own != kSickHealth)
+    return kComatoseHealth;
+  return own;
+}
+
 HealthStatusEnum KxRelationHealth(const RDxNode& relation, int state, bool suppressed,
-                                  std::span<const KxStateHealth> states) {
+                                  std::span<const KxStateHealth> states, KxStanding standing) {
   HealthStatusEnum health = kUpToDateHealth;
   if (relation.IsHealthy()) {
     if (relation.IsEdited() || relation.IsBehind())
@@ -17,5 +25,5 @@ HealthStatusEnum KxRelationHealth(const RDxNode& relation, int state, bool suppr
     if (row.state == state)
       health = row.health;
   }
-  return suppressed ? kSuppressedHealth : health;
+  return suppressed ? kSuppressedHealth : KxHealthStandingOn(health, standing);
 }

@@ -1,5 +1,6 @@
 #include "assembly/constraints/constraint_base.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
@@ -86,7 +87,7 @@ HRESULT CKxAssemblyConstraintBase::get_HealthStatus(HealthStatusEnum* status) {
   RDxAssyConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
   *status = KxRelationHealth(*constraint, constraint->GetState(), constraint->IsSuppressed(),
-                             kStateHealth);
+                             kStateHealth, KxStandingOf(*constraint));
   return S_OK;
 }
 
@@ -308,6 +309,15 @@ HRESULT CKxAssemblyConstraintBase::GetGeometry(std::size_t operand, IDispatch** 
              E_FAIL);
   FBxPathedObject seen;
   KX_TRY(GetEntityPath(side->entity, seen));
+  // What is gone or not computed has no geometry but its last, which is not answered.
+  switch (KxStandingOf(side->entity)) {
+    case KxStanding::kGone:
+      return KxFailBecause(E_FAIL, L"the entity is gone");
+    case KxStanding::kUnwell:
+      return KxFailBecause(E_FAIL, L"the entity is not computed in its document");
+    case KxStanding::kWell:
+      break;
+  }
   const std::optional<KxRelationEntity> geometry = KxRelationEntityOf(seen);
   if (!geometry)
     return S_OK;

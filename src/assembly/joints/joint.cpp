@@ -3,6 +3,7 @@
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/joint_record.h"
+#include "assembly/base/health.h"
 #include "assembly/base/service_flag.h"
 #include "assembly/drive/drive_settings.h"
 #include "assembly/joints/definition_reading.h"
@@ -129,8 +130,8 @@ HRESULT CKxAssmJoint::get_HealthStatus(HealthStatusEnum* status) {
     case RDxAssyJoint::State::kHolds:
       break;
   }
-  if (!joint->IsUnsuppressed())
-    *status = kSuppressedHealth;
+  *status = joint->IsUnsuppressed() ? KxHealthStandingOn(*status, KxStandingOf(*joint))
+                                    : kSuppressedHealth;
   return S_OK;
 }
 

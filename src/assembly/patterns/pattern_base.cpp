@@ -5,6 +5,7 @@
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
+#include "assembly/base/health.h"
 #include "assembly/patterns/elements.h"
 #include "assembly/patterns/patterns.h"
 #include "core/arguments/objects.h"
@@ -100,6 +101,8 @@ HRESULT CKxOccurrencePatternBase::get_HealthStatus(LONG* status) {
     *status = kSickHealth;
   else if (pattern->IsComatose())
     *status = kComatoseHealth;
+  if (*status != kUnknownHealth)
+    *status = KxHealthStandingOn(static_cast<HealthStatusEnum>(*status), KxStandingOf(*pattern));
   return S_OK;
 }
 

@@ -27,6 +27,8 @@ class KX_HOST_API RDxReal : public RDxScalar {
   // These give E_INVALIDARG for what is malformed, not finite or of another kind than the unit.
   // The value is there at once; dependents follow, and a cycle fails, at commit.
   HRESULT SetExpression(std::wstring_view text);
+  // What `SetExpression` would take, without taking it.
+  HRESULT CheckExpression(std::wstring_view text) const;
   HRESULT SetValue(double value);
   HRESULT SetUnitType(const RDxUnitComplex& unit);
 
@@ -52,6 +54,7 @@ class KX_HOST_API RDxReal : public RDxScalar {
 
  private:
   void Assign(const RDxExpression& expression, double value);
+  std::optional<RDxExpression> ParseOwn(std::wstring_view text) const;
   std::optional<double> ValueOf(const RDxExpression& expression) const;
 
   RSeField<RDxUnitComplex> unit_;

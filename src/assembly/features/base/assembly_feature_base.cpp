@@ -7,6 +7,7 @@
 
 #include "apikit/object_factory.h"
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "assembly/base/health.h"
 #include "assembly/features/hub/features_hub.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -65,7 +66,10 @@ HRESULT CKxAssemblyPartFeatureBase::get_HealthStatus(HealthStatusEnum* status) {
   if (feature->WasTruncated()) {
     return KxGetValue(kBeyondStopNodeHealth, status);
   }
-  return KxGetFeatureHealthStatus(feature, status);
+  KX_TRY(KxGetFeatureHealthStatus(feature, status));
+  if (feature->IsActive())
+    *status = KxHealthStandingOn(*status, KxStandingOf(*feature));
+  return S_OK;
 }
 
 HRESULT CKxAssemblyPartFeatureBase::get_Adaptive(VARIANT_BOOL* value) {

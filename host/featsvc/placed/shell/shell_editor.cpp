@@ -79,11 +79,10 @@ RDxFragment* FragmentOf(const KxShellRecord& record) {
   return fragment && KxIsA<RDxPart>(fragment->GetContainer()) ? fragment : nullptr;
 }
 
-// A thickness above zero; within a transaction.
+// Within a transaction. The shell's compute judges the thickness.
 HRESULT MakeThickness(RDxFeature& shell, const KxFeatureValue& value, RDxReal*& thickness) {
   KX_TRY(RDxParamUtil::MakeModelParameter(*shell.GetFragment(), value.Input(), RDxUnitKind::kLength,
                                           thickness));
-  KX_REQUIRE(thickness->GetValue() > 0, E_INVALIDARG);
   shell.AddAttribute<UCxFeatureDimensionStateAttr>(thickness);
   return S_OK;
 }
@@ -142,8 +141,6 @@ HRESULT Fill(RDxFeature& shell, const KxShellRecord& record) {
   KX_REQUIRE(record.tolerance >= 0 && record.tolerance <= 1, E_INVALIDARG);
   RDxFragment& fragment = *shell.GetFragment();
   KX_TRY(shell.SetParameter(RDxShell::kThickness, record.thickness.Input(), RDxUnitKind::kLength));
-  const RDxReal* thickness = shell.GetState(RDxShell::kThickness);
-  KX_REQUIRE(thickness && thickness->GetValue() > 0, E_INVALIDARG);
   shell.SetValue(RDxShell::kDirection, direction);
   shell.SetValue(RDxShell::kMethod, method);
   shell.SetState(RDxShell::kInputFaces, RDxFaceSet::Create(fragment, record.inputFaces));

@@ -1,0 +1,578 @@
+// Every kind of part feature has one check of its values and inputs. What the check refuses where
+// a client types it, a parameter or a deletion may still bring: the feature is then not up to
+// date, and undo makes it well again.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "features/face_features_test.h"
+#include "features/feature_test.h"
+#include "idl/features/patterns/circular.h"
+#include "idl/features/placed/shell.h"
+#include "idl/features/placed/thread.h"
+#include "idl/features/surfaces/ruled_surface.h"
+
+namespace {
+
+class KindChecksTest;
+
+// A feature of the kind, what its making answered, and for a row of the deletion road what takes
+// its input away.
+struct Built {
+  Built(Late made, std::function<HRESULT()> away = nullptr)
+      : feature(std::move(made)), answer(feature.Result()), takeAway(std::move(away)) {}
+  // A feature that is made, and then edited by a member that answers `edited`.
+  Built(Late made, HRESULT edited) : feature(std::move(made)), answer(edited) {}
+
+  Late feature;
+  HRESULT answer;
+  std::function<HRESULT()> takeAway;
+};
+
+// One road into a kind's check. A row of the parameter road builds its feature on the user
+// parameter "V", given first `healthy`; each refused value, given to V before the feature is
+// made, is refused with E_INVALIDARG, and given to V after, leaves the feature at `health`. A row
+// of the deletion road (no unit) takes the input away.
+struct KindRow {
+  // The kind as the table of kinds serves it: its class, without the prefix of the library.
+  const char* kind;
+  const char* road;
+  Built (*build)(const KindChecksTest&);
+  const wchar_t* unit;
+  const wchar_t* healthy;
+  std::vector<const wchar_t*> refused;
+  LONG health = kSickHealth;
+  // False where the value is typed into another feature, which refuses it.
+  bool typedHere = true;
+};
+
+std::string Narrow(std::wstring_view text) {
+  return {text.begin(), text.end()};
+}
+
+void PrintTo(const KindRow& row, std::ostream* out) {
+  *out << row.kind << ": " << row.road;
+}
+
+class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterface<KindRow> {
+ public:
+  Late V() const { return Part()(L"Parameters")(L"UserParameters")(L"Item", L"V"); }
+  Late Features(const wchar_t* collection) const { return features_(collection); }
+
+  // On the block's top, a circle of radius 0.5 at (2, 2) and its profile.
+  Late TopSketch() const {
+    if (!topSketch_) {
+      topSketch_ = std::make_unique<Late>(part_.Wrap<PlanarSketch>(
+          KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2}))));
+      circle_ = std::make_unique<Late>(
+          (*topSketch_)(L"SketchCircles")(L"AddByCenterRadius", Point2(2, 2), 0.5));
+    }
+    return *topSketch_;
+  }
+  Late Circle() const {
+    TopSketch();
+    return *circle_;
+  }
+  Late CircleProfile() const { return TopSketch()(L"Profiles")(L"AddRegionProfile"); }
+  Late TopFace() const { return Top(); }
+
+  // A new sketch on the XY plane.
+  Late FloorSketch() const {
+    return Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XY Plane"));
+  }
+  // A new solid of the rectangle between the points, 1 cm high.
+  Late AddPrism(double x1, double y1, double x2, double y2) const {
+    const Late sketch = FloorSketch();
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x1, y1), Point2(x2, y2));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  }
+  Late Edge(const MIxEDGE& edge) const { return Late(ObjectOf<IDispatch>(part_, edge).p); }
+
+  using FaceFeatureTest::Collection;
+  using FaceFeatureTest::Edges;
+  using FaceFeatureTest::Faces;
+  using FaceFeatureTest::Part;
+  using FaceFeatureTest::Point2;
+  using FaceFeatureTest::Side;
+  using FaceFeatureTest::Top;
+  using FaceFeatureTest::TopSideEdge;
+
+  RDxBody* Block() const { return block_; }
+  const TestDocument& Document() const { return part_; }
+
+  HRESULT Undo() const { return part_->Undo(); }
+
+ private:
+  mutable std::unique_ptr<Late> topSketch_;
+  mutable std::unique_ptr<Late> circle_;
+};
+
+Late AddShell(const KindChecksTest& test) {
+  const Late shells = test.Features(L"ShellFeatures");
+  return shells(L"Add", shells(L"CreateDefinition", test.Faces({test.Top()}), L"V",
+                               LONG{kInsideShellDirection}));
+}
+
+Built Shell(const KindChecksTest& test) {
+  return {AddShell(test)};
+}
+
+// Four copies of the shell round the Z axis.
+Built ShellPattern(const KindChecksTest& test) {
+  const Late shell = AddShell(test);
+  return {test.Features(L"CircularPatternFeatures")(
+              L"Add", test.Collection({shell}), test.Part()(L"WorkAxes")(L"Item", 3), VARIANT_TRUE,
+              LONG{4}, L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation}),
+          nullptr};
+}
+
+Built Thicken(const KindChecksTest& test) {
+  return {test.Features(L"ThickenFeatures")(L"Add", test.Collection({test.Top()}), L"V",
+                                            LONG{kDefaultExtentDirection}, LONG{kJoinOperation},
+                                            false, false),
+          nullptr};
+}
+
+Built DistanceChamfer(const KindChecksTest& test) {
+  return {test.Features(L"ChamferFeatures")(L"AddDistanceChamfer", test.Edges({test.TopSideEdge()}),
+                                            L"V", false, false, false),
+          nullptr};
+}
+
+Built TwoDistancesChamfer(const KindChecksTest& test) {
+  return {
+      test.Features(L"ChamferFeatures")(L"AddTwoDistancesChamfer", test.Edges({test.TopSideEdge()}),
+                                        test.Top(), L"2 mm", L"V", false, false),
+      nullptr};
+}
+
+Built AngleChamfer(const KindChecksTest& test) {
+  return {test.Features(L"ChamferFeatures")(L"AddDistanceAndAngleChamfer",
+                                            test.Edges({test.TopSideEdge()}), test.Top(), L"2 mm",
+                                            L"V", false, false),
+          nullptr};
+}
+
+// A thread over the lower part of a cylinder of radius 0.5 from z = 0 to z = 2, V long.
+Built Thread(const KindChecksTest& test) {
+  RDxBody* cylinder = AddSolid(test.Document(), MIxMakeCylinder({{10, 0, 0}, {0, 0, 1}}, 0.5, 2));
+  MIxFACE side;
+  for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
+    if (face.RoundSurface()) {
+      side = face;
+    }
+  }
+  MIxEDGE bottom;
+  for (const MIxEDGE& edge : side.Related<MIxEDGE>()) {
+    if (edge.Center() && std::abs(edge.Center()->z) < 1e-9) {
+      bottom = edge;
+    }
+  }
+  const Late threads = test.Features(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
+  return {threads(L"Add", Late(ObjectOf<IDispatch>(test.Document(), side).p), test.Edge(bottom),
+                  info, true, false, L"V", CComVariant::Missing()),
+          nullptr};
+}
+
+Built RaisedEmboss(const KindChecksTest& test) {
+  return {test.Features(L"EmbossFeatures")(L"AddKind1", test.CircleProfile(), L"V",
+                                           LONG{kDefaultExtentDirection}, 0.0, test.TopFace()),
+          nullptr};
+}
+
+Built SunkEmboss(const KindChecksTest& test) {
+  return {test.Features(L"EmbossFeatures")(L"AddKind2", test.CircleProfile(), L"V",
+                                           LONG{kDefaultExtentDirection}, 0.0, test.TopFace()),
+          nullptr};
+}
+
+Built PlaneEmboss(const KindChecksTest& test) {
+  return {test.Features(L"EmbossFeatures")(L"AddKind3", test.CircleProfile(), L"V",
+                                           LONG{kDefaultExtentDirection}, 0.0),
+          nullptr};
+}
+
+// Changed to a raised emboss of depth V.
+Built ChangedEmboss(const KindChecksTest& test) {
+  const Late emboss = test.Features(L"EmbossFeatures")(L"AddKind3", test.CircleProfile(), L"2 mm",
+                                                       LONG{kDefaultExtentDirection}, 0.0);
+  return {emboss,
+          emboss(L"ChangeToKind1", L"V", LONG{kDefaultExtentDirection}, test.TopFace()).Result()};
+}
+
+Built EmbossOfGoneCircle(const KindChecksTest& test) {
+  const Late circle = test.Circle();
+  return {test.Features(L"EmbossFeatures")(L"AddKind1", test.CircleProfile(), L"2 mm",
+                                           LONG{kDefaultExtentDirection}, 0.0, test.TopFace()),
+          [circle] { return circle(L"Delete").Result(); }};
+}
+
+Late CoilOf(const KindChecksTest& test, const wchar_t* method, const wchar_t* first,
+            const wchar_t* second) {
+  return test.Features(L"CoilFeatures")(method, test.CircleProfile(),
+                                        test.Part()(L"WorkAxes")(L"Item", 3), first, second,
+                                        LONG{kNewBodyOperation}, false, false);
+}
+
+Built CoilPitch(const KindChecksTest& test) {
+  return {CoilOf(test, L"AddCoil1", L"V", L"3")};
+}
+Built CoilRevolutions(const KindChecksTest& test) {
+  return {CoilOf(test, L"AddCoil2", L"V", L"3 cm")};
+}
+Built CoilHeight(const KindChecksTest& test) {
+  return {CoilOf(test, L"AddCoil3", L"5 mm", L"V")};
+}
+Built SpiralPitch(const KindChecksTest& test) {
+  return {CoilOf(test, L"AddSpiralCoil", L"V", L"3")};
+}
+
+// A 2 by 2 square from x = 10 turned about the Y axis.
+Late RevolutionSketch(const KindChecksTest& test) {
+  const Late sketch = test.FloorSketch();
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", test.Point2(10, 0), test.Point2(12, 2));
+  return sketch;
+}
+
+Built Revolution(const KindChecksTest& test) {
+  const Late sketch = RevolutionSketch(test);
+  return {test.Features(L"RevolveFeatures")(L"AddByAngle", sketch(L"Profiles")(L"AddRegionProfile"),
+                                            test.Part()(L"WorkAxes")(L"Item", 2), L"V",
+                                            LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}),
+          nullptr};
+}
+
+Built RevolutionWithAngle(const KindChecksTest& test) {
+  const Late sketch = RevolutionSketch(test);
+  return {
+      test.Features(L"RevolveFeatures")(L"AddWithAngle", sketch(L"Profiles")(L"AddRegionProfile"),
+                                        test.Part()(L"WorkAxes")(L"Item", 2), L"V",
+                                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}),
+      nullptr};
+}
+
+// Made of 90 deg, then given the angle V.
+Built RevolutionExtentSet(const KindChecksTest& test) {
+  const Late sketch = RevolutionSketch(test);
+  const Late revolution = test.Features(L"RevolveFeatures")(
+      L"AddByAngle", sketch(L"Profiles")(L"AddRegionProfile"), test.Part()(L"WorkAxes")(L"Item", 2),
+      L"90 deg", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  return {revolution, revolution(L"SetAngleExtent", L"V", LONG{kDefaultExtentDirection}).Result()};
+}
+
+// A patch over a 2 by 2 square, its four lines or its profile, the first line of which goes.
+Built PatchOfBrokenSquare(const KindChecksTest& test, bool asProfile) {
+  const Late sketch = test.FloorSketch();
+  const Late lines = sketch(L"SketchLines");
+  lines(L"AddAsTwoPointRectangle", test.Point2(10, 0), test.Point2(12, 2));
+  const Late square = asProfile ? sketch(L"Profiles")(L"AddRegionProfile")
+                                : test.Collection({lines(L"Item", 1), lines(L"Item", 2),
+                                                   lines(L"Item", 3), lines(L"Item", 4)});
+  const Late patches = test.Features(L"BoundaryPatchFeatures");
+  const Late definition = patches(L"CreateBoundaryPatchDefinition");
+  definition(L"GetLoops")(L"Add", square);
+  const Late line = lines(L"Item", 1);
+  return {patches(L"Add", definition), [line] { return line(L"Delete").Result(); }};
+}
+
+Built PatchOfBrokenLines(const KindChecksTest& test) {
+  return PatchOfBrokenSquare(test, false);
+}
+
+Built PatchOfBrokenProfile(const KindChecksTest& test) {
+  return PatchOfBrokenSquare(test, true);
+}
+
+// A block cut by a cube that lies apart from it, then the cube's feature deleted.
+Built CombineOfGoneTool(const KindChecksTest& test) {
+  const Late block = test.AddPrism(10, 0, 12, 1);
+  const Late cube = test.AddPrism(20, 0, 21, 1);
+  const Late combine = test.Features(L"CombineFeatures")(
+      L"Add", block(L"SurfaceBodies")(L"Item", 1),
+      test.Collection({cube(L"SurfaceBodies")(L"Item", 1)}), LONG{kCutOperation}, true);
+  return {combine,
+          [cube] { return cube(L"ApplyThreeFlagOperation", false, false, false).Result(); }};
+}
+
+// Ruled from the edge where the top meets the side, along the top.
+Built RuledSurface(const KindChecksTest& test) {
+  const Late surfaces = test.Features(L"RuledSurfaceFeatures");
+  const Late pairs = surfaces(L"CreateEdgeFacePairs");
+  pairs(L"Add", test.TopSideEdge(), test.Top());
+  return {surfaces(L"Add", surfaces(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType}, pairs,
+                                    L"V", CComVariant(DISP_E_PARAMNOTFOUND, VT_ERROR))),
+          nullptr};
+}
+
+const KindRow kRows[] = {
+    {"ShellFeature", "its thickness", Shell, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
+    {"CircularPatternFeature",
+     "the thickness of the shell it copies",
+     ShellPattern,
+     L"mm",
+     L"2 mm",
+     {L"0 mm", L"-1 mm"},
+     kComatoseHealth,
+     false},
+    {"ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm"}},
+    {"ChamferFeature", "its distance", DistanceChamfer, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
+    {"ChamferFeature",
+     "its second distance",
+     TwoDistancesChamfer,
+     L"mm",
+     L"2 mm",
+     {L"0 mm", L"-1 mm"}},
+    {"ChamferFeature",
+     "its angle",
+     AngleChamfer,
+     L"deg",
+     L"45 deg",
+     {L"0 deg", L"-10 deg", L"180 deg"}},
+    {"ThreadFeature", "its length", Thread, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
+    {"EmbossFeature",
+     "the depth of a raised one",
+     RaisedEmboss,
+     L"mm",
+     L"2 mm",
+     {L"0 mm", L"-1 mm"}},
+    {"EmbossFeature", "the depth of a sunk one", SunkEmboss, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
+    {"EmbossFeature",
+     "the depth of one from its sketch's plane",
+     PlaneEmboss,
+     L"mm",
+     L"2 mm",
+     {L"0 mm", L"-1 mm"}},
+    {"EmbossFeature",
+     "the depth it is changed to",
+     ChangedEmboss,
+     L"mm",
+     L"2 mm",
+     {L"0 mm", L"-1 mm"}},
+    {"EmbossFeature", "its only circle deleted", EmbossOfGoneCircle, nullptr, nullptr, {}},
+    {"CoilFeature", "its pitch", CoilPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
+    {"CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}},
+    {"CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}},
+    {"CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
+    {"RevolveFeature", "its angle", Revolution, L"rad", L"1 rad", {L"0 rad", L"-1 rad"}},
+    {"RevolveFeature",
+     "its angle, added with it",
+     RevolutionWithAngle,
+     L"rad",
+     L"1 rad",
+     {L"-1 rad"}},
+    {"RevolveFeature",
+     "the angle its extent is set to",
+     RevolutionExtentSet,
+     L"rad",
+     L"1 rad",
+     {L"0 rad", L"-1 rad"}},
+    {"BoundaryPatchFeature",
+     "a line of its square deleted",
+     PatchOfBrokenLines,
+     nullptr,
+     nullptr,
+     {}},
+    {"BoundaryPatchFeature",
+     "a line of its square's profile deleted",
+     PatchOfBrokenProfile,
+     nullptr,
+     nullptr,
+     {}},
+    {"CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {}},
+    {"RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
+};
+
+TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhenItComes) {
+  const KindRow& row = GetParam();
+  if (row.unit) {
+    ASSERT_OK(
+        Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"V", row.healthy, row.unit)
+            .Result());
+  }
+  for (const wchar_t* value : row.typedHere ? row.refused : std::vector<const wchar_t*>()) {
+    SCOPED_TRACE("typed " + Narrow(value));
+    ASSERT_OK(V().Put(L"Expression", value));
+    EXPECT_HR(row.build(*this).answer, E_INVALIDARG);
+    ASSERT_OK(V().Put(L"Expression", row.healthy));
+  }
+  const Built built = row.build(*this);
+  ASSERT_OK(built.answer);
+  ASSERT_TRUE(built.feature.Object());
+  const auto health = [&] { return built.feature(L"HealthStatus").Integer(); };
+  ASSERT_EQ(health(), kUpToDateHealth);
+  const auto expectUnwellAndUndone = [&](HRESULT spoiled) {
+    ASSERT_OK(spoiled);
+    EXPECT_EQ(health(), row.health);
+    ASSERT_OK(Undo());
+    EXPECT_EQ(health(), kUpToDateHealth);
+  };
+  if (!row.unit) {
+    expectUnwellAndUndone(built.takeAway());
+  }
+  for (const wchar_t* value : row.refused) {
+    SCOPED_TRACE("brought " + Narrow(value));
+    expectUnwellAndUndone(V().Put(L"Expression", value));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KindChecksTest, testing::ValuesIn(kRows),
+                         [](const testing::TestParamInfo<KindRow>& info) {
+                           return std::string(info.param.kind) + "_" + std::to_string(info.index);
+                         });
+
+class KindChecksTypedTest : public KindChecksTest {};
+
+// A value that is typed as nothing is read as 0, and refused as 0 is.
+TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
+  const Late embosses = Features(L"EmbossFeatures");
+  const Late coils = Features(L"CoilFeatures");
+  const Late axis = Part()(L"WorkAxes")(L"Item", 3);
+  const LONG direction = kDefaultExtentDirection;
+  const struct {
+    const char* what;
+    std::function<Late()> add;
+  } forms[] = {
+      {"a raised emboss",
+       [&] { return embosses(L"AddKind1", CircleProfile(), L"", direction, 0.0, TopFace()); }},
+      {"an emboss from its sketch's plane",
+       [&] { return embosses(L"AddKind3", CircleProfile(), L"", direction, 0.0); }},
+      {"a coil's pitch as a text",
+       [&] {
+         return coils(L"AddCoil1", CircleProfile(), axis, L"", L"3", LONG{kNewBodyOperation}, false,
+                      false);
+       }},
+      {"a coil's pitch as Empty",
+       [&] {
+         return coils(L"AddCoil1", CircleProfile(), axis, CComVariant(), L"3",
+                      LONG{kNewBodyOperation}, false, false);
+       }},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.what);
+    EXPECT_HR(form.add().Result(), E_INVALIDARG);
+  }
+  EXPECT_EQ(features_(L"Count").Integer(), 0);
+}
+
+// Kinds whose check refuses nothing that a parameter or a deletion can bring, and why.
+struct KindWithoutRoad {
+  const char* kind;
+  const char* reason;
+};
+
+// Checked in the sheet-metal table.
+const char* const kSheetMetalKinds[] = {
+    "FaceFeature",         "FlangeFeature",        "ContourFlangeFeature", "LoftedFlangeFeature",
+    "UnfoldFeature",       "RefoldFeature",        "PunchToolFeature",     "ContourRollFeature",
+    "CosmeticBendFeature", "HemFeature",           "FoldFeature",          "BendFeature",
+    "CornerFeature",       "CornerChamferFeature", "CornerRoundFeature",   "RipFeature",
+    "CutFeature",
+};
+
+// Kinds whose check is walked by tests of their own, on the same roads.
+const KindWithoutRoad kWalkedElsewhere[] = {
+    {"ExtrudeFeature", "a distance below 0 or of 0, a profile whose curves go: extrude tests"},
+    {"HoleFeature", "a diameter of 0 or below, or wider than its body: WhatIsGoneTest"},
+    {"SlotFeature", "a width of 0, its sketch point deleted: WhatIsGoneTest"},
+    {"RectangularPatternFeature", "a spacing of 0, counts beyond the host's: WhatIsGoneTest"},
+    {"MirrorFeature", "a copy that lies on its seed: WhatIsGoneTest"},
+    {"SketchDrivenPatternFeature", "its copies placed on nothing: pattern tests"},
+    {"LoftFeature", "a section or rail that loses every curve: WhatIsGoneTest"},
+    {"FilletFeature", "radii that do not fit its edges: fillet tests"},
+    {"RibFeature", "a length, depth or thickness of 0: rib tests"},
+    {"SweepFeature", "a profile that bounds nothing, a path that is gone: sweep tests"},
+};
+
+const KindWithoutRoad kWithoutRoad[] = {
+    {"PmClientFeature", "a group of other features, which judge their own values"},
+    {"DirectEditFeature", "a group of operations, each a feature of its own kind"},
+    {"PmFinishFeature", "its values are texts that any parameter's value prints"},
+    {"BaseFeature", "a shape that a client gave, with no values or inputs"},
+    {"DecalFeature", "an image on faces, with no value that a parameter drives"},
+    {"KnitFeature", "its gap tolerance takes any value that its setter takes"},
+    {"ExtendFeature", "an extension of edges whose values its setters take whatever they are"},
+    {"SkaldFreeformFeature", "a freeform shape of its own points, driven by no parameter"},
+    {"SplitFeature", "its tool and faces only, whose deletion leaves it with the last it had"},
+    {"SculptFeature", "its surfaces only, with no value that a parameter drives"},
+    {"TrimFeature", "its cutting tool and faces only, with no value that a parameter drives"},
+    {"FaceDraftFeature", "its angles take any value that its setters take"},
+    {"MoveFeature", "its moves take any distance and angle, 0 included"},
+    {"MoveFaceFeature", "its distance takes any value, 0 included"},
+    {"DeleteFaceFeature", "its faces only, with no value that a parameter drives"},
+    {"ReplaceFaceFeature", "its faces only, with no value that a parameter drives"},
+    {"BossFeature", "kept for the client, with no value that this host drives"},
+    {"GrillFeature", "kept for the client, with no value that this host drives"},
+    {"LipFeature", "kept for the client, with no value that this host drives"},
+    {"RestFeature", "kept for the client, with no value that this host drives"},
+    {"RuleFilletFeature", "kept for the client, with no value that this host drives"},
+    {"SnapFitFeature", "kept for the client, with no value that this host drives"},
+    {"CoreCavityFeature", "its direction and tolerance are plain values, no parameters"},
+    {"BendPartFeature", "its radius, angle and arc length take any value its setters take"},
+    {"FaceOffsetFeature", "its distance and tolerance take any value that its setters take"},
+    {"MidSurfaceFeature", "its bodies only, with no value that a parameter drives"},
+    {"FreeformFeature", "a freeform body of its own, driven by no parameter"},
+    {"UnwrapFeature", "its faces only, with no value that a parameter drives"},
+    {"MarkFeature", "its texts and sketch, with no value that a parameter drives"},
+    {"qStamp", "its parameters are the inputs of its template, which judges none of them"},
+    {"SimplifyFeature", "its bodies only, with no value that a parameter drives"},
+    {"ReferenceFeature", "a feature of a derived part, as its source has it"},
+};
+
+// The classes that the table of kinds names, as the rows do: without the library's prefix.
+std::set<std::string> KindsOfTheTable() {
+  namespace fs = std::filesystem;
+  const fs::path table = fs::path("src") / "features" / "hub" / "feature_kinds.cpp";
+  fs::path folder = fs::current_path();
+  while (!fs::exists(folder / table) && folder.has_parent_path() &&
+         folder != folder.parent_path()) {
+    folder = folder.parent_path();
+  }
+  std::ifstream in(folder / table);
+  std::stringstream text;
+  text << in.rdbuf();
+  // Without its comments, which show how a row is written.
+  const std::string source = std::regex_replace(text.str(), std::regex("//[^\n]*"), "");
+  const std::regex named(R"((?:kKind<|KxMakeFeatureOf<)CKx(\w+))");
+  std::set<std::string> kinds;
+  for (auto match = std::sregex_iterator(source.begin(), source.end(), named);
+       match != std::sregex_iterator(); ++match) {
+    kinds.insert((*match)[1].str());
+  }
+  return kinds;
+}
+
+TEST(KindChecksCompleteness, EveryKindOfTheTableHasARowOrSaysWhyItNeedsNone) {
+  const std::set<std::string> kinds = KindsOfTheTable();
+  ASSERT_GT(kinds.size(), 50u) << "the table of kinds is read from the source tree; run the "
+                                  "tests from within it";
+  std::set<std::string> answered;
+  for (const KindRow& row : kRows) {
+    answered.insert(row.kind);
+  }
+  for (const char* kind : kSheetMetalKinds) {
+    answered.insert(kind);
+  }
+  for (const KindWithoutRoad& kind : kWalkedElsewhere) {
+    answered.insert(kind.kind);
+  }
+  for (const KindWithoutRoad& kind : kWithoutRoad) {
+    answered.insert(kind.kind);
+  }
+  for (const std::string& kind : kinds) {
+    EXPECT_TRUE(answered.contains(kind)) << kind << " has no row and no reason to need none";
+  }
+  for (const std::string& kind : answered) {
+    EXPECT_TRUE(kinds.contains(kind)) << kind << " is no kind of the table";
+  }
+}
+
+}  // namespace

@@ -15,7 +15,10 @@
 #include "features/face_features_test.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
+#include "idl/features/patterns/rectangular.h"
+#include "idl/features/placed/hole.h"
 #include "idl/features/placed/shell.h"
+#include "idl/features/placed/slots.h"
 #include "idl/features/placed/thread.h"
 #include "idl/features/surfaces/ruled_surface.h"
 
@@ -105,7 +108,8 @@ class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterf
   using FaceFeatureTest::Top;
   using FaceFeatureTest::TopSideEdge;
 
-  RDxBody* Block() const { return block_; }
+  Late BlockObject() const { return Body(); }
+  using FaceFeatureTest::Extrusions;
   const TestDocument& Document() const { return part_; }
 
   HRESULT Undo() const { return part_->Undo(); }
@@ -313,6 +317,66 @@ Built RuledSurface(const KindChecksTest& test) {
           nullptr};
 }
 
+// A new solid V high of the circle on the block's top.
+Built Extrusion(const KindChecksTest& test) {
+  return {test.Extrusions()(L"AddByDistance", test.CircleProfile(), L"V",
+                            LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})};
+}
+
+// Through the block from a sketch point on its top, V wide.
+Built Hole(const KindChecksTest& test) {
+  const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
+  return {test.Features(L"HoleFeatures")(L"AddThroughAllHole1", test.Collection({point}), L"V",
+                                         LONG{kDefaultExtentDirection})};
+}
+
+Built Slot(const KindChecksTest& test) {
+  const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
+  const Late slots = test.Features(L"SlotFeatures");
+  const CComVariant missing = CComVariant::Missing();
+  const Late placement = slots(L"CreateSketchSlotPlacementDefinition", test.Collection({point}),
+                               missing, missing, missing, missing);
+  return {slots(L"Add", slots(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2}, L"V",
+                              L"20 mm", missing, missing))};
+}
+
+// Along a line on the block's top, V thick and 5 mm high.
+Built Rib(const KindChecksTest& test) {
+  const Late line =
+      test.TopSketch()(L"SketchLines")(L"AddByTwoPoints", test.Point2(0, 1), test.Point2(4, 1));
+  const Late ribs = test.Features(L"RibFeatures");
+  const Late definition = ribs(L"CreateRibDefinition", test.Collection({line}), false, true, L"V");
+  // Its definition is where a thickness is typed.
+  if (FAILED(definition.Result())) {
+    return {definition};
+  }
+  definition.Put(L"Body", test.BlockObject());
+  definition(L"SetFiniteExtent", L"5 mm");
+  return {ribs(L"Add", definition)};
+}
+
+// The extrusion of the circle on the block's top, copied V times round the Z axis, or twice
+// along X and Y, V apart along X.
+Built CircularCount(const KindChecksTest& test) {
+  const Late pin = test.Extrusions()(L"AddByDistance", test.CircleProfile(), L"1 cm",
+                                     LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  return {test.Features(L"CircularPatternFeatures")(
+      L"Add", test.Collection({pin}), test.Part()(L"WorkAxes")(L"Item", 3), VARIANT_TRUE, L"V",
+      L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation})};
+}
+
+Built RectangularSpacing(const KindChecksTest& test) {
+  const Late pin = test.Extrusions()(L"AddByDistance", test.CircleProfile(), L"1 cm",
+                                     LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late axes = test.Part()(L"WorkAxes");
+  return {test.Features(L"RectangularPatternFeatures")(
+      L"Add", test.Collection({pin}), axes(L"Item", 1), VARIANT_TRUE, LONG{2}, L"V",
+      LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+      CComVariant(axes(L"Item", 2).Object()), VARIANT_TRUE, LONG{2}, L"3 cm",
+      LONG{kDefaultRectangularPatternSpacing}, CComVariant(), LONG{kIdenticalPatternCreation},
+      LONG{kIdenticalPatternOrientation})};
+}
+
 const KindRow kRows[] = {
     {"ShellFeature", "its thickness", Shell, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
     {"CircularPatternFeature",
@@ -389,6 +453,12 @@ const KindRow kRows[] = {
      {}},
     {"CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {}},
     {"RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
+    {"ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
+    {"HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}},
+    {"SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}},
+    {"RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}},
+    {"CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}},
+    {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
 };
 
 TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhenItComes) {
@@ -480,16 +550,12 @@ const char* const kSheetMetalKinds[] = {
 
 // Kinds whose check is walked by tests of their own, on the same roads.
 const KindWithoutRoad kWalkedElsewhere[] = {
-    {"ExtrudeFeature", "a distance below 0 or of 0, a profile whose curves go: extrude tests"},
-    {"HoleFeature", "a diameter of 0 or below, or wider than its body: WhatIsGoneTest"},
-    {"SlotFeature", "a width of 0, its sketch point deleted: WhatIsGoneTest"},
-    {"RectangularPatternFeature", "a spacing of 0, counts beyond the host's: WhatIsGoneTest"},
     {"MirrorFeature", "a copy that lies on its seed: WhatIsGoneTest"},
-    {"SketchDrivenPatternFeature", "its copies placed on nothing: pattern tests"},
+    {"SketchDrivenPatternFeature",
+     "what it copies deleted, judged for every kind of pattern at once: WhatIsGoneTest"},
     {"LoftFeature", "a section or rail that loses every curve: WhatIsGoneTest"},
-    {"FilletFeature", "radii that do not fit its edges: fillet tests"},
-    {"RibFeature", "a length, depth or thickness of 0: rib tests"},
-    {"SweepFeature", "a profile that bounds nothing, a path that is gone: sweep tests"},
+    {"FilletFeature", "radii that do not fit its edges: FeatureHealthTest"},
+    {"SweepFeature", "a path that loses its line: WhatIsGoneTest"},
 };
 
 const KindWithoutRoad kWithoutRoad[] = {

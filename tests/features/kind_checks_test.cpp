@@ -54,6 +54,8 @@ struct KindRow {
   LONG health = kSickHealth;
   // False where the value is typed into another feature, which refuses it.
   bool typedHere = true;
+  // Whether the part's volume is known while the feature is well, and must then fail.
+  bool measured = false;
 };
 
 std::string Narrow(std::wstring_view text) {
@@ -426,7 +428,15 @@ const KindRow kRows[] = {
     {"CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}},
     {"CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}},
     {"CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
-    {"RevolveFeature", "its angle", Revolution, L"rad", L"1 rad", {L"0 rad", L"-1 rad"}},
+    {"RevolveFeature",
+     "its angle",
+     Revolution,
+     L"rad",
+     L"1 rad",
+     {L"0 rad", L"-1 rad"},
+     kSickHealth,
+     true,
+     true},
     {"RevolveFeature",
      "its angle, added with it",
      RevolutionWithAngle,
@@ -451,9 +461,25 @@ const KindRow kRows[] = {
      nullptr,
      nullptr,
      {}},
-    {"CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {}},
+    {"CombineFeature",
+     "its only tool deleted",
+     CombineOfGoneTool,
+     nullptr,
+     nullptr,
+     {},
+     kSickHealth,
+     true,
+     true},
     {"RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
-    {"ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
+    {"ExtrudeFeature",
+     "its distance",
+     Extrusion,
+     L"mm",
+     L"1 cm",
+     {L"0 mm", L"-1 mm"},
+     kSickHealth,
+     true,
+     true},
     {"HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}},
     {"SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}},
     {"RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}},
@@ -479,11 +505,22 @@ TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhen
   ASSERT_TRUE(built.feature.Object());
   const auto health = [&] { return built.feature(L"HealthStatus").Integer(); };
   ASSERT_EQ(health(), kUpToDateHealth);
+  const auto volume = [&] { return Mass()(L"Volume"); };
+  const double before = row.measured ? volume().Number() : 0;
+  if (row.measured) {
+    ASSERT_OK(volume().Result());
+  }
   const auto expectUnwellAndUndone = [&](HRESULT spoiled) {
     ASSERT_OK(spoiled);
     EXPECT_EQ(health(), row.health);
+    if (row.measured) {
+      EXPECT_TRUE(FAILED(volume().Result()));
+    }
     ASSERT_OK(Undo());
     EXPECT_EQ(health(), kUpToDateHealth);
+    if (row.measured) {
+      EXPECT_NEAR(volume().Number(), before, 1e-9);
+    }
   };
   if (!row.unit) {
     expectUnwellAndUndone(built.takeAway());

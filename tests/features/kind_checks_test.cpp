@@ -21,6 +21,7 @@
 #include "idl/features/placed/slots.h"
 #include "idl/features/placed/thread.h"
 #include "idl/features/surfaces/ruled_surface.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ struct Built {
 // One road into a kind's check. A row of the parameter road builds its feature on the user
 // parameter "V", given first `healthy`; each refused value, given to V before the feature is
 // made, is refused with E_INVALIDARG, and given to V after, leaves the feature at `health`. A row
-// of the deletion road (no unit) takes the input away.
+// of the deletion road takes the input away.
 struct KindRow {
   // The kind as the table of kinds serves it: its class, without the prefix of the library.
   const char* kind;
@@ -56,6 +57,9 @@ struct KindRow {
   bool typedHere = true;
   // Whether the part's volume is known while the feature is well, and must then fail.
   bool measured = false;
+  // For a value that no client types as a parameter: the feature's own parameter, which takes the
+  // refused values in place of V.
+  Late (*ownParameter)(const Late& feature) = nullptr;
 };
 
 std::string Narrow(std::wstring_view text) {
@@ -115,6 +119,7 @@ class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterf
   const TestDocument& Document() const { return part_; }
 
   HRESULT Undo() const { return part_->Undo(); }
+  void AddSheet() const { AddSheetFeature(); }
 
  private:
   mutable std::unique_ptr<Late> topSketch_;
@@ -379,6 +384,24 @@ Built RectangularSpacing(const KindChecksTest& test) {
       LONG{kIdenticalPatternOrientation})};
 }
 
+// A core and cavity of two blocks by a sheet, of a tolerance of its own.
+Built CoreCavity(const KindChecksTest& test) {
+  test.AddSheet();
+  const auto body = [](const Late& feature) { return feature(L"SurfaceBodies")(L"Item", 1); };
+  const Late first = test.AddPrism(10, 0, 12, 1);
+  const Late second = test.AddPrism(20, 0, 21, 1);
+  const Late cavities = test.Features(L"CoreCavityFeatures");
+  return {cavities(L"Add", cavities(L"CreateCoreCavityDefinition", body(first), body(second),
+                                    test.Collection({test.Part()(L"WorkSurfaces")(L"Item", 1)}),
+                                    Late(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p)))};
+}
+
+Late OnlyParameter(const Late& feature) {
+  const Late parameters = feature(L"Parameters");
+  EXPECT_EQ(parameters(L"Count").Integer(), 1);
+  return parameters(L"Item", 1);
+}
+
 const KindRow kRows[] = {
     {"ShellFeature", "its thickness", Shell, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
     {"CircularPatternFeature",
@@ -485,6 +508,16 @@ const KindRow kRows[] = {
     {"RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}},
     {"CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}},
     {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
+    {"CoreCavityFeature",
+     "its tolerance",
+     CoreCavity,
+     nullptr,
+     nullptr,
+     {L"0", L"-1"},
+     kSickHealth,
+     false,
+     false,
+     OnlyParameter},
 };
 
 TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhenItComes) {
@@ -494,7 +527,8 @@ TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhen
         Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"V", row.healthy, row.unit)
             .Result());
   }
-  for (const wchar_t* value : row.typedHere ? row.refused : std::vector<const wchar_t*>()) {
+  const bool typed = row.unit && row.typedHere;
+  for (const wchar_t* value : typed ? row.refused : std::vector<const wchar_t*>()) {
     SCOPED_TRACE("typed " + Narrow(value));
     ASSERT_OK(V().Put(L"Expression", value));
     EXPECT_HR(row.build(*this).answer, E_INVALIDARG);
@@ -522,12 +556,13 @@ TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhen
       EXPECT_NEAR(volume().Number(), before, 1e-9);
     }
   };
-  if (!row.unit) {
+  if (built.takeAway) {
     expectUnwellAndUndone(built.takeAway());
   }
+  const Late parameter = row.ownParameter ? row.ownParameter(built.feature) : V();
   for (const wchar_t* value : row.refused) {
     SCOPED_TRACE("brought " + Narrow(value));
-    expectUnwellAndUndone(V().Put(L"Expression", value));
+    expectUnwellAndUndone(parameter.Put(L"Expression", value));
   }
 }
 
@@ -618,7 +653,6 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"RestFeature", "kept for the client, with no value that this host drives"},
     {"RuleFilletFeature", "kept for the client, with no value that this host drives"},
     {"SnapFitFeature", "kept for the client, with no value that this host drives"},
-    {"CoreCavityFeature", "its direction and tolerance are plain values, no parameters"},
     {"BendPartFeature", "its radius, angle and arc length take any value its setters take"},
     {"FaceOffsetFeature", "its distance and tolerance take any value that its setters take"},
     {"MidSurfaceFeature", "its bodies only, with no value that a parameter drives"},

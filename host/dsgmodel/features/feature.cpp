@@ -8,6 +8,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/patterns/core_cavity/core_cavity.h"
 #include "dsgmodel/features/placed/chamfer.h"
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/features/placed/shell.h"
@@ -149,6 +150,8 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxChamfer::g_guid, &ValueFits<RDxChamfer::kAngle, IsLessThanHalfATurn>,
      L"its angle is not between 0 and 180 deg"},
     {&RDxThread::g_guid, &ThreadLengthFits, L"its length is not greater than 0"},
+    {&APIRDxCoreCavity::g_guid, &ValueFits<APIRDxCoreCavity::kTolerance, IsAboveZero>,
+     L"its tolerance is not greater than 0"},
     {&RDxEmboss::g_guid, &BoundsSomething<RDxEmboss::kProfile>, L"its profile bounds nothing"},
     {&RDxEmboss::g_guid, &ValueFits<RDxEmboss::kDepth, IsAboveZero>,
      L"its depth is not greater than 0"},

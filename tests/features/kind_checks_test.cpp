@@ -402,6 +402,47 @@ Late OnlyParameter(const Late& feature) {
   return parameters(L"Item", 1);
 }
 
+// The second of its parameters: a tolerance, after the value that sizes it.
+Late SecondParameter(const Late& feature) {
+  return feature(L"Parameters")(L"Item", 2);
+}
+
+// Two sheets, each the output of a feature, knit together.
+Built Knit(const KindChecksTest& test) {
+  test.AddSheet();
+  test.AddSheet();
+  const Late surfaces = test.Part()(L"WorkSurfaces");
+  return {test.Features(L"KnitFeatures")(
+      L"Add", test.Collection({surfaces(L"Item", 1), surfaces(L"Item", 2)}))};
+}
+
+Built ShellOfTwoMillimetres(const KindChecksTest& test) {
+  const Late shells = test.Features(L"ShellFeatures");
+  return {shells(L"Add", shells(L"CreateDefinition", test.Faces({test.Top()}), L"2 mm",
+                                LONG{kInsideShellDirection}))};
+}
+
+Built ThickenOfTwoMillimetres(const KindChecksTest& test) {
+  return {test.Features(L"ThickenFeatures")(L"Add", test.Collection({test.Top()}), L"2 mm",
+                                            LONG{kDefaultExtentDirection}, LONG{kJoinOperation},
+                                            false, false)};
+}
+
+// A row whose refused values go to the feature's own parameter.
+KindRow OnOwnParameter(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
+                       std::vector<const wchar_t*> refused, Late (*parameter)(const Late&)) {
+  KindRow row{kind, road, build, nullptr, nullptr, std::move(refused)};
+  row.typedHere = false;
+  row.ownParameter = parameter;
+  return row;
+}
+
+// A row whose feature is measured while it is well.
+KindRow Measured(KindRow row) {
+  row.measured = true;
+  return row;
+}
+
 const KindRow kRows[] = {
     {"ShellFeature", "its thickness", Shell, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
     {"CircularPatternFeature",
@@ -451,15 +492,7 @@ const KindRow kRows[] = {
     {"CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}},
     {"CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}},
     {"CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
-    {"RevolveFeature",
-     "its angle",
-     Revolution,
-     L"rad",
-     L"1 rad",
-     {L"0 rad", L"-1 rad"},
-     kSickHealth,
-     true,
-     true},
+    Measured({"RevolveFeature", "its angle", Revolution, L"rad", L"1 rad", {L"0 rad", L"-1 rad"}}),
     {"RevolveFeature",
      "its angle, added with it",
      RevolutionWithAngle,
@@ -484,40 +517,20 @@ const KindRow kRows[] = {
      nullptr,
      nullptr,
      {}},
-    {"CombineFeature",
-     "its only tool deleted",
-     CombineOfGoneTool,
-     nullptr,
-     nullptr,
-     {},
-     kSickHealth,
-     true,
-     true},
+    Measured({"CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {}}),
     {"RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
-    {"ExtrudeFeature",
-     "its distance",
-     Extrusion,
-     L"mm",
-     L"1 cm",
-     {L"0 mm", L"-1 mm"},
-     kSickHealth,
-     true,
-     true},
+    Measured({"ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}}),
     {"HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}},
     {"SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}},
     {"RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}},
     {"CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}},
     {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
-    {"CoreCavityFeature",
-     "its tolerance",
-     CoreCavity,
-     nullptr,
-     nullptr,
-     {L"0", L"-1"},
-     kSickHealth,
-     false,
-     false,
-     OnlyParameter},
+    OnOwnParameter("CoreCavityFeature", "its tolerance", CoreCavity, {L"0", L"-1"}, OnlyParameter),
+    OnOwnParameter("KnitFeature", "its tolerance", Knit, {L"-1 mm"}, OnlyParameter),
+    OnOwnParameter("ShellFeature", "its tolerance", ShellOfTwoMillimetres, {L"-1", L"101"},
+                   SecondParameter),
+    OnOwnParameter("ThickenFeature", "its tolerance", ThickenOfTwoMillimetres, {L"-1", L"101"},
+                   SecondParameter),
 };
 
 TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhenItComes) {
@@ -636,7 +649,6 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"PmFinishFeature", "its values are texts that any parameter's value prints"},
     {"BaseFeature", "a shape that a client gave, with no values or inputs"},
     {"DecalFeature", "an image on faces, with no value that a parameter drives"},
-    {"KnitFeature", "its gap tolerance takes any value that its setter takes"},
     {"ExtendFeature", "an extension of edges whose values its setters take whatever they are"},
     {"SkaldFreeformFeature", "a freeform shape of its own points, driven by no parameter"},
     {"SplitFeature", "its tool and faces only, whose deletion leaves it with the last it had"},

@@ -15,6 +15,8 @@
 #include "dsgmodel/features/placed/thread.h"
 #include "dsgmodel/features/sketched/emboss.h"
 #include "dsgmodel/features/surfaces/boundary_patch.h"
+#include "dsgmodel/features/surfaces/face_offset.h"
+#include "dsgmodel/features/surfaces/knit.h"
 #include "dsgmodel/features/surfaces/ruled_surface.h"
 #include "dsgmodel/features/surfaces/thicken.h"
 #include "dsgmodel/features/swept/coil.h"
@@ -54,6 +56,18 @@ bool IsAboveZero(double value) {
 
 bool IsNotZero(double value) {
   return value != 0;
+}
+
+bool IsNotBelowZero(double value) {
+  return value >= 0;
+}
+
+bool IsAFraction(double value) {
+  return value >= 0 && value <= 1;
+}
+
+bool IsAPercent(double value) {
+  return value >= 0 && value <= 100;
 }
 
 bool IsLessThanHalfATurn(double angle) {
@@ -138,6 +152,14 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxShell::g_guid, &ValueFits<RDxShell::kThickness, IsAboveZero>,
      L"its thickness is not greater than 0"},
     {&RDxShell::g_guid, &ShellFaceSetsFit, L"the thickness of a face set is not greater than 0"},
+    {&RDxShell::g_guid, &ValueFits<RDxShell::kTolerance, IsAPercent>,
+     L"its tolerance is not between 0 and 100 percent"},
+    {&RDxThicken::g_guid, &ValueFits<RDxThicken::kTolerance, IsAPercent>,
+     L"its tolerance is not between 0 and 100 percent"},
+    {&RDxFaceOffsetStates::g_guid, &ValueFits<RDxFaceOffsetStates::kTolerance, IsAFraction>,
+     L"its tolerance is not between 0 and 1"},
+    {&RDxKnit::g_guid, &ValueFits<RDxKnit::kTolerance, IsNotBelowZero>,
+     L"its tolerance is below 0"},
     {&RDxThicken::g_guid, &ValueFits<RDxThicken::kDistance, IsNotZero>, L"its distance is 0"},
     {&RDxBoundaryPatch::g_guid, &PatchBoundariesRemain, L"a boundary goes round nothing"},
     {&RDxBoundaryPatch3d::g_guid, &PatchBoundariesRemain, L"a boundary goes round nothing"},

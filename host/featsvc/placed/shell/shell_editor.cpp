@@ -138,7 +138,6 @@ HRESULT Fill(RDxFeature& shell, const KxShellRecord& record) {
   const int method = ValueOf(kMethodCodes, record.method);
   const int approximation = ValueOf(kOffsetApproximationCodes, record.approximationType);
   KX_REQUIRE(direction >= 0 && method >= 0 && approximation >= 0, E_INVALIDARG);
-  KX_REQUIRE(record.tolerance >= 0 && record.tolerance <= 1, E_INVALIDARG);
   RDxFragment& fragment = *shell.GetFragment();
   KX_TRY(shell.SetParameter(RDxShell::kThickness, record.thickness.Input(), RDxUnitKind::kLength));
   shell.SetValue(RDxShell::kDirection, direction);
@@ -242,7 +241,7 @@ HRESULT KxShellEditor::SetShellApproximationAutoTolerance(RDxFeature& shell, boo
 }
 
 HRESULT KxShellEditor::SetShellApproximationTolerance(RDxFeature& shell, double percent) {
-  KX_REQUIRE(IsShell(shell) && percent >= 0 && percent <= 100, E_INVALIDARG);
+  KX_REQUIRE(IsShell(shell), E_INVALIDARG);
   return shell.Transact(kEditShellName, [&] {
     return shell.SetParameter(RDxShell::kTolerance, percent, RDxUnitKind::kUnitless);
   });

@@ -110,7 +110,7 @@ HRESULT KxThickenEditor::SetThickenApproximationAutoTolerance(RDxFeature& thicke
 }
 
 HRESULT KxThickenEditor::SetThickenApproximationTolerance(RDxFeature& thicken, double percent) {
-  KX_REQUIRE(IsThicken(thicken) && percent >= 0 && percent <= 100, E_INVALIDARG);
+  KX_REQUIRE(IsThicken(thicken), E_INVALIDARG);
   return thicken.Transact(kEditThickenName, [&] {
     return thicken.SetParameter(RDxThicken::kTolerance, percent, RDxUnitKind::kUnitless);
   });

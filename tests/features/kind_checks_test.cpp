@@ -20,6 +20,7 @@
 #include "idl/features/placed/shell.h"
 #include "idl/features/placed/slots.h"
 #include "idl/features/placed/thread.h"
+#include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/ruled_surface.h"
 #include "support/transients.h"
 
@@ -428,6 +429,14 @@ Built ThickenOfTwoMillimetres(const KindChecksTest& test) {
                                             false, false)};
 }
 
+// An offset of the block's side by 2 mm.
+Built FaceOffset(const KindChecksTest& test) {
+  const Late offsets = test.Features(L"FaceOffsetFeatures");
+  return {offsets(L"Add", 0,
+                  offsets(L"CreateDefinition", test.Faces({test.Side()}), L"2 mm", false, true,
+                          true, 0.1, LONG{kOffsetApproximationType2}))};
+}
+
 // A row whose refused values go to the feature's own parameter.
 KindRow OnOwnParameter(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
                        std::vector<const wchar_t*> refused, Late (*parameter)(const Late&)) {
@@ -527,6 +536,8 @@ const KindRow kRows[] = {
     {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
     OnOwnParameter("CoreCavityFeature", "its tolerance", CoreCavity, {L"0", L"-1"}, OnlyParameter),
     OnOwnParameter("KnitFeature", "its tolerance", Knit, {L"-1 mm"}, OnlyParameter),
+    OnOwnParameter("FaceOffsetFeature", "its tolerance", FaceOffset, {L"-1 mm", L"2 cm"},
+                   SecondParameter),
     OnOwnParameter("ShellFeature", "its tolerance", ShellOfTwoMillimetres, {L"-1", L"101"},
                    SecondParameter),
     OnOwnParameter("ThickenFeature", "its tolerance", ThickenOfTwoMillimetres, {L"-1", L"101"},
@@ -666,7 +677,6 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"RuleFilletFeature", "kept for the client, with no value that this host drives"},
     {"SnapFitFeature", "kept for the client, with no value that this host drives"},
     {"BendPartFeature", "its radius, angle and arc length take any value its setters take"},
-    {"FaceOffsetFeature", "its distance and tolerance take any value that its setters take"},
     {"MidSurfaceFeature", "its bodies only, with no value that a parameter drives"},
     {"FreeformFeature", "a freeform body of its own, driven by no parameter"},
     {"UnwrapFeature", "its faces only, with no value that a parameter drives"},

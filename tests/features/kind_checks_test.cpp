@@ -385,7 +385,8 @@ Built RectangularSpacing(const KindChecksTest& test) {
       LONG{kIdenticalPatternOrientation})};
 }
 
-// A core and cavity of two blocks by a sheet, of a tolerance of its own.
+// A core and cavity of two blocks by a sheet, of a tolerance of its own; the second block's
+// feature may go.
 Built CoreCavity(const KindChecksTest& test) {
   test.AddSheet();
   const auto body = [](const Late& feature) { return feature(L"SurfaceBodies")(L"Item", 1); };
@@ -394,7 +395,8 @@ Built CoreCavity(const KindChecksTest& test) {
   const Late cavities = test.Features(L"CoreCavityFeatures");
   return {cavities(L"Add", cavities(L"CreateCoreCavityDefinition", body(first), body(second),
                                     test.Collection({test.Part()(L"WorkSurfaces")(L"Item", 1)}),
-                                    Late(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p)))};
+                                    Late(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p))),
+          [second] { return second(L"ApplyThreeFlagOperation", false, false, false).Result(); }};
 }
 
 Late OnlyParameter(const Late& feature) {
@@ -535,6 +537,7 @@ const KindRow kRows[] = {
     {"CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}},
     {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
     OnOwnParameter("CoreCavityFeature", "its tolerance", CoreCavity, {L"0", L"-1"}, OnlyParameter),
+    {"CoreCavityFeature", "its second body deleted", CoreCavity, nullptr, nullptr, {}},
     OnOwnParameter("KnitFeature", "its tolerance", Knit, {L"-1 mm"}, OnlyParameter),
     OnOwnParameter("FaceOffsetFeature", "its tolerance", FaceOffset, {L"-1 mm", L"2 cm"},
                    SecondParameter),
@@ -580,7 +583,7 @@ TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhen
       EXPECT_NEAR(volume().Number(), before, 1e-9);
     }
   };
-  if (built.takeAway) {
+  if (!row.ownParameter && built.takeAway) {
     expectUnwellAndUndone(built.takeAway());
   }
   const Late parameter = row.ownParameter ? row.ownParameter(built.feature) : V();

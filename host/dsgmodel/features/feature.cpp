@@ -8,6 +8,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/body_sets.h"
 #include "dsgmodel/features/patterns/core_cavity/core_cavity.h"
 #include "dsgmodel/features/placed/chamfer.h"
 #include "dsgmodel/features/placed/fillet.h"
@@ -115,6 +116,17 @@ bool PatchBoundariesRemain(const RDxFeature& patch) {
   return !loops || std::ranges::all_of(loops->GetLoops(), remains);
 }
 
+// The body sets at the slots have a body each, and the matched bodies are still there.
+bool CoreCavityInputsRemain(const RDxFeature& feature) {
+  const RDxBodyStateSet* surfaces = feature.GetState(APIRDxCoreCavity::kFirstSurfaces);
+  const auto matched = [&](RDxStateSlot<RDxMatchedBody> slot) {
+    const RDxMatchedBody* body = feature.GetState(slot);
+    return !body || body->GetBody();
+  };
+  return (!surfaces || !surfaces->GetBodies().empty()) && matched(APIRDxCoreCavity::kFirstBody) &&
+         matched(APIRDxCoreCavity::kSecondBody);
+}
+
 // Whether a coil of the type is sized by the value at the slot: each type by two of pitch, height
 // and revolutions. The third may stay from a type before.
 bool IsSizedBy(RDxCoilTypeEnum type, RDxStateSlot<RDxReal> slot) {
@@ -174,6 +186,8 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxThread::g_guid, &ThreadLengthFits, L"its length is not greater than 0"},
     {&APIRDxCoreCavity::g_guid, &ValueFits<APIRDxCoreCavity::kTolerance, IsAboveZero>,
      L"its tolerance is not greater than 0"},
+    {&APIRDxCoreCavity::g_guid, &CoreCavityInputsRemain,
+     L"a body that it splits, or every surface that splits them, is gone"},
     {&RDxEmboss::g_guid, &BoundsSomething<RDxEmboss::kProfile>, L"its profile bounds nothing"},
     {&RDxEmboss::g_guid, &ValueFits<RDxEmboss::kDepth, IsAboveZero>,
      L"its depth is not greater than 0"},

@@ -399,6 +399,30 @@ Built CoreCavity(const KindChecksTest& test) {
           [second] { return second(L"ApplyThreeFlagOperation", false, false, false).Result(); }};
 }
 
+// A block of its own, as a new body, and a feature that takes that body; the block's feature may
+// go.
+Built OfGoneBlock(const KindChecksTest& test, const std::function<Late(const Late&)>& make) {
+  const Late block = test.AddPrism(10, 0, 12, 1);
+  return {make(block(L"SurfaceBodies")(L"Item", 1)),
+          [block] { return block(L"ApplyThreeFlagOperation", false, false, false).Result(); }};
+}
+
+// Dragged 2 cm along Y.
+Built MoveOfGoneBlock(const KindChecksTest& test) {
+  return OfGoneBlock(test, [&](const Late& body) {
+    const Late moves = test.Features(L"MoveFeatures");
+    const Late definition = moves(L"CreateMoveDefinition", test.Collection({body}));
+    definition(L"AddFreeDragMoveOperation", 0.0, L"20 mm", 0.0);
+    return moves(L"Add", definition);
+  });
+}
+
+Built MidSurfaceOfGoneBlock(const KindChecksTest& test) {
+  return OfGoneBlock(test, [&](const Late& body) {
+    return test.Features(L"MidSurfaceFeatures")(L"Add", LONG{0}, test.Collection({body}));
+  });
+}
+
 Late OnlyParameter(const Late& feature) {
   const Late parameters = feature(L"Parameters");
   EXPECT_EQ(parameters(L"Count").Integer(), 1);
@@ -538,6 +562,13 @@ const KindRow kRows[] = {
     {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
     OnOwnParameter("CoreCavityFeature", "its tolerance", CoreCavity, {L"0", L"-1"}, OnlyParameter),
     {"CoreCavityFeature", "its second body deleted", CoreCavity, nullptr, nullptr, {}},
+    {"MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}},
+    {"MidSurfaceFeature",
+     "the only body it is the middle of deleted",
+     MidSurfaceOfGoneBlock,
+     nullptr,
+     nullptr,
+     {}},
     OnOwnParameter("KnitFeature", "its tolerance", Knit, {L"-1 mm"}, OnlyParameter),
     OnOwnParameter("FaceOffsetFeature", "its tolerance", FaceOffset, {L"-1 mm", L"2 cm"},
                    SecondParameter),
@@ -669,7 +700,6 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"SculptFeature", "its surfaces only, with no value that a parameter drives"},
     {"TrimFeature", "its cutting tool and faces only, with no value that a parameter drives"},
     {"FaceDraftFeature", "its angles take any value that its setters take"},
-    {"MoveFeature", "its moves take any distance and angle, 0 included"},
     {"MoveFaceFeature", "its distance takes any value, 0 included"},
     {"DeleteFaceFeature", "its faces only, with no value that a parameter drives"},
     {"ReplaceFaceFeature", "its faces only, with no value that a parameter drives"},
@@ -680,7 +710,6 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"RuleFilletFeature", "kept for the client, with no value that this host drives"},
     {"SnapFitFeature", "kept for the client, with no value that this host drives"},
     {"BendPartFeature", "its radius, angle and arc length take any value its setters take"},
-    {"MidSurfaceFeature", "its bodies only, with no value that a parameter drives"},
     {"FreeformFeature", "a freeform body of its own, driven by no parameter"},
     {"UnwrapFeature", "its faces only, with no value that a parameter drives"},
     {"MarkFeature", "its texts and sketch, with no value that a parameter drives"},

@@ -10,6 +10,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/body_sets.h"
 #include "dsgmodel/features/patterns/core_cavity/core_cavity.h"
+#include "dsgmodel/features/patterns/move.h"
 #include "dsgmodel/features/placed/chamfer.h"
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/features/placed/shell.h"
@@ -18,6 +19,7 @@
 #include "dsgmodel/features/surfaces/boundary_patch.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
 #include "dsgmodel/features/surfaces/knit.h"
+#include "dsgmodel/features/surfaces/mid_surface.h"
 #include "dsgmodel/features/surfaces/ruled_surface.h"
 #include "dsgmodel/features/surfaces/thicken.h"
 #include "dsgmodel/features/swept/coil.h"
@@ -116,15 +118,21 @@ bool PatchBoundariesRemain(const RDxFeature& patch) {
   return !loops || std::ranges::all_of(loops->GetLoops(), remains);
 }
 
-// The body sets at the slots have a body each, and the matched bodies are still there.
+// The set of bodies at the slot, where there is one, still holds a body.
+template <RDxStateSlot<RDxBodyStateSet> kSlot>
+bool HoldsABody(const RDxFeature& feature) {
+  const RDxBodyStateSet* bodies = feature.GetState(kSlot);
+  return !bodies || !bodies->GetBodies().empty();
+}
+
+// The bodies that it splits are still there, and some surface that splits them.
 bool CoreCavityInputsRemain(const RDxFeature& feature) {
-  const RDxBodyStateSet* surfaces = feature.GetState(APIRDxCoreCavity::kFirstSurfaces);
   const auto matched = [&](RDxStateSlot<RDxMatchedBody> slot) {
     const RDxMatchedBody* body = feature.GetState(slot);
     return !body || body->GetBody();
   };
-  return (!surfaces || !surfaces->GetBodies().empty()) && matched(APIRDxCoreCavity::kFirstBody) &&
-         matched(APIRDxCoreCavity::kSecondBody);
+  return HoldsABody<APIRDxCoreCavity::kFirstSurfaces>(feature) &&
+         matched(APIRDxCoreCavity::kFirstBody) && matched(APIRDxCoreCavity::kSecondBody);
 }
 
 // Whether a coil of the type is sized by the value at the slot: each type by two of pitch, height
@@ -186,6 +194,10 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxThread::g_guid, &ThreadLengthFits, L"its length is not greater than 0"},
     {&APIRDxCoreCavity::g_guid, &ValueFits<APIRDxCoreCavity::kTolerance, IsAboveZero>,
      L"its tolerance is not greater than 0"},
+    {&RDxTransformation::g_guid, &HoldsABody<RDxTransformation::kBodies>,
+     L"every body that it moves is gone"},
+    {&RDxMidSurfaceStates::g_guid, &HoldsABody<RDxMidSurfaceStates::kInputs>,
+     L"every body that it is the middle of is gone"},
     {&APIRDxCoreCavity::g_guid, &CoreCavityInputsRemain,
      L"a body that it splits, or every surface that splits them, is gone"},
     {&RDxEmboss::g_guid, &BoundsSomething<RDxEmboss::kProfile>, L"its profile bounds nothing"},

@@ -76,7 +76,7 @@ class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterf
   Late V() const { return Part()(L"Parameters")(L"UserParameters")(L"Item", L"V"); }
   Late Features(const wchar_t* collection) const { return features_(collection); }
 
-  // On the block's top, a circle of radius 0.5 at (2, 2) and its profile.
+  // On the block's top, a circle of radius 0.5 at (2, 2).
   Late TopSketch() const {
     if (!topSketch_) {
       topSketch_ = std::make_unique<Late>(part_.Wrap<PlanarSketch>(
@@ -91,7 +91,6 @@ class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterf
     return *circle_;
   }
   Late CircleProfile() const { return TopSketch()(L"Profiles")(L"AddRegionProfile"); }
-  Late TopFace() const { return Top(); }
 
   // A new sketch on the XY plane.
   Late FloorSketch() const {
@@ -106,8 +105,10 @@ class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterf
   }
   Late Edge(const MIxEDGE& edge) const { return Late(ObjectOf<IDispatch>(part_, edge).p); }
 
+  using FaceFeatureTest::Body;
   using FaceFeatureTest::Collection;
   using FaceFeatureTest::Edges;
+  using FaceFeatureTest::Extrusions;
   using FaceFeatureTest::Faces;
   using FaceFeatureTest::Part;
   using FaceFeatureTest::Point2;
@@ -115,8 +116,6 @@ class KindChecksTest : public FaceFeatureTest, public ::testing::WithParamInterf
   using FaceFeatureTest::Top;
   using FaceFeatureTest::TopSideEdge;
 
-  Late BlockObject() const { return Body(); }
-  using FaceFeatureTest::Extrusions;
   const TestDocument& Document() const { return part_; }
 
   HRESULT Undo() const { return part_->Undo(); }
@@ -197,13 +196,13 @@ Built Thread(const KindChecksTest& test) {
 
 Built RaisedEmboss(const KindChecksTest& test) {
   return {test.Features(L"EmbossFeatures")(L"AddKind1", test.CircleProfile(), L"V",
-                                           LONG{kDefaultExtentDirection}, 0.0, test.TopFace()),
+                                           LONG{kDefaultExtentDirection}, 0.0, test.Top()),
           nullptr};
 }
 
 Built SunkEmboss(const KindChecksTest& test) {
   return {test.Features(L"EmbossFeatures")(L"AddKind2", test.CircleProfile(), L"V",
-                                           LONG{kDefaultExtentDirection}, 0.0, test.TopFace()),
+                                           LONG{kDefaultExtentDirection}, 0.0, test.Top()),
           nullptr};
 }
 
@@ -218,13 +217,13 @@ Built ChangedEmboss(const KindChecksTest& test) {
   const Late emboss = test.Features(L"EmbossFeatures")(L"AddKind3", test.CircleProfile(), L"2 mm",
                                                        LONG{kDefaultExtentDirection}, 0.0);
   return {emboss,
-          emboss(L"ChangeToKind1", L"V", LONG{kDefaultExtentDirection}, test.TopFace()).Result()};
+          emboss(L"ChangeToKind1", L"V", LONG{kDefaultExtentDirection}, test.Top()).Result()};
 }
 
 Built EmbossOfGoneCircle(const KindChecksTest& test) {
   const Late circle = test.Circle();
   return {test.Features(L"EmbossFeatures")(L"AddKind1", test.CircleProfile(), L"2 mm",
-                                           LONG{kDefaultExtentDirection}, 0.0, test.TopFace()),
+                                           LONG{kDefaultExtentDirection}, 0.0, test.Top()),
           [circle] { return circle(L"Delete").Result(); }};
 }
 
@@ -358,7 +357,7 @@ Built Rib(const KindChecksTest& test) {
   if (FAILED(definition.Result())) {
     return {definition};
   }
-  definition.Put(L"Body", test.BlockObject());
+  definition.Put(L"Body", test.Body());
   definition(L"SetFiniteExtent", L"5 mm");
   return {ribs(L"Add", definition)};
 }
@@ -642,7 +641,7 @@ TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
     std::function<Late()> add;
   } forms[] = {
       {"a raised emboss",
-       [&] { return embosses(L"AddKind1", CircleProfile(), L"", direction, 0.0, TopFace()); }},
+       [&] { return embosses(L"AddKind1", CircleProfile(), L"", direction, 0.0, Top()); }},
       {"an emboss from its sketch's plane",
        [&] { return embosses(L"AddKind3", CircleProfile(), L"", direction, 0.0); }},
       {"a coil's pitch as a text",
@@ -663,7 +662,8 @@ TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
   EXPECT_EQ(features_(L"Count").Integer(), 0);
 }
 
-// Kinds whose check refuses nothing that a parameter or a deletion can bring, and why.
+// Kinds whose check refuses no value that a parameter can bring, and why. An input that goes
+// makes them sick, as it makes every feature.
 struct KindWithoutRoad {
   const char* kind;
   const char* reason;
@@ -696,7 +696,7 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"DecalFeature", "an image on faces, with no value that a parameter drives"},
     {"ExtendFeature", "an extension of edges whose values its setters take whatever they are"},
     {"SkaldFreeformFeature", "a freeform shape of its own points, driven by no parameter"},
-    {"SplitFeature", "its tool and faces only, whose deletion leaves it with the last it had"},
+    {"SplitFeature", "its tool and faces only, with no value that a parameter drives"},
     {"SculptFeature", "its surfaces only, with no value that a parameter drives"},
     {"TrimFeature", "its cutting tool and faces only, with no value that a parameter drives"},
     {"FaceDraftFeature", "its angles take any value that its setters take"},

@@ -20,6 +20,7 @@
 #include "idl/features/placed/shell.h"
 #include "idl/features/placed/slots.h"
 #include "idl/features/placed/thread.h"
+#include "idl/features/sketched/emboss.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/ruled_surface.h"
 #include "support/transients.h"
@@ -140,36 +141,31 @@ Built Shell(const KindChecksTest& test) {
 Built ShellPattern(const KindChecksTest& test) {
   const Late shell = AddShell(test);
   return {test.Features(L"CircularPatternFeatures")(
-              L"Add", test.Collection({shell}), test.Part()(L"WorkAxes")(L"Item", 3), VARIANT_TRUE,
-              LONG{4}, L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation}),
-          nullptr};
+      L"Add", test.Collection({shell}), test.Part()(L"WorkAxes")(L"Item", 3), VARIANT_TRUE, LONG{4},
+      L"360 deg", VARIANT_TRUE, LONG{kIdenticalPatternCreation})};
 }
 
 Built Thicken(const KindChecksTest& test) {
   return {test.Features(L"ThickenFeatures")(L"Add", test.Collection({test.Top()}), L"V",
                                             LONG{kDefaultExtentDirection}, LONG{kJoinOperation},
-                                            false, false),
-          nullptr};
+                                            false, false)};
 }
 
 Built DistanceChamfer(const KindChecksTest& test) {
   return {test.Features(L"ChamferFeatures")(L"AddDistanceChamfer", test.Edges({test.TopSideEdge()}),
-                                            L"V", false, false, false),
-          nullptr};
+                                            L"V", false, false, false)};
 }
 
 Built TwoDistancesChamfer(const KindChecksTest& test) {
-  return {
-      test.Features(L"ChamferFeatures")(L"AddTwoDistancesChamfer", test.Edges({test.TopSideEdge()}),
-                                        test.Top(), L"2 mm", L"V", false, false),
-      nullptr};
+  return {test.Features(L"ChamferFeatures")(L"AddTwoDistancesChamfer",
+                                            test.Edges({test.TopSideEdge()}), test.Top(), L"2 mm",
+                                            L"V", false, false)};
 }
 
 Built AngleChamfer(const KindChecksTest& test) {
   return {test.Features(L"ChamferFeatures")(L"AddDistanceAndAngleChamfer",
                                             test.Edges({test.TopSideEdge()}), test.Top(), L"2 mm",
-                                            L"V", false, false),
-          nullptr};
+                                            L"V", false, false)};
 }
 
 // A thread over the lower part of a cylinder of radius 0.5 from z = 0 to z = 2, V long.
@@ -190,26 +186,22 @@ Built Thread(const KindChecksTest& test) {
   const Late threads = test.Features(L"ThreadFeatures");
   const Late info = threads(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
   return {threads(L"Add", Late(ObjectOf<IDispatch>(test.Document(), side).p), test.Edge(bottom),
-                  info, true, false, L"V", CComVariant::Missing()),
-          nullptr};
+                  info, true, false, L"V", CComVariant::Missing())};
 }
 
 Built RaisedEmboss(const KindChecksTest& test) {
   return {test.Features(L"EmbossFeatures")(L"AddKind1", test.CircleProfile(), L"V",
-                                           LONG{kDefaultExtentDirection}, 0.0, test.Top()),
-          nullptr};
+                                           LONG{kDefaultExtentDirection}, 0.0, test.Top())};
 }
 
 Built SunkEmboss(const KindChecksTest& test) {
   return {test.Features(L"EmbossFeatures")(L"AddKind2", test.CircleProfile(), L"V",
-                                           LONG{kDefaultExtentDirection}, 0.0, test.Top()),
-          nullptr};
+                                           LONG{kDefaultExtentDirection}, 0.0, test.Top())};
 }
 
 Built PlaneEmboss(const KindChecksTest& test) {
   return {test.Features(L"EmbossFeatures")(L"AddKind3", test.CircleProfile(), L"V",
-                                           LONG{kDefaultExtentDirection}, 0.0),
-          nullptr};
+                                           LONG{kDefaultExtentDirection}, 0.0)};
 }
 
 // Changed to a raised emboss of depth V.
@@ -256,10 +248,9 @@ Late RevolutionSketch(const KindChecksTest& test) {
 
 Built Revolution(const KindChecksTest& test) {
   const Late sketch = RevolutionSketch(test);
-  return {test.Features(L"RevolveFeatures")(L"AddByAngle", sketch(L"Profiles")(L"AddRegionProfile"),
-                                            test.Part()(L"WorkAxes")(L"Item", 2), L"V",
-                                            LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}),
-          nullptr};
+  return {test.Features(L"RevolveFeatures")(
+      L"AddByAngle", sketch(L"Profiles")(L"AddRegionProfile"), test.Part()(L"WorkAxes")(L"Item", 2),
+      L"V", LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})};
 }
 
 Built RevolutionWithAngle(const KindChecksTest& test) {
@@ -267,8 +258,7 @@ Built RevolutionWithAngle(const KindChecksTest& test) {
   return {
       test.Features(L"RevolveFeatures")(L"AddWithAngle", sketch(L"Profiles")(L"AddRegionProfile"),
                                         test.Part()(L"WorkAxes")(L"Item", 2), L"V",
-                                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation}),
-      nullptr};
+                                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation})};
 }
 
 // Made of 90 deg, then given the angle V.
@@ -320,8 +310,7 @@ Built RuledSurface(const KindChecksTest& test) {
   const Late pairs = surfaces(L"CreateEdgeFacePairs");
   pairs(L"Add", test.TopSideEdge(), test.Top());
   return {surfaces(L"Add", surfaces(L"CreateDefinition", LONG{kFirstFaceRuledSurfaceType}, pairs,
-                                    L"V", CComVariant(DISP_E_PARAMNOTFOUND, VT_ERROR))),
-          nullptr};
+                                    L"V", CComVariant(DISP_E_PARAMNOTFOUND, VT_ERROR)))};
 }
 
 // A new solid V high of the circle on the block's top.
@@ -660,6 +649,9 @@ TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
     EXPECT_HR(form.add().Result(), E_INVALIDARG);
   }
   EXPECT_EQ(features_(L"Count").Integer(), 0);
+  const Late emboss = embosses(L"AddKind3", CircleProfile(), L"2 mm", direction, 0.0);
+  EXPECT_HR(emboss(L"ChangeToKind1", L"", direction, Top()).Result(), E_INVALIDARG);
+  EXPECT_EQ(emboss(L"EmbossType").Integer(), kSketchPlaneEmboss);
 }
 
 // Kinds whose check refuses no value that a parameter can bring, and why. An input that goes

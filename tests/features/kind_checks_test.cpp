@@ -451,6 +451,39 @@ Built FaceOffset(const KindChecksTest& test) {
                           true, 0.1, LONG{kOffsetApproximationType2}))};
 }
 
+// A circle of radius 1 at (0, 8) swept along a line of the YZ plane, the line of which goes.
+Built SweepOfGoneLine(const KindChecksTest& test) {
+  const Late planes = test.Part()(L"WorkPlanes");
+  const Late circleSketch = test.Part()(L"Sketches")(L"Add", planes(L"Item", 3));
+  circleSketch(L"SketchCircles")(L"AddByCenterRadius", test.Point2(0, 8), 1.0);
+  const Late lineSketch = test.Part()(L"Sketches")(L"Add", planes(L"Item", 1));
+  const Late line =
+      lineSketch(L"SketchLines")(L"AddByTwoPoints", test.Point2(0, 0), test.Point2(0, 6));
+  const Late sweeps = test.Features(L"SweepFeatures");
+  return {sweeps(L"Add", circleSketch(L"Profiles")(L"AddRegionProfile"),
+                 sweeps(L"CreatePath", line), LONG{kNewBodyOperation}),
+          [line] { return line(L"Delete").Result(); }};
+}
+
+// Two squares 5 apart lofted along a rail, a line of the lower square of which goes.
+Built LoftOfBrokenSquare(const KindChecksTest& test) {
+  const Late planes = test.Part()(L"WorkPlanes");
+  const auto squareOn = [&](const Late& plane) {
+    const Late sketch = test.Part()(L"Sketches")(L"Add", plane);
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", test.Point2(20, 0), test.Point2(22, 2));
+    return sketch;
+  };
+  const Late bottom = squareOn(planes(L"Item", 3));
+  const Late top = squareOn(planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 5.0));
+  const Late lofts = test.Features(L"LoftFeatures");
+  const Late line = bottom(L"SketchLines")(L"Item", 1);
+  return {lofts(L"AddByDefinition", lofts(L"CreateLoftDefinition",
+                                          test.Collection({bottom(L"Profiles")(L"AddRegionProfile"),
+                                                           top(L"Profiles")(L"AddRegionProfile")}),
+                                          LONG{kNewBodyOperation})),
+          [line] { return line(L"Delete").Result(); }};
+}
+
 // A row whose refused values go to the feature's own parameter.
 KindRow OnOwnParameter(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
                        std::vector<const wchar_t*> refused, Late (*parameter)(const Late&)) {
@@ -550,6 +583,8 @@ const KindRow kRows[] = {
     {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
     OnOwnParameter("CoreCavityFeature", "its tolerance", CoreCavity, {L"0", L"-1"}, OnlyParameter),
     {"CoreCavityFeature", "its second body deleted", CoreCavity, nullptr, nullptr, {}},
+    Measured({"SweepFeature", "its path's line deleted", SweepOfGoneLine, nullptr, nullptr, {}}),
+    {"LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}},
     {"MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}},
     {"MidSurfaceFeature",
      "the only body it is the middle of deleted",
@@ -675,9 +710,7 @@ const KindWithoutRoad kWalkedElsewhere[] = {
     {"MirrorFeature", "a copy that lies on its seed: WhatIsGoneTest"},
     {"SketchDrivenPatternFeature",
      "what it copies deleted, judged for every kind of pattern at once: WhatIsGoneTest"},
-    {"LoftFeature", "a section or rail that loses every curve: WhatIsGoneTest"},
     {"FilletFeature", "radii that do not fit its edges: FeatureHealthTest"},
-    {"SweepFeature", "a path that loses its line: WhatIsGoneTest"},
 };
 
 const KindWithoutRoad kWithoutRoad[] = {

@@ -57,6 +57,9 @@ struct KindRow {
   LONG health = kSickHealth;
   // False where the value is typed into another feature, which refuses it.
   bool typedHere = true;
+  // What the kind answers for a refused value typed in, where it is other than E_INVALIDARG: a
+  // definition that refuses the value is then added without it.
+  HRESULT typedAnswer = E_INVALIDARG;
   // Whether the part's volume is known while the feature is well, and must then fail.
   bool measured = false;
   // For a value that no client types as a parameter: the feature's own parameter, which takes the
@@ -484,12 +487,38 @@ Built LoftOfBrokenSquare(const KindChecksTest& test) {
           [line] { return line(L"Delete").Result(); }};
 }
 
+// The edge where the top meets the side rounded, of radius V.
+Built Fillet(const KindChecksTest& test) {
+  const Late fillets = test.Features(L"FilletFeatures");
+  const Late definition = fillets(L"CreateDefinition");
+  definition(L"AppendConstantEdgeSet", test.Edges({test.TopSideEdge()}), L"V");
+  return {fillets(L"AddFromDefinition", definition, false, false, false, false, false)};
+}
+
+KindRow Row(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
+            const wchar_t* unit, const wchar_t* healthy, std::vector<const wchar_t*> refused) {
+  return {kind, road, build, unit, healthy, std::move(refused)};
+}
+
+// A row whose value is typed into another feature, which refuses it; this one is then at `health`.
+KindRow OfWhatItStandsOn(KindRow row, LONG health) {
+  row.health = health;
+  row.typedHere = false;
+  return row;
+}
+
 // A row whose refused values go to the feature's own parameter.
 KindRow OnOwnParameter(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
                        std::vector<const wchar_t*> refused, Late (*parameter)(const Late&)) {
-  KindRow row{kind, road, build, nullptr, nullptr, std::move(refused)};
+  KindRow row = Row(kind, road, build, nullptr, nullptr, std::move(refused));
   row.typedHere = false;
   row.ownParameter = parameter;
+  return row;
+}
+
+// A row of a kind that answers a refused value typed in other than with E_INVALIDARG.
+KindRow AnsweringWhenTyped(KindRow row, HRESULT answer) {
+  row.typedAnswer = answer;
   return row;
 }
 
@@ -500,98 +529,58 @@ KindRow Measured(KindRow row) {
 }
 
 const KindRow kRows[] = {
-    {"ShellFeature", "its thickness", Shell, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
-    {"CircularPatternFeature",
-     "the thickness of the shell it copies",
-     ShellPattern,
-     L"mm",
-     L"2 mm",
-     {L"0 mm", L"-1 mm"},
-     kComatoseHealth,
-     false},
-    {"ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm"}},
-    {"ChamferFeature", "its distance", DistanceChamfer, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
-    {"ChamferFeature",
-     "its second distance",
-     TwoDistancesChamfer,
-     L"mm",
-     L"2 mm",
-     {L"0 mm", L"-1 mm"}},
-    {"ChamferFeature",
-     "its angle",
-     AngleChamfer,
-     L"deg",
-     L"45 deg",
-     {L"0 deg", L"-10 deg", L"180 deg"}},
-    {"ThreadFeature", "its length", Thread, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
-    {"EmbossFeature",
-     "the depth of a raised one",
-     RaisedEmboss,
-     L"mm",
-     L"2 mm",
-     {L"0 mm", L"-1 mm"}},
-    {"EmbossFeature", "the depth of a sunk one", SunkEmboss, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}},
-    {"EmbossFeature",
-     "the depth of one from its sketch's plane",
-     PlaneEmboss,
-     L"mm",
-     L"2 mm",
-     {L"0 mm", L"-1 mm"}},
-    {"EmbossFeature",
-     "the depth it is changed to",
-     ChangedEmboss,
-     L"mm",
-     L"2 mm",
-     {L"0 mm", L"-1 mm"}},
-    {"EmbossFeature", "its only circle deleted", EmbossOfGoneCircle, nullptr, nullptr, {}},
-    {"CoilFeature", "its pitch", CoilPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
-    {"CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}},
-    {"CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}},
-    {"CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}},
-    Measured({"RevolveFeature", "its angle", Revolution, L"rad", L"1 rad", {L"0 rad", L"-1 rad"}}),
-    {"RevolveFeature",
-     "its angle, added with it",
-     RevolutionWithAngle,
-     L"rad",
-     L"1 rad",
-     {L"-1 rad"}},
-    {"RevolveFeature",
-     "the angle its extent is set to",
-     RevolutionExtentSet,
-     L"rad",
-     L"1 rad",
-     {L"0 rad", L"-1 rad"}},
-    {"BoundaryPatchFeature",
-     "a line of its square deleted",
-     PatchOfBrokenLines,
-     nullptr,
-     nullptr,
-     {}},
-    {"BoundaryPatchFeature",
-     "a line of its square's profile deleted",
-     PatchOfBrokenProfile,
-     nullptr,
-     nullptr,
-     {}},
-    Measured({"CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {}}),
-    {"RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}},
-    Measured({"ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}}),
-    {"HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}},
-    {"SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}},
-    {"RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}},
-    {"CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}},
-    {"RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}},
+    Row("ShellFeature", "its thickness", Shell, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
+    OfWhatItStandsOn(Row("CircularPatternFeature", "the thickness of the shell it copies",
+                         ShellPattern, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
+                     kComatoseHealth),
+    Row("ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm"}),
+    Row("ChamferFeature", "its distance", DistanceChamfer, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
+    Row("ChamferFeature", "its second distance", TwoDistancesChamfer, L"mm", L"2 mm",
+        {L"0 mm", L"-1 mm"}),
+    Row("ChamferFeature", "its angle", AngleChamfer, L"deg", L"45 deg",
+        {L"0 deg", L"-10 deg", L"180 deg"}),
+    Row("ThreadFeature", "its length", Thread, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
+    Row("EmbossFeature", "the depth of a raised one", RaisedEmboss, L"mm", L"2 mm",
+        {L"0 mm", L"-1 mm"}),
+    Row("EmbossFeature", "the depth of a sunk one", SunkEmboss, L"mm", L"2 mm",
+        {L"0 mm", L"-1 mm"}),
+    Row("EmbossFeature", "the depth of one from its sketch's plane", PlaneEmboss, L"mm", L"2 mm",
+        {L"0 mm", L"-1 mm"}),
+    Row("EmbossFeature", "the depth it is changed to", ChangedEmboss, L"mm", L"2 mm",
+        {L"0 mm", L"-1 mm"}),
+    Row("EmbossFeature", "its only circle deleted", EmbossOfGoneCircle, nullptr, nullptr, {}),
+    Row("CoilFeature", "its pitch", CoilPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
+    Row("CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}),
+    Row("CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}),
+    Row("CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
+    Measured(
+        Row("RevolveFeature", "its angle", Revolution, L"rad", L"1 rad", {L"0 rad", L"-1 rad"})),
+    Row("RevolveFeature", "its angle, added with it", RevolutionWithAngle, L"rad", L"1 rad",
+        {L"-1 rad"}),
+    Row("RevolveFeature", "the angle its extent is set to", RevolutionExtentSet, L"rad", L"1 rad",
+        {L"0 rad", L"-1 rad"}),
+    Row("BoundaryPatchFeature", "a line of its square deleted", PatchOfBrokenLines, nullptr,
+        nullptr, {}),
+    Row("BoundaryPatchFeature", "a line of its square's profile deleted", PatchOfBrokenProfile,
+        nullptr, nullptr, {}),
+    Measured(
+        Row("CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {})),
+    Row("RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}),
+    Measured(Row("ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"})),
+    Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}),
+    Row("SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}),
+    Row("RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}),
+    Row("CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}),
+    Row("RectangularPatternFeature", "its spacing", RectangularSpacing, L"mm", L"2 cm", {L"0 mm"}),
     OnOwnParameter("CoreCavityFeature", "its tolerance", CoreCavity, {L"0", L"-1"}, OnlyParameter),
-    {"CoreCavityFeature", "its second body deleted", CoreCavity, nullptr, nullptr, {}},
-    Measured({"SweepFeature", "its path's line deleted", SweepOfGoneLine, nullptr, nullptr, {}}),
-    {"LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}},
-    {"MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}},
-    {"MidSurfaceFeature",
-     "the only body it is the middle of deleted",
-     MidSurfaceOfGoneBlock,
-     nullptr,
-     nullptr,
-     {}},
+    Row("CoreCavityFeature", "its second body deleted", CoreCavity, nullptr, nullptr, {}),
+    Measured(Row("SweepFeature", "its path's line deleted", SweepOfGoneLine, nullptr, nullptr, {})),
+    AnsweringWhenTyped(
+        Row("FilletFeature", "its radius", Fillet, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}), E_FAIL),
+    Row("LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}),
+    Row("MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}),
+    Row("MidSurfaceFeature", "the only body it is the middle of deleted", MidSurfaceOfGoneBlock,
+        nullptr, nullptr, {}),
     OnOwnParameter("KnitFeature", "its tolerance", Knit, {L"-1 mm"}, OnlyParameter),
     OnOwnParameter("FaceOffsetFeature", "its tolerance", FaceOffset, {L"-1 mm", L"2 cm"},
                    SecondParameter),
@@ -612,7 +601,8 @@ TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhen
   for (const wchar_t* value : typed ? row.refused : std::vector<const wchar_t*>()) {
     SCOPED_TRACE("typed " + Narrow(value));
     ASSERT_OK(V().Put(L"Expression", value));
-    EXPECT_HR(row.build(*this).answer, E_INVALIDARG);
+    const HRESULT answer = row.build(*this).answer;
+    EXPECT_TRUE(answer == E_INVALIDARG || answer == row.typedAnswer) << std::hex << answer;
     ASSERT_OK(V().Put(L"Expression", row.healthy));
   }
   const Built built = row.build(*this);
@@ -710,7 +700,6 @@ const KindWithoutRoad kWalkedElsewhere[] = {
     {"MirrorFeature", "a copy that lies on its seed: WhatIsGoneTest"},
     {"SketchDrivenPatternFeature",
      "what it copies deleted, judged for every kind of pattern at once: WhatIsGoneTest"},
-    {"FilletFeature", "radii that do not fit its edges: FeatureHealthTest"},
 };
 
 const KindWithoutRoad kWithoutRoad[] = {

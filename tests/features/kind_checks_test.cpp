@@ -15,6 +15,7 @@
 #include "features/face_features_test.h"
 #include "features/feature_test.h"
 #include "idl/features/patterns/circular.h"
+#include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/hole.h"
 #include "idl/features/placed/shell.h"
@@ -495,6 +496,15 @@ Built Fillet(const KindChecksTest& test) {
   return {fillets(L"AddFromDefinition", definition, false, false, false, false, false)};
 }
 
+// A block over x from 1 to 3 mirrored about the plane x = V.
+Built Mirror(const KindChecksTest& test) {
+  const Late block = test.AddPrism(1, 10, 3, 11);
+  const Late planes = test.Part()(L"WorkPlanes");
+  const Late plane = planes(L"AddByPlaneAndOffset", planes(L"Item", 1), L"V");
+  return {test.Features(L"MirrorFeatures")(L"Add", test.Collection({block}), plane, VARIANT_FALSE,
+                                           LONG{kIdenticalPatternCreation})};
+}
+
 KindRow Row(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
             const wchar_t* unit, const wchar_t* healthy, std::vector<const wchar_t*> refused) {
   return {kind, road, build, unit, healthy, std::move(refused)};
@@ -577,6 +587,8 @@ const KindRow kRows[] = {
     Measured(Row("SweepFeature", "its path's line deleted", SweepOfGoneLine, nullptr, nullptr, {})),
     AnsweringWhenTyped(
         Row("FilletFeature", "its radius", Fillet, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}), E_FAIL),
+    Measured(Row("MirrorFeature", "its plane through the middle of its block", Mirror, L"mm",
+                 L"50 mm", {L"20 mm"})),
     Row("LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}),
     Row("MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}),
     Row("MidSurfaceFeature", "the only body it is the middle of deleted", MidSurfaceOfGoneBlock,
@@ -697,7 +709,6 @@ const char* const kSheetMetalKinds[] = {
 
 // Kinds whose check is walked by tests of their own, on the same roads.
 const KindWithoutRoad kWalkedElsewhere[] = {
-    {"MirrorFeature", "a copy that lies on its seed: WhatIsGoneTest"},
     {"SketchDrivenPatternFeature",
      "what it copies deleted, judged for every kind of pattern at once: WhatIsGoneTest"},
 };

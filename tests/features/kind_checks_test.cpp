@@ -505,6 +505,22 @@ Built Mirror(const KindChecksTest& test) {
                                            LONG{kIdenticalPatternCreation})};
 }
 
+// A pin of radius 0.5 at (25, 0) copied onto two points of a sketch; the pin's feature may go.
+Built SketchDrivenOfGonePin(const KindChecksTest& test) {
+  const Late pinSketch = test.FloorSketch();
+  pinSketch(L"SketchCircles")(L"AddByCenterRadius", test.Point2(25, 0), 0.5);
+  const Late pin =
+      test.Extrusions()(L"AddByDistance", pinSketch(L"Profiles")(L"AddRegionProfile"), L"1 cm",
+                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late points = test.FloorSketch();
+  points(L"SketchPoints")(L"Add", test.Point2(25, 0));
+  points(L"SketchPoints")(L"Add", test.Point2(25, 3));
+  const Late patterns = test.Features(L"SketchDrivenPatternFeatures");
+  return {patterns(L"Add", patterns(L"CreateDefinition", test.Collection({pin}), points,
+                                    CComVariant(), CComVariant())),
+          [pin] { return pin(L"ApplyThreeFlagOperation", false, false, false).Result(); }};
+}
+
 KindRow Row(const char* kind, const char* road, Built (*build)(const KindChecksTest&),
             const wchar_t* unit, const wchar_t* healthy, std::vector<const wchar_t*> refused) {
   return {kind, road, build, unit, healthy, std::move(refused)};
@@ -589,6 +605,8 @@ const KindRow kRows[] = {
         Row("FilletFeature", "its radius", Fillet, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}), E_FAIL),
     Measured(Row("MirrorFeature", "its plane through the middle of its block", Mirror, L"mm",
                  L"50 mm", {L"20 mm"})),
+    Row("SketchDrivenPatternFeature", "what it copies deleted", SketchDrivenOfGonePin, nullptr,
+        nullptr, {}),
     Row("LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}),
     Row("MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}),
     Row("MidSurfaceFeature", "the only body it is the middle of deleted", MidSurfaceOfGoneBlock,
@@ -707,12 +725,6 @@ const char* const kSheetMetalKinds[] = {
     "CutFeature",
 };
 
-// Kinds whose check is walked by tests of their own, on the same roads.
-const KindWithoutRoad kWalkedElsewhere[] = {
-    {"SketchDrivenPatternFeature",
-     "what it copies deleted, judged for every kind of pattern at once: WhatIsGoneTest"},
-};
-
 const KindWithoutRoad kWithoutRoad[] = {
     {"PmClientFeature", "a group of other features, which judge their own values"},
     {"DirectEditFeature", "a group of operations, each a feature of its own kind"},
@@ -776,9 +788,6 @@ TEST(KindChecksCompleteness, EveryKindOfTheTableHasARowOrSaysWhyItNeedsNone) {
   }
   for (const char* kind : kSheetMetalKinds) {
     answered.insert(kind);
-  }
-  for (const KindWithoutRoad& kind : kWalkedElsewhere) {
-    answered.insert(kind.kind);
   }
   for (const KindWithoutRoad& kind : kWithoutRoad) {
     answered.insert(kind.kind);

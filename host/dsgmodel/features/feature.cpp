@@ -125,6 +125,12 @@ bool HoldsABody(const RDxFeature& feature) {
   return !bodies || !bodies->GetBodies().empty();
 }
 
+// An assembly's mid surface keeps the bodies of its occurrences apart from that set.
+bool MidSurfaceInputsRemain(const RDxFeature& feature) {
+  return !KxIsA<RDxPart>(feature.GetFragment()->GetContainer()) ||
+         HoldsABody<RDxMidSurfaceStates::kInputs>(feature);
+}
+
 // The bodies that it splits are still there, and some surface that splits them.
 bool CoreCavityInputsRemain(const RDxFeature& feature) {
   const auto matched = [&](RDxStateSlot<RDxMatchedBody> slot) {
@@ -196,7 +202,7 @@ constexpr MakingCheck kMakingChecks[] = {
      L"its tolerance is not greater than 0"},
     {&RDxTransformation::g_guid, &HoldsABody<RDxTransformation::kBodies>,
      L"every body that it moves is gone"},
-    {&RDxMidSurfaceStates::g_guid, &HoldsABody<RDxMidSurfaceStates::kInputs>,
+    {&RDxMidSurfaceStates::g_guid, &MidSurfaceInputsRemain,
      L"every body that it is the middle of is gone"},
     {&APIRDxCoreCavity::g_guid, &CoreCavityInputsRemain,
      L"a body that it splits, or every surface that splits them, is gone"},

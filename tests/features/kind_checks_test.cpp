@@ -172,8 +172,8 @@ Built AngleChamfer(const KindChecksTest& test) {
                                             L"V", false, false)};
 }
 
-// A thread over the lower part of a cylinder of radius 0.5 from z = 0 to z = 2, V long.
-Built Thread(const KindChecksTest& test) {
+// A thread over the lower part of a cylinder of radius 0.5 from z = 0 to z = 2.
+Built ThreadOf(const KindChecksTest& test, const wchar_t* length) {
   RDxBody* cylinder = AddSolid(test.Document(), MIxMakeCylinder({{10, 0, 0}, {0, 0, 1}}, 0.5, 2));
   MIxFACE side;
   for (const MIxFACE& face : PartsOf<MIxFACE>(cylinder)) {
@@ -190,7 +190,19 @@ Built Thread(const KindChecksTest& test) {
   const Late threads = test.Features(L"ThreadFeatures");
   const Late info = threads(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
   return {threads(L"Add", Late(ObjectOf<IDispatch>(test.Document(), side).p), test.Edge(bottom),
-                  info, true, false, L"V", CComVariant::Missing())};
+                  info, true, false, length, CComVariant::Missing())};
+}
+
+Built Thread(const KindChecksTest& test) {
+  return ThreadOf(test, L"V");
+}
+
+Built ThreadOfFiveMillimetres(const KindChecksTest& test) {
+  return ThreadOf(test, L"5 mm");
+}
+
+Late ThreadLength(const Late& thread) {
+  return thread(L"ThreadLength");
 }
 
 Built RaisedEmboss(const KindChecksTest& test) {
@@ -566,6 +578,8 @@ const KindRow kRows[] = {
     Row("ChamferFeature", "its angle", AngleChamfer, L"deg", L"45 deg",
         {L"0 deg", L"-10 deg", L"180 deg"}),
     Row("ThreadFeature", "its length", Thread, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
+    OnOwnParameter("ThreadFeature", "its ThreadLength parameter", ThreadOfFiveMillimetres,
+                   {L"0 mm", L"-1 mm"}, ThreadLength),
     Row("EmbossFeature", "the depth of a raised one", RaisedEmboss, L"mm", L"2 mm",
         {L"0 mm", L"-1 mm"}),
     Row("EmbossFeature", "the depth of a sunk one", SunkEmboss, L"mm", L"2 mm",

@@ -90,6 +90,11 @@ std::wstring RDxRevolution::WhyNothingIsMade() const {
   if (turn && turn->first == turn->second) {
     return L"its angle is 0";
   }
+  const RDxReal* angle = GetState(kAngle);
+  const RDxReal* second = GetState(kSecondAngle);
+  if (turn && ((angle && angle->GetValue() < 0) || (second && second->GetValue() < 0))) {
+    return L"its angle is below 0";
+  }
   // An axis out of the profile's plane is beyond this modeler; one in it may cross the profile.
   const auto* closed = KxMetaCast<RDxProfile>(profile);
   const RDxLine3* axis = GetState(kAxis);

@@ -22,7 +22,8 @@ HRESULT Check(const RDxFragment& fragment, const KxCoreCavityRecord& record) {
        {&record.firstSurfaces, &record.secondSurfaces, &record.thirdSurfaces}) {
     KX_REQUIRE(std::ranges::all_of(*list, isOfPart), E_INVALIDARG);
   }
-  KX_REQUIRE(record.direction.length() > 0 && record.tolerance > 0, E_INVALIDARG);
+  // The feature's compute judges the tolerance.
+  KX_REQUIRE(record.direction.length() > 0, E_INVALIDARG);
   return S_OK;
 }
 

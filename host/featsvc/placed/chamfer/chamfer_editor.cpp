@@ -1,7 +1,6 @@
 #include "chamfer_editor.h"
 
 #include <algorithm>
-#include <numbers>
 #include <optional>
 
 #include "annomodel/feature_dimension.h"
@@ -78,13 +77,7 @@ HRESULT WriteChamferValue(RDxFeature& chamfer, RDxStateSlot<RDxReal> slot,
   if (keepSame && present && value.text.empty() && present->GetValue() == value.number) {
     return S_OK;
   }
-  KX_TRY(chamfer.SetParameter(slot, value.Input(), kind));
-  const RDxReal* written = chamfer.GetState(slot);
-  KX_REQUIRE(written && written->GetValue() > 0, E_INVALIDARG);
-  if (kind == RDxUnitKind::kAngle) {
-    KX_REQUIRE(written->GetValue() < std::numbers::pi, E_INVALIDARG);
-  }
-  return S_OK;
+  return chamfer.SetParameter(slot, value.Input(), kind);
 }
 
 // Which of the three lengths of a stretch a PartialChamferLengthModeEnum derives.

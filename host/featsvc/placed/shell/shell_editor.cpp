@@ -79,11 +79,10 @@ RDxFragment* FragmentOf(const KxShellRecord& record) {
   return fragment && KxIsA<RDxPart>(fragment->GetContainer()) ? fragment : nullptr;
 }
 
-// A thickness above zero; within a transaction.
+// Within a transaction. The shell's compute judges the thickness.
 HRESULT MakeThickness(RDxFeature& shell, const KxFeatureValue& value, RDxReal*& thickness) {
   KX_TRY(RDxParamUtil::MakeModelParameter(*shell.GetFragment(), value.Input(), RDxUnitKind::kLength,
                                           thickness));
-  KX_REQUIRE(thickness->GetValue() > 0, E_INVALIDARG);
   shell.AddAttribute<UCxFeatureDimensionStateAttr>(thickness);
   return S_OK;
 }
@@ -139,11 +138,8 @@ HRESULT Fill(RDxFeature& shell, const KxShellRecord& record) {
   const int method = ValueOf(kMethodCodes, record.method);
   const int approximation = ValueOf(kOffsetApproximationCodes, record.approximationType);
   KX_REQUIRE(direction >= 0 && method >= 0 && approximation >= 0, E_INVALIDARG);
-  KX_REQUIRE(record.tolerance >= 0 && record.tolerance <= 1, E_INVALIDARG);
   RDxFragment& fragment = *shell.GetFragment();
   KX_TRY(shell.SetParameter(RDxShell::kThickness, record.thickness.Input(), RDxUnitKind::kLength));
-  const RDxReal* thickness = shell.GetState(RDxShell::kThickness);
-  KX_REQUIRE(thickness && thickness->GetValue() > 0, E_INVALIDARG);
   shell.SetValue(RDxShell::kDirection, direction);
   shell.SetValue(RDxShell::kMethod, method);
   shell.SetState(RDxShell::kInputFaces, RDxFaceSet::Create(fragment, record.inputFaces));
@@ -245,7 +241,7 @@ HRESULT KxShellEditor::SetShellApproximationAutoTolerance(RDxFeature& shell, boo
 }
 
 HRESULT KxShellEditor::SetShellApproximationTolerance(RDxFeature& shell, double percent) {
-  KX_REQUIRE(IsShell(shell) && percent >= 0 && percent <= 100, E_INVALIDARG);
+  KX_REQUIRE(IsShell(shell), E_INVALIDARG);
   return shell.Transact(kEditShellName, [&] {
     return shell.SetParameter(RDxShell::kTolerance, percent, RDxUnitKind::kUnitless);
   });

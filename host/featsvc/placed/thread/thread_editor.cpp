@@ -43,8 +43,6 @@ HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& len
     return S_OK;
   }
   KX_TRY(thread.SetParameter(RDxThread::kLength, length.Input(), RDxUnitKind::kLength));
-  const RDxReal* value = thread.GetState(RDxThread::kLength);
-  KX_REQUIRE(value && value->GetValue() > 0, E_INVALIDARG);
   if (!thread.GetState(RDxThread::kOffset)) {
     KX_TRY(thread.SetParameter(RDxThread::kOffset, 0.0, RDxUnitKind::kLength));
   }

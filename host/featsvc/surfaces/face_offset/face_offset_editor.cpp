@@ -68,7 +68,6 @@ RDxBodies BodiesOf(const std::vector<MIxFACE>& faces) {
 }
 
 HRESULT CheckInputs(const KxFaceOffsetInputs& inputs) {
-  KX_REQUIRE(inputs.tolerance >= 0 && inputs.tolerance <= 1, E_INVALIDARG);
   KX_REQUIRE(KxOffsetApproximationValue(inputs.approximationType), E_INVALIDARG);
   return S_OK;
 }

@@ -32,7 +32,6 @@ HRESULT KxKnitEditor::CreateKnitFeature(const std::vector<RDxFeature*>& inputs, 
   feature = nullptr;
   RDxNodes nodes;
   KX_TRY(CheckInputs(inputs, nullptr, nodes));
-  KX_REQUIRE(tolerance >= 0, E_INVALIDARG);
   RDxFragment& fragment = *inputs.front()->GetFragment();
   RDxFeature* created = nullptr;
   KX_TRY(fragment.GetContainer()->Transact(L"Knit", [&]() -> HRESULT {
@@ -66,7 +65,7 @@ HRESULT KxKnitEditor::GetKnitInputs(const RDxFeature& feature, std::vector<RDxBo
 }
 
 HRESULT KxKnitEditor::SetKnitOptions(RDxFeature& feature, bool option, double tolerance) {
-  KX_REQUIRE(IsKnit(feature) && tolerance >= 0, E_INVALIDARG);
+  KX_REQUIRE(IsKnit(feature), E_INVALIDARG);
   return feature.Transact(L"Edit Knit", [&]() -> HRESULT {
     KX_TRY(feature.SetParameter(RDxKnit::kTolerance, tolerance, RDxUnitKind::kLength));
     feature.SetValue(RDxKnit::kOption, option);

@@ -129,13 +129,10 @@ HRESULT WriteAngle(RDxFeature& surface, const std::wstring& angle) {
                               RDxUnitKind::kAngle);
 }
 
-// A length above zero.
+// The surface's compute judges the length.
 HRESULT WriteDistance(RDxFeature& surface, const std::wstring& distance) {
   KX_REQUIRE(!distance.empty(), E_INVALIDARG);
-  KX_TRY(surface.SetParameter(Ruled::kDistance, RDxParameterInput(distance), RDxUnitKind::kLength));
-  const RDxReal* written = surface.GetState(Ruled::kDistance);
-  KX_REQUIRE(written && written->GetValue() > 0, E_INVALIDARG);
-  return S_OK;
+  return surface.SetParameter(Ruled::kDistance, RDxParameterInput(distance), RDxUnitKind::kLength);
 }
 
 HRESULT ChangeType(RDxFeature& surface, Type type, const KxRuledSurfaceEdges& edges,

@@ -52,7 +52,6 @@ RDxFragment* FragmentOf(const KxThickenInput& input) {
 HRESULT Fill(RDxFeature& thicken, const KxThickenInput& input) {
   KX_TRY(thicken.SetParameter(RDxThicken::kDistance, input.distance.Input(), RDxUnitKind::kLength));
   RDxReal* distance = thicken.GetState(RDxThicken::kDistance);
-  KX_REQUIRE(distance && distance->GetValue() != 0, E_INVALIDARG);
   RDxFragment& fragment = *thicken.GetFragment();
   const bool wholeBody = input.sheet != nullptr;
   thicken.SetValue(RDxThicken::kWholeBody, wholeBody);
@@ -111,7 +110,7 @@ HRESULT KxThickenEditor::SetThickenApproximationAutoTolerance(RDxFeature& thicke
 }
 
 HRESULT KxThickenEditor::SetThickenApproximationTolerance(RDxFeature& thicken, double percent) {
-  KX_REQUIRE(IsThicken(thicken) && percent >= 0 && percent <= 100, E_INVALIDARG);
+  KX_REQUIRE(IsThicken(thicken), E_INVALIDARG);
   return thicken.Transact(kEditThickenName, [&] {
     return thicken.SetParameter(RDxThicken::kTolerance, percent, RDxUnitKind::kUnitless);
   });

@@ -5,6 +5,14 @@
 
 RSE_DEFINE_OBJECT(RDxCombine);
 
+std::wstring RDxCombine::WhyNothingIsMade() const {
+  const RDxBodyStateSet* tools = GetState(kToolBodies);
+  if (tools && tools->GetBodies().empty()) {
+    return L"it has no tool body";
+  }
+  return RDxFeature::WhyNothingIsMade();
+}
+
 RDxShapeAfter RDxCombine::GetShapeAfter(const RDxBody&, const MIxShape& before) const {
   const RDxBodyStateSet* tools = GetState(kToolBodies);
   const std::optional<RDxOperationEnum> operation = GetValue(kOperation);

@@ -20,5 +20,7 @@ class KX_HOST_API RDxCombine : public RDxFeature {
 
   RDxCombine() : RDxFeature(kTemplate) {}
 
+  // Nothing, once every tool body is gone.
+  std::wstring WhyNothingIsMade() const override;
   RDxShapeAfter GetShapeAfter(const RDxBody& body, const MIxShape& before) const override;
 };

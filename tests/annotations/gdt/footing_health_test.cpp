@@ -292,7 +292,12 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, FootedKindTest, ::testing::ValuesIn(kFootedK
 // the anchors on its top up with it.
 TEST_F(FootingHealthTest, AnchorsOnATopFaceFollowItWhenTheBlockGrows) {
   ASSERT_OK(hole_.Put(L"Suppressed", true));
-  const Late annotations[] = {MakeLeaderNote(*this), MakeFrame(*this), MakeSurfaceTexture(*this)};
+  const Late identifiers = Annotations()(L"DatumIdentifiers");
+  const Late identifier = identifiers(
+      L"Add",
+      identifiers(L"CreateDefinition", Intent(Top(), {1, 1, 2}), PlaneOn(Top()), P(3, 2.5, 2)));
+  const Late annotations[] = {MakeLeaderNote(*this), MakeFrame(*this), MakeSurfaceTexture(*this),
+                              identifier};
   for (const Late& annotation : annotations) {
     std::vector<double> anchor;
     ASSERT_OK(FootingAnchors(annotation, anchor));

@@ -117,8 +117,10 @@ class HoleNoteService final : public IKxHoleNoteService {
  private:
   // What a note that was not computed would print is what its hole or thread was.
   static HRESULT RefuseUnwell(const DUx3DDimension& note) {
-    return note.IsHealthy() ? S_OK
-                            : KxFailBecause(E_FAIL, L"the note is not up to date with its hole");
+    return note.IsHealthy()
+               ? S_OK
+               : KxFailBecause(E_FAIL,
+                               L"the note is not up to date with the hole or thread it prints");
   }
 
   // The type of the anchor's hole; E_FAIL for a hole note on no cut hole, or a thread note on no

@@ -67,7 +67,127 @@ std::optional<ZmGePoint2d> RoundParameters(const ZmGeRoundSurface& surface,
   }
 }
 
+// The direction square to the axis at the angle about it, as `AngleAbout` measures it.
+ZmGeVector3d RadialAt(const ZmGeLine3d& axis, double angle) {
+  const ZmGeVector3d& along = axis.direction();
+  const ZmGeVector3d start = along.perpendicular().normalized();
+  const ZmGeVector3d quarter = along.cross(start).normalized();
+  return start * std::cos(angle) + quarter * std::sin(angle);
+}
+
+std::optional<ZmGePoint3d> RoundPointAt(const ZmGeRoundSurface& surface,
+                                        const ZmGePoint2d& parameters) {
+  const ZmGeLine3d& axis = surface.axis();
+  const ZmGeVector3d along = axis.direction().normalized();
+  const ZmGeVector3d radial = RadialAt(axis, parameters.x);
+  const ZmGePoint3d& origin = axis.pointOnLine();
+  switch (surface.type()) {
+    case ZmGeEntityKind::kCylinder: {
+      const double radius = static_cast<const ZmGeCylinder&>(surface).radius();
+      return origin + along * parameters.y + radial * radius;
+    }
+    case ZmGeEntityKind::kCone: {
+      const auto& cone = static_cast<const ZmGeCone&>(surface);
+      const double radius = cone.baseRadius() + parameters.y * std::tan(cone.halfAngle());
+      return origin + along * parameters.y + radial * radius;
+    }
+    case ZmGeEntityKind::kSphere: {
+      const double radius = static_cast<const ZmGeSphere&>(surface).radius();
+      return origin + (radial * std::cos(parameters.y) + along * std::sin(parameters.y)) * radius;
+    }
+    case ZmGeEntityKind::kTorus: {
+      const auto& torus = static_cast<const ZmGeTorus&>(surface);
+      const double out = torus.majorRadius() + torus.minorRadius() * std::cos(parameters.y);
+      return origin + radial * out + along * (torus.minorRadius() * std::sin(parameters.y));
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// Where on the edge the point constraint puts the anchor; nothing for an edge without a centre
+// asked for its centre.
+std::optional<ZmGePoint3d> EdgePointOf(const MIxEDGE& edge, const RDxNode& place) {
+  const ZmGeCurve3d* curve = edge.Curve();
+  if (!curve) {
+    return std::nullopt;
+  }
+  if (KxIsA<DUx3DAStartPointConstraint>(&place)) {
+    return curve->startPoint();
+  }
+  if (KxIsA<DUx3DAEndPointConstraint>(&place)) {
+    return curve->endPoint();
+  }
+  if (KxIsA<DUx3DAArcCenterPointConstraint>(&place)) {
+    return edge.Center();
+  }
+  const auto* along = KxMetaCast<DUx3DAParametricPointConstraint>(&place);
+  if (!along) {
+    return std::nullopt;
+  }
+  return curve->pointAt(curve->paramAtLength(curve->length() * along->GetNormalizedParameter()));
+}
+
 }  // namespace
+
+HRESULT DUx3daAnchorPoint::Compute() {
+  const RDxBrepId* id = nullptr;
+  const RDxNode* place = nullptr;
+  for (const RDxNode* input : Dependencies()) {
+    if (const auto* brepId = KxMetaCast<RDxBrepId>(input)) {
+      id = brepId;
+    } else if (!KxIsA<RDxGeometry, DUx3DAnnotation>(input)) {
+      place = input;
+    }
+  }
+  if (!id) {
+    return S_OK;
+  }
+  const MIxENTITY entity = id->Match();
+  if (!entity) {
+    return E_INVALIDARG;
+  }
+  std::optional<ZmGePoint3d> point;
+  switch (entity.Kind()) {
+    case MIxKind::kFace: {
+      const auto* surface = KxMetaCast<DUx3DASurfacePointConstraint>(place);
+      // A surface without parameters in closed form keeps the point where it was put.
+      if (!surface || !surface->GetParameters()) {
+        return S_OK;
+      }
+      point = DUx3daSurfacePointAt(MIxFACE(entity), *surface->GetParameters());
+      break;
+    }
+    case MIxKind::kEdge:
+      point = place ? EdgePointOf(MIxEDGE(entity), *place) : std::nullopt;
+      break;
+    case MIxKind::kVertex:
+      if (const ZmGePoint3d* vertex = MIxVERTEX(entity).Point()) {
+        point = *vertex;
+      }
+      break;
+    default:
+      break;
+  }
+  if (!point) {
+    return E_INVALIDARG;
+  }
+  if (!point->isEqualTo(*point_)) {
+    point_.Set(*point);
+  }
+  return S_OK;
+}
+
+std::optional<ZmGePoint3d> DUx3daSurfacePointAt(const MIxFACE& face,
+                                                const ZmGePoint2d& parameters) {
+  if (const ZmGePlane* plane = face.Plane()) {
+    return plane->pointOnPlane() + plane->xAxis() * parameters.x + plane->yAxis() * parameters.y;
+  }
+  if (const ZmGeRoundSurface* surface = face.RoundSurface()) {
+    return RoundPointAt(*surface, parameters);
+  }
+  return std::nullopt;
+}
 
 std::optional<ZmGePoint2d> DUx3daSurfaceParameters(const MIxFACE& face, const ZmGePoint3d& point) {
   if (const ZmGePlane* plane = face.Plane()) {

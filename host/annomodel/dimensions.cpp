@@ -3,6 +3,7 @@
 #include <cmath>
 #include <span>
 
+#include "dsgmodel/feature.h"
 #include "idl/annotations/codes.h"
 #include "paramcore/fragment.h"
 
@@ -11,6 +12,11 @@ RSE_DEFINE_OBJECT(DUx3daLinDim);
 RSE_DEFINE_OBJECT(DUx3daAngDim);
 RSE_DEFINE_OBJECT(DUx3daRadDim);
 RSE_DEFINE_OBJECT(DUx3daDiaDim);
+
+RDxLossResponse DUx3DDimension::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxFeature>(&input) ? RDxLossResponse::kFallSick
+                                   : DUx3DAnnotation::OnInputDeleted(input);
+}
 
 DUxDimensionStyle* DUxDimensionStyleOf(const RDxFragment& fragment, std::wstring_view kindName) {
   for (DUxDimensionStyle* style : fragment.GetNodesOfKind<DUxDimensionStyle>()) {

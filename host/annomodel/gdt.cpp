@@ -95,6 +95,46 @@ RDxNodes DUx3daDatumCollector::GetOwnedNodes() const {
   return owned;
 }
 
+namespace {
+
+// The datum of the name state stands on the identifier or target that shows it.
+void ShowDatum(RDxNode& shown, DUx3daDatumNameState* former, DUx3daDatumNameState* state) {
+  DUx3daDatumCollector* before = former ? former->GetDatumCollector() : nullptr;
+  DUx3daDatumCollector* after = state ? state->GetDatumCollector() : nullptr;
+  if (before == after) {
+    return;
+  }
+  if (after) {
+    after->AddDependency(&shown);
+  }
+  if (before) {
+    before->RemoveDependency(&shown);
+  }
+}
+
+}  // namespace
+
+RDxLossResponse DUx3daDatumCollector::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<DUx3daDatumIdConstraint, DUx3daDatumTargetConstraint>(&input)
+             ? RDxLossResponse::kCarryOn
+             : RDxConstraint::OnInputDeleted(input);
+}
+
+void DUx3daDatumIdConstraint::SetNameState(DUx3daDatumNameState* state) {
+  ShowDatum(*this, nameState_.Get(), state);
+  nameState_.Set(state);
+}
+
+void DUx3daDatumTargetConstraint::SetNameState(DUx3daDatumNameState* state) {
+  ShowDatum(*this, nameState_.Get(), state);
+  nameState_.Set(state);
+}
+
+RDxLossResponse DUx3daGDTConstraint::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<DUx3daDatumCollector>(&input) ? RDxLossResponse::kCarryOn
+                                             : DUx3DSymbol::OnInputDeleted(input);
+}
+
 LONG DUx3daDatumIdConstraint::GetTypeCode() const {
   return kModelDatumIdentifierObject;
 }
@@ -213,6 +253,35 @@ LONG DUx3daGDTConstraint::GetTypeCode() const {
 
 void DUx3daGDTConstraint::SetDataLines(const std::vector<DUx3daGDTLine*>& lines) {
   Replace(lines_, lines);
+}
+
+void DUx3daGDTConstraint::StandOnNamedDatums() {
+  RDxNodes former;
+  for (RDxNode* input : Dependencies()) {
+    if (KxIsA<DUx3daDatumCollector>(input)) {
+      former.push_back(input);
+    }
+  }
+  RDxNodes named;
+  const auto name = [&](const DUx3daGDTDatumData& entry) {
+    for (const DUx3daDatumNameState* state : {entry.datum.get(), entry.coDatum.get()}) {
+      DUx3daDatumCollector* datum = state ? state->GetDatumCollector() : nullptr;
+      if (datum && std::ranges::count(named, datum) == 0) {
+        named.push_back(datum);
+      }
+    }
+  };
+  for (const DUx3daGDTLine* line : DataLines()) {
+    for (const DUx3daGDTCompositeDatumData& compartment : line->GetData().datums) {
+      name(compartment.first);
+      if (compartment.second) {
+        name(*compartment.second);
+      }
+    }
+  }
+  if (named != former) {
+    ReplaceDependencies(former, named);
+  }
 }
 
 RDxNodes DUx3daGDTConstraint::GetOwnedNodes() const {

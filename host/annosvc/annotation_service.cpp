@@ -7,6 +7,7 @@
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_service.h"
 #include "annosvc/seed.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
@@ -480,6 +481,10 @@ class AnnotationService final : public IKxAnnotationService {
     // Of the kinds that the host keeps, only symbols have leaders and anchors.
     const auto* symbol = KxMetaCast<DUx3DSymbol>(&annotation);
     KX_REQUIRE(symbol, E_FAIL);
+    // Points of an annotation that was not computed would be those of the model as it was.
+    if (!annotation.IsHealthy()) {
+      return KxFailBecause(E_FAIL, L"the annotation is not up to date with what it stands on");
+    }
     if (const DUxLeaderNodeTree* leader = symbol->GetLeader(0)) {
       for (const DUxLeaderNode* node : leader->GetNodes()) {
         leaderPoints.push_back(node->GetPosition());

@@ -574,6 +574,7 @@ class GdtService final : public IKxGdtService {
       }
     }
     frame.SetDataLines(lines);
+    frame.StandOnNamedDatums();
     frame.SetSettings(util.settings);
     return dropped.empty() ? S_OK : RDxFragment::DeleteNodes(dropped);
   }

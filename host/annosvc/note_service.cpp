@@ -3,8 +3,10 @@
 #include "annomodel/anchors.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/note_seed.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
 
@@ -98,6 +100,7 @@ class HoleNoteService final : public IKxHoleNoteService {
 
   HRESULT PrintNote(const DUx3DDimension& note, std::wstring& text) const override {
     KX_REQUIRE(Owns(note) && units_, E_INVALIDARG);
+    KX_TRY(RefuseUnwell(note));
     std::optional<std::wstring> printed = DUxPrintHoleNote(note, *units_);
     KX_REQUIRE(printed, E_FAIL);
     text = std::move(*printed);
@@ -106,11 +109,20 @@ class HoleNoteService final : public IKxHoleNoteService {
 
   HRESULT GetNoteFaces(const DUx3DDimension& note, std::vector<MIxFACE>& faces) const override {
     KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_TRY(RefuseUnwell(note));
     faces = DUxHoleNoteFaces(note);
     return faces.empty() ? E_FAIL : S_OK;
   }
 
  private:
+  // What a note that was not computed would print is what its hole or thread was.
+  static HRESULT RefuseUnwell(const DUx3DDimension& note) {
+    return note.IsHealthy()
+               ? S_OK
+               : KxFailBecause(E_FAIL,
+                               L"the note is not up to date with the hole or thread it prints");
+  }
+
   // The type of the anchor's hole; E_FAIL for a hole note on no cut hole, or a thread note on no
   // thread.
   static HRESULT Qualify(const RDxFragment& fragment, const KxHoleNoteRecord& record,
@@ -119,6 +131,21 @@ class HoleNoteService final : public IKxHoleNoteService {
     KX_REQUIRE(record.threadNote ? anchor.thread != nullptr : anchor.hole != nullptr, E_FAIL);
     holeType = anchor.hole ? DUxStyleHoleTypeOf(*anchor.hole) : 0;
     return S_OK;
+  }
+
+  // A note prints its hole or thread, so it stands on the feature that makes it: a thread that
+  // a feature puts on a face is not among what the face's id follows.
+  static void StandOnPrintedFeature(DUx3DDimension& note, const KxHoleNoteRecord& record) {
+    const DUxHoleNoteAnchor on =
+        DUxQualifyHoleNoteAnchor(*note.GetFragment(), record.anchor.entity);
+    RDxNode* printed = record.threadNote ? on.thread : static_cast<RDxNode*>(on.hole);
+    RDxNodes former;
+    for (RDxNode* input : note.Dependencies()) {
+      if (KxIsA<RDxFeature>(input)) {
+        former.push_back(input);
+      }
+    }
+    note.ReplaceDependencies(former, printed ? RDxNodes{printed} : RDxNodes{});
   }
 
   static HRESULT Write(DUx3DDimension& note, const KxHoleNoteRecord& record, int holeType) {
@@ -137,6 +164,7 @@ class HoleNoteService final : public IKxHoleNoteService {
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor.point);
     anchor->SetDependencies(dependencies);
     note.AppendAnchor(anchor);
+    StandOnPrintedFeature(note, record);
     if (auto* thread = KxMetaCast<DUx3daThreadNote>(&note)) {
       thread->SetThreadNoteState({record.useCustomDesignation, record.leaderPoint});
       return S_OK;

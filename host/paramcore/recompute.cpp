@@ -115,6 +115,11 @@ HRESULT RDxRecompute::UpdateNode(RDxNode& node, bool touched) {
                       ? !std::ranges::all_of(inputs, &RDxNode::IsUnsuppressed)
                       : !inputs.empty() && std::ranges::none_of(inputs, &RDxNode::IsUnsuppressed));
   node.state_.Set(RDxNode::State::kSuppressedByInput, inputSuppressed);
+  if (inputSuppressed) {
+    // What it stands on is not computed, so neither is it: it must not read as up to date.
+    node.SetHealth(RDxHealth::kComatose);
+    return S_OK;
+  }
   if (!node.IsUnsuppressed()) {
     return S_OK;
   }

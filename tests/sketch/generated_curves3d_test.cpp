@@ -140,9 +140,10 @@ TEST_F(GeneratedCurves3DTest, PlanesCutCylindersInCirclesAndLinesAndCylindersAre
   EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1));
   ASSERT_OK(level(L"SetByPlaneAndOffset", WorkPlane(3), 1.5).Result());
   EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1.5));
-  // Above the cylinder the plane meets nothing: the curve falls sick and keeps its shape.
+  // Above the cylinder the plane meets nothing: the curve falls sick and answers no shape.
   ASSERT_OK(level(L"SetByPlaneAndOffset", WorkPlane(3), 3).Result());
-  EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1.5));
+  EXPECT_HR(circle(L"Center").Result(), E_FAIL);
+  EXPECT_EQ(sketch_(L"HealthStatus").Integer(), kSickHealth);
   ASSERT_OK(part_->Undo());
   ASSERT_OK(part_->Undo());
   EXPECT_THAT(circle(L"Center"), IsPoint(0, 0, 1));

@@ -8,6 +8,7 @@
 #include "idl/enumerators.h"
 #include "idl/topology.h"
 #include "modelquery/primitives.h"
+#include "support/late.h"
 #include "support/test_document.h"
 
 // Adds one of the solids of modelquery/primitives.h to a part.
@@ -15,6 +16,10 @@ RDxBody* AddSolid(const TestDocument& part, const std::optional<MIxShape>& shape
 
 // A block's faces are its bottom, top, front (y = 0), right, back and left.
 RDxBody* AddBlock(const TestDocument& part, double dx, double dy, double dz);
+
+// A block that a client extrudes: a dx x dy rectangle from the origin on the XY plane, a new body
+// as high as `distance` (an expression, or the name of a parameter).
+Late ExtrudeBlock(const TestDocument& part, double dx, double dy, const wchar_t* distance);
 
 // The automation object of a body, face, loop, edge or vertex.
 template <class Interface>

@@ -26,6 +26,11 @@ class KX_HOST_API DUx3daAnchorPoint : public RDxConstraint {
   DUx3DAnnotation* GetAnnotationOfPoint() const { return onAnnotation_.Get(); }
   void SetAnnotationOfPoint(DUx3DAnnotation* annotation) { onAnnotation_.Set(annotation); }
 
+ protected:
+  // An anchor on a face, an edge or a vertex lies where its point constraint says on the entity
+  // as it is now, so that it follows the entity; it fails when the entity is gone.
+  HRESULT Compute() override;
+
  private:
   RSeField<ZmGePoint3d> point_;
   RSeField<DUx3daOccurrencePath> occurrencePath_{this};
@@ -85,6 +90,10 @@ class KX_HOST_API DUx3DASurfacePointConstraint : public RDxConstraint {
 // Nothing for a face of another surface, which has no parameters in closed form.
 KX_HOST_API std::optional<ZmGePoint2d> DUx3daSurfaceParameters(const MIxFACE& face,
                                                                const ZmGePoint3d& point);
+
+// The point of the face's surface at those parameters; nothing for a face of another surface.
+KX_HOST_API std::optional<ZmGePoint3d> DUx3daSurfacePointAt(const MIxFACE& face,
+                                                            const ZmGePoint2d& parameters);
 
 // The geometry that an anchor on the model depends on, in the order given: ids of faces, edges
 // and vertices, work geometry and sketch geometry.

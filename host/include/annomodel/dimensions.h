@@ -141,6 +141,10 @@ class KX_HOST_API DUx3DDimension : public DUx3DAnnotation {
   RDxReal* GetPromotedParameter() const { return *promoted_; }
   void SetPromotedParameter(RDxReal* parameter) { promoted_.Set(RSeRef<RDxReal>(parameter)); }
 
+ protected:
+  // A note that prints a feature stands on it, and falls sick when it goes.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
+
  private:
   RSeField<DUxDimState> state_{this};
   RSeField<DUxDimBoxState> box_{this};

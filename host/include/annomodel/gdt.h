@@ -76,6 +76,9 @@ class KX_HOST_API DUx3daDatumCollector : public RDxConstraint {
 
  protected:
   void OnDeleting() override;
+  // It stands on its identifiers and targets, so that it is unwell while one of them is, and it
+  // stays when one of them goes.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
  private:
   RDxLink<DUx3daDatumNameState> nameState_{this};
@@ -89,7 +92,8 @@ class KX_HOST_API DUx3daDatumIdConstraint : public DUx3DSymbol {
   LONG GetTypeCode() const override;
 
   DUx3daDatumNameState* GetNameState() const { return nameState_.Get(); }
-  void SetNameState(DUx3daDatumNameState* state) { nameState_.Set(state); }
+  // Its datum stands on it from then on.
+  void SetNameState(DUx3daDatumNameState* state);
 
  private:
   RDxLink<DUx3daDatumNameState> nameState_{this};
@@ -119,7 +123,8 @@ class KX_HOST_API DUx3daDatumTargetConstraint : public DUx3DSymbol {
   LONG GetTypeCode() const override;
 
   DUx3daDatumNameState* GetNameState() const { return nameState_.Get(); }
-  void SetNameState(DUx3daDatumNameState* state) { nameState_.Set(state); }
+  // Its datum stands on it from then on.
+  void SetNameState(DUx3daDatumNameState* state);
 
   const DUxDatumTargetState& GetDatumTargetState() const { return *state_; }
   void SetDatumTargetState(const DUxDatumTargetState& state) { state_.Set(state); }
@@ -323,6 +328,8 @@ class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
   // In frame order, without those that are deleted.
   std::vector<DUx3daGDTLine*> DataLines() const { return lines_.Items(); }
   void SetDataLines(const std::vector<DUx3daGDTLine*>& lines);
+  // Stands on the datums that its lines name now, and on no other.
+  void StandOnNamedDatums();
 
   const DUx3daGDTFrameSettings& GetSettings() const { return *settings_; }
   void SetSettings(DUx3daGDTFrameSettings settings) { settings_.Set(std::move(settings)); }
@@ -331,6 +338,10 @@ class KX_HOST_API DUx3daGDTConstraint : public DUx3DSymbol {
   int GetBetweenSymbol() const { return settings_->betweenSymbol; }
 
   RDxNodes GetOwnedNodes() const override;
+
+ protected:
+  // It stands on the datums that its lines name, and stays when one of them goes.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
  private:
   RSeObjectList<DUx3daGDTLine> lines_{this};

@@ -23,6 +23,7 @@
 #include "dsgmodel/feature.h"
 #include "dsgmodel/feature_util.h"
 #include "dsgmodel/part.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "idl/components.h"
 #include "idl/enumerators.h"
@@ -710,8 +711,17 @@ HRESULT CKxSketch3D::get_HealthStatus(HealthStatusEnum* value) {
   KX_TRY(KxGetValue(kUnknownHealth, value));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetSketch(sketch));
-  const bool reached = RDxBrowserUtil::IsAnyNodeAboveStopNode(*sketch);
-  return KxGetValue(reached ? KxHealthStatusOf(*sketch) : kBeyondStopNodeHealth, value);
+  if (!RDxBrowserUtil::IsAnyNodeAboveStopNode(*sketch)) {
+    return KxGetValue(kBeyondStopNodeHealth, value);
+  }
+  // The curves that it takes from the model are part of it, though they stand on it.
+  HealthStatusEnum health = KxHealthStatusOf(*sketch);
+  for (const RDxCurveGenerator3* curve : sketch->Dependents().Items<RDxCurveGenerator3>()) {
+    if (health == kUpToDateHealth && !curve->IsHealthy()) {
+      health = curve->IsSick() ? kSickHealth : kComatoseHealth;
+    }
+  }
+  return KxGetValue(health, value);
 }
 
 HRESULT CKxSketch3D::get_OwnedByFeature(VARIANT_BOOL* value) {

@@ -42,6 +42,7 @@ class KxCircularGeometry3D : public CKxSketchGeometry3D<Plain, Proxy, kPlainType
   HRESULT GetShape(ZmGeCircArc3d& shape) const {
     Node* node = nullptr;
     KX_TRY(this->GetGeometryAs(node));
+    KX_TRY(this->RefuseOldShape(*node));
     shape = node->GetCircle3();
     return S_OK;
   }

@@ -1,6 +1,7 @@
 #include "sketch3d/entities/geometry_base.h"
 #include "components/derived/derived_part_components.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "core/arguments/occurrences.h"
@@ -9,6 +10,7 @@
 #include "core/range_box.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/constraints.h"
+#include "dsgmodel/sketch3d/generators3.h"
 #include "dsgmodel/sketch3d/references.h"
 #include "dsgmodel/work/constraint_group.h"
 #include "geomlib/curve.h"
@@ -40,6 +42,13 @@ CKxSketch3D& CKxSketchGeometry3DBase::GetSketchObject() const {
 
 HRESULT CKxSketchGeometry3DBase::GetGeometry(RDxGeometry3*& geometry) const {
   return GetGeometryAs(geometry);
+}
+
+HRESULT CKxSketchGeometry3DBase::RefuseOldShape(const RDxGeometry3& geometry) {
+  if (geometry.IsHealthy() || !RDxSketchUtil3d::GetGenerator(geometry)) {
+    return S_OK;
+  }
+  return KxFailBecause(E_FAIL, L"the curve that shapes it cannot be made from what it stands on");
 }
 
 HRESULT CKxSketchGeometry3DBase::GetSketch3DService(IKxSketch3dService*& service) {

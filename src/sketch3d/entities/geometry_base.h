@@ -54,6 +54,10 @@ class CKxSketchGeometry3DBase : public KxNodeObject {
 
   HRESULT GetSketch3DService(IKxSketch3dService*& service);
 
+  // The shape of geometry that a curve of the model makes is what the model was while that curve
+  // cannot be made from its inputs: it is refused until they give one again.
+  static HRESULT RefuseOldShape(const RDxGeometry3& geometry);
+
   // For a proxy, a point or shape from the sketch's model space into the occurrence's, or back.
   // A client's shape is brought back as the caller's own copy.
   template <class Shape>

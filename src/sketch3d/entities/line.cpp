@@ -16,6 +16,7 @@ bool CKxSketchLine3D::Lists(const RDxGeometry3& geometry) {
 
 HRESULT CKxSketchLine3DBase::GetEnds(RDxLine3*& line, ZmGePoint3d& start, ZmGePoint3d& end) const {
   KX_TRY(GetGeometryAs(line));
+  KX_TRY(RefuseOldShape(*line));
   const RDxPoint3* first = line->GetStartPoint();
   const RDxPoint3* second = line->GetEndPoint();
   KX_REQUIRE(first && second, E_FAIL);

@@ -29,6 +29,7 @@ HRESULT CKxSketchPoint3D::get_Geometry(Point** result) {
   KX_CLEAR_OUT(result);
   RDxPoint3* point = nullptr;
   KX_TRY(GetGeometryAs(point));
+  KX_TRY(RefuseOldShape(*point));
   ZmGePoint3d position = point->GetPoint();
   KX_TRY(ToContext(position));
   return KxMakeTransient(Factory(), position, result);

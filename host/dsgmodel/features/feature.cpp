@@ -8,6 +8,7 @@
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/fillet.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/features/swept/coil.h"
 #include "dsgmodel/features/swept/loft.h"
 #include "dsgmodel/part.h"
@@ -131,7 +132,15 @@ std::wstring RDxFeature::WhyNothingIsMade() const {
       return check.canBeMade(*this) ? std::wstring() : check.fault;
     }
   }
-  return {};
+  return MBxWhySheetMetalMakesNothing(*this);
+}
+
+HRESULT RDxFeature::RefuseWhatMakesNothing() const {
+  const std::wstring fault = WhyNothingIsMade();
+  if (!fault.empty()) {
+    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
+  }
+  return S_OK;
 }
 
 RDxShapeAfter RDxFeature::GetShapeAfter(const RDxBody& /*body*/, const MIxShape& before) const {
@@ -178,11 +187,7 @@ bool RDxFeature::IsSurfaceFeature() const {
 HRESULT RDxFeature::Compute() {
   KX_REQUIRE(affected_->empty() || !GetAffectedBodies().empty(), E_FAIL);
   KX_TRY(RDxInstance::Compute());
-  const std::wstring fault = WhyNothingIsMade();
-  if (!fault.empty()) {
-    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
-  }
-  return S_OK;
+  return RefuseWhatMakesNothing();
 }
 
 void RDxFeature::OnCreated() {

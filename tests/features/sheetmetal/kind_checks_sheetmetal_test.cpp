@@ -87,6 +87,16 @@ class SheetKindChecksTest : public SheetCornerTest, public testing::WithParamInt
     return {ContourFlanges()(L"Add", definition), Deleting(contourLines_), 2};
   }
 
+  // A flange's bend is a feature of its own, judged as the bend of any other kind.
+  Road FlangeBendRadius() const {
+    const Late radius = Parameter(L"Radius", L"1 mm", L"mm");
+    const Late flanges = features_(L"FlangeFeatures");
+    const Late definition =
+        flanges(L"CreateFlangeDefinition", Edges({EdgeAt(10, 0, 0.1, 10, 5, 0.1)}), L"90 deg", 2.5);
+    EXPECT_OK(definition.Put(L"BendRadius", L"Radius"));
+    return {flanges(L"Add", definition), Setting(radius)};
+  }
+
   Road LoftedFlangeBendRadius() const {
     const Late radius = Parameter(L"Radius", L"1 mm", L"mm");
     const Late definition = LoftedDefinition();
@@ -299,6 +309,7 @@ const KindCheck kKindChecks[] = {
     {"ContourFlangeDistance", &Test::ContourFlangeDistance, {L"0 mm", L"-1 mm"}, kSickHealth},
     {"ContourFlangeBendRadius", &Test::ContourFlangeBendRadius, {L"0 mm"}, kSickHealth},
     {"ContourFlangePathGone", &Test::ContourFlangePathGone, {L""}, kSickHealth},
+    {"FlangeBendRadius", &Test::FlangeBendRadius, {L"0 mm", L"-1 mm"}, kSickHealth},
     {"LoftedFlangeBendRadius", &Test::LoftedFlangeBendRadius, {L"0 mm"}, kSickHealth},
     {"LoftedFlangePathGone", &Test::LoftedFlangePathGone, {L""}, kSickHealth},
     {"RipGap", &Test::RipGap, {L"0 mm", L"-1 mm"}, kSickHealth},

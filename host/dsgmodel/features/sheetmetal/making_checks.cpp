@@ -78,8 +78,9 @@ std::wstring WhyCornerChamferMakesNothing(const RDxFeature& chamfer) {
 }
 
 std::wstring WhyCornerSeamMakesNothing(const RDxFeature& seam) {
-  if (!IsPositive(seam.GetState(MBxCorner::kGap))) {
-    return NotPositive(L"gap");
+  if (std::wstring gap = MBxWhyCornerGapMakesNothing(ValueOf(seam.GetState(MBxCorner::kGap)));
+      !gap.empty()) {
+    return gap;
   }
   const RDxReal* overlap = seam.GetState(MBxCorner::kPercentOverlap);
   const bool fraction = !overlap || (overlap->GetValue() >= 0 && overlap->GetValue() <= 1);
@@ -97,11 +98,11 @@ std::wstring WhyContourFlangeMakesNothing(const RDxFeature& sheet) {
     }
   }
   const MBxCornerState* corner = sheet.GetState(MBxOptionSlots::kCorner);
-  return !corner || IsPositive(corner->GetGapSize()) ? std::wstring() : NotPositive(L"gap size");
+  return corner ? MBxWhyCornerGapMakesNothing(ValueOf(corner->GetGapSize())) : std::wstring();
 }
 
 std::wstring WhyRipMakesNothing(const RDxFeature& rip) {
-  return IsPositive(rip.GetState(MBxRip::kGap)) ? std::wstring() : NotPositive(L"gap");
+  return MBxWhyRipGapMakesNothing(ValueOf(rip.GetState(MBxRip::kGap)));
 }
 
 std::wstring WhyCutMakesNothing(const RDxFeature& cut) {
@@ -156,6 +157,18 @@ std::wstring MBxWhyFoldMakesNothing(const MBxFoldSizes& sizes) {
     return L"its fold angle is not greater than 0 nor at most a half turn";
   }
   return IsPositive(sizes.bendRadius) ? std::wstring() : NotPositive(L"bend radius");
+}
+
+std::wstring MBxWhyBendRadiusMakesNothing(std::optional<double> radius) {
+  return IsPositive(radius) ? std::wstring() : NotPositive(L"bend radius");
+}
+
+std::wstring MBxWhyRipGapMakesNothing(std::optional<double> gap) {
+  return IsPositive(gap) ? std::wstring() : NotPositive(L"gap");
+}
+
+std::wstring MBxWhyCornerGapMakesNothing(std::optional<double> gap) {
+  return IsPositive(gap) ? std::wstring() : NotPositive(L"gap");
 }
 
 std::wstring MBxWhySheetMetalMakesNothing(const RDxFeature& feature) {

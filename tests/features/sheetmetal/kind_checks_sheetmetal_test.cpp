@@ -88,14 +88,8 @@ class SheetKindChecksTest : public SheetCornerTest, public testing::WithParamInt
   }
 
   // A flange's bend is a feature of its own, judged as the bend of any other kind.
-  Road FlangeBendRadius() const {
-    const Late radius = Parameter(L"Radius", L"1 mm", L"mm");
-    const Late flanges = features_(L"FlangeFeatures");
-    const Late definition =
-        flanges(L"CreateFlangeDefinition", Edges({EdgeAt(10, 0, 0.1, 10, 5, 0.1)}), L"90 deg", 2.5);
-    EXPECT_OK(definition.Put(L"BendRadius", L"Radius"));
-    return {flanges(L"Add", definition), Setting(radius)};
-  }
+  Road FlangeBendRadius() const { return Flange(L"BendRadius", L"1 mm"); }
+  Road FlangeCornerGap() const { return Flange(L"GapSize", L"0.5 mm"); }
 
   Road LoftedFlangeBendRadius() const {
     const Late radius = Parameter(L"Radius", L"1 mm", L"mm");
@@ -209,6 +203,17 @@ class SheetKindChecksTest : public SheetCornerTest, public testing::WithParamInt
     return {hems(L"Add", definition), Setting(parameter)};
   }
 
+  // A flange along the plate's top edge at x = 10 whose size, a property of its definition, is the
+  // parameter that the road sets.
+  Road Flange(const wchar_t* property, const wchar_t* healthy) const {
+    const Late size = Parameter(L"Size", healthy, L"mm");
+    const Late flanges = features_(L"FlangeFeatures");
+    const Late definition =
+        flanges(L"CreateFlangeDefinition", Edges({EdgeAt(10, 0, 0.1, 10, 5, 0.1)}), L"90 deg", 2.5);
+    EXPECT_OK(definition.Put(property, L"Size"));
+    return {flanges(L"Add", definition), Setting(size)};
+  }
+
   Late Folds() const { return features_(L"FoldFeatures"); }
   Late FoldLine() const {
     return Sketch(L"XY Plane")(L"SketchLines")(L"AddByTwoPoints", Point2(4, 0), Point2(4, 5));
@@ -310,6 +315,7 @@ const KindCheck kKindChecks[] = {
     {"ContourFlangeBendRadius", &Test::ContourFlangeBendRadius, {L"0 mm"}, kSickHealth},
     {"ContourFlangePathGone", &Test::ContourFlangePathGone, {L""}, kSickHealth},
     {"FlangeBendRadius", &Test::FlangeBendRadius, {L"0 mm", L"-1 mm"}, kSickHealth},
+    {"FlangeCornerGap", &Test::FlangeCornerGap, {L"0 mm", L"-1 mm"}, kSickHealth},
     {"LoftedFlangeBendRadius", &Test::LoftedFlangeBendRadius, {L"0 mm"}, kSickHealth},
     {"LoftedFlangePathGone", &Test::LoftedFlangePathGone, {L""}, kSickHealth},
     {"RipGap", &Test::RipGap, {L"0 mm", L"-1 mm"}, kSickHealth},

@@ -149,14 +149,14 @@ std::wstring MBxWhyHemMakesNothing(const MBxHemSizes& sizes) {
   if (!gapAndLength && !IsWithin(sizes.angle, least, std::nextafter(kTurn, 0))) {
     return L"its angle is out of the range of its shape";
   }
-  return IsPositive(sizes.bendRadius) ? std::wstring() : NotPositive(L"bend radius");
+  return MBxWhyBendRadiusMakesNothing(sizes.bendRadius);
 }
 
 std::wstring MBxWhyFoldMakesNothing(const MBxFoldSizes& sizes) {
   if (!IsWithin(sizes.angle, 0, std::numbers::pi)) {
-    return L"its fold angle is not greater than 0 nor at most a half turn";
+    return L"its fold angle is not above 0 and at most a half turn";
   }
-  return IsPositive(sizes.bendRadius) ? std::wstring() : NotPositive(L"bend radius");
+  return MBxWhyBendRadiusMakesNothing(sizes.bendRadius);
 }
 
 std::wstring MBxWhyBendRadiusMakesNothing(std::optional<double> radius) {

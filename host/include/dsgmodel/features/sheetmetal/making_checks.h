@@ -30,8 +30,8 @@ struct MBxFoldSizes {
 };
 KX_HOST_API std::wstring MBxWhyFoldMakesNothing(const MBxFoldSizes& sizes);
 
-// The same for the one size that each of these judges: a bend's radius, which a flange-like
-// kind's bend has; a rip's gap; the gap of a corner seam, or of the corners of a contour flange.
+// The same for the one size that each of these judges: a bend radius, of a bend, a hem or a fold;
+// a rip's gap; the gap of a corner seam, or of the corners of a flange or a contour flange.
 KX_HOST_API std::wstring MBxWhyBendRadiusMakesNothing(std::optional<double> radius);
 KX_HOST_API std::wstring MBxWhyRipGapMakesNothing(std::optional<double> gap);
 KX_HOST_API std::wstring MBxWhyCornerGapMakesNothing(std::optional<double> gap);

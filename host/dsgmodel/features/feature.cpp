@@ -17,6 +17,7 @@
 #include "dsgmodel/features/placed/fillet.h"
 #include "dsgmodel/features/placed/shell.h"
 #include "dsgmodel/features/placed/thread.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/features/sketched/emboss.h"
 #include "dsgmodel/features/surfaces/boundary_patch.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
@@ -318,7 +319,15 @@ std::wstring RDxFeature::WhyNothingIsMade() const {
       return check.fault;
     }
   }
-  return {};
+  return MBxWhySheetMetalMakesNothing(*this);
+}
+
+HRESULT RDxFeature::RefuseWhatMakesNothing() const {
+  const std::wstring fault = WhyNothingIsMade();
+  if (!fault.empty()) {
+    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
+  }
+  return S_OK;
 }
 
 RDxShapeAfter RDxFeature::GetShapeAfter(const RDxBody& /*body*/, const MIxShape& before) const {
@@ -365,11 +374,7 @@ bool RDxFeature::IsSurfaceFeature() const {
 HRESULT RDxFeature::Compute() {
   KX_REQUIRE(affected_->empty() || !GetAffectedBodies().empty(), E_FAIL);
   KX_TRY(RDxInstance::Compute());
-  const std::wstring fault = WhyNothingIsMade();
-  if (!fault.empty()) {
-    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
-  }
-  return S_OK;
+  return RefuseWhatMakesNothing();
 }
 
 void RDxFeature::OnCreated() {

@@ -118,6 +118,9 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // parameter, a sketch edit or a deletion brings are judged alike.
   virtual std::wstring WhyNothingIsMade() const;
   bool CanBeMade() const { return WhyNothingIsMade().empty(); }
+  // E_INVALIDARG with those words as the reason where they make nothing: an edit of its own that
+  // asks it is refused, and rolled back.
+  HRESULT RefuseWhatMakesNothing() const;
 
   // What it leaves of a body that it affects, given the shape that the body has before it. Unless
   // the kind knows better: a join of that one body, or a cut, by a tool solid that lies apart from

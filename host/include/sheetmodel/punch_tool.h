@@ -9,17 +9,22 @@
 #include "idl/features/sheetmetal/punch_tool.h"
 #include "platform/interface_id.h"
 
-// Where the copies of a punch tool go: points of one sketch, all turned by one angle.
+// Where the copies of a punch tool go: points of one sketch, all turned by one angle. It depends
+// on its centres, and carries on when some of them go, so that its punch tool judges what is left.
 class KX_HOST_API RDxPunchToolTransformMap : public RDxInstance {
   RSE_OBJECT(RDxPunchToolTransformMap, RDxInstance);
 
   static constexpr RDxStateSlot<RDxReal> kAngle = {0};
 
   const RDxSketchOccGeoms& GetCenterpoints() const { return *centers_; }
-  void SetCenterpoints(RDxSketchOccGeoms centers) { centers_.Set(std::move(centers)); }
+  void SetCenterpoints(RDxSketchOccGeoms centers);
   RDxReal* GetAngle() const { return GetState(kAngle); }
 
  private:
+  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
+    return RDxLossResponse::kCarryOn;
+  }
+
   RSeField<RDxSketchOccGeoms> centers_{this};
 };
 
@@ -55,6 +60,9 @@ class KX_HOST_API MBRDxPunchToolFeature : public RDxFeature {
   static constexpr RDxStateSlot<RDxPunchToolTransformMap> kTransformMap = {0};
 
   MBRDxPunchToolFeature() : RDxFeature(kTemplate) {}
+
+  // Of a transform map whose centres are all gone.
+  std::wstring WhyNothingIsMade() const override;
 
   // The arguments of its template, one for each state position.
   const std::vector<MBxPunchArgument>& GetArguments() const { return *arguments_; }

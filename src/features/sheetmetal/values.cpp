@@ -1,5 +1,6 @@
 #include "features/sheetmetal/values.h"
 
+#include "apikit/call_boundary.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
@@ -41,4 +42,8 @@ HRESULT KxReadParameterValue(CCalvoraPvtFactory* factory, const RDxReal* paramet
   KX_TRY(factory->GetParameterExpression(*parameter, result.text));
   result.number = parameter->GetValue();
   return S_OK;
+}
+
+HRESULT KxRefuseFault(const std::wstring& fault) {
+  return fault.empty() ? S_OK : KxFailBecause(E_INVALIDARG, fault);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "featsvc/feature_value.h"
 #include "paramcore/units/unit_system.h"
 #include "platform/com.h"
@@ -23,3 +25,7 @@ HRESULT KxHandOutParameter(CCalvoraPvtFactory* factory, RDxReal* parameter, VARI
 // A parameter's expression as clients see it, and its value now.
 HRESULT KxReadParameterValue(CCalvoraPvtFactory* factory, const RDxReal* parameter,
                              KxFeatureValue& result);
+
+// S_OK for no fault; else E_INVALIDARG with the fault as the reason: what a kind's own check says
+// of the values that a client's definition holds before there is a feature.
+HRESULT KxRefuseFault(const std::wstring& fault);

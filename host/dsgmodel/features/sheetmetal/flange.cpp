@@ -6,6 +6,7 @@
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "geomlib/line_seg.h"
 #include "modelquery/primitives.h"
 #include "modelquery/resolution.h"
@@ -199,6 +200,13 @@ std::optional<MIxShape> MBxFlangePlate::MakeToolShape() const {
 }
 
 std::wstring MBxFlangePlate::WhyNothingIsMade() const {
+  const MBxCornerState* corner = GetState(MBxOptionSlots::kCorner);
+  const RDxReal* gap = corner ? corner->GetGapSize() : nullptr;
+  if (std::wstring fault =
+          MBxWhyCornerGapMakesNothing(gap ? std::optional(gap->GetValue()) : std::nullopt);
+      !fault.empty()) {
+    return fault;
+  }
   const RDxEdgeSet* edges = GetState(kEdges);
   if (!edges) {
     return {};

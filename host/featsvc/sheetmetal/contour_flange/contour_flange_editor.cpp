@@ -64,9 +64,10 @@ HRESULT CheckValues(RDxFragment& fragment, const KxContourFlangeValues& values) 
   return S_OK;
 }
 
-// A measure that must be positive, kept in the parameter that the state holds, or a new one.
+// A length, kept in the parameter that the state holds, or a new one. What the flange makes of it
+// its sheet's and its bend's own checks judge.
 template <class Node>
-HRESULT SetPositive(Node& node, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value) {
+HRESULT SetLength(Node& node, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value) {
   RDxReal* parameter = node.GetState(slot);
   if (parameter) {
     KX_TRY(RDxParamUtil::SetParameter(*parameter, value.Input()));
@@ -75,16 +76,18 @@ HRESULT SetPositive(Node& node, RDxStateSlot<RDxReal> slot, const KxFeatureValue
                                             RDxUnitKind::kLength, parameter));
     node.SetState(slot, parameter);
   }
-  KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
   return S_OK;
 }
 
-HRESULT MakePositiveParameter(RDxFragment& fragment, const KxFeatureValue& value,
-                              RDxReal*& parameter) {
-  KX_TRY(
-      RDxParamUtil::MakeModelParameter(fragment, value.Input(), RDxUnitKind::kLength, parameter));
-  KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
-  return S_OK;
+HRESULT MakeLengthParameter(RDxFragment& fragment, const KxFeatureValue& value,
+                            RDxReal*& parameter) {
+  return RDxParamUtil::MakeModelParameter(fragment, value.Input(), RDxUnitKind::kLength, parameter);
+}
+
+// Within the caller's transaction: refused where the sheet or the bend makes nothing.
+HRESULT RefuseWhatMakesNothing(const RDxFeature& sheet, const MBxBend& bend) {
+  KX_TRY(sheet.RefuseWhatMakesNothing());
+  return bend.RefuseWhatMakesNothing();
 }
 
 // Where a reference stands in the model: a work plane or a point, or the plane of a flat face or
@@ -124,9 +127,9 @@ HRESULT MakeDistanceExtent(RDxFragment& fragment, const KxContourFlangeValues& v
   if (termination == Termination::kDistance) {
     RDxReal* distance = nullptr;
     RDxReal* second = nullptr;
-    KX_TRY(MakePositiveParameter(fragment, values.distance, distance));
+    KX_TRY(MakeLengthParameter(fragment, values.distance, distance));
     if (values.asymmetric) {
-      KX_TRY(MakePositiveParameter(fragment, values.secondDistance, second));
+      KX_TRY(MakeLengthParameter(fragment, values.secondDistance, second));
     }
     extent->SetDistances(distance, second);
   }
@@ -151,7 +154,7 @@ HRESULT KxContourFlangeEditor::Apply(RDxFeature& sheet, MBxBend& bend,
   sheet.SetState(Sheet::kPath, path);
   sheet.SetValue(Sheet::kOffsetDirection, *KxOffsetDirectionOfCode(values.offsetDirection));
 
-  KX_TRY(SetPositive(bend, MBxBend::kBendRadius, values.bendRadius));
+  KX_TRY(SetLength(bend, MBxBend::kBendRadius, values.bendRadius));
   bend.SetValue(MBxBend::kExtendAligned, values.bendExtendAligned);
   bend.SetUnfoldStyleState(MBxUnfoldStyleState(values.unfoldStyle));
   KX_TRY(KxWriteBendOptions(bend, values.bendOptions));
@@ -159,7 +162,7 @@ HRESULT KxContourFlangeEditor::Apply(RDxFeature& sheet, MBxBend& bend,
   MBxCornerState* corner = sheet.GetState(MBxOptionSlots::kCorner);
   KX_REQUIRE(corner, E_FAIL);
   corner->SetValue(MBxCornerState::kAutoMiter, values.autoMiter);
-  KX_TRY(SetPositive(*corner, MBxCornerState::kGapSize, values.gapSize));
+  KX_TRY(SetLength(*corner, MBxCornerState::kGapSize, values.gapSize));
 
   const bool distanceMode = IsDistanceKind(values.extentType);
   sheet.SetValue(Sheet::kDistanceMode, distanceMode);
@@ -203,7 +206,7 @@ HRESULT EditSheet(MBxContourFlangeFeature& flange, const auto& edit) {
   return sheet->Transact(kEditName, [&]() -> HRESULT {
     KX_TRY(edit(*sheet, *bend));
     sheet->Touch();
-    return S_OK;
+    return RefuseWhatMakesNothing(*sheet, *bend);
   });
 }
 
@@ -249,7 +252,8 @@ HRESULT KxContourFlangeEditor::CreateContourFlange(const KxContourFlangeValues& 
     auto* bend = fragment.Create<MBxBend>();
     made->SetPlate(*sheet);
     made->SetBend(*bend);
-    return Apply(*sheet, *bend, values);
+    KX_TRY(Apply(*sheet, *bend, values));
+    return RefuseWhatMakesNothing(*sheet, *bend);
   }));
   flange = made;
   return S_OK;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -11,13 +10,11 @@
 
 namespace {
 
-// A measure that must be above zero, as a parameter of the feature.
+// A measure as a parameter of the feature, whose own check judges it with the rest.
 HRESULT WriteMeasure(RDxFeature& feature, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value,
                      RDxUnitKind kind) {
   KX_TRY(feature.SetParameter(slot, value.Input(), kind));
-  const RDxReal* written = feature.GetState(slot);
-  KX_REQUIRE(written && written->GetValue() > 0, E_INVALIDARG);
-  return S_OK;
+  return feature.RefuseWhatMakesNothing();
 }
 
 // The bodies of the edges, each once; E_INVALIDARG for an edge of none.
@@ -113,7 +110,8 @@ HRESULT KxCornerEditor::CreateCorner(const KxCornerValues& values, RDxFeature*& 
     made->SetValue(MBxCorner::kExtendAligned, values.extendAligned);
     KX_TRY(KxWriteOwnCornerRelief(*made, values.relief, false));
     KX_TRY(KxWriteTransitionOptions(*made, values.transition));
-    return made->SetAffectedBodies(bodies);
+    KX_TRY(made->SetAffectedBodies(bodies));
+    return made->RefuseWhatMakesNothing();
   }));
   corner = made;
   return S_OK;
@@ -177,7 +175,7 @@ HRESULT KxWriteCornerSeam(RDxFeature& corner, const CornerData& data) {
     KX_TRY(corner.SetParameter(MBxCorner::kPercentOverlap, data.GetPercentOverlapValue(),
                                RDxUnitKind::kUnitless));
   }
-  return S_OK;
+  return corner.RefuseWhatMakesNothing();
 }
 
 HRESULT KxCornerEditor::CreateCornerRound(const std::vector<KxCornerRoundSet>& sets,
@@ -196,12 +194,12 @@ HRESULT KxCornerEditor::CreateCornerRound(const std::vector<KxCornerRoundSet>& s
     for (const KxCornerRoundSet& set : sets) {
       RDxReal* radius = nullptr;
       KX_TRY(RDxParamUtil::MakeModelParameter(part_, set.radius, RDxUnitKind::kLength, radius));
-      KX_REQUIRE(radius->GetValue() > 0, E_INVALIDARG);
       items.push_back(part_.CreateHelper<RDxEdgeRad>(RDxEdgeSet::Create(part_, set.edges), radius,
                                                      0, false, false));
     }
     made->SetState(MBxFillet::kEdgeRads, part_.CreateHelper<RDxEdgeRadSet>(items));
-    return made->SetAffectedBodies(bodies);
+    KX_TRY(made->SetAffectedBodies(bodies));
+    return made->RefuseWhatMakesNothing();
   }));
   round = made;
   return S_OK;
@@ -230,8 +228,6 @@ HRESULT KxCornerEditor::CreateCornerChamfer(const KxCornerChamferValues& values,
     KX_TRY(WriteMeasure(*made, MBxChamfer::kDistance, values.first, RDxUnitKind::kLength));
     if (values.type == kDistanceAndAngleChamfer) {
       KX_TRY(WriteMeasure(*made, MBxChamfer::kAngle, values.second, RDxUnitKind::kAngle));
-      const RDxReal* angle = made->GetState(MBxChamfer::kAngle);
-      KX_REQUIRE(angle->GetValue() < std::numbers::pi, E_INVALIDARG);
     } else if (values.type == kTwoDistancesChamfer) {
       KX_TRY(WriteMeasure(*made, MBxChamfer::kSecondDistance, values.second, RDxUnitKind::kLength));
     }

@@ -59,7 +59,7 @@ HRESULT Create(RDxProfile& profile, RDxTerminationEnum termination, bool cutNorm
     if (termination == RDxTerminationEnum::kToNext) {
       made->SetState(MBxCut::kToNextBody, made->GetOutputBody());
     }
-    return S_OK;
+    return made->RefuseWhatMakesNothing();
   }));
   cut = made;
   return S_OK;

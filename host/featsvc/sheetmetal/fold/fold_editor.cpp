@@ -1,8 +1,5 @@
 #include "fold_editor.h"
 
-#include <limits>
-#include <numbers>
-
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -36,29 +33,20 @@ HRESULT WriteLine(RDxFeature& fold, RDxLine2& line) {
   return fold.SetAffectedBodies(std::span(&bodies.back(), 1));
 }
 
-// Within a transaction: the parameter at the slot takes the value, which must lie in the range.
-HRESULT WriteSize(RDxFeature& fold, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value,
-                  RDxUnitKind kind, double most) {
-  KX_TRY(fold.SetParameter(slot, value.Input(), kind));
-  const RDxReal* written = fold.GetState(slot);
-  KX_REQUIRE(written && written->GetValue() > 0 && written->GetValue() <= most, E_INVALIDARG);
-  return S_OK;
-}
-
-// Within a transaction: every value of the fold.
+// Within a transaction: every value of the fold, which the fold's own check then judges.
 HRESULT WriteFold(RDxFeature& fold, const KxFoldValues& values) {
   const std::optional<int> foldType = KxFoldTypeOfCode(values.foldType);
   KX_REQUIRE(foldType && values.line, E_INVALIDARG);
   KX_REQUIRE(!values.unfoldStyle || !values.unfoldStyle->IsDeleted(), E_INVALIDARG);
   KX_TRY(WriteLine(fold, *values.line));
-  KX_TRY(WriteSize(fold, MBxFold::kAngle, values.angle, RDxUnitKind::kAngle, std::numbers::pi));
-  KX_TRY(WriteSize(fold, MBxFold::kBendRadius, values.bendRadius, RDxUnitKind::kLength,
-                   std::numeric_limits<double>::infinity()));
+  KX_TRY(fold.SetParameter(MBxFold::kAngle, values.angle.Input(), RDxUnitKind::kAngle));
+  KX_TRY(fold.SetParameter(MBxFold::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
   fold.SetValue(MBxFold::kFoldType, *foldType);
   fold.SetValue(MBxFold::kFirstOption, values.firstOption);
   fold.SetValue(MBxFold::kSecondOption, values.secondOption);
   fold.SetState(MBxFold::kUnfoldStyle, values.unfoldStyle);
-  return KxWriteBendOptions(fold, values.bendOptions);
+  KX_TRY(KxWriteBendOptions(fold, values.bendOptions));
+  return fold.RefuseWhatMakesNothing();
 }
 
 HRESULT EditFold(RDxFeature& fold, const auto& edit) {

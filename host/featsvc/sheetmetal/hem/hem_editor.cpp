@@ -1,7 +1,6 @@
 #include "hem_editor.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -48,31 +47,20 @@ std::vector<MIxEDGE> HemEdgesOf(const std::vector<MIxEDGE>& given) {
   return edges;
 }
 
-// Within a transaction: the parameter at the slot takes the value, which must lie in the range.
-HRESULT WriteSize(RDxFeature& hem, RDxStateSlot<RDxReal> slot, const KxFeatureValue& value,
-                  RDxUnitKind kind, double above, double below) {
-  KX_TRY(hem.SetParameter(slot, value.Input(), kind));
-  const RDxReal* written = hem.GetState(slot);
-  KX_REQUIRE(written && written->GetValue() > above && written->GetValue() < below, E_INVALIDARG);
-  return S_OK;
-}
-
-// Within a transaction: the shape and the two sizes that it takes; the other one goes.
+// Within a transaction: the shape and the two sizes that it takes; the other one goes. The hem's
+// own check judges them once they are all written.
 HRESULT WriteShape(RDxFeature& hem, const KxHemShapeValues& values) {
   const std::optional<MBxHemShape> shape = KxHemShapeOfCode(values.hemType);
   KX_REQUIRE(shape, E_INVALIDARG);
-  constexpr double kTurn = 2 * std::numbers::pi;
-  constexpr double kNoLimit = std::numeric_limits<double>::infinity();
   hem.SetValue(MBxHem::kShape, *shape);
-  KX_TRY(WriteSize(hem, MBxHem::kLengthOrRadius, values.lengthOrRadius, RDxUnitKind::kLength, 0,
-                   kNoLimit));
+  KX_TRY(hem.SetParameter(MBxHem::kLengthOrRadius, values.lengthOrRadius.Input(),
+                          RDxUnitKind::kLength));
   if (HasGapAndLength(*shape)) {
     hem.ClearState(MBxHem::kAngle);
-    return WriteSize(hem, MBxHem::kGap, values.gap, RDxUnitKind::kLength, 0, kNoLimit);
+    return hem.SetParameter(MBxHem::kGap, values.gap.Input(), RDxUnitKind::kLength);
   }
   hem.ClearState(MBxHem::kGap);
-  const double above = *shape == MBxHemShape::kTeardrop ? std::numbers::pi : 0;
-  return WriteSize(hem, MBxHem::kAngle, values.angle, RDxUnitKind::kAngle, above, kTurn);
+  return hem.SetParameter(MBxHem::kAngle, values.angle.Input(), RDxUnitKind::kAngle);
 }
 
 // Within a transaction: the edges, and the one edge set that covers them by the width.
@@ -145,11 +133,12 @@ HRESULT KxHemEditor::CreateHem(const KxHemValues& values, RDxFeature*& hem) {
     made = fragment.Create<RDxFeature>(MBxHem::kTemplate);
     KX_TRY(WriteEdges(*made, edges, values.width));
     KX_TRY(WriteShape(*made, values.shape));
-    KX_TRY(WriteSize(*made, MBxHem::kBendRadius, values.bendRadius, RDxUnitKind::kLength, 0,
-                     std::numeric_limits<double>::infinity()));
+    KX_TRY(
+        made->SetParameter(MBxHem::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
     made->SetValue(MBxHem::kDistanceReversed, values.distanceReversed);
     made->SetState(MBxHem::kUnfoldStyle, values.unfoldStyle);
-    return KxWriteBendOptions(*made, values.bendOptions);
+    KX_TRY(KxWriteBendOptions(*made, values.bendOptions));
+    return made->RefuseWhatMakesNothing();
   }));
   hem = made;
   return S_OK;
@@ -170,5 +159,8 @@ HRESULT KxHemEditor::SetEdges(RDxFeature& hem, const std::vector<MIxEDGE>& edges
 }
 
 HRESULT KxHemEditor::SetShape(RDxFeature& hem, const KxHemShapeValues& shape) {
-  return EditHem(hem, [&] { return WriteShape(hem, shape); });
+  return EditHem(hem, [&] {
+    KX_TRY(WriteShape(hem, shape));
+    return hem.RefuseWhatMakesNothing();
+  });
 }

@@ -83,7 +83,6 @@ HRESULT SetProfile(MBxLoftedFlange& sheet, const RDxLoop3& chain, bool first) {
 HRESULT Check(const KxLoftedFlangeValues& values) {
   KX_REQUIRE(values.profileOne && values.profileTwo, E_INVALIDARG);
   KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection) && IsType(values.type), E_INVALIDARG);
-  KX_REQUIRE(values.bendRadius.text.empty() ? values.bendRadius.number > 0.0 : true, E_INVALIDARG);
   KX_REQUIRE(values.unfoldMethodNotSet || values.unfoldStyle, E_INVALIDARG);
   return S_OK;
 }
@@ -106,7 +105,8 @@ HRESULT KxLoftedFlangeEditor::Apply(MBxLoftedFlangeFeature& flange,
   if (RDxBody* body = sheet.GetStartedBody()) {
     KX_TRY(styles_.SetBodyStyle({body}, values.style));
   }
-  return S_OK;
+  KX_TRY(sheet.RefuseWhatMakesNothing());
+  return bend.RefuseWhatMakesNothing();
 }
 
 HRESULT KxLoftedFlangeEditor::CreateLoftedFlange(const KxLoftedFlangeValues& values,
@@ -146,7 +146,10 @@ HRESULT KxLoftedFlangeEditor::SetLoftedFlangeProfile(MBxLoftedFlangeFeature& fla
                                                      const RDxLoop3& path, bool first) {
   MBxLoftedFlange* sheet = SheetOf(flange);
   KX_REQUIRE(sheet, E_INVALIDARG);
-  return flange.Transact(kEditLoftedFlangeName, [&] { return SetProfile(*sheet, path, first); });
+  return flange.Transact(kEditLoftedFlangeName, [&] {
+    KX_TRY(SetProfile(*sheet, path, first));
+    return sheet->RefuseWhatMakesNothing();
+  });
 }
 
 HRESULT KxLoftedFlangeEditor::SetLoftedFlangeTypeOption(MBxLoftedFlangeFeature& flange,

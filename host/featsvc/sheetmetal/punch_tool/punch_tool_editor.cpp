@@ -34,6 +34,7 @@ HRESULT KxPunchToolEditor::SetPunchToolCenters(MBRDxPunchToolFeature& punch,
   return punch.Transact(kEditPunchToolName, [&] {
     map->SetCenterpoints(centers);
     map->Touch();
+    return punch.RefuseWhatMakesNothing();
   });
 }
 
@@ -82,7 +83,7 @@ HRESULT KxPunchToolEditor::PlacePunchTool(const RDxSketchOccGeoms& centers, cons
     made = fragment->Create<MBRDxPunchToolFeature>();
     made->SetState(MBRDxPunchToolFeature::kTransformMap, map);
     made->SetStampTemplate(stamp);
-    return S_OK;
+    return made->RefuseWhatMakesNothing();
   }));
   punch = made;
   return S_OK;

@@ -77,7 +77,8 @@ HRESULT Check(const RDxFragment& fragment, const KxRipValues& values) {
   return S_OK;
 }
 
-// Within the caller's transaction: every state that the values decide.
+// Within the caller's transaction: every state that the values decide, which the rip's own check
+// then judges.
 HRESULT Apply(RDxFeature& rip, const KxRipValues& values) {
   const MBxRipType type = *KxRipTypeOfCode(values.ripType);
   rip.SetValue(MBxRip::kRipType, type);
@@ -91,7 +92,8 @@ HRESULT Apply(RDxFeature& rip, const KxRipValues& values) {
   } else {
     rip.ClearState(MBxRip::kGap);
   }
-  return SetFace(rip, values.face);
+  KX_TRY(SetFace(rip, values.face));
+  return rip.RefuseWhatMakesNothing();
 }
 
 }  // namespace

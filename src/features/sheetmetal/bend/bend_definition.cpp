@@ -3,6 +3,7 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/sheet_metal.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
 #include "features/sheetmetal/values.h"
@@ -109,7 +110,7 @@ HRESULT CKxTransientBendDefinition::get_BendRadius(VARIANT* radius) {
 HRESULT CKxTransientBendDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
   KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(KxRefuseFault(MBxWhyBendRadiusMakesNothing(read.number)));
   radius_ = read;
   return S_OK;
 }

@@ -50,8 +50,10 @@ class CKxTransientContourFlangeDefinition final
 
  private:
   HRESULT TakeDefaults();
-  // A length that must be positive: what it cannot read, or a value not above 0, leaves it.
-  HRESULT ReadPositive(const VARIANT& value, KxTransientMeasure& measure) const;
+  // A length that the flange's own check judges: what it cannot read, or what the check refuses,
+  // leaves it.
+  HRESULT ReadChecked(const VARIANT& value, std::wstring (*check)(std::optional<double>),
+                      KxTransientMeasure& measure) const;
   HRESULT ReadLength(const VARIANT& value, KxTransientMeasure& measure) const;
 
   bool autoMiter_ = true;

@@ -2,6 +2,7 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
@@ -78,11 +79,11 @@ HRESULT CKxTransientContourFlangeDefinition::ReadLength(const VARIANT& value,
   return measure.Read(GetSheetMetalPvtFactory().Factory(), value);
 }
 
-HRESULT CKxTransientContourFlangeDefinition::ReadPositive(const VARIANT& value,
-                                                          Measure& measure) const {
+HRESULT CKxTransientContourFlangeDefinition::ReadChecked(
+    const VARIANT& value, std::wstring (*check)(std::optional<double>), Measure& measure) const {
   Measure read = measure;
   KX_TRY(ReadLength(value, read));
-  KX_REQUIRE(read.Number() > 0, E_INVALIDARG);
+  KX_TRY(KxRefuseFault(check(read.Number())));
   measure = read;
   return S_OK;
 }
@@ -150,7 +151,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_BendRadius(VARIANT* radius) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_BendRadius(VARIANT radius) {
-  return ReadPositive(radius, bendRadius_);
+  return ReadChecked(radius, &MBxWhyBendRadiusMakesNothing, bendRadius_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_CornerOptions(CornerOptions** options) {
@@ -204,7 +205,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_GapSize(VARIANT* size) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_GapSize(VARIANT size) {
-  return ReadPositive(size, gapSize_);
+  return ReadChecked(size, &MBxWhyCornerGapMakesNothing, gapSize_);
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_Parent(IDispatch** parent) {

@@ -5,6 +5,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
 #include "features/sheetmetal/corner/corner_feature.h"
@@ -192,7 +193,8 @@ HRESULT CKxTransientCornerDefinition::get_GapSize(VARIANT* size) {
 
 HRESULT CKxTransientCornerDefinition::put_GapSize(VARIANT size) {
   KxFeatureValue read;
-  KX_TRY(ReadPositiveValue(size, RDxUnitKind::kLength, read));
+  KX_TRY(ReadValue(size, RDxUnitKind::kLength, read.text, read.number));
+  KX_TRY(KxRefuseFault(MBxWhyCornerGapMakesNothing(read.number)));
   gap_ = std::move(read);
   return S_OK;
 }
@@ -339,7 +341,7 @@ HRESULT CKxCornerDefinition::put_GapSize(VARIANT size) {
   bool isText = false;
   KX_TRY(
       KxVariantToExpression(Factory(), size, RDxUnitKind::kLength, read.text, read.number, isText));
-  KX_REQUIRE(read.number > 0, E_INVALIDARG);
+  KX_TRY(KxRefuseFault(MBxWhyCornerGapMakesNothing(read.number)));
   if (!isText) {
     read.text.clear();
   }

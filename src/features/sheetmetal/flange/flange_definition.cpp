@@ -9,6 +9,7 @@
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "features/sheetmetal/flange/bend_position.h"
 #include "features/sheetmetal/values.h"
 #include "features/sheetmetal/width_extent.h"
@@ -243,7 +244,7 @@ HRESULT CKxTransientFlangeDefinition::get_BendRadius(VARIANT* radius) {
 HRESULT CKxTransientFlangeDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
   KX_TRY(ReadMeasure(radius, RDxUnitKind::kLength, read));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(KxRefuseFault(MBxWhyBendRadiusMakesNothing(read.number)));
   bendRadius_ = std::move(read);
   return S_OK;
 }
@@ -294,7 +295,7 @@ HRESULT CKxTransientFlangeDefinition::get_GapSize(VARIANT* size) {
 HRESULT CKxTransientFlangeDefinition::put_GapSize(VARIANT size) {
   KxFeatureValue read;
   KX_TRY(ReadMeasure(size, RDxUnitKind::kLength, read));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_TRY(KxRefuseFault(MBxWhyCornerGapMakesNothing(read.number)));
   gapSize_ = std::move(read);
   return S_OK;
 }

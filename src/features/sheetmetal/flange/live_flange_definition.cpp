@@ -6,6 +6,7 @@
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "core/model/sheet_metal.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/extents/flange_extents.h"
 #include "features/extents/height_extents.h"
@@ -177,7 +178,7 @@ HRESULT CKxFlangeDefinition::get_BendRadius(VARIANT* radius) {
 HRESULT CKxFlangeDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue measure;
   KX_TRY(Measure(radius, RDxUnitKind::kLength, measure));
-  KX_REQUIRE(measure.number > 0.0, E_INVALIDARG);
+  KX_TRY(KxRefuseFault(MBxWhyBendRadiusMakesNothing(measure.number)));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;

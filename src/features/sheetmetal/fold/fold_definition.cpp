@@ -1,12 +1,11 @@
 #include "features/sheetmetal/fold/fold_definition.h"
 
-#include <numbers>
-
 #include "apikit/object_handle.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -144,14 +143,19 @@ HRESULT CKxTransientFoldDefinition::get_UnfoldMethod(UnfoldMethod** method) {
 HRESULT CKxTransientFoldDefinition::put_FoldAngle(VARIANT angle) {
   KxFeatureValue read;
   KX_TRY(ReadValue(angle, RDxUnitKind::kAngle, read.text, read.number));
-  KX_REQUIRE(read.number > 0 && read.number <= std::numbers::pi, E_INVALIDARG);
+  MBxFoldSizes sizes;
+  sizes.angle = read.number;
+  KX_TRY(KxRefuseFault(MBxWhyFoldMakesNothing(sizes)));
   angle_ = read;
   return S_OK;
 }
 
 HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
-  KX_TRY(ReadPositiveValue(radius, RDxUnitKind::kLength, read));
+  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
+  MBxFoldSizes sizes;
+  sizes.bendRadius = read.number;
+  KX_TRY(KxRefuseFault(MBxWhyFoldMakesNothing(sizes)));
   bendRadius_ = read;
   return S_OK;
 }

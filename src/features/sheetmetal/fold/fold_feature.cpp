@@ -1,9 +1,8 @@
 #include "features/sheetmetal/fold/fold_feature.h"
 
-#include <numbers>
-
 #include "core/arguments/measures.h"
 #include "core/own_object.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
@@ -50,7 +49,9 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   bool isText = false;
   KX_TRY(KxVariantToExpression(sheetMetal->Factory(), angle, RDxUnitKind::kAngle, read.text,
                                read.number, isText));
-  KX_REQUIRE(read.number > 0 && read.number <= std::numbers::pi, E_INVALIDARG);
+  MBxFoldSizes sizes;
+  sizes.angle = read.number;
+  KX_TRY(KxRefuseFault(MBxWhyFoldMakesNothing(sizes)));
   const CComPtr<CKxTransientFoldDefinition> definition =
       KxNew<CKxTransientFoldDefinition>(*sheetMetal, line.GetSketchOccGeom(), read);
   KX_REQUIRE(definition, E_OUTOFMEMORY);

@@ -1,11 +1,11 @@
 #include "features/sheetmetal/hem/hem_definition.h"
 
-#include <numbers>
-
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
+#include "featsvc/sheetmetal/hem_operations.h"
 #include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
@@ -193,22 +193,23 @@ HRESULT CKxTransientHemDefinition::Copy(HemDefinition** copy) {
   return E_NOTIMPL;
 }
 
+// The hem's own check judges the two sizes before either is kept.
 HRESULT CKxTransientHemDefinition::SetSizes(LONG hemType, const VARIANT& first,
                                             const VARIANT& second) {
+  const std::optional<MBxHemShape> shape = KxHemShapeOfCode(hemType);
+  KX_REQUIRE(shape, E_INVALIDARG);
   const bool gapAndLength = HasGapAndLength(hemType);
   KxFeatureValue firstValue;
-  KX_TRY(ReadPositiveValue(first, RDxUnitKind::kLength, firstValue));
-  (gapAndLength ? gap_ : lengthOrRadius_) = firstValue;
+  KX_TRY(ReadValue(first, RDxUnitKind::kLength, firstValue.text, firstValue.number));
   KxFeatureValue secondValue;
   const RDxUnitKind kind = gapAndLength ? RDxUnitKind::kLength : RDxUnitKind::kAngle;
   KX_TRY(ReadValue(second, kind, secondValue.text, secondValue.number));
-  if (gapAndLength) {
-    KX_REQUIRE(secondValue.number > 0, E_INVALIDARG);
-  } else {
-    const double above = hemType == kTeardropHemType ? std::numbers::pi : 0;
-    KX_REQUIRE(secondValue.number > above && secondValue.number < 2 * std::numbers::pi,
-               E_INVALIDARG);
-  }
+  MBxHemSizes sizes;
+  sizes.shape = *shape;
+  (gapAndLength ? sizes.gap : sizes.lengthOrRadius) = firstValue.number;
+  (gapAndLength ? sizes.lengthOrRadius : sizes.angle) = secondValue.number;
+  KX_TRY(KxRefuseFault(MBxWhyHemMakesNothing(sizes)));
+  (gapAndLength ? gap_ : lengthOrRadius_) = firstValue;
   (gapAndLength ? lengthOrRadius_ : angle_) = secondValue;
   hemType_ = hemType;
   return S_OK;

@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -127,7 +128,8 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_BendRadius(VARIANT* radius) {
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_BendRadius(VARIANT radius) {
   KxFeatureValue read;
-  KX_TRY(ReadPositiveValue(radius, RDxUnitKind::kLength, read));
+  KX_TRY(ReadValue(radius, RDxUnitKind::kLength, read.text, read.number));
+  KX_TRY(KxRefuseFault(MBxWhyBendRadiusMakesNothing(read.number)));
   bendRadius_ = read;
   return S_OK;
 }

@@ -9,6 +9,7 @@
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/brep_id.h"
+#include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/face_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/rip/rip_feature.h"
@@ -28,11 +29,10 @@ bool IsAtPoints(LONG type) {
   return type == kSinglePointRipType || type == kPointToPointRipType;
 }
 
-// A gap at points is a length above zero.
+// A gap at points, as the rip's own check judges it.
 HRESULT ReadGap(CCalvoraPvtFactory* factory, const VARIANT& gap, KxFeatureValue& value) {
   KX_TRY(KxReadSheetMetalValue(factory, gap, RDxUnitKind::kLength, value));
-  KX_REQUIRE(value.number > 0.0, E_INVALIDARG);
-  return S_OK;
+  return KxRefuseFault(MBxWhyRipGapMakesNothing(value.number));
 }
 
 // The object that a point of a rip stands for, as the rip's occurrence shows it: what the client

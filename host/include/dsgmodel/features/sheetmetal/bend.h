@@ -27,6 +27,9 @@ class KX_HOST_API MBxBend : public RDxFeature {
 
   MBxBend() : RDxFeature(kTemplate) {}
 
+  // Of a radius of its own that is not greater than 0.
+  std::wstring WhyNothingIsMade() const override;
+
   // The bend's own way to unfold, or the part's.
   const MBxUnfoldStyleState& GetUnfoldStyleState() const { return *unfoldStyle_; }
   void SetUnfoldStyleState(const MBxUnfoldStyleState& state) { unfoldStyle_.Set(state); }

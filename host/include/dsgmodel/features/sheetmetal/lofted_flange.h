@@ -27,4 +27,7 @@ class KX_HOST_API MBxLoftedFlange : public RDxFeature {
   static constexpr RDxStateSlot<bool> kTypeOption = {10};
 
   MBxLoftedFlange() : RDxFeature(kTemplate) {}
+
+  // Of a path that has lost all its curves.
+  std::wstring WhyNothingIsMade() const override;
 };

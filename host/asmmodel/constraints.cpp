@@ -4,6 +4,7 @@
 
 #include "asmmodel/joints.h"
 #include "asmmodel/relations/constraint_relation.h"
+#include "dsgmodel/component_instance.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxAssyConstraintLimits);
@@ -58,6 +59,11 @@ RDxAssyConstraint::RDxAssyConstraint(RDxAssyConstraintKind kind,
   for (RDxNode* input : InputsOf(*operands_)) {
     AddDependency(input);
   }
+}
+
+RDxLossResponse RDxAssyConstraint::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxComponentInstance>(&input) ? RDxLossResponse::kDeleteToo
+                                             : RDxLossResponse::kCarryOn;
 }
 
 int RDxAssyConstraint::GetConstraintTypeCode() const {

@@ -157,10 +157,9 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   // For a relation of another kind, which keeps its own entities and values.
   RDxAssyConstraint() : kind_(this), operands_(this), value_(this) {}
 
-  // It holds its occurrences where they stand; a lost entity only leaves it unjudged.
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
+  // It goes with an occurrence that it relates, and undo brings both back; a lost entity of
+  // its own only leaves it unjudged.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
  private:
   RSeField<RDxAssyConstraintKind> kind_;

@@ -157,9 +157,18 @@ std::vector<RDxCompositeAssyConstraint*> RDxCompositeAssyConstraintsOf(
 RDxCompositeAssyConstraint::RDxCompositeAssyConstraint(
     const std::vector<RDxAssyConstraint*>& members, bool layout)
     : members_(this, {members.begin(), members.end()}), layout_(this, layout) {
-  for (RDxNode* member : *members_) {
+  for (RDxAssyConstraint* member : members) {
     AddDependency(member);
+    for (const RDxAssyConstraintOperand& operand : member->GetOperands()) {
+      AddDependency(operand.GetInst());
+    }
   }
+}
+
+// It goes whole with an occurrence that its members relate, as they do.
+RDxLossResponse RDxCompositeAssyConstraint::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxComponentInstance>(&input) ? RDxLossResponse::kDeleteToo
+                                             : RDxLossResponse::kCarryOn;
 }
 
 std::vector<RDxAssyConstraint*> RDxCompositeAssyConstraint::GetMemberConstraints() const {

@@ -174,7 +174,8 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   RSeField<std::vector<UTxGUID>> interfaceKeys_{this};
 };
 
-// Several such relations that act as one. It depends on its members, and goes with them.
+// Several such relations that act as one. It depends on its members and the occurrences that they
+// relate, and goes with them.
 class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
   RSE_OBJECT(RDxCompositeAssyConstraint, RDxConstraint);
 
@@ -197,9 +198,7 @@ class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
   void SetReportedState(std::optional<int> state) { reportedState_.Set(state); }
 
  protected:
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
   RDxNodes GetOwnedNodes() const override;
 
  private:

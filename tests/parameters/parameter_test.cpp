@@ -171,7 +171,8 @@ TEST_F(ParameterTest, AValueSetReadsBackAsPassed) {
   } cases[] = {
       {L"mm", 1.0 / 3}, {L"mm", 0.1},     {L"mm", 1e-9},  {L"mm", 123456789.123},
       {L"mm", -2.5e21}, {L"deg", 1},      {L"deg", 0.1},  {L"deg", std::numbers::pi / 7},
-      {L"ul", 1.0 / 3}, {L"cm", 2.0 / 3}, {L"ul", 1e300},
+      {L"ul", 1.0 / 3}, {L"cm", 2.0 / 3}, {L"ul", 1e300}, {L"in", 1.0 / 3},
+      {L"in", 0.1},
   };
   const Late planes = Late(part_.Script())(L"WorkPlanes");
   const Late plane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.0);

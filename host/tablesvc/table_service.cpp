@@ -121,13 +121,16 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     auto* node = const_cast<RDxNode*>(KxMetaCast<RDxNode>(object));
-    if (!node || node->Database() != &database_ || node->IsDeleted()) {
-      return KxFailBecause(E_INVALIDARG, L"object is no living object of this document");
-    }
     // A part's features, and an assembly's own, which its features collection lists.
     const bool feature = KxIsA<RDxFeature, RDxBodyModifyingFeature>(node);
     if (!feature && !KxIsA<RDxReal>(node)) {
       return KxFailBecause(E_INVALIDARG, L"object is neither a numeric parameter nor a feature");
+    }
+    if (node->Database() != &database_) {
+      return KxFailBecause(E_INVALIDARG, L"object is of another document");
+    }
+    if (node->IsDeleted()) {
+      return KxFailBecause(E_INVALIDARG, L"object is deleted");
     }
     const std::wstring key = node->GetName();
     if (key.empty()) {

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
@@ -69,6 +70,7 @@ TEST_F(AssemblyFeaturesTest, AModelStateSuppressesTheAssemblysOwnFeature) {
   const Late table = states(L"ModelStateTable");
   ASSERT_OK(table(L"Columns")(L"Add", bore, LONG{0}).Result());
   EXPECT_HR(table(L"Columns")(L"Add", a_, LONG{0}).Result(), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"object is neither a numeric parameter nor a feature");
   EXPECT_EQ(table(L"Columns")(L"Count").Integer(), 2);
   ASSERT_OK(table(L"Rows")(L"Item", L"Whole")(L"Item", LONG{2}).Put(L"Value", L"Suppressed"));
 

@@ -6,11 +6,13 @@
 #include "apikit/host_object.h"
 #include "apikit/identity_map.h"
 #include "apikit/object_support.h"
+#include "apikit/private_factory.h"
 #include "apikit/transient/maker.h"
 #include "apikit/transient_values.h"
 #include "app/automation_objects.h"
 #include "dsgmodel/occurrence_path.h"
 #include "idl/components.h"
+#include "idl/mass.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 
@@ -90,6 +92,17 @@ class CKxComponentOccurrence
     if (instance->IsGrounded() == (grounded != VARIANT_FALSE))
       return S_OK;
     return instance->Transact(L"Ground", [&] { instance->SetGrounded(grounded != VARIANT_FALSE); });
+  }
+
+  HRESULT get_MassProperties(MassProperties** properties) override {
+    KX_CLEAR_OUT(properties);
+    KX_REQUIRE(Instance(), E_FAIL);
+    const CComQIPtr<_IKxTarvelonDocumentSupport> support(document_);
+    KX_REQUIRE(support, E_FAIL);
+    CComPtr<_IKxCalvoraPvtFactory> factory;
+    KX_TRY(support->GetPrivateFactory(&factory));
+    return factory->CreateMassProperties(&path_.PassiveOccurrencePath(), false,
+                                         KX_IID_AND_OUT(properties));
   }
 
   HRESULT GetContextDocument(REFIID iid, void** document) override {

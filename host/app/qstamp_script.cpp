@@ -1,13 +1,23 @@
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "app/application.h"
 #include "app/qstamp_builder.h"
 #include "platform/atl/com_bstr.h"
 
-// A file already registered keeps the template that it has.
+// A file names one template: registering it again names the same source, or is refused.
 HRESULT CKxApplication::RegisterqStampTemplate(BSTR fileName, BSTR sourceName) {
-  KX_REQUIRE(!BstrView(fileName).empty(), E_INVALIDARG);
+  if (BstrView(fileName).empty()) {
+    return KxFailBecause(E_INVALIDARG, L"fileName is empty");
+  }
   return KxCatchAllocation([&] {
-    KxSeedqStampTemplate(std::wstring(BstrView(fileName)), std::wstring(BstrView(sourceName)));
+    const std::wstring file(BstrView(fileName));
+    const std::wstring source(BstrView(sourceName));
+    const KxqStampTemplate* registered = RSeTemplateMgr::FindByFile(file);
+    if (registered && registered->sourceName != source) {
+      return KxFailBecause(E_INVALIDARG, L"fileName is registered already, from the source " +
+                                             registered->sourceName);
+    }
+    KxSeedqStampTemplate(file, source);
     return S_OK;
   });
 }

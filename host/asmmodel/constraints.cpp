@@ -4,6 +4,7 @@
 
 #include "asmmodel/joints.h"
 #include "asmmodel/relations/constraint_relation.h"
+#include "dsgmodel/component_instance.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxAssyConstraintLimits);
@@ -58,6 +59,11 @@ RDxAssyConstraint::RDxAssyConstraint(RDxAssyConstraintKind kind,
   for (RDxNode* input : InputsOf(*operands_)) {
     AddDependency(input);
   }
+}
+
+RDxLossResponse RDxAssyConstraint::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxComponentInstance>(&input) ? RDxLossResponse::kDeleteToo
+                                             : RDxLossResponse::kCarryOn;
 }
 
 int RDxAssyConstraint::GetConstraintTypeCode() const {
@@ -151,9 +157,18 @@ std::vector<RDxCompositeAssyConstraint*> RDxCompositeAssyConstraintsOf(
 RDxCompositeAssyConstraint::RDxCompositeAssyConstraint(
     const std::vector<RDxAssyConstraint*>& members, bool layout)
     : members_(this, {members.begin(), members.end()}), layout_(this, layout) {
-  for (RDxNode* member : *members_) {
+  for (RDxAssyConstraint* member : members) {
     AddDependency(member);
+    for (const RDxAssyConstraintOperand& operand : member->GetOperands()) {
+      AddDependency(operand.GetInst());
+    }
   }
+}
+
+// It goes whole with an occurrence that its members relate, as they do.
+RDxLossResponse RDxCompositeAssyConstraint::OnInputDeleted(const RDxNode& input) const {
+  return KxIsA<RDxComponentInstance>(&input) ? RDxLossResponse::kDeleteToo
+                                             : RDxLossResponse::kCarryOn;
 }
 
 std::vector<RDxAssyConstraint*> RDxCompositeAssyConstraint::GetMemberConstraints() const {

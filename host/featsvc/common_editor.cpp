@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/appearance_service.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "appearances.h"
@@ -60,7 +61,15 @@ HRESULT KxCommonFeatureEditor::SetFeatureShared(RDxFeature& feature, bool shared
   return feature.Transact(L"Share Feature", [&] { feature.SetShared(shared); });
 }
 
+HRESULT KxRefuseUnsuppressingUnderInput(const RDxNode& feature, bool suppressed) {
+  const RDxNode* input = suppressed ? nullptr : feature.SuppressingInput();
+  KX_REQUIRE(input, S_OK);
+  return KxFailBecause(E_FAIL, feature.GetName() + L" stays suppressed while " + input->GetName() +
+                                   L", which it is made from, is suppressed");
+}
+
 HRESULT KxCommonFeatureEditor::SetFeatureSuppressed(RDxNode& feature, bool suppressed) {
+  KX_TRY(KxRefuseUnsuppressingUnderInput(feature, suppressed));
   return feature.Transact(L"Suppress Feature", [&] {
     feature.RemoveDependency(RDxConditionalSuppressInfo::Of(feature));
     feature.SetSuppressed(suppressed);

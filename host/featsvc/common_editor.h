@@ -2,6 +2,9 @@
 
 #include "featsvc/common_operations.h"
 
+// Refuses to unsuppress a node that a suppressed input keeps suppressed, naming that input.
+HRESULT KxRefuseUnsuppressingUnderInput(const RDxNode& feature, bool suppressed);
+
 // Carries out the edits that every kind of feature takes.
 class KxCommonFeatureEditor final : public IKxCommonFeatureOperations {
  public:

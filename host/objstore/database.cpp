@@ -157,9 +157,14 @@ std::wstring_view RSeDatabase::RedoName(std::size_t index) const {
                                 : std::wstring_view();
 }
 
+// A call that made the document holds the document's making open as its own step; that is no
+// edit either, so the step starts empty again.
 void RSeDatabase::ClearHistory() {
   done_.clear();
   undone_.clear();
+  if (heldForCall_ && savepoints_.size() == 1) {
+    openStep_.changes.clear();
+  }
 }
 
 void RSeDatabase::MarkStale(RSeStaleObject stale) {

@@ -1,5 +1,7 @@
 #include "paramcore/node.h"
 
+#include <algorithm>
+
 #include "browsetree/entry.h"
 #include "objstore/exception.h"
 #include "paramcore/fragment.h"
@@ -50,6 +52,20 @@ HRESULT RDxNode::Delete() {
 
 bool RDxNode::IsUnsuppressed() const {
   return !IsDirectlySuppressed() && !state_.Has(State::kSuppressedByInput);
+}
+
+const RDxNode* RDxNode::SuppressingInput() const {
+  const RDxNode* node = this;
+  while (node->state_.Has(State::kSuppressedByInput)) {
+    const auto input = std::ranges::find_if(node->Dependencies(), [](const RDxNode* dependency) {
+      return !dependency->IsUnsuppressed();
+    });
+    if (input == node->Dependencies().end()) {
+      break;
+    }
+    node = *input;
+  }
+  return node == this ? nullptr : node;
 }
 
 void RDxNode::SetSuppressed(bool suppressed) {

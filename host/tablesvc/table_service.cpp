@@ -10,6 +10,7 @@
 #include "apikit/early_return.h"
 #include "app/application.h"
 #include "app/model_builder.h"
+#include "asmmodel/features/body_modifying.h"
 #include "compmodel/derived_components.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
@@ -120,11 +121,24 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     auto* node = const_cast<RDxNode*>(KxMetaCast<RDxNode>(object));
-    KX_REQUIRE(node && node->Database() == &database_ && !node->IsDeleted(), E_INVALIDARG);
-    const bool feature = KxIsA<RDxFeature>(node);
-    KX_REQUIRE(feature || KxIsA<RDxReal>(node), E_INVALIDARG);
+    // A part's features, and an assembly's own, which its features collection lists.
+    const bool feature = KxIsA<RDxFeature, RDxBodyModifyingFeature>(node);
+    if (!feature && !KxIsA<RDxReal>(node)) {
+      return KxFailBecause(E_INVALIDARG, L"object is neither a numeric parameter nor a feature");
+    }
+    if (node->Database() != &database_) {
+      return KxFailBecause(E_INVALIDARG, L"object is of another document");
+    }
+    if (node->IsDeleted()) {
+      return KxFailBecause(E_INVALIDARG, L"object is deleted");
+    }
     const std::wstring key = node->GetName();
-    KX_REQUIRE(!key.empty() && !table->FindColumn(key), E_INVALIDARG);
+    if (key.empty()) {
+      return KxFailBecause(E_INVALIDARG, L"object has no name to head a column");
+    }
+    if (table->FindColumn(key)) {
+      return KxFailBecause(E_INVALIDARG, L"object already has a column");
+    }
     return database_.Transact(kEditTable, [&] {
       const RDxDeselColumn* column = table->AddColumn(key, node, feature, setting);
       const std::wstring present = KxPresentCellText(*column);

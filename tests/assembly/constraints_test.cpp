@@ -1,5 +1,7 @@
 #include "assembly/constraint_fixture.h"
 #include "idl/assembly/constraints_enumerator.h"
+#include "idl/assembly/joints.h"
+#include "idl/geometry_intent.h"
 #include "idl/parameters/parameter.h"
 #include "support/points.h"
 
@@ -39,6 +41,47 @@ TEST_F(ConstraintsTest, AMateMovesTheFreeOccurrenceAndFollowsItsOffset) {
   EXPECT_THAT(OriginOf(b_), IsPoint(5, 0, 0));
   ASSERT_OK(assembly_->Undo());
   EXPECT_THAT(OriginOf(b_), IsPoint(4.5, 0, 0));
+}
+
+// The relations that act on an occurrence go with it, and their values too; undo brings them all
+// back, and a relation of the occurrences that stay stays.
+TEST_F(ConstraintsTest, ADeletedOccurrenceTakesItsRelationsWithIt) {
+  const Late document(assembly_.Script());
+  const CComPtr<ComponentOccurrence> c = assembly_.Place(part_, 0, 5, 0);
+  const auto mate = AddMate(2.5);
+  const auto offset = Get(mate, &MateConstraint::get_Offset);
+  const std::wstring offsetName = Get(offset, &Parameter::get_Name);
+  const Late joints = document(L"AssemblyJoints");
+  const auto centre = [&](ComponentOccurrence* occurrence, std::size_t face) {
+    return document(L"CreateGeometryIntent", Late(FaceOf(occurrence, face).p),
+                    LONG{kCenterPointIntent});
+  };
+  ASSERT_OK(joints(L"Add", joints(L"CreateAssemblyJointDefinition", LONG{kRotationalJointType},
+                                  centre(b_, kTop), centre(c, kBottom)))
+                .Result());
+  const auto stays = Get(constraints_, &AssemblyConstraints::AddFlush, FaceOf(a_, kLeft),
+                         FaceOf(c, kLeft), CComVariant(0.0), CComVariant(), CComVariant());
+  const Late parameters = document(L"Parameters");
+  const LONG parameterCount = parameters(L"Count").Integer();
+
+  ASSERT_OK(b_->Delete());
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 1);
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Item, CComVariant(1)),
+            As<AssemblyConstraint>(stays));
+  EXPECT_EQ(joints(L"Count").Integer(), 0);
+  EXPECT_HR(Try(mate, &MateConstraint::get_HealthStatus), E_FAIL);
+  EXPECT_TRUE(FAILED(offset->put_Expression(CComBSTR(L"3 cm"))));
+  EXPECT_HR(parameters(L"Item", offsetName.c_str()).Result(), E_INVALIDARG);
+  EXPECT_LT(parameters(L"Count").Integer(), parameterCount);
+
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 2);
+  EXPECT_EQ(joints(L"Count").Integer(), 1);
+  EXPECT_EQ(Get(mate, &MateConstraint::get_HealthStatus), kUpToDateHealth);
+  EXPECT_TRUE(IsSameObject(Get(mate, &MateConstraint::get_OccurrenceTwo), b_));
+  EXPECT_EQ(parameters(L"Count").Integer(), parameterCount);
+  ASSERT_OK(offset->put_Expression(CComBSTR(L"3 cm")));
+  EXPECT_DOUBLE_EQ(ValueOf(offset), 3);
 }
 
 TEST_F(ConstraintsTest, AGroundedOccurrenceStaysAndTheStateTellsTheTruth) {

@@ -226,10 +226,10 @@ TEST_F(DriveTest, ARunThatWouldNeverReachItsEndFailsAndMovesNothing) {
 }
 
 TEST_F(DriveTest, ARunThatTheDrivenValueCannotFollowFailsAndMovesNothing) {
-  // At 1e9 cm the offset's text keeps five decimals, so a step of 4e-6 cm is lost in it; the way
-  // back from the end, after the jump there, is lost too.
+  // At 1e9 cm a double holds no step of 1e-8 cm, so the offset loses it; the way back from the
+  // end, after the jump there, is lost too.
   const double start = 1e9;
-  const auto drive = Drive(L"1000000000 cm", L"1000000000.001 cm", L"0.000004 cm");
+  const auto drive = Drive(L"1000000000 cm", L"1000000000.001 cm", L"0.00000001 cm");
   ASSERT_OK(drive->GoToStart());
   ASSERT_DOUBLE_EQ(Offset(), start);
   {
@@ -241,7 +241,7 @@ TEST_F(DriveTest, ARunThatTheDrivenValueCannotFollowFailsAndMovesNothing) {
   }
   EXPECT_THAT(OriginOf(b_), IsPoint(start + 2, 0, 0));
 
-  // A step that the text keeps still runs to the end.
+  // A step that the offset keeps still runs to the end.
   ASSERT_OK(drive->SetIncrement(kAmountOfValueDriveIncrement, CComBSTR(L"0.0004 cm")));
   ASSERT_OK(drive->StartRecording(CComBSTR(L"far"), CComBSTR(L""), 0));
   ASSERT_OK(drive->PlayForward(VARIANT_FALSE));

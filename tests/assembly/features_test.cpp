@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "idl/features/assembly/features.h"
 #include "idl/features/extents.h"
@@ -59,6 +60,27 @@ class AssemblyFeaturesTest : public HostTest {
   const Late sketch_ = Sketch();
   const Late profile_ = sketch_(L"Profiles")(L"AddRegionProfile");
 };
+
+// An assembly's model states switch its own features, as a part's switch its features; an
+// occurrence is no column.
+TEST_F(AssemblyFeaturesTest, AModelStateSuppressesTheAssemblysOwnFeature) {
+  const Late bore = Bore();
+  const Late states = Assembly()(L"ModelStates");
+  const Late state = states(L"Add", L"Whole");
+  const Late table = states(L"ModelStateTable");
+  ASSERT_OK(table(L"Columns")(L"Add", bore, LONG{0}).Result());
+  EXPECT_HR(table(L"Columns")(L"Add", a_, LONG{0}).Result(), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"object is neither a numeric parameter nor a feature");
+  EXPECT_EQ(table(L"Columns")(L"Count").Integer(), 2);
+  ASSERT_OK(table(L"Rows")(L"Item", L"Whole")(L"Item", LONG{2}).Put(L"Value", L"Suppressed"));
+
+  ASSERT_OK(state(L"Activate").Result());
+  EXPECT_TRUE(bore(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 64, kTolerance);
+  ASSERT_OK(Assembly()(L"Undo").Result());
+  EXPECT_FALSE(bore(L"Suppressed").Flag());
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+}
 
 TEST_F(AssemblyFeaturesTest, ThroughCutDrillsEveryBlockThatItMeets) {
   EXPECT_EQ(Features()(L"Type").Integer(), kAssemblyFeaturesObject);

@@ -106,6 +106,23 @@ TEST_F(LayoutTest, RenameAndDeleteGoThroughTheHostAndUndo) {
   EXPECT_EQ(Get(layout, &LayoutConstraint::get_Name), L"Layout:1");
 }
 
+// A deleted occurrence takes the layout that holds it whole, members and all.
+TEST_F(LayoutTest, GoesWholeWithTheOccurrenceThatItHolds) {
+  RDxCompositeAssyConstraint* node = SeedLayout();
+  const auto layout = Layout(node);
+  const auto listed = [&] { return RDxCompositeAssyConstraintsOf(assembly_.Fragment()); };
+
+  ASSERT_OK(b_->Delete());
+  EXPECT_TRUE(listed().empty());
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 0);
+  EXPECT_HR(Try(layout, &LayoutConstraint::get_Name), E_FAIL);
+
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(listed(), std::vector{node});
+  EXPECT_EQ(Get(constraints_, &AssemblyConstraints::get_Count), 4);
+  EXPECT_EQ(Get(layout, &LayoutConstraint::get_Name), L"Layout:1");
+}
+
 TEST_F(LayoutTest, SeenThroughAnOccurrenceItAnswersItsProxy) {
   RDxCompositeAssyConstraint* node = SeedLayout();
   const auto direct = Layout(node);

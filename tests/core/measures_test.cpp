@@ -49,8 +49,9 @@ TEST_F(MeasuresTest, NumberStaysAndTextIsEvaluated) {
 TEST_F(MeasuresTest, PositiveMeasureIsWrittenInDocumentUnits) {
   ASSERT_OK(KxSetLengthFromVariant(Factory(), CComVariant(2.54), text_));
   EXPECT_EQ(text_, L"25.4");
+  // With the digits that give the half radian back.
   ASSERT_OK(KxSetAngleFromVariant(Factory(), CComVariant(0.5), text_));
-  EXPECT_EQ(text_, L"28.6478897565");
+  EXPECT_EQ(text_, L"28.64788975654116");
   ASSERT_OK(KxSetLengthFromVariant(Factory(), CComVariant(L"1in"), text_));
   EXPECT_EQ(text_, L"1in");
 

@@ -56,6 +56,25 @@ TEST_F(DocumentTest, UndoesEditsButNotItsOwnMaking) {
   EXPECT_TRUE(node);
 }
 
+// A script makes its document inside a call, whose own step must not hold the making.
+TEST_F(DocumentTest, AScriptsNewDocumentHasNothingToUndo) {
+  for (const wchar_t* making : {L"NewPart", L"NewSheetMetalPart", L"NewAssembly"}) {
+    SCOPED_TRACE(testing::Message() << making);
+    const Late document = Late(host_.p)(making);
+    const Late planes = document(L"WorkPlanes");
+
+    EXPECT_HR(document.As<HostDocument>()->Undo(), S_FALSE);
+    EXPECT_EQ(planes(L"Count").Integer(), 3);
+    EXPECT_EQ(document(L"WorkAxes")(L"Count").Integer(), 3);
+    EXPECT_EQ(document(L"WorkPoints")(L"Count").Integer(), 1);
+    EXPECT_EQ(document(L"ModelStates")(L"Count").Integer(), 1);
+    ASSERT_OK(planes(L"AddByPlaneAndOffset", planes(L"Item", 1), 1.5, false).Result());
+    ASSERT_OK(document(L"Undo").Result());
+    EXPECT_EQ(planes(L"Count").Integer(), 3);
+    EXPECT_OK(document(L"Close").Result());
+  }
+}
+
 TEST_F(DocumentTest, FailsOnceClosedWhileClientsStillHoldItsObjects) {
   const TestDocument part = NewPart();
   const auto factory = part.Factory();

@@ -85,6 +85,24 @@ TEST_F(MassPropertiesTest, FindsThePrincipalAxesOfATurnedOccurrence) {
   EXPECT_THAT(Triple(mass, &MassProperties::PrincipalAxes), IsPoint(0.1, -0.2, 0.3));
 }
 
+// A script asks the occurrence itself, and reads the block where the occurrence places it.
+TEST_F(MassPropertiesTest, AnOccurrenceHandsOutItsOwnMeasure) {
+  const TestDocument assembly = NewAssembly();
+  assembly.Place(part_);
+  const CComPtr<ComponentOccurrence> moved = assembly.Place(part_, 5, 6, 7);
+  const Late mass = Late(moved.p)(L"MassProperties");
+
+  EXPECT_EQ(mass(L"Type").Integer(), kMassPropertiesObject);
+  EXPECT_THAT(mass(L"Volume").Number(), Near(24));
+  EXPECT_THAT(mass(L"Mass").Number(), Near(0.024));
+  EXPECT_THAT(mass(L"CenterOfMass").Object(), IsPoint(6, 7.5, 9));
+  EXPECT_THAT(Late(assembly.Script())(L"MassProperties")(L"Volume").Number(), Near(48));
+
+  ASSERT_OK(moved->Delete());
+  EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  EXPECT_HR(Late(moved.p)(L"MassProperties").Result(), E_FAIL);
+}
+
 TEST_F(MassPropertiesTest, SumsNestedOccurrencesAndFollowsTheirChanges) {
   const TestDocument pair = NewAssembly();
   pair.Place(part_);

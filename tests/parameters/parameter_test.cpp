@@ -1,5 +1,8 @@
 #include "parameters/parameter_test.h"
 
+#include <numbers>
+#include <string>
+
 #include "idl/parameters/custom_property_format.h"
 #include "idl/parameters/expression_list.h"
 #include "idl/parameters/object_types.h"
@@ -157,6 +160,40 @@ TEST_F(ParameterTest, BoundingVolumeTakesNoValue) {
   EXPECT_OK(extent.Put(L"Name", L"Extent"));
   EXPECT_HR(extent(L"ConvertToUserParameter").Result(), E_FAIL);
   EXPECT_HR(extent(L"Delete").Result(), E_FAIL);
+}
+
+// A value set reads back as the very double passed, and so does the expression written for it,
+// whatever the unit shows; a plane's offset stands where its value says.
+TEST_F(ParameterTest, AValueSetReadsBackAsPassed) {
+  const struct {
+    const wchar_t* units;
+    double value;
+  } cases[] = {
+      {L"mm", 1.0 / 3}, {L"mm", 0.1},     {L"mm", 1e-9},  {L"mm", 123456789.123},
+      {L"mm", -2.5e21}, {L"deg", 1},      {L"deg", 0.1},  {L"deg", std::numbers::pi / 7},
+      {L"ul", 1.0 / 3}, {L"cm", 2.0 / 3}, {L"ul", 1e300}, {L"in", 1.0 / 3},
+      {L"in", 0.1},
+  };
+  const Late planes = Late(part_.Script())(L"WorkPlanes");
+  const Late plane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 0.0);
+  const Late offset = hub_(L"ModelParameters")(L"Item", 1);
+  int count = 0;
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.value << ' ' << test.units);
+    const std::wstring name = L"p" + std::to_wstring(++count);
+    const Late added = users_(L"AddByValue", name.c_str(), test.value, test.units);
+    EXPECT_EQ(added(L"Value").Number(), test.value);
+    const Late user = Add((name + L"b").c_str(), L"0", test.units);
+    ASSERT_OK(user.Put(L"Value", test.value));
+    EXPECT_EQ(user(L"Value").Number(), test.value);
+    ASSERT_OK(user.Put(L"Expression", user(L"Expression").Text().c_str()));
+    EXPECT_EQ(user(L"Value").Number(), test.value);
+    if (std::wstring_view(test.units).ends_with(L'm')) {
+      ASSERT_OK(offset.Put(L"Value", test.value));
+      EXPECT_EQ(offset(L"Value").Number(), test.value);
+      EXPECT_EQ(plane(L"Plane")(L"RootPoint")(L"Z").Number(), test.value);
+    }
+  }
 }
 
 TEST_F(ParameterTest, DependenciesLeadToWhatTheUserSees) {

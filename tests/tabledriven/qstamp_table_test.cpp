@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
@@ -213,6 +214,13 @@ TEST_F(QStampTableTest, AqStampDocumentHandsOutTheRowsOfItsFirstqStamp) {
   ASSERT_OK(scripted.Result());
   EXPECT_FALSE(scripted(L"HasTable").Flag());
   EXPECT_HR(Late(RunningHost().p)(L"RegisterqStampTemplate", L"", L"None").Result(), E_INVALIDARG);
+  // A file keeps its one template: again from its source, or refused from another.
+  EXPECT_OK(
+      Late(RunningHost().p)(L"RegisterqStampTemplate", L"table-script.qst", L"Script").Result());
+  EXPECT_HR(
+      Late(RunningHost().p)(L"RegisterqStampTemplate", L"Table-Script.qst", L"Other").Result(),
+      E_INVALIDARG);
+  EXPECT_THAT(KxFailureReason(E_INVALIDARG), testing::HasSubstr(L"source Script"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dsgmodel/features/placed/thread.h"
 #include "dsgmodel/features/sketched/extrude.h"
 #include "dsgmodel/topology_sets.h"
+#include "featsvc/common_editor.h"
 #include "featsvc/patterns/move_face/move_face_editor.h"
 #include "featsvc/placed/chamfer/chamfer_editor.h"
 #include "featsvc/placed/fillet/fillet_editor.h"
@@ -316,6 +317,7 @@ HRESULT KxAssemblyFeatureEditor::RenameFeature(RDxBodyModifyingFeature& feature,
 HRESULT KxAssemblyFeatureEditor::SuppressFeature(RDxBodyModifyingFeature& feature,
                                                  bool suppressed) {
   KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
+  KX_TRY(KxRefuseUnsuppressingUnderInput(feature, suppressed));
   if (feature.IsDirectlySuppressed() == suppressed) {
     return S_OK;
   }

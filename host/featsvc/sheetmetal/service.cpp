@@ -6,6 +6,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/component.h"
+#include "featsvc/common_editor.h"
 #include "paramcore/fragment.h"
 #include "sheetmodel/flat_pattern.h"
 #include "sheetmodel/read_only_features.h"
@@ -64,6 +65,7 @@ HRESULT KxSheetMetalService::RenameFeature(MBxParentFeature& feature, const std:
 }
 
 HRESULT KxSheetMetalService::SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) {
+  KX_TRY(KxRefuseUnsuppressingUnderInput(feature, suppressed));
   return feature.Transact(L"Suppress Feature", [&] {
     for (RDxNode* generated : GeneratedBy(feature)) {
       generated->SetSuppressed(suppressed);

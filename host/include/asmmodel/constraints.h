@@ -157,10 +157,9 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   // For a relation of another kind, which keeps its own entities and values.
   RDxAssyConstraint() : kind_(this), operands_(this), value_(this) {}
 
-  // It holds its occurrences where they stand; a lost entity only leaves it unjudged.
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
+  // It goes with an occurrence that it relates, and undo brings both back; a lost entity of
+  // its own only leaves it unjudged.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
  private:
   RSeField<RDxAssyConstraintKind> kind_;
@@ -175,7 +174,8 @@ class KX_HOST_API RDxAssyConstraint : public RDxConstraint {
   RSeField<std::vector<UTxGUID>> interfaceKeys_{this};
 };
 
-// Several such relations that act as one. It depends on its members, and goes with them.
+// Several such relations that act as one. It depends on its members and the occurrences that they
+// relate, and goes with them.
 class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
   RSE_OBJECT(RDxCompositeAssyConstraint, RDxConstraint);
 
@@ -198,9 +198,7 @@ class KX_HOST_API RDxCompositeAssyConstraint : public RDxConstraint {
   void SetReportedState(std::optional<int> state) { reportedState_.Set(state); }
 
  protected:
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
   RDxNodes GetOwnedNodes() const override;
 
  private:

@@ -114,9 +114,6 @@ class KX_HOST_API RDxAssyJoint : public RDxAssyConstraint {
 
  protected:
   HRESULT Compute() override;
-  RDxLossResponse OnInputDeleted(const RDxNode&) const override {
-    return RDxLossResponse::kCarryOn;
-  }
 
  private:
   std::vector<ZmGeMatrix3d> CurrentPlacements() const;

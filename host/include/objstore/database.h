@@ -81,6 +81,7 @@ class KX_HOST_API RSeDatabase {
   // The steps that Redo brings back, counted from the next one.
   std::size_t RedoCount() const { return undone_.size(); }
   std::wstring_view RedoName(std::size_t index) const;
+  // What has been done so far is where the history starts: no undo takes it back.
   void ClearHistory();
 
   // Differs after any change, undo and redo included, so it tells whether a cache still holds.

@@ -91,6 +91,9 @@ class KX_HOST_API RDxNode : public RDxObject {
   // A suppressed node is not computed, and suppresses the dependents that follow their inputs.
   bool IsDirectlySuppressed() const { return state_.Has(State::kSuppressed); }
   bool IsUnsuppressed() const;
+  // The input, or the input of an input, that is itself suppressed and keeps this node so; null
+  // when no input does.
+  const RDxNode* SuppressingInput() const;
   void SetSuppressed(bool suppressed);
 
   // Every commit computes all that it touched, so a node is out of date only when marked so.

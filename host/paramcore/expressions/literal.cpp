@@ -68,6 +68,16 @@ std::wstring MixedNumberText(const Fraction& fraction) {
   return whole == 0 ? part : std::to_wstring(whole) + L' ' + part;
 }
 
+// Fifteen digits, as typed, unless the literal needs more to stand for the value that it has.
+std::wstring ExactNumberText(const RDxExprStep& literal) {
+  const RDxUnitComplex unit = literal.unit.value_or(RDxUnitComplex());
+  std::wstring text = FormatSignificant(literal.number, std::numeric_limits<double>::digits10);
+  const std::optional<double> typed = ParseNumber(text);
+  return typed && unit.Evaluate(*typed) == unit.Evaluate(literal.number)
+             ? text
+             : FormatNumber(literal.number);
+}
+
 std::wstring FeetAndInchesText(const Fraction& inches) {
   const std::int64_t foot = kInchesPerFoot * inches.denominator;
   return std::to_wstring(inches.numerator / foot) + L' ' + FootUnit().Text() + L' ' +
@@ -101,7 +111,7 @@ std::wstring LiteralText(const RDxExprStep& literal, const RDxUnitDisplaySetting
                                                     : FeetAndInchesText(*fraction));
   }
   if (settings.reuseInitialPrecision) {
-    return FormatSignificant(literal.number, std::numeric_limits<double>::digits10);
+    return ExactNumberText(literal);
   }
   return DisplayNumber(literal.number,
                        PrecisionFor(literal.unit.value_or(RDxUnitComplex()), settings), settings);

@@ -1,11 +1,13 @@
 #include "paramcore/units/unit_util.h"
 
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "paramcore/expressions/expression.h"
 #include "paramcore/expressions/scanner.h"
 #include "paramcore/units/number_display.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 
 namespace RDxUnitUtil {
@@ -49,6 +51,48 @@ std::optional<std::wstring> ConvertAndDisplayDouble(const RDxUnitContext& contex
   const RDxUnitDisplaySettings& settings = context.DisplaySettings();
   const int decimals = precision == kContextPrecision ? PrecisionFor(unit, settings) : precision;
   return DisplayNumber(number, decimals, settings) + L' ' + unit.Text();
+}
+
+// The fewest digits of the number shown that come back as the value; that number may come back a
+// step off through the unit's factor, and one of its next neighbours then comes back whole; where
+// none does, the database unit, whose factor is 1, says it.
+std::optional<std::wstring> DisplayExactNumber(const RDxUnitContext& context,
+                                               const RDxUnitComplex& unit, double value) {
+  constexpr int kNeighbours = 8;
+  const double nearest = unit.DisplayEvaluate(value);
+  if (!std::isfinite(nearest)) {
+    return std::nullopt;
+  }
+  for (int digits = 1; digits <= std::numeric_limits<double>::max_digits10; ++digits) {
+    std::wstring text = FormatSignificant(nearest, digits);
+    if (Evaluate(text, context, nullptr, unit) == value) {
+      return text;
+    }
+  }
+  double below = nearest;
+  double above = nearest;
+  for (int step = 0; step <= kNeighbours; ++step) {
+    for (const double number : {below, above}) {
+      std::wstring text = FormatNumber(number);
+      if (Evaluate(text, context, nullptr, unit) == value) {
+        return text;
+      }
+    }
+    below = std::nextafter(below, -HUGE_VAL);
+    above = std::nextafter(above, HUGE_VAL);
+  }
+  const RDxUnitComplex database = RDxUnitSystem::Database().Instance(unit.BaseType());
+  std::wstring text = FormatNumber(value) + L' ' + database.Text();
+  return Evaluate(text, context, nullptr, unit) == value ? text : FormatNumber(nearest);
+}
+
+std::optional<std::wstring> DisplayExactDouble(const RDxUnitContext& context,
+                                               const RDxUnitComplex& unit, double value) {
+  auto text = DisplayExactNumber(context, unit, value);
+  if (text && ParseNumber(*text)) {
+    *text += L' ' + unit.Text();
+  }
+  return text;
 }
 
 std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitContext& context,

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kSignificantDigits = 12;
-
 // One of the three forms of a measure.
 struct Measure {
   CComPtr<Parameter> parameter;
@@ -99,14 +97,17 @@ std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitMa
 
 HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number, RDxUnitKind kind,
                                std::wstring& text) {
-  RDxUnitManager* manager = nullptr;
-  if (SUCCEEDED(factory.GetUnitManager(manager))) {
-    const auto unit = KxMakeUnitOfKind(kind, *manager);
-    KX_REQUIRE(unit, E_FAIL);
-    number = unit->DisplayEvaluate(number);
-  }
   KX_REQUIRE(std::isfinite(number), E_INVALIDARG);
-  text = FormatSignificant(number, kSignificantDigits);
+  RDxUnitManager* manager = nullptr;
+  if (FAILED(factory.GetUnitManager(manager))) {
+    text = FormatNumber(number);
+    return S_OK;
+  }
+  const auto unit = KxMakeUnitOfKind(kind, *manager);
+  KX_REQUIRE(unit, E_FAIL);
+  const auto exact = RDxUnitUtil::DisplayExactNumber(RDxUnitContext(*manager), *unit, number);
+  KX_REQUIRE(exact, E_INVALIDARG);
+  text = *exact;
   return S_OK;
 }
 

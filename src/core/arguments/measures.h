@@ -25,7 +25,8 @@ HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value,
 // The document's current unit of the kind.
 std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager);
 
-// A number in database units as a bare number in the document's, if the document has units.
+// A number in database units as a bare number in the document's, if the document has units, with
+// the digits that read back as that number (else as a literal in database units).
 HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number, RDxUnitKind kind,
                                std::wstring& text);
 

@@ -40,7 +40,7 @@ HRESULT KxParameterAddition::ByExpression(BSTR expression) const {
 HRESULT KxParameterAddition::ByValue(double value) const {
   KX_CLEAR_OUT(result);
   std::wstring expression;
-  KX_TRY(KxFormatValueWithUnits(factory, value, units, expression));
+  KX_TRY(KxFormatExactValue(factory, value, units, expression));
   return AddNumeric(*this, expression);
 }
 

@@ -167,5 +167,5 @@ HRESULT CKxRealParameter::SetUnitsVariant(const VARIANT& unit) {
 HRESULT CKxRealParameter::FormatValue(double value, std::wstring& text) {
   CComBSTR unit;
   KX_TRY(GetUnitsText(&unit));
-  return KxFormatValueWithUnits(*Factory(), value, CComVariant(unit.View()), text);
+  return KxFormatExactValue(*Factory(), value, CComVariant(unit.View()), text);
 }

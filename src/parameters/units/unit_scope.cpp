@@ -69,16 +69,8 @@ bool KxUnitScope::IsExpressionOfUnit(std::wstring_view expression, const VARIANT
 
 HRESULT KxUnitScope::FormatValue(double value, const VARIANT& unit, bool fullPrecision,
                                  std::wstring& text) const {
-  std::wstring unitText;
-  UnitsTypeEnum type{};
-  KX_TRY(ReadUnit(unit, unitText, type));
-  if (unitText.empty()) {
-    KX_REQUIRE(Knows(type), E_FAIL);
-    unitText = KxLoadUnitText(type, context_.CurrentUnitSystem());
-  }
-  const auto parsed = RDxUnitUtil::ParseUnit(unitText);
-  KX_REQUIRE(parsed, E_FAIL);
-
+  std::optional<RDxUnitComplex> parsed;
+  KX_TRY(ParseUnitArgument(unit, parsed));
   const int precision =
       fullPrecision ? FullPrecision(parsed->DisplayEvaluate(value), context_.DisplaySettings())
                     : RDxUnitUtil::kContextPrecision;
@@ -86,6 +78,28 @@ HRESULT KxUnitScope::FormatValue(double value, const VARIANT& unit, bool fullPre
   KX_REQUIRE(displayed, E_FAIL);
   text = *displayed;
   return S_OK;
+}
+
+HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::wstring& text) const {
+  std::optional<RDxUnitComplex> parsed;
+  KX_TRY(ParseUnitArgument(unit, parsed));
+  const auto displayed = RDxUnitUtil::DisplayExactDouble(context_, *parsed, value);
+  KX_REQUIRE(displayed, E_FAIL);
+  text = *displayed;
+  return S_OK;
+}
+
+HRESULT KxUnitScope::ParseUnitArgument(const VARIANT& unit,
+                                       std::optional<RDxUnitComplex>& parsed) const {
+  std::wstring unitText;
+  UnitsTypeEnum type{};
+  KX_TRY(ReadUnit(unit, unitText, type));
+  if (unitText.empty()) {
+    KX_REQUIRE(Knows(type), E_FAIL);
+    unitText = KxLoadUnitText(type, context_.CurrentUnitSystem());
+  }
+  parsed = RDxUnitUtil::ParseUnit(unitText);
+  return parsed ? S_OK : E_FAIL;
 }
 
 // Gives a text that is not empty, or else a code.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,8 +40,11 @@ class KxUnitScope {
   // With the precision of the context, or with all the digits that a double has.
   HRESULT FormatValue(double value, const VARIANT& unit, bool fullPrecision,
                       std::wstring& text) const;
+  // With the digits that read back as `value` itself.
+  HRESULT FormatExactValue(double value, const VARIANT& unit, std::wstring& text) const;
 
  private:
+  HRESULT ParseUnitArgument(const VARIANT& unit, std::optional<RDxUnitComplex>& parsed) const;
   static HRESULT ReadUnit(const VARIANT& unit, std::wstring& text, UnitsTypeEnum& type);
   bool Knows(UnitsTypeEnum type) const;
 

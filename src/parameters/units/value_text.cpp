@@ -16,6 +16,13 @@ HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const 
   return scope.FormatValue(value, unit, false, text);
 }
 
+HRESULT KxFormatExactValue(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
+                           std::wstring& text) {
+  KxUnitScope scope;
+  KX_TRY(scope.Open(&factory));
+  return scope.FormatExactValue(value, unit, text);
+}
+
 HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text) {
   if (const auto* real = KxMetaCast<RDxReal>(parameter)) {
     text = real->GetUnitType().Text();

@@ -14,6 +14,10 @@ class RDxScalar;
 HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
                                std::wstring& text);
 
+// A value in database units, written in `unit` with the digits that read back as the value itself.
+HRESULT KxFormatExactValue(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
+                           std::wstring& text);
+
 // "mm", "ul", "Text" or "Boolean".
 HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text);
 

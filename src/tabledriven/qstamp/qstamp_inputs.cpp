@@ -471,6 +471,6 @@ HRESULT CKxqStampParameterInput::put_Value(double value) {
   CComVariant units;
   KX_TRY(GetUnits(units));
   std::wstring text;
-  KX_TRY(KxFormatValueWithUnits(*Factory(), value, units, text));
+  KX_TRY(KxFormatExactValue(*Factory(), value, units, text));
   return put_Expression(CComBSTR(text));
 }

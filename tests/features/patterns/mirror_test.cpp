@@ -1,4 +1,5 @@
 #include "idl/features/patterns/mirror.h"
+#include "apikit/call_boundary.h"
 #include "features/feature_test.h"
 
 namespace {
@@ -47,6 +48,28 @@ TEST_F(MirrorTest, AnImageApartFromItsBlockIsMeasured) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3, kTestTolerance);
   ASSERT_OK(part_->Redo());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kTestTolerance);
+}
+
+// A pattern whose seed is suppressed stays suppressed: asked to come back alone it refuses, says
+// why and changes nothing; it comes back with its seed.
+TEST_F(MirrorTest, APatternOfASuppressedSeedComesBackOnlyWithIt) {
+  const Late circular = features_(L"CircularPatternFeatures")(
+      L"Add", Collection({block_}), Part()(L"WorkAxes")(L"Item", 3), VARIANT_TRUE, 2, L"360 deg",
+      VARIANT_TRUE, LONG{kIdenticalPatternCreation});
+  const Late patterns[] = {MirrorOfBlock(), circular};
+  ASSERT_OK(block_.Put(L"Suppressed", true));
+  for (const Late& pattern : patterns) {
+    ASSERT_OK(pattern.Result());
+    EXPECT_TRUE(pattern(L"Suppressed").Flag());
+    EXPECT_HR(pattern.Put(L"Suppressed", false), E_FAIL);
+    EXPECT_THAT(KxFailureReason(E_FAIL), testing::HasSubstr(L"while Block"));
+    EXPECT_TRUE(pattern(L"Suppressed").Flag());
+  }
+  ASSERT_OK(part_->Undo());
+  EXPECT_FALSE(block_(L"Suppressed").Flag());
+  for (const Late& pattern : patterns) {
+    EXPECT_FALSE(pattern(L"Suppressed").Flag());
+  }
 }
 
 TEST_F(MirrorTest, AnImageThatTouchesItsBlockIsNotMeasured) {

@@ -382,6 +382,18 @@ TEST_F(RevolveTest, FollowsItsAngleAndItsSketchAndRefusesToCrossItsAxis) {
   EXPECT_NEAR(Volume(), 4.5 * pi, kTestTolerance);
 }
 
+// An angle of one radian, set as a value, is shown in degrees and stays one radian.
+TEST_F(RevolveTest, AnAngleSetAsAValueStaysThatValue) {
+  const Late feature = Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg",
+                                     kDefaultExtentDirection, kNewBodyOperation);
+  const Late angle = feature(L"Extent")(L"Angle");
+  ASSERT_OK(angle.Put(L"Value", 1.0));
+  EXPECT_EQ(angle(L"Value").Number(), 1);
+  EXPECT_DOUBLE_EQ(Volume(), 18);
+  ASSERT_OK(angle.Put(L"Expression", angle(L"Expression").Text().c_str()));
+  EXPECT_EQ(angle(L"Value").Number(), 1);
+}
+
 // A join of a solid whose box lies apart from the body's adds it, and a cut by one leaves the body
 // as it is; anything else leaves it without a measure.
 TEST_F(RevolveTest, JoinsAndCutsOfSolidsApartAreMeasured) {

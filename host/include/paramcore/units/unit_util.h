@@ -39,6 +39,17 @@ KX_HOST_API std::optional<std::wstring> ConvertAndDisplayDouble(const RDxUnitCon
                                                                 double value,
                                                                 int precision = kContextPrecision);
 
+// A literal in `unit` that reads back as `value` exactly where one does, else the nearest: "1 deg"
+// for the radians of a degree. A value that is not finite has no text.
+KX_HOST_API std::optional<std::wstring> DisplayExactDouble(const RDxUnitContext& context,
+                                                           const RDxUnitComplex& unit,
+                                                           double value);
+// The same as a bare number, which an expression of `unit` reads in that unit; or, where none
+// reads back exactly, a literal in the database unit ("1e-09 cm").
+KX_HOST_API std::optional<std::wstring> DisplayExactNumber(const RDxUnitContext& context,
+                                                           const RDxUnitComplex& unit,
+                                                           double value);
+
 // The expression as a parameter would show it: "Width + 5 mm" for "Width+5".
 KX_HOST_API std::optional<std::wstring> ConvertAndDisplayString(const RDxUnitContext& context,
                                                                 const RDxFragment* fragment,

@@ -1,0 +1,156 @@
+"""Fails, naming each, for the code names and paths that ARCHITECTURE.md gives in backticks and the
+tree does not hold, and for a family of features whose kinds its table and its folder tell apart.
+
+A name counts where a tracked file other than a document has it as a whole word; `A::B` needs a
+file that has both. A path counts where a tracked file or folder ends with it. The document's own
+code blocks are examples, whose names count as well; a span with a placeholder (`<area>`) is a
+pattern, and is left alone."""
+
+import fnmatch
+import os
+import re
+import subprocess
+import sys
+
+WORD = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
+SCOPED = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)::([A-Za-z_][A-Za-z0-9_]*)")
+PATH = re.compile(r"^[\w.*-]*(/[\w.*-]+)*/?$")
+EXTENSIONS = (".h", ".cpp", ".idl", ".cmake", ".py", ".sh", ".vbs", ".js", ".expected", ".txt")
+# The prefixes of the project's own names, which the document also names alone.
+PREFIXES = ("_IKx", "IKx", "CKx", "CCalvora", "CApplicationCalvora", "Kx", "KX_", "RSe", "RDx",
+            "MBx", "MIx", "FBx", "BKx", "IFx", "UTx", "UCx", "UFKx", "ZmGe", "DUx", "CMx")
+OWN_NAME = re.compile(r"^(" + "|".join(PREFIXES) + r"|X[A-Z])\w+$")
+CALLED = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)\s*[(<]")
+CAMEL = re.compile(r"^[A-Z][a-z0-9]+[A-Z]\w*$")
+
+FEATURE_ROOT = "src/features"
+
+
+def tracked_files(root):
+    listed = subprocess.run(["git", "-C", root, "ls-files", "-z"], check=True,
+                            capture_output=True).stdout.decode()
+    return [name for name in listed.split("\0") if name]
+
+
+def entries_of(files):
+    entries = set(files)
+    for name in files:
+        parts = name.split("/")
+        for end in range(1, len(parts)):
+            entries.add("/".join(parts[:end]) + "/")
+    return entries
+
+
+def words_of(root, files):
+    everywhere = set()
+    by_file = {}
+    for name in files:
+        if name.endswith(".md"):
+            continue
+        try:
+            with open(os.path.join(root, name), encoding="utf-8", errors="replace") as file:
+                words = set(WORD.findall(file.read()))
+        except OSError:
+            continue
+        by_file[name] = words
+        everywhere |= words
+    return everywhere, by_file
+
+
+# A path without a closing slash may name a file or a folder.
+def path_exists(path, entries):
+    wanted = [path] if path.endswith("/") else [path, path + "/"]
+    if "*" in path:
+        return any(fnmatch.fnmatch(entry, pattern) or fnmatch.fnmatch(entry, "*/" + pattern)
+                   for entry in entries for pattern in wanted)
+    return any(entry == name or entry.endswith("/" + name) for entry in entries for name in wanted)
+
+
+# A file that the build writes is named in the source that writes it.
+def is_written_by_the_build(name, root):
+    return subprocess.run(["git", "-C", root, "grep", "-qF", name, "--", ":!*.md"]).returncode == 0
+
+
+def is_path(span):
+    return PATH.match(span) is not None and ("/" in span or span.endswith(EXTENSIONS))
+
+
+# `src/AREA/routes.cpp`, `<area>` and `.cpp` stand for many.
+def is_pattern(span):
+    return (re.search(r"<[a-z][\w ]*>", span) is not None or re.search(r"\b[A-Z]{3,}\b", span) and
+            is_path(span) or span.startswith("."))
+
+
+def names_to_check(span):
+    names = {name for name in WORD.findall(span) if OWN_NAME.match(name)}
+    names |= {name for name in CALLED.findall(span) if name[0].isupper() or OWN_NAME.match(name)}
+    if WORD.fullmatch(span) and CAMEL.match(span):
+        names.add(span)
+    return names - set(PREFIXES)
+
+
+def family_faults(text, entries):
+    faults = []
+    table = re.search(r"^\| Family \| Kinds built \|.*?\n((?:\|.*\n)+)", text, re.MULTILINE)
+    if not table:
+        return ["the table of the families of features is missing"]
+    named = set(re.findall(r"`([\w/]+/)`", text))
+    for row in table.group(1).splitlines()[1:]:
+        cells = [cell.strip() for cell in row.strip("|").split("|")]
+        family = cells[0].strip("`").rstrip("/")
+        kinds = {kind.strip() for kind in cells[1].split(",") if kind.strip()}
+        folder = f"{FEATURE_ROOT}/{family}/"
+        if folder not in entries:
+            faults.append(f"family {family}: no folder {folder}")
+            continue
+        depth = folder.count("/") + 1
+        present = {entry[len(folder):-1] for entry in entries
+                   if entry.startswith(folder) and entry.endswith("/") and
+                   entry.count("/") == depth}
+        for kind in sorted(kinds - present - {family}):
+            faults.append(f"family {family}: kind {kind} has no folder {folder}{kind}/")
+        for sub in sorted(present - kinds):
+            if f"{family}/{sub}/" not in named:
+                faults.append(f"family {family}: folder {folder}{sub}/ is neither a kind in the "
+                              f"table nor named as `{family}/{sub}/`")
+    return faults
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else "."
+    with open(os.path.join(root, "ARCHITECTURE.md"), encoding="utf-8") as file:
+        text = file.read()
+    files = tracked_files(root)
+    entries = entries_of(files)
+    everywhere, by_file = words_of(root, files)
+
+    fence = re.compile(r"^[ \t]*```.*?^[ \t]*```", flags=re.MULTILINE | re.DOTALL)
+    prose = fence.sub("", text)
+    for block in fence.findall(text):
+        everywhere |= set(WORD.findall(block))
+
+    faults = []
+    for span in dict.fromkeys(re.findall(r"`([^`]+)`", prose)):
+        span = " ".join(span.split())
+        if is_pattern(span):
+            continue
+        if is_path(span):
+            if not path_exists(span, entries) and not ("/" not in span and
+                                                       is_written_by_the_build(span, root)):
+                faults.append(f"path `{span}`")
+            continue
+        for name in sorted(names_to_check(span)):
+            if name not in everywhere:
+                faults.append(f"name {name} (in `{span}`)")
+        for scope, member in SCOPED.findall(span):
+            if not any(scope in words and member in words for words in by_file.values()):
+                faults.append(f"name {scope}::{member}: no file has both")
+    faults += family_faults(prose, entries)
+
+    for fault in faults:
+        print(f"ARCHITECTURE.md names what the tree does not hold: {fault}")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -80,6 +80,10 @@ TEST_F(BodiesActedOnTest, CutsJoinsAndThreadsActOnThePlate) {
   ASSERT_OK(boss.Result());
   EXPECT_EQ(BodyOf(boss), plateName_);
   EXPECT_EQ(Bodies()(L"Count").Integer(), 2);
+  const Late bossed = Mass()(L"Volume");
+  if (SUCCEEDED(bossed.Result())) {
+    EXPECT_NEAR(bossed.Number(), 25 - 0.3 - 0.6 + 1, kTestTolerance);
+  }
 
   const Late hole = Hole(7, 1.5, L"10 mm");
   CComPtr<IDispatch> wall;

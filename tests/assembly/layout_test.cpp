@@ -223,6 +223,15 @@ TEST_F(LayoutTest, HealthFollowsTheMembersAndTheStatesThatItMaps) {
   EXPECT_EQ(Get(layout, &LayoutConstraint::get_HealthStatus), kSuppressedHealth);
 }
 
+// Its members stand on faces of the part: once the part is closed they are gone, and so is what
+// the layout holds.
+TEST_F(LayoutTest, ItIsSickOnceThePartOfItsMembersIsClosed) {
+  const auto layout = Layout(SeedLayout(1));
+  EXPECT_EQ(Get(layout, &LayoutConstraint::get_HealthStatus), kUpToDateHealth);
+  ASSERT_OK(part_.Script()->Close());
+  EXPECT_EQ(Get(layout, &LayoutConstraint::get_HealthStatus), kSickHealth);
+}
+
 TEST_F(LayoutTest, OneObjectStandsForItWhileClientsHoldIt) {
   RDxCompositeAssyConstraint* node = SeedLayout();
   const auto layout = Layout(node);

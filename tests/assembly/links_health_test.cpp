@@ -159,3 +159,18 @@ TEST_F(LinkHealthTest, AJointGivenBackItsOwnDefinitionIsStillJudged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sketch of the assembly on a part's face stands on that face.
+TEST_F(LinkHealthTest, AnAssemblySketchOnAPartsFaceFollowsIt) {
+  const Late sketch = Assembly()(L"Sketches")(L"Add", Seen(a_, Top()));
+  ASSERT_OK(sketch.Result());
+  ExpectAfterPartEdit(sketch, L"0 cm", kComatoseHealth);
+  ASSERT_OK(plate_(L"ApplyThreeFlagOperation").Result());
+  EXPECT_EQ(Health(sketch), kSickHealth);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(Health(sketch), kUpToDateHealth);
+}
+
+}  // namespace

@@ -80,6 +80,10 @@ TEST_F(BodiesActedOnTest, CutsJoinsAndThreadsActOnThePlate) {
   ASSERT_OK(boss.Result());
   EXPECT_EQ(BodyOf(boss), plateName_);
   EXPECT_EQ(Bodies()(L"Count").Integer(), 2);
+  const Late bossed = Mass()(L"Volume");
+  if (SUCCEEDED(bossed.Result())) {
+    EXPECT_NEAR(bossed.Number(), 25 - 0.3 - 0.6 + 1, kTestTolerance);
+  }
 
   const Late hole = Hole(7, 1.5, L"10 mm");
   CComPtr<IDispatch> wall;
@@ -98,6 +102,21 @@ TEST_F(BodiesActedOnTest, CutsJoinsAndThreadsActOnThePlate) {
   ASSERT_OK(thread.Result());
   EXPECT_EQ(BodyOf(thread), plateName_);
   EXPECT_EQ(Bodies()(L"Count").Integer(), 2);
+}
+
+// A mark of curves in a sketch on the plate's top, not wrapped onto faces, marks the plate.
+TEST_F(BodiesActedOnTest, AMarkActsOnThePlateItsCurvesLieOn) {
+  const Late marks = features_(L"MarkFeatures");
+  const Late line = top_(L"SketchLines")(L"AddByTwoPoints", Point2(4, 1), Point2(5, 1));
+  const Late mark = marks(L"Add", marks(L"CreateMarkDefinition", Collection({line}),
+                                        Part()(L"GetMarkStyle", L"Engraved")));
+  ASSERT_OK(mark.Result());
+  EXPECT_EQ(BodyOf(mark), plateName_);
+  const Late other = Part()(L"Sketches")(L"Add", block_(L"GetFacesType1")(L"Item", 1));
+  const Late set = mark(L"Definition")(L"Item", 1);
+  ASSERT_OK(set.Put(L"Geometry", Collection({other(L"SketchLines")(
+                                     L"AddByTwoPoints", Point2(20.2, 20.5), Point2(20.8, 20.5))})));
+  EXPECT_EQ(BodyOf(mark), BodyOf(block_));
 }
 
 }  // namespace

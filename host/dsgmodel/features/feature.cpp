@@ -412,14 +412,18 @@ bool RDxFeature::CanAffect(const RDxBody* body) const {
          RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*body, *this);
 }
 
+RDxBody* RDxFeature::GetSolidUnderInputs() const {
+  RDxNodeSet reached;
+  const auto affectable = [&](const RDxBody* body) { return CanAffect(body) && body->IsSolid(); };
+  return BodyNamedBefore(*this, affectable, reached);
+}
+
 RDxBodies RDxFeature::ChooseBodies() const {
   if (RDxBodies affected = GetAffectedBodies(); !affected.empty()) {
     return affected;
   }
   // A feature acts on the solid that its inputs lie on; failing that, on the last one before it.
-  RDxNodeSet reached;
-  const auto affectable = [&](const RDxBody* body) { return CanAffect(body) && body->IsSolid(); };
-  if (RDxBody* under = BodyNamedBefore(*this, affectable, reached)) {
+  if (RDxBody* under = GetSolidUnderInputs()) {
     return {under};
   }
   const RDxPart* part = PartThatLists(*this);

@@ -102,6 +102,9 @@ class KX_HOST_API RDxFeature : public RDxInstance {
 
   RDxBody* GetStartedBody() const;
   RDxBodies GetAffectedBodies() const;
+  // The solid before it that its inputs lie on: the body of the first face, edge or vertex that
+  // they name, or null.
+  RDxBody* GetSolidUnderInputs() const;
   // The started body or the affected ones, and the first of them or null.
   RDxBodies GetOutputBodies() const;
   RDxBody* GetOutputBody() const;

@@ -17,6 +17,14 @@ constexpr KxStateHealth kCompositeStateHealth[] = {
     {4, kSuppressedHealth},   {5, kComatoseHealth},  {6, kNotSatisfiedHealth},
 };
 
+// What its members stand on in the documents of their occurrences.
+KxStanding StandingOfMembers(const RDxCompositeAssyConstraint& composite) {
+  KxStanding standing = KxStanding::kWell;
+  for (const RDxAssyConstraint* member : composite.GetMemberConstraints())
+    standing = KxWorse(standing, KxStandingOf(*member));
+  return standing;
+}
+
 }  // namespace
 
 CKxLayoutConstraint::CKxLayoutConstraint(CKxAssemblyConstraints& owner,
@@ -59,7 +67,7 @@ HRESULT CKxLayoutConstraint::get_HealthStatus(HealthStatusEnum* status) {
   RDxCompositeAssyConstraint* composite = nullptr;
   KX_TRY(GetComposite(composite));
   *status = KxRelationHealth(*composite, composite->GetState(), composite->IsSuppressed(),
-                             kCompositeStateHealth);
+                             kCompositeStateHealth, StandingOfMembers(*composite));
   return S_OK;
 }
 

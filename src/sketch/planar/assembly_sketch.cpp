@@ -1,8 +1,31 @@
 #include "sketch/planar/assembly_sketch.h"
 
+#include "asmmodel/relations/standing.h"
+#include "assembly/base/health.h"
 #include "core/model/health.h"
+#include "dsgmodel/sketch/aligner.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/stop_node.h"
+
+namespace {
+
+// What places the sketch through occurrences lies in their documents, which follow no link to it.
+KxStanding StandingOfPlacement(const RDxPlanarSketch& sketch) {
+  KxStanding standing = KxStanding::kWell;
+  const RDxAligner* aligner = RDxSketchUtil::SketchAligner(sketch);
+  if (!aligner) {
+    return standing;
+  }
+  for (const RDxSketchSource* source :
+       {aligner->PlaneInput(), aligner->AxisDirInput(), aligner->OriginPtInput()}) {
+    if (source && !source->GetPathedObject().Path().IsNull()) {
+      standing = KxWorse(standing, KxStandingOf(source->GetPathedObject()));
+    }
+  }
+  return standing;
+}
+
+}  // namespace
 
 RDxPlanarSketch* CKxAssemblySketch::GetInternalSketch() {
   const auto* feature = NodeAs<RDxAssemblySketch>();
@@ -23,5 +46,6 @@ HRESULT CKxAssemblySketch::get_HealthStatus(HealthStatusEnum* value) {
   }
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
-  return KxGetValue(KxHealthStatusOf(*sketch), value);
+  return KxGetValue(KxHealthStandingOn(KxHealthStatusOf(*sketch), StandingOfPlacement(*sketch)),
+                    value);
 }

@@ -41,10 +41,14 @@ HRESULT Check(KxMarkingData& data) {
   return S_OK;
 }
 
-// The body of the faces that it wraps onto, else the last solid of the part.
-RDxBody* BodyOf(KxMarkingData& data) {
+// The body of the faces that it wraps onto, else the solid that its curves lie on once the mark
+// holds them, else the last solid of the part.
+RDxBody* BodyOf(KxMarkingData& data, const RDxFeature* mark = nullptr) {
   if (data.IsWrap() && !data.GetWrapFaces().empty()) {
     return data.GetPart().GetBody(data.GetWrapFaces().front());
+  }
+  if (RDxBody* under = mark ? mark->GetSolidUnderInputs() : nullptr) {
+    return under;
   }
   const std::vector<RDxBody*> solids = data.GetPart().GetSolidBodies();
   return solids.empty() ? nullptr : solids.back();
@@ -92,7 +96,7 @@ HRESULT KxMarkEditor::CreateMark(KxMarkingData& data, RDxFeature*& mark) {
   KX_TRY(fragment.Transact(L"Mark", [&]() -> HRESULT {
     made = fragment.Create<RDxMarkingFeature>();
     Store(*made, data);
-    RDxBody* const bodies[] = {body};
+    RDxBody* const bodies[] = {BodyOf(data, made)};
     return made->SetAffectedBodies(bodies);
   }));
   mark = made;
@@ -116,8 +120,8 @@ HRESULT KxMarkEditor::EndMarkEdit(RDxFeature& mark, KxMarkingData& data, RDxFeat
   KX_REQUIRE(body, E_FAIL);
   KX_TRY(mark.Transact(kEditMarkName, [&]() -> HRESULT {
     Store(marking, data);
-    if (mark.GetAffectedBodies() != RDxBodies{body}) {
-      RDxBody* const bodies[] = {body};
+    if (RDxBody* under = BodyOf(data, &mark); mark.GetAffectedBodies() != RDxBodies{under}) {
+      RDxBody* const bodies[] = {under};
       return mark.SetAffectedBodies(bodies);
     }
     return S_OK;

@@ -156,7 +156,8 @@ std::optional<double> RDxBody::GetHoleDepth(const RDxFeature& hole) const {
 const RDxBody::Drilled& RDxBody::Drill() const {
   const std::uint64_t revision = Database() ? Database()->Revision() : 0;
   const MIxShape* own = shape_->get();
-  if (drilled_ && drilled_->revision == revision && drilled_->base == own) {
+  if (drilled_ && drilled_->revision == revision && drilled_->base == own &&
+      (!drilled_->awaiting || *drilled_->awaiting == RDxRecompute::AwaitingRevision())) {
     return *drilled_;
   }
   // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
@@ -221,9 +222,9 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     }
   }
   drilled->holes = std::move(holes);
-  // A shape without a feature that the update has yet to reach is not kept past it.
+  // A shape without a feature that the update has yet to reach is kept only while it still has.
   if (awaited) {
-    drilled->base = nullptr;
+    drilled->awaiting = RDxRecompute::AwaitingRevision();
   }
   // What a feature beyond this modeler stands for is added to the shape with the holes cut.
   if (!placing.empty() && own && (!drilled->any || drilled->shape)) {

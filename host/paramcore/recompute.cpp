@@ -29,6 +29,7 @@ RDxRecompute::~RDxRecompute() {
   for (RDxNode* node : order_) {
     node->awaitingUpdate_ = false;
   }
+  ++awaitingRevision_;
 }
 
 HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
@@ -50,9 +51,11 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
   for (RDxNode* node : order_) {
     node->awaitingUpdate_ = true;
   }
+  ++awaitingRevision_;
   for (RDxNode* node : order_) {
     KX_TRY(UpdateNode(*node, touched.Contains(node)));
     node->awaitingUpdate_ = false;
+    ++awaitingRevision_;
   }
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "objstore/database.h"
@@ -17,6 +18,9 @@ class RDxRecompute {
   // Whether the running update has yet to bring the node up to date: until then what it gives
   // stands for its inputs as they were before the edit.
   static bool IsAwaitingUpdate(const RDxNode& node) { return node.awaitingUpdate_; }
+  // Changes whenever a node begins or ends awaiting the running update, so that what is read
+  // without the nodes that await it can be kept while the same ones still do.
+  static std::uint64_t AwaitingRevision() { return awaitingRevision_; }
 
  private:
   RDxRecompute() = default;
@@ -27,4 +31,5 @@ class RDxRecompute {
   static RDxHealth HealthOfInputs(const RDxNode& node);
 
   RDxNodes order_;
+  static inline std::uint64_t awaitingRevision_ = 0;
 };

@@ -84,6 +84,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   struct Drilled {
     std::uint64_t revision = 0;
     const MIxShape* base = nullptr;
+    // Left out features that the running update had yet to reach, as it stood then.
+    std::optional<std::uint64_t> awaiting;
     bool any = false;  // Whether a hole affects it.
     std::optional<MIxShape> shape;
     std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.

@@ -21,7 +21,10 @@ PREFIXES = ("_IKx", "IKx", "CKx", "CCalvora", "CApplicationCalvora", "Kx", "KX_"
             "MBx", "MIx", "FBx", "BKx", "IFx", "UTx", "UCx", "UFKx", "ZmGe", "DUx", "CMx")
 OWN_NAME = re.compile(r"^(" + "|".join(PREFIXES) + r"|X[A-Z])\w+$")
 CALLED = re.compile(r"([A-Za-z_][A-Za-z0-9_]*)\s*[(<]")
-CAMEL = re.compile(r"^[A-Z][a-z0-9]+[A-Z]\w*$")
+# A constant (`kHole`), a member as COM sees it (`get_Faces`) and a macro (`RSE_OBJECT`) are code
+# wherever a span holds them; a span that is only a name or a dotted member is code whole.
+CODE_WORD = re.compile(r"^(k[A-Z]|get_|put_|[A-Z][A-Z0-9]*_[A-Z])\w*$")
+DOTTED = re.compile(r"[A-Za-z_]\w*(\.[A-Za-z_]\w*)*")
 
 FEATURE_ROOT = "src/features"
 
@@ -84,8 +87,9 @@ def is_pattern(span):
 def names_to_check(span):
     names = {name for name in WORD.findall(span) if OWN_NAME.match(name)}
     names |= {name for name in CALLED.findall(span) if name[0].isupper() or OWN_NAME.match(name)}
-    if WORD.fullmatch(span) and CAMEL.match(span):
-        names.add(span)
+    names |= {name for name in WORD.findall(span) if CODE_WORD.match(name)}
+    if DOTTED.fullmatch(span):
+        names |= set(WORD.findall(span))
     return names - set(PREFIXES)
 
 

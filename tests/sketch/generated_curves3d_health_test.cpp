@@ -101,4 +101,28 @@ TEST_F(GeneratedCurveHealthTest, AProjectionOntoADeletedBlockAnswersNothing) {
   ExpectNothingOld(curve, fresh, block_.Put(L"Suppressed", true), "the block suppressed");
 }
 
+TEST_F(GeneratedCurveHealthTest, AnOnFaceCurveOfAnUnwellBlockAnswersNothing) {
+  ASSERT_OK(block_.Result());
+  const Late points = sketch_(L"SketchPoints3D");
+  const Late given = Late(RunningHost())(L"NewCollection");
+  for (const double x : {1.0, 2.0, 3.0}) {
+    EXPECT_OK(given(L"Add", points(L"Add", Spot(x, 1 + x / 4, 2))).Result());
+  }
+  const Late curve = sketch_(L"OnFaceCurves")(L"Add", Top(), given);
+  ASSERT_OK(curve.Result());
+  const Late spline = curve(L"SketchEntities")(L"Item", LONG{1});
+  ASSERT_OK(spline(L"Length").Result());
+  for (const bool deleted : {false, true}) {
+    ASSERT_OK(deleted ? block_(L"ApplyThreeFlagOperation").Result()
+                      : block_.Put(L"Suppressed", true));
+    EXPECT_NE(Health().Integer(), kUpToDateHealth) << deleted;
+    for (const wchar_t* shape : {L"Geometry", L"Length", L"RangeBox"}) {
+      EXPECT_TRUE(FAILED(spline(shape).Result())) << deleted;
+    }
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(Health().Integer(), kUpToDateHealth) << deleted;
+    EXPECT_OK(spline(L"Length").Result()) << deleted;
+  }
+}
+
 }  // namespace

@@ -67,6 +67,7 @@ class KxEllipticalGeometry3D : public CKxSketchGeometry3D<Plain, Proxy, kPlainTy
   HRESULT GetShape(ZmGeEllipArc3d& shape) const {
     RDxSketchEllipse3* node = nullptr;
     KX_TRY(this->GetGeometryAs(node));
+    KX_TRY(this->RefuseOldShape(*node));
     shape = node->GetEllipse3();
     return S_OK;
   }

@@ -104,6 +104,7 @@ HRESULT CKxSketchGeometry3DBase::get_RangeBox(Box** result) {
   KX_CLEAR_OUT(result);
   RDxGeometry3* geometry = nullptr;
   KX_TRY(GetGeometry(geometry));
+  KX_TRY(RefuseOldShape(*geometry));
   ZmGeBoundBlock3d box;
   if (const auto* point = KxMetaCast<RDxPoint3>(geometry)) {
     box = {point->GetPoint(), point->GetPoint()};

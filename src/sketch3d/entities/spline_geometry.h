@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/early_return.h"
 #include "apikit/get_value.h"
 #include "core/transient.h"
 #include "idl/geometry.h"
@@ -39,7 +40,8 @@ class KxSplineGeometry3D : public CKxSketchGeometry3D<Plain, Proxy, kPlainType> 
   // E_FAIL for geometry that is neither a spline through fit points nor a reference spline.
   HRESULT GetSplineCurve(const RDxCurve3*& curve) const {
     KX_TRY(this->GetGeometryAs(curve));
-    return KxIsSplineCurve3D(*curve) ? S_OK : E_FAIL;
+    KX_REQUIRE(KxIsSplineCurve3D(*curve), E_FAIL);
+    return this->RefuseOldShape(*curve);
   }
 
  private:

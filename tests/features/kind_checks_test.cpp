@@ -14,6 +14,7 @@
 
 #include "features/face_features_test.h"
 #include "features/feature_test.h"
+#include "features/kind_checks.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
@@ -730,15 +731,6 @@ struct KindWithoutRoad {
   const char* reason;
 };
 
-// Checked in the sheet-metal table.
-const char* const kSheetMetalKinds[] = {
-    "FaceFeature",         "FlangeFeature",        "ContourFlangeFeature", "LoftedFlangeFeature",
-    "UnfoldFeature",       "RefoldFeature",        "PunchToolFeature",     "ContourRollFeature",
-    "CosmeticBendFeature", "HemFeature",           "FoldFeature",          "BendFeature",
-    "CornerFeature",       "CornerChamferFeature", "CornerRoundFeature",   "RipFeature",
-    "CutFeature",
-};
-
 const KindWithoutRoad kWithoutRoad[] = {
     {"PmClientFeature", "a group of other features, which judge their own values"},
     {"DirectEditFeature", "a group of operations, each a feature of its own kind"},
@@ -767,6 +759,10 @@ const KindWithoutRoad kWithoutRoad[] = {
     {"qStamp", "its parameters are the inputs of its template, which judges none of them"},
     {"SimplifyFeature", "its bodies only, with no value that a parameter drives"},
     {"ReferenceFeature", "a feature of a derived part, as its source has it"},
+    {"UnfoldFeature", "its face that stays, its bends and sketches, with no value to drive"},
+    {"RefoldFeature", "its face that stays, its bends and sketches, with no value to drive"},
+    {"ContourRollFeature", "read only: clients cannot make one, and it has no value of its own"},
+    {"CosmeticBendFeature", "read only: clients cannot make one, and it has no value of its own"},
 };
 
 // The classes that the table of kinds names, as the rows do: without the library's prefix.
@@ -800,9 +796,7 @@ TEST(KindChecksCompleteness, EveryKindOfTheTableHasARowOrSaysWhyItNeedsNone) {
   for (const KindRow& row : kRows) {
     answered.insert(row.kind);
   }
-  for (const char* kind : kSheetMetalKinds) {
-    answered.insert(kind);
-  }
+  answered.merge(SheetMetalKindsOfTheRows());
   for (const KindWithoutRoad& kind : kWithoutRoad) {
     answered.insert(kind.kind);
   }

@@ -116,7 +116,8 @@ class KX_HOST_API RDxFeature : public RDxInstance {
 
   // Why its inputs make no result at all, shaped here or not, in words for the client whose edit
   // it refuses ("its thickness is not greater than 0"); empty where they make one. A kind without
-  // a class of its own is answered by a row of the table in feature.cpp; without one, they do.
+  // a class of its own is answered by the rows of the tables of making checks, of part kinds
+  // (dsgmodel/features/making_checks.h) and of sheet-metal kinds; without one, they do.
   // It is the kind's one check: its compute asks it, so its making, its own edits and what a
   // parameter, a sketch edit or a deletion brings are judged alike.
   virtual std::wstring WhyNothingIsMade() const;

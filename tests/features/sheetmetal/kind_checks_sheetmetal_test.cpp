@@ -3,9 +3,12 @@
 // deleted, leaves the feature sick, and undo and redo bring it back and forth.
 
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/qstamp_builder.h"
+#include "features/kind_checks.h"
 #include "features/sheetmetal/corner_fixture.h"
 #include "idl/features/extents.h"
 
@@ -21,18 +24,33 @@ struct Road {
 
 class SheetKindChecksTest;
 
-// A kind, how it is built healthy with the road to it, the values that its check refuses (one
-// empty value for a deletion), and the health that they leave.
+// A kind as the table of kinds names it, what its row walks, how it is built healthy with the
+// road to it, the values that its check refuses (one empty value for a deletion), and the health
+// that they leave.
 struct KindCheck {
+  const char* kind;
   const char* name;
   Road (SheetKindChecksTest::*build)() const;
   std::vector<const wchar_t*> refused;
-  LONG health;
+  LONG health = kSickHealth;
 };
 
 // The face of SheetCornerTest: 10 by 5 cm of 1 mm sheet on the XY plane.
 class SheetKindChecksTest : public SheetCornerTest, public testing::WithParamInterface<KindCheck> {
  public:
+  // The face's sheet, as thick as the part's thickness parameter.
+  Road FaceThickness() const {
+    return {face_, Setting(script_(L"Parameters")(L"ModelParameters")(L"Item", L"Thickness"))};
+  }
+  // A bend of its own radius along the plate's top edge at y = 0.
+  Road BendRadius() const {
+    const Late radius = Parameter(L"Radius", L"1 mm", L"mm");
+    const Late bends = features_(L"BendFeatures");
+    const Late definition = bends(L"CreateBendDefinition", Edges({TopFrontEdge()}));
+    EXPECT_OK(definition.Put(L"BendRadius", L"Radius"));
+    return {bends(L"Add", definition), Setting(radius)};
+  }
+
   Road HemLength() const { return Hem(Parameter(L"Length", L"4 mm", L"mm"), L"0.5 mm", L"Length"); }
   Road HemGap() const { return Hem(Parameter(L"Gap", L"0.5 mm", L"mm"), L"Gap", L"4 mm"); }
 
@@ -61,6 +79,15 @@ class SheetKindChecksTest : public SheetCornerTest, public testing::WithParamInt
     return {chamfers(L"Add", chamfers(L"CreateCornerChamferDefinition", Edges({CornerEdge()}),
                                       L"Distance")),
             Setting(distance)};
+  }
+  // A chamfer of a distance and an angle, which is judged as a chamfer of a part is.
+  Road CornerChamferAngle() const {
+    const Late angle = Parameter(L"Angle", L"45 deg", L"deg");
+    const Late chamfers = features_(L"CornerChamferFeatures");
+    const Late edges = Edges({TopFrontEdge()});
+    const Late definition = chamfers(L"CreateCornerChamferDefinition", edges, L"1 mm");
+    EXPECT_OK(definition(L"SetDistanceAndAngle", edges, TopFace(), L"1 mm", L"Angle").Result());
+    return {chamfers(L"Add", definition), Setting(angle)};
   }
   Road CornerSeam() const {
     const Late gap = Parameter(L"Gap", L"0.5 mm", L"mm");
@@ -304,24 +331,33 @@ TEST_F(SheetKindTypingTest, WhatItsCheckRefusesIsRefusedWhereItIsTyped) {
 
 using Test = SheetKindChecksTest;
 const KindCheck kKindChecks[] = {
-    {"HemLength", &Test::HemLength, {L"0 mm", L"-2 mm"}, kSickHealth},
-    {"HemGap", &Test::HemGap, {L"-1 mm", L"0 mm"}, kSickHealth},
-    {"FoldAngle", &Test::FoldAngle, {L"0 deg", L"-10 deg", L"200 deg"}, kSickHealth},
-    {"FoldBendRadius", &Test::FoldBendRadius, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"CornerRoundRadius", &Test::CornerRound, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"CornerChamferDistance", &Test::CornerChamfer, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"CornerSeamGap", &Test::CornerSeam, {L"-1 mm", L"0 mm"}, kSickHealth},
-    {"ContourFlangeDistance", &Test::ContourFlangeDistance, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"ContourFlangeBendRadius", &Test::ContourFlangeBendRadius, {L"0 mm"}, kSickHealth},
-    {"ContourFlangePathGone", &Test::ContourFlangePathGone, {L""}, kSickHealth},
-    {"FlangeBendRadius", &Test::FlangeBendRadius, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"FlangeCornerGap", &Test::FlangeCornerGap, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"LoftedFlangeBendRadius", &Test::LoftedFlangeBendRadius, {L"0 mm"}, kSickHealth},
-    {"LoftedFlangePathGone", &Test::LoftedFlangePathGone, {L""}, kSickHealth},
-    {"RipGap", &Test::RipGap, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"CutDepth", &Test::CutDepth, {L"0 mm", L"-1 mm"}, kSickHealth},
-    {"CutCircleGone", &Test::CutCircleGone, {L""}, kSickHealth},
-    {"PunchToolCentreGone", &Test::PunchToolCentreGone, {L""}, kSickHealth},
+    {"FaceFeature", "FaceThickness", &Test::FaceThickness, {L"0 mm", L"-1 mm"}},
+    {"BendFeature", "BendRadius", &Test::BendRadius, {L"0 mm", L"-1 mm"}},
+    {"HemFeature", "HemLength", &Test::HemLength, {L"0 mm", L"-2 mm"}},
+    {"HemFeature", "HemGap", &Test::HemGap, {L"-1 mm", L"0 mm"}},
+    {"FoldFeature", "FoldAngle", &Test::FoldAngle, {L"0 deg", L"-10 deg", L"200 deg"}},
+    {"FoldFeature", "FoldBendRadius", &Test::FoldBendRadius, {L"0 mm", L"-1 mm"}},
+    {"CornerRoundFeature", "CornerRoundRadius", &Test::CornerRound, {L"0 mm", L"-1 mm"}},
+    {"CornerChamferFeature", "CornerChamferDistance", &Test::CornerChamfer, {L"0 mm", L"-1 mm"}},
+    {"CornerChamferFeature",
+     "CornerChamferAngle",
+     &Test::CornerChamferAngle,
+     {L"0 deg", L"-10 deg", L"180 deg"}},
+    {"CornerFeature", "CornerSeamGap", &Test::CornerSeam, {L"-1 mm", L"0 mm"}},
+    {"ContourFlangeFeature",
+     "ContourFlangeDistance",
+     &Test::ContourFlangeDistance,
+     {L"0 mm", L"-1 mm"}},
+    {"ContourFlangeFeature", "ContourFlangeBendRadius", &Test::ContourFlangeBendRadius, {L"0 mm"}},
+    {"ContourFlangeFeature", "ContourFlangePathGone", &Test::ContourFlangePathGone, {L""}},
+    {"FlangeFeature", "FlangeBendRadius", &Test::FlangeBendRadius, {L"0 mm", L"-1 mm"}},
+    {"FlangeFeature", "FlangeCornerGap", &Test::FlangeCornerGap, {L"0 mm", L"-1 mm"}},
+    {"LoftedFlangeFeature", "LoftedFlangeBendRadius", &Test::LoftedFlangeBendRadius, {L"0 mm"}},
+    {"LoftedFlangeFeature", "LoftedFlangePathGone", &Test::LoftedFlangePathGone, {L""}},
+    {"RipFeature", "RipGap", &Test::RipGap, {L"0 mm", L"-1 mm"}},
+    {"CutFeature", "CutDepth", &Test::CutDepth, {L"0 mm", L"-1 mm"}},
+    {"CutFeature", "CutCircleGone", &Test::CutCircleGone, {L""}},
+    {"PunchToolFeature", "PunchToolCentreGone", &Test::PunchToolCentreGone, {L""}},
 };
 
 INSTANTIATE_TEST_SUITE_P(SheetMetalKinds, SheetKindChecksTest, testing::ValuesIn(kKindChecks),
@@ -330,3 +366,11 @@ INSTANTIATE_TEST_SUITE_P(SheetMetalKinds, SheetKindChecksTest, testing::ValuesIn
                          });
 
 }  // namespace
+
+std::set<std::string> SheetMetalKindsOfTheRows() {
+  std::set<std::string> kinds;
+  for (const KindCheck& check : kKindChecks) {
+    kinds.insert(check.kind);
+  }
+  return kinds;
+}

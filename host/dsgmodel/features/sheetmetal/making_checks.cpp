@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "dsgmodel/features/making_checks.h"
 #include "dsgmodel/features/sheetmetal/contour_flange.h"
 #include "dsgmodel/features/sheetmetal/cut.h"
 #include "dsgmodel/features/sheetmetal/fold.h"
@@ -65,18 +66,6 @@ std::wstring WhyCornerRoundMakesNothing(const RDxFeature& round) {
   return positive ? std::wstring() : NotPositive(L"radius");
 }
 
-std::wstring WhyCornerChamferMakesNothing(const RDxFeature& chamfer) {
-  if (!IsPositive(chamfer.GetState(MBxChamfer::kDistance))) {
-    return NotPositive(L"distance");
-  }
-  if (!IsPositive(chamfer.GetState(MBxChamfer::kSecondDistance))) {
-    return NotPositive(L"second distance");
-  }
-  const bool angleFits = IsWithin(ValueOf(chamfer.GetState(MBxChamfer::kAngle)), 0,
-                                  std::nextafter(std::numbers::pi, 0));
-  return angleFits ? std::wstring() : L"its angle is not between 0 and a half turn";
-}
-
 std::wstring WhyCornerSeamMakesNothing(const RDxFeature& seam) {
   if (std::wstring gap = MBxWhyCornerGapMakesNothing(ValueOf(seam.GetState(MBxCorner::kGap)));
       !gap.empty()) {
@@ -126,7 +115,8 @@ constexpr SheetMetalCheck kSheetMetalChecks[] = {
     {&MBxHem::g_guid, &WhyHemMakesNothing},
     {&MBxFold::g_guid, &WhyFoldMakesNothing},
     {&MBxFillet::g_guid, &WhyCornerRoundMakesNothing},
-    {&MBxChamfer::g_guid, &WhyCornerChamferMakesNothing},
+    // Its states are laid out as those of a chamfer of a part, which it is judged as.
+    {&MBxChamfer::g_guid, &RDxWhyChamferMakesNothing},
     {&MBxCorner::g_guid, &WhyCornerSeamMakesNothing},
     {&MBxContourFlange::g_guid, &WhyContourFlangeMakesNothing},
     {&MBxRip::g_guid, &WhyRipMakesNothing},

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "apikit/type_lib.h"
 #include "objstore/database.h"
+#include "platform/atl/com_ptr.h"
 
 namespace {
 
@@ -20,6 +22,47 @@ std::wstring& Reason() {
 void ForgetReason() {
   reasonedFailure = S_OK;
   Reason().clear();
+}
+
+const wchar_t* Explanation(HRESULT failure) {
+  switch (failure) {
+    case E_INVALIDARG:
+    case E_POINTER:
+      return L": an argument is not valid";
+    case DISP_E_TYPEMISMATCH:
+      return L": an argument has the wrong type";
+    case E_NOINTERFACE:
+      return L": an object is of the wrong kind";
+    case E_NOTIMPL:
+      return L": it is not supported";
+    case E_ACCESSDENIED:
+      return L": access is denied";
+    case E_OUTOFMEMORY:
+      return L": memory is exhausted";
+    default:
+      return L"";
+  }
+}
+
+// Leaves the thread an error object for the failure. Without memory for it, the client only has
+// the code.
+void LeaveErrorObject(const IID& iid, const wchar_t* interfaceName, const wchar_t* memberName,
+                      HRESULT failure) {
+  CComPtr<ICreateErrorInfo> created;
+  CComPtr<IErrorInfo> error;
+  if (FAILED(CreateErrorInfo(&created)) ||
+      FAILED(created->QueryInterface(IidOf<IErrorInfo>(), reinterpret_cast<void**>(&error))))
+    return;
+  try {
+    std::wstring description = KxDescribeFailure(interfaceName, memberName, failure);
+    std::wstring source = KxTypeLib::kLibraryName;
+    created->SetGUID(iid);
+    created->SetSource(source.data());
+    created->SetDescription(description.data());
+  } catch (...) {
+    return;
+  }
+  SetErrorInfo(0, error);
 }
 
 }  // namespace
@@ -51,6 +94,15 @@ HRESULT KxLeaveCall(HRESULT result) {
   return result;
 }
 
+HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                    const wchar_t* memberName) {
+  result = KxLeaveCall(result);
+  if (SUCCEEDED(result) || depth > 0)
+    return result;
+  LeaveErrorObject(iid, interfaceName, memberName, result);
+  return result;
+}
+
 void KxNoteExhaustion() {
   exhaustedThrough = depth;
 }
@@ -68,4 +120,15 @@ HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
 
 std::wstring KxFailureReason(HRESULT result) {
   return result == reasonedFailure ? Reason() : std::wstring();
+}
+
+std::wstring KxDescribeFailure(std::wstring_view interfaceName, std::wstring_view memberName,
+                               HRESULT failure) {
+  std::wstring description(interfaceName);
+  description += L".";
+  description += memberName;
+  description += L" failed";
+  const std::wstring reason = KxFailureReason(failure);
+  description += reason.empty() ? std::wstring(Explanation(failure)) : L": " + reason;
+  return description;
 }

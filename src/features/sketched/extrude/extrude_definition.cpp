@@ -263,7 +263,7 @@ HRESULT CKxTransientExtrudeDefinition::GetProfile(Profile** profile) {
 HRESULT CKxTransientExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node));
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
   KX_REQUIRE(node, E_FAIL);
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
@@ -481,7 +481,7 @@ HRESULT CKxExtrudeDefinition::GetProfile(Profile** profile) {
 HRESULT CKxExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node));
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
   KX_REQUIRE(node, E_FAIL);
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;

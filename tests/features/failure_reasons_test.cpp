@@ -37,6 +37,9 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       Late(placed.Script())(L"Sketches")(L"Add", Late(placed.Script())(L"WorkPlanes")(L"Item", 3));
   const Late otherCircle = otherSketch(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 0), 1.0);
   const Late foreignProfile = otherSketch(L"Profiles")(L"AddRegionProfile");
+  const Late lineSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
+  const Late line = lineSketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
+  const Late openProfile = lineSketch(L"Profiles")(L"AddOpenProfile");
   struct Case {
     const char* what;
     std::function<Late()> call;
@@ -77,6 +80,9 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"a profile of another document",
        [&] { return Extrusions()(L"CreateDefinition", foreignProfile, LONG{kJoinOperation}); },
        E_INVALIDARG, L"profile is of another document"},
+      {"an open profile",
+       [&] { return Extrusions()(L"CreateDefinition", openProfile, LONG{kJoinOperation}); }, E_FAIL,
+       L"ExtrudeFeatures.CreateDefinition failed: profile is of the wrong kind"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

@@ -34,3 +34,11 @@ HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraP
   KX_REQUIRE(other && SUCCEEDED(other->GetDatabase(others)) && others == database, E_INVALIDARG);
   return S_OK;
 }
+
+HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument) {
+  if (!object)
+    return KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven);
+  const bool gone = KxAnswers(object, IidOf<_IKxObjectSupport>()) && !KxGetInternalObject(object);
+  return KxRefuseArgument(failure, argument,
+                          gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind);
+}

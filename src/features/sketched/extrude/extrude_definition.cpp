@@ -264,7 +264,7 @@ HRESULT CKxTransientExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
-  KX_REQUIRE(node, E_FAIL);
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
 }
@@ -482,7 +482,7 @@ HRESULT CKxExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
-  KX_REQUIRE(node, E_FAIL);
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;
   KX_TRY(Read(feature, values));

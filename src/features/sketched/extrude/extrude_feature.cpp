@@ -385,6 +385,6 @@ HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationE
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
-  KX_REQUIRE(node, E_FAIL);
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
   return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);
 }

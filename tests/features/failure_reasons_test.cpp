@@ -49,7 +49,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
   const Case cases[] = {
       {"an expression that refers to itself",
        [&] { return width.Assign(L"Expression", L"Width + 1 mm"); }, E_FAIL,
-       L".Expression failed: Width refers to itself"},
+       L"UserParameter.Expression failed: Width refers to itself"},
       {"a plane through one point three times",
        [&] { return Part()(L"WorkPlanes")(L"AddByThreePoints", Origin(), Origin(), Origin()); },
        E_INVALIDARG, L"WorkPlanes.AddByThreePoints failed"},

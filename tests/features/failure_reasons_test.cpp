@@ -62,6 +62,8 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"a point fixed again at nothing",
        [&] { return point(L"SetFixed", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
        L"WorkPoint.SetFixed failed"},
+      {"a plane of no such name", [&] { return Part()(L"WorkPlanes")(L"Item", L"Lid"); },
+       E_INVALIDARG, L"WorkPlanes.Item failed: no item is named \"Lid\""},
       {"a map point curve past the last", [&] { return curves(L"Item", 99); }, E_INVALIDARG,
        L"MapPointCurves.Item failed: index is out of its range (there is none)"},
       {"a thread of no row",
@@ -113,7 +115,7 @@ TEST_F(FailureReasonsTest, AnEarlyBoundCallLeavesAnErrorObject) {
   ASSERT_OK(error->GetDescription(&description));
   ASSERT_OK(error->GetSource(&source));
   ASSERT_OK(error->GetGUID(&iid));
-  EXPECT_THAT(std::wstring(description.View()), testing::StartsWith(L"WorkPlanes.Item failed"));
+  EXPECT_EQ(description.View(), L"WorkPlanes.Item failed: index is out of its range (1 to 3)");
   EXPECT_EQ(source.View(), L"Calvora");
   EXPECT_TRUE(iid == IidOf<WorkPlanes>());
   // The thread forgets it once read, and a call that succeeds leaves none.

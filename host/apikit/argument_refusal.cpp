@@ -38,20 +38,29 @@ std::wstring_view Words(KxArgumentFault fault) {
 
 HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail) {
-  std::wstring reason(argument);
-  reason += Words(fault);
-  if (!detail.empty()) {
-    reason += L" (";
-    reason += detail;
-    reason += L")";
+  try {
+    std::wstring reason(argument);
+    reason += Words(fault);
+    if (!detail.empty()) {
+      reason += L" (";
+      reason += detail;
+      reason += L")";
+    }
+    return KxFailBecause(failure, reason);
+  } catch (...) {
+    // Without memory for the words the refusal still stands, only unexplained.
+    return failure;
   }
-  return KxFailBecause(failure, reason);
 }
 
 HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument) {
   if (position >= 1 && static_cast<std::size_t>(position) <= count)
     return S_OK;
-  const std::wstring range =
-      count == 0 ? std::wstring(L"there is none") : L"1 to " + std::to_wstring(count);
-  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, range);
+  try {
+    const std::wstring range =
+        count == 0 ? std::wstring(L"there is none") : L"1 to " + std::to_wstring(count);
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, range);
+  } catch (...) {
+    return E_INVALIDARG;
+  }
 }

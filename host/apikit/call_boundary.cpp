@@ -44,25 +44,63 @@ const wchar_t* Explanation(HRESULT failure) {
   }
 }
 
+// The error object that the thread's last failure left, with the room that its description is
+// written in. While no client has taken it, the next failure fills it again, so that failing
+// allocates nothing once a first failure has: a member that fails for want of memory is not then
+// failed again by its report.
+struct LeftError {
+  CComPtr<ICreateErrorInfo> created;
+  CComPtr<IErrorInfo> error;
+  std::wstring description;
+};
+
+LeftError& Left() {
+  thread_local LeftError left;
+  return left;
+}
+
+// Describes the failure as KxDescribeFailure does, in room of its own.
+void Describe(std::wstring& description, const wchar_t* interfaceName, const wchar_t* memberName,
+              HRESULT failure) {
+  description.assign(interfaceName);
+  description += L".";
+  description += memberName;
+  description += L" failed";
+  if (failure == reasonedFailure && !Reason().empty()) {
+    description += L": ";
+    description += Reason();
+  } else {
+    description += Explanation(failure);
+  }
+}
+
 // Leaves the thread an error object for the failure. Without memory for it, the client only has
 // the code.
 void LeaveErrorObject(const IID& iid, const wchar_t* interfaceName, const wchar_t* memberName,
                       HRESULT failure) {
-  CComPtr<ICreateErrorInfo> created;
-  CComPtr<IErrorInfo> error;
-  if (FAILED(CreateErrorInfo(&created)) ||
-      FAILED(created->QueryInterface(IidOf<IErrorInfo>(), reinterpret_cast<void**>(&error))))
-    return;
+  constexpr std::size_t kRoom = 512;
+  LeftError& left = Left();
+  CComPtr<IErrorInfo> current;
+  GetErrorInfo(0, &current);
+  if (!left.error || current != left.error) {
+    left = {};
+    if (FAILED(CreateErrorInfo(&left.created)) ||
+        FAILED(left.created->QueryInterface(IidOf<IErrorInfo>(),
+                                            reinterpret_cast<void**>(&left.error)))) {
+      left = {};
+      return;
+    }
+  }
   try {
-    std::wstring description = KxDescribeFailure(interfaceName, memberName, failure);
-    std::wstring source = KxTypeLib::kLibraryName;
-    created->SetGUID(iid);
-    created->SetSource(source.data());
-    created->SetDescription(description.data());
+    left.description.reserve(kRoom);
+    Describe(left.description, interfaceName, memberName, failure);
   } catch (...) {
     return;
   }
-  SetErrorInfo(0, error);
+  left.created->SetGUID(iid);
+  left.created->SetSource(const_cast<LPOLESTR>(KxTypeLib::kLibraryName));
+  left.created->SetDescription(left.description.data());
+  SetErrorInfo(0, left.error);
 }
 
 }  // namespace
@@ -124,11 +162,8 @@ std::wstring KxFailureReason(HRESULT result) {
 
 std::wstring KxDescribeFailure(std::wstring_view interfaceName, std::wstring_view memberName,
                                HRESULT failure) {
-  std::wstring description(interfaceName);
-  description += L".";
-  description += memberName;
-  description += L" failed";
-  const std::wstring reason = KxFailureReason(failure);
-  description += reason.empty() ? std::wstring(Explanation(failure)) : L": " + reason;
+  std::wstring description;
+  Describe(description, std::wstring(interfaceName).c_str(), std::wstring(memberName).c_str(),
+           failure);
   return description;
 }

@@ -1,5 +1,6 @@
 #include "apikit/x_unknown.h"
 
+#include <new>
 #include <vector>
 
 #include "apikit/early_return.h"
@@ -19,6 +20,41 @@ constexpr int kDeepestDestruction = 100;
 int destructionDepth = 0;
 std::vector<XUnknown*> awaitingDestruction;
 
+// Tells a client of any object that its members leave an error object when they fail: a part of
+// the object made when asked for, which answers every other interface from the object itself.
+class ErrorInfoSupport final : public ISupportErrorInfo {
+ public:
+  explicit ErrorInfoSupport(IUnknown* object) : object_(object) {}
+
+  HRESULT QueryInterface(REFIID iid, void** result) override {
+    KX_CLEAR_OUT(result);
+    if (iid != IidOf<ISupportErrorInfo>())
+      return object_->QueryInterface(iid, result);
+    AddRef();
+    *result = static_cast<ISupportErrorInfo*>(this);
+    return S_OK;
+  }
+  ULONG AddRef() override { return ++count_; }
+  ULONG Release() override {
+    const ULONG left = --count_;
+    if (left == 0)
+      delete this;
+    return left;
+  }
+
+  HRESULT InterfaceSupportsErrorInfo(REFIID iid) override {
+    if (iid == IidOf<IUnknown>() || iid == IidOf<ISupportErrorInfo>())
+      return S_FALSE;
+    CComPtr<IUnknown> answered;
+    const HRESULT found = object_->QueryInterface(iid, reinterpret_cast<void**>(&answered));
+    return SUCCEEDED(found) ? S_OK : S_FALSE;
+  }
+
+ private:
+  CComPtr<IUnknown> object_;
+  ULONG count_ = 0;
+};
+
 }  // namespace
 
 XUnknown::XUnknown() {
@@ -31,6 +67,11 @@ XUnknown::~XUnknown() {
 
 HRESULT XUnknown::ExternalQueryInterface(REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
+  if (iid == IidOf<ISupportErrorInfo>()) {
+    ErrorInfoSupport* support = new (std::nothrow) ErrorInfoSupport(Identity());
+    KX_REQUIRE(support, E_OUTOFMEMORY);
+    return support->QueryInterface(iid, result);
+  }
   if (iid != IidOf<IUnknown>())
     return Refuses(iid) ? E_NOINTERFACE : InternalQueryInterface(iid, result);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "apikit/occurrence.h"
 #include "app/document.h"
@@ -98,16 +100,26 @@ HRESULT CKxDocument::Place(HostDocument* document, double x, double y, double z,
                            ComponentOccurrence** occurrence) {
   KX_CLEAR_OUT(occurrence);
   CKxDocument* placed = From(document);
-  KX_REQUIRE(placed, E_INVALIDARG);
+  KX_REQUIRE(placed,
+             KxRefuseArgument(E_INVALIDARG, L"document",
+                              document ? KxArgumentFault::kWrongKind : KxArgumentFault::kNotGiven));
   return PlaceAt(*placed, ZmGeMatrix3d::translation({x, y, z}), occurrence);
 }
 
 HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform,
                              ComponentOccurrence** occurrence) {
   KX_CLEAR_OUT(occurrence);
-  KX_REQUIRE(content_ && type_ == KxDocumentType::kAssembly, E_FAIL);
-  KX_REQUIRE(placed.content_ && placed.IsComponent(), E_INVALIDARG);
-  KX_REQUIRE(!placed.IsOrReferences(*this) && transform.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(content_, KxFailBecause(E_FAIL, L"the document is closed"));
+  KX_REQUIRE(type_ == KxDocumentType::kAssembly,
+             KxFailBecause(E_FAIL, L"only an assembly takes placed documents, and this is none"));
+  KX_REQUIRE(placed.content_, KxRefuseArgument(E_INVALIDARG, L"document", KxArgumentFault::kGone));
+  KX_REQUIRE(placed.IsComponent(),
+             KxRefuseArgument(E_INVALIDARG, L"document", KxArgumentFault::kWrongKind,
+                              L"a part or an assembly"));
+  KX_REQUIRE(!placed.IsOrReferences(*this),
+             KxFailBecause(E_INVALIDARG, L"document is this assembly, or holds it"));
+  KX_REQUIRE(transform.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"x, y or z", KxArgumentFault::kNotFinite));
 
   RDxComponentInstance* instance = nullptr;
   KX_TRY(content_->database.Transact(L"Place Component", [&] {

@@ -92,6 +92,24 @@ bool RDxBody::IsAltered() const {
 }
 
 RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
+  return Measure(before, nullptr);
+}
+
+std::wstring RDxBody::WhyUnmeasured() const {
+  const RDxFeature* unknownAfter = nullptr;
+  if (Measure(nullptr, &unknownAfter).get()) {
+    return {};
+  }
+  if (unknownAfter) {
+    return unknownAfter->IsHealthy()
+               ? L"the shape that " + unknownAfter->GetName() + L" leaves is beyond this modeler"
+               : unknownAfter->GetName() + L" is not healthy";
+  }
+  return IsPresent() && IsHealthy() ? GetName() + L" has no shape of its own"
+                                    : GetName() + L" is not healthy";
+}
+
+RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const {
   const MIxShape* own = GetShape();
   if (!own || own->IsPlaceholder()) {
     return RDxMeasuredShape();
@@ -109,6 +127,9 @@ RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
     RDxShapeAfter after =
         feature->IsHealthy() ? feature->GetShapeAfter(*this, *shape) : RDxShapeAfter::Unknown();
     if (!after.IsKnown()) {
+      if (unknownAfter) {
+        *unknownAfter = feature;
+      }
       return RDxMeasuredShape();
     }
     if (after.GetMade()) {

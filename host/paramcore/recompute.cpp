@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <queue>
+#include <set>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "deletion.h"
 
@@ -21,6 +23,36 @@ HRESULT DeleteAbandonedHelpers(const RDxNodes& nodes, const RDxNodeSet& touched)
     }
   }
   return RDxDeletion(abandoned).Run();
+}
+
+// Whether the node, through its dependents, comes back to itself.
+bool ReachesItself(RDxNode& start) {
+  std::set<const RDxNode*> seen;
+  std::vector<RDxNode*> next{&start};
+  while (!next.empty()) {
+    RDxNode* node = next.back();
+    next.pop_back();
+    for (RDxNode* dependent : node->Dependents()) {
+      if (dependent == &start) {
+        return true;
+      }
+      if (dependent && seen.insert(dependent).second) {
+        next.push_back(dependent);
+      }
+    }
+  }
+  return false;
+}
+
+// The failure of an edit that would make a node depend on itself, which names that node: the
+// first edited one in the cycle that has a name.
+HRESULT RefuseCycle(const RDxNodes& nodes) {
+  for (RDxNode* node : nodes) {
+    if (node && !node->GetName().empty() && ReachesItself(*node)) {
+      return KxFailBecause(E_FAIL, node->GetName() + L" refers to itself");
+    }
+  }
+  return KxFailBecause(E_FAIL, L"the edit would make the model refer to itself");
 }
 
 }  // namespace
@@ -47,7 +79,7 @@ HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
 }
 
 HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
-  KX_REQUIRE(OrderWithDependents(nodes, order_), E_FAIL);
+  KX_REQUIRE(OrderWithDependents(nodes, order_), RefuseCycle(nodes));
   for (RDxNode* node : order_) {
     node->awaitingUpdate_ = true;
   }

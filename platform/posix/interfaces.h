@@ -84,6 +84,29 @@ struct IDispatch : IUnknown {
                          VARIANT* result, EXCEPINFO* exception, UINT* badArgument) = 0;
 };
 
+/// What a failed call leaves for its caller to read: who failed, and why.
+struct IErrorInfo : IUnknown {
+  virtual HRESULT GetGUID(GUID* iid) = 0;
+  virtual HRESULT GetSource(BSTR* source) = 0;
+  virtual HRESULT GetDescription(BSTR* description) = 0;
+  virtual HRESULT GetHelpFile(BSTR* helpFile) = 0;
+  virtual HRESULT GetHelpContext(DWORD* helpContext) = 0;
+};
+
+/// Fills in an error object before it is set for the caller. The texts are copied.
+struct ICreateErrorInfo : IUnknown {
+  virtual HRESULT SetGUID(REFGUID iid) = 0;
+  virtual HRESULT SetSource(LPOLESTR source) = 0;
+  virtual HRESULT SetDescription(LPOLESTR description) = 0;
+  virtual HRESULT SetHelpFile(LPOLESTR helpFile) = 0;
+  virtual HRESULT SetHelpContext(DWORD helpContext) = 0;
+};
+
+/// Says whether the members of an interface of the object leave an error object when they fail.
+struct ISupportErrorInfo : IUnknown {
+  virtual HRESULT InterfaceSupportsErrorInfo(REFIID iid) = 0;
+};
+
 /// The shape that all enumerators share.
 template <class Enumerator, class Element>
 struct EnumeratorInterface : IUnknown {

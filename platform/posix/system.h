@@ -4,6 +4,9 @@
 
 #include "platform/posix/types.h"
 
+struct ICreateErrorInfo;
+struct IErrorInfo;
+
 void* CoTaskMemAlloc(std::size_t size);
 void CoTaskMemFree(void* memory);
 
@@ -15,3 +18,11 @@ int StringFromGUID2(REFGUID guid, LPOLESTR text, int capacity);
 BOOL PathFileExistsW(LPCWSTR path);
 /// Points at the extension's dot, or at the terminator if there is none.
 wchar_t* PathFindExtensionW(LPCWSTR path);
+
+// Each thread keeps the error object of the last call that failed with one. One module of the
+// process defines these, so that all modules read and write the same object. `reserved` is 0.
+[[gnu::visibility("default")]] HRESULT CreateErrorInfo(ICreateErrorInfo** created);
+/// Replaces the thread's error object; null forgets it.
+[[gnu::visibility("default")]] HRESULT SetErrorInfo(ULONG reserved, IErrorInfo* error);
+/// Hands out the thread's error object and forgets it; S_FALSE and null when there is none.
+[[gnu::visibility("default")]] HRESULT GetErrorInfo(ULONG reserved, IErrorInfo** error);

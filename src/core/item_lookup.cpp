@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <limits>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "platform/text.h"
 
 HRESULT KxItemLookup::Find(LONG index, std::size_t& position) const {
   KX_TRY(CheckNotEmpty());
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= count_, rules_.outOfRange);
+  const HRESULT found = KxRequirePosition(index, count_, L"index");
+  KX_REQUIRE(SUCCEEDED(found), KxFailBecause(rules_.outOfRange, KxFailureReason(found)));
   position = static_cast<std::size_t>(index) - 1;
   return S_OK;
 }
@@ -27,7 +30,7 @@ HRESULT KxItemLookup::Find(const VARIANT& index, std::size_t& position) const {
 
 HRESULT KxItemLookup::Find(const std::wstring& name, std::size_t& position) const {
   KX_TRY(CheckNotEmpty());
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kEmpty));
 
   constexpr std::size_t kNoMatch = std::numeric_limits<std::size_t>::max();
   std::size_t bestRank = kNoMatch;
@@ -40,7 +43,9 @@ HRESULT KxItemLookup::Find(const std::wstring& name, std::size_t& position) cons
       }
     }
   }
-  return bestRank == kNoMatch ? rules_.unknownName : S_OK;
+  return bestRank == kNoMatch
+             ? KxFailBecause(rules_.unknownName, L"no item is named \"" + name + L"\"")
+             : S_OK;
 }
 
 bool KxItemLookup::Matches(const std::wstring& candidate, const std::wstring& name) const {

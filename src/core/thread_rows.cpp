@@ -1,5 +1,8 @@
 #include "core/thread_rows.h"
 
+#include <string>
+
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "objstore/services.h"
 #include "topomatch/thread_database.h"
@@ -14,10 +17,18 @@ HRESULT KxFindThreadRow(const KxThreadName& name, const NMxThreadRow*& row) {
   for (const std::wstring_view type : {threads->ResolveThreadType(name.type), name.type}) {
     if (type.empty())
       continue;
-    KX_REQUIRE(threads->ClassifyThreadType(type) != refused, E_INVALIDARG);
+    KX_REQUIRE(
+        threads->ClassifyThreadType(type) != refused,
+        KxFailBecause(E_INVALIDARG, L"the table of threadType \"" + std::wstring(type) +
+                                        L"\" holds only " +
+                                        (name.internal ? L"external" : L"internal") + L" threads"));
     row = threads->FindThreadRow(type, name.designation, name.threadClass, name.internal);
     if (row)
       return S_OK;
   }
-  return E_FAIL;
+  std::wstring reason = L"designation \"" + std::wstring(name.designation) + L"\"";
+  if (!name.threadClass.empty())
+    reason += L" of class \"" + std::wstring(name.threadClass) + L"\"";
+  reason += L" is no row of the thread table \"" + std::wstring(name.type) + L"\"";
+  return KxFailBecause(E_FAIL, reason);
 }

@@ -4,9 +4,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/mass_property_service.h"
 #include "asmmodel/occurrence_mass.h"
+#include "asmmodel/unmeasured.h"
 #include "basekit/exception.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -245,13 +247,20 @@ HRESULT CKxMassProps::SetOverrides(double mass, double volume) {
   return service->SetOverrides(*subject, mass, volume);
 }
 
+HRESULT CKxMassProps::FailUnknown() {
+  RDxComponent* subject = nullptr;
+  KX_TRY(GetSubject(subject));
+  const std::wstring why = KxWhyMassIsUnknown(*subject);
+  return why.empty() ? E_FAIL : KxFailBecause(E_FAIL, L"the measure is unknown: " + why);
+}
+
 HRESULT CKxMassProps::GetMeasure(Measure which, double* result) {
   KX_CLEAR_OUT(result);
   MIxMassPropState state;
   KX_TRY(Compute(state));
 
   const MIxMeasure& measure = state.*which;
-  KX_REQUIRE(measure.value, E_FAIL);
+  KX_REQUIRE(measure.value, FailUnknown());
   *result = quantityValues_ && !measure.overridden ? measure.byQuantity : *measure.value;
   if (includeCosmetic_) {
     *result += measure.cosmetic;

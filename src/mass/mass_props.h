@@ -39,6 +39,8 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
   HRESULT SetOverrides(double mass, double volume);
 
   HRESULT GetMeasure(Measure which, double* result);
+  // The failure of a measure that is unknown, which says why.
+  HRESULT FailUnknown();
   HRESULT IsOverridden(Measure which, VARIANT_BOOL* result);
   HRESULT GetInertia(Inertia& inertia);
 

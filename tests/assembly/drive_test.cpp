@@ -198,7 +198,7 @@ TEST_F(DriveTest, ARunJumpsBackOrTurnsAtEachEndUntilItsRepetitionsAreUsed) {
   const DriveRun runs[] = {
       {L"0 cm", L"10 cm", L"3 cm", false, 2, {3, 6, 9, 10, 0, 3, 6, 9, 10}},
       {L"0 cm", L"10 cm", L"3 cm", true, 2, {3, 6, 9, 10, 7, 4, 1, 0}},
-      {L"10 cm", L"0 cm", L"-3 cm", false, 1, {7, 4, 1, 0}},
+      {L"10 cm", L"0 cm", L"3 cm", false, 1, {7, 4, 1, 0}},
   };
   for (const DriveRun& run : runs) {
     const auto drive = Drive(run.start, run.end, run.increment, run.repetitions);
@@ -214,15 +214,27 @@ TEST_F(DriveTest, ARunJumpsBackOrTurnsAtEachEndUntilItsRepetitionsAreUsed) {
   }
 }
 
-TEST_F(DriveTest, ARunThatWouldNeverReachItsEndFailsAndMovesNothing) {
+// An amount of none or below would never reach the end, so it is refused where it is given; an
+// amount steps towards the end from either side of the start.
+TEST_F(DriveTest, AnIncrementThatWouldNeverReachTheEndIsRefused) {
+  const auto drive = Drive(L"0 cm", L"10 cm", L"5 cm");
   for (const wchar_t* increment : {L"0 cm", L"-3 cm"}) {
-    const auto drive = Drive(L"0 cm", L"10 cm", increment);
-    ASSERT_OK(drive->GoToStart());
-    EXPECT_HR(drive->PlayForward(VARIANT_FALSE), E_FAIL);
-    EXPECT_HR(drive->PlayReverse(VARIANT_FALSE), E_FAIL);
-    EXPECT_DOUBLE_EQ(Offset(), 0);
-    EXPECT_THAT(OriginOf(b_), IsPoint(2, 0, 0));
+    EXPECT_HR(drive->SetIncrement(kAmountOfValueDriveIncrement, CComBSTR(increment)), E_INVALIDARG);
+    EXPECT_EQ(ErrorInfoDescription(),
+              L"DriveSettingsObject.SetIncrement failed: increment is not above zero");
   }
+  ASSERT_OK(drive->GoToStart());
+  EXPECT_DOUBLE_EQ(Offset(), 0);
+  ASSERT_OK(drive->PlayForward(VARIANT_FALSE));
+  EXPECT_DOUBLE_EQ(Offset(), 10);
+
+  const auto downwards = Drive(L"10 cm", L"0 cm", L"5 cm");
+  ASSERT_OK(downwards->GoToStart());
+  EXPECT_DOUBLE_EQ(Offset(), 10);
+  ASSERT_OK(downwards->StepForward());
+  EXPECT_DOUBLE_EQ(Offset(), 5);
+  ASSERT_OK(downwards->PlayForward(VARIANT_FALSE));
+  EXPECT_DOUBLE_EQ(Offset(), 0);
 }
 
 TEST_F(DriveTest, ARunThatTheDrivenValueCannotFollowFailsAndMovesNothing) {
@@ -235,6 +247,9 @@ TEST_F(DriveTest, ARunThatTheDrivenValueCannotFollowFailsAndMovesNothing) {
   {
     const Watchdog watchdog("A drive that its value cannot follow");
     EXPECT_HR(drive->PlayForward(VARIANT_FALSE), E_FAIL);
+    EXPECT_EQ(ErrorInfoDescription(),
+              L"DriveSettingsObject.PlayForward failed: a step of the "
+              L"increment does not bring the value nearer to the end");
     EXPECT_DOUBLE_EQ(Offset(), start);
     EXPECT_HR(drive->PlayReverse(VARIANT_FALSE), E_FAIL);
     EXPECT_DOUBLE_EQ(Offset(), start);

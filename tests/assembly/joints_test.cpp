@@ -281,7 +281,20 @@ TEST_F(JointRoadTest, ATransientDefinitionKeepsItsTextsWhenAValueIsRefused) {
   EXPECT_OK(Joints()(L"Add", rotational).Result());
   ASSERT_OK(assembly_->Undo());
   ASSERT_OK(rotational.Put(L"AngularEndLimit", 7.0));
-  EXPECT_HR(Joints()(L"Add", rotational).Result(), E_FAIL);
+  const Late apart = Joints()(L"Add", rotational);
+  EXPECT_HR(apart.Result(), E_FAIL);
+  EXPECT_EQ(apart.Description(),
+            L"AssemblyJoints.Add failed: the angular limits lie more than a whole turn apart");
+
+  // A position outside its limits is refused, and the refusal says so.
+  ASSERT_OK(definition.Put(L"HasLinearEndLimit", true));
+  ASSERT_OK(definition.Put(L"LinearStartLimit", L"0 cm"));
+  ASSERT_OK(definition.Put(L"LinearEndLimit", L"1 cm"));
+  const Late outside = Joints()(L"Add", definition);
+  EXPECT_HR(outside.Result(), E_FAIL);
+  EXPECT_EQ(outside.Description(),
+            L"AssemblyJoints.Add failed: LinearPosition is outside its "
+            L"limits, from 0.000 cm to 1.000 cm");
 }
 
 TEST_F(JointRoadTest, ItemFindsByPositionAndByNameWithNumberedDuplicates) {

@@ -4,11 +4,13 @@
 
 namespace {
 
-// Takes over the texts of the record, which nobody reads here.
-HRESULT ResultOf(const EXCEPINFO& exception) {
-  for (BSTR text : {exception.bstrSource, exception.bstrDescription, exception.bstrHelpFile})
+// Takes over the texts of the record, and keeps its description.
+std::wstring DescriptionOf(const EXCEPINFO& exception) {
+  CComBSTR description;
+  description.Attach(exception.bstrDescription);
+  for (BSTR text : {exception.bstrSource, exception.bstrHelpFile})
     CComBSTR().Attach(text);
-  return exception.scode;
+  return std::wstring(description.View());
 }
 
 }  // namespace
@@ -34,7 +36,10 @@ Late Late::Invoke(const wchar_t* name, WORD flags, std::vector<CComVariant> argu
   EXCEPINFO exception = {};
   const HRESULT result =
       value_.pdispVal->Invoke(member, IID{}, 0, flags, &parameters, &value, &exception, nullptr);
-  return {result == DISP_E_EXCEPTION ? ResultOf(exception) : result, value};
+  if (result != DISP_E_EXCEPTION)
+    return {result, value};
+  std::wstring description = DescriptionOf(exception);
+  return {exception.scode, value, std::move(description)};
 }
 
 CComVariant Late::Value() const {
@@ -58,4 +63,13 @@ CComPtr<IDispatch> Late::Object() const {
   const bool isObject = value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN;
   EXPECT_TRUE(isObject) << "the value has type " << value.vt;
   return ::As<IDispatch>(isObject ? value.punkVal : nullptr);
+}
+
+std::wstring ErrorInfoDescription() {
+  CComPtr<IErrorInfo> error;
+  if (GetErrorInfo(0, &error) != S_OK || !error)
+    return {};
+  CComBSTR description;
+  EXPECT_OK(error->GetDescription(&description));
+  return std::wstring(description.View());
 }

@@ -25,11 +25,18 @@ class Late {
 
   template <class Value>
   HRESULT Put(const wchar_t* name, const Value& value) const {
-    return Invoke(name, DISPATCH_PROPERTYPUT, {ToVariant(value)}).Result();
+    return Assign(name, value).Result();
+  }
+  // The same, keeping what a failure says.
+  template <class Value>
+  Late Assign(const wchar_t* name, const Value& value) const {
+    return Invoke(name, DISPATCH_PROPERTYPUT, {ToVariant(value)});
   }
 
   // For a member that failed, its own HRESULT in place of DISP_E_EXCEPTION.
   HRESULT Result() const { return result_; }
+  // For a member that failed, what its exception says.
+  const std::wstring& Description() const { return description_; }
 
   CComVariant Value() const;
   double Number() const { return ValueAs(VT_R8).dblVal; }
@@ -44,7 +51,8 @@ class Late {
   }
 
  private:
-  Late(HRESULT result, CComVariant value) : result_(result), value_(std::move(value)) {}
+  Late(HRESULT result, CComVariant value, std::wstring description = {})
+      : result_(result), value_(std::move(value)), description_(std::move(description)) {}
 
   static CComVariant ToVariant(const Late& value) { return value.Value(); }
   template <class Other>
@@ -57,4 +65,9 @@ class Late {
 
   HRESULT result_ = S_OK;
   CComVariant value_;
+  std::wstring description_;
 };
+
+// What the error object that the last failed member left says, as a client that binds early reads
+// it; empty when there is none. The thread forgets it.
+std::wstring ErrorInfoDescription();

@@ -226,6 +226,42 @@ TEST_F(PlacementTest, WhatIsRefusedCreatesNothing) {
   EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
 }
 
+// A redefinition reads its arguments as the Add member of its kind does, and answers the same
+// code for what is missing or refused.
+TEST_F(PlacementTest, RedefinitionAnswersAsItsAddMember) {
+  IDispatch* const none = nullptr;
+  const Late plane = OffsetPlane(xy_, 1);
+  const Late axis = axes_(L"AddFixed", At(0, 0, 0), Along(0, 0, 1));
+  const Late point = FixedPoint(1, 2, 3);
+  struct Case {
+    const char* what;
+    Late added;
+    Late redefined;
+  };
+  const Case cases[] = {
+      {"a plane through one point", planes_(L"AddByThreePoints", origin_, origin_, origin_),
+       plane(L"SetByThreePoints", origin_, origin_, origin_)},
+      {"a plane fixed at nothing", planes_(L"AddFixed", none, Along(1, 0, 0), Along(0, 1, 0)),
+       plane(L"SetFixed", none, Along(1, 0, 0), Along(0, 1, 0))},
+      {"an axis fixed at nothing", axes_(L"AddFixed", none, Along(0, 0, 1)),
+       axis(L"SetFixed", none, Along(0, 0, 1))},
+      {"a point fixed at nothing", points_(L"AddFixed", none), point(L"SetFixed", none)},
+      {"a point at nothing", points_(L"AddByPoint", none), point(L"SetByPoint", none)},
+      {"a point at the middle of nothing", points_(L"AddByMidPoint", none),
+       point(L"SetByMidPoint", none)},
+      {"a point at the centre of no torus", points_(L"AddByTorusCenterPoint", none),
+       point(L"SetByTorusCenterPoint", none)},
+      {"a point at the centre of no sphere", points_(L"AddBySphereCenterPoint", none),
+       point(L"SetBySphereCenterPoint", none)},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.what);
+    EXPECT_TRUE(FAILED(given.added.Result()));
+    EXPECT_HR(given.redefined.Result(), given.added.Result());
+  }
+  ExpectPoint(point, kFixedWorkPoint, {1, 2, 3});
+}
+
 TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {
   const Late lower = OffsetPlane(xy_, 1);
   const Late upper = OffsetPlane(lower, 1);
@@ -237,7 +273,9 @@ TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {
   EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
 
   EXPECT_HR(lower(L"SetByPlaneAndOffset", upper, 1).Result(), E_FAIL);
-  EXPECT_HR(lower(L"SetByTwoLines", xAxis_, xAxis_).Result(), E_FAIL);
+  // Two lines that are one answer as the Add member of the kind answers them.
+  EXPECT_HR(planes_(L"AddByTwoLines", xAxis_, xAxis_).Result(), E_INVALIDARG);
+  EXPECT_HR(lower(L"SetByTwoLines", xAxis_, xAxis_).Result(), E_INVALIDARG);
   EXPECT_HR(lower(L"SetByTwoLines", xAxis_, origin_).Result(), E_INVALIDARG);
   EXPECT_HR(xy_(L"SetByPlaneAndOffset", yz_, 1).Result(), E_FAIL);
   ExpectPlane(lower, kPlaneAndOffsetWorkPlane, {0, 0, 5}, {0, 0, 1});

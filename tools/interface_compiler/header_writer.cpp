@@ -193,10 +193,12 @@ void WriteSlotDefinition(std::ostream& out, const Interface& interface, const Me
   out << "  KxEnterCall();\n  HRESULT kxResult;\n  try {\n    kxResult = " << CppName(member) << "("
       << ArgumentList(member) << ");\n  } catch (...) {\n"
       << "    kxResult = KxEscapedResult();\n  }\n";
+  const std::string leave = "KxLeaveCall(kxResult, IidOf<::" + interface.name + ">(), L\"" +
+                            interface.name + "\", L\"" + member.name + "\")";
   if (outs.empty()) {
-    out << "  return KxLeaveCall(kxResult);\n}\n\n";
+    out << "  return " << leave << ";\n}\n\n";
   } else {
-    out << "  return KxLeaveOut(KxLeaveCall(kxResult)" << outs << ");\n}\n\n";
+    out << "  return KxLeaveOut(" << leave << outs << ");\n}\n\n";
   }
 }
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/drive/collisions.h"
 #include "asmmodel/joints.h"
 #include "asmmodel/relations/constraint_relation.h"
 #include "paramcore/expressions/expression.h"
 #include "paramcore/fragment.h"
+#include "paramcore/parameters/measure_text.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -46,14 +48,10 @@ constexpr ItemMask kItemMasks[] = {
 // The value of a measure of that kind in database units; nothing for a text that is none.
 std::optional<double> Measure(const RDxFragment& fragment, const std::wstring& text,
                               RDxUnitKind kind) {
-  const RDxUnitContext context = RDxParamUtil::GetUnitContext(&fragment);
-  const RDxUnitComplex unit = context.CurrentUnitSystem().Instance(kind);
-  const std::optional<RDxExpression> expression =
-      RDxExpression::Parse(text, context, &fragment, unit);
-  const std::optional<RDxQuantity> quantity = expression ? expression->Evaluate() : std::nullopt;
-  if (!quantity || quantity->type != unit.BaseType() || !std::isfinite(quantity->value))
+  const std::optional<double> value = RDxParamUtil::EvaluateMeasure(fragment, text, kind);
+  if (!value || !std::isfinite(*value))
     return std::nullopt;
-  return quantity->value;
+  return value;
 }
 
 // Whole numbers of a run are counted in 32 bits, and a pause must be one that a timer of
@@ -193,8 +191,11 @@ class DriveService final : public IKxDriveService {
         const std::optional<double> value =
             Measure(fragment, edit.*row.text, plain ? RDxUnitKind::kUnitless : measure);
         KX_REQUIRE(value && Fits(row.item, *value), E_INVALIDARG);
+        // An amount of none, or one below none, would never reach the end.
+        KX_REQUIRE(row.item != RDxDriveConstraintAttr::kIncrement || stepCount || *value > 0,
+                   KxFailBecause(E_INVALIDARG, L"increment is not above zero"));
         if (row.item == RDxDriveConstraintAttr::kIncrement && stepCount) {
-          KX_REQUIRE(*value >= 1, E_INVALIDARG);
+          KX_REQUIRE(*value >= 1, KxFailBecause(E_INVALIDARG, L"increment is below one step"));
           attribute->SetStepCount(std::trunc(*value));
         } else {
           attribute->SetItem(row.item, *value);

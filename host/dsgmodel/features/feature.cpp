@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -89,7 +90,8 @@ std::vector<ZmGePoint3d> RDxFeature::LocateDimension(const RDxReal& parameter) c
 HRESULT RDxFeature::SetOperation(LONG code, std::span<RDxBody* const> bodies) {
   using enum RDxOperationEnum;
   const std::optional<RDxOperationEnum> operation = OperationOfCode(code);
-  KX_REQUIRE(operation, E_INVALIDARG);
+  KX_REQUIRE(operation,
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kUnknownCode));
   operation_.Set(operation);
   Touch();
   if (operation == kNewBody || operation == kSurface) {

@@ -11,6 +11,11 @@
 // when it fails: a member that fails leaves nothing of its edits behind.
 KX_HOST_API void KxEnterCall();
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
+// The same for a slot of the interface `iid`, named `interfaceName`, whose member `memberName` is
+// called. When the outermost call fails, it leaves its client an error object that describes the
+// failure as a late-bound client reads it. Only a failure composes that text.
+KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                                const wchar_t* memberName);
 
 // Memory ran out during the call, for an object that it could then not make or where exhausted
 // memory was caught and answered. A call that fails without saying why (E_FAIL) failed for that.
@@ -26,3 +31,8 @@ KX_HOST_API HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason);
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.
 KX_HOST_API std::wstring KxFailureReason(HRESULT result);
+
+// What a client reads of a failure: "Interface.Member failed", and why when a reason was given or
+// the failure's code says it.
+KX_HOST_API std::wstring KxDescribeFailure(std::wstring_view interfaceName,
+                                           std::wstring_view memberName, HRESULT failure);

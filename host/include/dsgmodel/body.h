@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   // `RDxFeature::GetShapeAfter`). Nothing when one of them leaves it unknown or is unwell, or when
   // it has no shape. With a feature, only those that stand above it count: the shape that it finds.
   RDxMeasuredShape GetMeasuredShape(const RDxFeature* before = nullptr) const;
+  // Why it measures nothing, naming the feature that leaves its shape unknown; empty when it
+  // measures its shape.
+  std::wstring WhyUnmeasured() const;
 
   // Empty for a body that shows the part's appearance.
   const std::wstring& GetAppearanceName() const { return *appearanceName_; }
@@ -92,6 +96,8 @@ class KX_HOST_API RDxBody : public RDxNode {
     std::vector<MIxHole> holes;  // As cut, kept for their memory, as the shape is.
   };
   bool ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const;
+  // The measured shape, and the feature that left it unknown, when one did.
+  RDxMeasuredShape Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const;
   const Drilled& Drill() const;
 
   RDxInput<std::shared_ptr<const MIxShape>> shape_{this};

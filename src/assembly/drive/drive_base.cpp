@@ -520,8 +520,13 @@ HRESULT CKxDriveBase::ApplyValueText(const std::wstring& text, bool& stopped, in
   }
   double current = 0;
   double increment = 0;
+  double start = 0;
+  double end = 0;
   KX_TRY(GetCurrentValue(current));
   KX_TRY(GetItem(Attribute::kIncrement, increment));
+  KX_TRY(GetItem(Attribute::kStart, start));
+  KX_TRY(GetItem(Attribute::kEnd, end));
+  increment = HeadingToEnd(increment, start, end);
   if (!forward_)
     increment = -increment;
   const double backOff = driver->GetBackOffDistance();
@@ -530,6 +535,10 @@ HRESULT CKxDriveBase::ApplyValueText(const std::wstring& text, bool& stopped, in
   if (SUCCEEDED(DriveToValue(target, innerStopped, backOffs + 1)) && !innerStopped)
     return point_.Fire(policy_.onCollision);
   return E_FAIL;
+}
+
+double CKxDriveBase::HeadingToEnd(double increment, double start, double end) {
+  return end < start ? -std::abs(increment) : std::abs(increment);
 }
 
 bool CKxDriveBase::StandsAt(double value, double at) {
@@ -553,6 +562,7 @@ HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
   RDxDriveConstraintAttr* attribute = nullptr;
   KX_TRY(GetDriveAttribute(false, attribute));
   const double range = end - start;
+  increment = HeadingToEnd(increment, start, end);
 
   bool jumpsBack = false;
   if (continuous &&
@@ -588,10 +598,13 @@ HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
     return continuous && !jumpsBack && !StandsAt(to, heading) &&
            std::abs(current - heading) - std::abs(to - heading) <= kTolerance;
   };
-  if (makesNoProgress(target)) {
+  const auto refuseNoProgress = [&] {
     StopDrive(false);
-    return E_FAIL;
-  }
+    return KxFailBecause(E_FAIL, L"a step of the increment does not bring the value nearer to " +
+                                     std::wstring(forward_ ? L"the end" : L"the start"));
+  };
+  if (makesNoProgress(target))
+    return refuseNoProgress();
 
   bool stopped = false;
   const HRESULT moved = DriveToValue(target, stopped, 0);
@@ -606,10 +619,8 @@ HRESULT CKxDriveBase::DriveStep(bool& done, bool continuous) {
     return moved;
   double reached = 0;
   KX_TRY(GetCurrentValue(reached));
-  if (makesNoProgress(reached)) {
-    StopDrive(false);
-    return E_FAIL;
-  }
+  if (makesNoProgress(reached))
+    return refuseNoProgress();
   if ((StandsAt(reached, start) && !forward_) || (StandsAt(reached, end) && forward_)) {
     if (--remainingRepetitions_ <= 0) {
       StopDrive(false);

@@ -110,6 +110,8 @@ class CKxDriveBase : public KxObject, public XConnectionPointContainerImpl {
   // Whether the driven value stands at a start or an end: within the tolerance of it, or as
   // near as its text keeps.
   bool StandsAt(double value, double at);
+  // An amount that a step adds, signed to head from the start to the end, whichever is greater.
+  static double HeadingToEnd(double increment, double start, double end);
   HRESULT DriveStep(bool& done, bool continuous);
   HRESULT DriveToValue(double value, bool& stopped, int backOffs);
   HRESULT ApplyValueText(const std::wstring& text, bool& stopped, int backOffs);

@@ -1,5 +1,6 @@
 #include "assembly/joints/joint.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "asmmodel/joint_record.h"
@@ -88,7 +89,8 @@ HRESULT CKxAssmJoint::get_Definition(AssemblyJointDefinition** result) {
 
 HRESULT CKxAssmJoint::put_Definition(AssemblyJointDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(KxOwnObject<CKxTransientAssmJointDefinition>(definition), E_FAIL);
+  KX_REQUIRE(KxOwnObject<CKxTransientAssmJointDefinition>(definition),
+             KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   // A deleted joint is not made anew from a definition.
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));

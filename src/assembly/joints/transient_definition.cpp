@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "apikit/call_boundary.h"
 #include "assembly/joints/joint_origins.h"
 #include "core/arguments/expression_texts.h"
 #include "core/factory/private_factory.h"
@@ -357,7 +358,10 @@ HRESULT CKxTransientAssmJointDefinition::Validate() {
     }
     const bool bounded =
         values_.linearPositionSet && values_.hasLinearStartLimit && values_.hasLinearEndLimit;
-    KX_REQUIRE(!bounded || KxIsBetweenWithTolerance(position, start, end), E_FAIL);
+    KX_REQUIRE(
+        !bounded || KxIsBetweenWithTolerance(position, start, end),
+        KxFailBecause(E_FAIL, L"LinearPosition is outside its limits, from " +
+                                  values_.linearStartLimit + L" to " + values_.linearEndLimit));
   }
   if (IsAngular()) {
     KX_REQUIRE(!values_.angularPosition.empty(), E_FAIL);
@@ -376,9 +380,12 @@ HRESULT CKxTransientAssmJointDefinition::Validate() {
     KX_REQUIRE(!values_.angularEndLimit.empty(), E_FAIL);
     KX_TRY(KxEvaluateUnitExpression(factory, RDxUnitKind::kAngle, values_.angularEndLimit, end));
     constexpr double kFullTurn = 6.283185307179586;
-    KX_REQUIRE(std::abs(end - start) - kFullTurn <= 1e-8, E_FAIL);
-    KX_REQUIRE(!values_.angularPositionSet || KxIsBetweenWithTolerance(position, start, end),
-               E_FAIL);
+    KX_REQUIRE(std::abs(end - start) - kFullTurn <= 1e-8,
+               KxFailBecause(E_FAIL, L"the angular limits lie more than a whole turn apart"));
+    KX_REQUIRE(
+        !values_.angularPositionSet || KxIsBetweenWithTolerance(position, start, end),
+        KxFailBecause(E_FAIL, L"AngularPosition is outside its limits, from " +
+                                  values_.angularStartLimit + L" to " + values_.angularEndLimit));
   }
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "core/arguments/own_objects.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node) {
@@ -10,6 +11,14 @@ HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node)
   RSeDatabase* database = nullptr;
   KX_TRY(factory->GetDatabase(database));
   return KxRequireNodeOf(database, node);
+}
+
+HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node,
+                         std::wstring_view argument) {
+  const HRESULT owned = KxRequireOwnNode(factory, node);
+  if (owned != E_INVALIDARG)
+    return owned;
+  return KxRefuseArgument(owned, argument, KxArgumentFault::kOtherDocument);
 }
 
 HRESULT KxRequireNodeOf(const RSeDatabase* database, const RSeIDed* node) {
@@ -24,4 +33,12 @@ HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraP
   KX_TRY(factory->GetDatabase(database));
   KX_REQUIRE(other && SUCCEEDED(other->GetDatabase(others)) && others == database, E_INVALIDARG);
   return S_OK;
+}
+
+HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument) {
+  if (!object)
+    return KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven);
+  const bool gone = KxAnswers(object, IidOf<_IKxObjectSupport>()) && !KxGetInternalObject(object);
+  return KxRefuseArgument(failure, argument,
+                          gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 
@@ -11,6 +13,10 @@ class CCalvoraPvtFactory;
 
 // S_OK for a node of the factory's document, and for none.
 HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node);
+// The same, and the refusal of a node of another document names the argument that it was read
+// from, by its name in the interface.
+HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node,
+                         std::wstring_view argument);
 // The same for a reader that holds the document's store rather than its factory.
 HRESULT KxRequireNodeOf(const RSeDatabase* database, const RSeIDed* node);
 // S_OK when the other factory, that of an object of this library which is no node of the model,
@@ -27,3 +33,18 @@ HRESULT KxReadOwnNode(const CCalvoraPvtFactory* factory, IUnknown* object, Kind*
   node = KxMetaCast<Kind>(found);
   return S_OK;
 }
+
+// The same, naming the argument.
+template <class Kind>
+HRESULT KxReadOwnNode(const CCalvoraPvtFactory* factory, IUnknown* object, Kind*& node,
+                      std::wstring_view argument) {
+  node = nullptr;
+  RSeIDed* found = KxGetInternalObject(object);
+  KX_TRY(KxRequireOwnNode(factory, found, argument));
+  node = KxMetaCast<Kind>(found);
+  return S_OK;
+}
+
+// The failure of an object that stands for no node of the kind that the argument takes: it is not
+// given, what it stands for is deleted or its document closed, or it is of another kind.
+HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument);

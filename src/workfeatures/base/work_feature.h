@@ -34,16 +34,9 @@ class CKxWorkFeature
   }
 
  protected:
-  // The body of a SetBy member.
+  // The body of a SetBy member: it reads and answers as the Add member of the same kind.
   template <class Placement, class... Parameters>
   HRESULT Redefine(KxPlacementReader<Placement, Parameters...> read,
-                   std::type_identity_t<Parameters>... arguments) {
-    return Redefine(std::nullopt, read, arguments...);
-  }
-
-  // The same for a member that has one answer of its own to whatever the service refuses.
-  template <class Placement, class... Parameters>
-  HRESULT Redefine(std::optional<HRESULT> refusal, KxPlacementReader<Placement, Parameters...> read,
                    std::type_identity_t<Parameters>... arguments) {
     KX_REQUIRE(KxAreGiven(arguments...), E_INVALIDARG);
     KX_TRY(this->CheckRedefinable());
@@ -54,8 +47,7 @@ class CKxWorkFeature
     IKxWorkFeatureService* service = nullptr;
     KX_TRY(this->GetFeature(node));
     KX_TRY(KxGetWorkFeatureService(*this, service));
-    const HRESULT placed = service->Place(placement, node->IsConstructionWorkFeature(), node);
-    KX_REQUIRE(SUCCEEDED(placed), refusal.value_or(placed));
+    KX_TRY(service->Place(placement, node->IsConstructionWorkFeature(), node));
     this->ReleaseCachedDefinition();
     return S_OK;
   }

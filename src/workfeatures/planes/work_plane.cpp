@@ -53,15 +53,15 @@ HRESULT CKxWorkPlane::ApplyPlaneFlagOperation(VARIANT_BOOL value) {
 }
 
 HRESULT CKxWorkPlane::SetByThreePoints(IDispatch* point1, IDispatch* point2, IDispatch* point3) {
-  return Redefine(E_FAIL, ByThreePoints, point1, point2, point3);
+  return Redefine(ByThreePoints, point1, point2, point3);
 }
 
 HRESULT CKxWorkPlane::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
-  return Redefine(E_FAIL, ByTwoLines, line1, line2);
+  return Redefine(ByTwoLines, line1, line2);
 }
 
 HRESULT CKxWorkPlane::SetByPlaneAndPoint(IDispatch* plane, IDispatch* point) {
-  return Redefine(E_FAIL, ByPlaneAndPoint, plane, point);
+  return Redefine(ByPlaneAndPoint, plane, point);
 }
 
 HRESULT CKxWorkPlane::SetByLinePlaneAndAngle(IDispatch* line, IDispatch* plane, VARIANT angle) {
@@ -98,7 +98,6 @@ HRESULT CKxWorkPlane::SetByTwoPlanesEx(IDispatch* plane1, IDispatch* plane2, VAR
 }
 
 HRESULT CKxWorkPlane::SetFixed(Point* origin, Vector* xAxis, Vector* yAxis) {
-  KX_REQUIRE(origin && xAxis && yAxis, E_FAIL);
   return Redefine(Fixed, origin, xAxis, yAxis);
 }
 

@@ -1,5 +1,6 @@
 #include "workfeatures/points/readers.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
@@ -59,17 +60,19 @@ HRESULT ByPoint(const KxWorkInputs& inputs, KxPointBy::Point& by, IDispatch* poi
     return inputs.ResolveMeshInput(point, by.point);
   KX_TRY(inputs.ResolvePointInput(point, by.point));
   const auto* node = KxNodeOf<RDxPoint3>(by.point);
-  return node && node->IsWorkPoint() ? E_FAIL : S_OK;
+  KX_REQUIRE(!node || !node->IsWorkPoint(),
+             KxRefuseArgument(E_FAIL, L"point", KxArgumentFault::kWrongKind, L"a work point"));
+  return S_OK;
 }
 
 HRESULT ByMidPoint(const KxWorkInputs& inputs, KxPointBy::MidPoint& by, IDispatch* edge) {
-  return inputs.ResolveEntityInput(edge, by.edge);
-}
-
-HRESULT ByOpenMidPoint(const KxWorkInputs& inputs, KxPointBy::MidPoint& by, IDispatch* edge) {
-  KX_TRY(ByMidPoint(inputs, by, edge));
+  KX_TRY(inputs.ResolveEntityInput(edge, by.edge));
   const ZmGeCurve3d* curve = KxEntityOf<MIxEDGE>(by.edge).Curve();
-  return curve && !curve->isClosed() ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(curve, E_INVALIDARG);
+  KX_REQUIRE(!curve->isClosed(),
+             KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                              L"a closed edge has no middle"));
+  return S_OK;
 }
 
 HRESULT Fixed(const KxWorkInputs&, KxPointBy::Fixed& by, Point* point) {

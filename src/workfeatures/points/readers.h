@@ -14,7 +14,6 @@ HRESULT ByCurveAndEntity(const KxWorkInputs& inputs, KxPointBy::CurveAndEntity& 
                          IDispatch* curve, IDispatch* entity, VARIANT proximityPoint);
 HRESULT ByPoint(const KxWorkInputs& inputs, KxPointBy::Point& by, IDispatch* point);
 HRESULT ByMidPoint(const KxWorkInputs& inputs, KxPointBy::MidPoint& by, IDispatch* edge);
-HRESULT ByOpenMidPoint(const KxWorkInputs& inputs, KxPointBy::MidPoint& by, IDispatch* edge);
 HRESULT Fixed(const KxWorkInputs& inputs, KxPointBy::Fixed& by, Point* point);
 HRESULT ByTorusCenterPoint(const KxWorkInputs& inputs, KxPointBy::TorusCenter& by, IDispatch* face);
 HRESULT BySphereCenterPoint(const KxWorkInputs& inputs, KxPointBy::SphereCenter& by,

@@ -56,25 +56,26 @@ HRESULT CKxWorkPoint::SetByCurveAndEntity(IDispatch* curve, IDispatch* entity,
 }
 
 HRESULT CKxWorkPoint::SetByPoint(IDispatch* point) {
-  KX_REQUIRE(point, E_FAIL);
   return Redefine(ByPoint, point);
 }
 
 HRESULT CKxWorkPoint::SetByMidPoint(IDispatch* edge) {
-  KX_REQUIRE(edge, E_FAIL);
   return Redefine(ByMidPoint, edge);
 }
 
 HRESULT CKxWorkPoint::SetFixed(Point* point) {
-  KX_REQUIRE(point, E_FAIL);
   return Redefine(Fixed, point);
 }
 
 HRESULT CKxWorkPoint::SetByTorusCenterPoint(IDispatch* face) {
+  // As the Add member of the kind answers.
+  KX_REQUIRE(face, E_FAIL);
   return Redefine(ByTorusCenterPoint, face);
 }
 
 HRESULT CKxWorkPoint::SetBySphereCenterPoint(IDispatch* face) {
+  // As the Add member of the kind answers.
+  KX_REQUIRE(face, E_FAIL);
   return Redefine(BySphereCenterPoint, face);
 }
 

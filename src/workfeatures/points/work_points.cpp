@@ -35,7 +35,7 @@ HRESULT CKxWorkPoints::AddByPoint(IDispatch* point, VARIANT_BOOL construction, W
 
 HRESULT CKxWorkPoints::AddByMidPoint(IDispatch* edge, VARIANT_BOOL construction,
                                      WorkPoint** result) {
-  return Add(ByOpenMidPoint, construction, result, edge);
+  return Add(ByMidPoint, construction, result, edge);
 }
 
 HRESULT CKxWorkPoints::AddFixed(Point* point, VARIANT_BOOL construction, WorkPoint** result) {

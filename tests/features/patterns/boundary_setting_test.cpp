@@ -51,8 +51,14 @@ TEST_F(PatternBoundaryTest, ALiveSettingEditsThePattern) {
   ASSERT_OK(setting.Put(L"Boundary", profile_));
   EXPECT_TRUE(IsSameObject(setting(L"Boundary").Object(), profile_.Object()));
   EXPECT_TRUE(pattern(L"Definition")(L"HasBoundary").Flag());
-  // The boundary is kept, not applied: what the pattern leaves cannot be told.
-  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // The boundary is kept, not applied: what the pattern leaves cannot be told, and the mass says
+  // which feature leaves it unknown.
+  const Late volume = Mass()(L"Volume");
+  EXPECT_HR(volume.Result(), E_FAIL);
+  EXPECT_THAT(volume.Description(),
+              testing::StartsWith(L"MassProperties.Volume failed: the measure is unknown: the "
+                                  L"shape that "));
+  EXPECT_THAT(volume.Description(), testing::EndsWith(L" leaves is beyond this modeler"));
 
   ASSERT_OK(setting.Put(L"BoundaryInclusionType", LONG{kPointSideOfBoundary}));
   EXPECT_EQ(setting(L"BoundaryInclusionType").Integer(), kPointSideOfBoundary);

@@ -204,6 +204,12 @@ TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
   EXPECT_EQ(copy(L"BendPosition").Integer(), 0x12506);
   ASSERT_OK(flange.Put(L"Definition", copy));
   EXPECT_EQ(definition(L"BendPosition").Integer(), 0x12506);
+  // Its own live definition is none that a client made.
+  const Late own = flange.Assign(L"Definition", definition);
+  EXPECT_HR(own.Result(), E_FAIL);
+  EXPECT_EQ(own.Description(),
+            L"FlangeFeature.Definition failed: definition is the definition of "
+            L"a made feature, where one that a Create member made is needed");
   EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5,
               kDefinitionTolerance);
   // Written back, the side composes to the plain position of that kind.

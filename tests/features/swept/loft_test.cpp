@@ -1,4 +1,9 @@
 #include "dsgmodel/features/swept/loft.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "apikit/object_support.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
@@ -218,12 +223,25 @@ TEST_F(LoftTest, MapPointCurvesAreValuesOfTheirSections) {
   const Late curves = Lofts()(L"CreateMapPointCurves", sections_);
   ASSERT_OK(curves.Result());
   EXPECT_EQ(curves(L"Count").Integer(), 0);
-  EXPECT_HR(curves(L"Item", 1).Result(), E_FAIL);
+  EXPECT_HR(curves(L"Item", 1).Result(), E_INVALIDARG);
   const Late curve = curves(L"Add");
   ASSERT_OK(curve.Result());
   EXPECT_EQ(curve(L"Count").Integer(), 2);
   EXPECT_TRUE(Same(curves(L"Item", -3), curve));
-  EXPECT_HR(curves(L"Item", 2).Result(), E_FAIL);
+  // An index past the last answers as that of the rails does, and says the range.
+  const Late past = curves(L"Item", 99);
+  EXPECT_HR(past.Result(), E_INVALIDARG);
+  EXPECT_EQ(past.Description(), L"MapPointCurves.Item failed: index is out of its range (1 to 1)");
+  EXPECT_HR(NewDefinition()(L"Rails")(L"Item", 99).Result(), E_INVALIDARG);
+  for (const LONG index : {0, 3, 99}) {
+    SCOPED_TRACE(index);
+    const Late read = curve(L"GetMapPointPosition", index);
+    EXPECT_HR(read.Result(), E_INVALIDARG);
+    EXPECT_EQ(read.Description(),
+              L"MapPointCurve.GetMapPointPosition failed: index is out of its range (1 to 2)");
+    EXPECT_HR(curve(L"SetMapPointPosition", index, Late(host_)(L"Point", 0.0, 0.0, 0.0)).Result(),
+              E_INVALIDARG);
+  }
 
   // The midpoint of the bottom square's first line, and back again.
   const Late line = bottom_(L"Parent")(L"SketchLines")(L"Item", 1);
@@ -650,6 +668,102 @@ TEST_F(LoftTest, PointOfA3DSketchIsASectionAndItsOwnMapPoint) {
   const Late position = curve(L"GetMapPointPosition", LONG{1});
   EXPECT_NEAR(position(L"Z").Number(), -2.0, 1e-9);
   EXPECT_NEAR(position(L"X").Number(), 1.0, 1e-9);
+}
+
+// A client's definition may hold what the live one refuses; the loft that it would make is then
+// refused, with the value that it refuses named, and no loft is made.
+TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
+  const TestDocument other = NewPart();
+  const Late otherSketch =
+      Late(other.Script())(L"Sketches")(L"Add", Late(other.Script())(L"WorkPlanes")(L"Item", 3));
+  ASSERT_OK(
+      otherSketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(1, 1)).Result());
+  const CComVariant foreignProfile(otherSketch(L"Profiles")(L"AddRegionProfile").Object());
+  const CComVariant workPlane(Planes()(L"Item", 1).Object());
+  const CComVariant manyNines(std::wstring(100000, L'9').c_str());
+  const CComVariant direction(LONG{kDirectionLoftCondition});
+  const wchar_t* const weightRange = L" is out of its range (from 0 to 1000000)";
+  const wchar_t* const angleRange = L" is out of its range (from 0 to 180 deg)";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const wchar_t*, CComVariant>> puts;
+    std::wstring reason;
+  };
+  const Case cases[] = {
+      {"an unknown operation", {{L"Operation", LONG{0}}}, L"Operation is an unknown code"},
+      {"a weight that is no number",
+       {{L"StartCondition", direction}, {L"StartWeight", L"abc"}},
+       L"StartWeight is not an expression of its measure"},
+      {"a weight below none",
+       {{L"EndCondition", direction}, {L"EndWeight", -1.0}},
+       std::wstring(L"EndWeight") + weightRange},
+      {"a weight past any use",
+       {{L"StartCondition", direction}, {L"StartWeight", 1e308}},
+       std::wstring(L"StartWeight") + weightRange},
+      {"a weight of a hundred thousand digits",
+       {{L"StartCondition", direction}, {L"StartWeight", manyNines}},
+       L"StartWeight is not an expression of its measure"},
+      {"an angle that is no angle",
+       {{L"StartCondition", direction}, {L"StartAngle", L"abc"}},
+       L"StartAngle is not an expression of its measure"},
+      {"an angle below none",
+       {{L"StartCondition", direction}, {L"StartAngle", -1.0}},
+       std::wstring(L"StartAngle") + angleRange},
+      {"an angle past a half turn",
+       {{L"StartCondition", direction}, {L"StartAngle", 1e308}},
+       std::wstring(L"StartAngle") + angleRange},
+      {"a work plane as centre line",
+       {{L"CentreLine", workPlane}},
+       L"CentreLine is of the wrong kind (a sketch curve or a profile)"},
+      {"a centre line of another document",
+       {{L"CentreLine", foreignProfile}},
+       L"CentreLine is of another document"},
+  };
+  const auto expectRefused = [&](const Late& definition, const std::wstring& reason) {
+    ASSERT_OK(definition.Result());
+    const Late refused = Lofts()(L"AddByDefinition", definition);
+    EXPECT_HR(refused.Result(), E_INVALIDARG);
+    EXPECT_EQ(refused.Description(), L"LoftFeatures.AddByDefinition failed: " + reason);
+    EXPECT_EQ(Lofts()(L"Count").Integer(), 0);
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.what);
+    const Late definition = NewDefinition();
+    for (const auto& [property, value] : given.puts) {
+      EXPECT_OK(definition.Put(property, value));
+    }
+    expectRefused(definition, given.reason);
+  }
+  expectRefused(Lofts()(L"CreateLoftDefinition", sections_, LONG{0x5009}),
+                L"Operation is an unknown code");
+  const Late noCondition = NewDefinition();
+  ASSERT_OK(noCondition(L"Rails")(L"Add", rail_, LONG{0}).Result());
+  expectRefused(noCondition, L"condition is an unknown code");
+  const Late wordyWeight = NewDefinition();
+  ASSERT_OK(wordyWeight(L"Rails")(L"Add", rail_, LONG{kFreeLoftCondition}, L"abc").Result());
+  expectRefused(wordyWeight, L"weight is not an expression of its measure");
+
+  // What the check takes makes a loft whose ends keep their parameters.
+  const Late definition = NewDefinition();
+  ASSERT_OK(definition.Put(L"StartCondition", direction));
+  ASSERT_OK(definition.Put(L"StartWeight", 2.0));
+  ASSERT_OK(definition.Put(L"StartAngle", L"30 deg"));
+  const Late loft = Lofts()(L"AddByDefinition", definition);
+  ASSERT_OK(loft.Result());
+  EXPECT_DOUBLE_EQ(loft(L"StartWeight")(L"Value").Number(), 2.0);
+  EXPECT_NEAR(loft(L"StartAngle")(L"Value").Number(), kRightAngle / 3, 1e-12);
+
+  // The live definition refuses the same, and says why.
+  const Late live = loft(L"Definition");
+  EXPECT_HR(live.Put(L"Operation", LONG{0}), E_INVALIDARG);
+  EXPECT_HR(live.Put(L"StartCondition", LONG{0}), E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"LoftDefinition.StartCondition failed: StartCondition is an unknown code");
+  EXPECT_HR(definition.Put(L"StartCondition", LONG{kTangentLoftCondition}), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"LoftDefinition.StartCondition failed: StartCondition is of "
+            L"the wrong kind (its section takes none such)");
+  EXPECT_HR(live.Put(L"CentreLine", Planes()(L"Item", 1)), E_INVALIDARG);
 }
 
 }  // namespace

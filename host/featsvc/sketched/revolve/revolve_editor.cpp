@@ -1,5 +1,6 @@
 #include "revolve_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/work/sketch_sources.h"
@@ -41,11 +42,16 @@ HRESULT CheckTurn(const RDxNode& profile, const ZmGeLine3d& line) {
   const auto* traverser = KxMetaCast<RDxSketch2dGeomTraverser>(&profile);
   KX_REQUIRE(traverser, E_INVALIDARG);
   const std::optional<ZmGeLine2d> axis = MIxAxisInPlane(traverser->GetPlane(), line);
-  KX_REQUIRE(axis, E_FAIL);
+  KX_REQUIRE(axis, KxFailBecause(E_FAIL,
+                                 L"nothing can be made of the revolution: its axis is "
+                                 L"out of the plane of its profile"));
   const auto* closed = KxMetaCast<RDxProfile>(&profile);
   const std::optional<std::vector<MIxRegion>> regions =
       closed ? closed->GetRegions() : std::nullopt;
-  KX_REQUIRE(!regions || MIxIsOnOneSide(*regions, *axis), E_FAIL);
+  KX_REQUIRE(!regions || MIxIsOnOneSide(*regions, *axis),
+             KxFailBecause(E_FAIL,
+                           L"nothing can be made of the revolution: its axis crosses its "
+                           L"profile"));
   return S_OK;
 }
 

@@ -1,7 +1,10 @@
 #include "loft_editor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/brep_id.h"
@@ -13,6 +16,7 @@
 #include "idl/collections.h"
 #include "idl/features/swept/loft.h"
 #include "idl/topology.h"
+#include "paramcore/parameters/measure_text.h"
 #include "paramcore/parameters/param_util.h"
 
 namespace {
@@ -20,6 +24,39 @@ namespace {
 using Loft = RDxLoft;
 
 constexpr double kRightAngle = 1.5707963267948966;
+constexpr double kStraightAngle = 2 * kRightAngle;
+// A weight scales the tangent with which the loft leaves a section. Past this one the tangent
+// dwarfs any model by orders of magnitude, and what it would make means nothing.
+constexpr double kGreatestWeight = 1e6;
+
+// A weight or an angle that the loft keeps as a parameter of its own: a number in database units,
+// or an expression of the measure, whose value lies from `least` to `greatest`, as `range` says.
+HRESULT CheckMeasure(const RDxFragment& fragment, const RDxParameterInput& input, RDxUnitKind kind,
+                     double least, double greatest, std::wstring_view range,
+                     std::wstring_view name) {
+  const double* number = std::get_if<double>(&input);
+  const std::optional<double> value =
+      number ? std::optional(*number)
+             : RDxParamUtil::EvaluateMeasure(fragment, std::get<std::wstring>(input), kind);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kNotExpression));
+  KX_REQUIRE(std::isfinite(*value),
+             KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kNotFinite));
+  KX_REQUIRE(*value >= least && *value <= greatest,
+             KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOutOfRange, range));
+  return S_OK;
+}
+
+HRESULT CheckWeight(const RDxFragment& fragment, const RDxParameterInput& weight,
+                    std::wstring_view name) {
+  return CheckMeasure(fragment, weight, RDxUnitKind::kUnitless, 0, kGreatestWeight,
+                      L"from 0 to 1000000", name);
+}
+
+HRESULT CheckAngle(const RDxFragment& fragment, const RDxParameterInput& angle,
+                   std::wstring_view name) {
+  return CheckMeasure(fragment, angle, RDxUnitKind::kAngle, 0, kStraightAngle, L"from 0 to 180 deg",
+                      name);
+}
 
 bool IsLoft(const RDxFeature& feature) {
   return !feature.IsDeleted() && feature.GetTemplateGUID() == RDxLoft::g_guid;
@@ -176,25 +213,61 @@ HRESULT ReadTangentPlane(IDispatch* plane, RDxNode*& node, MIxENTITY& face) {
   return S_OK;
 }
 
-HRESULT ReadEnd(const KxLoftEnd& end, const InputValues& section, EndValues& values) {
-  const bool point = section.IsPoint();
-  const std::optional<int> type = TangentTypeOf(end.condition, point);
-  KX_REQUIRE(type, E_INVALIDARG);
-  values.tangentType = *type;
+bool IsLoftCondition(LONG condition) {
+  switch (condition) {
+    case kFreeLoftCondition:
+    case kDirectionLoftCondition:
+    case kSharpPointLoftCondition:
+    case kTangentLoftCondition:
+    case kTangentToPlaneLoftCondition:
+    case kSmoothLoftCondition:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A condition that the loft cannot take where it is given.
+HRESULT RefuseCondition(LONG condition, std::wstring_view name, std::wstring_view where) {
+  if (!IsLoftCondition(condition))
+    return KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kUnknownCode);
+  return KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kWrongKind, where);
+}
+
+// The tangent type of the condition at the start or the end, at a section that is a point or not.
+HRESULT EndTangentType(LONG condition, bool point, bool start, int& type) {
+  const std::optional<int> found = TangentTypeOf(condition, point);
+  KX_REQUIRE(found, RefuseCondition(condition, start ? L"StartCondition" : L"EndCondition",
+                                    point ? L"a point section takes none such"
+                                          : L"a section that is no point takes none such"));
+  type = *found;
+  return S_OK;
+}
+
+HRESULT ReadEnd(const RDxFragment& fragment, bool start, const KxLoftEnd& end,
+                const InputValues& section, EndValues& values) {
+  const wchar_t* const weight = start ? L"StartWeight" : L"EndWeight";
+  KX_TRY(EndTangentType(end.condition, section.IsPoint(), start, values.tangentType));
   values.weight = end.weight.Input();
   values.angle = end.angle.Input();
+  KX_TRY(CheckAngle(fragment, values.angle, start ? L"StartAngle" : L"EndAngle"));
   if (end.condition == kFreeLoftCondition || end.condition == kSharpPointLoftCondition) {
     values.weight = 0.0;
   }
+  KX_TRY(CheckWeight(fragment, values.weight, weight));
   // A direction is told from a free end by its weight.
   if (end.condition == kDirectionLoftCondition) {
     const auto* number = std::get_if<double>(&values.weight);
-    KX_REQUIRE(!number || *number > 0, E_INVALIDARG);
+    KX_REQUIRE(!number || *number > 0,
+               KxRefuseArgument(E_INVALIDARG, weight, KxArgumentFault::kOutOfRange,
+                                L"a direction takes a weight above 0"));
   }
   values.flip = end.flip;
   if (end.condition == kTangentToPlaneLoftCondition) {
     KX_TRY(ReadTangentPlane(end.tangentPlane, values.plane, values.planeFace));
-    KX_REQUIRE(values.plane || values.planeFace, E_INVALIDARG);
+    KX_REQUIRE(values.plane || values.planeFace,
+               KxRefuseArgument(E_INVALIDARG, start ? L"StartTangentPlane" : L"EndTangentPlane",
+                                KxArgumentFault::kNotGiven));
   }
   return S_OK;
 }
@@ -219,7 +292,7 @@ struct RailValues {
   RDxParameterInput weight = 0.0;
 };
 
-HRESULT ReadWeight(const VARIANT& weight, RDxParameterInput& input) {
+HRESULT ReadWeight(const RDxFragment& fragment, const VARIANT& weight, RDxParameterInput& input) {
   input = 0.0;
   CComVariant plain;
   KX_REQUIRE(SUCCEEDED(plain.CopyIndirect(&weight)), E_INVALIDARG);
@@ -227,16 +300,18 @@ HRESULT ReadWeight(const VARIANT& weight, RDxParameterInput& input) {
     return S_OK;
   }
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(plain.bstrVal, E_INVALIDARG);
+    KX_REQUIRE(plain.bstrVal, KxRefuseArgument(E_INVALIDARG, L"weight", KxArgumentFault::kEmpty));
     input = std::wstring(plain.bstrVal);
-    return S_OK;
+  } else {
+    KX_REQUIRE(SUCCEEDED(plain.ChangeType(VT_R8)),
+               KxRefuseArgument(E_INVALIDARG, L"weight", KxArgumentFault::kWrongKind));
+    input = plain.dblVal;
   }
-  KX_REQUIRE(SUCCEEDED(plain.ChangeType(VT_R8)), E_INVALIDARG);
-  input = plain.dblVal;
-  return S_OK;
+  return CheckWeight(fragment, input, L"weight");
 }
 
-HRESULT ReadRail(LoftRail& rail, const VARIANT& weight, RailValues& values) {
+HRESULT ReadRail(const RDxFragment& fragment, LoftRail& rail, const VARIANT& weight,
+                 RailValues& values) {
   CComPtr<IDispatch> entity;
   KX_TRY(rail.get_Entity(&entity));
   KX_REQUIRE(entity, E_INVALIDARG);
@@ -247,13 +322,13 @@ HRESULT ReadRail(LoftRail& rail, const VARIANT& weight, RailValues& values) {
     condition = kFreeLoftCondition;
   }
   const std::optional<int> type = RailTangentTypeOf(condition);
-  KX_REQUIRE(type, E_INVALIDARG);
+  KX_REQUIRE(type, RefuseCondition(condition, L"condition", L"a rail takes none such"));
   values.tangentType = *type;
-  return ReadWeight(weight, values.weight);
+  return ReadWeight(fragment, weight, values.weight);
 }
 
-HRESULT ReadRails(ObjectCollection* rails, const std::vector<CComVariant>& weights,
-                  std::vector<RailValues>& values) {
+HRESULT ReadRails(const RDxFragment& fragment, ObjectCollection* rails,
+                  const std::vector<CComVariant>& weights, std::vector<RailValues>& values) {
   if (!rails) {
     return S_OK;
   }
@@ -266,25 +341,30 @@ HRESULT ReadRails(ObjectCollection* rails, const std::vector<CComVariant>& weigh
     const CComVariant weight = position < weights.size() ? weights[position] : CComVariant();
     const CComQIPtr<LoftRail> rail(item);
     if (rail) {
-      KX_TRY(ReadRail(*rail, weight, values.emplace_back()));
+      KX_TRY(ReadRail(fragment, *rail, weight, values.emplace_back()));
       continue;
     }
     // A curve given as it is, as the one-call creation takes them, is a free rail.
     KX_REQUIRE(item, E_INVALIDARG);
     RailValues& free = values.emplace_back();
     KX_TRY(ReadInput(item, false, free.input));
-    KX_TRY(ReadWeight(weight, free.weight));
+    KX_TRY(ReadWeight(fragment, weight, free.weight));
   }
   return S_OK;
 }
 
-HRESULT ReadCentreLine(IDispatch* centreLine, RDxNode*& node) {
+HRESULT ReadCentreLine(const RDxFragment& fragment, IDispatch* centreLine, RDxNode*& node) {
   node = nullptr;
   if (!centreLine) {
     return S_OK;
   }
-  KX_TRY(NodeOf(centreLine, node));
-  KX_REQUIRE(KxIsA<RDxCurve2>(node) || KxIsA<RDxSketch2dGeomTraverser>(node), E_INVALIDARG);
+  const HRESULT read = NodeOf(centreLine, node);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(read, L"CentreLine", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(KxIsA<RDxCurve2>(node) || KxIsA<RDxSketch2dGeomTraverser>(node),
+             KxRefuseArgument(E_INVALIDARG, L"CentreLine", KxArgumentFault::kWrongKind,
+                              L"a sketch curve or a profile"));
+  KX_REQUIRE(node->Database() == fragment.Database(),
+             KxRefuseArgument(E_INVALIDARG, L"CentreLine", KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
@@ -336,12 +416,14 @@ struct LoftValues {
   std::vector<RDxAreaLoftPoint::Values> dimensions;
 };
 
-HRESULT ReadLoft(const KxLoftInputs& inputs, LoftValues& values) {
+// The one check of all that a loft is made of, for a new loft and a rebuilt one alike: what it
+// refuses says which value is wrong. The feature itself refuses an unknown operation.
+HRESULT ReadLoft(const RDxFragment& fragment, const KxLoftInputs& inputs, LoftValues& values) {
   KX_TRY(ReadSections(inputs.sections, values.sections));
-  KX_TRY(ReadEnd(inputs.start, values.sections.front(), values.start));
-  KX_TRY(ReadEnd(inputs.end, values.sections.back(), values.end));
-  KX_TRY(ReadRails(inputs.rails, inputs.railWeights, values.rails));
-  KX_TRY(ReadCentreLine(inputs.centreLine, values.centreLine));
+  KX_TRY(ReadEnd(fragment, true, inputs.start, values.sections.front(), values.start));
+  KX_TRY(ReadEnd(fragment, false, inputs.end, values.sections.back(), values.end));
+  KX_TRY(ReadRails(fragment, inputs.rails, inputs.railWeights, values.rails));
+  KX_TRY(ReadCentreLine(fragment, inputs.centreLine, values.centreLine));
   KX_REQUIRE(!values.centreLine || values.rails.empty(), E_INVALIDARG);
   KX_TRY(ReadDimensions(inputs.sectionDimensions, values.dimensions));
   KX_REQUIRE(values.centreLine || values.dimensions.empty(), E_INVALIDARG);
@@ -510,7 +592,7 @@ HRESULT KxLoftEditor::CreateLoft(RDxFragment& part, const KxLoftInputs& inputs,
                                  RDxFeature*& feature) {
   feature = nullptr;
   LoftValues values;
-  KX_TRY(ReadLoft(inputs, values));
+  KX_TRY(ReadLoft(part, inputs, values));
   RDxFeature* created = nullptr;
   KX_TRY(part.GetContainer()->Transact(L"Loft", [&]() -> HRESULT {
     created = part.Create<RDxFeature>(RDxLoft::kTemplate);
@@ -523,7 +605,7 @@ HRESULT KxLoftEditor::CreateLoft(RDxFragment& part, const KxLoftInputs& inputs,
 HRESULT KxLoftEditor::RedefineLoft(RDxFeature& feature, const KxLoftInputs& inputs) {
   KX_REQUIRE(IsLoft(feature), E_INVALIDARG);
   LoftValues values;
-  KX_TRY(ReadLoft(inputs, values));
+  KX_TRY(ReadLoft(*feature.GetFragment(), inputs, values));
   KeepEndParameters(feature, values.start, values.end);
   return feature.Transact(L"Edit Loft", [&] { return WriteLoft(feature, values); });
 }
@@ -532,13 +614,12 @@ HRESULT KxLoftEditor::SetLoftCondition(RDxFeature& feature, LONG condition, bool
   RDxLoftWire* wire = nullptr;
   KX_TRY(EndWire(feature, start, wire));
   KX_REQUIRE(wire->GetInput(), E_FAIL);
-  const bool point = IsPointNode(*wire->GetInput());
-  const std::optional<int> type = TangentTypeOf(condition, point);
-  KX_REQUIRE(type, E_INVALIDARG);
+  int type = 0;
+  KX_TRY(EndTangentType(condition, IsPointNode(*wire->GetInput()), start, type));
   KX_REQUIRE(wire->GetWeight() && wire->GetAngle(), E_FAIL);
   const bool weighted = condition != kFreeLoftCondition && condition != kSharpPointLoftCondition;
   return feature.Transact(L"Edit Loft", [&]() -> HRESULT {
-    wire->SetTangentType(*type);
+    wire->SetTangentType(type);
     if (condition != kTangentToPlaneLoftCondition) {
       wire->SetTangentPlane(nullptr);
     }
@@ -577,7 +658,7 @@ HRESULT KxLoftEditor::SetLoftTangentPlane(RDxFeature& feature, IDispatch* plane,
 HRESULT KxLoftEditor::SetLoftCentreLine(RDxFeature& feature, IDispatch* centreLine) {
   KX_REQUIRE(IsLoft(feature), E_INVALIDARG);
   RDxNode* node = nullptr;
-  KX_TRY(ReadCentreLine(centreLine, node));
+  KX_TRY(ReadCentreLine(*feature.GetFragment(), centreLine, node));
   KX_REQUIRE(!node || RailsOf(feature).empty(), E_INVALIDARG);
   return feature.Transact(L"Edit Loft", [&]() -> HRESULT {
     KX_TRY(WriteRails(feature, {}, node));
@@ -653,7 +734,7 @@ HRESULT KxLoftEditor::AddLoftRail(RDxFeature& feature, LoftRail& rail, const VAR
   KX_REQUIRE(IsLoft(feature), E_INVALIDARG);
   KX_REQUIRE(!AlongCentreLine(feature), E_INVALIDARG);
   RailValues values;
-  KX_TRY(ReadRail(rail, weight, values));
+  KX_TRY(ReadRail(*feature.GetFragment(), rail, weight, values));
   std::vector<RDxLoftWire*> wires = WiresOf(feature, Loft::kRails);
   return feature.Transact(L"Edit Loft", [&]() -> HRESULT {
     EndValues end;

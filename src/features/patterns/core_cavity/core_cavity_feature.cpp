@@ -1,5 +1,6 @@
 #include "features/patterns/core_cavity/core_cavity_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
@@ -348,7 +349,7 @@ HRESULT CKxCoreCavityFeature::get_Definition(CoreCavityDefinition** definition) 
 HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   KX_REQUIRE(dynamic_cast<CKxCoreCavityTransientDefinition*>(KxObject::From(definition)),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotClients));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));

@@ -1,5 +1,6 @@
 #include "features/patterns/move/move_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -50,7 +51,7 @@ HRESULT CKxMoveFeature::get_Definition(MoveDefinition** definition) {
 HRESULT CKxMoveFeature::put_Definition(MoveDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CKxMoveDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));
@@ -69,7 +70,7 @@ HRESULT CKxMoveFeatures::Add(MoveDefinition* definition, MoveFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
   CKxMoveDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));

@@ -188,7 +188,7 @@ HRESULT CKxFaceFeatureDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(Feature().FaceNode(), E_FAIL);
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node));
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
   KX_REQUIRE(node, E_FAIL);
   MBxFaceFeature* face = nullptr;
   IKxFaceOperations* operations = nullptr;

@@ -39,7 +39,7 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
   RDxProfile* node = nullptr;
   // An open profile is refused as any other that is no closed profile; one of another document
   // as any other input of another document.
-  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(profile)));
+  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(profile), L"profile"));
   KX_REQUIRE(SUCCEEDED(KxProfileFromObject(Factory(), profile, node)), E_FAIL);
   const CComPtr<CKxTransientFaceFeatureDefinition> made =
       KxNew<CKxTransientFaceFeatureDefinition>(*sheetMetal, *node, FirstOperation(*node));

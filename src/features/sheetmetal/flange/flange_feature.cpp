@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
@@ -66,7 +67,7 @@ HRESULT CKxFlangeFeature::get_Definition(FlangeDefinition** definition) {
 HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CKxTransientFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
   // Every item of the definition's edges must be an edge.
@@ -92,7 +93,7 @@ HRESULT CKxFlangeFeatures::Add(FlangeDefinition* definition, FlangeFeature** res
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
   CKxTransientFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
   KxFlangeValues values;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/rip/rip_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/faces.h"
 #include "core/own_object.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -21,7 +22,7 @@ HRESULT CKxRipFeature::get_Definition(RipDefinition** definition) {
 HRESULT CKxRipFeature::put_Definition(RipDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientRipDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Hub().Factory(), service));
   RDxFeature* rip = nullptr;
@@ -50,7 +51,7 @@ HRESULT CKxRipFeatures::Add(RipDefinition* definition, RipFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientRipDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   KxRipValues values;

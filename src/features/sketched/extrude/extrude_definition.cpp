@@ -263,8 +263,8 @@ HRESULT CKxTransientExtrudeDefinition::GetProfile(Profile** profile) {
 HRESULT CKxTransientExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node));
-  KX_REQUIRE(node, E_FAIL);
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
 }
@@ -481,8 +481,8 @@ HRESULT CKxExtrudeDefinition::GetProfile(Profile** profile) {
 HRESULT CKxExtrudeDefinition::SetProfile(Profile* profile) {
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node));
-  KX_REQUIRE(node, E_FAIL);
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;
   KX_TRY(Read(feature, values));

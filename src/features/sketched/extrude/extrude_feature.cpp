@@ -384,7 +384,7 @@ HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationE
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node));
-  KX_REQUIRE(node, E_FAIL);
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
   return KxHandOut(KxNew<CKxTransientExtrudeDefinition>(*this, *node, operation), result);
 }

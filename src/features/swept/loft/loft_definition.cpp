@@ -288,7 +288,8 @@ HRESULT CKxLoftDefinition::get_EndCondition(LoftConditionEnum* condition) {
 HRESULT CKxLoftDefinition::SetCondition(bool start, LONG condition) {
   CComPtr<IDispatch> section;
   KX_TRY(GetEndSection(start, section));
-  KX_REQUIRE(KxAcceptsLoftCondition(KxGetLoftInputKind(section), condition), E_INVALIDARG);
+  KX_TRY(KxRequireLoftCondition(KxGetLoftInputKind(section), condition, E_INVALIDARG,
+                                start ? L"StartCondition" : L"EndCondition"));
   KxLoftEndValues& end = End(start);
   end.condition = condition;
   end.weight = KxLoftConditionWeight(condition);
@@ -437,7 +438,7 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
-  KX_TRY(KxRequireOwnLoftInputs(Factory(), sections));
+  KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"Sections"));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;
   KX_REQUIRE(items && SUCCEEDED(items->Clone(&clone)), E_INVALIDARG);

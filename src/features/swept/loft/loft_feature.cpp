@@ -459,7 +459,7 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
   KX_REQUIRE(sections, E_INVALIDARG);
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
-  KX_TRY(KxRequireOwnLoftInputs(Factory(), sections));
+  KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"sections"));
   const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*this, sections, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(made->CheckMade());

@@ -85,7 +85,7 @@ HRESULT CKxLoftDefinitionLF::put_CentreLine(IDispatch* centreLine) {
     LONG count = 0;
     KX_REQUIRE(SUCCEEDED(dimensions->get_Count(&count)) && count == 0, E_FAIL);
   }
-  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), centreLine));
+  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), centreLine, L"CentreLine"));
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));
@@ -139,7 +139,8 @@ HRESULT CKxLoftDefinitionLF::SetCondition(bool start, LONG condition) {
   CComPtr<IDispatch> section;
   KX_TRY(GetEndSection(start, section));
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
-  KX_REQUIRE(KxAcceptsLoftCondition(kind, condition), E_FAIL);
+  KX_TRY(
+      KxRequireLoftCondition(kind, condition, E_FAIL, start ? L"StartCondition" : L"EndCondition"));
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));
@@ -214,7 +215,8 @@ HRESULT CKxLoftDefinitionLF::SetTangentPlane(bool start, IDispatch* plane) {
   const bool planarFace =
       KxAnswersAny<Face>(plane) && entity && MIxFACE(*entity) && MIxFACE(*entity).Plane();
   KX_REQUIRE(KxAnswers(plane, kWorkPlaneId) || planarFace, E_FAIL);
-  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), plane));
+  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), plane,
+                               start ? L"StartTangentPlane" : L"EndTangentPlane"));
   return operations->SetLoftTangentPlane(*feature, plane, start);
 }
 
@@ -296,7 +298,7 @@ HRESULT CKxLoftDefinitionLF::put_Sections(ObjectCollection* sections) {
   }
   bool valid = false;
   KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
-  KX_TRY(KxRequireOwnLoftInputs(Feature().Factory(), sections));
+  KX_TRY(KxRequireOwnLoftInputs(Feature().Factory(), sections, L"Sections"));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;
   KX_REQUIRE(items && SUCCEEDED(items->Clone(&clone)), E_FAIL);

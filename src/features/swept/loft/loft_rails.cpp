@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -365,15 +366,16 @@ HRESULT CKxLoftRails::RemoveTransientRail(CKxLoftRail& rail) {
 
 HRESULT CKxLoftRails::get_Item(LONG index, LoftRail** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(index >= 1, E_INVALIDARG);
   if (!IsLive()) {
     const auto rails = Transients();
-    KX_REQUIRE(static_cast<std::size_t>(index) <= rails.size(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, rails.size(), L"index"));
     return KxHandOut(rails[index - 1], result);
   }
   std::vector<RDxLoftWire*> wires;
+  KX_REQUIRE(index >= 1,
+             KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange, L"from 1"));
   KX_TRY(ListWires(wires));
-  KX_REQUIRE(static_cast<std::size_t>(index) <= wires.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, wires.size(), L"index"));
   RDxLoftWire* wire = wires[index - 1];
   KX_REQUIRE(wire, E_FAIL);
   return KxHandOutMade(WrapLive(*wire), KX_IID_AND_OUT(result));
@@ -419,7 +421,7 @@ HRESULT CKxLoftRails::Add(IDispatch* entity, VARIANT condition, VARIANT weight, 
   KX_TRY(GetLoftType(type));
   KX_REQUIRE(type == kRegularLoft || type == kRailLoft, E_FAIL);
   KX_REQUIRE(IsRailInput(entity), E_INVALIDARG);
-  KX_TRY(KxRequireOwnLoftInput(Factory(), entity));
+  KX_TRY(KxRequireOwnLoftInput(Factory(), entity, L"entity"));
   const auto rails = Transients();
   if (!IsLive() && !rails.empty()) {
     CComPtr<IDispatch> first;

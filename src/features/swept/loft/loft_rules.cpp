@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
@@ -44,7 +45,8 @@ HRESULT ItemAt(ObjectCollection& collection, LONG index, CComPtr<IDispatch>& ite
 
 // Each item by `Count` and `Item`, as the host reads them.
 template <class Collection>
-HRESULT RequireOwnItems(const CCalvoraPvtFactory* factory, Collection* items) {
+HRESULT RequireOwnItems(const CCalvoraPvtFactory* factory, Collection* items,
+                        std::wstring_view argument) {
   KX_TRY(KxRequireOwnNode(factory, nullptr));
   LONG count = 0;
   if (items) {
@@ -53,7 +55,7 @@ HRESULT RequireOwnItems(const CCalvoraPvtFactory* factory, Collection* items) {
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(items->get_Item(index, &item));
-    KX_TRY(KxRequireOwnLoftInput(factory, item));
+    KX_TRY(KxRequireOwnLoftInput(factory, item, argument));
   }
   return S_OK;
 }
@@ -99,6 +101,19 @@ bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition) {
     default:
       return false;
   }
+}
+
+HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
+                               std::wstring_view argument) {
+  if (KxAcceptsLoftCondition(kind, condition))
+    return S_OK;
+  const bool known = condition == kFreeLoftCondition || condition == kTangentLoftCondition ||
+                     condition == kDirectionLoftCondition || condition == kSmoothLoftCondition ||
+                     condition == kSharpPointLoftCondition ||
+                     condition == kTangentToPlaneLoftCondition;
+  return known ? KxRefuseArgument(failure, argument, KxArgumentFault::kWrongKind,
+                                  L"its section takes none such")
+               : KxRefuseArgument(failure, argument, KxArgumentFault::kUnknownCode);
 }
 
 double KxLoftConditionWeight(LONG condition) {
@@ -147,32 +162,34 @@ HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid) {
   return S_OK;
 }
 
-HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input) {
+HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input,
+                              std::wstring_view argument) {
   if (const CComQIPtr<LoftRail> rail{input}) {
     CComPtr<IDispatch> entity;
     if (FAILED(rail->get_Entity(&entity))) {
       entity.Release();
     }
-    return KxRequireOwnLoftInput(factory, entity);
+    return KxRequireOwnLoftInput(factory, entity, argument);
   }
   if (const CComQIPtr<EdgeCollection> edges{input}) {
-    return RequireOwnItems(factory, edges.p);
+    return RequireOwnItems(factory, edges.p, argument);
   }
   const KxObjectHandle handle = KxGetObjectHandle(input);
   const auto* entity = handle.Detail<MIxENTITY>();
-  return KxRequireOwnNode(factory, entity && *entity ? entity->Body() : handle.Node());
+  return KxRequireOwnNode(factory, entity && *entity ? entity->Body() : handle.Node(), argument);
 }
 
-HRESULT KxRequireOwnLoftInputs(const CCalvoraPvtFactory* factory, ObjectCollection* inputs) {
-  return RequireOwnItems(factory, inputs);
+HRESULT KxRequireOwnLoftInputs(const CCalvoraPvtFactory* factory, ObjectCollection* inputs,
+                               std::wstring_view argument) {
+  return RequireOwnItems(factory, inputs, argument);
 }
 
 HRESULT KxRequireOwnLoft(const CCalvoraPvtFactory* factory, const KxLoftInputs& inputs) {
-  KX_TRY(KxRequireOwnLoftInputs(factory, inputs.sections));
-  KX_TRY(KxRequireOwnLoftInputs(factory, inputs.rails));
-  KX_TRY(KxRequireOwnLoftInput(factory, inputs.centreLine));
-  KX_TRY(KxRequireOwnLoftInput(factory, inputs.start.tangentPlane));
-  return KxRequireOwnLoftInput(factory, inputs.end.tangentPlane);
+  KX_TRY(KxRequireOwnLoftInputs(factory, inputs.sections, L"Sections"));
+  KX_TRY(KxRequireOwnLoftInputs(factory, inputs.rails, L"Rails"));
+  KX_TRY(KxRequireOwnLoftInput(factory, inputs.centreLine, L"CentreLine"));
+  KX_TRY(KxRequireOwnLoftInput(factory, inputs.start.tangentPlane, L"StartTangentPlane"));
+  return KxRequireOwnLoftInput(factory, inputs.end.tangentPlane, L"EndTangentPlane");
 }
 
 HRESULT KxIsSameLoftSection(IUnknown* first, IUnknown* second, bool& same) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "idl/features/swept/loft.h"
 #include "platform/atl/com_variant.h"
 #include "platform/com.h"
@@ -30,6 +32,9 @@ bool KxIsEdgesKind(KxLoftInputKind kind);
 
 // Whether a first or last section of the kind takes the condition. An unrecognised kind takes any.
 bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition);
+// S_OK for a condition that the section takes; else `failure`, which says why of the argument.
+HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
+                               std::wstring_view argument);
 // The weight that setting the condition stores.
 double KxLoftConditionWeight(LONG condition);
 
@@ -42,9 +47,11 @@ HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid);
 // centre line or tangent plane of another document than the factory's, told by what it stands for,
 // by the body of the vertex, loop, face or edges that it names, or for a rail by its entity. Null
 // stands for nothing; a missing factory is E_FAIL.
-HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input);
+HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input,
+                              std::wstring_view argument);
 // The same for every item of a collection of sections or rails; null holds none.
-HRESULT KxRequireOwnLoftInputs(const CCalvoraPvtFactory* factory, ObjectCollection* inputs);
+HRESULT KxRequireOwnLoftInputs(const CCalvoraPvtFactory* factory, ObjectCollection* inputs,
+                               std::wstring_view argument);
 // The same for all that a loft is to be made or remade of.
 HRESULT KxRequireOwnLoft(const CCalvoraPvtFactory* factory, const KxLoftInputs& inputs);
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -50,7 +51,7 @@ HRESULT CKxMapPointCurve::GetMapPointPosition(LONG index, IDispatch** point) {
   KX_CLEAR_OUT(point);
   CKxMapPointCurves* owner = Owner();
   KX_REQUIRE(owner, E_FAIL);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= points_.size(), E_FAIL);
+  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   KX_REQUIRE(owner->Factory(), E_FAIL);
   CComPtr<Point> made;
   KX_TRY(KxMakeTransient(owner->Factory(), points_[index - 1], &made));
@@ -100,10 +101,10 @@ KxMapPointLists CKxMapPointCurves::PointLists() const {
 HRESULT CKxMapPointCurves::get_Item(LONG index, MapPointCurve** result) {
   KX_CLEAR_OUT(result);
   const auto curves = Curves();
-  KX_REQUIRE(!curves.empty(), E_FAIL);
-  const std::size_t position = index <= 1 ? 0 : static_cast<std::size_t>(index - 1);
-  KX_REQUIRE(position < curves.size(), E_FAIL);
-  return KxHandOut(curves[position], result);
+  // What comes before the first curve stands for the first.
+  const LONG position = std::max(index, LONG{1});
+  KX_TRY(KxRequirePosition(position, curves.size(), L"index"));
+  return KxHandOut(curves[position - 1], result);
 }
 
 HRESULT CKxMapPointCurves::get_Count(LONG* count) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
@@ -307,7 +308,7 @@ HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
 
 HRESULT CKxMapPointCurve::SetMapPointPosition(LONG index, IDispatch* point) {
   KX_REQUIRE(point, E_INVALIDARG);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= points_.size(), E_FAIL);
+  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   ZmGePoint3d given;
   KX_TRY(KxReadTransient(point, given, E_FAIL));
   CKxMapPointCurves* owner = Owner();
@@ -324,7 +325,7 @@ HRESULT CKxMapPointCurve::SetMapPointPosition(LONG index, IDispatch* point) {
 HRESULT CKxMapPointCurve::GetMapPoint(LONG index, IDispatch** entity, double* parameter) {
   KX_REQUIRE(entity && parameter, E_INVALIDARG);
   *entity = nullptr;
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= points_.size(), E_FAIL);
+  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   CKxMapPointCurves* owner = Owner();
   KX_REQUIRE(owner, E_INVALIDARG);
   KX_REQUIRE(owner->Factory() && owner->Sections(), E_FAIL);

@@ -1,0 +1,66 @@
+#include "apikit/argument_refusal.h"
+
+#include <string>
+
+#include "apikit/call_boundary.h"
+
+namespace {
+
+std::wstring_view Words(KxArgumentFault fault) {
+  switch (fault) {
+    case KxArgumentFault::kNotGiven:
+      return L" is not given";
+    case KxArgumentFault::kOtherDocument:
+      return L" is of another document";
+    case KxArgumentFault::kGone:
+      return L" is deleted or its document closed";
+    case KxArgumentFault::kWrongKind:
+      return L" is of the wrong kind";
+    case KxArgumentFault::kOutOfRange:
+      return L" is out of its range";
+    case KxArgumentFault::kNotFinite:
+      return L" is not a finite number";
+    case KxArgumentFault::kEmpty:
+      return L" is empty";
+    case KxArgumentFault::kUnknownCode:
+      return L" is an unknown code";
+    case KxArgumentFault::kNotExpression:
+      return L" is not an expression of its measure";
+    case KxArgumentFault::kTooLong:
+      return L" is too long";
+    case KxArgumentFault::kNotClients:
+      return L" is the definition of a made feature, where one that a Create member made is needed";
+  }
+  return L" is not valid";
+}
+
+}  // namespace
+
+HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
+                         std::wstring_view detail) {
+  try {
+    std::wstring reason(argument);
+    reason += Words(fault);
+    if (!detail.empty()) {
+      reason += L" (";
+      reason += detail;
+      reason += L")";
+    }
+    return KxFailBecause(failure, reason);
+  } catch (...) {
+    // Without memory for the words the refusal still stands, only unexplained.
+    return failure;
+  }
+}
+
+HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument) {
+  if (position >= 1 && static_cast<std::size_t>(position) <= count)
+    return S_OK;
+  try {
+    const std::wstring range =
+        count == 0 ? std::wstring(L"there is none") : L"1 to " + std::to_wstring(count);
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, range);
+  } catch (...) {
+    return E_INVALIDARG;
+  }
+}

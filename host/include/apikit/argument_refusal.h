@@ -1,0 +1,33 @@
+#pragma once
+
+// The one way in which the readers of what clients pass, and the host services behind them, refuse
+// an argument: the failure keeps its code, and its reason names the argument, by its name in the
+// interface, and says what is wrong with it.
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/com.h"
+#include "platform/export.h"
+
+enum class KxArgumentFault {
+  kNotGiven,       // Nothing where an object is needed.
+  kOtherDocument,  // It belongs to another document than the one it is given to.
+  kGone,           // What it stands for is deleted, or its document closed.
+  kWrongKind,      // It stands for another kind of object than the argument takes.
+  kOutOfRange,     // A number beyond the values that the argument takes.
+  kNotFinite,      // A number that is infinite or not a number.
+  kEmpty,          // A text or a collection with nothing in it.
+  kUnknownCode,    // A code that its enumeration does not hold, or that the member does not take.
+  kNotExpression,  // A text that is no expression of the measure that the argument takes.
+  kTooLong,        // A text longer than any that the argument keeps.
+  kNotClients,     // A made feature's own definition, where one that the client made is needed.
+};
+
+// Answers `failure`, saying of `argument` what `fault` says; `detail`, when given, follows, as the
+// range that a number falls out of.
+KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument,
+                                     KxArgumentFault fault, std::wstring_view detail = {});
+
+// S_OK for a position from 1 to `count`; else E_INVALIDARG, which says the range.
+KX_HOST_API HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument);

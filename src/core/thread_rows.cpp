@@ -1,5 +1,6 @@
 #include "core/thread_rows.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "objstore/services.h"
 #include "topomatch/thread_database.h"
@@ -20,4 +21,12 @@ HRESULT KxFindThreadRow(const KxThreadName& name, const NMxThreadRow*& row) {
       return S_OK;
   }
   return E_FAIL;
+}
+
+HRESULT KxRequireStraightRow(const NMxThreadRow& row) {
+  if (row.tapered) {
+    return KxFailBecause(E_INVALIDARG,
+                         L"designation names a tapered thread, which the tapered makers take");
+  }
+  return S_OK;
 }

@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "features/base/part_feature_base.h"
@@ -218,7 +219,7 @@ HRESULT CKxStandardThreadInfo::get_HoleDiameterReference(LONG* reference) {
 }
 
 HRESULT CKxStandardThreadInfo::put_HoleDiameterReference(LONG) {
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"the diameter reference is given to the maker of the tap");
 }
 
 HRESULT CKxStandardThreadInfo::get_FullTapDepth(VARIANT_BOOL* fullDepth) {

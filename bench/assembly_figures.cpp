@@ -1,5 +1,6 @@
 // What a mate costs to make between two newly placed blocks in an assembly of many constraints,
-// and what a step of a mate's drive costs there, each over the same in an assembly of few.
+// what a step of a mate's drive costs there, and what each constraint costs to reach by its index
+// in a loop over them all, each over the same in an assembly of few.
 
 #include "figures.h"
 #include "idl/assembly/constraints.h"
@@ -17,6 +18,8 @@ constexpr int kFewConstraints = 100;
 constexpr int kManyConstraints = 2'000;
 constexpr int kTimedMates = 50;
 constexpr int kTimedSteps = 50;
+constexpr int kFewIndexed = 100;
+constexpr int kManyIndexed = 1'000;
 
 // An assembly of blocks, each a placement of one 2 cm cube.
 class BlocksAssembly {
@@ -52,6 +55,14 @@ class BlocksAssembly {
                                 kPlanarOrOtherEntity, kPlanarOrOtherEntity, CComVariant(),
                                 CComVariant(), &mate));
     return mate;
+  }
+
+  // Each constraint by its index, as a loop of a script reaches them.
+  void ReachEach(int count) {
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<AssemblyConstraint> constraint;
+      Check(constraints_->get_Item(CComVariant(index), &constraint));
+    }
   }
 
  private:
@@ -105,8 +116,21 @@ double StepGrowth() {
   return secondsAmong(kManyConstraints) / secondsAmong(kFewConstraints);
 }
 
+// The cost of one constraint by its index in a loop over all of them.
+double IndexGrowth() {
+  const auto secondsAmong = [](int count) {
+    BlocksAssembly assembly;
+    assembly.AddMates(count);
+    assembly.ReachEach(count);
+    return SecondsEach(1, [&] { assembly.ReachEach(count); }) / count;
+  };
+  return secondsAmong(kManyIndexed) / secondsAmong(kFewIndexed);
+}
+
 }  // namespace
 
 Figures AssemblyFigures() {
-  return {{"constraint_add_growth", AddGrowth}, {"drive_step_growth", StepGrowth}};
+  return {{"constraint_add_growth", AddGrowth},
+          {"drive_step_growth", StepGrowth},
+          {"constraint_index_growth", IndexGrowth}};
 }

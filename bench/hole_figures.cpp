@@ -1,5 +1,6 @@
-// What a hole costs to add to a plate that has many, and what the plate's volume costs to read
-// again once its thickness changes, over the same with few holes.
+// What a hole costs to add to a plate that has many, what the plate's volume costs to read again
+// once its thickness changes, and what a thread costs to add on the wall of one of its holes, each
+// over the same with few holes.
 
 #include <vector>
 
@@ -12,15 +13,20 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/placed/hole_operations.h"
 #include "figures.h"
+#include "idl/enumerators.h"
 #include "idl/features/part_features.h"
+#include "idl/features/placed/hole.h"
+#include "idl/features/placed/thread.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/geometry.h"
 #include "idl/mass.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/planar_sketch.h"
 #include "idl/sketch/profiles.h"
+#include "idl/topology.h"
 #include "measure.h"
 #include "paramcore/parameters/param_util.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -29,6 +35,9 @@ constexpr int kFewHoles = 100;
 constexpr int kManyHoles = 2'000;
 constexpr int kTimedHoles = 50;
 constexpr int kTimedEdits = 5;
+constexpr int kFewThreadedHoles = 100;
+constexpr int kManyThreadedHoles = 1'000;
+constexpr int kTimedThreads = 20;
 constexpr int kRow = 50;            // Sketch points in a row.
 constexpr double kPitch = 0.2;      // Between sketch points, in centimetres.
 constexpr double kSide = 11;        // Of the square plate.
@@ -59,6 +68,7 @@ class DrilledPlate {
     CComPtr<ExtrudeFeature> extrusion;
     Check(extrusions->AddByDistance(profile, CComVariant(kThickness), kReversedExtentDirection,
                                     kNewBodyOperation, CComVariant(), &extrusion));
+    features_ = CComQIPtr<PartFeatures>(hub);
     auto* part = KxMetaCast<RDxPart>(builder_.Fragment().GetContainer());
     plate_ = part->GetAllFeatures().front();
     RDxPlanarSketch* centers = KxSeedPlanarSketch(builder_);
@@ -97,6 +107,36 @@ class DrilledPlate {
     return volume;
   }
 
+  // The walls of the first holes, as a script finds them, for threads to be added on.
+  std::vector<CComPtr<Face>> Walls(int count) const {
+    CComPtr<HoleFeatures> holes;
+    Check(features_->get_HoleFeatures(&holes));
+    std::vector<CComPtr<Face>> walls;
+    for (int number = 1; number <= count; ++number) {
+      CComPtr<HoleFeature> hole;
+      Check(holes->get_Item(CComVariant(number), &hole));
+      CComPtr<Faces> faces;
+      Check(hole->get_FacesOfKind2(&faces));
+      CComPtr<Face> wall;
+      Check(faces->get_Item(1, &wall));
+      walls.push_back(wall);
+    }
+    return walls;
+  }
+
+  void AddThread(Face* wall) {
+    CComPtr<ThreadFeatures> threads;
+    Check(features_->get_ThreadFeatures(&threads));
+    if (!threadInfo_) {
+      Check(threads->CreateThreadInfoFromTable(VARIANT_TRUE, VARIANT_TRUE, CComBSTR(L"M"),
+                                               CComBSTR(L"M10x1.5"), CComBSTR(L"6H"),
+                                               &threadInfo_));
+    }
+    CComPtr<ThreadFeature> thread;
+    Check(threads->Add(wall, nullptr, threadInfo_, VARIANT_FALSE, VARIANT_TRUE, CComVariant(),
+                       CComVariant(), &thread));
+  }
+
  private:
   IKxHoleOperations& Holes() const {
     return builder_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Holes();
@@ -111,6 +151,8 @@ class DrilledPlate {
   const CComPtr<HostDocument> part_ = NewPart();
   const KxModelBuilder builder_{part_};
   CComPtr<CKxApplication> host_;
+  CComPtr<PartFeatures> features_;
+  CComPtr<ThreadInfo> threadInfo_;
   RDxFeature* plate_ = nullptr;
   std::vector<RDxIPoint2> points_;
   int holes_ = 0;
@@ -136,8 +178,24 @@ double MassGrowth() {
   return secondsAmong(kManyHoles) / secondsAmong(kFewHoles);
 }
 
+// A thread on the wall of a hole, one after another, costs what it touches, however many holes
+// the plate has.
+double ThreadAddGrowth() {
+  const auto secondsAmong = [](int count) {
+    DrilledPlate plate(count);
+    plate.Fill(count);
+    const std::vector<CComPtr<Face>> walls = plate.Walls(kTimedThreads + 1);
+    plate.AddThread(walls.back());
+    std::size_t next = 0;
+    return SecondsEach(kTimedThreads, [&] { plate.AddThread(walls[next++]); });
+  };
+  return secondsAmong(kManyThreadedHoles) / secondsAmong(kFewThreadedHoles);
+}
+
 }  // namespace
 
 Figures HoleFigures() {
-  return {{"hole_add_growth", AddGrowth}, {"hole_mass_growth", MassGrowth}};
+  return {{"hole_add_growth", AddGrowth},
+          {"hole_mass_growth", MassGrowth},
+          {"thread_add_growth", ThreadAddGrowth}};
 }

@@ -1,6 +1,7 @@
 #include "dsgmodel/body.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/placed/hole_cut.h"
@@ -48,14 +49,47 @@ std::vector<RDxFeature*> FeaturesUsing(const RDxBody& body) {
   if (current && counted * kFewer > dependents.size()) {
     return RDxFragment::GetImmediateKindOfSuccessors<RDxFeature>(body);
   }
-  std::vector<RDxFeature*> features = fragment->GetNodesOfKind<RDxFeature>();
+  const std::vector<RDxFeature*> all = fragment->GetNodesOfKind<RDxFeature>();
   countedIn = fragment;
   countedNodes = nodes;
-  counted = features.size();
-  std::erase_if(features, [&](const RDxFeature* feature) { return !dependents.Contains(feature); });
-  std::ranges::sort(features, {},
-                    [&](const RDxFeature* feature) { return *dependents.IndexOf(feature); });
+  counted = all.size();
+  // One walk of the dependents, in their order: a search of them for each feature would cost the
+  // square of a body of many holes, at each reading of its shape.
+  std::unordered_set<const RDxNode*> isFeature(all.begin(), all.end());
+  std::vector<RDxFeature*> features;
+  for (RDxNode* dependent : dependents) {
+    if (isFeature.erase(dependent) > 0) {
+      features.push_back(static_cast<RDxFeature*>(dependent));
+    }
+  }
   return features;
+}
+
+bool SameCoordinates(const ZmGePoint3d& one, const ZmGePoint3d& other) {
+  return one.x == other.x && one.y == other.y && one.z == other.z;
+}
+
+bool SameDirection(const std::optional<ZmGeVector3d>& one,
+                   const std::optional<ZmGeVector3d>& other) {
+  if (!one || !other) {
+    return !one && !other;
+  }
+  return one->x == other->x && one->y == other->y && one->z == other->z;
+}
+
+// Exactly, to the last bit: a hole moved by less than any tolerance is cut where it now stands.
+bool SameHole(const MIxHole& one, const MIxHole& other) {
+  return one.feature == other.feature && one.radius == other.radius && one.mouth == other.mouth &&
+         one.mouthRadius == other.mouthRadius && one.mouthDepth == other.mouthDepth &&
+         one.mouthAngle == other.mouthAngle && one.end == other.end && one.depth == other.depth &&
+         one.pointAngle == other.pointAngle && SameDirection(one.direction, other.direction) &&
+         SameCoordinates(one.toPlane.pointOnPlane(), other.toPlane.pointOnPlane()) &&
+         SameDirection(one.toPlane.normal(), other.toPlane.normal()) &&
+         std::ranges::equal(one.centers, other.centers, SameCoordinates);
+}
+
+bool SameHoles(const std::vector<MIxHole>& one, const std::vector<MIxHole>& other) {
+  return std::ranges::equal(one, other, SameHole);
 }
 
 // Marks the holes being cut until they are, or until memory runs out on the way: a body left
@@ -181,20 +215,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       (!drilled_->awaiting || *drilled_->awaiting == RDxRecompute::AwaitingRevision())) {
     return *drilled_;
   }
-  // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
-  MIxShape room;
   std::vector<MIxHole> holes;
-  if (drilled_ && drilled_.use_count() == 1) {
-    if (drilled_->shape) {
-      room = std::move(*drilled_->shape);
-    }
-    holes = std::move(drilled_->holes);
-    holes.clear();
-    drilled_.reset();
-  }
   auto drilled = std::make_shared<Drilled>();
   drilled->revision = revision;
   drilled->base = own;
+  drilled->held = *shape_;
   std::vector<std::uint32_t> nodes;
   bool whole = true;
   const RDxAboveStopNode above(GetFragment());
@@ -230,9 +255,31 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     } else {
       whole = false;
       drilled->depths.emplace_back(hole->GetNodeId(), std::nullopt);
+      drilled->uncut.push_back(hole->GetNodeId());
     }
   }
   drilling.End();
+  // An edit that leaves the body and every hole as they were, as a thread added on one of its
+  // faces does, leaves the holes cut as they were: it costs what it touches, not the holes.
+  if (drilled_ && placing.empty() && drilled_->placed == false && drilled_->base == own &&
+      drilled_->held == drilled->held && drilled_->any == drilled->any &&
+      drilled_->nodes == nodes && drilled_->uncut == drilled->uncut &&
+      SameHoles(drilled_->holes, holes)) {
+    drilled_->revision = revision;
+    drilled_->awaiting =
+        awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
+    return *drilled_;
+  }
+  // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
+  MIxShape room;
+  if (drilled_ && drilled_.use_count() == 1) {
+    if (drilled_->shape) {
+      room = std::move(*drilled_->shape);
+    }
+    drilled_.reset();
+  }
+  drilled->nodes = nodes;
+  drilled->placed = !placing.empty();
   if (drilled->any && own) {
     MIxHoleCut cut = MIxCutHoles(*own, holes, std::move(room));
     for (std::size_t number = 0; number < nodes.size(); ++number) {

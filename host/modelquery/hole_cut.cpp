@@ -25,7 +25,7 @@ struct Piece {
   double to;
   double startRadius;
   double endRadius;
-  NMxRole role;  // Start for the mouth, side for the wall of full diameter, end for the point.
+  NMxRole role;  // Side for the walls, the mouth's and that of full diameter; end for the point.
 };
 
 // The pieces of a hole, mouth, wall and point, held in place: a plate of many holes is cut
@@ -367,13 +367,13 @@ class Cutter {
         if (!(wallFrom > kTol)) {
           return false;
         }
-        drill.pieces.push_back({0, wallFrom, mouth, mouth, NMxRole::kStart});
+        drill.pieces.push_back({0, wallFrom, mouth, mouth, NMxRole::kSide});
       } else {
         if (!(hole.mouthAngle > 0 && hole.mouthAngle < kPi)) {
           return false;
         }
         wallFrom = (mouth - radius) / std::tan(hole.mouthAngle / 2);
-        drill.pieces.push_back({0, wallFrom, mouth, radius, NMxRole::kStart});
+        drill.pieces.push_back({0, wallFrom, mouth, radius, NMxRole::kSide});
       }
       if (!(wallFrom < drill.depth - kTol)) {
         return false;

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "geomlib/circ_arc.h"
 #include "geomlib/line_seg.h"
@@ -483,22 +485,21 @@ class RevolutionBuilder {
       }
       const std::optional<Index>& before = traces[number];
       const std::optional<Index>& after = traces[(number + 1) % curves.size()];
-      std::vector<Index> edges;
+      std::vector<Index> loops;
       if (start) {
-        edges.push_back(start->edges[number]);
-      }
-      if (after) {
-        edges.push_back(*after);
-      }
-      if (end) {
+        std::vector<Index> edges = {start->edges[number]};
+        if (after) {
+          edges.push_back(*after);
+        }
         edges.push_back(end->edges[number]);
+        if (before) {
+          edges.push_back(*before);
+        }
+        loops.push_back(AddLoop(Name(NMxRole::kSide, curve.id), std::move(edges)));
+      } else {
+        loops = FullTurnLoops(curve, before, after);
       }
-      if (before) {
-        edges.push_back(*before);
-      }
-      MIxElement side{MIxKind::kFace,
-                      Name(NMxRole::kSide, curve.id),
-                      {AddLoop(Name(NMxRole::kSide, curve.id), std::move(edges))}};
+      MIxElement side{MIxKind::kFace, Name(NMxRole::kSide, curve.id), std::move(loops)};
       side.geometry = SurfaceOf(curve, loop.materialOnLeft);
       side.area = Sweep() * curve.RadialLength();
       if (curve.round) {
@@ -506,6 +507,28 @@ class RevolutionBuilder {
       }
       sides.push_back(std::move(side));
     }
+  }
+
+  // A full turn closes the circle that each end of the curve off the axis traces into a loop of
+  // its own: the wider bounds the face, and the narrower is a hole in it.
+  std::vector<Index> FullTurnLoops(const HalfPlaneCurve& curve, const std::optional<Index>& before,
+                                   const std::optional<Index>& after) {
+    std::vector<std::pair<double, Index>> circles;
+    if (before) {
+      circles.emplace_back(curve.start.r, *before);
+    }
+    if (after) {
+      circles.emplace_back(curve.end.r, *after);
+    }
+    if (circles.size() == 2 && circles[1].first > circles[0].first + Tolerance()) {
+      std::swap(circles[0], circles[1]);
+    }
+    std::vector<Index> loops;
+    const NMxRole roles[] = {NMxRole::kSide, NMxRole::kFarRim};
+    for (std::size_t number = 0; number < circles.size(); ++number) {
+      loops.push_back(AddLoop(Name(roles[number], curve.id), {circles[number].second}));
+    }
+    return loops;
   }
 
   // The points of the face that an arc sweeps where it lies furthest along each axis of the

@@ -1,6 +1,7 @@
 #include "paramcore/fragment.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "browsetree/entry.h"
 #include "deletion.h"
@@ -96,9 +97,16 @@ std::vector<RDxNode*> RDxFragment::NodesOfKind(const RSeMetaType& kind) const {
       ++classes;
     }
   }
-  // Nodes of several classes are put back in the order of `GetNodes`.
+  // Nodes of several classes are put back in the order of `GetNodes`, by one walk of them: a
+  // search of the list for each would cost the square of a part of many features.
   if (classes > 1) {
-    std::ranges::sort(found, {}, [this](const RDxNode* node) { return *nodes_.IndexOf(node); });
+    std::unordered_set<const RDxNode*> wanted(found.begin(), found.end());
+    found.clear();
+    for (RDxNode* node : nodes_) {
+      if (wanted.erase(node) > 0) {
+        found.push_back(node);
+      }
+    }
   }
   return found;
 }

@@ -2,8 +2,13 @@
 
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/object.h"
+
+HRESULT KxFailGone() {
+  return KxFailBecause(E_FAIL, L"it is deleted");
+}
 
 KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence)
     : CKxGeomProxyImpl(owner, occurrence), node_(node) {}

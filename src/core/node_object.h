@@ -3,6 +3,10 @@
 #include "core/geom_proxy.h"
 #include "objstore/ref.h"
 
+// What a member answers while the model object that it stands for is gone, whatever its kind:
+// E_FAIL, saying that it is deleted.
+HRESULT KxFailGone();
+
 // The usual automation object: it stands for one model object, which may be deleted, come back
 // on undo, or go with its document at any time.
 class KxNodeObject : public CKxGeomProxyImpl {
@@ -24,7 +28,7 @@ class KxNodeObject : public CKxGeomProxyImpl {
   template <class Kind>
   HRESULT GetNode(Kind*& node) const {
     node = NodeAs<Kind>();
-    return node ? S_OK : E_FAIL;
+    return node ? S_OK : KxFailGone();
   }
 
  protected:

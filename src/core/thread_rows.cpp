@@ -32,3 +32,11 @@ HRESULT KxFindThreadRow(const KxThreadName& name, const NMxThreadRow*& row) {
   reason += L" is no row of the thread table \"" + std::wstring(name.type) + L"\"";
   return KxFailBecause(E_FAIL, reason);
 }
+
+HRESULT KxRequireStraightRow(const NMxThreadRow& row) {
+  if (row.tapered) {
+    return KxFailBecause(E_INVALIDARG,
+                         L"designation names a tapered thread, which the tapered makers take");
+  }
+  return S_OK;
+}

@@ -123,9 +123,12 @@ TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
   LONG type = 0;
   ASSERT_OK(asTap->get_Type(&type));
   EXPECT_EQ(type, kHoleTapInfoObject);
-  EXPECT_HR(asTap->put_Pitch(CComBSTR(L"2")), E_FAIL);
+  // Not yet used, it takes and reads its values as a tap of a hole does.
+  ASSERT_OK(asTap->put_Pitch(CComBSTR(L"2")));
+  EXPECT_EQ(std::wstring(tap->GetThreadRecord()->GetPitch()), L"2");
   LONG reference = 0;
-  EXPECT_HR(asTap->get_HoleDiameterReference(&reference), E_FAIL);
+  ASSERT_OK(asTap->get_HoleDiameterReference(&reference));
+  EXPECT_EQ(reference, kThreadMinorDiameter);
   tap->SetHoleDiameterReference(kThreadMajorDiameter);
   EXPECT_EQ(tap->GetThreadRecord()->GetHoleDiameterReference(), 2);
   tap->SetHoleDiameterReference(0x5505);

@@ -120,9 +120,9 @@ TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {
       ++faces[shape[face].name.role];
     }
   }
-  // Per centre: the bore's wall and its floor, then the wall of full diameter.
-  EXPECT_THAT(faces, testing::ElementsAre(testing::Pair(NMxRole::kStart, 4),
-                                          testing::Pair(NMxRole::kSide, 2)));
+  // Per centre: the bore's floor, and two walls: the bore's and that of full diameter.
+  EXPECT_THAT(faces, testing::ElementsAre(testing::Pair(NMxRole::kStart, 2),
+                                          testing::Pair(NMxRole::kSide, 4)));
   EXPECT_EQ(shape.Match(MIxKind::kFace, {7, NMxRole::kSide, 2 * 16 + 2}).size(), 1);
   // The top and the bottom each have a loop per centre more than the block's.
   std::vector<std::size_t> loops;

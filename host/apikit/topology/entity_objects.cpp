@@ -1,5 +1,6 @@
 #include "apikit/topology/entity_objects.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/topology/object_factory.h"
 #include "apikit/transient_values.h"
 #include "dsgmodel/body.h"
@@ -54,7 +55,13 @@ HRESULT CKxSurfaceBody::get_RangeBox(Box** box) {
   KX_CLEAR_OUT(box);
   KX_TRY(view_.Check());
   KX_REQUIRE(!view_.Entity().IsPlaceholder(), E_FAIL);
-  return view_.HandOutPlaced(view_.Entity().Body()->GetShape()->Bounds(), box);
+  // The box of the shape that the body's mass is measured on, with what each of its features
+  // adds, as a flange does.
+  const RDxMeasuredShape measured = view_.Entity().Body()->GetMeasuredShape();
+  if (!measured.get()) {
+    return KxFailBecause(E_FAIL, L"a feature of the body leaves its shape unknown");
+  }
+  return view_.HandOutPlaced(measured.get()->Bounds(), box);
 }
 
 HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {

@@ -90,7 +90,12 @@ class KX_HOST_API RDxBody : public RDxNode {
     const MIxShape* base = nullptr;
     // Left out features that the running update had yet to reach, as it stood then.
     std::optional<std::uint64_t> awaiting;
-    bool any = false;  // Whether a hole affects it.
+    // Kept, so that a shape made since cannot take the address of the one that was cut.
+    std::shared_ptr<const MIxShape> held;
+    std::vector<std::uint32_t> nodes;  // Of the holes cut, in their order.
+    std::vector<std::uint32_t> uncut;  // Of the holes that could not be.
+    bool placed = false;               // Whether placeholders were added to it.
+    bool any = false;                  // Whether a hole affects it.
     std::optional<MIxShape> shape;
     std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.
     std::vector<MIxHole> holes;  // As cut, kept for their memory, as the shape is.

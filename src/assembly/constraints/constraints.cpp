@@ -129,16 +129,31 @@ HRESULT CKxAssemblyConstraints::get_Parent(IDispatch** result) {
   return KxHandOut(definition.p, result);
 }
 
+HRESULT CKxAssemblyConstraints::ListNamed(std::shared_ptr<const Named>& named) {
+  const KxListStamp now = KxListStamp::Now();
+  if (named_ && namedAt_ == now) {
+    named = named_;
+    return S_OK;
+  }
+  named_.reset();
+  auto fresh = std::make_shared<Named>();
+  KX_TRY(ListItems(fresh->constraints));
+  fresh->names.reserve(fresh->constraints.size());
+  for (const RDxAssyConstraint* constraint : fresh->constraints)
+    fresh->names.push_back(constraint->GetName());
+  named = fresh;
+  if (KxListStamp::Now() == now) {
+    named_ = std::move(fresh);
+    namedAt_ = now;
+  }
+  return S_OK;
+}
+
 HRESULT CKxAssemblyConstraints::get_Item(VARIANT index, AssemblyConstraint** result) {
   KX_CLEAR_OUT(result);
-  std::vector<RDxAssyConstraint*> constraints;
-  KX_TRY(ListItems(constraints));
-
-  std::vector<std::wstring> names;
-  names.reserve(constraints.size());
-  for (const RDxAssyConstraint* constraint : constraints)
-    names.push_back(constraint->GetName());
+  std::shared_ptr<const Named> named;
+  KX_TRY(ListNamed(named));
   std::size_t position = 0;
-  KX_TRY(KxFindNameOrPosition(index, names, position));
-  return WrapItem(constraints[position], result);
+  KX_TRY(KxFindNameOrPosition(index, named->names, position));
+  return WrapItem(named->constraints[position], result);
 }

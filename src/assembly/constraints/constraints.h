@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "asmmodel/constraints.h"
@@ -75,8 +77,20 @@ class CKxAssemblyConstraints final
                      InsertConstraint** result);
 
  private:
+  // The constraints with their names, for `Item`.
+  struct Named {
+    std::vector<RDxAssyConstraint*> constraints;
+    std::vector<std::wstring> names;
+  };
+
   HRESULT ListItems(std::vector<RDxAssyConstraint*>& constraints) override;
   HRESULT WrapItem(RDxAssyConstraint* const& constraint, AssemblyConstraint** result) override;
+  // Kept, as the base keeps its list, until the store's revision changes, so that a loop over
+  // `Item(i)` lists once.
+  HRESULT ListNamed(std::shared_ptr<const Named>& named);
+
+  std::shared_ptr<const Named> named_;
+  KxListStamp namedAt_;
 
   KxCache<KxRefContextKey, CKxAssemblyConstraintBase> constraints_;
   KxCache<KxRefContextKey, CKxLayoutConstraint> layouts_;

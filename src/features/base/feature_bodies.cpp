@@ -190,7 +190,6 @@ HRESULT CKxPartFeatureBase::SetAffectedBodies(ObjectCollection* bodies) {
 }
 
 HRESULT CKxPartFeatureBase::ApplyObjectOperation(IDispatch* body) {
-  KX_REQUIRE(GetInternalFeature(), E_INVALIDARG);
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));

@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "core/browser_name.h"
+#include "core/node_object.h"
 #include "dsgmodel/feature.h"
 #include "platform/atl/com_bstr.h"
 
@@ -19,7 +20,9 @@ KxItemNames KxGetFeatureNames(const RDxNode& feature) {
 
 HRESULT KxGetFeatureName(const RDxNode* feature, BSTR* name) {
   KX_CLEAR_OUT(name);
-  KX_REQUIRE(feature, E_INVALIDARG);
+  if (!feature) {
+    return KxFailGone();
+  }
   const KxItemNames names = KxGetFeatureNames(*feature);
   return CopyToBstr(names.front().empty() ? names.back() : names.front(), name);
 }

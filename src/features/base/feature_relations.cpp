@@ -38,6 +38,9 @@ HRESULT CKxPartFeatureBase::get_Parameters(ParametersEnumerator** result) {
 
 HRESULT CKxPartFeatureBase::GetParametersOf(const RDxNode* feature, ParametersEnumerator** result) {
   KX_CLEAR_OUT(result);
+  if (!feature) {
+    return KxFailGone();
+  }
   std::vector<RDxReal*> parameters;
   RDxNodeSet visited;
   KX_TRY(KxCollectFeatureParameters(feature, parameters, visited));

@@ -31,7 +31,9 @@ HRESULT GetFeatureFlag(const RDxFeature* feature, bool (*read)(const RDxFeature&
 
 HRESULT KxGetFeatureHealthStatus(const RDxNode* feature, HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
-  KX_REQUIRE(feature, E_INVALIDARG);
+  if (!feature) {
+    return KxFailGone();
+  }
   const bool rolledBack = !RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature);
   return KxGetValue(rolledBack ? kBeyondStopNodeHealth : KxHealthStatusOf(*feature), status);
 }
@@ -45,7 +47,10 @@ HRESULT CKxPartFeatureBase::put_Name(BSTR name) {
 }
 
 HRESULT CKxPartFeatureBase::SetNameOf(RDxNode* feature, BSTR name) {
-  KX_REQUIRE(feature && name, E_INVALIDARG);
+  KX_REQUIRE(name, E_INVALIDARG);
+  if (!feature) {
+    return KxFailGone();
+  }
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(GetCommonOperations(operations));
   return operations->RenameFeature(*feature, std::wstring(BstrView(name)));

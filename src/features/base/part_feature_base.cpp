@@ -30,7 +30,7 @@ HRESULT KxGetFeatureServiceOfFeature(CKxPartFeatureBase& feature, IKxFeatureServ
 
 HRESULT CKxPartFeatureBase::GetFeature(RDxFeature*& feature) const {
   feature = GetInternalFeature();
-  return feature ? S_OK : E_FAIL;
+  return feature ? S_OK : KxFailGone();
 }
 
 HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature, IKxFeatureCreator*& creator) const {

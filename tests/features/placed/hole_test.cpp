@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_service.h"
@@ -117,6 +119,37 @@ TEST_F(HoleTest, TheClientsRoadThroughTheBlock) {
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_EQ(Holes()(L"Count").Integer(), 1);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 28.261279, 1e-6);
+}
+
+// The walls of a counterbored hole are both its cylinders, the bore's and the drill's: every
+// cylinder among its faces, and one each of its radius.
+TEST_F(HoleTest, BothCylindersOfACounterboreAreItsWalls) {
+  const Late hole =
+      Holes()(L"AddDistanceHole1", Collection({s1_}), L"10 mm", 1.5, LONG{kDefaultExtentDirection});
+  ASSERT_OK(hole(L"SetCounterbore", L"16 mm", 0.5).Result());
+  const Late walls = hole(L"FacesOfKind2");
+  ASSERT_EQ(walls(L"Count").Integer(), 2);
+  std::vector<double> radii;
+  for (LONG index = 1; index <= 2; ++index) {
+    const Late wall = walls(L"Item", index);
+    ASSERT_EQ(wall(L"SurfaceType").Integer(), kCylinderSurface);
+    radii.push_back(wall(L"Geometry")(L"Radius").Number());
+  }
+  std::ranges::sort(radii);
+  EXPECT_NEAR(radii[0], 0.5, kTolerance);
+  EXPECT_NEAR(radii[1], 0.8, kTolerance);
+  const Late faces = hole(L"Faces");
+  int cylinders = 0;
+  for (LONG index = 1; index <= faces(L"Count").Integer(); ++index) {
+    cylinders += faces(L"Item", index)(L"SurfaceType").Integer() == kCylinderSurface ? 1 : 0;
+  }
+  EXPECT_EQ(cylinders, 2);
+  // Its end is the drill point's cone alone.
+  EXPECT_EQ(hole(L"FacesOfKind1")(L"Count").Integer(), 1);
+  // A tap of the hole lies on the drill's wall, not on the bore's.
+  ASSERT_OK(hole.Put(L"ThreadInfo", Holes()(L"CreateStandardThreadInfoFromTable", false, L"M",
+                                            L"M10x1.5", L"6H", true, CComVariant())));
+  EXPECT_EQ(hole(L"ThreadInfo")(L"ThreadBasePoints")(L"Count").Integer(), 1);
 }
 
 // A placement applied anew replaces the one that the hole handed out, and so does undo.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "apikit/call_boundary.h"
 #include "apikit/private_factory.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/thread.h"
@@ -234,6 +235,43 @@ TEST_F(ThreadsTest, AddMarksAFaceWithTheInformationGiven) {
   EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
 }
 
+// A partial thread lies on its 2 cm face: it starts at its edge or further in, and ends by the
+// face's far end, whether it is added so or made partial.
+TEST_F(ThreadsTest, AStretchOffItsFaceIsRefusedByEveryRoad) {
+  const Late info =
+      ThreadFeatures()(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
+  const Late face(ObjectOf<IDispatch>(part_, side_).p);
+  const struct {
+    double length;
+    double offset;
+    const wchar_t* reason;
+  } stretches[] = {
+      {5, 0, L"the thread's offset and length run past the end of its face"},
+      {1.5, 1, L"the thread's offset and length run past the end of its face"},
+      {1, -1, L"the thread's offset is below 0"},
+      {0, 0, L"the thread's length is not above 0"},
+  };
+  for (const auto& [length, offset, reason] : stretches) {
+    SCOPED_TRACE(testing::Message() << length << " from " << offset);
+    const Late added =
+        ThreadFeatures()(L"Add", face, Edge(BottomEdge()), info, false, false, length, offset);
+    EXPECT_HR(added.Result(), E_INVALIDARG);
+    EXPECT_EQ(KxFailureReason(added.Result()), reason);
+  }
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
+  const Late made = Feature();
+  const Late longer = made(L"SetThreadLength", 5.0, Edge(BottomEdge()));
+  EXPECT_HR(longer.Result(), E_INVALIDARG);
+  EXPECT_TRUE(made(L"FullLength").Flag());
+
+  const Late whole =
+      ThreadFeatures()(L"Add", face, Edge(BottomEdge()), info, false, false, 1.5, 0.5);
+  ASSERT_OK(whole.Result());
+  EXPECT_NEAR(whole(L"RangeBox")(L"MaxPoint")(L"Z").Number(), 2, 1e-9);
+  ASSERT_OK(made(L"SetThreadLength", 2.0, Edge(BottomEdge())).Result());
+  EXPECT_EQ(made(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
 TEST_F(ThreadsTest, PartialLengthRunsFromAnEdgeAndBoundsTheBox) {
   const Late feature = Feature();
   EXPECT_HR(feature(L"SetThreadLength", L"5 mm", Late(static_cast<IDispatch*>(nullptr))).Result(),
@@ -378,8 +416,11 @@ TEST_F(ThreadsTest, ThreadInfoIsTakenOnlyFromThisLibrarysThreads) {
   ASSERT_TRUE(given.Object());
   EXPECT_EQ(given(L"Type").Integer(), kStandardThreadInfoObject);
   EXPECT_TRUE(given(L"Internal").Flag());
-  EXPECT_HR(given(L"FullLength").Result(), E_FAIL);
-  EXPECT_HR(given.Put(L"Internal", false), E_FAIL);
+  // Not yet used, it reads and takes its values as one that is.
+  EXPECT_TRUE(given(L"FullLength").Flag());
+  ASSERT_OK(given.Put(L"Internal", false));
+  EXPECT_FALSE(given(L"Internal").Flag());
+  ASSERT_OK(given.Put(L"Internal", true));
 
   // The record says full length; the partial thread stays partial, and so does the record.
   ASSERT_OK(feature.Put(L"ThreadInfo", given));

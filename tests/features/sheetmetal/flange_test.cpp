@@ -176,6 +176,29 @@ TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
   EXPECT_EQ(MBxGetBendRecords(document_.Fragment()).size(), 1u);
 }
 
+// The body's box holds what its mass is measured on, the flange's wall with the plate, and so its
+// centre of mass; suppressed, the flange takes its wall out of the box again.
+TEST_F(FlangeFeatureTest, TheBodysBoxHoldsItsFlange) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Result());
+  const Late body = part_(L"SurfaceBodies")(L"Item", 1);
+  const Late box = body(L"RangeBox");
+  ASSERT_OK(box.Result());
+  const Late centre = Mass()(L"CenterOfMass");
+  for (const wchar_t* axis : {L"X", L"Y", L"Z"}) {
+    SCOPED_TRACE(testing::Message() << axis);
+    EXPECT_LE(box(L"MinPoint")(axis).Number(), centre(axis).Number());
+    EXPECT_GE(box(L"MaxPoint")(axis).Number(), centre(axis).Number());
+  }
+  // The wall rises its height above the bend, whose inside radius is 2 mm over the plate's top.
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 0.1 + 0.2 + 2.5, 1e-6);
+  EXPECT_NEAR(box(L"MaxPoint")(L"X").Number(), 10 + 0.2 + 0.1, 1e-6);
+  EXPECT_NEAR(box(L"MinPoint")(L"Z").Number(), 0, 1e-9);
+  ASSERT_OK(flange.Put(L"Suppressed", true));
+  EXPECT_NEAR(body(L"RangeBox")(L"MaxPoint")(L"Z").Number(), 0.1, 1e-9);
+  EXPECT_NEAR(body(L"RangeBox")(L"MaxPoint")(L"X").Number(), 10, 1e-9);
+}
+
 // The face and its flange weigh, lie and turn as the plate, the bend's annular sector along the
 // edge (tangent to the plate's end face) and the wall do; flat, as one prism of the sheet.
 TEST_F(FlangeFeatureTest, MassOfTheFoldedAndFlatPartsIsTheirClosedForm) {

@@ -8,6 +8,7 @@
 #include "idl/features/extents.h"
 #include "idl/features/sketched/revolve.h"
 #include "idl/mass.h"
+#include "idl/topology.h"
 #include "support/points.h"
 
 namespace {
@@ -276,6 +277,41 @@ TEST_F(RevolveTest, TheBodysBoxIsThatOfWhatWasTurned) {
 }
 
 // The rectangle turned all the way round is a thick tube of radii 2 and 4 and height 3.
+// Each face of a tube turned full circle is bounded by two circles, as the faces of a washer
+// extruded are: a loop of its own for each, the outer first, then the hole.
+TEST_F(RevolveTest, TheFacesOfATubeHaveALoopForEachCircle) {
+  const Late tube = Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation);
+  ASSERT_OK(tube.Result());
+  const Late faces = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces");
+  ASSERT_EQ(faces(L"Count").Integer(), 4);
+  const auto radiusOf = [](const Late& loop) {
+    const Late edges = loop(L"Edges");
+    EXPECT_EQ(edges(L"Count").Integer(), 1);
+    return edges(L"Item", 1)(L"Geometry")(L"Radius").Number();
+  };
+  int ends = 0;
+  for (LONG index = 1; index <= 4; ++index) {
+    SCOPED_TRACE(index);
+    const Late face = faces(L"Item", index);
+    const Late loops = face(L"EdgeLoops");
+    ASSERT_EQ(loops(L"Count").Integer(), 2);
+    if (face(L"SurfaceType").Integer() == kPlaneSurface) {
+      ++ends;
+      EXPECT_NEAR(radiusOf(loops(L"Item", 1)), 4, kTestTolerance);
+      EXPECT_NEAR(radiusOf(loops(L"Item", 2)), 2, kTestTolerance);
+    } else {
+      EXPECT_NEAR(radiusOf(loops(L"Item", 1)), radiusOf(loops(L"Item", 2)), kTestTolerance);
+    }
+  }
+  EXPECT_EQ(ends, 2);
+  // A quarter turn keeps one loop for each face, round its four edges.
+  ASSERT_OK(tube(L"SetAngleExtent", L"90 deg", LONG{kDefaultExtentDirection}).Result());
+  const Late quarter = Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces");
+  for (LONG index = 1; index <= quarter(L"Count").Integer(); ++index) {
+    EXPECT_EQ(quarter(L"Item", index)(L"EdgeLoops")(L"Count").Integer(), 1) << index;
+  }
+}
+
 TEST_F(RevolveTest, MomentsOfInertiaAreThoseOfTheTube) {
   ASSERT_OK(Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation).Result());
   const double mass = 36 * pi;

@@ -82,37 +82,41 @@ bool TakesDrillPointAngle(RDxHoleDrillPointTypeEnum kind) {
 
 }  // namespace
 
-bool RDxHole::CanExist() const {
+std::wstring RDxHole::WhyValuesMakeNoHole() const {
   const std::optional<double> diameter = ValueAt(*this, kDiameter);
   if (!IsAbove(diameter, 0)) {
-    return false;
+    return L"its diameter is not above 0";
   }
   const bool blind = GetValue(kTermination) == RDxTerminationEnum::kDistance;
   double depth = 0.0;
   if (blind) {
     const std::optional<double> given = ValueAt(*this, kDepth);
     if (!IsAbove(given, 0)) {
-      return false;
+      return L"its depth is not above 0";
     }
     depth = *given;
   }
   const RDxHoleTypeEnum treatment = GetValue(kTreatment).value_or(RDxHoleTypeEnum::kPlain);
   if (treatment != RDxHoleTypeEnum::kPlain && !IsAbove(ValueAt(*this, kBoreDiameter), *diameter)) {
-    return false;
+    return L"its bore is not wider than the hole";
   }
   if (treatment == RDxHoleTypeEnum::kCounterbore || treatment == RDxHoleTypeEnum::kSpotface) {
     const std::optional<double> boreDepth = ValueAt(*this, kBoreDepth);
     if (!IsAbove(boreDepth, 0) || (blind && *boreDepth >= depth)) {
-      return false;
+      return L"its bore's depth is not above 0 and less than the hole's";
     }
   }
   if (treatment == RDxHoleTypeEnum::kCountersink &&
       !IsOpenAngle(ValueAt(*this, kCountersinkAngle))) {
-    return false;
+    return L"its countersink's angle is not between 0 and 180 deg";
   }
+  // A hole to a face or plane ends in its drill point as one drilled to a distance does.
   const RDxHoleDrillPointTypeEnum point =
       GetValue(kDrillPointType).value_or(RDxHoleDrillPointTypeEnum::kFlat);
-  return !blind || !TakesDrillPointAngle(point) || IsOpenAngle(ValueAt(*this, kDrillPointAngle));
+  if (TakesDrillPointAngle(point) && !IsOpenAngle(ValueAt(*this, kDrillPointAngle))) {
+    return L"its drill point's angle is not between 0 and 180 deg";
+  }
+  return {};
 }
 
 namespace {
@@ -162,8 +166,8 @@ bool IsWiderThanItsBody(const RDxHole& hole) {
 std::wstring RDxHole::WhyNothingIsMade() const {
   const RDxPoint2dSet* points = GetState(kSketchPoints);
   const auto found = [](const RDxSketchOccGeom& point) { return point.GetGeometry() != nullptr; };
-  if (!CanExist()) {
-    return L"its values make no hole";
+  if (std::wstring fault = WhyValuesMakeNoHole(); !fault.empty()) {
+    return fault;
   }
   if (points && (points->GetPoints().empty() || !std::ranges::all_of(points->GetPoints(), found))) {
     return L"a sketch point that places it is gone";

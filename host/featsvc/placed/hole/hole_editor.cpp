@@ -1,5 +1,6 @@
 #include "hole_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/thread.h"
@@ -201,7 +202,9 @@ HRESULT WriteExtent(RDxFeature& hole, const KxHoleExtent& extent) {
 
 HRESULT CheckCanExist(const RDxFeature& hole) {
   const auto* made = KxMetaCast<RDxHole>(&hole);
-  return made && made->CanExist() ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(made, E_INVALIDARG);
+  const std::wstring fault = made->WhyValuesMakeNoHole();
+  return fault.empty() ? S_OK : KxFailBecause(E_INVALIDARG, L"no hole can be made: " + fault);
 }
 
 HRESULT Edit(RDxFeature& hole, const std::function<HRESULT()>& edit) {
@@ -354,7 +357,15 @@ HRESULT KxHoleExtentEdits::SetToEnd(RDxFeature& hole, const KxExtentEnd& end) {
 
 HRESULT KxHoleEditor::SetHoleThread(RDxFeature& hole, const NMxThreadInfo& thread) {
   KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
-  return hole.Transact(L"Edit Hole", [&] { RDxThreadAttribute::Write(hole, thread); });
+  // A tap that stops short of the hole's depth keeps its depth as a parameter of the hole.
+  return hole.Transact(L"Edit Hole", [&]() -> HRESULT {
+    RDxThreadAttribute::Write(hole, thread);
+    if (thread.isFullLength() || thread.GetThreadDepth().empty()) {
+      hole.ClearState(Hole::kThreadDepth);
+      return S_OK;
+    }
+    return hole.SetParameter(Hole::kThreadDepth, thread.GetThreadDepth(), RDxUnitKind::kLength);
+  });
 }
 
 HRESULT KxHoleEditor::RemoveHoleThread(RDxFeature& hole) {
@@ -363,5 +374,6 @@ HRESULT KxHoleEditor::RemoveHoleThread(RDxFeature& hole) {
     while (RDxThreadAttribute* thread = KxFindAttribute<RDxThreadAttribute>(&hole)) {
       hole.RemoveAttribute(*thread);
     }
+    hole.ClearState(Hole::kThreadDepth);
   });
 }

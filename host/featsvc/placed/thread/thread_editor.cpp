@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -12,6 +13,7 @@
 #include "dsgmodel/topology.h"
 #include "geomlibx/surfaces.h"
 #include "idl/features/placed/clearance.h"
+#include "modelquery/resolution.h"
 #include "paramcore/parameters/real.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/number_text.h"
@@ -33,6 +35,51 @@ bool Bounds(const MIxFACE& face, const MIxEDGE& edge) {
   return edge && std::ranges::find(edges, edge) != edges.end();
 }
 
+// How far a face runs along its axis: between the centres of its circular edges.
+std::optional<double> AxialSpan(const MIxFACE& face) {
+  const ZmGeCylinder* cylinder = CylinderOf(face);
+  if (!cylinder) {
+    return std::nullopt;
+  }
+  const ZmGeVector3d along = cylinder->axisOfSymmetry().normalized();
+  std::optional<ZmGePoint3d> first;
+  double low = 0;
+  double high = 0;
+  for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
+    const std::optional<ZmGePoint3d> center = edge.Center();
+    if (!center) {
+      continue;
+    }
+    first = first.value_or(*center);
+    const double at = (*center - *first).dot(along);
+    low = std::min(low, at);
+    high = std::max(high, at);
+  }
+  return first ? std::optional(high - low) : std::nullopt;
+}
+
+// A partial thread lies on its face: from its offset, not before the start edge, for its length,
+// not past the face's other end.
+HRESULT CheckStretch(const RDxFeature& thread) {
+  const RDxReal* length = thread.GetState(RDxThread::kLength);
+  const RDxReal* offset = thread.GetState(RDxThread::kOffset);
+  if (!length || !(length->GetValue() > 0)) {
+    return KxFailBecause(E_INVALIDARG, L"the thread's length is not above 0");
+  }
+  const double start = offset ? offset->GetValue() : 0;
+  if (!(start >= 0)) {
+    return KxFailBecause(E_INVALIDARG, L"the thread's offset is below 0");
+  }
+  const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
+  const std::optional<double> span =
+      faces && !faces->GetFaces().empty() ? AxialSpan(faces->GetFaces().front()) : std::nullopt;
+  if (span && start + length->GetValue() > *span + kModelerResolution.equalPoint()) {
+    return KxFailBecause(E_INVALIDARG,
+                         L"the thread's offset and length run past the end of its face");
+  }
+  return S_OK;
+}
+
 // Within a transaction: a partial thread runs `length` from the start edge, kept as `kept` where
 // it is given.
 HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& length,
@@ -46,6 +93,7 @@ HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& len
   if (!thread.GetState(RDxThread::kOffset)) {
     KX_TRY(thread.SetParameter(RDxThread::kOffset, 0.0, RDxUnitKind::kLength));
   }
+  KX_TRY(CheckStretch(thread));
   const MIxEDGE edges[] = {startEdge};
   thread.SetState(RDxThread::kStartEdges,
                   kept ? kept : RDxEdgeSet::Create(*thread.GetFragment(), edges));

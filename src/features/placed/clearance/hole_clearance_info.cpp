@@ -5,6 +5,7 @@
 
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/known_codes.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "featsvc/feature_service.h"
@@ -29,6 +30,12 @@ HRESULT CopyClearanceText(const wchar_t* text, BSTR* result) {
 }
 
 }  // namespace
+
+HRESULT KxReadFitType(LONG fit, int& internalFit) {
+  KX_TRY(KxRequireKnownCode(fit, kFits, L"fit"));
+  internalFit = static_cast<int>(std::ranges::find(kFits, fit) - std::begin(kFits));
+  return S_OK;
+}
 
 // The clearance of a feature.
 
@@ -100,9 +107,7 @@ HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType,
   int internalFit = RDxClearanceAttribute::kNormalFit;
   if (!KxIsMissing(fit)) {
     KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
-    const auto found = std::ranges::find(kFits, fit.lVal);
-    KX_REQUIRE(found != std::end(kFits), E_INVALIDARG);
-    internalFit = static_cast<int>(found - std::begin(kFits));
+    KX_TRY(KxReadFitType(fit.lVal, internalFit));
   }
   const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
   KX_REQUIRE(fasteners, E_FAIL);
@@ -173,6 +178,8 @@ HRESULT CKxTransientHoleClearanceInfo::get_FitType(LONG* fit) {
 }
 
 HRESULT CKxTransientHoleClearanceInfo::put_FitType(LONG fit) {
+  int internalFit = 0;
+  KX_TRY(KxReadFitType(fit, internalFit));
   fit_ = fit;
   return S_OK;
 }
@@ -188,6 +195,8 @@ HRESULT CKxTransientHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fast
   LONG newFit = fit_;
   if (fit.vt != VT_EMPTY && fit.vt != VT_NULL && !KxIsMissing(fit)) {
     KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
+    int internalFit = 0;
+    KX_TRY(KxReadFitType(fit.lVal, internalFit));
     newFit = fit.lVal;
   }
   CComBSTR newStandard(standard);

@@ -60,3 +60,7 @@ class CKxTransientHoleClearanceInfo final : public KxAutomation<KxObject, HoleCl
   CComBSTR size_;
   LONG fit_;
 };
+
+// A fit that a client passes, as its place among the host's fits: E_INVALIDARG for a code that is
+// no HoleClearanceFitTypeEnum.
+HRESULT KxReadFitType(LONG fit, int& internalFit);

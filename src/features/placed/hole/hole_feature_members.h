@@ -20,6 +20,7 @@
 #include "dsgmodel/work/sketch_sources.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/hole_operations.h"
+#include "features/placed/placement/hole_placement.h"
 #include "features/placed/thread/hole_threads.h"
 #include "idl/collections.h"
 #include "idl/sketch/planar_sketch.h"
@@ -269,14 +270,9 @@ HRESULT CKxHoleOf<Base>::put_CenterPoints(IUnknown* points) {
   RDxFeature* feature = nullptr;
   KX_TRY(this->GetFeature(feature));
   KX_REQUIRE(!feature->GetState(RDxHole::kPlacement), E_FAIL);
-  KxObjectList items;
-  KX_REQUIRE(SUCCEEDED(KxCollectItems(points, items)), E_FAIL);
+  KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()), E_FAIL);
   std::vector<RDxIPoint2> centers;
-  for (IUnknown* item : items) {
-    const auto* point = KxMetaCast<RDxPoint2>(KxGetInternalObject(item));
-    KX_REQUIRE(KxAnswers(item, kSketchPointId) && point, E_INVALIDARG);
-    centers.emplace_back(point);
-  }
+  KX_TRY(KxReadHoleCenters(points, centers));
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
   return operations->SetHoleCenterPoints(*feature, centers);

@@ -5,10 +5,12 @@
 #include <iterator>
 #include <locale>
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -97,14 +99,7 @@ HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& recor
     bool secondReversed = false;
     return definition->GetPlacementData(record, firstReversed, secondReversed);
   }
-  KxObjectList items;
-  KX_TRY(KxCollectItems(placement, items));
-  for (IUnknown* item : items) {
-    const auto* point = KxMetaCast<RDxPoint2>(KxGetInternalObject(item));
-    KX_REQUIRE(KxAnswers(item, kSketchPointId) && point, E_INVALIDARG);
-    record.points.emplace_back(point);
-  }
-  KX_REQUIRE(!record.points.empty(), E_INVALIDARG);
+  KX_TRY(KxReadHoleCenters(placement, record.points));
   record.kind = 0;
   return S_OK;
 }
@@ -375,6 +370,7 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
     VARIANT threadDepth, VARIANT value1, VARIANT value2, VARIANT value3, VARIANT value4,
     VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(KxRequireKnownCode(diameterReference, kKxThreadDiameterReferences, L"diameterReference"));
   CComBSTR type;
   KX_TRY(KxReadThreadType(threadType, metric, internal, type));
   CKxStandardThreadInfo::TableValues values;
@@ -401,6 +397,7 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL make, BS
   const NMxThreadRow* row = nullptr;
   KX_TRY(KxFindThreadRow({BstrView(threadType), BstrView(designation), BstrView(threadClass), true},
                          row));
+  KX_TRY(KxRequireStraightRow(*row));
   std::unique_ptr<NMxThreadInfo> record = NMxThreadInfo::make(*row, make != VARIANT_FALSE);
   KX_REQUIRE(record, E_FAIL);
   LONG reference = 0;
@@ -424,12 +421,16 @@ HRESULT CKxHoleFeatures::CreateSketchPlacement(ObjectCollection* points,
   KX_REQUIRE(points, E_INVALIDARG);
   LONG count = 0;
   KX_TRY(points->get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
   for (LONG index = count; index >= 1; --index) {
     CComPtr<IDispatch> item;
     KX_TRY(points->get_Item(index, &item));
-    KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
+    if (!KxIsApiObjectInDocument(item, Factory()->DocumentSupport())) {
+      return KxFailBecause(E_INVALIDARG,
+                           L"points holds an item that is no object of this document");
+    }
   }
+  std::vector<RDxIPoint2> centers;
+  KX_TRY(KxReadHoleCenters(points, centers));
   KxHolePlacementData record;
   record.kind = 0;
   record.sketchPoints = Held(points);
@@ -532,6 +533,8 @@ HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, B
   LONG code = kNormalFitType;
   if (!KxIsMissing(fit) && fit.vt != VT_EMPTY && fit.vt != VT_NULL) {
     KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
+    int internalFit = 0;
+    KX_TRY(KxReadFitType(fit.lVal, internalFit));
     code = fit.lVal;
   }
   const CComPtr<CKxTransientHoleClearanceInfo> info =

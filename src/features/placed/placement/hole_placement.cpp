@@ -1,5 +1,6 @@
 #include "features/placed/placement/hole_placement.h"
 
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/hole.h"
@@ -47,6 +48,30 @@ HRESULT ReadSketchPoints(IUnknown* points, std::vector<RDxIPoint2>& read, bool s
     return S_OK;
   });
 }
+
+}  // namespace
+
+HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers) {
+  centers.clear();
+  KX_REQUIRE(points, E_INVALIDARG);
+  KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
+    auto* point = KxAnswers(item, IidOf<SketchPoint>())
+                      ? KxMetaCast<RDxPoint2>(KxGetInternalObject(item))
+                      : nullptr;
+    if (!point) {
+      return KxFailBecause(E_INVALIDARG,
+                           L"points holds an item that is no sketch point, or one that is deleted");
+    }
+    centers.emplace_back(point);
+    return S_OK;
+  }));
+  if (centers.empty()) {
+    return KxFailBecause(E_INVALIDARG, L"points is empty");
+  }
+  return S_OK;
+}
+
+namespace {
 
 HRESULT GiveFlag(bool value, VARIANT_BOOL* result) {
   KX_REQUIRE(result, E_INVALIDARG);

@@ -40,6 +40,10 @@ struct KxHolePlacementData {
   HRESULT Unpack(KxHolePlacementRecord& record, bool& firstReversed, bool& secondReversed) const;
 };
 
+// The centres that a client lists for a hole, by every road that takes them: E_INVALIDARG, naming
+// `points`, for an item that is no sketch point or one that is deleted, and for an empty list.
+HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers);
+
 // The internal hole that the reads of an owner's child go to; null once the hole is gone, and for
 // a feature of an assembly.
 const RDxHole* KxGetOwnerHoleInstance(const KxFeatureOwner& owner);

@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "features/base/part_feature_base.h"
@@ -10,10 +11,6 @@ namespace {
 
 constexpr wchar_t kStraightMetricTable[] = L"ANSI Metric M Profile";
 constexpr wchar_t kStraightInchTable[] = L"ANSI Unified Screw Threads";
-
-// The client's diameter references in the order of the internal values.
-constexpr LONG kDiameterReferences[] = {kThreadMinorDiameter, kThreadPitchDiameter,
-                                        kThreadMajorDiameter, kThreadTapDrillDiameter};
 
 std::wstring StraightText(BSTR text) {
   return std::wstring(BstrView(text));
@@ -65,10 +62,11 @@ HRESULT CKxStandardThreadInfo::InternalQueryInterface(REFIID iid, void** result)
 }
 
 void CKxStandardThreadInfo::SetHoleDiameterReference(LONG reference) {
-  const auto found = std::ranges::find(kDiameterReferences, reference);
+  const auto found = std::ranges::find(kKxThreadDiameterReferences, reference);
   NMxThreadInfo* record = GetThreadRecord();
-  if (record && found != std::end(kDiameterReferences)) {
-    record->setHoleDiameterReference(static_cast<int>(found - std::begin(kDiameterReferences)));
+  if (record && found != std::end(kKxThreadDiameterReferences)) {
+    record->setHoleDiameterReference(
+        static_cast<int>(found - std::begin(kKxThreadDiameterReferences)));
   }
 }
 
@@ -123,9 +121,10 @@ HRESULT CKxStandardThreadInfo::get_Pitch(BSTR* pitch) {
 }
 
 HRESULT CKxStandardThreadInfo::put_Pitch(BSTR pitch) {
-  KX_REQUIRE(pitch, E_INVALIDARG);
+  std::wstring text;
+  KX_TRY(KxReadThreadText(pitch, L"pitch", text));
   return EditStraight([&](AnsiThreadInfo& record) {
-    record.SetPitch(pitch);
+    record.SetPitch(std::move(text));
     return S_OK;
   });
 }
@@ -135,9 +134,10 @@ HRESULT CKxStandardThreadInfo::get_Class(BSTR* threadClass) {
 }
 
 HRESULT CKxStandardThreadInfo::put_Class(BSTR threadClass) {
-  KX_REQUIRE(threadClass, E_INVALIDARG);
+  std::wstring text;
+  KX_TRY(KxReadThreadText(threadClass, L"threadClass", text));
   return EditStraight([&](AnsiThreadInfo& record) {
-    record.SetClass(threadClass);
+    record.SetClass(std::move(text));
     return S_OK;
   });
 }
@@ -210,15 +210,16 @@ HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
 
 HRESULT CKxStandardThreadInfo::get_HoleDiameterReference(LONG* reference) {
   KX_CLEAR_OUT(reference);
-  const RDxThreadAttribute* attribute = GetThreadAttribute();
-  KX_REQUIRE(attribute, E_FAIL);
-  const int stored = attribute->GetHoleDiameterReference();
-  KX_REQUIRE(stored >= 0 && stored < static_cast<int>(std::size(kDiameterReferences)), E_FAIL);
-  return KxGetValue(kDiameterReferences[stored], reference);
+  return ReadSource([&](const NMxThreadValues& values, const NMxThreadInfo*) -> HRESULT {
+    const int stored = values.holeDiameterReference;
+    KX_REQUIRE(stored >= 0 && stored < static_cast<int>(std::size(kKxThreadDiameterReferences)),
+               E_FAIL);
+    return KxGetValue(kKxThreadDiameterReferences[stored], reference);
+  });
 }
 
 HRESULT CKxStandardThreadInfo::put_HoleDiameterReference(LONG) {
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"the diameter reference is given to the maker of the tap");
 }
 
 HRESULT CKxStandardThreadInfo::get_FullTapDepth(VARIANT_BOOL* fullDepth) {

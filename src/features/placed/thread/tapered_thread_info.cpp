@@ -77,9 +77,10 @@ HRESULT CKxTaperedThreadInfo::get_ThreadsPerInch(BSTR* threads) {
 }
 
 HRESULT CKxTaperedThreadInfo::put_ThreadsPerInch(BSTR threads) {
-  KX_REQUIRE(threads, E_INVALIDARG);
+  std::wstring text;
+  KX_TRY(KxReadThreadText(threads, L"threads", text));
   return EditTaper([&](NptThreadInfo& record) {
-    record.SetThreadsPerInch(threads);
+    record.SetThreadsPerInch(std::move(text));
     return S_OK;
   });
 }

@@ -273,6 +273,7 @@ HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL intern
   const NMxThreadRow* row = nullptr;
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));
+  KX_TRY(KxRequireStraightRow(*row));
   return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
 }
 

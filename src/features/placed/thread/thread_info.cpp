@@ -1,5 +1,8 @@
 #include "features/placed/thread/thread_info.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -9,6 +12,7 @@
 #include "featsvc/placed/hole_operations.h"
 #include "featsvc/placed/thread_operations.h"
 #include "features/placed/thread/thread_texts.h"
+#include "geomlibx/surfaces.h"
 #include "idl/enumerators.h"
 #include "idl/geometry.h"
 #include "modelquery/resolution.h"
@@ -21,7 +25,13 @@ bool IsThreadFeature(const RDxFeature& feature) {
   return feature.GetTemplateGUID() == RDxThread::g_guid;
 }
 
-// The faces that carry the thread: the walls of a hole, the faces that a thread feature marks.
+double RadiusOf(const MIxFACE& face) {
+  const auto* cylinder = dynamic_cast<const ZmGeCylinder*>(face.RoundSurface());
+  return cylinder ? cylinder->radius() : std::numeric_limits<double>::infinity();
+}
+
+// The faces that carry the thread: the walls of a hole of its full diameter, not those of a bore
+// at its mouth; the faces that a thread feature marks.
 std::vector<MIxFACE> ThreadedFacesOf(const RDxFeature& feature) {
   std::vector<MIxFACE> faces;
   if (IsThreadFeature(feature)) {
@@ -33,6 +43,13 @@ std::vector<MIxFACE> ThreadedFacesOf(const RDxFeature& feature) {
   for (const MIxENTITY& face : RDxKxUtil::GetFacesOfType(feature, FaceQueryType::kSide)) {
     faces.emplace_back(face);
   }
+  if (faces.empty()) {
+    return faces;
+  }
+  const double narrowest = RadiusOf(*std::ranges::min_element(faces, {}, RadiusOf));
+  std::erase_if(faces, [&](const MIxFACE& face) {
+    return !(RadiusOf(face) < narrowest + kModelerResolution.equalPoint());
+  });
   return faces;
 }
 
@@ -110,13 +127,25 @@ HRESULT CKxThreadInfoBase::ApplyRecord(const NMxThreadInfo& record) {
   return FAILED(applied) ? applied : S_OK;
 }
 
+// A thread of its own is edited on a copy of its record, which replaces it once the edit is
+// whole: a refused value leaves the thread as it was.
 HRESULT CKxThreadInfoBase::Write(const std::function<HRESULT(NMxThreadInfo&)>& edit,
                                  HRESULT unchanged) {
   std::unique_ptr<NMxThreadInfo> record;
-  KX_TRY(MakeRecordFromAttribute(record));
+  if (owner_) {
+    KX_TRY(MakeRecordFromAttribute(record));
+  } else {
+    KX_REQUIRE(record_, E_FAIL);
+    record = record_->Clone();
+    KX_REQUIRE(record, E_OUTOFMEMORY);
+  }
   const HRESULT edited = edit(*record);
   if (edited != S_OK) {
     return edited == S_FALSE ? unchanged : edited;
+  }
+  if (!owner_) {
+    record_ = std::move(record);
+    return S_OK;
   }
   return ApplyRecord(*record);
 }
@@ -211,9 +240,10 @@ HRESULT CKxThreadInfoBase::get_NominalSize(BSTR* size) {
 }
 
 HRESULT CKxThreadInfoBase::put_NominalSize(BSTR size) {
-  KX_REQUIRE(size, E_INVALIDARG);
+  std::wstring text;
+  KX_TRY(KxReadThreadText(size, L"size", text));
   return Write([&](NMxThreadInfo& record) {
-    record.SetNominalDiameter(size);
+    record.SetNominalDiameter(std::move(text));
     return S_OK;
   });
 }
@@ -288,9 +318,9 @@ HRESULT CKxThreadInfoBase::get_ThreadUnitDirection(IDispatch** direction) {
 
 HRESULT CKxThreadInfoBase::get_FullLength(VARIANT_BOOL* fullLength) {
   KX_CLEAR_OUT(fullLength);
-  std::unique_ptr<NMxThreadInfo> record;
-  KX_TRY(MakeRecordFromAttribute(record));
-  return KxGetFlag(record->isFullLength(), fullLength);
+  return ReadSource([&](const NMxThreadValues& values, const NMxThreadInfo*) {
+    return KxGetFlag(values.fullLength, fullLength);
+  });
 }
 
 HRESULT CKxThreadInfoBase::put_FullLength(VARIANT_BOOL fullLength) {

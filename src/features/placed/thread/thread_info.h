@@ -16,6 +16,10 @@
 
 class CKxPartFeatureBase;
 
+// The client's diameter references of a tapped hole, in the order of the host's values.
+inline constexpr LONG kKxThreadDiameterReferences[] = {
+    kThreadMinorDiameter, kThreadPitchDiameter, kThreadMajorDiameter, kThreadTapDrillDiameter};
+
 // Hands a text of a thread to a client.
 HRESULT KxCopyThreadText(std::wstring_view text, BSTR* result);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/variants.h"
@@ -52,15 +53,24 @@ const BSTR* KxThreadTextOf(const VARIANT& value) {
   return value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
 }
 
+HRESULT KxReadThreadText(BSTR given, std::wstring_view argument, std::wstring& text) {
+  KX_REQUIRE(given, E_INVALIDARG);
+  const std::wstring_view whole = BstrView(given);
+  if (whole.find(L'\0') != std::wstring_view::npos) {
+    return KxFailBecause(E_INVALIDARG, std::wstring(argument) + L" holds a null character");
+  }
+  text = whole;
+  return S_OK;
+}
+
 HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text) {
   if (KxIsMissing(value)) {
     return S_OK;
   }
   if (KxIsThreadText(value)) {
     const BSTR* string = KxThreadTextOf(value);
-    KX_REQUIRE(string && *string, E_INVALIDARG);
-    text = *string;
-    return S_OK;
+    KX_REQUIRE(string, E_INVALIDARG);
+    return KxReadThreadText(*string, L"value", text);
   }
   CComVariant number;
   KX_TRY(number.ChangeType(VT_R8, &value));

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/atl/com_bstr.h"
 #include "platform/com.h"
@@ -13,6 +14,11 @@
 bool KxIsThreadText(const VARIANT& value);
 // The BSTR of such a VARIANT; null for a null reference.
 const BSTR* KxThreadTextOf(const VARIANT& value);
+
+// A text that a client gives a thread, whole: E_INVALIDARG for a null one, and for one that holds
+// a null character, which would cut it short wherever it is read as a C string. `argument` names it
+// for the reason.
+HRESULT KxReadThreadText(BSTR given, std::wstring_view argument, std::wstring& text);
 
 // A text is a BSTR, plain or by reference; anything else is converted to a number and printed
 // as "%g" prints it. A left-out argument leaves `text` as it is; a null BSTR gives E_INVALIDARG.

@@ -83,7 +83,9 @@ TEST_F(HoleCutTest, ThroughHolesFollowEveryParameterUndoAndDeletion) {
   bore.boreValue.number = 0.5;
   ASSERT_OK(Holes().SetHoleShape(*hole, bore));
   EXPECT_NEAR(Volume(), 27.633186, 1e-6);
-  EXPECT_EQ(FacesOf(*hole, FaceQueryType::kStart), 4);
+  // At each centre the bore's floor, and two walls: the bore's and the drill's.
+  EXPECT_EQ(FacesOf(*hole, FaceQueryType::kStart), 2);
+  EXPECT_EQ(FacesOf(*hole, FaceQueryType::kSide), 4);
 
   ASSERT_OK(Holes().SetHoleExtent(*hole, Blind(1.5)));
   EXPECT_NEAR(Volume(), 28.261279, 1e-6);

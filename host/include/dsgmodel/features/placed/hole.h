@@ -190,8 +190,11 @@ class KX_HOST_API RDxHole : public RDxFeature {
   RDxHole() : RDxFeature(kTemplate) {}
 
   // Whether its values make a hole that can exist: a diameter and a depth above 0, a bore wider
-  // than the hole and, drilled to a distance, shallower than it, angles between 0 and 180 degrees.
-  bool CanExist() const;
+  // than the hole and, drilled to a distance, shallower than it, angles between 0 and 180 degrees
+  // (a drill point's whatever the hole ends on).
+  bool CanExist() const { return WhyValuesMakeNoHole().empty(); }
+  // Which of those its values miss; empty when they make a hole.
+  std::wstring WhyValuesMakeNoHole() const;
 
   // Nothing for a feature that is not of the hole template, or lacks the states of its shape.
   static std::optional<MIxHoleData> GetHoleData(const RDxFeature& feature);

@@ -1,0 +1,267 @@
+// What holes, taps and clearances take from a client: the same value is taken or refused alike by
+// every member that takes it, a refusal says why, and what is taken reads back whole.
+
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "apikit/call_boundary.h"
+#include "features/feature_test.h"
+#include "idl/features/extents.h"
+#include "idl/features/placed/clearance.h"
+#include "idl/features/placed/hole.h"
+#include "idl/features/placed/thread.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kClose = 1e-9;
+
+// The reason that the call just made failed with, as its client's description gives it.
+std::wstring FailureReasonOf(const Late& call) {
+  return KxFailureReason(call.Result());
+}
+
+// A block from AddBlock(4, 4, 2) with a sketch on its top face at z = 2, points on it, and a
+// work plane at z = 0.5 for holes drilled to a plane.
+class HoleInputsTest : public FeaturePartTest {
+ protected:
+  Late Holes() const { return features_(L"HoleFeatures"); }
+  Late Point(double x, double y) const { return sketch_(L"SketchPoints")(L"Add", Point2(x, y)); }
+  Late AddDistanceHole(const Late& point) const {
+    return Holes()(L"AddDistanceHole1", Collection({point}), L"10 mm", 1.0,
+                   LONG{kDefaultExtentDirection});
+  }
+
+  RDxBody* const block_ = AddBlock(part_, 4, 4, 2);
+  const Late sketch_{
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2})))};
+  const Late planes_ = Part()(L"WorkPlanes");
+  const Late floor_ = planes_(L"AddByPlaneAndOffset", planes_(L"Item", 3), 0.5, false);
+};
+
+// Every road that gives a hole a drill point refuses an angle that opens no point, and says so;
+// the hole keeps what it had.
+TEST_F(HoleInputsTest, EveryRoadRefusesADrillPointThatOpensNoAngle) {
+  const Late hole = AddDistanceHole(Point(1, 1));
+  ASSERT_OK(hole.Result());
+  const LONG angled = kAngledDrillPoint;
+  const std::vector<std::pair<const char*, std::function<Late(double)>>> roads = {
+      {"AddDistanceHole1",
+       [&](double angle) {
+         return Holes()(L"AddDistanceHole1", Collection({Point(2, 2)}), L"10 mm", 1.0,
+                        LONG{kDefaultExtentDirection}, angled, angle);
+       }},
+      {"AddToHole1",
+       [&](double angle) {
+         return Holes()(L"AddToHole1", Collection({Point(3, 3)}), L"10 mm", floor_, false, angled,
+                        angle);
+       }},
+      {"SetDistanceExtentWithDrillPoint",
+       [&](double angle) {
+         return hole(L"SetDistanceExtentWithDrillPoint", 1.5, LONG{kDefaultExtentDirection}, angled,
+                     angle);
+       }},
+      {"SetToExtentWithDrillPoint",
+       [&](double angle) {
+         return hole(L"SetToExtentWithDrillPoint", floor_, false, angled, angle);
+       }},
+  };
+  for (const auto& [road, call] : roads) {
+    SCOPED_TRACE(road);
+    for (const double angle : {0.0, -1.0, pi, 4.0}) {
+      const Late refused = call(angle);
+      EXPECT_HR(refused.Result(), E_INVALIDARG);
+      EXPECT_NE(FailureReasonOf(refused).find(L"drill point's angle"), std::wstring::npos);
+    }
+    EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+    EXPECT_EQ(hole(L"ExtentType").Integer(), kDistanceExtent);
+    EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), 118 * pi / 180, 1e-6);
+  }
+  // A point that opens is taken by each.
+  for (const auto& [road, call] : roads) {
+    SCOPED_TRACE(road);
+    EXPECT_OK(call(pi / 2).Result());
+  }
+  EXPECT_EQ(Holes()(L"Count").Integer(), 3);
+  EXPECT_NEAR(hole(L"DrillPointAngle")(L"Value").Number(), pi / 2, 1e-9);
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
+// A fit and a diameter reference are codes of their enumerations wherever they are passed.
+TEST_F(HoleInputsTest, CodesOutsideTheirEnumerationsAreRefusedByEveryMember) {
+  const Late clearance = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
+  ASSERT_OK(clearance.Result());
+  for (const LONG code : {LONG{0}, LONG{1}, LONG{0x502D6A4}}) {
+    SCOPED_TRACE(code);
+    const Late made =
+        Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", code);
+    EXPECT_HR(made.Result(), E_INVALIDARG);
+    EXPECT_EQ(FailureReasonOf(made), L"fit is an unknown code");
+    EXPECT_HR(clearance.Put(L"FitType", code), E_INVALIDARG);
+    EXPECT_HR(
+        clearance(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", code).Result(),
+        E_INVALIDARG);
+  }
+  EXPECT_EQ(clearance(L"FitType").Integer(), kNormalFitType);
+  ASSERT_OK(clearance.Put(L"FitType", LONG{kLooseFitType}));
+  const Late hole = AddDistanceHole(Point(1, 1));
+  ASSERT_OK(hole.Put(L"ClearanceInfo", clearance));
+  EXPECT_EQ(hole(L"ClearanceInfo")(L"FitType").Integer(), kLooseFitType);
+
+  const auto tap = [&](LONG reference) {
+    const CComVariant none;
+    return Holes()(L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", reference,
+                   true, L"", none, none, none, none, none, none, none, none);
+  };
+  for (const LONG code : {LONG{0}, LONG{0x5500}, LONG{0x5509}}) {
+    SCOPED_TRACE(code);
+    const Late refused = tap(code);
+    EXPECT_HR(refused.Result(), E_INVALIDARG);
+    EXPECT_EQ(FailureReasonOf(refused), L"diameterReference is an unknown code");
+  }
+  const Late pitch = tap(kThreadPitchDiameter);
+  ASSERT_OK(pitch.Result());
+  EXPECT_EQ(pitch(L"HoleDiameterReference").Integer(), kThreadPitchDiameter);
+  ASSERT_OK(hole.Put(L"ThreadInfo", pitch));
+  EXPECT_EQ(hole(L"ThreadInfo")(L"HoleDiameterReference").Integer(), kThreadPitchDiameter);
+}
+
+// What is no sketch point places no hole, whichever member is handed it.
+TEST_F(HoleInputsTest, CentresThatAreNoSketchPointsAreRefusedAlike) {
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late hole = AddDistanceHole(Point(1, 1));
+  for (const Late& centres : {Collection({body, workPoint}), Collection({Point(2, 2), workPoint}),
+                              Late(host_)(L"NewCollection")}) {
+    const Late placement = Holes()(L"CreateSketchPlacement", centres);
+    EXPECT_HR(placement.Result(), E_INVALIDARG);
+    EXPECT_NE(FailureReasonOf(placement).find(L"points "), std::wstring::npos);
+    EXPECT_HR(hole.Put(L"CenterPoints", centres), E_INVALIDARG);
+    EXPECT_HR(Holes()(L"AddDistanceHole1", centres, L"10 mm", 1.0, LONG{kDefaultExtentDirection})
+                  .Result(),
+              E_INVALIDARG);
+  }
+  EXPECT_EQ(Holes()(L"Count").Integer(), 1);
+  EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+}
+
+// A tap stopped short of the hole's depth has its depth as a parameter of the hole.
+TEST_F(HoleInputsTest, ATapShortOfTheHolesDepthGivesItsDepth) {
+  const Late hole = Holes()(L"AddDistanceHole1", Collection({Point(1, 1)}), L"10 mm", 1.5,
+                            LONG{kDefaultExtentDirection});
+  const Late tap =
+      Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", false, 0.6);
+  ASSERT_OK(tap.Result());
+  ASSERT_OK(hole.Put(L"ThreadInfo", tap));
+  const Late depth = hole(L"ThreadInfo")(L"ThreadDepth");
+  ASSERT_OK(depth.Result());
+  EXPECT_NEAR(depth(L"Value").Number(), 0.6, kClose);
+  EXPECT_FALSE(hole(L"ThreadInfo")(L"FullTapDepth").Flag());
+
+  const Late full = Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H",
+                            true, CComVariant());
+  ASSERT_OK(hole.Put(L"ThreadInfo", full));
+  EXPECT_HR(hole(L"ThreadInfo")(L"ThreadDepth").Result(), E_FAIL);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_NEAR(hole(L"ThreadInfo")(L"ThreadDepth")(L"Value").Number(), 0.6, kClose);
+}
+
+// A row of a tapered thread makes no straight information: the tapered makers take it.
+TEST_F(HoleInputsTest, StraightMakersRefuseATaperedRow) {
+  const Late threads = features_(L"ThreadFeatures");
+  const Late straight =
+      threads(L"CreateStandardThreadInfoFromTable", false, true, L"R", L"R 1/8", L"");
+  EXPECT_HR(straight.Result(), E_INVALIDARG);
+  EXPECT_NE(FailureReasonOf(straight).find(L"tapered"), std::wstring::npos);
+  EXPECT_HR(Holes()(L"CreateStandardThreadInfoFromTable", false, L"Rc", L"Rc 1/8", L"", true,
+                    CComVariant())
+                .Result(),
+            E_INVALIDARG);
+  const Late tapered = threads(L"CreateTaperedThreadInfoFromTable", false, true, L"R", L"R 1/8");
+  ASSERT_OK(tapered.Result());
+  EXPECT_NEAR(tapered(L"Pitch").Number(), 1.0 / 28, 1e-6);
+  EXPECT_EQ(
+      threads(L"CreateThreadInfoFromTable", false, true, L"R", L"R 1/8", L"")(L"Type").Integer(),
+      kTaperedThreadInfoObject);
+}
+
+// Information not yet used takes what its properties are given and reads it back whole; a text
+// that a null character would cut short is refused.
+TEST_F(HoleInputsTest, InformationNotYetUsedTakesItsProperties) {
+  const Late threads = features_(L"ThreadFeatures");
+  const CComVariant none;
+  const std::vector<std::pair<const char*, Late>> unused = {
+      {"thread table",
+       threads(L"CreateStandardThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H")},
+      {"thread values", threads(L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H",
+                                L"", none, none, none, none, none, none)},
+      {"tap", Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", true,
+                      CComVariant())},
+  };
+  for (const auto& [maker, info] : unused) {
+    SCOPED_TRACE(maker);
+    ASSERT_OK(info.Result());
+    ASSERT_OK(info.Put(L"NominalSize", L"12"));
+    ASSERT_OK(info.Put(L"Pitch", L"1.75"));
+    ASSERT_OK(info.Put(L"Class", L"6g"));
+    ASSERT_OK(info.Put(L"MajorDiameterMax", 11.97));
+    ASSERT_OK(info.Put(L"RightHanded", false));
+    ASSERT_OK(info.Put(L"FullLength", false));
+    EXPECT_EQ(info(L"NominalSize").Text(), L"12");
+    EXPECT_EQ(info(L"Pitch").Text(), L"1.75");
+    EXPECT_NEAR(info(L"NumericPitch").Number(), 1.75, kClose);
+    EXPECT_EQ(info(L"Class").Text(), L"6g");
+    EXPECT_NEAR(info(L"MajorDiameterMax").Number(), 11.97, kClose);
+    EXPECT_FALSE(info(L"RightHanded").Flag());
+    EXPECT_FALSE(info(L"FullLength").Flag());
+
+    const std::wstring_view cut(L"ab\0cd", 5);
+    for (const wchar_t* property : {L"NominalSize", L"Pitch", L"Class"}) {
+      SCOPED_TRACE(testing::Message() << property);
+      EXPECT_HR(info.Put(property, cut), E_INVALIDARG);
+    }
+    EXPECT_EQ(info(L"NominalSize").Text(), L"12");
+  }
+  // Once used, the tap keeps what it was given.
+  const Late hole = AddDistanceHole(Point(1, 1));
+  ASSERT_OK(hole.Put(L"ThreadInfo", unused.back().second));
+  EXPECT_EQ(hole(L"ThreadInfo")(L"NominalSize").Text(), L"12");
+  EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6g");
+}
+
+// Once its making is undone or it is deleted, an object of any kind answers alike: E_FAIL, saying
+// that it is deleted, though no argument was passed.
+TEST_F(HoleInputsTest, WhatIsGoneAnswersAlikeAndSaysSo) {
+  const Late hole = AddDistanceHole(Point(1, 1));
+  ASSERT_OK(hole.Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  sketch_(L"SketchCircles")(L"AddByCenterRadius", Point2(3, 3), 0.4);
+  const Late boss =
+      Extrusions()(L"AddByDistance", sketch_(L"Profiles")(L"AddRegionProfile"), 0.5,
+                   LONG{kDefaultExtentDirection}, LONG{kJoinOperation}, CComVariant());
+  ASSERT_OK(boss.Result());
+  ASSERT_OK(boss(L"ApplyThreeFlagOperation", false, false, false).Result());
+  const Late plane = planes_(L"AddByPlaneAndOffset", planes_(L"Item", 3), 1.0, false);
+  ASSERT_OK(plane.Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  const Late point = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 1, 1, 1));
+  ASSERT_OK(point.Result());
+  ASSERT_OK(Part()(L"Undo").Result());
+  for (const auto& [kind, gone] :
+       {std::pair{"hole", hole}, std::pair{"extrusion", boss}, std::pair{"work plane", plane},
+        std::pair{"work point", point}}) {
+    SCOPED_TRACE(kind);
+    for (const wchar_t* member : {L"Name", L"HealthStatus"}) {
+      SCOPED_TRACE(testing::Message() << member);
+      const Late answer = gone(member);
+      EXPECT_HR(answer.Result(), E_FAIL);
+      EXPECT_EQ(FailureReasonOf(answer), L"it is deleted");
+    }
+    EXPECT_HR(gone.Put(L"Name", L"Kept"), E_FAIL);
+  }
+}
+
+}  // namespace

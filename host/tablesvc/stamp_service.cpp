@@ -126,11 +126,8 @@ HRESULT KxStampService::OpenPlaced(const RSeIDed* feature, bool punchTool, bool 
   KX_REQUIRE(isPunch == punchTool, E_INVALIDARG);
   // A punch tool placed without a definition has no template to tell of.
   KX_REQUIRE(guid, E_FAIL);
-  if (replacesLast) {
-    std::erase_if(handles_, [&](const auto& entry) {
-      return entry.second.renewed && entry.second.placed.GetTarget() == feature;
-    });
-  }
+  // Each definition gives back its own handle; one of another definition of the same feature is
+  // still in use and stays.
   handle = ++lastHandle_;
   Handle record;
   record.guid = *guid;

@@ -92,7 +92,7 @@ class KxStampService : public IKxTableService {
     UTxGUID guid;
     // The placed stamp or punch tool of a handle of one; empty for a fresh definition.
     RSeFatTransactedRef placed;
-    // A placed stamp's own definition, whose next handle replaces this one.
+    // Made by a placed stamp's own definition, which gives it back when it makes the next.
     bool renewed = false;
     std::vector<FreshInput> inputs;
     KxqStampGrid table;

@@ -266,8 +266,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       drilled_->nodes == nodes && drilled_->uncut == drilled->uncut &&
       SameHoles(drilled_->holes, holes)) {
     drilled_->revision = revision;
-    drilled_->awaiting =
-        awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
+    drilled_->awaiting = awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
     return *drilled_;
   }
   // The shape drilled before is done with, unless a caller still holds it; its memory is reused.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/part.h"
@@ -228,8 +229,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   const DrillingScope drilling(drilling_);
   for (const RDxFeature* feature : GetFeatures()) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
-    const bool cuts = hole && RDxHoleUtil::IsHoleFeature(*hole);
-    if (!(cuts || feature->AddsPlaceholders()) || !ChangesIt(*feature, above)) {
+    if (!IsShownInShape(*feature) || !ChangesIt(*feature, above)) {
       continue;
     }
     // What the update reads of the body before it brings such a feature up to date is what the
@@ -312,6 +312,30 @@ bool RDxBody::IsPresent() const {
 
 void RDxBody::SetShape(std::optional<MIxShape> shape) {
   shape_.Set(shape ? std::make_shared<const MIxShape>(std::move(*shape)) : nullptr);
+}
+
+bool RDxBody::IsShownInShape(const RDxFeature& feature) {
+  const auto* hole = KxMetaCast<RDxHole>(&feature);
+  return (hole && RDxHoleUtil::IsHoleFeature(*hole)) || feature.AddsPlaceholders();
+}
+
+bool RDxBody::IsShapeLeftUnknown() const {
+  return IsPresent() && IsHealthy() && shape_->get() && !GetShape();
+}
+
+RDxNodes RDxBody::GetReaders() const {
+  const auto shownHere = [&](const RDxNode& node) {
+    const auto* feature = KxMetaCast<RDxFeature>(&node);
+    return feature && IsShownInShape(*feature) &&
+           std::ranges::count(feature->GetAffectedBodies(), this) > 0;
+  };
+  RDxNodes readers;
+  for (RDxNode* dependent : Dependents()) {
+    if (KxIsA<RDxBrepId>(dependent) && !RDxFragment::FindSuccessor(*dependent, shownHere)) {
+      readers.push_back(dependent);
+    }
+  }
+  return readers;
 }
 
 MIxBODY RDxBody::GetEntity() const {

@@ -20,6 +20,16 @@ HRESULT RDxDeletion::Run() {
   if (std::ranges::any_of(doomed_, [&](const RDxNode* node) { return IsRefused(*node); })) {
     return E_FAIL;
   }
+  // What read a doomed node through a node that shows it reads that node again without it.
+  for (RDxNode* node : doomed_) {
+    for (const RDxNode* showing : node->GetShowingNodes()) {
+      for (RDxNode* reader : showing->GetReaders()) {
+        if (!doomed_.Contains(reader)) {
+          reader->Refresh();
+        }
+      }
+    }
+  }
   for (RDxNode* node : doomed_) {
     node->OnDeleting();
   }

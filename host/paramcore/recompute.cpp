@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <queue>
 #include <set>
+#include <unordered_map>
 
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
@@ -92,7 +93,17 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
   return S_OK;
 }
 
+// The readers of what a node shows come after it, though they do not depend on it; should they
+// still close a cycle, the dependencies alone give the order.
 bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
+  if (Order(nodes, true, order)) {
+    return true;
+  }
+  order.clear();
+  return Order(nodes, false, order);
+}
+
+bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order) {
   // Each node reached counts on itself how many of its inputs it still awaits, so that ordering
   // many nodes makes no entry for each elsewhere. The marks are cleared whatever happens.
   struct Marked {
@@ -114,10 +125,24 @@ bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
   for (RDxNode* node : nodes) {
     reach(node);
   }
+  std::unordered_map<const RDxNode*, RDxNodes> readersOf;
+  std::unordered_map<const RDxNode*, RDxNodes> readersAfter;
   for (std::size_t next = 0; next < reached.size(); ++next) {
-    for (RDxNode* dependent : reached[next]->Dependents()) {
+    RDxNode* node = reached[next];
+    for (RDxNode* dependent : node->Dependents()) {
       reach(dependent);
       ++dependent->awaitedInputs_;
+    }
+    for (const RDxNode* showing : withReaders ? node->GetShowingNodes() : RDxNodes()) {
+      auto [readers, fresh] = readersOf.try_emplace(showing);
+      if (fresh) {
+        readers->second = showing->GetReaders();
+      }
+      for (RDxNode* reader : readers->second) {
+        reach(reader);
+        ++reader->awaitedInputs_;
+        readersAfter[node].push_back(reader);
+      }
     }
   }
 
@@ -127,13 +152,19 @@ bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
       ready.push(node);
     }
   }
+  const auto release = [&](RDxNode* follower) {
+    if (--follower->awaitedInputs_ == 0) {
+      ready.push(follower);
+    }
+  };
   while (!ready.empty()) {
     order.push_back(ready.top());
     ready.pop();
     for (RDxNode* dependent : order.back()->Dependents()) {
-      if (--dependent->awaitedInputs_ == 0) {
-        ready.push(dependent);
-      }
+      release(dependent);
+    }
+    if (const auto readers = readersAfter.find(order.back()); readers != readersAfter.end()) {
+      std::ranges::for_each(readers->second, release);
     }
   }
   return order.size() == reached.size();
@@ -162,6 +193,8 @@ HRESULT RDxRecompute::UpdateNode(RDxNode& node, bool touched) {
   RDxHealth health = follows ? HealthOfInputs(node) : RDxHealth::kHealthy;
   if (node.state_.Has(RDxNode::State::kLostInput)) {
     health = RDxHealth::kSick;
+  } else if (health == RDxHealth::kHealthy && node.ReadsWhatIsNotKnown()) {
+    health = RDxHealth::kComatose;
   } else if (health == RDxHealth::kHealthy) {
     const HRESULT computed = node.Compute();
     if (FAILED(computed) && node.RefusesFailure(touched)) {

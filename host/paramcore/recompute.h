@@ -26,6 +26,7 @@ class RDxRecompute {
   RDxRecompute() = default;
   ~RDxRecompute();
 
+  static bool Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order);
   HRESULT Run(const RDxNodes& nodes, const RDxNodeSet& touched);
   static HRESULT UpdateNode(RDxNode& node, bool touched);
   static RDxHealth HealthOfInputs(const RDxNode& node);

@@ -177,6 +177,14 @@ RDxBodies RDxFeature::GetAffectedBodies() const {
   return bodies;
 }
 
+RDxNodes RDxFeature::GetShowingNodes() const {
+  if (!RDxBody::IsShownInShape(*this)) {
+    return {};
+  }
+  const RDxBodies bodies = GetAffectedBodies();
+  return RDxNodes(bodies.begin(), bodies.end());
+}
+
 RDxBodies RDxFeature::GetOutputBodies() const {
   RDxBody* started = GetStartedBody();
   return started ? RDxBodies{started} : GetAffectedBodies();

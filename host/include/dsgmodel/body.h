@@ -75,6 +75,12 @@ class KX_HOST_API RDxBody : public RDxNode {
   // not cut.
   std::optional<double> GetHoleDepth(const RDxFeature& hole) const;
 
+  // Whether the feature, where it affects a body, is cut into or added to the body's shape when
+  // the shape is read, as a hole is.
+  static bool IsShownInShape(const RDxFeature& feature);
+  // Whether it has a shape of its own that such a feature leaves unknown, being unwell.
+  bool IsShapeLeftUnknown() const;
+
   MIxBODY GetEntity() const;
 
   // The entities that bear a stored name now: none, one or several.
@@ -83,6 +89,9 @@ class KX_HOST_API RDxBody : public RDxNode {
  protected:
   void OnCreated() override;
   void OnDeleting() override;
+  // The ids of its entities that find them on its shape as it is now: all but those that stand
+  // before a feature shown in the shape, which find them on the shape as it is before it.
+  RDxNodes GetReaders() const override;
 
  private:
   struct Drilled {

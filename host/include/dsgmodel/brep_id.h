@@ -48,6 +48,8 @@ class KX_HOST_API RDxBrepId : public RDxNode {
 
  protected:
   HRESULT Compute() override;
+  // While a feature shown in its body's shape is unwell, the entity is not looked for.
+  bool ReadsWhatIsNotKnown() const override { return body_ && body_->IsShapeLeftUnknown(); }
   RDxLossResponse OnInputDeleted(const RDxNode&) const override {
     return RDxLossResponse::kFallSick;
   }

@@ -147,6 +147,8 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   void OnDeleting() override;
   void OnStateDropped(const RDxNode& state) override;
   RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
+  // The bodies whose shape shows it (see `RDxBody::IsShownInShape`).
+  RDxNodes GetShowingNodes() const override;
 
  private:
   bool CanAffect(const RDxBody* body) const;

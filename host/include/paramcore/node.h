@@ -138,6 +138,16 @@ class KX_HOST_API RDxNode : public RDxObject {
   // Nodes that go with this one although they do not depend on it.
   virtual RDxNodes GetOwnedNodes() const { return {}; }
 
+  // Nodes that show what this one gives without depending on it, as a body shows the holes that
+  // are cut into it when its shape is read.
+  virtual RDxNodes GetShowingNodes() const { return {}; }
+  // Nodes that read what this one shows: an update that reaches a node shown in this one computes
+  // them after that node. None of them may stand before a node that this one shows.
+  virtual RDxNodes GetReaders() const { return {}; }
+  // True while what the node reads is not known, as the shape of a body with a hole that cannot
+  // be cut: it is then not computed, as when an input is unwell.
+  virtual bool ReadsWhatIsNotKnown() const { return false; }
+
   // Called while all the nodes of a deletion are still whole: leave the lists that hold this one.
   virtual void OnDeleting() {}
 

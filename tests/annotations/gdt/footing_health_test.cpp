@@ -146,6 +146,14 @@ class FootingHealthTest : public PartTest {
     return self.Annotations()(L"SurfaceTextureSymbols")(L"Item", LONG{1});
   }
 
+  static Late MakeTopWorkPlane(const FootingHealthTest& self) {
+    return self.Part()(L"WorkPlanes")(L"AddByPlaneAndOffset",
+                                      Late(ObjectOf<IDispatch>(self.part_, self.Top())), 0.0);
+  }
+  static Late MakeTopSketch(const FootingHealthTest& self) {
+    return self.Part()(L"Sketches")(L"Add", Late(ObjectOf<IDispatch>(self.part_, self.Top())));
+  }
+
   const Late height_ =
       Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Height", L"2 cm", L"mm");
   const Late block_ = ExtrudeBlock(part_, 4, 3, L"Height");
@@ -360,5 +368,69 @@ TEST_F(FootingHealthTest, ADatumAndItsFrameAreUnwellWhileItsIdentifierIs) {
   ASSERT_OK(identifier(L"Delete").Result());
   EXPECT_EQ(Annotations()(L"FeatureControlFrames")(L"Count").Integer(), 1);
 }
+
+// What stands on the block's faces answers for the block's shape as it is now: while the hole
+// cannot be cut, that shape is not known, and nothing on the faces is up to date, though the hole
+// does not touch them. Once the hole is cut again, or undone, or gone, they measure them again.
+HRESULT FootingHeight(const Late& dimension) {
+  const Late value = dimension(L"ModelValue");
+  if (SUCCEEDED(value.Result())) {
+    EXPECT_NEAR(value.Number(), 2, 1e-9);
+  }
+  return value.Result();
+}
+
+struct FaceReader {
+  const wchar_t* name;
+  Late (*make)(const FootingHealthTest&);
+  HRESULT (*answer)(const Late&);
+};
+
+class FaceReaderTest : public FootingHealthTest,
+                       public ::testing::WithParamInterface<FaceReader> {};
+
+const FaceReader kFaceReaders[] = {
+    {L"Linear", FootingHealthTest::MakeLinear, FootingHeight},
+    {L"LeaderNote", FootingHealthTest::MakeLeaderNote, FootingAnchorPoints},
+    {L"WorkPlane", FootingHealthTest::MakeTopWorkPlane,
+     [](const Late& plane) { return plane(L"Plane").Result(); }},
+    // A sketch keeps the plane that it was drawn on; only its health answers for the face.
+    {L"Sketch", FootingHealthTest::MakeTopSketch, nullptr},
+};
+
+TEST_P(FaceReaderTest, IsNotUpToDateWhileAHoleInItsBlockCannotBeCut) {
+  const FaceReader& reader = GetParam();
+  const Late node = reader.make(*this);
+  ASSERT_OK(node.Result());
+  const auto expectWell = [&](const char* when) {
+    EXPECT_EQ(node(L"HealthStatus").Integer(), kUpToDateHealth) << when;
+    EXPECT_TRUE(!reader.answer || SUCCEEDED(reader.answer(node))) << when;
+  };
+  expectWell("made");
+
+  const Late diameter = hole_(L"HoleDiameter");
+  for (const bool undo : {false, true}) {
+    ASSERT_OK(diameter.Put(L"Expression", L"0 mm"));
+    ASSERT_EQ(hole_(L"HealthStatus").Integer(), kSickHealth);
+    EXPECT_EQ(node(L"HealthStatus").Integer(), kComatoseHealth) << undo;
+    EXPECT_TRUE(!reader.answer || FAILED(reader.answer(node))) << undo;
+    if (undo) {
+      ASSERT_OK(Part()(L"Undo").Result());
+    } else {
+      ASSERT_OK(diameter.Put(L"Expression", L"10 mm"));
+    }
+    expectWell(undo ? "after undo" : "with the hole cut again");
+  }
+
+  ASSERT_OK(diameter.Put(L"Expression", L"0 mm"));
+  ASSERT_OK(hole_(L"ApplyThreeFlagOperation").Result());
+  expectWell("with the hole deleted");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryReader, FaceReaderTest, ::testing::ValuesIn(kFaceReaders),
+                         [](const ::testing::TestParamInfo<FaceReader>& info) {
+                           return std::string(info.param.name,
+                                              info.param.name + wcslen(info.param.name));
+                         });
 
 }  // namespace

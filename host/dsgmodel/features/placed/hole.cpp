@@ -17,6 +17,19 @@ RSE_DEFINE_OBJECT(RDxHolePlacementState);
 RSE_DEFINE_OBJECT(RDxSlotAlignmentState);
 RSE_DEFINE_OBJECT(RDxHole);
 
+RDxHolePlacementState::RDxHolePlacementState(RDxHolePlacement* constraint,
+                                             RDxHolePlacementInputs inputs)
+    : constraint_(this, constraint), inputs_(this, std::move(inputs)) {
+  AddDependency(KxMetaCast<RDxNode>(GetInputPoint()));
+}
+
+RDxLossResponse RDxHolePlacementState::OnInputDeleted(const RDxNode& input) const {
+  if (&input == KxMetaCast<RDxNode>(GetInputPoint())) {
+    return RDxLossResponse::kFallSick;
+  }
+  return RDxNode::OnInputDeleted(input);
+}
+
 std::optional<ZmGePoint3d> RDxHolePlacementState::GetPlacementPoint() const {
   return RDxPlacedHoleCenter(*this);
 }

@@ -99,8 +99,8 @@ struct RDxHolePlacementInputs {
 class KX_HOST_API RDxHolePlacementState : public RDxNode {
   RSE_OBJECT(RDxHolePlacementState, RDxNode);
 
-  RDxHolePlacementState(RDxHolePlacement* constraint, RDxHolePlacementInputs inputs)
-      : constraint_(this, constraint), inputs_(this, std::move(inputs)) {}
+  // It depends on the work point that places it, which is computed first.
+  RDxHolePlacementState(RDxHolePlacement* constraint, RDxHolePlacementInputs inputs);
 
   RDxHolePlacement* GetPlacementConstraint() const { return constraint_; }
   const RDxHolePlacementInputs& GetInputs() const { return *inputs_; }
@@ -109,6 +109,10 @@ class KX_HOST_API RDxHolePlacementState : public RDxNode {
   std::optional<ZmGePoint3d> GetPlacementPoint() const;
   // The work point of a point placement; null otherwise.
   RSeIDed* GetInputPoint() const;
+
+ protected:
+  // Without its work point the hole cannot be placed: it falls sick until it is placed again.
+  RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
 
  private:
   RDxLink<RDxHolePlacement> constraint_;

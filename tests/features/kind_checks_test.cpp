@@ -646,8 +646,14 @@ TEST_P(KindChecksTest, WhatTheCheckRefusesIsRefusedWhenTypedAndMakesItUnwellWhen
   for (const wchar_t* value : typed ? row.refused : std::vector<const wchar_t*>()) {
     SCOPED_TRACE("typed " + Narrow(value));
     ASSERT_OK(V().Put(L"Expression", value));
-    const HRESULT answer = row.build(*this).answer;
+    const Built refused = row.build(*this);
+    const HRESULT answer = refused.answer;
     EXPECT_TRUE(answer == E_INVALIDARG || answer == row.typedAnswer) << std::hex << answer;
+    if (FAILED(refused.feature.Result())) {
+      const std::wstring& description = refused.feature.Description();
+      EXPECT_NE(description.find(L"failed: "), std::wstring::npos) << Narrow(description);
+      EXPECT_FALSE(description.ends_with(L"an argument is not valid")) << Narrow(description);
+    }
     ASSERT_OK(V().Put(L"Expression", row.healthy));
   }
   const Built built = row.build(*this);

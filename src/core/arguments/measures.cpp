@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
@@ -47,12 +48,16 @@ HRESULT Evaluate(CCalvoraPvtFactory* factory, const std::wstring& text, RDxUnitK
   return S_OK;
 }
 
+HRESULT RefuseNotAboveZero() {
+  return KxFailBecause(E_INVALIDARG, L"a measure that must be above 0 is not");
+}
+
 HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
                             std::wstring& text) {
   KX_REQUIRE(factory, E_INVALIDARG);
   Measure measure;
   KX_TRY(ReadMeasure(value, measure));
-  KX_REQUIRE(measure.isText || measure.parameter || measure.number > 0, E_INVALIDARG);
+  KX_REQUIRE(measure.isText || measure.parameter || measure.number > 0, RefuseNotAboveZero());
   RDxUnitManager* manager = nullptr;
   KX_REQUIRE(SUCCEEDED(factory->GetUnitManager(manager)), E_FAIL);
 
@@ -64,7 +69,7 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
     }
     KX_TRY(KxWriteInDocumentUnits(*factory, measure.number, kind, measure.text));
   }
-  KX_REQUIRE(measure.number > 0, E_INVALIDARG);
+  KX_REQUIRE(measure.number > 0, RefuseNotAboveZero());
   text = std::move(measure.text);
   return S_OK;
 }

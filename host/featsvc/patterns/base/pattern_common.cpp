@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/assembly_feature.h"
@@ -139,7 +140,9 @@ HRESULT KxAddIrregularItem(RDxPattern& pattern, int direction, const std::vector
   RDxFragment& fragment = *pattern.GetFragment();
   RDxReal* parameter = nullptr;
   KX_TRY(RDxParamUtil::MakeModelParameter(fragment, value, kind, parameter));
-  KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
+  if (parameter->GetValue() <= 0) {
+    return KxFailBecause(E_INVALIDARG, L"its distance is not above 0");
+  }
   auto* item = fragment.Create<RDxPatternIrregularItem>(elements, parameter);
   std::vector<RDxPatternIrregularItem*> items = spacing->GetItems();
   items.push_back(item);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
@@ -64,7 +65,7 @@ HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternReco
   polar.SetValue(Polar::kIncremental, !record.spreadWithinAngle);
   KX_TRY(polar.SetParameter(Polar::kCount, values.count, RDxUnitKind::kUnitless));
   KX_TRY(polar.SetParameter(Polar::kAngle, values.angle, RDxUnitKind::kAngle));
-  KX_REQUIRE(polar.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  KX_REQUIRE(polar.GetOccurrenceCount() >= 1, KxFailBecause(E_INVALIDARG, L"its count is below 1"));
   KX_TRY(MakeSpacing(polar, 1, Polar::kIrregularSpacing, values.irregular, RDxUnitKind::kAngle));
   return KxWritePatternBoundary(polar, values.boundary);
 }
@@ -135,12 +136,14 @@ HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
     rectangular.SetState(states.startPoint, read.startPoint.Keep(fragment));
     KX_TRY(rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
     KX_TRY(rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
-    KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1, E_INVALIDARG);
+    KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1,
+               KxFailBecause(E_INVALIDARG, L"a direction's count is below 1"));
     KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
                        RDxUnitKind::kLength));
   }
   // Each direction's count may be taken while both together are more than the host places.
-  KX_REQUIRE(rectangular.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  KX_REQUIRE(rectangular.GetOccurrenceCount() >= 1,
+             KxFailBecause(E_INVALIDARG, L"its count is below 1"));
   return KxWritePatternBoundary(rectangular, values.boundary);
 }
 
@@ -221,7 +224,8 @@ HRESULT KxWriteSketchDrivenShape(RDxSketchDrivenPattern& driven,
   }
   driven.SetValue(Driven::kSpacingType, static_cast<int>(record.spacingType));
   driven.SetValue(Driven::kOrientation, static_cast<int>(record.orientation));
-  KX_REQUIRE(driven.GetOccurrenceCount() >= 1, E_INVALIDARG);
+  KX_REQUIRE(driven.GetOccurrenceCount() >= 1,
+             KxFailBecause(E_INVALIDARG, L"its count is below 1"));
   return S_OK;
 }
 

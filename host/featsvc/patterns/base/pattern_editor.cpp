@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
@@ -231,7 +232,8 @@ HRESULT KxPatternEditor::SetSketchDrivenPatternSketch(RDxPattern& pattern, IDisp
   return KxEditPattern<RDxSketchDrivenPattern>(pattern, [&](RDxSketchDrivenPattern& driven) {
     driven.SetState(RDxSketchDrivenPattern::kSketch, read.node);
     driven.ClearState(RDxSketchDrivenPattern::kBasePoint);
-    KX_REQUIRE(driven.GetOccurrenceCount() >= 1, E_INVALIDARG);
+    KX_REQUIRE(driven.GetOccurrenceCount() >= 1,
+               KxFailBecause(E_INVALIDARG, L"its count is below 1"));
     return S_OK;
   });
 }

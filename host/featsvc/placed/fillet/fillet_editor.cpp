@@ -6,6 +6,7 @@
 #include <set>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -105,8 +106,10 @@ HRESULT MakeValue(RDxFeature& fillet, const KxFeatureValue& value, RDxUnitKind k
                   RDxReal*& parameter) {
   KX_TRY(RDxParamUtil::MakeModelParameter(*fillet.GetFragment(), value.Input(), kind, parameter));
   const double number = parameter->GetValue();
-  const bool fits = kind == RDxUnitKind::kLength ? number > 0 : number >= 0 && number <= 1;
-  KX_REQUIRE(fits, E_INVALIDARG);
+  const bool length = kind == RDxUnitKind::kLength;
+  const bool fits = length ? number > 0 : number >= 0 && number <= 1;
+  KX_REQUIRE(fits, KxFailBecause(E_INVALIDARG, length ? L"a radius or distance of it is not above 0"
+                                                      : L"a position of it is not from 0 to 1"));
   fillet.AddAttribute<UCxFeatureDimensionStateAttr>(parameter);
   return S_OK;
 }
@@ -419,7 +422,9 @@ HRESULT KxFilletEditor::SetSetbackDistance(RDxFeature& fillet, std::size_t corne
   KX_REQUIRE(parameter, E_FAIL);
   return fillet.Transact(kEditFilletName, [&]() -> HRESULT {
     KX_TRY(RDxParamUtil::SetParameter(*parameter, distance.Input()));
-    KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
+    if (parameter->GetValue() <= 0) {
+      return KxFailBecause(E_INVALIDARG, L"its setback distance is not above 0");
+    }
     fillet.Touch();
     return S_OK;
   });

@@ -1,5 +1,6 @@
 #include "extrude_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "featsvc/extents/extent_editor.h"
@@ -68,11 +69,13 @@ void SetEnd(RDxExtrusion& extrusion, bool to, const KxExtentEntity& entity, bool
 
 HRESULT SetMeasure(RDxExtrusion& extrusion, RDxStateSlot<RDxReal> slot,
                    const std::optional<RDxParameterInput>& input, RDxUnitKind kind,
-                   bool nonNegative) {
+                   std::wstring_view nonNegative = {}) {
   if (input || !extrusion.GetState(slot)) {
     KX_TRY(extrusion.SetParameter(slot, input.value_or(0.0), kind));
   }
-  KX_REQUIRE(!nonNegative || extrusion.GetState(slot)->GetValue() >= 0, E_INVALIDARG);
+  if (!nonNegative.empty() && extrusion.GetState(slot)->GetValue() < 0) {
+    return KxFailBecause(E_INVALIDARG, L"its " + std::wstring(nonNegative) + L" is below 0");
+  }
   return S_OK;
 }
 
@@ -90,18 +93,17 @@ HRESULT KxWriteExtrusionStates(RDxExtrusion& extrusion, const KxExtrusionValues&
   extrusion.SetValue(Extrusion::kExtrusionType,
                      values.solid ? RDxExtrusionTypeEnum::kSolid : RDxExtrusionTypeEnum::kThin);
   if (distance) {
-    KX_TRY(
-        SetMeasure(extrusion, Extrusion::kDistance, values.distance, RDxUnitKind::kLength, true));
+    KX_TRY(SetMeasure(extrusion, Extrusion::kDistance, values.distance, RDxUnitKind::kLength,
+                      L"distance"));
   } else {
     extrusion.ClearState(Extrusion::kDistance);
   }
-  KX_TRY(SetMeasure(extrusion, Extrusion::kTaper, values.taper, RDxUnitKind::kAngle, false));
+  KX_TRY(SetMeasure(extrusion, Extrusion::kTaper, values.taper, RDxUnitKind::kAngle));
   if (twoSided) {
     extrusion.SetValue(Extrusion::kSecondTermination, kDistance);
     KX_TRY(SetMeasure(extrusion, Extrusion::kSecondDistance, values.secondDistance,
-                      RDxUnitKind::kLength, true));
-    KX_TRY(SetMeasure(extrusion, Extrusion::kSecondTaper, values.secondTaper, RDxUnitKind::kAngle,
-                      false));
+                      RDxUnitKind::kLength, L"second distance"));
+    KX_TRY(SetMeasure(extrusion, Extrusion::kSecondTaper, values.secondTaper, RDxUnitKind::kAngle));
   } else {
     extrusion.ClearState(Extrusion::kSecondTermination);
     extrusion.ClearState(Extrusion::kSecondDistance);

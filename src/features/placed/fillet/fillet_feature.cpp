@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
@@ -162,8 +163,12 @@ HRESULT CKxFilletFeatures::Create(HRESULT (IKxFilletOperations::*create)(RDxFrag
         service->AssemblyFeatures().CreateFilletFeature(*assembly, occurrence, input, {}, made);
     fillet = made;
   }
+  if (FAILED(created) && !refusalIsFailure) {
+    return created;
+  }
   if (FAILED(created)) {
-    return refusalIsFailure ? E_FAIL : created;
+    const std::wstring reason = KxFailureReason(created);
+    return reason.empty() ? E_FAIL : KxFailBecause(E_FAIL, reason);
   }
   return WrapNewFeature(fillet, result);
 }

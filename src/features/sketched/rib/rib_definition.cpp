@@ -31,7 +31,7 @@ HRESULT KxRibDefinitionBase::put_ExtentReversed(VARIANT_BOOL reversed) {
 
 HRESULT KxRibDefinitionBase::put_Angle(VARIANT angle) {
   return Edit([&](KxRibValues& values) {
-    return KxRibSettings::SetValue(Factory(), angle, RDxUnitKind::kAngle, false, values.angle);
+    return KxRibSettings::SetValue(Factory(), angle, RDxUnitKind::kAngle, {}, values.angle);
   });
 }
 
@@ -66,7 +66,7 @@ HRESULT KxRibDefinitionBase::put_ProfileCurves(IUnknown* curves) {
 
 HRESULT KxRibDefinitionBase::put_Thickness(VARIANT thickness) {
   return Edit([&](KxRibValues& values) {
-    return KxRibSettings::SetValue(Factory(), thickness, RDxUnitKind::kLength, true,
+    return KxRibSettings::SetValue(Factory(), thickness, RDxUnitKind::kLength, L"thickness",
                                    values.thickness);
   });
 }
@@ -438,11 +438,10 @@ HRESULT CKxBossSets::Add(ObjectCollection* points, VARIANT, VARIANT primaryLengt
   KX_TRY(Definition().Edit([&](KxRibValues& values) -> HRESULT {
     using enum RDxUnitKind;
     values.bossPoints = read;
+    KX_TRY(KxRibSettings::SetValue(factory, primaryLength, kLength, {}, values.bossPrimaryLength));
     KX_TRY(
-        KxRibSettings::SetValue(factory, primaryLength, kLength, false, values.bossPrimaryLength));
-    KX_TRY(KxRibSettings::SetValue(factory, secondaryLength, kLength, false,
-                                   values.bossSecondaryLength));
-    return KxRibSettings::SetValue(factory, angle, kAngle, false, values.bossAngle);
+        KxRibSettings::SetValue(factory, secondaryLength, kLength, {}, values.bossSecondaryLength));
+    return KxRibSettings::SetValue(factory, angle, kAngle, {}, values.bossAngle);
   }));
   return get_Item(1, set);
 }
@@ -493,7 +492,7 @@ HRESULT CKxBossSet::get_PrimaryLength(VARIANT* length) {
 
 HRESULT CKxBossSet::put_PrimaryLength(VARIANT length) {
   return Definition().Edit([&](KxRibValues& values) {
-    return KxRibSettings::SetValue(Factory(), length, RDxUnitKind::kLength, false,
+    return KxRibSettings::SetValue(Factory(), length, RDxUnitKind::kLength, {},
                                    values.bossPrimaryLength);
   });
 }
@@ -504,7 +503,7 @@ HRESULT CKxBossSet::get_SecondaryLength(VARIANT* length) {
 
 HRESULT CKxBossSet::put_SecondaryLength(VARIANT length) {
   return Definition().Edit([&](KxRibValues& values) {
-    return KxRibSettings::SetValue(Factory(), length, RDxUnitKind::kLength, false,
+    return KxRibSettings::SetValue(Factory(), length, RDxUnitKind::kLength, {},
                                    values.bossSecondaryLength);
   });
 }
@@ -515,6 +514,6 @@ HRESULT CKxBossSet::get_Angle(VARIANT* angle) {
 
 HRESULT CKxBossSet::put_Angle(VARIANT angle) {
   return Definition().Edit([&](KxRibValues& values) {
-    return KxRibSettings::SetValue(Factory(), angle, RDxUnitKind::kAngle, false, values.bossAngle);
+    return KxRibSettings::SetValue(Factory(), angle, RDxUnitKind::kAngle, {}, values.bossAngle);
   });
 }

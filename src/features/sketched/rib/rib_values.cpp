@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -23,13 +24,14 @@
 namespace KxRibSettings {
 
 HRESULT SetValue(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                 bool aboveZero, KxRibValue& stored) {
+                 std::wstring_view aboveZero, KxRibValue& stored) {
   KX_REQUIRE(factory, E_FAIL);
   std::wstring text;
   double number = 0;
   bool isText = false;
   KX_TRY(KxVariantToExpression(factory, value, kind, text, number, isText));
-  KX_REQUIRE(!aboveZero || number > 0, E_INVALIDARG);
+  KX_REQUIRE(aboveZero.empty() || number > 0,
+             KxRefuseArgument(E_INVALIDARG, aboveZero, KxArgumentFault::kOutOfRange, L"above 0"));
   stored = {isText ? text : std::wstring(), number};
   return S_OK;
 }
@@ -127,7 +129,7 @@ HRESULT SetModeOption(LONG option, KxRibValues& values) {
 }
 
 HRESULT SetFiniteExtent(CCalvoraPvtFactory* factory, const VARIANT& distance, KxRibValues& values) {
-  KX_TRY(SetValue(factory, distance, RDxUnitKind::kLength, true, values.extentDistance));
+  KX_TRY(SetValue(factory, distance, RDxUnitKind::kLength, L"distance", values.extentDistance));
   values.extentType = kRibFiniteExtent;
   return S_OK;
 }

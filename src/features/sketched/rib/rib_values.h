@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "dsgmodel/features/sketched/rib.h"
 #include "objstore/ref.h"
@@ -45,10 +46,10 @@ struct KxRibValues {
 // runs them over the values of its rib, then submits those.
 namespace KxRibSettings {
 
-// A value of the kind; one that must be above zero gives E_INVALIDARG otherwise. E_FAIL without
-// a factory.
+// A value of the kind; one that must be above zero, the argument that `aboveZero` names, gives
+// E_INVALIDARG otherwise. E_FAIL without a factory.
 HRESULT SetValue(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                 bool aboveZero, KxRibValue& stored);
+                 std::wstring_view aboveZero, KxRibValue& stored);
 // A text as VT_BSTR, else the number.
 HRESULT GetValue(const KxRibValue& stored, VARIANT* value);
 

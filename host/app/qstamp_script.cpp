@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "app/application.h"
@@ -7,7 +8,7 @@
 // A file names one template: registering it again names the same source, or is refused.
 HRESULT CKxApplication::RegisterqStampTemplate(BSTR fileName, BSTR sourceName) {
   if (BstrView(fileName).empty()) {
-    return KxFailBecause(E_INVALIDARG, L"fileName is empty");
+    return KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kEmpty);
   }
   return KxCatchAllocation([&] {
     const std::wstring file(BstrView(fileName));

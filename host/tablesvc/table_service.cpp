@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/early_return.h"
@@ -127,7 +128,7 @@ class KxTableService final : public KxStampService {
       return KxFailBecause(E_INVALIDARG, L"object is neither a numeric parameter nor a feature");
     }
     if (node->Database() != &database_) {
-      return KxFailBecause(E_INVALIDARG, L"object is of another document");
+      return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument);
     }
     if (node->IsDeleted()) {
       return KxFailBecause(E_INVALIDARG, L"object is deleted");

@@ -1,5 +1,6 @@
 #include "features/placed/placement/hole_placement.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -66,7 +67,7 @@ HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers) {
     return S_OK;
   }));
   if (centers.empty()) {
-    return KxFailBecause(E_INVALIDARG, L"points is empty");
+    return KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kEmpty);
   }
   return S_OK;
 }

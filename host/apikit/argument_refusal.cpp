@@ -30,6 +30,12 @@ std::wstring_view Words(KxArgumentFault fault) {
       return L" is too long";
     case KxArgumentFault::kNotClients:
       return L" is the definition of a made feature, where one that a Create member made is needed";
+    case KxArgumentFault::kNullPointer:
+      return L" is a null pointer";
+    case KxArgumentFault::kNotNumber:
+      return L" is not a number";
+    case KxArgumentFault::kWrongType:
+      return L" is of the wrong type";
   }
   return L" is not valid";
 }
@@ -46,7 +52,8 @@ HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgument
       reason += detail;
       reason += L")";
     }
-    return KxFailBecause(failure, reason);
+    return argument.empty() ? KxFailBecauseOfArgument(failure, reason)
+                            : KxFailBecause(failure, reason);
   } catch (...) {
     // Without memory for the words the refusal still stands, only unexplained.
     return failure;

@@ -1,7 +1,10 @@
 #include "apikit/call_boundary.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/description.h"
 #include "apikit/type_lib.h"
 #include "objstore/database.h"
 #include "platform/atl/com_ptr.h"
@@ -12,16 +15,131 @@ int depth = 0;
 // The calls running at depths 1 to this one ran short of memory; those deeper did not.
 int exhaustedThrough = 0;
 
-// What the last reason was given for, and the reason.
-HRESULT reasonedFailure = S_OK;
-std::wstring& Reason() {
-  static std::wstring reason;
-  return reason;
+// A reason, and the failure that it was given for. An unnamed one is a predicate whose subject,
+// the argument that the member is about, the outermost call names.
+struct Reason {
+  HRESULT failure = S_OK;
+  bool unnamed = false;
+  std::wstring text;
+  // The depth of the call that gave it, while a call that it runs hides it.
+  int depth = 0;
+};
+
+// The reason of the running call, or brought back from the call that it made last.
+Reason& Current() {
+  static Reason current;
+  return current;
+}
+
+// The reasons of calls that are running calls of their own, the deepest last.
+std::vector<Reason>& Hidden() {
+  static std::vector<Reason> hidden;
+  return hidden;
 }
 
 void ForgetReason() {
-  reasonedFailure = S_OK;
-  Reason().clear();
+  Current().failure = S_OK;
+  Current().unnamed = false;
+  Current().text.clear();
+}
+
+bool HasReasonFor(HRESULT result) {
+  return result == Current().failure && !Current().text.empty();
+}
+
+// A reason given by a call that now makes a nested call waits, unseen by it, for it to leave.
+void HideReason() {
+  if (depth == 0 || !HasReasonFor(Current().failure))
+    return;
+  try {
+    constexpr std::size_t kRoom = 16;
+    Hidden().reserve(kRoom);
+    Current().depth = depth;
+    Hidden().push_back(std::move(Current()));
+  } catch (...) {
+    // Without memory to keep it, the reason is forgotten: the failure stands, unexplained.
+  }
+  ForgetReason();
+}
+
+// A nested call that left with the reason for its result brings it to its caller, whose own
+// reason it replaces; one that did not gives the caller its own again.
+void BringBackReason(HRESULT result) {
+  std::vector<Reason>& hidden = Hidden();
+  const bool callersIsHidden = !hidden.empty() && hidden.back().depth == depth;
+  if (!HasReasonFor(result)) {
+    ForgetReason();
+    if (callersIsHidden)
+      std::swap(Current(), hidden.back());
+  }
+  if (callersIsHidden)
+    hidden.pop_back();
+}
+
+const KxMemberDescription* FindMember(const IID& iid, int slot) {
+  for (const KxInterfaceDescription& interface : KxDescribeLibrary().interfaces) {
+    if (interface.iid != iid)
+      continue;
+    for (const KxInterfaceDescription* level = &interface; level; level = level->base) {
+      for (const KxMemberDescription& member : level->members) {
+        if (member.slot == slot)
+          return &member;
+      }
+    }
+    return nullptr;
+  }
+  return nullptr;
+}
+
+// The argument that the member is about: the value of a property that it writes, or its one
+// input; else null.
+const wchar_t* SubjectOf(const KxMemberDescription& member) {
+  if (member.IsWrite())
+    return member.name;
+  const KxParameterDescription* input = nullptr;
+  for (const KxParameterDescription& parameter : member.parameters) {
+    if (!parameter.IsInput())
+      continue;
+    if (input)
+      return nullptr;
+    input = &parameter;
+  }
+  return input ? input->name : nullptr;
+}
+
+const wchar_t* FirstNullOut(const KxMemberDescription& member, std::uint32_t nullOuts) {
+  for (std::size_t position = 0; position < member.parameters.count; ++position) {
+    if (nullOuts & (std::uint32_t{1} << position))
+      return member.parameters[position].name;
+  }
+  return nullptr;
+}
+
+// What the outermost call of a member that failed says by itself of the argument that it refused:
+// the name of the unnamed argument that its reason is about; else, refused without a reason, the
+// null pointer that it was given for an out argument, or that its one input is not valid.
+void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nullOuts) {
+  const bool reasoned = HasReasonFor(result);
+  const bool refused = result == E_INVALIDARG || result == E_POINTER;
+  if (reasoned ? !Current().unnamed : !refused)
+    return;
+  const KxMemberDescription* member = FindMember(iid, slot);
+  if (!member)
+    return;
+  const wchar_t* subject = SubjectOf(*member);
+  const wchar_t* nullOut = FirstNullOut(*member, nullOuts);
+  try {
+    if (reasoned) {
+      Current().text.insert(0, subject ? subject : L"an argument");
+      Current().unnamed = false;
+    } else if (nullOut) {
+      KxRefuseArgument(result, nullOut, KxArgumentFault::kNullPointer);
+    } else if (subject && result == E_INVALIDARG) {
+      KxFailBecause(result, std::wstring(subject) + L" is not valid");
+    }
+  } catch (...) {
+    // Without memory for the name the failure says what it can.
+  }
 }
 
 const wchar_t* Explanation(HRESULT failure) {
@@ -66,9 +184,10 @@ void Describe(std::wstring& description, const wchar_t* interfaceName, const wch
   description += L".";
   description += memberName;
   description += L" failed";
-  if (failure == reasonedFailure && !Reason().empty()) {
+  if (HasReasonFor(failure)) {
     description += L": ";
-    description += Reason();
+    description += Current().unnamed ? L"an argument" : L"";
+    description += Current().text;
   } else {
     description += Explanation(failure);
   }
@@ -106,6 +225,7 @@ void LeaveErrorObject(const IID& iid, const wchar_t* interfaceName, const wchar_
 }  // namespace
 
 void KxEnterCall() {
+  HideReason();
   ForgetReason();
   if (depth++ == 0) {
     exhaustedThrough = 0;
@@ -126,9 +246,7 @@ HRESULT KxLeaveCall(HRESULT result) {
   const bool exhausted = exhaustedThrough >= depth;
   exhaustedThrough = std::min(exhaustedThrough, --depth);
   result = exhausted && result == E_FAIL ? E_OUTOFMEMORY : result;
-  if (result != reasonedFailure) {
-    ForgetReason();
-  }
+  BringBackReason(result);
   return result;
 }
 
@@ -141,14 +259,28 @@ HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName
   return result;
 }
 
+HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                    const wchar_t* memberName, int slot, std::uint32_t nullOuts) {
+  result = KxLeaveCall(result);
+  if (SUCCEEDED(result) || depth > 0)
+    return result;
+  NameTheArgument(result, iid, slot, nullOuts);
+  LeaveErrorObject(iid, interfaceName, memberName, result);
+  return result;
+}
+
 void KxNoteExhaustion() {
   exhaustedThrough = depth;
 }
 
-HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
-  reasonedFailure = failure;
+namespace {
+
+HRESULT Give(HRESULT failure, std::wstring_view text, bool unnamed) {
+  Reason& current = Current();
+  current.failure = failure;
+  current.unnamed = unnamed;
   try {
-    Reason().assign(reason);
+    current.text.assign(text);
   } catch (...) {
     // Without memory for the words the failure still stands, only unexplained.
     ForgetReason();
@@ -156,8 +288,20 @@ HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
   return failure;
 }
 
+}  // namespace
+
+HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
+  return Give(failure, reason, false);
+}
+
+HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view predicate) {
+  return Give(failure, predicate, true);
+}
+
 std::wstring KxFailureReason(HRESULT result) {
-  return result == reasonedFailure ? Reason() : std::wstring();
+  if (!HasReasonFor(result))
+    return {};
+  return Current().unnamed ? L"an argument" + Current().text : Current().text;
 }
 
 std::wstring KxDescribeFailure(std::wstring_view interfaceName, std::wstring_view memberName,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "platform/atl/com_bstr.h"
 
@@ -57,7 +58,22 @@ HRESULT SplitOffText(const VARIANT& value, std::wstring& text, CComVariant& plai
 }
 
 HRESULT ChangeNumberType(CComVariant& plain, VARTYPE type) {
-  return IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
+  const HRESULT changed = IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
+  return SUCCEEDED(changed)
+             ? changed
+             : KxRefuseArgument(changed, {}, KxArgumentFault::kNotNumber, L"nor a text");
+}
+
+HRESULT RefuseMissing() {
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven);
+}
+
+// The same for a reader that needs a value, and says so of one that was left out; one that only
+// asks whether a value is a text goes on without it, and says nothing.
+HRESULT SplitOffGivenText(const VARIANT& value, std::wstring& text, CComVariant& plain,
+                          bool& isText) {
+  const HRESULT split = SplitOffText(value, text, plain, isText);
+  return split == E_INVALIDARG && KxIsMissing(value) ? RefuseMissing() : split;
 }
 
 }  // namespace
@@ -72,8 +88,9 @@ namespace KxUtil {
 
 HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain) {
   const VARIANT* inner = Innermost(value);
-  KX_REQUIRE(inner, E_INVALIDARG);
-  KX_REQUIRE(!(inner->vt & VT_BYREF) || inner->byref, E_INVALIDARG);
+  KX_REQUIRE(inner && (!(inner->vt & VT_BYREF) || inner->byref),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongType,
+                              L"a reference that leads to no value"));
   return plain.CopyIndirect(inner);
 }
 
@@ -86,7 +103,7 @@ bool GetString(const VARIANT& value, std::wstring& text) {
 HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number, bool& isText) {
   number = 0;
   CComVariant plain;
-  KX_TRY(SplitOffText(value, text, plain, isText));
+  KX_TRY(SplitOffGivenText(value, text, plain, isText));
   if (!isText) {
     KX_TRY(ChangeNumberType(plain, VT_I4));
     number = plain.lVal;
@@ -97,10 +114,11 @@ HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number, 
 HRESULT GetStringOrDouble(const VARIANT& value, std::wstring& text, double& number, bool& isText) {
   number = 0;
   CComVariant plain;
-  KX_TRY(SplitOffText(value, text, plain, isText));
+  KX_TRY(SplitOffGivenText(value, text, plain, isText));
   if (!isText) {
     KX_TRY(ChangeNumberType(plain, VT_R8));
-    KX_REQUIRE(std::isfinite(plain.dblVal), E_INVALIDARG);
+    KX_REQUIRE(std::isfinite(plain.dblVal),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
     number = plain.dblVal;
   }
   return S_OK;
@@ -110,7 +128,7 @@ HRESULT GetStringOrObject(const VARIANT& value, std::wstring& text, CComPtr<IUnk
                           bool& isText) {
   object = nullptr;
   CComVariant plain;
-  KX_TRY(SplitOffText(value, text, plain, isText));
+  KX_TRY(SplitOffGivenText(value, text, plain, isText));
   if (!isText) {
     KX_REQUIRE(plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN, DISP_E_TYPEMISMATCH);
     object = plain.vt == VT_DISPATCH ? plain.pdispVal : plain.punkVal;
@@ -126,7 +144,7 @@ HRESULT GetStringOrObjectOrLong(const VARIANT& value, std::wstring& text, CComPt
     return GetStringOrLong(value, text, number, isText);
   }
   KX_TRY(result);
-  return isText || object ? S_OK : E_INVALIDARG;
+  return isText || object ? S_OK : RefuseMissing();
 }
 
 }  // namespace KxUtil

@@ -1,5 +1,6 @@
 #include "header_writer.h"
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -180,6 +181,21 @@ std::vector<const Member*> AllMembers(const Interface& interface) {
   return members;
 }
 
+// Which out arguments are null pointers, a bit for each parameter by its position, so that a
+// failure can name them; "0u" for a member that has none.
+std::string NullOutMask(const Member& member) {
+  constexpr std::size_t kBits = 32;
+  std::string mask;
+  for (std::size_t position = 0; position < std::min(member.parameters.size(), kBits); ++position) {
+    const Parameter& parameter = member.parameters[position];
+    if (parameter.out) {
+      mask += (mask.empty() ? "" : " | ") + std::string("(") + parameter.name +
+              " ? 0u : " + std::to_string(1u << position) + "u)";
+    }
+  }
+  return mask.empty() ? "0u" : mask;
+}
+
 // A slot is written once, out of line, in the boundary source of its file's folder: each class
 // that implements the interface then only points at it, and no source that includes the header
 // compiles it again.
@@ -194,7 +210,8 @@ void WriteSlotDefinition(std::ostream& out, const Interface& interface, const Me
       << ArgumentList(member) << ");\n  } catch (...) {\n"
       << "    kxResult = KxEscapedResult();\n  }\n";
   const std::string leave = "KxLeaveCall(kxResult, IidOf<::" + interface.name + ">(), L\"" +
-                            interface.name + "\", L\"" + member.name + "\")";
+                            interface.name + "\", L\"" + member.name + "\", " +
+                            std::to_string(member.slot) + ", " + NullOutMask(member) + ")";
   if (outs.empty()) {
     out << "  return " << leave << ";\n}\n\n";
   } else {

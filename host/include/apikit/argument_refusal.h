@@ -22,10 +22,14 @@ enum class KxArgumentFault {
   kNotExpression,  // A text that is no expression of the measure that the argument takes.
   kTooLong,        // A text longer than any that the argument keeps.
   kNotClients,     // A made feature's own definition, where one that the client made is needed.
+  kNullPointer,    // A null pointer where the member is to put what it hands out.
+  kNotNumber,      // A value that is not a number, where a number is needed.
+  kWrongType,      // A value of another type than the argument takes.
 };
 
 // Answers `failure`, saying of `argument` what `fault` says; `detail`, when given, follows, as the
-// range that a number falls out of.
+// range that a number falls out of. A reader that does not know the name of what it reads leaves
+// `argument` empty, and the outermost call names the argument that its member is about.
 KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument,
                                      KxArgumentFault fault, std::wstring_view detail = {});
 

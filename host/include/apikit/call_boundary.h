@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
 // failure as a late-bound client reads it. Only a failure composes that text.
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName);
+// The same for the member in vtable slot `slot`, where bit i of `nullOuts` says that its
+// parameter i is an out argument given as a null pointer. When the outermost call fails with
+// E_INVALIDARG or E_POINTER, its reason names the argument by the member's description: a reason
+// given of an unnamed argument (KxFailBecauseOfArgument) gets the name of the argument that the
+// member is about, and a failure given no reason names a null out argument, or the one input.
+KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                                const wchar_t* memberName, int slot, std::uint32_t nullOuts);
 
 // Memory ran out during the call, for an object that it could then not make or where exhausted
 // memory was caught and answered. A call that fails without saying why (E_FAIL) failed for that.
@@ -24,9 +32,15 @@ KX_HOST_API void KxNoteExhaustion();
 // Says why the running member fails, in the words that its client reads after the member's name:
 // which argument, by its name in the interface, and what is wrong with it ("line1 is of another
 // document"). Answers `failure`, so that a member can end with `return KxFailBecause(...)`. The
-// reason stands while the calls that it explains leave with that failure; any call begun after it
-// forgets it, so a reason never explains a failure that it was not given for.
+// reason stands while the calls that it explains leave with that failure; a call begun after it
+// does not see it, so a reason never explains a failure that it was not given for;
+// when that call leaves without a reason for its own result, the reason stands again.
 KX_HOST_API HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason);
+
+// The same for a reason about an argument whose name the caller does not know: `predicate`
+// follows its name (" is not a finite number"). The outermost call names the argument that its
+// member is about: a property's value, or a member's one input; else "an argument".
+KX_HOST_API HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view predicate);
 
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.

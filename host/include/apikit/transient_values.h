@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "geomlib/forward.h"
 #include "platform/atl/com_ptr.h"
@@ -62,12 +63,13 @@ struct IKxGeometryEntity : IUnknown {
 };
 
 // Reads a client's transient point, vector, matrix, box, line, plane or curve. A null argument is
-// E_INVALIDARG; the answer to an object of another kind differs from member to member.
+// E_INVALIDARG; the answer to an object of another kind differs from member to member. Each
+// says why, of the argument that the member is about.
 template <class Value>
 HRESULT KxReadTransient(IUnknown* argument, Value& value, HRESULT wrongKind = E_FAIL) {
-  KX_REQUIRE(argument, E_INVALIDARG);
+  KX_REQUIRE(argument, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const CComQIPtr<IKxValue<Value>> source(argument);
-  KX_REQUIRE(source, wrongKind);
+  KX_REQUIRE(source, KxRefuseArgument(wrongKind, {}, KxArgumentFault::kWrongKind));
   value = source->GetValue();
   return S_OK;
 }
@@ -75,9 +77,9 @@ HRESULT KxReadTransient(IUnknown* argument, Value& value, HRESULT wrongKind = E_
 // Likewise reads a vector as a unit vector. A zero vector stays zero.
 template <int N>
 HRESULT KxReadDirection(IUnknown* argument, ZmGeVector<N>& direction, HRESULT wrongKind = E_FAIL) {
-  KX_REQUIRE(argument, E_INVALIDARG);
+  KX_REQUIRE(argument, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const CComQIPtr<IKxDirection<N>> source(argument);
-  KX_REQUIRE(source, wrongKind);
+  KX_REQUIRE(source, KxRefuseArgument(wrongKind, {}, KxArgumentFault::kWrongKind));
   direction = source->GetDirection();
   return S_OK;
 }

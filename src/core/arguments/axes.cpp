@@ -1,5 +1,6 @@
 #include "core/arguments/axes.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -17,12 +18,14 @@ HRESULT KxReadFeatureAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxFeatu
     KxObjectHandle handle;
     KX_TRY(support->GetObject(&handle));
     const auto* node = KxMetaCast<RDxNode>(handle.Node());
-    KX_REQUIRE(node && node->GetFragment() == root, E_INVALIDARG);
+    KX_REQUIRE(node, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+    KX_REQUIRE(node->GetFragment() == root,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
     axis.workAxis = handle.As<RDxLine3>();
     return S_OK;
   }
   if (KxAnswers(object, kSketchLineId)) {
-    KX_REQUIRE(KxGetInternalObject(object), E_FAIL);
+    KX_REQUIRE(KxGetInternalObject(object), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone));
     const KxObjectHandle handle = KxGetObjectHandle(object);
     const auto* geometry = handle.Detail<RDxIGeometry2>();
     KX_REQUIRE(geometry, E_FAIL);

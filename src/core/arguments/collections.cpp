@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/typed_enumerations.h"
 #include "core/arguments/input_ids.h"
@@ -13,11 +14,26 @@
 
 namespace {
 
+// Which item of a client's collection a refusal is about.
+std::wstring ItemAt(std::size_t position) {
+  return L"its item " + std::to_wstring(position);
+}
+
+HRESULT RefuseItemAt(HRESULT failure, KxArgumentFault fault, std::size_t position) {
+  return KxRefuseArgument(failure, {}, fault, ItemAt(position));
+}
+
+HRESULT RefuseCollection(HRESULT failure, KxArgumentFault fault) {
+  return KxRefuseArgument(
+      failure, {}, fault,
+      fault == KxArgumentFault::kWrongKind ? L"not a collection that can be walked" : L"");
+}
+
 template <class Enumeration, class Item>
 HRESULT Walk(IUnknown* collection, KxObjectList& items) {
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection, RefuseCollection(E_INVALIDARG, KxArgumentFault::kNotGiven));
   const CComQIPtr<Enumeration> enumeration(collection);
-  KX_REQUIRE(enumeration, E_FAIL);
+  KX_REQUIRE(enumeration, RefuseCollection(E_FAIL, KxArgumentFault::kWrongKind));
   KX_TRY(enumeration->Reset());
   while (true) {
     CComPtr<Item> item;
@@ -30,14 +46,15 @@ HRESULT Walk(IUnknown* collection, KxObjectList& items) {
   }
 }
 
-HRESULT ResolveSketch(IUnknown* item, RSeIDed*& sketch) {
-  KX_REQUIRE(KxAnswers(item, kPlanarSketchId), E_INVALIDARG);
+HRESULT ResolveSketch(IUnknown* item, std::size_t position, RSeIDed*& sketch) {
+  KX_REQUIRE(KxAnswers(item, kPlanarSketchId),
+             RefuseItemAt(E_INVALIDARG, KxArgumentFault::kWrongKind, position));
   const CComQIPtr<_IKxObjectSupport> support(item);
   KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   sketch = handle.Node();
-  return sketch ? S_OK : E_INVALIDARG;
+  return sketch ? S_OK : RefuseItemAt(E_INVALIDARG, KxArgumentFault::kGone, position);
 }
 
 bool IsSameObject(const FBxObject& first, const FBxObject& second) {
@@ -79,10 +96,10 @@ bool StandsForSomething(const FBxPathedObject& pathed) {
 // so that the checks of the caller see the item as it stands.
 template <class Visit>
 HRESULT WalkItems(IUnknown* collection, const KxCollectionReading& reading, Visit&& visit) {
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection, RefuseCollection(E_INVALIDARG, KxArgumentFault::kNotGiven));
   if (reading.byIndex) {
     const CComQIPtr<ObjectCollection> indexed(collection);
-    KX_REQUIRE(indexed, reading.notWalkable);
+    KX_REQUIRE(indexed, RefuseCollection(reading.notWalkable, KxArgumentFault::kWrongKind));
     LONG count = 0;
     KX_TRY(indexed->get_Count(&count));
     for (LONG done = 0; done < count; ++done) {
@@ -93,7 +110,7 @@ HRESULT WalkItems(IUnknown* collection, const KxCollectionReading& reading, Visi
     return S_OK;
   }
   const CComQIPtr<IEnumUnknown> enumeration(collection);
-  KX_REQUIRE(enumeration, reading.notWalkable);
+  KX_REQUIRE(enumeration, RefuseCollection(reading.notWalkable, KxArgumentFault::kWrongKind));
   KX_TRY(enumeration->Reset());
   while (true) {
     CComPtr<IUnknown> item;
@@ -107,6 +124,10 @@ HRESULT WalkItems(IUnknown* collection, const KxCollectionReading& reading, Visi
 }
 
 }  // namespace
+
+HRESULT KxRefuseItem(HRESULT failure, IUnknown* item, std::size_t position) {
+  return KxRefuseMissingNode(failure, item, {}, ItemAt(position));
+}
 
 HRESULT KxCollectItems(IUnknown* collection, KxObjectList& items) {
   return Walk<IEnumUnknown, IUnknown>(collection, items);
@@ -137,9 +158,9 @@ HRESULT KxReadOptionalItems(const VARIANT& value, KxObjectList& items) {
 HRESULT KxReadOptionalSketches(const VARIANT& value, std::vector<RSeIDed*>& sketches) {
   KxObjectList items;
   KX_TRY(KxReadOptionalItems(value, items));
-  for (IUnknown* item : items) {
+  for (std::size_t position = 0; position < items.size(); ++position) {
     RSeIDed* sketch = nullptr;
-    KX_TRY(ResolveSketch(item, sketch));
+    KX_TRY(ResolveSketch(items[position], position + 1, sketch));
     sketches.push_back(sketch);
   }
   return S_OK;
@@ -150,11 +171,12 @@ HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>& f
   KxObjectList items;
   KX_TRY(KxReadOptionalItems(value, items));
   notGiven = items.empty();
-  for (IUnknown* item : items) {
-    KX_REQUIRE(KxAnswers(item, kBendId), E_INVALIDARG);
+  for (std::size_t position = 0; position < items.size(); ++position) {
+    IUnknown* item = items[position];
     // Only this library's bends know their faces.
-    const auto* bend = dynamic_cast<const CKxBend*>(KxObject::From(item));
-    KX_REQUIRE(bend, E_INVALIDARG);
+    const auto* bend =
+        KxAnswers(item, kBendId) ? dynamic_cast<const CKxBend*>(KxObject::From(item)) : nullptr;
+    KX_REQUIRE(bend, RefuseItemAt(E_INVALIDARG, KxArgumentFault::kWrongKind, position + 1));
     KX_TRY(bend->CollectFaces(faces));
   }
   return S_OK;
@@ -202,15 +224,19 @@ HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* coll
     KX_REQUIRE(factory, E_INVALIDARG);
     KX_REQUIRE(SUCCEEDED(factory->GetDatabase(database)) && database, E_FAIL);
   }
+  std::size_t position = 0;
   return WalkItems(collection, reading, [&](IUnknown* item) -> HRESULT {
+    ++position;
     const CComQIPtr<_IKxObjectSupport> support(item);
-    KX_REQUIRE(support, reading.notApiObject);
-    KX_REQUIRE(!reading.kind || KxAnswers(item, *reading.kind), reading.notOfKind);
+    KX_REQUIRE(support, RefuseItemAt(reading.notApiObject, KxArgumentFault::kWrongKind, position));
+    KX_REQUIRE(!reading.kind || KxAnswers(item, *reading.kind),
+               RefuseItemAt(reading.notOfKind, KxArgumentFault::kWrongKind, position));
     FBxPathedObject pathed;
     KX_TRY(support->GetPathedObject(&pathed));
-    KX_REQUIRE(!reading.needsObject || StandsForSomething(pathed), reading.standsForNothing);
+    KX_REQUIRE(!reading.needsObject || StandsForSomething(pathed),
+               RefuseItemAt(reading.standsForNothing, KxArgumentFault::kGone, position));
     KX_REQUIRE(!reading.inDocument || KxIsPathedObjectIn(pathed, database),
-               reading.outsideDocument);
+               RefuseItemAt(reading.outsideDocument, KxArgumentFault::kOtherDocument, position));
     const auto same = [&](const FBxPathedObject& taken) {
       return KxIsSamePathedObject(taken, pathed);
     };

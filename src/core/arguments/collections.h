@@ -25,12 +25,18 @@ HRESULT KxForEachItem(IUnknown* collection, Visit&& visit) {
   return S_OK;
 }
 
-// E_INVALIDARG for an item that does not stand for a `Kind`.
+// The failure of the item at `position`, from 1, of a collection, which stands for no node of the
+// kind that the collection takes (KxRefuseMissingNode).
+HRESULT KxRefuseItem(HRESULT failure, IUnknown* item, std::size_t position);
+
+// E_INVALIDARG for an item that does not stand for a `Kind`, saying which.
 template <class Kind>
 HRESULT KxCollectNodes(IUnknown* collection, std::vector<Kind*>& nodes) {
+  std::size_t position = 0;
   return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
-    Kind* node = nullptr;
-    KX_TRY(KxResolveNode(item, node));
+    Kind* node = KxMetaCast<Kind>(KxGetInternalObject(item));
+    ++position;
+    KX_REQUIRE(node, KxRefuseItem(E_INVALIDARG, item, position));
     nodes.push_back(node);
     return S_OK;
   });

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "idl/collections.h"
 #include "modelquery/fbx_object.h"
@@ -17,12 +18,15 @@ class EdgeFlattener {
   explicit EdgeFlattener(std::vector<FBxPathedObject>& items) : items_(items) {}
 
   HRESULT Read(IUnknown* collection, int depth = 0) {
-    KX_REQUIRE(depth < kDeepestNesting, E_INVALIDARG);
+    KX_REQUIRE(depth < kDeepestNesting,
+               KxFailBecauseOfArgument(E_INVALIDARG, L" holds collections nested too deep"));
     const CComQIPtr<IUnknown> identity(collection);
     const auto [visit, isNew] = visits_.try_emplace(identity.p, Visit{identity});
     // A second reading would add no edge, and a collection within itself has no end.
     if (!isNew) {
-      return visit->second.finished ? S_OK : E_INVALIDARG;
+      return visit->second.finished
+                 ? S_OK
+                 : KxFailBecauseOfArgument(E_INVALIDARG, L" holds a collection within itself");
     }
 
     KX_TRY(KxForEachItem(collection, [&](IUnknown* item) {

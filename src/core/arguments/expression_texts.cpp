@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/units/unit_context.h"
@@ -60,7 +61,8 @@ HRESULT KxValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& valu
   UnitScope scope;
   KX_TRY(GetUnitScope(factory, kind, scope));
   const double shownNumber = scope.unit.DisplayEvaluate(number);
-  KX_REQUIRE(std::isfinite(shownNumber), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(shownNumber),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite, L"in its unit"));
   char printed[64] = {};
   std::snprintf(printed, sizeof printed, "%f", shownNumber);
   const std::wstring plain(printed, printed + std::char_traits<char>::length(printed));
@@ -74,10 +76,10 @@ HRESULT KxEvaluateUnitExpression(CCalvoraPvtFactory* factory, RDxUnitKind kind,
                                  const std::wstring& text, double& value) {
   UnitScope scope;
   KX_TRY(GetUnitScope(factory, kind, scope));
-  KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  KX_REQUIRE(!text.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   const auto evaluated =
       RDxUnitUtil::Evaluate(text, RDxUnitContext(*scope.manager), scope.root, scope.unit);
-  KX_REQUIRE(evaluated, E_INVALIDARG);
+  KX_REQUIRE(evaluated, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotExpression));
   value = *evaluated;
   return S_OK;
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "apikit/call_boundary.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
@@ -29,12 +29,15 @@ HRESULT ReadMeasure(const VARIANT& value, Measure& measure) {
   }
   KX_TRY(read);
   measure.parameter = CComQIPtr<Parameter>(object);
-  return measure.isText || measure.parameter ? S_OK : E_INVALIDARG;
+  return measure.isText || measure.parameter
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a number, an expression or a parameter is needed");
 }
 
 HRESULT Evaluate(CCalvoraPvtFactory* factory, const std::wstring& text, RDxUnitKind kind,
                  double& number) {
-  KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  KX_REQUIRE(!text.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   RDxFragment* root = nullptr;
   KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)), E_FAIL);
   RDxUnitManager* manager = nullptr;
@@ -43,13 +46,13 @@ HRESULT Evaluate(CCalvoraPvtFactory* factory, const std::wstring& text, RDxUnitK
   KX_REQUIRE(unit, E_FAIL);
 
   const auto value = RDxUnitUtil::Evaluate(text, RDxUnitContext(*manager), root, *unit);
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotExpression));
   number = *value;
   return S_OK;
 }
 
 HRESULT RefuseNotAboveZero() {
-  return KxFailBecause(E_INVALIDARG, L"a measure that must be above 0 is not");
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"above 0");
 }
 
 HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
@@ -102,7 +105,8 @@ std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitMa
 
 HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number, RDxUnitKind kind,
                                std::wstring& text) {
-  KX_REQUIRE(std::isfinite(number), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(number),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   RDxUnitManager* manager = nullptr;
   if (FAILED(factory.GetUnitManager(manager))) {
     text = FormatNumber(number);
@@ -111,7 +115,8 @@ HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number,
   const auto unit = KxMakeUnitOfKind(kind, *manager);
   KX_REQUIRE(unit, E_FAIL);
   const auto exact = RDxUnitUtil::DisplayExactNumber(RDxUnitContext(*manager), *unit, number);
-  KX_REQUIRE(exact, E_INVALIDARG);
+  KX_REQUIRE(exact,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite, L"in its unit"));
   text = *exact;
   return S_OK;
 }

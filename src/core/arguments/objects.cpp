@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/topology_markers.h"
@@ -44,14 +45,25 @@ bool KxIsApiObjectInDocument(IUnknown* object, _IKxTarvelonDocumentSupport* docu
   return KxIsPathedObjectIn(pathed, database);
 }
 
-HRESULT KxGetPathedObject(IUnknown* object, FBxPathedObject& pathed) {
+namespace {
+
+HRESULT ReadPathedObject(IUnknown* object, FBxPathedObject& pathed, HRESULT refused) {
   const CComQIPtr<_IKxObjectSupport> support(object);
-  return support ? support->GetPathedObject(&pathed) : E_INVALIDARG;
+  if (support)
+    return support->GetPathedObject(&pathed);
+  return object ? KxRefuseArgument(refused, {}, KxArgumentFault::kWrongKind,
+                                   L"an object of the model is needed")
+                : KxRefuseArgument(refused, {}, KxArgumentFault::kNotGiven);
+}
+
+}  // namespace
+
+HRESULT KxGetPathedObject(IUnknown* object, FBxPathedObject& pathed) {
+  return ReadPathedObject(object, pathed, E_INVALIDARG);
 }
 
 HRESULT KxRequirePathedObject(IUnknown* object, FBxPathedObject& pathed) {
-  const CComQIPtr<_IKxObjectSupport> support(object);
-  return support ? support->GetPathedObject(&pathed) : E_FAIL;
+  return ReadPathedObject(object, pathed, E_FAIL);
 }
 
 HRESULT KxGetApiObjectDocument(IUnknown* object, CComPtr<_IKxTarvelonDocumentSupport>& document) {
@@ -66,7 +78,8 @@ HRESULT KxGetApiObjectDocument(IUnknown* object, CComPtr<_IKxTarvelonDocumentSup
 
 HRESULT KxGetDirectionInputPath(IUnknown* object, FBxPathedObject& pathed) {
   const auto isAnswered = [&](REFIID iid) { return KxAnswers(object, iid); };
-  KX_REQUIRE(std::ranges::any_of(kDirectionInputs, isAnswered), E_FAIL);
+  KX_REQUIRE(std::ranges::any_of(kDirectionInputs, isAnswered),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"a direction is needed"));
   return KxRequirePathedObject(object, pathed);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "objpaths/pathed_object.h"
@@ -27,11 +29,17 @@ HRESULT KxGetPathedObject(IUnknown* object, FBxPathedObject& pathed);
 // The same for callers to whom such an object is E_FAIL.
 HRESULT KxRequirePathedObject(IUnknown* object, FBxPathedObject& pathed);
 
-// E_INVALIDARG unless the object stands for a `Kind`.
+// The failure of an object that stands for no node of the kind that the argument takes: it is not
+// given, what it stands for is deleted or its document closed, or it is of another kind. An empty
+// `argument` is the one that the member is about; `detail` follows, as which item it is.
+HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument = {},
+                            std::wstring_view detail = {});
+
+// E_INVALIDARG unless the object stands for a `Kind`, saying which of those it is.
 template <class Kind>
 HRESULT KxResolveNode(IUnknown* object, Kind*& node) {
   node = KxMetaCast<Kind>(KxGetInternalObject(object));
-  return node ? S_OK : E_INVALIDARG;
+  return node ? S_OK : KxRefuseMissingNode(E_INVALIDARG, object);
 }
 
 // Also gives the occurrences through which it is seen.

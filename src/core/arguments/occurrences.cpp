@@ -1,12 +1,13 @@
 #include "core/arguments/occurrences.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/make_object.h"
 #include "apikit/occurrence.h"
 #include "idl/collections.h"
 
 HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths) {
-  KX_REQUIRE(occurrences, E_INVALIDARG);
+  KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   paths.clear();
 
   LONG count = 0;
@@ -16,7 +17,10 @@ HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccur
     CComPtr<IKxComponentOccurrence> occurrence;
     FBxPath path;
     KX_TRY(occurrences->get_Item(index, &item));
-    KX_TRY(item.QueryInterface(&occurrence));
+    const HRESULT queried = item.QueryInterface(&occurrence);
+    KX_REQUIRE(SUCCEEDED(queried),
+               KxRefuseArgument(queried, {}, KxArgumentFault::kWrongKind,
+                                L"its item " + std::to_wstring(index) + L" is no occurrence"));
     KX_TRY(occurrence->GetPath(&path));
     paths.push_back(RDxOccurrenceUtil::GetPath(path));
   }
@@ -25,7 +29,7 @@ HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccur
 
 HRESULT KxGetOccurrenceRep(IKxComponentOccurrence* occurrence, RDxComplexTemplate*& root,
                            CComPtr<_IKxCalvoraPvtFactory>& factory) {
-  KX_REQUIRE(occurrence, E_INVALIDARG);
+  KX_REQUIRE(occurrence, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
 
   CComPtr<_IKxTarvelonDocumentSupport> document;
   KX_REQUIRE(SUCCEEDED(occurrence->GetDefinitionDocument(KX_IID_AND_OUT(&document))), E_FAIL);

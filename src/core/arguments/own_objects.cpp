@@ -22,7 +22,8 @@ HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node,
 }
 
 HRESULT KxRequireNodeOf(const RSeDatabase* database, const RSeIDed* node) {
-  KX_REQUIRE(!node || node->Database() == database, E_INVALIDARG);
+  KX_REQUIRE(!node || node->Database() == database,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
@@ -31,14 +32,16 @@ HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraP
   RSeDatabase* database = nullptr;
   RSeDatabase* others = nullptr;
   KX_TRY(factory->GetDatabase(database));
-  KX_REQUIRE(other && SUCCEEDED(other->GetDatabase(others)) && others == database, E_INVALIDARG);
+  KX_REQUIRE(other && SUCCEEDED(other->GetDatabase(others)) && others == database,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
-HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument) {
+HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument,
+                            std::wstring_view detail) {
   if (!object)
-    return KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven);
+    return KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven, detail);
   const bool gone = KxAnswers(object, IidOf<_IKxObjectSupport>()) && !KxGetInternalObject(object);
   return KxRefuseArgument(failure, argument,
-                          gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind);
+                          gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind, detail);
 }

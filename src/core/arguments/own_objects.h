@@ -44,7 +44,3 @@ HRESULT KxReadOwnNode(const CCalvoraPvtFactory* factory, IUnknown* object, Kind*
   node = KxMetaCast<Kind>(found);
   return S_OK;
 }
-
-// The failure of an object that stands for no node of the kind that the argument takes: it is not
-// given, what it stands for is deleted or its document closed, or it is of another kind.
-HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument);

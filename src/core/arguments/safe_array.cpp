@@ -1,10 +1,16 @@
 #include "core/arguments/safe_array.h"
 
+#include "apikit/argument_refusal.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
 
 constexpr UINT kFirstDimension = 1;
+
+HRESULT RefuseElementType() {
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongType,
+                          L"an array of another element type");
+}
 
 }  // namespace
 
@@ -42,7 +48,7 @@ HRESULT KxSafeArrayCore::Lock() {
   if (!GetArray() || data_) {
     return S_OK;
   }
-  KX_REQUIRE(HasOwnElementType(), E_INVALIDARG);
+  KX_REQUIRE(HasOwnElementType(), RefuseElementType());
   KX_TRY(SafeArrayAccessData(array_, &data_));
   // An array without elements may have no storage, and then nothing would remember the lock.
   return data_ ? S_OK : SafeArrayUnaccessData(array_);
@@ -69,7 +75,7 @@ void KxSafeArrayCore::AttachClientArray(SAFEARRAY*& client) {
 HRESULT KxSafeArrayCore::LockAtLeast(size_t count) {
   LONG present = 0;
   KX_TRY(GetCount(present));
-  KX_REQUIRE(HasOwnElementType(), E_INVALIDARG);
+  KX_REQUIRE(HasOwnElementType(), RefuseElementType());
 
   const bool tooShort = std::cmp_less(present, count);
   if (tooShort) {
@@ -87,7 +93,9 @@ bool KxSafeArrayCore::HasOwnElementType() const {
 }
 
 HRESULT KxSafeArrayCore::Grow(size_t count) {
-  KX_REQUIRE(SafeArrayGetDim(array_) == 1, E_INVALIDARG);
+  KX_REQUIRE(SafeArrayGetDim(array_) == 1,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                              L"an array of one dimension is needed"));
   SAFEARRAYBOUND bound{static_cast<ULONG>(count), 0};
   KX_TRY(SafeArrayGetLBound(array_, kFirstDimension, &bound.lLbound));
   Unlock();

@@ -1,5 +1,6 @@
 #include "core/arguments/sketch_items.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -9,7 +10,7 @@
 namespace {
 
 HRESULT Append(RDxNode* node, std::vector<RDxNode*>& nodes) {
-  KX_REQUIRE(node, E_FAIL);
+  KX_REQUIRE(node, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone, L"one of its items"));
   nodes.push_back(node);
   return S_OK;
 }
@@ -27,7 +28,8 @@ HRESULT AppendBlock(IUnknown* block, std::vector<RDxNode*>& nodes, const RDxPlan
   const RDxSketchOccPath& path = member->GetSketchOccPath();
   KX_REQUIRE(sketch && path.GetSketch() == sketch, E_FAIL);
   auto* instance = KxMetaCast<RDxGeometry2>(member->Object());
-  KX_REQUIRE(instance, E_INVALIDARG);
+  KX_REQUIRE(instance, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                        L"one of its items is no sketch item"));
   KX_REQUIRE(path.size() == 1 || nestedBlocks == KxNestedBlocks::kAccept, E_FAIL);
   return Append(instance, nodes);
 }
@@ -46,7 +48,9 @@ RDxGeometry2* KxGetSketchGeometryOfApiObject(IUnknown* entity) {
 
 HRESULT KxCollectSketchItemRefs(IUnknown* collection, std::vector<RDxNode*>& nodes,
                                 const RDxPlanarSketch* sketch, KxNestedBlocks nestedBlocks) {
+  std::size_t position = 0;
   return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
+    ++position;
     if (KxAnswers(item, kSketchEntityId)) {
       return Append(KxGetSketchGeometryOfApiObject(item), nodes);
     }
@@ -56,6 +60,6 @@ HRESULT KxCollectSketchItemRefs(IUnknown* collection, std::vector<RDxNode*>& nod
     if (KxAnswers(item, kSketchImageId) || KxAnswers(item, kTextBoxId)) {
       return Append(KxMetaCast<RDxNode>(KxGetInternalObject(item)), nodes);
     }
-    return E_INVALIDARG;
+    return KxRefuseItem(E_INVALIDARG, item, position);
   });
 }

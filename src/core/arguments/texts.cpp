@@ -24,10 +24,11 @@ HRESULT KxGetStringOrDouble(const VARIANT& value, double& number, std::wstring& 
 }
 
 HRESULT KxVariantToString(const VARIANT& value, std::wstring& text) {
-  KX_REQUIRE(!KxIsMissing(value), E_FAIL);
+  KX_REQUIRE(!KxIsMissing(value), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotGiven));
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
-  KX_REQUIRE(!KxIsNullText(value), E_INVALIDARG);
+  KX_REQUIRE(!KxIsNullText(value),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven, L"a null text"));
   return KxConvertVariant(plain, text);
 }
 

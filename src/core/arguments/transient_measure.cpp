@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
@@ -28,7 +29,8 @@ HRESULT KxTransientMeasure::Read(CCalvoraPvtFactory* factory, const VARIANT& val
   KX_TRY(KxVariantToExpression(factory, plain, kind_, text, number, isText,
                                KxParameterText::kExpression));
   if (!isText) {
-    KX_REQUIRE(std::isfinite(number), E_INVALIDARG);
+    KX_REQUIRE(std::isfinite(number),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
     expression_.clear();
     number_ = Stored(number);
     return S_OK;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
@@ -21,15 +22,19 @@ HRESULT ReadNumber(const CComVariant& plain, bool onlyNumbers, KxFeatureValue& r
     return S_OK;
   }
   CComVariant number;
-  KX_TRY(number.ChangeType(VT_R8, &plain));
-  KX_REQUIRE(std::isfinite(number.dblVal), E_INVALIDARG);
+  const HRESULT converted = number.ChangeType(VT_R8, &plain);
+  KX_REQUIRE(SUCCEEDED(converted),
+             KxRefuseArgument(converted, {}, KxArgumentFault::kNotNumber, L"nor a text"));
+  KX_REQUIRE(std::isfinite(number.dblVal),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   result = {number.dblVal, {}};
   return S_OK;
 }
 
 HRESULT ReadParameterName(IUnknown* object, KxFeatureValue& result) {
   const CComQIPtr<Parameter> parameter(object);
-  KX_REQUIRE(parameter && KxGetInternalObject(object), E_FAIL);
+  KX_REQUIRE(parameter && KxGetInternalObject(object),
+             KxRefuseMissingNode(E_FAIL, object, {}, L"a parameter is needed"));
   CComBSTR name;
   KX_TRY(parameter->get_Name(&name));
   result = {0, std::wstring(name.View())};
@@ -38,7 +43,7 @@ HRESULT ReadParameterName(IUnknown* object, KxFeatureValue& result) {
 
 HRESULT ReadParameterValue(IUnknown* object, KxFeatureValue& result) {
   const CComQIPtr<Parameter> parameter(object);
-  KX_REQUIRE(parameter, E_FAIL);
+  KX_REQUIRE(parameter, KxRefuseMissingNode(E_FAIL, object, {}, L"a parameter is needed"));
   CComVariant value;
   KX_TRY(parameter->get_Value(&value));
   return ReadNumber(value, true, result);
@@ -51,12 +56,15 @@ HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
   using Missing = KxValueOrTextRules::Missing;
   using Objects = KxValueOrTextRules::Objects;
   if (KxIsMissing(value) && rules.missing != Missing::kConverted) {
-    return rules.missing == Missing::kKept ? S_OK : E_INVALIDARG;
+    return rules.missing == Missing::kKept
+               ? S_OK
+               : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven);
   }
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(rules.nullTextIsEmpty || !KxIsNullText(value), E_INVALIDARG);
+    KX_REQUIRE(rules.nullTextIsEmpty || !KxIsNullText(value),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven, L"a null text"));
     result = {0, std::wstring(BstrView(plain.bstrVal))};
     return S_OK;
   }

@@ -6,9 +6,15 @@
 
 namespace {
 
+// What a value that does not convert is: a number that is none, or a value of another type.
+KxArgumentFault Unconverted(VARTYPE type) {
+  return type == VT_R8 || type == VT_I4 ? KxArgumentFault::kNotNumber : KxArgumentFault::kWrongType;
+}
+
 HRESULT Convert(const VARIANT& value, VARTYPE type, CComVariant& converted) {
   KX_TRY(KxUtil::DereferenceVariant(value, converted));
-  return converted.ChangeType(type);
+  const HRESULT changed = converted.ChangeType(type);
+  return SUCCEEDED(changed) ? changed : KxRefuseArgument(changed, {}, Unconverted(type));
 }
 
 }  // namespace
@@ -30,7 +36,8 @@ HRESULT KxConvertVariant(const VARIANT& value, LONG& result) {
 HRESULT KxConvertVariant(const VARIANT& value, double& result) {
   CComVariant converted;
   KX_TRY(Convert(value, VT_R8, converted));
-  KX_REQUIRE(std::isfinite(converted.dblVal), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(converted.dblVal),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   result = converted.dblVal;
   return S_OK;
 }

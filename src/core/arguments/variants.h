@@ -2,13 +2,15 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "platform/atl/com_ptr.h"
 #include "platform/com.h"
 
 // Readers of VARIANT arguments. They look through references and convert as OLE Automation does;
-// a failed conversion is returned and leaves the result as it was.
+// a failed conversion is returned and leaves the result as it was. Each refusal says why, of the
+// argument that the member is about (KxRefuseArgument).
 
 HRESULT KxConvertVariant(const VARIANT& value, bool& result);
 HRESULT KxConvertVariant(const VARIANT& value, LONG& result);
@@ -23,7 +25,7 @@ HRESULT KxConvertVariant(const VARIANT& value, CComPtr<Interface>& result) {
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
   const CComQIPtr<Interface> typed(object);
-  KX_REQUIRE(typed || !object, E_INVALIDARG);
+  KX_REQUIRE(typed || !object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind));
   result = typed;
   return S_OK;
 }
@@ -37,10 +39,10 @@ HRESULT KxReadOptional(const VARIANT& value, Value& result) {
 // An argument that was left out gives E_INVALIDARG, and so does a null object.
 template <class Value>
 HRESULT KxReadRequired(const VARIANT& value, Value& result) {
-  KX_REQUIRE(!KxIsMissing(value), E_INVALIDARG);
+  KX_REQUIRE(!KxIsMissing(value), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   KX_TRY(KxConvertVariant(value, result));
   if constexpr (requires { result.p; }) {
-    KX_REQUIRE(result, E_INVALIDARG);
+    KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   }
   return S_OK;
 }

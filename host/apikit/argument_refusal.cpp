@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apikit/call_boundary.h"
+#include "apikit/reason_words.h"
 
 namespace {
 
@@ -44,20 +45,10 @@ std::wstring_view Words(KxArgumentFault fault) {
 
 HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail) {
-  try {
-    std::wstring reason(argument);
-    reason += Words(fault);
-    if (!detail.empty()) {
-      reason += L" (";
-      reason += detail;
-      reason += L")";
-    }
-    return argument.empty() ? KxFailBecauseOfArgument(failure, reason)
-                            : KxFailBecause(failure, reason);
-  } catch (...) {
-    // Without memory for the words the refusal still stands, only unexplained.
-    return failure;
-  }
+  const bool detailed = !detail.empty();
+  return KxGiveReason(
+      failure, argument.empty(),
+      {argument, Words(fault), detailed ? L" (" : L"", detail, detailed ? L")" : L""});
 }
 
 HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument) {

@@ -1,10 +1,11 @@
 #include "apikit/call_boundary.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/description.h"
+#include "apikit/reason_words.h"
 #include "apikit/type_lib.h"
 #include "objstore/database.h"
 #include "platform/atl/com_ptr.h"
@@ -15,9 +16,16 @@ int depth = 0;
 // The calls running at depths 1 to this one ran short of memory; those deeper did not.
 int exhaustedThrough = 0;
 
+// The words of a reason fit in this many characters without an allocation.
+constexpr std::size_t kRoom = 512;
+// Reasons hidden beyond this depth of nested calls are forgotten.
+constexpr std::size_t kHideable = 16;
+
 // A reason, and the failure that it was given for. An unnamed one is a predicate whose subject,
 // the argument that the member is about, the outermost call names.
 struct Reason {
+  Reason() { text.reserve(kRoom); }
+
   HRESULT failure = S_OK;
   bool unnamed = false;
   std::wstring text;
@@ -25,22 +33,38 @@ struct Reason {
   int depth = 0;
 };
 
-// The reason of the running call, or brought back from the call that it made last.
+// The reason of the running call, or brought back from the call that it made last; and the
+// reasons of calls that are running calls of their own, the deepest last. They are made when the
+// library loads, so that a reason that a member gives, and then does without, costs no
+// allocation that could fail a member that succeeds.
+struct Reasons {
+  Reason current;
+  std::array<Reason, kHideable> hidden;
+  std::size_t hiddenCount = 0;
+};
+
+Reasons reasons;
+
 Reason& Current() {
-  static Reason current;
-  return current;
+  return reasons.current;
 }
 
-// The reasons of calls that are running calls of their own, the deepest last.
-std::vector<Reason>& Hidden() {
-  static std::vector<Reason> hidden;
-  return hidden;
+// Their texts trade their rooms, so neither is made again.
+void Exchange(Reason& first, Reason& second) {
+  std::swap(first.failure, second.failure);
+  std::swap(first.unnamed, second.unnamed);
+  std::swap(first.depth, second.depth);
+  first.text.swap(second.text);
+}
+
+void Forget(Reason& reason) {
+  reason.failure = S_OK;
+  reason.unnamed = false;
+  reason.text.clear();
 }
 
 void ForgetReason() {
-  Current().failure = S_OK;
-  Current().unnamed = false;
-  Current().text.clear();
+  Forget(Current());
 }
 
 bool HasReasonFor(HRESULT result) {
@@ -51,13 +75,9 @@ bool HasReasonFor(HRESULT result) {
 void HideReason() {
   if (depth == 0 || !HasReasonFor(Current().failure))
     return;
-  try {
-    constexpr std::size_t kRoom = 16;
-    Hidden().reserve(kRoom);
+  if (reasons.hiddenCount < kHideable) {
     Current().depth = depth;
-    Hidden().push_back(std::move(Current()));
-  } catch (...) {
-    // Without memory to keep it, the reason is forgotten: the failure stands, unexplained.
+    Exchange(Current(), reasons.hidden[reasons.hiddenCount++]);
   }
   ForgetReason();
 }
@@ -65,15 +85,15 @@ void HideReason() {
 // A nested call that left with the reason for its result brings it to its caller, whose own
 // reason it replaces; one that did not gives the caller its own again.
 void BringBackReason(HRESULT result) {
-  std::vector<Reason>& hidden = Hidden();
-  const bool callersIsHidden = !hidden.empty() && hidden.back().depth == depth;
+  const bool callersIsHidden =
+      reasons.hiddenCount > 0 && reasons.hidden[reasons.hiddenCount - 1].depth == depth;
   if (!HasReasonFor(result)) {
     ForgetReason();
     if (callersIsHidden)
-      std::swap(Current(), hidden.back());
+      Exchange(Current(), reasons.hidden[reasons.hiddenCount - 1]);
   }
   if (callersIsHidden)
-    hidden.pop_back();
+    Forget(reasons.hidden[--reasons.hiddenCount]);
 }
 
 const KxMemberDescription* FindMember(const IID& iid, int slot) {
@@ -135,7 +155,7 @@ void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nul
     } else if (nullOut) {
       KxRefuseArgument(result, nullOut, KxArgumentFault::kNullPointer);
     } else if (subject && result == E_INVALIDARG) {
-      KxFailBecause(result, std::wstring(subject) + L" is not valid");
+      KxGiveReason(result, false, {subject, L" is not valid"});
     }
   } catch (...) {
     // Without memory for the name the failure says what it can.
@@ -273,14 +293,15 @@ void KxNoteExhaustion() {
   exhaustedThrough = depth;
 }
 
-namespace {
-
-HRESULT Give(HRESULT failure, std::wstring_view text, bool unnamed) {
+HRESULT KxGiveReason(HRESULT failure, bool unnamed,
+                     std::initializer_list<std::wstring_view> words) {
   Reason& current = Current();
   current.failure = failure;
   current.unnamed = unnamed;
+  current.text.clear();
   try {
-    current.text.assign(text);
+    for (const std::wstring_view part : words)
+      current.text += part;
   } catch (...) {
     // Without memory for the words the failure still stands, only unexplained.
     ForgetReason();
@@ -288,14 +309,12 @@ HRESULT Give(HRESULT failure, std::wstring_view text, bool unnamed) {
   return failure;
 }
 
-}  // namespace
-
 HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
-  return Give(failure, reason, false);
+  return KxGiveReason(failure, false, {reason});
 }
 
 HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view predicate) {
-  return Give(failure, predicate, true);
+  return KxGiveReason(failure, true, {predicate});
 }
 
 std::wstring KxFailureReason(HRESULT result) {

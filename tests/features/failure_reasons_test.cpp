@@ -40,6 +40,10 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
   const Late lineSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
   const Late line = lineSketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
   const Late openProfile = lineSketch(L"Profiles")(L"AddOpenProfile");
+  const Late patterns = features_(L"CircularPatternFeatures");
+  const Late zAxis = Part()(L"WorkAxes")(L"Item", 3);
+  const Late pattern = patterns(L"CreateDefinition", Collection({}), zAxis, VARIANT_TRUE, LONG{4},
+                                L"360 deg", VARIANT_TRUE);
   struct Case {
     const char* what;
     std::function<Late()> call;
@@ -91,6 +95,23 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
                                               LONG{kNewBodyOperation});
        },
        E_FAIL, L"RevolveFeatures.AddFullSweep failed: nothing can be made of"},
+      // A shared reader says why without knowing the argument's name, and the member's slot
+      // names it: a property's value, the one input, or else any of several.
+      {"a property's value that is no expression", [&] { return pattern.Assign(L"Angle", L"abc"); },
+       E_INVALIDARG,
+       L"CircularPatternFeatureDefinition.Angle failed: Angle is not an expression of its "
+       L"measure"},
+      {"one of several inputs that is no expression",
+       [&] {
+         return patterns(L"CreateDefinition", Collection({}), zAxis, VARIANT_TRUE, LONG{4}, L"abc",
+                         VARIANT_TRUE);
+       },
+       E_INVALIDARG,
+       L"CircularPatternFeatures.CreateDefinition failed: an argument is not an expression of "
+       L"its measure"},
+      {"the one input refused without a reason",
+       [&] { return Collection({})(L"Add", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
+       L"ObjectCollection.Add failed: item is not valid"},
   };
   for (const Case& given : cases) {
     SCOPED_TRACE(given.what);
@@ -128,6 +149,18 @@ TEST_F(FailureReasonsTest, AnEarlyBoundCallLeavesAnErrorObject) {
   EXPECT_EQ(support->InterfaceSupportsErrorInfo(IidOf<WorkPlanes>()), S_OK);
   EXPECT_EQ(support->InterfaceSupportsErrorInfo(IidOf<IConnectionPoint>()), S_FALSE);
   EXPECT_TRUE(IsSameObject(support, planes));
+}
+
+// A member refused a null pointer for what it hands out says which, by its name in the interface.
+TEST_F(FailureReasonsTest, ANullOutArgumentIsNamed) {
+  const CComPtr<WorkPlanes> planes = Part()(L"WorkPlanes").As<WorkPlanes>();
+  ASSERT_TRUE(planes);
+  EXPECT_HR(planes->get_Item(CComVariant(1), nullptr), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(), L"WorkPlanes.Item failed: plane is a null pointer");
+  EXPECT_HR(planes->AddByThreePoints(nullptr, nullptr, nullptr, VARIANT_FALSE, nullptr),
+            E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"WorkPlanes.AddByThreePoints failed: result is a null pointer");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+// How a reason is written, for the host's own mechanisms of reasons: the words are put together
+// in room that is kept for them, so that a reason costs no allocation while they fit.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/com.h"
+
+// KxFailBecause, with a reason made of `words` one after another; `unnamed` for a predicate
+// whose subject the outermost call names (KxFailBecauseOfArgument).
+HRESULT KxGiveReason(HRESULT failure, bool unnamed, std::initializer_list<std::wstring_view> words);

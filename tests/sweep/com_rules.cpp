@@ -8,6 +8,7 @@
 #include "apikit/occurrence.h"
 #include "apikit/reference_key.h"
 #include "objpaths/pathed_object.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/text.h"
 #include "support/late.h"
 #include "sweep/plain_values.h"
@@ -83,11 +84,23 @@ void CheckLateBinding(const Specimen& specimen, const Target& target) {
     return;
   DISPPARAMS none{};
   CComVariant value;
-  const HRESULT late = part->Invoke(dispid, IID_NULL, LOCALE_INVARIANT, DISPATCH_PROPERTYGET, &none,
-                                    &value, nullptr, nullptr);
-  const HRESULT early = trial.Run().result;
-  if (late != (FAILED(early) ? early : S_OK))
+  EXCEPINFO exception{};
+  const HRESULT invoked = part->Invoke(dispid, IID_NULL, LOCALE_INVARIANT, DISPATCH_PROPERTYGET,
+                                       &none, &value, &exception, nullptr);
+  // The exception's texts are the caller's to free.
+  CComBSTR lateDescription;
+  CComBSTR lateSource;
+  CComBSTR lateHelpFile;
+  lateDescription.Attach(exception.bstrDescription);
+  lateSource.Attach(exception.bstrSource);
+  lateHelpFile.Attach(exception.bstrHelpFile);
+  const HRESULT late = invoked == DISP_E_EXCEPTION ? exception.scode : invoked;
+  const Outcome early = trial.Run();
+  if (late != (FAILED(early.result) ? early.result : S_OK))
     trial.Report("it answers differently when late-bound");
+  else if (FAILED(late) && lateDescription.View() != early.description)
+    trial.Report("its failure reads otherwise when late-bound: \"" +
+                 ToUtf8(std::wstring(lateDescription.View())) + "\"");
 }
 
 void Exercise(_IKxObjectSupport& support) {

@@ -8,6 +8,7 @@
 #include "sweep/com_rules.h"
 #include "sweep/exemptions.h"
 #include "sweep/plain_values.h"
+#include "sweep/refusal_reasons.h"
 #include "sweep/watch.h"
 
 namespace {
@@ -209,6 +210,7 @@ HRESULT Sweep::Try(const Trial& trial) {
   const Activity activity([&] { return "trying, and undoing, " + trial.Describe(); });
   const Checkpoint checkpoint(databases_);
   const Outcome outcome = trial.Run();
+  CheckRefusalReason(trial, outcome.result, outcome.description);
   for (IUnknown* object : outcome.objects) {
     if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)
       Examine(MakeSpecimen(object, &trial.specimen));

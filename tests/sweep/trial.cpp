@@ -7,6 +7,7 @@
 #include "apikit/dispatch/coercion.h"
 #include "platform/atl/com_safe_array.h"
 #include "platform/text.h"
+#include "support/late.h"
 #include "sweep/exemptions.h"
 #include "sweep/watch.h"
 
@@ -81,6 +82,8 @@ Outcome Trial::Run(size_t failingAllocation) const {
   } catch (...) {
     Report("an exception left the member");
   }
+  if (failingAllocation == 0 && FAILED(outcome.result))
+    outcome.description = ErrorInfoDescription();
   for (size_t index = 0; index < passings.size(); ++index) {
     CollectObjects(passings[index].Output(), outcome.objects);
     outcome.filledOuts += passings[index].IsFilled(member.parameters[index]) ? 1 : 0;

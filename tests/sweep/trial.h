@@ -16,6 +16,8 @@ struct Outcome {
   FailingAllocator::Count allocation;
   // The out arguments that hold an object, a text, an array or a value.
   size_t filledOuts = 0;
+  // What the error object that a failure left says, unless an allocation was failed.
+  std::wstring description;
 };
 
 // One call of a member through its slot, with a value for every parameter.

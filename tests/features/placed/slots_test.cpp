@@ -272,6 +272,18 @@ TEST_F(SlotsTest, ClearanceNeedsThreeTextsAndAnIntegerFit) {
   EXPECT_HR(Slots()(L"Add", PlacementAt({point_})).Result(), DISP_E_TYPEMISMATCH);
 }
 
+// A slot that cannot be made says what of the slot is wrong, in a slot's words.
+TEST_F(SlotsTest, ASlotThatCannotBeMadeSaysWhyInItsOwnWords) {
+  const Late narrow = Slots()(L"CreateSlotDefinition", PlacementAt({point_}), LONG{kSlotEndFillet2},
+                              L"0 mm", L"20 mm", kMissing, kMissing);
+  ASSERT_OK(narrow.Result());
+  const Late refused = Slots()(L"Add", narrow);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(),
+            L"SlotFeatures.Add failed: no slot can be made: its width is not above 0");
+  EXPECT_EQ(Slots()(L"Count").Integer(), 0);
+}
+
 // The second client's road, steps 2 and 3.
 TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
   const Late slot = Slots()(L"Add", Definition());

@@ -320,9 +320,9 @@ TEST_F(ThreadsTest, InformationReadsTheAttributeAndWritesThroughTheHost) {
   EXPECT_TRUE(info(L"Metric").Flag());
   EXPECT_TRUE(info(L"Internal").Flag());
   EXPECT_TRUE(info(L"FullLength").Flag());
-  EXPECT_EQ(info(L"HoleDiameterReference").Integer(), kThreadMinorDiameter);
-  EXPECT_HR(info.Put(L"HoleDiameterReference", LONG{kThreadMajorDiameter}), E_FAIL);
-  EXPECT_HR(info(L"ThreadDepth").Result(), E_FAIL);
+  // The members of a hole's tap are its own.
+  EXPECT_HR(info(L"HoleDiameterReference").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_HR(info(L"ThreadDepth").Result(), DISP_E_UNKNOWNNAME);
   EXPECT_FALSE(info.As<HoleTapInfo>());
   EXPECT_TRUE(info.As<StandardThreadInfo>());
   EXPECT_FALSE(info.As<TaperedThreadInfo>());

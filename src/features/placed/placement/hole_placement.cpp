@@ -60,8 +60,10 @@ HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers) {
                       ? KxMetaCast<RDxPoint2>(KxGetInternalObject(item))
                       : nullptr;
     if (!point) {
-      return KxFailBecause(E_INVALIDARG,
-                           L"points holds an item that is no sketch point, or one that is deleted");
+      const bool gone = KxAnswers(item, IidOf<SketchPoint>());
+      return KxRefuseArgument(E_INVALIDARG, L"points",
+                              gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind,
+                              gone ? std::wstring_view() : L"sketch points");
     }
     centers.emplace_back(point);
     return S_OK;

@@ -241,7 +241,7 @@ HRESULT CKxThreadInfoBase::get_NominalSize(BSTR* size) {
 
 HRESULT CKxThreadInfoBase::put_NominalSize(BSTR size) {
   std::wstring text;
-  KX_TRY(KxReadThreadText(size, L"size", text));
+  KX_TRY(KxReadThreadText(size, L"NominalSize", text));
   return Write([&](NMxThreadInfo& record) {
     record.SetNominalDiameter(std::move(text));
     return S_OK;

@@ -166,9 +166,10 @@ HRESULT CKxLoftDefinitionLF::SetFlip(bool start, VARIANT_BOOL flip) {
   LoftConditionEnum condition = kFreeLoftCondition;
   KX_TRY(start ? get_StartCondition(&condition) : get_EndCondition(&condition));
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
-  KX_REQUIRE((kind == KxLoftInputKind::kProfile || KxIsEdgesKind(kind)) &&
-                 (condition == kTangentLoftCondition || condition == kSmoothLoftCondition),
-             E_FAIL);
+  if ((kind != KxLoftInputKind::kProfile && !KxIsEdgesKind(kind)) ||
+      (condition != kTangentLoftCondition && condition != kSmoothLoftCondition)) {
+    return KxRefuseForLoftCondition(start, L"flip of its take-off direction");
+  }
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));

@@ -1,9 +1,11 @@
 #include "features/swept/loft/loft_rules.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
@@ -100,6 +102,17 @@ bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition) {
       return point;
     default:
       return false;
+  }
+}
+
+HRESULT KxRefuseForLoftCondition(bool start, std::wstring_view value) {
+  try {
+    std::wstring reason =
+        start ? L"the start's condition takes no " : L"the end's condition takes no ";
+    reason += value;
+    return KxFailBecause(E_FAIL, reason);
+  } catch (...) {
+    return E_FAIL;
   }
 }
 

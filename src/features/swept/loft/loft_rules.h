@@ -32,6 +32,9 @@ bool KxIsEdgesKind(KxLoftInputKind kind);
 
 // Whether a first or last section of the kind takes the condition. An unrecognised kind takes any.
 bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition);
+// E_FAIL for a value of an end whose condition takes no such value (a weight, an angle, a flip or
+// a tangent plane), which says so.
+HRESULT KxRefuseForLoftCondition(bool start, std::wstring_view value);
 // S_OK for a condition that the section takes; else `failure`, which says why of the argument.
 HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
                                std::wstring_view argument);

@@ -275,7 +275,7 @@ HRESULT CKxHoleOf<Base>::put_CenterPoints(IUnknown* points) {
   KX_REQUIRE(!feature->GetState(RDxHole::kPlacement), E_FAIL);
   KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()), E_FAIL);
   std::vector<RDxIPoint2> centers;
-  KX_TRY(KxReadHoleCenters(points, centers));
+  KX_TRY(KxReadHoleCenters(points, centers, L"CenterPoints"));
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
   return operations->SetHoleCenterPoints(*feature, centers);

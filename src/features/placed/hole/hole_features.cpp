@@ -102,16 +102,21 @@ HRESULT CheckStraightEdge(IDispatch* edge, std::wstring_view argument) {
 }  // namespace
 
 HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& record) {
-  KX_REQUIRE(placement, E_INVALIDARG);
+  if (!placement) {
+    return KxRefuseArgument(E_INVALIDARG, L"placement", KxArgumentFault::kNotGiven);
+  }
   record = {};
   if (!KxAnswers(placement, IidOf<IEnumUnknown>())) {
     auto* definition = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(placement));
-    KX_REQUIRE(definition, E_INVALIDARG);
+    if (!definition) {
+      return KxRefuseArgument(E_INVALIDARG, L"placement", KxArgumentFault::kWrongKind,
+                              L"sketch points or a hole placement");
+    }
     bool firstReversed = false;
     bool secondReversed = false;
     return definition->GetPlacementData(record, firstReversed, secondReversed);
   }
-  KX_TRY(KxReadHoleCenters(placement, record.points));
+  KX_TRY(KxReadHoleCenters(placement, record.points, L"placement"));
   record.kind = 0;
   return S_OK;
 }
@@ -154,7 +159,6 @@ HRESULT CKxHoleFeatures::AddDistanceHole(RDxHoleTypeEnum shape, IDispatch* place
                                          const VARIANT* second, const VARIANT& drillPointType,
                                          const VARIANT& angle, HoleFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(placement, E_INVALIDARG);
   KxHoleInputs inputs;
   KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
   inputs.extent.termination = RDxTerminationEnum::kDistance;
@@ -172,7 +176,6 @@ HRESULT CKxHoleFeatures::AddToHole(RDxHoleTypeEnum shape, IDispatch* placement,
                                    const VARIANT* second, const VARIANT& drillPointType,
                                    const VARIANT& angle, HoleFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(placement, E_INVALIDARG);
   KxHoleInputs inputs;
   KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
   KX_TRY(KxRequireHoleEnd(termination, Factory()->DocumentSupport()));
@@ -190,7 +193,6 @@ HRESULT CKxHoleFeatures::AddThroughAllHole(RDxHoleTypeEnum shape, IDispatch* pla
                                            const VARIANT* first, const VARIANT* second,
                                            HoleFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(placement, E_INVALIDARG);
   KxHoleInputs inputs;
   KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
   inputs.extent.termination = RDxTerminationEnum::kThroughAll;

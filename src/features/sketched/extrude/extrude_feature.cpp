@@ -1,5 +1,6 @@
 #include "features/sketched/extrude/extrude_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -12,6 +13,12 @@ namespace {
 
 CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
   return dynamic_cast<CKxTransientExtrudeDefinition*>(KxObject::From(definition));
+}
+
+// An assembly's extrusion is a cut.
+HRESULT RefuseAssemblyOperation() {
+  return KxRefuseArgument(E_INVALIDARG, L"operation", KxArgumentFault::kUnknownCode,
+                          L"an assembly takes only a cut");
 }
 
 }  // namespace
@@ -141,8 +148,13 @@ HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirect
 }
 
 HRESULT CKxExtrudeFeature::UseToFaceOrPlane(IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  KX_REQUIRE(toEntity, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<Face>(toEntity) || KxAnswers(toEntity, kWorkPlaneId), E_INVALIDARG);
+  if (!toEntity) {
+    return KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven);
+  }
+  if (!KxAnswersAny<Face>(toEntity) && !KxAnswers(toEntity, kWorkPlaneId)) {
+    return KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kWrongKind,
+                            L"a face or a work plane");
+  }
   return UseTo(toEntity, toFlag);
 }
 
@@ -151,7 +163,7 @@ HRESULT CKxExtrudeFeature::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
   IKxExtrudeOperations* operations = nullptr;
   KxExtrusionValues values;
   KX_TRY(BeginExtrusionEdit(feature, operations));
-  KX_TRY(KxReadLiveEntity(*feature, toEntity, values.to, true));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, L"toEntity", values.to, true));
   const KxExtentEntity to = values.to;
   KX_TRY(operations->GetExtrusionValues(*feature, values));
   values.extent = kToExtent;
@@ -167,8 +179,8 @@ HRESULT CKxExtrudeFeature::UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFla
   KxExtentEntity from;
   KxExtentEntity to;
   KX_TRY(BeginExtrusionEdit(feature, operations));
-  KX_TRY(KxReadLiveEntity(*feature, fromEntity, from));
-  KX_TRY(KxReadLiveEntity(*feature, toEntity, to));
+  KX_TRY(KxReadLiveEntity(*feature, fromEntity, L"fromEntity", from));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, L"toEntity", to));
   KxExtrusionValues values;
   KX_TRY(operations->GetExtrusionValues(*feature, values));
   values.extent = kFromToExtent;
@@ -193,7 +205,9 @@ HRESULT CKxExtrudeFeature::UseToNextUnbounded(PartFeatureExtentDirectionEnum dir
 
 HRESULT CKxExtrudeFeature::UseToNext(PartFeatureExtentDirectionEnum direction,
                                      IDispatch* terminator) {
-  KX_REQUIRE(terminator && KxGetObjectHandle(terminator), E_INVALIDARG);
+  if (!terminator || !KxGetObjectHandle(terminator)) {
+    return KxRefuseMissingNode(E_INVALIDARG, terminator, L"terminator");
+  }
   RDxFeature* feature = nullptr;
   IKxExtrudeOperations* operations = nullptr;
   KX_TRY(BeginExtrusionEdit(feature, operations));
@@ -243,8 +257,8 @@ HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum 
                                          const VARIANT& taper, ExtrudeFeature** result,
                                          SetExtent setExtent) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, RefuseAssemblyOperation());
   CComPtr<ExtrudeDefinition> definition;
   KX_TRY(CreateDefinition(profile, operation, &definition));
   CKxTransientExtrudeDefinition* transient = AsTransient(definition);
@@ -262,7 +276,7 @@ HRESULT CKxExtrudeFeatures::AddByDistance(Profile* profile, VARIANT distance,
                                           ExtrudeFeature** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
+    KX_TRY(KxRequireExtrusionDirection(direction, true));
     definition.SetExtent(kDistanceExtent, direction);
     KxMeasure measure;
     KX_TRY(KxReadLenientMeasure(distance, measure));
@@ -283,7 +297,7 @@ HRESULT CKxExtrudeFeatures::AddToOperationFirst(Profile* profile, IDispatch* toE
                                                 FeatureOperationEnum operation, VARIANT_BOOL toFlag,
                                                 VARIANT taper, ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_REQUIRE(toEntity, KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven));
   return AddTo(profile, toEntity, toFlag, operation, taper, result);
 }
 
@@ -305,7 +319,7 @@ HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirecti
   KX_TRY(OnlyInPart(E_FAIL));
   KX_CLEAR_OUT(result);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
+    KX_TRY(KxRequireExtrusionDirection(direction, false));
     definition.SetExtent(kToNextExtent, direction);
     return S_OK;
   });
@@ -318,7 +332,7 @@ HRESULT CKxExtrudeFeatures::AddToNextWithTerminator(Profile* profile,
                                                     ExtrudeFeature** result) {
   KX_TRY(OnlyInPart(E_FAIL));
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(terminator, E_INVALIDARG);
+  KX_REQUIRE(terminator, KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kNotGiven));
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
     return definition.UseToNext(direction, terminator);
   });
@@ -343,7 +357,7 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   if (!Side().IsPart()) {
     FeatureOperationEnum operation = {};
     KX_TRY(definition->GetOperation(&operation));
-    KX_REQUIRE(operation == kCutOperation, E_INVALIDARG);
+    KX_REQUIRE(operation == kCutOperation, RefuseAssemblyOperation());
     PartFeatureExtentEnum kind = {};
     KX_TRY(definition->GetExtentKind(&kind));
     KX_REQUIRE(kind != kToNextExtent, E_FAIL);
@@ -382,7 +396,7 @@ HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
 HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationEnum operation,
                                              ExtrudeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
   KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));

@@ -262,6 +262,19 @@ TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
   const CComPtr<IDispatch> nothing;
   const std::wstring_view cut(L"ab\0cd", 5);
   const RefusalCase cases[] = {
+      {"a hole placed nowhere",
+       [&] {
+         return Holes()(L"AddThroughAllHole1", nothing, L"10 mm", LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG, L"HoleFeatures.AddThroughAllHole1 failed: placement is not given"},
+      {"a hole placed at a work point",
+       [&] {
+         return Holes()(L"AddThroughAllHole1", workPoint, L"10 mm", LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG,
+       L"HoleFeatures.AddThroughAllHole1 failed: placement is of the wrong kind (sketch points or "
+       L"a "
+       L"hole placement)"},
       {"a linear placement on nothing",
        [&] {
          return Holes()(L"CreateLinearPlacement", nothing, nothing, 1.0, nothing, 1.0, nothing);

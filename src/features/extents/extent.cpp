@@ -1,5 +1,6 @@
 #include "features/extents/extent.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -266,6 +267,17 @@ HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExt
   KX_REQUIRE(KxAnswers(entity, IidOf<WorkPlane>()), E_INVALIDARG);
   end.object = object.As<RDxPlane>();
   KX_REQUIRE(end.object, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument) {
+  if (!entity) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+  }
+  if (!KxAnswersAny<Face, WorkPlane>(entity)) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"a face or a work plane");
+  }
   return S_OK;
 }
 

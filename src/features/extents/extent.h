@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/automation.h"
 #include "core/child.h"
 #include "core/object_support.h"
@@ -88,6 +90,9 @@ HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
 // or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
 // nothing of the model, E_INVALIDARG for anything else.
 HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end);
+// E_INVALIDARG, naming the argument, for an end that is not given or is neither a face nor a work
+// plane: the refusals that a client is told of before the end is read.
+HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument);
 
 // The class of one kind of extent. It leaves to the kind the members of its own interface.
 template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>

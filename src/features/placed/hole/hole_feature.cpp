@@ -39,13 +39,7 @@ HRESULT KxRequireHoleInput(IUnknown* input, _IKxTarvelonDocumentSupport* documen
 }
 
 HRESULT KxRequireHoleEnd(IDispatch* termination, _IKxTarvelonDocumentSupport* document) {
-  if (!termination) {
-    return KxRefuseArgument(E_INVALIDARG, L"termination", KxArgumentFault::kNotGiven);
-  }
-  if (!KxAnswersAny<Face, WorkPlane>(termination)) {
-    return KxRefuseArgument(E_INVALIDARG, L"termination", KxArgumentFault::kWrongKind,
-                            L"a face or a work plane");
-  }
+  KX_TRY(KxRequireFaceOrPlane(termination, L"termination"));
   return document ? KxRequireHoleInput(termination, document, L"termination") : S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/features/placed/hole.h"
@@ -270,9 +271,13 @@ HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExt
   return S_OK;
 }
 
-HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument) {
+HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument, HRESULT notGiven,
+                             HRESULT noModel) {
   if (!entity) {
-    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+    return KxRefuseArgument(notGiven, argument, KxArgumentFault::kNotGiven);
+  }
+  if (!KxAnswers(entity, IidOf<_IKxObjectSupport>())) {
+    return KxRefuseMissingNode(noModel, entity, argument);
   }
   if (!KxAnswersAny<Face, WorkPlane>(entity)) {
     return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,

@@ -39,8 +39,10 @@ HRESULT KxRequireHoleInput(IUnknown* input, _IKxTarvelonDocumentSupport* documen
 }
 
 HRESULT KxRequireHoleEnd(IDispatch* termination, _IKxTarvelonDocumentSupport* document) {
-  KX_TRY(KxRequireFaceOrPlane(termination, L"termination"));
-  return document ? KxRequireHoleInput(termination, document, L"termination") : S_OK;
+  if (document) {
+    KX_TRY(KxRequireHoleInput(termination, document, L"termination"));
+  }
+  return KxRequireFaceOrPlane(termination, L"termination");
 }
 
 HRESULT KxReadDrillPointAngle(const VARIANT& angle, KxFeatureValue& value) {

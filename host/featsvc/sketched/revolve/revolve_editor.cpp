@@ -179,7 +179,7 @@ HRESULT KxCheckRevolutionInputs(const RDxFragment& fragment, const KxRevolveInpu
   KX_REQUIRE(profile, RefuseProfile(fragment, inputs.profile));
   KX_REQUIRE(KxIsFeatureAxis(inputs.axis),
              KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kWrongKind,
-                              L"a line, an edge or a work axis"));
+                              L"a work axis or a sketch line"));
   return CheckTurn(*profile, LineNow(inputs.axis));
 }
 

@@ -14,6 +14,7 @@
 #include "core/stock_members.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
+#include "features/base/required_inputs.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "features/sketched/extrude/extrude_feature.h"
 #include "idl/collections.h"
@@ -37,10 +38,6 @@ HRESULT ReadTwoSided(const VARIANT& value, bool& twoSided) {
     twoSided = plain.boolVal != VARIANT_FALSE;
   }
   return S_OK;
-}
-
-HRESULT RequireGiven(IUnknown* input, std::wstring_view argument) {
-  return input ? S_OK : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
 }
 
 }  // namespace
@@ -173,7 +170,7 @@ HRESULT CKxTransientExtrudeDefinition::GetBodies(ObjectCollection** bodies) {
 }
 
 HRESULT CKxTransientExtrudeDefinition::SetBodies(ObjectCollection* bodies) {
-  KX_TRY(RequireGiven(bodies, L"bodies"));
+  KX_TRY(KxRequireGivenInputs({{bodies, L"bodies"}}));
   const RDxProfile* profile = profile_.get();
   const auto* part =
       profile ? KxMetaCast<RDxPart>(profile->GetFragment()->GetContainer()) : nullptr;
@@ -201,7 +198,7 @@ HRESULT CKxTransientExtrudeDefinition::GetOccurrences(ObjectCollection** occurre
 
 // Only an assembly's extrusion takes them: they are the participants that its Add makes.
 HRESULT CKxTransientExtrudeDefinition::SetOccurrences(ObjectCollection* occurrences) {
-  KX_TRY(RequireGiven(occurrences, L"occurrences"));
+  KX_TRY(KxRequireGivenInputs({{occurrences, L"occurrences"}}));
   std::vector<RDxOccurrencePath> paths;
   KX_TRY(KxGetOccurrencePaths(occurrences, paths));
   occurrences_ = std::move(paths);
@@ -272,7 +269,7 @@ HRESULT CKxTransientExtrudeDefinition::GetProfile(Profile** profile) {
 }
 
 HRESULT CKxTransientExtrudeDefinition::SetProfile(Profile* profile) {
-  KX_TRY(RequireGiven(profile, L"profile"));
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}}));
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
   KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
@@ -321,8 +318,7 @@ HRESULT CKxTransientExtrudeDefinition::UseSecondDistance(VARIANT distance) {
 
 HRESULT CKxTransientExtrudeDefinition::UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag,
                                                  IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  KX_TRY(RequireGiven(fromEntity, L"fromEntity"));
-  KX_TRY(RequireGiven(toEntity, L"toEntity"));
+  KX_TRY(KxRequireGivenInputs({{fromEntity, L"fromEntity"}, {toEntity, L"toEntity"}}));
   from_ = fromEntity;
   fromToEnd_ = toEntity;
   kind_ = kFromToExtent;
@@ -341,7 +337,7 @@ HRESULT CKxTransientExtrudeDefinition::UseThroughAll(PartFeatureExtentDirectionE
 }
 
 HRESULT CKxTransientExtrudeDefinition::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  KX_TRY(RequireGiven(toEntity, L"toEntity"));
+  KX_TRY(KxRequireGivenInputs({{toEntity, L"toEntity"}}));
   to_ = toEntity;
   kind_ = kToExtent;
   twoSided_ = false;
@@ -351,7 +347,7 @@ HRESULT CKxTransientExtrudeDefinition::UseTo(IDispatch* toEntity, VARIANT_BOOL t
 
 HRESULT CKxTransientExtrudeDefinition::UseToNext(PartFeatureExtentDirectionEnum direction,
                                                  IDispatch* terminator) {
-  KX_TRY(RequireGiven(terminator, L"terminator"));
+  KX_TRY(KxRequireGivenInputs({{terminator, L"terminator"}}));
   terminator_ = terminator;
   kind_ = kToNextExtent;
   twoSided_ = false;
@@ -364,7 +360,7 @@ HRESULT CKxTransientExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARI
                                                            PartFeatureExtentDirectionEnum direction,
                                                            VARIANT distance, VARIANT twoSided,
                                                            VARIANT secondDistance) {
-  KX_TRY(RequireGiven(face, L"face"));
+  KX_TRY(KxRequireGivenInputs({{face, L"face"}}));
   from_ = face;
   kind_ = kDistanceFromFaceExtent;
   fromFlag_ = fromFlag != VARIANT_FALSE;
@@ -492,7 +488,7 @@ HRESULT CKxExtrudeDefinition::GetProfile(Profile** profile) {
 }
 
 HRESULT CKxExtrudeDefinition::SetProfile(Profile* profile) {
-  KX_TRY(RequireGiven(profile, L"profile"));
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}}));
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
   KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
@@ -579,7 +575,7 @@ HRESULT CKxExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARIANT_BOOL 
                                                   PartFeatureExtentDirectionEnum direction,
                                                   VARIANT distance, VARIANT twoSided,
                                                   VARIANT secondDistance) {
-  KX_TRY(RequireGiven(face, L"face"));
+  KX_TRY(KxRequireGivenInputs({{face, L"face"}}));
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;
   KX_TRY(Read(feature, values));

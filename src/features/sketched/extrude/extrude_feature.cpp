@@ -6,6 +6,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "dsgmodel/assembly.h"
+#include "features/base/required_inputs.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
 
@@ -13,12 +14,6 @@ namespace {
 
 CKxTransientExtrudeDefinition* AsTransient(ExtrudeDefinition* definition) {
   return dynamic_cast<CKxTransientExtrudeDefinition*>(KxObject::From(definition));
-}
-
-// An assembly's extrusion is a cut.
-HRESULT RefuseAssemblyOperation() {
-  return KxRefuseArgument(E_INVALIDARG, L"operation", KxArgumentFault::kUnknownCode,
-                          L"an assembly takes only a cut");
 }
 
 }  // namespace
@@ -258,7 +253,7 @@ HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum 
                                          SetExtent setExtent) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, RefuseAssemblyOperation());
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   CComPtr<ExtrudeDefinition> definition;
   KX_TRY(CreateDefinition(profile, operation, &definition));
   CKxTransientExtrudeDefinition* transient = AsTransient(definition);
@@ -357,7 +352,7 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   if (!Side().IsPart()) {
     FeatureOperationEnum operation = {};
     KX_TRY(definition->GetOperation(&operation));
-    KX_REQUIRE(operation == kCutOperation, RefuseAssemblyOperation());
+    KX_TRY(KxRequireCutOfAssembly(false, operation));
     PartFeatureExtentEnum kind = {};
     KX_TRY(definition->GetExtentKind(&kind));
     KX_REQUIRE(kind != kToNextExtent, E_FAIL);

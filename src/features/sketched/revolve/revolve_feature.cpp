@@ -89,7 +89,7 @@ HRESULT CKxRevolveFeature::put_Axis(IDispatch* axis) {
   bool known = false;
   KX_TRY(KxReadFeatureAxis(*Factory(), axis, input, known));
   KX_REQUIRE(known, KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kWrongKind,
-                                     L"a line, an edge or a work axis"));
+                                     L"a work axis or a sketch line"));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
   return creator->Revolutions().SetRevolveAxis(*feature, input);

@@ -10,26 +10,13 @@
 #include "dsgmodel/body.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/sketched/revolve_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/extents/extent.h"
 
 namespace {
 
-HRESULT RequireGiven(IDispatch* input, std::wstring_view argument) {
-  return input ? S_OK : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
-}
-
 HRESULT RequireProfileAndAxis(IDispatch* profile, IDispatch* axis) {
-  KX_TRY(RequireGiven(profile, L"profile"));
-  return RequireGiven(axis, L"axis");
-}
-
-// An assembly's revolution is a cut.
-HRESULT RequireOperationOf(bool part, LONG operation) {
-  if (part || operation == kCutOperation) {
-    return S_OK;
-  }
-  return KxRefuseArgument(E_INVALIDARG, L"operation", KxArgumentFault::kUnknownCode,
-                          L"an assembly takes only a cut");
+  return KxRequireGivenInputs({{profile, L"profile"}, {axis, L"axis"}});
 }
 
 }  // namespace
@@ -91,7 +78,7 @@ HRESULT CKxRevolveFeatures::AddFromTo(IDispatch* profile, IDispatch* axis, IDisp
   KX_TRY(RequireProfileAndAxis(profile, axis));
   KX_TRY(KxRequireFaceOrPlane(fromEntity, L"fromEntity"));
   KX_TRY(KxRequireFaceOrPlane(toEntity, L"toEntity"));
-  KX_TRY(RequireOperationOf(Side().IsPart(), operation));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kFromTo,
                          .direction = option,
                          .flag = toFlag != VARIANT_FALSE};
@@ -106,7 +93,7 @@ HRESULT CKxRevolveFeatures::AddTo(IDispatch* profile, IDispatch* axis, IDispatch
   KX_CLEAR_OUT(result);
   KX_TRY(RequireProfileAndAxis(profile, axis));
   KX_TRY(KxRequireFaceOrPlane(toEntity, L"toEntity"));
-  KX_TRY(RequireOperationOf(Side().IsPart(), operation));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   KxRevolveExtent extent{
       .termination = RDxTerminationEnum::kTo, .direction = option, .flag = toFlag != VARIANT_FALSE};
   KX_TRY(KxReadFaceOrPlaneEnd(nullptr, toEntity, extent.to));
@@ -120,7 +107,7 @@ HRESULT CKxRevolveFeatures::AddToNext(IDispatch* profile, IDispatch* axis,
   KX_CLEAR_OUT(result);
   // An assembly's revolution does not end at the next face.
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_TRY(RequireGiven(profile, L"profile"));
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}}));
   RDxBody* body = nullptr;
   KX_TRY(KxReadRevolveTerminator(terminator, body));
   return Create(

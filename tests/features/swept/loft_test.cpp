@@ -799,6 +799,27 @@ TEST_F(LoftTest, ValuesThatTheirConditionsTakeNoneOfSaySo) {
        L"LoftDefinition.Sections failed: Sections is not given"},
       {"a rail of nothing", [&] { return definition(L"Rails")(L"Add", nothing); }, E_INVALIDARG,
        L"LoftRails.Add failed: entity is not given"},
+      {"a point between the ends",
+       [&] {
+         return Lofts()(L"CreateLoftDefinition",
+                        Collection({bottom_, Part()(L"WorkPoints")(L"Item", 1), top_}),
+                        LONG{kNewBodyOperation});
+       },
+       E_INVALIDARG,
+       L"LoftFeatures.CreateLoftDefinition failed: sections holds a point between its first and "
+       L"its last section"},
+      {"an open section among closed ones",
+       [&] {
+         return definition.Assign(L"Sections", Collection({bottom_, rail_}));
+       },
+       E_INVALIDARG,
+       L"LoftDefinition.Sections failed: Sections holds open sections and closed ones together"},
+      {"a map point past the end of its section",
+       [&] {
+         return Lofts()(L"CreateMapPointCurves", sections_)(L"Add")(
+             L"SetMapPoint", bottom_(L"Parent")(L"SketchLines")(L"Item", 1), 1.5);
+       },
+       E_INVALIDARG, L"MapPointCurve.SetMapPoint failed: parameter is out of its range (0 to 1)"},
       {"a plane as rail", [&] { return definition(L"Rails")(L"Add", plane); }, E_INVALIDARG,
        L"LoftRails.Add failed: entity is of the wrong kind (a profile, 3D profile, edge loop or "
        L"edge collection)"},

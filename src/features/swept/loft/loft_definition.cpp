@@ -451,8 +451,7 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
   if (!sections) {
     return KxRefuseArgument(E_INVALIDARG, L"Sections", KxArgumentFault::kNotGiven);
   }
-  bool valid = false;
-  KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  KX_TRY(KxRequireLoftSections(sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"Sections"));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;

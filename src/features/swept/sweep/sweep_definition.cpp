@@ -455,11 +455,12 @@ HRESULT CKxSweepDefinition::get_Path(Path** result) {
 }
 
 HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
-  KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(KxResolvePathLoop(
-      path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = Factory()}, loop));
+      path,
+      {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = Factory(), .argument = L"Path"},
+      loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -20,6 +20,11 @@ class CKxPartFeatureBase;
 inline constexpr LONG kKxThreadDiameterReferences[] = {
     kThreadMinorDiameter, kThreadPitchDiameter, kThreadMajorDiameter, kThreadTapDrillDiameter};
 
+// The record of thread information that a client gives to a thread feature: E_FAIL for an object
+// of no model, E_INVALIDARG for one that is none of this library's or that holds no record of its
+// own; each refusal names the argument.
+HRESULT KxReadClientsThread(IUnknown* info, std::wstring_view argument, NMxThreadInfo*& record);
+
 // Hands a text of a thread to a client.
 HRESULT KxCopyThreadText(std::wstring_view text, BSTR* result);
 

@@ -1,7 +1,9 @@
 #include "features/extents/extent.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/extent_states.h"
 #include "dsgmodel/features/placed/hole.h"
@@ -266,6 +268,21 @@ HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExt
   KX_REQUIRE(KxAnswers(entity, IidOf<WorkPlane>()), E_INVALIDARG);
   end.object = object.As<RDxPlane>();
   KX_REQUIRE(end.object, E_INVALIDARG);
+  return S_OK;
+}
+
+HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument, HRESULT notGiven,
+                             HRESULT noModel) {
+  if (!entity) {
+    return KxRefuseArgument(notGiven, argument, KxArgumentFault::kNotGiven);
+  }
+  if (!KxAnswers(entity, IidOf<_IKxObjectSupport>())) {
+    return KxRefuseMissingNode(noModel, entity, argument);
+  }
+  if (!KxAnswersAny<Face, WorkPlane>(entity)) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"a face or a work plane");
+  }
   return S_OK;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/automation.h"
 #include "core/child.h"
 #include "core/object_support.h"
@@ -88,6 +90,11 @@ HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
 // or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
 // nothing of the model, E_INVALIDARG for anything else.
 HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end);
+// The refusals of an end that a client is told of before the end is read, each naming the
+// argument: `notGiven` for none, `noModel` for an object of no model (as the reader answers), and
+// E_INVALIDARG for one that is neither a face nor a work plane.
+HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument,
+                             HRESULT notGiven = E_INVALIDARG, HRESULT noModel = E_FAIL);
 
 // The class of one kind of extent. It leaves to the kind the members of its own interface.
 template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>

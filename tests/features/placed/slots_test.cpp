@@ -7,6 +7,7 @@
 #include "idl/components.h"
 #include "idl/features/placed/slots.h"
 #include "objpaths/object.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -270,6 +271,71 @@ TEST_F(SlotsTest, ClearanceNeedsThreeTextsAndAnIntegerFit) {
               E_INVALIDARG);
   }
   EXPECT_HR(Slots()(L"Add", PlacementAt({point_})).Result(), DISP_E_TYPEMISMATCH);
+}
+
+// What a slot's definition refuses of its extent and alignment names the argument and says why,
+// before the slot is made and after.
+TEST_F(SlotsTest, RefusalsNameTheArgument) {
+  const Late definition = Definition();
+  const Late slot = Slots()(L"Add", Definition());
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition");
+  const Late axis = Part()(L"WorkAxes")(L"Item", 1);
+  const Late placement = live(L"PlacementDefinition");
+  const RefusalCase cases[] = {
+      {"an end at a work axis",
+       [&] { return definition(L"SetToExtent", axis, true, kMissing, kMissing); }, E_INVALIDARG,
+       L"SlotDefinition.SetToExtent failed: entity is of the wrong kind (a face or a work plane)"},
+      {"a made slot's end at a work axis",
+       [&] { return live(L"SetToExtent", axis, true, kMissing, kMissing); }, E_INVALIDARG,
+       L"SlotDefinition.SetToExtent failed: entity is of the wrong kind (a face or a work plane)"},
+      {"a drill point of no code",
+       [&] {
+         return definition(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection}, LONG{5},
+                           kMissing);
+       },
+       E_INVALIDARG, L"SlotDefinition.SetDistanceExtent failed: drillPointType is an unknown code"},
+      {"a made slot's drill point of no code",
+       [&] {
+         return live(L"SetDistanceExtent", 3.0, LONG{kDefaultExtentDirection}, LONG{5}, kMissing);
+       },
+       E_INVALIDARG, L"SlotDefinition.SetDistanceExtent failed: drillPointType is an unknown code"},
+      {"a drill point that opens no angle",
+       [&] {
+         return definition(L"SetDistanceExtent", 2.0, LONG{kReversedExtentDirection},
+                           LONG{kAngledSlotDrillPoint}, 0.0);
+       },
+       E_INVALIDARG,
+       L"SlotDefinition.SetDistanceExtent failed: drillPointAngle is out of its range (above 0)"},
+      {"a direction of no code",
+       [&] { return definition(L"SetDistanceExtent", 3.0, LONG{0x5204}, kMissing, kMissing); },
+       E_INVALIDARG, L"SlotDefinition.SetDistanceExtent failed: direction is an unknown code"},
+      {"an alignment of no code", [&] { return placement(L"SetAlignment", LONG{0}); }, E_INVALIDARG,
+       L"SketchSlotPlacementDefinition.SetAlignment failed: type is an unknown code"},
+      {"an alignment with nothing",
+       [&] { return placement(L"SetAlignment", LONG{kSlotAlignedWithObject}); }, E_INVALIDARG,
+       L"SketchSlotPlacementDefinition.SetAlignment failed: object is not given"},
+      {"an alignment with a point",
+       [&] { return placement.Assign(L"AlignmentObject", Late(host_)(L"Point", 1, 1, 1)); },
+       E_INVALIDARG,
+       L"SketchSlotPlacementDefinition.AlignmentObject failed: AlignmentObject is of the wrong "
+       L"kind "
+       L"(an object of the model)"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(live(L"ExtentType").Integer(), kThroughAllExtent);
+}
+
+// A slot that cannot be made says what of the slot is wrong, in a slot's words.
+TEST_F(SlotsTest, ASlotThatCannotBeMadeSaysWhyInItsOwnWords) {
+  const Late narrow = Slots()(L"CreateSlotDefinition", PlacementAt({point_}), LONG{kSlotEndFillet2},
+                              L"0 mm", L"20 mm", kMissing, kMissing);
+  ASSERT_OK(narrow.Result());
+  const Late refused = Slots()(L"Add", narrow);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(),
+            L"SlotFeatures.Add failed: no slot can be made: its width is not above 0");
+  EXPECT_EQ(Slots()(L"Count").Integer(), 0);
 }
 
 // The second client's road, steps 2 and 3.

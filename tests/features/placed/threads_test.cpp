@@ -14,6 +14,7 @@
 #include "idl/features/placed/thread.h"
 #include "objstore/services.h"
 #include "platform/atl/com_safe_array.h"
+#include "support/refusals.h"
 #include "topomatch/fastener_data.h"
 #include "topomatch/name.h"
 #include "topomatch/thread_database.h"
@@ -237,6 +238,31 @@ TEST_F(ThreadsTest, AddMarksAFaceWithTheInformationGiven) {
 
 // A partial thread lies on its 2 cm face: it starts at its edge or further in, and ends by the
 // face's far end, whether it is added so or made partial.
+// What a thread feature refuses of its face, edge and information names the argument and why.
+TEST_F(ThreadsTest, RefusalsNameTheArgument) {
+  const Late info =
+      ThreadFeatures()(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
+  const Late face(ObjectOf<IDispatch>(part_, side_).p);
+  const CComPtr<IDispatch> nothing;
+  const RefusalCase cases[] = {
+      {"no face",
+       [&] { return ThreadFeatures()(L"Add", nothing, Edge(BottomEdge()), info, false, true); },
+       E_INVALIDARG, L"ThreadFeatures.Add failed: face is not given"},
+      {"a thread short of its face from no edge",
+       [&] { return ThreadFeatures()(L"Add", face, nothing, info, false, false, 1.0, 0.0); },
+       E_INVALIDARG,
+       L"ThreadFeatures.Add failed: startEdge is not given (a thread that is not full length "
+       L"starts at it)"},
+      {"an edge as face",
+       [&] { return ThreadFeatures()(L"Add", Edge(BottomEdge()), nothing, info, false, true); },
+       E_FAIL, L"ThreadFeatures.Add failed: face is of the wrong kind (a face)"},
+      {"no thread", [&] { return Feature().Assign(L"ThreadInfo", nothing); }, E_INVALIDARG,
+       L"ThreadFeature.ThreadInfo failed: ThreadInfo is not given"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
+}
+
 TEST_F(ThreadsTest, AStretchOffItsFaceIsRefusedByEveryRoad) {
   const Late info =
       ThreadFeatures()(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
@@ -320,9 +346,9 @@ TEST_F(ThreadsTest, InformationReadsTheAttributeAndWritesThroughTheHost) {
   EXPECT_TRUE(info(L"Metric").Flag());
   EXPECT_TRUE(info(L"Internal").Flag());
   EXPECT_TRUE(info(L"FullLength").Flag());
-  EXPECT_EQ(info(L"HoleDiameterReference").Integer(), kThreadMinorDiameter);
-  EXPECT_HR(info.Put(L"HoleDiameterReference", LONG{kThreadMajorDiameter}), E_FAIL);
-  EXPECT_HR(info(L"ThreadDepth").Result(), E_FAIL);
+  // The members of a hole's tap are its own.
+  EXPECT_HR(info(L"HoleDiameterReference").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_HR(info(L"ThreadDepth").Result(), DISP_E_UNKNOWNNAME);
   EXPECT_FALSE(info.As<HoleTapInfo>());
   EXPECT_TRUE(info.As<StandardThreadInfo>());
   EXPECT_FALSE(info.As<TaperedThreadInfo>());

@@ -1,6 +1,7 @@
 #include "idl/features/sketched/emboss.h"
 #include "basekit/messages.h"
 #include "features/feature_test.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -14,6 +15,40 @@ class EmbossTest : public SketchedFeatureTest {
                       TopFace());
   }
 };
+
+// What an emboss refuses of its profile, direction, face and style names the argument and why.
+TEST_F(EmbossTest, RefusalsNameTheArgument) {
+  const Late emboss = AddRaised();
+  ASSERT_OK(emboss.Result());
+  const Late plane = Part()(L"WorkPlanes")(L"Item", 1);
+  const RefusalCase cases[] = {
+      {"a raised emboss both ways",
+       [&] {
+         return Embosses()(L"AddKind1", circleProfile_, L"2 mm", LONG{kSymmetricExtentDirection},
+                           0.1, TopFace());
+       },
+       E_INVALIDARG,
+       L"EmbossFeatures.AddKind1 failed: direction is an unknown code (only an emboss of the "
+       L"sketch plane goes both ways)"},
+      {"wrapped to a plane",
+       [&] {
+         return Embosses()(L"AddKind1", circleProfile_, L"2 mm", LONG{kDefaultExtentDirection}, 0.1,
+                           plane);
+       },
+       E_INVALIDARG,
+       L"EmbossFeatures.AddKind1 failed: wrapFace is of the wrong kind (a planar or conical "
+       L"face)"},
+      {"a style that is a plane", [&] { return emboss.Assign(L"EmbossStyle", plane); },
+       E_INVALIDARG,
+       L"EmbossFeature.EmbossStyle failed: EmbossStyle is of the wrong kind (an appearance)"},
+      {"a profile of another sketch", [&] { return emboss.Assign(L"Profile", OtherProfile()); },
+       E_INVALIDARG,
+       L"EmbossFeature.Profile failed: Profile is of the wrong kind (a profile of the emboss's "
+       L"sketch)"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Embosses()(L"Count").Integer(), 1);
+}
 
 TEST_F(EmbossTest, RaisedEmbossReadsBackItsInputs) {
   const Late emboss = AddRaised();

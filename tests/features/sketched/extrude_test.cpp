@@ -7,6 +7,7 @@
 #include "idl/features/sketched/extrude.h"
 #include "idl/mass.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -234,6 +235,51 @@ TEST_F(ExtrudeTest, RefusedValuesLeaveTheDefinitionAndTheModelAsTheyWere) {
     EXPECT_TRUE(FAILED(test.result.Result())) << test.what;
   }
   EXPECT_EQ(Extrusions()(L"Count").Integer(), none.Integer());
+}
+
+// What an extrusion refuses of its extent names the argument and says why.
+TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
+  const Late definition = Extrusions()(L"CreateDefinition", profile_, kNewBodyOperation);
+  const CComPtr<IDispatch> nothing;
+  const Late axis = Part()(L"WorkAxes")(L"Item", 1);
+  const RefusalCase cases[] = {
+      {"a distance below 0",
+       [&] { return definition(L"UseDistance", -1.0, kDefaultExtentDirection); }, E_INVALIDARG,
+       L"ExtrudeDefinition.UseDistance failed: distance is out of its range (0 or above)"},
+      {"no distance",
+       [&] { return definition(L"UseDistance", CComVariant::Missing(), kDefaultExtentDirection); },
+       E_INVALIDARG, L"ExtrudeDefinition.UseDistance failed: distance is not given"},
+      {"a direction of no code", [&] { return definition(L"UseThroughAll", LONG{0}); },
+       E_INVALIDARG, L"ExtrudeDefinition.UseThroughAll failed: direction is an unknown code"},
+      {"a symmetric extrusion to the next face",
+       [&] {
+         return Extrusions()(L"AddToNext", profile_, kSymmetricExtentDirection, kJoinOperation);
+       },
+       E_INVALIDARG, L"ExtrudeFeatures.AddToNext failed: direction is an unknown code"},
+      {"from nothing", [&] { return definition(L"UseFromTo", nothing, false, axis, false); },
+       E_INVALIDARG, L"ExtrudeDefinition.UseFromTo failed: fromEntity is not given"},
+      {"to a work axis",
+       [&] { return Extrusions()(L"AddTo", profile_, axis, false, kJoinOperation); }, E_INVALIDARG,
+       L"ExtrudeFeatures.AddTo failed: toEntity is of the wrong kind (a face, a work plane, an "
+       L"edge, a vertex or a point)"},
+      {"from a work axis to a work axis",
+       [&] {
+         return Extrusions()(L"AddFromTo", profile_, axis, false, axis, false, kJoinOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddFromTo failed: fromEntity is of the wrong kind (a face or a work "
+       L"plane)"},
+      {"to the next of a work axis",
+       [&] {
+         return Extrusions()(L"AddToNextWithTerminator", profile_, kDefaultExtentDirection, axis,
+                             kJoinOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddToNextWithTerminator failed: terminator is of the wrong kind (a "
+       L"body)"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Extrusions()(L"Count").Integer(), 0);
 }
 
 // A To extent also ends at a vertex, a work point or a point of a 2D or a 3D sketch, set through

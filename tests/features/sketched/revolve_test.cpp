@@ -10,6 +10,7 @@
 #include "idl/mass.h"
 #include "idl/topology.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -40,6 +41,46 @@ class RevolveTest : public FeaturePartTest {
   const Late circle_ = circleSketch_(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 8), 1.0);
   const Late circleProfile_ = circleSketch_(L"Profiles")(L"AddRegionProfile");
 };
+
+// What a revolution refuses names the argument and says why.
+TEST_F(RevolveTest, RefusalsNameTheArgument) {
+  const CComPtr<IDispatch> nothing;
+  const Late plane = Part()(L"WorkPlanes")(L"Item", 1);
+  const Late point = Part()(L"WorkPoints")(L"Item", 1);
+  const Late made = Revolutions()(L"AddFullSweep", profile_, axis_, kNewBodyOperation);
+  ASSERT_OK(made.Result());
+  const RefusalCase cases[] = {
+      {"no axis", [&] { return Revolutions()(L"AddFullSweep", profile_, nothing, kJoinOperation); },
+       E_INVALIDARG, L"RevolveFeatures.AddFullSweep failed: axis is not given"},
+      {"an angle in no direction",
+       [&] { return Revolutions()(L"AddByAngle", profile_, axis_, 1.0, LONG{0}, kJoinOperation); },
+       E_INVALIDARG, L"RevolveFeatures.AddByAngle failed: direction is an unknown code"},
+      {"to a work point",
+       [&] {
+         return Revolutions()(L"AddTo", profile_, axis_, point, false, kDefaultExtentDirection,
+                              false, kJoinOperation);
+       },
+       E_INVALIDARG,
+       L"RevolveFeatures.AddTo failed: toEntity is of the wrong kind (a face or a work plane)"},
+      {"to a plane both ways",
+       [&] {
+         return Revolutions()(L"AddTo", profile_, axis_, plane, false, kSymmetricExtentDirection,
+                              false, kJoinOperation);
+       },
+       E_INVALIDARG, L"RevolveFeatures.AddTo failed: option is an unknown code"},
+      {"from nothing",
+       [&] { return made(L"SetFromToExtent", nothing, false, plane, false, LONG{0}, false); },
+       E_INVALIDARG, L"RevolveFeature.SetFromToExtent failed: fromEntity is not given"},
+      {"to the next face of a plane",
+       [&] { return made(L"SetToNextExtent", kDefaultExtentDirection, plane); }, E_INVALIDARG,
+       L"RevolveFeature.SetToNextExtent failed: terminator is of the wrong kind (a body)"},
+      {"about no axis", [&] { return made.Assign(L"Axis", nothing); }, E_INVALIDARG,
+       L"RevolveFeature.Axis failed: Axis is not given"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
+  EXPECT_EQ(made(L"ExtentType").Integer(), kFullSweepExtent);
+}
 
 TEST_F(RevolveTest, TheClientsRoad) {
   const Late feature = Revolutions()(L"AddByAngle", profile_, axis_, L"90 deg",

@@ -4,6 +4,7 @@
 #include "idl/features/swept/coil.h"
 #include "objstore/observer.h"
 #include "platform/atl/com_safe_array.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -154,6 +155,35 @@ TEST_F(CoilTest, AddsRefuseBadInputsAndMakeNothing) {
   EXPECT_DOUBLE_EQ(Late(made)(L"ValueC1")(L"Value").Number(), 0);
   ASSERT_OK(made->ApplyThreeFlagOperation(VARIANT_FALSE, VARIANT_FALSE, VARIANT_FALSE));
   EXPECT_EQ(Coils()(L"Count").Integer(), 0);
+}
+
+// What a coil refuses of its profile and axis names the argument and says why.
+TEST_F(CoilTest, RefusalsNameTheArgument) {
+  const Late coil = AddSpiral();
+  ASSERT_OK(coil.Result());
+  const CComPtr<IDispatch> nothing;
+  const RefusalCase cases[] = {
+      {"an axis of no kind",
+       [&] {
+         return Coils()(L"AddSpiralCoil", circleProfile_, circle_, 0.5, 3, LONG{kJoinOperation},
+                        false, false);
+       },
+       E_INVALIDARG,
+       L"CoilFeatures.AddSpiralCoil failed: axis is of the wrong kind (a work axis or a sketch "
+       L"line)"},
+      {"no profile",
+       [&] {
+         return Coils()(L"AddSpiralCoil", nothing, axis_, 0.5, 3, LONG{kJoinOperation}, false,
+                        false);
+       },
+       E_INVALIDARG, L"CoilFeatures.AddSpiralCoil failed: profile is not given"},
+      {"a made coil about a circle", [&] { return coil.Assign(L"Axis", circle_); }, E_INVALIDARG,
+       L"CoilFeature.Axis failed: Axis is of the wrong kind (a work axis or a sketch line)"},
+      {"a made coil of no profile", [&] { return coil.Assign(L"Profile", nothing); }, E_INVALIDARG,
+       L"CoilFeature.Profile failed: Profile is not given"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Coils()(L"Count").Integer(), 1);
 }
 
 TEST_F(CoilTest, SketchLineServesAsAxis) {

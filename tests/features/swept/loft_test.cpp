@@ -10,6 +10,7 @@
 #include "features/feature_test.h"
 #include "idl/features/swept/loft.h"
 #include "idl/generic_object.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -764,6 +765,69 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
             L"LoftDefinition.StartCondition failed: StartCondition is of "
             L"the wrong kind (its section takes none such)");
   EXPECT_HR(live.Put(L"CentreLine", Planes()(L"Item", 1)), E_INVALIDARG);
+}
+
+// A value of an end that its condition takes none of, and an input of no kind that the member
+// takes, are refused with what was wrong.
+TEST_F(LoftTest, ValuesThatTheirConditionsTakeNoneOfSaySo) {
+  const Late definition = NewDefinition();
+  const Late pointed = Lofts()(L"CreateLoftDefinition",
+                               Collection({Part()(L"WorkPoints")(L"Item", 1), bottom_, top_}),
+                               LONG{kNewBodyOperation});
+  const Late loft = AddRailLoft();
+  ASSERT_OK(loft.Result());
+  const Late live = loft(L"Definition");
+  const CComPtr<IDispatch> nothing;
+  const Late plane = Planes()(L"Item", 1);
+  const RefusalCase cases[] = {
+      {"a weight of a sharp point", [&] { return pointed.Assign(L"StartWeight", 2.0); }, E_FAIL,
+       L"LoftDefinition.StartWeight failed: the start's condition takes no weight"},
+      {"an angle of a free end", [&] { return definition.Assign(L"EndAngle", L"30 deg"); }, E_FAIL,
+       L"LoftDefinition.EndAngle failed: the end's condition takes no angle"},
+      {"a flip of a free end", [&] { return definition.Assign(L"EndFlipTakeOffDirection", true); },
+       E_FAIL,
+       L"LoftDefinition.EndFlipTakeOffDirection failed: the end's condition takes no flip of its "
+       L"take-off direction"},
+      {"a flip of a made loft's free start",
+       [&] { return live.Assign(L"StartFlipTakeOffDirection", true); }, E_FAIL,
+       L"LoftDefinition.StartFlipTakeOffDirection failed: the start's condition takes no flip of "
+       L"its take-off direction"},
+      {"a tangent plane of a free start",
+       [&] { return definition.Assign(L"StartTangentPlane", plane); }, E_FAIL,
+       L"LoftDefinition.StartTangentPlane failed: the start's condition takes no tangent plane"},
+      {"no sections", [&] { return definition.Assign(L"Sections", nothing); }, E_INVALIDARG,
+       L"LoftDefinition.Sections failed: Sections is not given"},
+      {"a rail of nothing", [&] { return definition(L"Rails")(L"Add", nothing); }, E_INVALIDARG,
+       L"LoftRails.Add failed: entity is not given"},
+      {"a point between the ends",
+       [&] {
+         return Lofts()(L"CreateLoftDefinition",
+                        Collection({bottom_, Part()(L"WorkPoints")(L"Item", 1), top_}),
+                        LONG{kNewBodyOperation});
+       },
+       E_INVALIDARG,
+       L"LoftFeatures.CreateLoftDefinition failed: sections holds a point between its first and "
+       L"its last section"},
+      {"an open section among closed ones",
+       [&] {
+         return definition.Assign(L"Sections", Collection({bottom_, rail_}));
+       },
+       E_INVALIDARG,
+       L"LoftDefinition.Sections failed: Sections holds open sections and closed ones together"},
+      {"a map point past the end of its section",
+       [&] {
+         return Lofts()(L"CreateMapPointCurves", sections_)(L"Add")(
+             L"SetMapPoint", bottom_(L"Parent")(L"SketchLines")(L"Item", 1), 1.5);
+       },
+       E_INVALIDARG, L"MapPointCurve.SetMapPoint failed: parameter is out of its range (0 to 1)"},
+      {"a plane as rail", [&] { return definition(L"Rails")(L"Add", plane); }, E_INVALIDARG,
+       L"LoftRails.Add failed: entity is of the wrong kind (a profile, 3D profile, edge loop or "
+       L"edge collection)"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(pointed(L"StartWeight").Integer(), 0);
+  EXPECT_EQ(definition(L"Rails")(L"Count").Integer(), 0);
+  EXPECT_FALSE(live(L"StartFlipTakeOffDirection").Flag());
 }
 
 }  // namespace

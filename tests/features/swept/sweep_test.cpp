@@ -4,6 +4,7 @@
 #include "idl/features/swept/path.h"
 #include "idl/features/swept/sweep.h"
 #include "idl/mass.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -27,6 +28,30 @@ class SweepTest : public FeaturePartTest {
   const Late lineSketch_ = Sketch(1);
   const Late axisLine_ = lineSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6));
 };
+
+// What a sweep refuses of its profile and path names the argument and says why.
+TEST_F(SweepTest, RefusalsNameTheArgument) {
+  const Late path = Sweeps()(L"CreatePath", axisLine_);
+  const Late sweep = AddSweep();
+  ASSERT_OK(sweep.Result());
+  const CComPtr<IDispatch> nothing;
+  const Late open = lineSketch_(L"Profiles")(L"AddOpenProfile");
+  const RefusalCase cases[] = {
+      {"no profile", [&] { return Sweeps()(L"Add", nothing, path, LONG{kNewBodyOperation}); },
+       E_INVALIDARG, L"SweepFeatures.Add failed: profile is not given"},
+      {"an open profile", [&] { return Sweeps()(L"Add", open, path, LONG{kNewBodyOperation}); },
+       E_FAIL, L"SweepFeatures.Add failed: profile is of the wrong kind (a closed profile)"},
+      {"a made sweep's definition along nothing",
+       [&] { return sweep(L"SweepDefinition").Assign(L"Path", nothing); }, E_INVALIDARG,
+       L"SweepDefinition.Path failed: Path is not given"},
+      {"a made sweep along nothing", [&] { return sweep.Assign(L"Path", nothing); }, E_INVALIDARG,
+       L"SweepFeature.Path failed: Path is not given"},
+      {"a made sweep of an open profile", [&] { return sweep.Assign(L"Profile", open); }, E_FAIL,
+       L"SweepFeature.Profile failed: Profile is of the wrong kind (a closed profile)"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
+}
 
 TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   const Late path = Sweeps()(L"CreatePath", axisLine_);

@@ -96,9 +96,11 @@ bool TakesDrillPointAngle(RDxHoleDrillPointTypeEnum kind) {
 }  // namespace
 
 std::wstring RDxHole::WhyValuesMakeNoHole() const {
+  // A slot keeps its width where a hole keeps its diameter.
+  const bool slot = RDxHoleUtil::IsSlotFeature(*this);
   const std::optional<double> diameter = ValueAt(*this, kDiameter);
   if (!IsAbove(diameter, 0)) {
-    return L"its diameter is not above 0";
+    return slot ? L"its width is not above 0" : L"its diameter is not above 0";
   }
   const bool blind = GetValue(kTermination) == RDxTerminationEnum::kDistance;
   double depth = 0.0;
@@ -111,12 +113,13 @@ std::wstring RDxHole::WhyValuesMakeNoHole() const {
   }
   const RDxHoleTypeEnum treatment = GetValue(kTreatment).value_or(RDxHoleTypeEnum::kPlain);
   if (treatment != RDxHoleTypeEnum::kPlain && !IsAbove(ValueAt(*this, kBoreDiameter), *diameter)) {
-    return L"its bore is not wider than the hole";
+    return slot ? L"its bore is not wider than the slot" : L"its bore is not wider than the hole";
   }
   if (treatment == RDxHoleTypeEnum::kCounterbore || treatment == RDxHoleTypeEnum::kSpotface) {
     const std::optional<double> boreDepth = ValueAt(*this, kBoreDepth);
     if (!IsAbove(boreDepth, 0) || (blind && *boreDepth >= depth)) {
-      return L"its bore's depth is not above 0 and less than the hole's";
+      return slot ? L"its bore's depth is not above 0 and less than the slot's"
+                  : L"its bore's depth is not above 0 and less than the hole's";
     }
   }
   if (treatment == RDxHoleTypeEnum::kCountersink &&

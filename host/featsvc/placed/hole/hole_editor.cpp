@@ -1,5 +1,6 @@
 #include "hole_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -141,13 +142,15 @@ HRESULT WriteDirection(RDxFeature& hole, LONG direction) {
       hole.SetValue(Hole::kSymmetric, direction == kSymmetricExtentDirection);
       return S_OK;
     default:
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode);
   }
 }
 
 HRESULT WriteDrillPoint(RDxFeature& hole, LONG code, const KxFeatureValue& angle) {
   const std::optional<RDxHoleDrillPointTypeEnum> kind = DrillPointOf(code);
-  KX_REQUIRE(kind, E_INVALIDARG);
+  if (!kind) {
+    return KxRefuseArgument(E_INVALIDARG, L"drillPointType", KxArgumentFault::kUnknownCode);
+  }
   hole.SetValue(Hole::kDrillPointType, *kind);
   return hole.SetParameter(Hole::kDrillPointAngle,
                            TakesAngle(*kind) ? angle.Input() : RDxParameterInput(0.0),
@@ -156,13 +159,21 @@ HRESULT WriteDrillPoint(RDxFeature& hole, LONG code, const KxFeatureValue& angle
 
 HRESULT WriteEnd(RDxFeature& hole, const KxExtentEnd& end) {
   if (end.face) {
-    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace, E_INVALIDARG);
+    if (!end.entity || end.entity.Kind() != MIxKind::kFace) {
+      return KxRefuseArgument(E_INVALIDARG, L"termination", KxArgumentFault::kGone);
+    }
     hole.SetState(Hole::kToFace, hole.GetFragment()->CreateHelper<RDxBoundedFaceId>(end.entity));
     hole.ClearState(Hole::kToPlane);
     return S_OK;
   }
   auto* plane = KxMetaCast<RDxPlane>(end.object);
-  KX_REQUIRE(plane && plane->IsWorkPlane() && SameDocument(hole, plane), E_INVALIDARG);
+  if (!plane || !plane->IsWorkPlane()) {
+    return KxRefuseArgument(E_INVALIDARG, L"termination", KxArgumentFault::kWrongKind,
+                            L"a face or a work plane");
+  }
+  if (!SameDocument(hole, plane)) {
+    return KxRefuseArgument(E_INVALIDARG, L"termination", KxArgumentFault::kOtherDocument);
+  }
   hole.SetState(Hole::kToPlane, plane);
   hole.ClearState(Hole::kToFace);
   return S_OK;
@@ -204,7 +215,11 @@ HRESULT CheckCanExist(const RDxFeature& hole) {
   const auto* made = KxMetaCast<RDxHole>(&hole);
   KX_REQUIRE(made, E_INVALIDARG);
   const std::wstring fault = made->WhyValuesMakeNoHole();
-  return fault.empty() ? S_OK : KxFailBecause(E_INVALIDARG, L"no hole can be made: " + fault);
+  if (fault.empty()) {
+    return S_OK;
+  }
+  const wchar_t* kind = RDxHoleUtil::IsSlotFeature(hole) ? L"no slot" : L"no hole";
+  return KxFailBecause(E_INVALIDARG, kind + (L" can be made: " + fault));
 }
 
 HRESULT Edit(RDxFeature& hole, const std::function<HRESULT()>& edit) {
@@ -232,10 +247,18 @@ HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementR
 }
 
 HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs) {
+  KX_TRY(KxWriteHoleStatesUnchecked(hole, inputs));
+  return CheckCanExist(hole);
+}
+
+HRESULT KxWriteHoleStatesUnchecked(RDxFeature& hole, const KxHoleInputs& inputs) {
   KX_TRY(WritePlacement(hole, inputs.placement));
   KX_TRY(hole.SetParameter(Hole::kDiameter, inputs.diameter.Input(), RDxUnitKind::kLength));
   KX_TRY(WriteShape(hole, inputs.shape));
-  KX_TRY(WriteExtent(hole, inputs.extent));
+  return WriteExtent(hole, inputs.extent);
+}
+
+HRESULT KxCheckHoleCanExist(const RDxFeature& hole) {
   return CheckCanExist(hole);
 }
 

@@ -33,6 +33,9 @@ HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementR
 // Writes every state of a new hole but its operation, within the caller's transaction;
 // E_INVALIDARG for a hole that cannot exist.
 HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs);
+// The same in two steps, for a slot, which writes its own states between them.
+HRESULT KxWriteHoleStatesUnchecked(RDxFeature& hole, const KxHoleInputs& inputs);
+HRESULT KxCheckHoleCanExist(const RDxFeature& hole);
 
 // The extent edits that a hole takes, for the family of extent edits. Each is one transaction.
 namespace KxHoleExtentEdits {

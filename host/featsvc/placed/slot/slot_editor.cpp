@@ -13,6 +13,7 @@
 #include "apikit/object_support.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "idl/collections.h"
+#include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/slots.h"
 #include "idl/parameters/parameter.h"
@@ -377,8 +378,9 @@ HRESULT KxWriteSlotPrimitive(RDxFragment& fragment, SlotDefinition& definition, 
   KX_TRY(ReadDefinition(definition, values));
   KX_TRY(KxCheckHolePlacement(fragment, values.hole.placement));
   RDxFeature* made = fragment.Create<RDxHole>();
-  KX_TRY(KxWriteHoleStates(*made, values.hole));
+  KX_TRY(KxWriteHoleStatesUnchecked(*made, values.hole));
   KX_TRY(WriteSlotStates(*made, values));
+  KX_TRY(KxCheckHoleCanExist(*made));
   slot = made;
   return S_OK;
 }
@@ -386,13 +388,11 @@ HRESULT KxWriteSlotPrimitive(RDxFragment& fragment, SlotDefinition& definition, 
 HRESULT KxSlotEditor::CreateSlot(RDxFragment& fragment, SlotDefinition& definition,
                                  RDxFeature*& slot) {
   slot = nullptr;
-  SlotValues values;
-  KX_TRY(ReadDefinition(definition, values));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(kSlotName, [&]() -> HRESULT {
-    KX_TRY(holes_.CreateHole(fragment, values.hole, made));
+    KX_TRY(KxWriteSlotPrimitive(fragment, definition, made));
     made->SetName(kSlotName);
-    return WriteSlotStates(*made, values);
+    return made->SetOperation(kCutOperation);
   }));
   slot = made;
   return S_OK;

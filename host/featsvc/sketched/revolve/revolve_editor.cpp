@@ -1,5 +1,6 @@
 #include "revolve_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -37,6 +38,15 @@ RDxNode* ProfileOf(const RDxFragment& fragment, RSeIDed* profile) {
   return kind && node->GetFragment() == &fragment ? node : nullptr;
 }
 
+// What is wrong with a profile that ProfileOf does not take.
+HRESULT RefuseProfile(const RDxFragment& fragment, RSeIDed* profile) {
+  const auto* node = KxMetaCast<RDxNode>(profile);
+  if (node && node->Database() != fragment.Database()) {
+    return KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kOtherDocument);
+  }
+  return KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind, L"a profile");
+}
+
 // The axis must lie in the profile's plane, and a closed profile on one side of it.
 HRESULT CheckTurn(const RDxNode& profile, const ZmGeLine3d& line) {
   const auto* traverser = KxMetaCast<RDxSketch2dGeomTraverser>(&profile);
@@ -71,13 +81,25 @@ std::optional<RDxRevolveDirectionEnum> DirectionOf(LONG code, bool symmetricAllo
   }
 }
 
-HRESULT CheckEnd(const RDxFeature& revolution, const KxExtentEnd& end) {
+HRESULT CheckEnd(const RDxFeature& revolution, const KxExtentEnd& end, std::wstring_view argument) {
   if (end.face) {
-    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace, E_INVALIDARG);
+    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace,
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
     return S_OK;
   }
   const auto* plane = KxMetaCast<RDxPlane>(end.object);
-  KX_REQUIRE(plane && plane->IsWorkPlane() && SameDocument(revolution, plane), E_INVALIDARG);
+  KX_REQUIRE(plane && plane->IsWorkPlane(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a face or a work plane"));
+  KX_REQUIRE(SameDocument(revolution, plane),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
+// E_INVALIDARG, naming the argument, for a direction that the extent does not take.
+HRESULT CheckDirection(LONG code, bool symmetricAllowed, std::wstring_view argument) {
+  KX_REQUIRE(DirectionOf(code, symmetricAllowed),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
   return S_OK;
 }
 
@@ -95,17 +117,17 @@ HRESULT CheckExtent(const RDxFeature& revolution, const KxRevolveExtent& extent)
     case kFullSweep:
       return S_OK;
     case kAngle:
-      KX_REQUIRE(DirectionOf(extent.direction, true), E_INVALIDARG);
-      return S_OK;
+      return CheckDirection(extent.direction, true, L"direction");
     case kFromTo:
-      KX_TRY(CheckEnd(revolution, extent.from));
-      return CheckEnd(revolution, extent.to);
+      KX_TRY(CheckEnd(revolution, extent.from, L"fromEntity"));
+      return CheckEnd(revolution, extent.to, L"toEntity");
     case kTo:
-      KX_REQUIRE(DirectionOf(extent.direction, false), E_INVALIDARG);
-      return CheckEnd(revolution, extent.to);
+      KX_TRY(CheckDirection(extent.direction, false, L"option"));
+      return CheckEnd(revolution, extent.to, L"toEntity");
     case kToNext:
-      KX_REQUIRE(DirectionOf(extent.direction, false), E_INVALIDARG);
-      KX_REQUIRE(!extent.terminator || SameDocument(revolution, extent.terminator), E_INVALIDARG);
+      KX_TRY(CheckDirection(extent.direction, false, L"direction"));
+      KX_REQUIRE(!extent.terminator || SameDocument(revolution, extent.terminator),
+                 KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kOtherDocument));
       return S_OK;
     default:
       return E_INVALIDARG;
@@ -154,7 +176,10 @@ HRESULT Edit(RDxFeature& revolution, RSeEdit edit) {
 
 HRESULT KxCheckRevolutionInputs(const RDxFragment& fragment, const KxRevolveInputs& inputs) {
   RDxNode* profile = ProfileOf(fragment, inputs.profile);
-  KX_REQUIRE(profile && KxIsFeatureAxis(inputs.axis), E_INVALIDARG);
+  KX_REQUIRE(profile, RefuseProfile(fragment, inputs.profile));
+  KX_REQUIRE(KxIsFeatureAxis(inputs.axis),
+             KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kWrongKind,
+                              L"a work axis or a sketch line"));
   return CheckTurn(*profile, LineNow(inputs.axis));
 }
 
@@ -227,7 +252,7 @@ HRESULT SetTerminationFlag(RDxFeature& revolution, bool stored) {
 
 HRESULT SetEnd(RDxFeature& revolution, bool to, const KxExtentEnd& end) {
   KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
-  KX_TRY(CheckEnd(revolution, end));
+  KX_TRY(CheckEnd(revolution, end, {}));
   return Edit(revolution,
               [&] { WriteEnd(revolution, to ? Revolution::kToEnd : Revolution::kFromEnd, end); });
 }

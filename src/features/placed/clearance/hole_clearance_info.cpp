@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/known_codes.h"
+#include "core/arguments/optional_codes.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "featsvc/feature_service.h"
@@ -31,9 +36,33 @@ HRESULT CopyClearanceText(const wchar_t* text, BSTR* result) {
 
 }  // namespace
 
-HRESULT KxReadFitType(LONG fit, int& internalFit) {
-  KX_TRY(KxRequireKnownCode(fit, kFits, L"fit"));
+HRESULT KxReadFitType(LONG fit, int& internalFit, std::wstring_view argument) {
+  KX_TRY(KxRequireKnownCode(fit, kFits, argument));
   internalFit = static_cast<int>(std::ranges::find(kFits, fit) - std::begin(kFits));
+  return S_OK;
+}
+
+HRESULT KxReadFitCode(const VARIANT& fit, LONG fallback, LONG& code) {
+  LONG read = fallback;
+  const KxOptionalCodeRules rules{.fallback = fallback, .exactType = true};
+  if (FAILED(KxReadOptionalCode(fit, rules, read))) {
+    return KxRefuseArgument(E_INVALIDARG, L"fit", KxArgumentFault::kWrongKind,
+                            L"a HoleClearanceFitTypeEnum");
+  }
+  int internalFit = 0;
+  KX_TRY(KxReadFitType(read, internalFit));
+  code = read;
+  return S_OK;
+}
+
+HRESULT KxRequireClearanceTexts(BSTR standard, BSTR fastenerType, BSTR size) {
+  const std::pair<BSTR, std::wstring_view> texts[] = {
+      {standard, L"standard"}, {fastenerType, L"fastenerType"}, {size, L"size"}};
+  for (const auto& [text, argument] : texts) {
+    if (!text || !*text) {
+      return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty);
+    }
+  }
   return S_OK;
 }
 
@@ -103,12 +132,11 @@ HRESULT CKxHoleClearanceInfo::get_Parent(IDispatch** parent) {
 
 HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
                                                VARIANT fit) {
-  KX_REQUIRE(standard && fastenerType && size, E_INVALIDARG);
+  KX_TRY(KxRequireClearanceTexts(standard, fastenerType, size));
+  LONG code = kNormalFitType;
+  KX_TRY(KxReadFitCode(fit, kNormalFitType, code));
   int internalFit = RDxClearanceAttribute::kNormalFit;
-  if (!KxIsMissing(fit)) {
-    KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
-    KX_TRY(KxReadFitType(fit.lVal, internalFit));
-  }
+  KX_TRY(KxReadFitType(code, internalFit));
   const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
   KX_REQUIRE(fasteners, E_FAIL);
   const std::wstring_view wanted[] = {standard, fastenerType, size};
@@ -116,7 +144,12 @@ HRESULT CKxHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType,
     return fastener.GetTabName() == wanted[0] && fastener.GetFastenerType() == wanted[1] &&
            fastener.GetFastenerSize() == wanted[2];
   });
-  KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
+  if (entry == fasteners->end()) {
+    return KxFailBecause(E_INVALIDARG, L"size \"" + std::wstring(wanted[2]) +
+                                           L"\" of fastener type \"" + std::wstring(wanted[1]) +
+                                           L"\" is no row of the clearance table \"" +
+                                           std::wstring(wanted[0]) + L"\"");
+  }
   if (const auto* attribute = KxFindAttribute<RDxClearanceAttribute>(owner_.FeatureToRead())) {
     if (attribute->GetFitType() == internalFit && attribute->GetStandard() == wanted[0] &&
         attribute->GetType() == wanted[1] && attribute->GetSize() == wanted[2]) {
@@ -156,19 +189,25 @@ HRESULT CKxTransientHoleClearanceInfo::get_Size(BSTR* size) {
 }
 
 HRESULT CKxTransientHoleClearanceInfo::put_Standard(BSTR standard) {
-  KX_REQUIRE(standard && *standard, E_INVALIDARG);
+  if (!standard || !*standard) {
+    return KxRefuseArgument(E_INVALIDARG, L"Standard", KxArgumentFault::kEmpty);
+  }
   standard_ = standard;
   return S_OK;
 }
 
 HRESULT CKxTransientHoleClearanceInfo::put_FastenerType(BSTR type) {
-  KX_REQUIRE(type && *type, E_INVALIDARG);
+  if (!type || !*type) {
+    return KxRefuseArgument(E_INVALIDARG, L"FastenerType", KxArgumentFault::kEmpty);
+  }
   fastenerType_ = type;
   return S_OK;
 }
 
 HRESULT CKxTransientHoleClearanceInfo::put_Size(BSTR size) {
-  KX_REQUIRE(size && *size, E_INVALIDARG);
+  if (!size || !*size) {
+    return KxRefuseArgument(E_INVALIDARG, L"Size", KxArgumentFault::kEmpty);
+  }
   size_ = size;
   return S_OK;
 }
@@ -179,7 +218,7 @@ HRESULT CKxTransientHoleClearanceInfo::get_FitType(LONG* fit) {
 
 HRESULT CKxTransientHoleClearanceInfo::put_FitType(LONG fit) {
   int internalFit = 0;
-  KX_TRY(KxReadFitType(fit, internalFit));
+  KX_TRY(KxReadFitType(fit, internalFit, L"FitType"));
   fit_ = fit;
   return S_OK;
 }
@@ -191,14 +230,9 @@ HRESULT CKxTransientHoleClearanceInfo::get_Parent(IDispatch** parent) {
 
 HRESULT CKxTransientHoleClearanceInfo::SetClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
                                                         VARIANT fit) {
-  KX_REQUIRE(standard && *standard && fastenerType && *fastenerType && size && *size, E_INVALIDARG);
+  KX_TRY(KxRequireClearanceTexts(standard, fastenerType, size));
   LONG newFit = fit_;
-  if (fit.vt != VT_EMPTY && fit.vt != VT_NULL && !KxIsMissing(fit)) {
-    KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
-    int internalFit = 0;
-    KX_TRY(KxReadFitType(fit.lVal, internalFit));
-    newFit = fit.lVal;
-  }
+  KX_TRY(KxReadFitCode(fit, fit_, newFit));
   CComBSTR newStandard(standard);
   CComBSTR newType(fastenerType);
   CComBSTR newSize(size);

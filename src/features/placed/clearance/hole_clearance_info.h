@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <string>
 
 #include "core/automation.h"
@@ -61,6 +63,14 @@ class CKxTransientHoleClearanceInfo final : public KxAutomation<KxObject, HoleCl
   LONG fit_;
 };
 
-// A fit that a client passes, as its place among the host's fits: E_INVALIDARG for a code that is
-// no HoleClearanceFitTypeEnum.
-HRESULT KxReadFitType(LONG fit, int& internalFit);
+// A fit that a client passes, as its place among the host's fits: E_INVALIDARG, naming the
+// argument, for a code that is no HoleClearanceFitTypeEnum.
+HRESULT KxReadFitType(LONG fit, int& internalFit, std::wstring_view argument = L"fit");
+
+// The fit that a member takes as a VARIANT, which every member reads alike: one left out gives
+// `fallback`; else it is a HoleClearanceFitTypeEnum, as a 32-bit integer.
+HRESULT KxReadFitCode(const VARIANT& fit, LONG fallback, LONG& code);
+
+// E_INVALIDARG, naming the first that is, when the standard, the fastener type or the size is
+// null or empty.
+HRESULT KxRequireClearanceTexts(BSTR standard, BSTR fastenerType, BSTR size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_value.h"
 #include "features/base/part_feature.h"
@@ -10,6 +12,7 @@
 #include "idl/features/placed/hole.h"
 
 class IKxHoleOperations;
+struct _IKxTarvelonDocumentSupport;
 struct KxHoleExtent;
 struct KxHoleShape;
 
@@ -129,8 +132,20 @@ class CKxHoleFeature final : public CKxHoleOf<CKxPartFeatureBase> {
 };
 
 // A drill point code that may be left out, for 0x1F002; E_INVALIDARG for one that cannot be read
-// or lies outside the codes.
+// or lies outside the codes, naming drillPointType.
 HRESULT KxVariantToHoleEnum(const VARIANT& value, LONG& code);
+
+// E_INVALIDARG, naming the argument, for a code that is no DrillPointTypeEnum.
+HRESULT KxRequireDrillPointType(LONG code, std::wstring_view argument);
+
+// E_INVALIDARG, naming the argument, unless the object that places or ends a hole is one of the
+// document or seen by it: one left out, deleted, of no model or of another document.
+HRESULT KxRequireHoleInput(IUnknown* input, _IKxTarvelonDocumentSupport* document,
+                           std::wstring_view argument);
+
+// The same for the face or work plane that a hole is drilled to; a document of null leaves the
+// document unchecked.
+HRESULT KxRequireHoleEnd(IDispatch* termination, _IKxTarvelonDocumentSupport* document);
 
 // The angle of a drill point that takes one: left out, 118 degrees.
 HRESULT KxReadDrillPointAngle(const VARIANT& angle, KxFeatureValue& value);

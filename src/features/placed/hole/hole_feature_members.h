@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -266,13 +267,15 @@ HRESULT CKxHoleOf<Base>::get_CenterPoints(ObjectCollection** result) {
 
 template <class Base>
 HRESULT CKxHoleOf<Base>::put_CenterPoints(IUnknown* points) {
-  KX_REQUIRE(points, E_INVALIDARG);
+  if (!points) {
+    return KxRefuseArgument(E_INVALIDARG, L"CenterPoints", KxArgumentFault::kNotGiven);
+  }
   RDxFeature* feature = nullptr;
   KX_TRY(this->GetFeature(feature));
   KX_REQUIRE(!feature->GetState(RDxHole::kPlacement), E_FAIL);
   KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()), E_FAIL);
   std::vector<RDxIPoint2> centers;
-  KX_TRY(KxReadHoleCenters(points, centers));
+  KX_TRY(KxReadHoleCenters(points, centers, L"CenterPoints"));
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
   return operations->SetHoleCenterPoints(*feature, centers);
@@ -352,7 +355,9 @@ HRESULT CKxHoleOf<Base>::get_ClearanceInfo(HoleClearanceInfo** result) {
 
 template <class Base>
 HRESULT CKxHoleOf<Base>::put_ClearanceInfo(HoleClearanceInfo* info) {
-  KX_REQUIRE(info, E_INVALIDARG);
+  if (!info) {
+    return KxRefuseArgument(E_INVALIDARG, L"ClearanceInfo", KxArgumentFault::kNotGiven);
+  }
   CComBSTR standard;
   CComBSTR type;
   CComBSTR size;
@@ -456,7 +461,7 @@ HRESULT CKxHoleOf<Base>::SetToExtent(IDispatch* termination, VARIANT_BOOL flag) 
 template <class Base>
 HRESULT CKxHoleOf<Base>::SetToExtentWithDrillPoint(IDispatch* termination, VARIANT_BOOL flag,
                                                    VARIANT drillPointType, VARIANT angle) {
-  KX_REQUIRE(termination, E_INVALIDARG);
+  KX_TRY(KxRequireHoleEnd(termination, nullptr));
   RDxFeature* feature = nullptr;
   KX_TRY(this->GetFeature(feature));
   KxHoleExtent extent{.termination = RDxTerminationEnum::kTo, .flag = flag != VARIANT_FALSE};
@@ -521,7 +526,12 @@ HRESULT CKxHoleOf<Base>::get_PlacementDefinition(HolePlacementDefinition** resul
 template <class Base>
 HRESULT CKxHoleOf<Base>::put_PlacementDefinition(HolePlacementDefinition* definition) {
   auto* given = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(definition));
-  KX_REQUIRE(given, E_INVALIDARG);
+  if (!given) {
+    return definition
+               ? KxRefuseArgument(E_INVALIDARG, L"PlacementDefinition", KxArgumentFault::kWrongKind,
+                                  L"a hole placement")
+               : KxRefuseArgument(E_INVALIDARG, L"PlacementDefinition", KxArgumentFault::kNotGiven);
+  }
   CComPtr<IDispatch> parent;
   KX_TRY(given->get_Parent(&parent));
   if (parent) {
@@ -570,6 +580,7 @@ HRESULT CKxHoleOf<Base>::get_DrillPointType(LONG* type) {
 
 template <class Base>
 HRESULT CKxHoleOf<Base>::put_DrillPointType(LONG type) {
+  KX_TRY(KxRequireDrillPointType(type, L"DrillPointType"));
   LONG present = 0;
   KX_TRY(get_DrillPointType(&present));
   if (present == type) {

@@ -1,10 +1,12 @@
 #include "features/placed/hole/hole_features.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 #include <iterator>
 #include <locale>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/features/assembly_feature_operations.h"
@@ -68,38 +70,53 @@ IUnknown* Held(IUnknown* object) {
   return CComPtr<IUnknown>(object).Detach();
 }
 
-// A planar face or a work plane.
-HRESULT CheckPlacementPlane(IDispatch* plane) {
-  if (const CComQIPtr<Face> face = plane) {
-    SurfaceTypeEnum type = {};
-    KX_TRY(face->get_SurfaceType(&type));
-    return type == kPlaneSurface ? S_OK : E_INVALIDARG;
-  }
-  return KxAnswers(plane, kWorkPlaneId) ? S_OK : E_INVALIDARG;
+HRESULT RefuseKind(std::wstring_view argument, std::wstring_view expected) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, expected);
 }
 
-// E_INVALIDARG unless it is an edge along a curve of the type.
-HRESULT CheckEdge(IDispatch* edge, CurveTypeEnum curve) {
-  const CComQIPtr<Edge> read = edge;
-  KX_REQUIRE(read, E_INVALIDARG);
+bool IsFaceOf(IDispatch* object, SurfaceTypeEnum surface) {
+  const CComQIPtr<Face> face = object;
+  SurfaceTypeEnum type = {};
+  return face && SUCCEEDED(face->get_SurfaceType(&type)) && type == surface;
+}
+
+bool IsEdgeOf(IDispatch* object, CurveTypeEnum curve) {
+  const CComQIPtr<Edge> edge = object;
   CurveTypeEnum type = {};
-  KX_TRY(read->get_CurveType(&type));
-  return type == curve ? S_OK : E_INVALIDARG;
+  return edge && SUCCEEDED(edge->get_CurveType(&type)) && type == curve;
+}
+
+// A planar face or a work plane.
+HRESULT CheckPlacementPlane(IDispatch* plane) {
+  if (IsFaceOf(plane, kPlaneSurface) || KxAnswers(plane, kWorkPlaneId)) {
+    return S_OK;
+  }
+  return RefuseKind(L"plane", L"a planar face or a work plane");
+}
+
+// E_INVALIDARG, naming the argument, unless it is a straight edge.
+HRESULT CheckStraightEdge(IDispatch* edge, std::wstring_view argument) {
+  return IsEdgeOf(edge, kLineCurve) ? S_OK : RefuseKind(argument, L"a straight edge");
 }
 
 }  // namespace
 
 HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& record) {
-  KX_REQUIRE(placement, E_INVALIDARG);
+  if (!placement) {
+    return KxRefuseArgument(E_INVALIDARG, L"placement", KxArgumentFault::kNotGiven);
+  }
   record = {};
   if (!KxAnswers(placement, IidOf<IEnumUnknown>())) {
     auto* definition = dynamic_cast<CKxHolePlacementDefinitionBase*>(KxObject::From(placement));
-    KX_REQUIRE(definition, E_INVALIDARG);
+    if (!definition) {
+      return KxRefuseArgument(E_INVALIDARG, L"placement", KxArgumentFault::kWrongKind,
+                              L"sketch points or a hole placement");
+    }
     bool firstReversed = false;
     bool secondReversed = false;
     return definition->GetPlacementData(record, firstReversed, secondReversed);
   }
-  KX_TRY(KxReadHoleCenters(placement, record.points));
+  KX_TRY(KxReadHoleCenters(placement, record.points, L"placement"));
   record.kind = 0;
   return S_OK;
 }
@@ -142,7 +159,6 @@ HRESULT CKxHoleFeatures::AddDistanceHole(RDxHoleTypeEnum shape, IDispatch* place
                                          const VARIANT* second, const VARIANT& drillPointType,
                                          const VARIANT& angle, HoleFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(placement, E_INVALIDARG);
   KxHoleInputs inputs;
   KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
   inputs.extent.termination = RDxTerminationEnum::kDistance;
@@ -160,10 +176,9 @@ HRESULT CKxHoleFeatures::AddToHole(RDxHoleTypeEnum shape, IDispatch* placement,
                                    const VARIANT* second, const VARIANT& drillPointType,
                                    const VARIANT& angle, HoleFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(placement, E_INVALIDARG);
   KxHoleInputs inputs;
   KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
-  KX_REQUIRE(KxIsTerminationInDocument(termination, Factory()->DocumentSupport()), E_INVALIDARG);
+  KX_TRY(KxRequireHoleEnd(termination, Factory()->DocumentSupport()));
   inputs.extent.termination = RDxTerminationEnum::kTo;
   inputs.extent.flag = terminationFlag != VARIANT_FALSE;
   KX_TRY(KxReadFaceOrPlaneEnd(nullptr, termination, inputs.extent.to));
@@ -178,7 +193,6 @@ HRESULT CKxHoleFeatures::AddThroughAllHole(RDxHoleTypeEnum shape, IDispatch* pla
                                            const VARIANT* first, const VARIANT* second,
                                            HoleFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(placement, E_INVALIDARG);
   KxHoleInputs inputs;
   KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
   inputs.extent.termination = RDxTerminationEnum::kThroughAll;
@@ -308,6 +322,18 @@ HRESULT GetDefaultDiameterReference(CCalvoraPvtFactory& factory, LONG& code) {
   return S_OK;
 }
 
+constexpr std::wstring_view kThreadDepth = L"threadDepth";
+
+HRESULT RequirePositiveDepth(double depth) {
+  if (!std::isfinite(depth)) {
+    return KxRefuseArgument(E_INVALIDARG, kThreadDepth, KxArgumentFault::kNotFinite);
+  }
+  if (depth <= 0) {
+    return KxRefuseArgument(E_INVALIDARG, kThreadDepth, KxArgumentFault::kOutOfRange, L"above 0");
+  }
+  return S_OK;
+}
+
 // How deep a thread that is not full length reaches: a positive length, as an expression or as a
 // number of centimetres, which is kept as a text in the document's unit of length.
 HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxThreadInfo& record) {
@@ -318,16 +344,21 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
   if (depth.vt == VT_BSTR || depth.vt == (VT_BSTR | VT_BYREF)) {
     const BSTR given =
         depth.vt == VT_BSTR ? depth.bstrVal : (depth.pbstrVal ? *depth.pbstrVal : nullptr);
-    KX_REQUIRE(given, E_INVALIDARG);
+    if (!given || !*given) {
+      return KxRefuseArgument(E_INVALIDARG, kThreadDepth, KxArgumentFault::kEmpty);
+    }
     double value = 0;
     bool isText = false;
-    const HRESULT read =
-        KxVariantToExpression(&factory, depth, RDxUnitKind::kLength, text, value, isText);
-    KX_REQUIRE(SUCCEEDED(read) && value > 0, E_INVALIDARG);
+    if (FAILED(KxVariantToExpression(&factory, depth, RDxUnitKind::kLength, text, value, isText))) {
+      return KxRefuseArgument(E_INVALIDARG, kThreadDepth, KxArgumentFault::kNotExpression);
+    }
+    KX_TRY(RequirePositiveDepth(value));
   } else {
     CComVariant number;
-    KX_TRY(number.ChangeType(VT_R8, &depth));
-    KX_REQUIRE(number.dblVal > 0, E_INVALIDARG);
+    if (FAILED(number.ChangeType(VT_R8, &depth))) {
+      return RefuseKind(kThreadDepth, L"a length");
+    }
+    KX_TRY(RequirePositiveDepth(number.dblVal));
     const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);
     KX_REQUIRE(unit, E_FAIL);
     // Six decimals with the decimal mark of the program's locale. A stream would keep to itself
@@ -357,8 +388,7 @@ HRESULT CKxHoleFeatures::MakeTap(std::unique_ptr<NMxThreadInfo> record, LONG ref
     record->unsetToFullLength();
     KX_TRY(ApplyThreadDepth(*Factory(), depth, *record));
   }
-  const CComPtr<CKxStandardThreadInfo> info =
-      KxNew<CKxStandardThreadInfo>(this, std::move(record), true);
+  const CComPtr<CKxHoleTapInfo> info = KxNew<CKxHoleTapInfo>(this, std::move(record));
   KX_REQUIRE(info, E_OUTOFMEMORY);
   info->SetHoleDiameterReference(reference);
   return KxHandOut(info, result);
@@ -418,16 +448,15 @@ HRESULT CKxHoleFeatures::CreateTaperedThreadInfo(VARIANT_BOOL make, BSTR threadT
 HRESULT CKxHoleFeatures::CreateSketchPlacement(ObjectCollection* points,
                                                SketchHolePlacementDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(points, E_INVALIDARG);
+  if (!points) {
+    return KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven);
+  }
   LONG count = 0;
   KX_TRY(points->get_Count(&count));
   for (LONG index = count; index >= 1; --index) {
     CComPtr<IDispatch> item;
     KX_TRY(points->get_Item(index, &item));
-    if (!KxIsApiObjectInDocument(item, Factory()->DocumentSupport())) {
-      return KxFailBecause(E_INVALIDARG,
-                           L"points holds an item that is no object of this document");
-    }
+    KX_TRY(KxRequireHoleInput(item, Factory()->DocumentSupport(), L"points"));
   }
   std::vector<RDxIPoint2> centers;
   KX_TRY(KxReadHoleCenters(points, centers));
@@ -441,21 +470,23 @@ HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firs
                                                VARIANT firstDistance, IDispatch* secondEdge,
                                                VARIANT secondDistance, IDispatch* point,
                                                LinearHolePlacementDefinition** result) {
-  KX_REQUIRE(plane && firstEdge && secondEdge && result, E_INVALIDARG);
-  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
-  for (IDispatch* input : {plane, firstEdge, secondEdge}) {
-    KX_REQUIRE(KxIsTerminationInDocument(input, document), E_INVALIDARG);
-  }
   KX_CLEAR_OUT(result);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_TRY(KxRequireHoleInput(plane, document, L"plane"));
+  KX_TRY(KxRequireHoleInput(firstEdge, document, L"firstEdge"));
+  KX_TRY(KxRequireHoleInput(secondEdge, document, L"secondEdge"));
   KX_TRY(CheckPlacementPlane(plane));
-  KX_TRY(CheckEdge(firstEdge, kLineCurve));
-  KX_TRY(CheckEdge(secondEdge, kLineCurve));
+  KX_TRY(CheckStraightEdge(firstEdge, L"firstEdge"));
+  KX_TRY(CheckStraightEdge(secondEdge, L"secondEdge"));
   KxFeatureValue first;
   KxFeatureValue second;
   KX_TRY(KxReadValueOrText(firstDistance, kHostValueRules, first));
   KX_TRY(KxReadValueOrText(secondDistance, kHostValueRules, second));
   const CComQIPtr<Point> position = point;
-  KX_REQUIRE(position, E_INVALIDARG);
+  if (!position) {
+    return point ? RefuseKind(L"point", L"a Point")
+                 : KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven);
+  }
   KxHolePlacementData record;
   record.kind = 1;
   KX_TRY(position->get_X(&record.placementPoint.x));
@@ -473,18 +504,13 @@ HRESULT CKxHoleFeatures::CreateLinearPlacement(IDispatch* plane, IDispatch* firs
 
 HRESULT CKxHoleFeatures::CreateConcentricPlacement(IDispatch* plane, IDispatch* reference,
                                                    ConcentricHolePlacementDefinition** result) {
-  KX_REQUIRE(plane && reference && result, E_INVALIDARG);
-  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
-  KX_REQUIRE(KxIsTerminationInDocument(plane, document), E_INVALIDARG);
-  KX_REQUIRE(KxIsTerminationInDocument(reference, document), E_INVALIDARG);
   KX_CLEAR_OUT(result);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_TRY(KxRequireHoleInput(plane, document, L"plane"));
+  KX_TRY(KxRequireHoleInput(reference, document, L"reference"));
   KX_TRY(CheckPlacementPlane(plane));
-  if (const CComQIPtr<Face> face = reference) {
-    SurfaceTypeEnum type = {};
-    KX_TRY(face->get_SurfaceType(&type));
-    KX_REQUIRE(type == kCylinderSurface, E_INVALIDARG);
-  } else {
-    KX_TRY(CheckEdge(reference, kCircleCurve));
+  if (!IsFaceOf(reference, kCylinderSurface) && !IsEdgeOf(reference, kCircleCurve)) {
+    return RefuseKind(L"reference", L"a cylindrical face or a circular edge");
   }
   KxHolePlacementData record;
   record.kind = 2;
@@ -495,21 +521,16 @@ HRESULT CKxHoleFeatures::CreateConcentricPlacement(IDispatch* plane, IDispatch* 
 
 HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direction,
                                               PointHolePlacementDefinition** result) {
-  KX_REQUIRE(point && direction && result, E_INVALIDARG);
-  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
-  KX_REQUIRE(KxIsTerminationInDocument(point, document), E_INVALIDARG);
-  KX_REQUIRE(KxIsTerminationInDocument(direction, document), E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxAnswers(point, kWorkPointId), E_INVALIDARG);
-  if (const CComQIPtr<Face> face = direction) {
-    SurfaceTypeEnum type = {};
-    KX_TRY(face->get_SurfaceType(&type));
-    KX_REQUIRE(type == kPlaneSurface, E_INVALIDARG);
-  } else if (KxAnswers(direction, IidOf<Edge>())) {
-    KX_TRY(CheckEdge(direction, kLineCurve));
-  } else {
-    KX_REQUIRE(KxAnswersAny<WorkPlane>(direction) || KxAnswers(direction, kWorkAxisId),
-               E_INVALIDARG);
+  _IKxTarvelonDocumentSupport* document = Factory()->DocumentSupport();
+  KX_TRY(KxRequireHoleInput(point, document, L"point"));
+  KX_TRY(KxRequireHoleInput(direction, document, L"direction"));
+  if (!KxAnswers(point, kWorkPointId)) {
+    return RefuseKind(L"point", L"a work point");
+  }
+  if (!IsFaceOf(direction, kPlaneSurface) && !IsEdgeOf(direction, kLineCurve) &&
+      !KxAnswers(direction, kWorkPlaneId) && !KxAnswers(direction, kWorkAxisId)) {
+    return RefuseKind(L"direction", L"a planar face, a straight edge, a work plane or a work axis");
   }
   KxHolePlacementData record;
   record.kind = 3;
@@ -529,14 +550,9 @@ HRESULT CKxHoleFeatures::CreatePointPlacement(IDispatch* point, IDispatch* direc
 HRESULT KxCreateClearanceInfo(KxOwner owner, BSTR standard, BSTR fastenerType, BSTR size,
                               const VARIANT& fit, HoleClearanceInfo** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(standard && *standard && fastenerType && *fastenerType && size && *size, E_INVALIDARG);
+  KX_TRY(KxRequireClearanceTexts(standard, fastenerType, size));
   LONG code = kNormalFitType;
-  if (!KxIsMissing(fit) && fit.vt != VT_EMPTY && fit.vt != VT_NULL) {
-    KX_REQUIRE(fit.vt == VT_I4, E_INVALIDARG);
-    int internalFit = 0;
-    KX_TRY(KxReadFitType(fit.lVal, internalFit));
-    code = fit.lVal;
-  }
+  KX_TRY(KxReadFitCode(fit, kNormalFitType, code));
   const CComPtr<CKxTransientHoleClearanceInfo> info =
       KxNew<CKxTransientHoleClearanceInfo>(owner, standard, fastenerType, size, code);
   // Its texts are copies, which memory may have refused.

@@ -52,22 +52,27 @@ HRESULT ReadSketchPoints(IUnknown* points, std::vector<RDxIPoint2>& read, bool s
 
 }  // namespace
 
-HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers) {
+HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers,
+                          std::wstring_view argument) {
   centers.clear();
-  KX_REQUIRE(points, E_INVALIDARG);
+  if (!points) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+  }
   KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
     auto* point = KxAnswers(item, IidOf<SketchPoint>())
                       ? KxMetaCast<RDxPoint2>(KxGetInternalObject(item))
                       : nullptr;
     if (!point) {
-      return KxFailBecause(E_INVALIDARG,
-                           L"points holds an item that is no sketch point, or one that is deleted");
+      const bool gone = KxAnswers(item, IidOf<SketchPoint>());
+      return KxRefuseArgument(E_INVALIDARG, argument,
+                              gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind,
+                              gone ? std::wstring_view() : L"sketch points");
     }
     centers.emplace_back(point);
     return S_OK;
   }));
   if (centers.empty()) {
-    return KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kEmpty);
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty);
   }
   return S_OK;
 }

@@ -41,8 +41,9 @@ struct KxHolePlacementData {
 };
 
 // The centres that a client lists for a hole, by every road that takes them: E_INVALIDARG, naming
-// `points`, for an item that is no sketch point or one that is deleted, and for an empty list.
-HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers);
+// the argument, for an item that is no sketch point or one that is deleted, and for an empty list.
+HRESULT KxReadHoleCenters(IUnknown* points, std::vector<RDxIPoint2>& centers,
+                          std::wstring_view argument = L"points");
 
 // The internal hole that the reads of an owner's child go to; null once the hole is gone, and for
 // a feature of an assembly.

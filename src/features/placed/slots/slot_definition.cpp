@@ -1,8 +1,10 @@
 #include "features/placed/slots/slot_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/occurrence.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/optional_codes.h"
@@ -52,6 +54,20 @@ bool IsAbove(const KxFeatureValue& measure, double least) {
 }
 
 }  // namespace
+
+HRESULT KxReadSlotDrillPointType(const VARIANT& value, bool conversionFailurePassed, LONG& code) {
+  LONG read = kFlatSlotDrillPoint;
+  const KxOptionalCodeRules rules{.fallback = kFlatSlotDrillPoint,
+                                  .conversionFailurePassed = conversionFailurePassed};
+  const HRESULT converted = KxReadOptionalCode(value, rules, read);
+  if (FAILED(converted)) {
+    return KxRefuseArgument(converted, L"drillPointType", KxArgumentFault::kWrongKind,
+                            L"a SlotDrillPointTypeEnum");
+  }
+  KX_TRY(KxRequireKnownCode(read, kDrillPointTypes, L"drillPointType"));
+  code = read;
+  return S_OK;
+}
 
 HRESULT CKxTransientSlotDefinition::ReadMeasure(const VARIANT& value, RDxUnitKind kind,
                                                 KxFeatureValue& measure) {
@@ -497,15 +513,15 @@ HRESULT CKxTransientSlotDefinition::SetDrillPoint(const VARIANT& type, const VAR
     return S_OK;
   }
   LONG code = kFlatSlotDrillPoint;
-  const KxOptionalCodeRules rules{kFlatSlotDrillPoint, kDrillPointTypes, false, true};
-  KX_TRY(KxReadOptionalCode(type, rules, code));
+  KX_TRY(KxReadSlotDrillPointType(type, true, code));
   drillPointType_ = static_cast<SlotDrillPointTypeEnum>(code);
   if (drillPointType_ != kAngledSlotDrillPoint || KxIsMissing(angle)) {
     return S_OK;
   }
   KxFeatureValue read;
   KX_TRY(ReadMeasure(angle, RDxUnitKind::kAngle, read));
-  KX_REQUIRE(IsAbove(read, 0), E_INVALIDARG);
+  KX_REQUIRE(IsAbove(read, 0), KxRefuseArgument(E_INVALIDARG, L"drillPointAngle",
+                                                KxArgumentFault::kOutOfRange, L"above 0"));
   drillPointAngle_ = std::move(read);
   return S_OK;
 }
@@ -516,7 +532,7 @@ HRESULT CKxTransientSlotDefinition::SetDistanceExtent(VARIANT distance,
                                                       VARIANT drillPointAngle) {
   extentType_ = kDistanceExtent;
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
   direction_ = direction;
   KX_TRY(put_Distance(distance));
   return SetDrillPoint(drillPointType, drillPointAngle);
@@ -531,7 +547,7 @@ HRESULT CKxTransientSlotDefinition::SetThroughAllExtent(PartFeatureExtentDirecti
 HRESULT CKxTransientSlotDefinition::SetToExtent(IDispatch* entity, VARIANT_BOOL flag,
                                                 VARIANT drillPointType, VARIANT drillPointAngle) {
   extentType_ = kToExtent;
-  KX_REQUIRE(KxAnswers(entity, IidOf<Face>()) || KxAnswers(entity, kWorkPlaneId), E_INVALIDARG);
+  KX_TRY(KxRequireFaceOrPlane(entity, L"entity", E_INVALIDARG, E_INVALIDARG));
   termination_ = entity;
   toExtentFlag_ = flag != VARIANT_FALSE;
   return SetDrillPoint(drillPointType, drillPointAngle);

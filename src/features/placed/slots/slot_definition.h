@@ -93,3 +93,8 @@ class CKxSlotDefinition final : public KxAutomation<KxObject, SlotDefinition> {
   KxExtentSlot extent_;
   KxChild<CKxHoleClearanceInfo> clearance_;
 };
+
+// A slot's drill point code that may be left out, for a flat one: E_INVALIDARG, naming
+// drillPointType, for a code of no SlotDrillPointTypeEnum; for a value that is no code at all, the
+// conversion's failure where `conversionFailurePassed`, else E_INVALIDARG.
+HRESULT KxReadSlotDrillPointType(const VARIANT& value, bool conversionFailurePassed, LONG& code);

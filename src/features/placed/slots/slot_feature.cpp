@@ -27,12 +27,10 @@ namespace {
 
 using Hole = RDxHole;
 
-constexpr LONG kSlotDrillPointTypes[] = {kFlatSlotDrillPoint, kAngledSlotDrillPoint};
-
 // A drill point as a slot's definition gives it, for the host: flat unless given as angled.
 HRESULT ReadDrillPointKind(const VARIANT& value, LONG& kind) {
   LONG code = kFlatSlotDrillPoint;
-  KX_TRY(KxReadOptionalCode(value, {kFlatSlotDrillPoint, kSlotDrillPointTypes}, code));
+  KX_TRY(KxReadSlotDrillPointType(value, false, code));
   kind = code == kAngledSlotDrillPoint ? kAngledDrillPoint : kFlatDrillPoint;
   return S_OK;
 }
@@ -673,6 +671,7 @@ HRESULT CKxSlotDefinition::SetToExtent(IDispatch* entity, VARIANT_BOOL flag, VAR
   extent.termination = RDxTerminationEnum::kTo;
   extent.direction = direction;
   extent.flag = flag != VARIANT_FALSE;
+  KX_TRY(KxRequireFaceOrPlane(entity, L"entity", E_FAIL, E_FAIL));
   KX_TRY(KxReadFaceOrPlaneEnd(feature, entity, extent.to));
   KX_TRY(ReadDrillPointKind(drillPointType, extent.drillPointType));
   if (extent.drillPointType == kAngledDrillPoint) {

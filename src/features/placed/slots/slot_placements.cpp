@@ -1,5 +1,7 @@
 #include "features/placed/slots/slot_placements.h"
 
+#include "apikit/argument_refusal.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
@@ -12,6 +14,22 @@
 #include "idl/sketch/points.h"
 #include "parameters/parameter_object.h"
 #include "platform/atl/com_variant.h"
+
+namespace {
+
+constexpr LONG kAlignments[] = {kSlotAlignment1, kSlotAlignment2, kSlotAlignedWithObject};
+
+// An object of the model, which the slot is aligned with.
+HRESULT RequireAlignmentObject(IDispatch* object, std::wstring_view argument) {
+  if (KxAnswers(object, IidOf<_IKxObjectSupport>())) {
+    return S_OK;
+  }
+  return object ? KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                   L"an object of the model")
+                : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+}
+
+}  // namespace
 
 HRESULT KxGetSlotMeasure(const KxFeatureValue& measure, VARIANT* result) {
   KX_REQUIRE(result, E_INVALIDARG);
@@ -163,7 +181,7 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::get_AlignmentObject(IDispatch**
 
 template <class Interface>
 HRESULT CKxSlotPlacementDefinitionOf<Interface>::put_AlignmentObject(IDispatch* object) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_TRY(RequireAlignmentObject(object, L"AlignmentObject"));
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
   KX_REQUIRE(slot_, E_FAIL);
@@ -175,6 +193,7 @@ template <class Interface>
 HRESULT CKxSlotPlacementDefinitionOf<Interface>::SetAlignment(SlotAlignmentTypeEnum type,
                                                               VARIANT object) {
   KX_REQUIRE(slot_, E_FAIL);
+  KX_TRY(KxRequireKnownCode(type, kAlignments, L"type"));
   CComPtr<IDispatch> aligned;
   if (type != kSlotAlignedWithObject) {
     SlotAlignmentTypeEnum present = kSlotAlignment1;
@@ -183,9 +202,10 @@ HRESULT CKxSlotPlacementDefinitionOf<Interface>::SetAlignment(SlotAlignmentTypeE
       return S_OK;
     }
   } else {
-    KX_REQUIRE(!KxIsMissing(object), E_INVALIDARG);
+    KX_REQUIRE(!KxIsMissing(object),
+               KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
     KX_TRY(KxConvertVariant(object, aligned));
-    KX_REQUIRE(aligned, E_INVALIDARG);
+    KX_TRY(RequireAlignmentObject(aligned, L"object"));
   }
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;

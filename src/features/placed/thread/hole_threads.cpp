@@ -1,5 +1,8 @@
 #include "features/placed/thread/hole_threads.h"
 
+#include <string_view>
+
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "features/base/part_feature_base.h"
 
@@ -19,8 +22,7 @@ HRESULT KxGetHoleThreadInfo(CKxPartFeatureBase& hole, KxKindChild<CKxThreadInfoB
       straight ? kHoleTapInfoObject : kTaperedThreadInfoObject,
       [&](CComPtr<CKxThreadInfoBase>& made) {
         made = straight
-                   ? CComPtr<CKxThreadInfoBase>(
-                         KxNew<CKxStandardThreadInfo>(KxFeatureOwner(hole), true))
+                   ? CComPtr<CKxThreadInfoBase>(KxNew<CKxHoleTapInfo>(KxFeatureOwner(hole)))
                    : CComPtr<CKxThreadInfoBase>(KxNew<CKxTaperedThreadInfo>(KxFeatureOwner(hole)));
         return S_OK;
       },
@@ -28,16 +30,29 @@ HRESULT KxGetHoleThreadInfo(CKxPartFeatureBase& hole, KxKindChild<CKxThreadInfoB
   return object->QueryInterface(KX_IID_AND_OUT(result));
 }
 
+namespace {
+
+constexpr std::wstring_view kThreadInfo = L"ThreadInfo";
+
+}  // namespace
+
 HRESULT KxReadHoleThread(IUnknown* info, NMxThreadInfo*& record) {
   record = nullptr;
-  KX_REQUIRE(info, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<HoleTapInfo>(info) || KxAnswersAny<TaperedThreadInfo>(info), E_FAIL);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), E_FAIL);
+  if (!info) {
+    return KxRefuseArgument(E_INVALIDARG, kThreadInfo, KxArgumentFault::kNotGiven);
+  }
+  if (!KxAnswersAny<HoleTapInfo, TaperedThreadInfo>(info) ||
+      !KxAnswersAny<_IKxObjectSupport>(info)) {
+    return KxRefuseArgument(E_FAIL, kThreadInfo, KxArgumentFault::kWrongKind,
+                            L"a tap or a tapered thread");
+  }
   // Only this library's thread information holds a thread record.
   CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
-  KX_REQUIRE(given, E_INVALIDARG);
-  NMxThreadInfo* found = given->GetThreadRecord();
-  KX_REQUIRE(found && found->isInternal(), E_INVALIDARG);
+  NMxThreadInfo* found = given ? given->GetThreadRecord() : nullptr;
+  if (!found || !found->isInternal()) {
+    return KxRefuseArgument(E_INVALIDARG, kThreadInfo, KxArgumentFault::kWrongKind,
+                            L"an internal thread");
+  }
   record = found;
   return S_OK;
 }

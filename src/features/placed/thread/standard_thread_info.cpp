@@ -18,13 +18,6 @@ std::wstring StraightText(BSTR text) {
 
 }  // namespace
 
-CKxStandardThreadInfo::CKxStandardThreadInfo(const KxFeatureOwner& owner, bool holeTap)
-    : CKxThreadInfo(owner), holeTap_(holeTap) {}
-
-CKxStandardThreadInfo::CKxStandardThreadInfo(KxOwner owner, std::unique_ptr<NMxThreadInfo> record,
-                                             bool holeTap)
-    : CKxThreadInfo(owner, std::move(record)), holeTap_(holeTap) {}
-
 HRESULT CKxStandardThreadInfo::MakeRecord(const TableValues& values,
                                           std::unique_ptr<NMxThreadInfo>& record) {
   record.reset();
@@ -53,15 +46,7 @@ HRESULT CKxStandardThreadInfo::MakeRecord(const TableValues& values,
   return S_OK;
 }
 
-HRESULT CKxStandardThreadInfo::InternalQueryInterface(REFIID iid, void** result) {
-  if (iid == IidOf<HoleTapInfo>() && !holeTap_) {
-    *result = nullptr;
-    return E_NOINTERFACE;
-  }
-  return CKxThreadInfo::InternalQueryInterface(iid, result);
-}
-
-void CKxStandardThreadInfo::SetHoleDiameterReference(LONG reference) {
+void CKxHoleTapInfo::SetHoleDiameterReference(LONG reference) {
   const auto found = std::ranges::find(kKxThreadDiameterReferences, reference);
   NMxThreadInfo* record = GetThreadRecord();
   if (record && found != std::end(kKxThreadDiameterReferences)) {
@@ -70,132 +55,162 @@ void CKxStandardThreadInfo::SetHoleDiameterReference(LONG reference) {
   }
 }
 
-HRESULT CKxStandardThreadInfo::ReadStraight(
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::ReadStraight(
     const std::function<HRESULT(const AnsiThreadInfo&)>& read) {
-  if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
+  if (const auto* attribute =
+          dynamic_cast<const RDxAnsiThreadAttribute*>(this->GetThreadAttribute())) {
     return read(*attribute->Record());
   }
-  const auto* record = dynamic_cast<const AnsiThreadInfo*>(GetThreadRecord());
+  const auto* record = dynamic_cast<const AnsiThreadInfo*>(this->GetThreadRecord());
   KX_REQUIRE(record, E_FAIL);
   return read(*record);
 }
 
-HRESULT CKxStandardThreadInfo::EditStraight(const std::function<HRESULT(AnsiThreadInfo&)>& edit) {
-  return Write([&](NMxThreadInfo& record) -> HRESULT {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::EditStraight(
+    const std::function<HRESULT(AnsiThreadInfo&)>& edit) {
+  return this->Write([&](NMxThreadInfo& record) -> HRESULT {
     auto* straight = dynamic_cast<AnsiThreadInfo*>(&record);
     KX_REQUIRE(straight, E_FAIL);
     return edit(*straight);
   });
 }
 
-HRESULT CKxStandardThreadInfo::GetText(Getter getter, BSTR* result) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::GetText(Getter getter, BSTR* result) {
   KX_CLEAR_OUT(result);
   return ReadStraight(
       [&](const AnsiThreadInfo& record) { return KxCopyThreadText((record.*getter)(), result); });
 }
 
-HRESULT CKxStandardThreadInfo::GetValue(Getter getter, VARIANT* result) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::GetValue(Getter getter, VARIANT* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   return ReadStraight([&](const AnsiThreadInfo& record) {
     return KxThreadTextToVariant((record.*getter)(), result);
   });
 }
 
-HRESULT CKxStandardThreadInfo::PutValue(Setter setter, const VARIANT& value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::PutValue(Setter setter, const VARIANT& value,
+                                                 std::wstring_view property) {
   return EditStraight([&](AnsiThreadInfo& record) {
     std::wstring text;
-    KX_TRY(KxVariantToThreadText(value, text));
+    KX_TRY(KxVariantToThreadText(value, property, text));
     (record.*setter)(std::move(text));
     return S_OK;
   });
 }
 
-HRESULT CKxStandardThreadInfo::get_Pitch(BSTR* pitch) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_Pitch(BSTR* pitch) {
   KX_CLEAR_OUT(pitch);
-  if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
+  if (const auto* attribute =
+          dynamic_cast<const RDxAnsiThreadAttribute*>(this->GetThreadAttribute())) {
     return KxCopyThreadText(attribute->GetPitch(), pitch);
   }
-  const NMxThreadInfo* record = GetThreadRecord();
+  const NMxThreadInfo* record = this->GetThreadRecord();
   KX_REQUIRE(record, E_FAIL);
   return KxCopyThreadText(record->GetPitch(), pitch);
 }
 
-HRESULT CKxStandardThreadInfo::put_Pitch(BSTR pitch) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_Pitch(BSTR pitch) {
   std::wstring text;
-  KX_TRY(KxReadThreadText(pitch, L"pitch", text));
+  KX_TRY(KxReadThreadText(pitch, L"Pitch", text));
   return EditStraight([&](AnsiThreadInfo& record) {
     record.SetPitch(std::move(text));
     return S_OK;
   });
 }
 
-HRESULT CKxStandardThreadInfo::get_Class(BSTR* threadClass) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_Class(BSTR* threadClass) {
   return GetText(&AnsiThreadInfo::GetClass, threadClass);
 }
 
-HRESULT CKxStandardThreadInfo::put_Class(BSTR threadClass) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_Class(BSTR threadClass) {
   std::wstring text;
-  KX_TRY(KxReadThreadText(threadClass, L"threadClass", text));
+  KX_TRY(KxReadThreadText(threadClass, L"Class", text));
   return EditStraight([&](AnsiThreadInfo& record) {
     record.SetClass(std::move(text));
     return S_OK;
   });
 }
 
-HRESULT CKxStandardThreadInfo::get_MajorDiameterMax(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_MajorDiameterMax(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMajorDiameterMax, value);
 }
-HRESULT CKxStandardThreadInfo::put_MajorDiameterMax(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetMajorDiameterMax, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_MajorDiameterMax(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetMajorDiameterMax, value, L"MajorDiameterMax");
 }
-HRESULT CKxStandardThreadInfo::get_MajorDiameterMin(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_MajorDiameterMin(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMajorDiameterMin, value);
 }
-HRESULT CKxStandardThreadInfo::put_MajorDiameterMin(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetMajorDiameterMin, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_MajorDiameterMin(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetMajorDiameterMin, value, L"MajorDiameterMin");
 }
-HRESULT CKxStandardThreadInfo::get_MinorDiameterMax(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_MinorDiameterMax(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMinorDiameterMax, value);
 }
-HRESULT CKxStandardThreadInfo::put_MinorDiameterMax(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetMinorDiameterMax, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_MinorDiameterMax(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetMinorDiameterMax, value, L"MinorDiameterMax");
 }
-HRESULT CKxStandardThreadInfo::get_MinorDiameterMin(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_MinorDiameterMin(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMinorDiameterMin, value);
 }
-HRESULT CKxStandardThreadInfo::put_MinorDiameterMin(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetMinorDiameterMin, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_MinorDiameterMin(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetMinorDiameterMin, value, L"MinorDiameterMin");
 }
-HRESULT CKxStandardThreadInfo::get_PitchDiameterMax(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_PitchDiameterMax(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetPitchDiameterMax, value);
 }
-HRESULT CKxStandardThreadInfo::put_PitchDiameterMax(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetPitchDiameterMax, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_PitchDiameterMax(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetPitchDiameterMax, value, L"PitchDiameterMax");
 }
-HRESULT CKxStandardThreadInfo::get_PitchDiameterMin(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_PitchDiameterMin(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetPitchDiameterMin, value);
 }
-HRESULT CKxStandardThreadInfo::put_PitchDiameterMin(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetPitchDiameterMin, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_PitchDiameterMin(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetPitchDiameterMin, value, L"PitchDiameterMin");
 }
-HRESULT CKxStandardThreadInfo::get_TapDrillDiameter(VARIANT* value) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_TapDrillDiameter(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetTapDrillDiameter, value);
 }
-HRESULT CKxStandardThreadInfo::put_TapDrillDiameter(VARIANT value) {
-  return PutValue(&AnsiThreadInfo::SetTapDrillDiameter, value);
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::put_TapDrillDiameter(VARIANT value) {
+  return PutValue(&AnsiThreadInfo::SetTapDrillDiameter, value, L"TapDrillDiameter");
 }
 
-HRESULT CKxStandardThreadInfo::get_NominalDiameter(BSTR* diameter) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_NominalDiameter(BSTR* diameter) {
   KX_CLEAR_OUT(diameter);
-  if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
+  if (const auto* attribute =
+          dynamic_cast<const RDxAnsiThreadAttribute*>(this->GetThreadAttribute())) {
     return KxCopyThreadText(attribute->GetThreadNominalSize(), diameter);
   }
-  const NMxThreadInfo* record = GetThreadRecord();
+  const NMxThreadInfo* record = this->GetThreadRecord();
   KX_REQUIRE(record, E_FAIL);
   return KxCopyThreadText(record->GetNominalDiameter(), diameter);
 }
 
-HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
+template <class Primary>
+HRESULT CKxStraightThreadInfo<Primary>::get_NumericPitch(double* pitch) {
   KX_CLEAR_OUT(pitch);
   return ReadStraight([&](const AnsiThreadInfo& record) {
     const double raw = KxParseLocaleNumber(record.GetRawTPIorPitch());
@@ -208,7 +223,7 @@ HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
   });
 }
 
-HRESULT CKxStandardThreadInfo::get_HoleDiameterReference(LONG* reference) {
+HRESULT CKxHoleTapInfo::get_HoleDiameterReference(LONG* reference) {
   KX_CLEAR_OUT(reference);
   return ReadSource([&](const NMxThreadValues& values, const NMxThreadInfo*) -> HRESULT {
     const int stored = values.holeDiameterReference;
@@ -218,17 +233,17 @@ HRESULT CKxStandardThreadInfo::get_HoleDiameterReference(LONG* reference) {
   });
 }
 
-HRESULT CKxStandardThreadInfo::put_HoleDiameterReference(LONG) {
+HRESULT CKxHoleTapInfo::put_HoleDiameterReference(LONG) {
   return KxFailBecause(E_FAIL, L"the diameter reference is given to the maker of the tap");
 }
 
-HRESULT CKxStandardThreadInfo::get_FullTapDepth(VARIANT_BOOL* fullDepth) {
+HRESULT CKxHoleTapInfo::get_FullTapDepth(VARIANT_BOOL* fullDepth) {
   KX_CLEAR_OUT(fullDepth);
   return ReadStraight(
       [&](const AnsiThreadInfo& record) { return KxGetFlag(record.isFullLength(), fullDepth); });
 }
 
-HRESULT CKxStandardThreadInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
+HRESULT CKxHoleTapInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
   return Write([&](NMxThreadInfo& record) -> HRESULT {
     const bool wanted = fullDepth != VARIANT_FALSE;
     if (record.isFullLength() == wanted) {
@@ -239,7 +254,7 @@ HRESULT CKxStandardThreadInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
   });
 }
 
-HRESULT CKxStandardThreadInfo::get_ThreadDepth(Parameter** depth) {
+HRESULT CKxHoleTapInfo::get_ThreadDepth(Parameter** depth) {
   KX_CLEAR_OUT(depth);
   const RDxFeature* feature = GetOwnerFeature();
   KX_REQUIRE(feature, E_FAIL);
@@ -253,3 +268,6 @@ HRESULT CKxStandardThreadInfo::get_ThreadDepth(Parameter** depth) {
   KX_REQUIRE(length, E_FAIL);
   return Factory()->GetObjectFromRef(length, KX_IID_AND_OUT(depth));
 }
+
+template class CKxStraightThreadInfo<StandardThreadInfo>;
+template class CKxStraightThreadInfo<HoleTapInfo>;

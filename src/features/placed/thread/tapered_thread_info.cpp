@@ -61,10 +61,11 @@ HRESULT CKxTaperedThreadInfo::GetValue(Getter getter, VARIANT* result) {
   });
 }
 
-HRESULT CKxTaperedThreadInfo::PutValue(Setter setter, const VARIANT& value) {
+HRESULT CKxTaperedThreadInfo::PutValue(Setter setter, const VARIANT& value,
+                                       std::wstring_view property) {
   return EditTaper([&](NptThreadInfo& record) {
     std::wstring text;
-    KX_TRY(KxVariantToThreadText(value, text));
+    KX_TRY(KxVariantToThreadText(value, property, text));
     (record.*setter)(std::move(text));
     return S_OK;
   });
@@ -78,7 +79,7 @@ HRESULT CKxTaperedThreadInfo::get_ThreadsPerInch(BSTR* threads) {
 
 HRESULT CKxTaperedThreadInfo::put_ThreadsPerInch(BSTR threads) {
   std::wstring text;
-  KX_TRY(KxReadThreadText(threads, L"threads", text));
+  KX_TRY(KxReadThreadText(threads, L"ThreadsPerInch", text));
   return EditTaper([&](NptThreadInfo& record) {
     record.SetThreadsPerInch(std::move(text));
     return S_OK;
@@ -102,12 +103,13 @@ HRESULT CKxTaperedThreadInfo::put_Pitch(double pitch) {
   });
 }
 
-#define KX_TAPER_VALUE(Name)                                 \
-  HRESULT CKxTaperedThreadInfo::get_##Name(VARIANT* value) { \
-    return GetValue(&NptThreadInfo::Get##Name, value);       \
-  }                                                          \
-  HRESULT CKxTaperedThreadInfo::put_##Name(VARIANT value) {  \
-    return PutValue(&NptThreadInfo::Set##Name, value);       \
+#define KX_TAPER_WIDE(text) L##text
+#define KX_TAPER_VALUE(Name)                                                 \
+  HRESULT CKxTaperedThreadInfo::get_##Name(VARIANT* value) {                 \
+    return GetValue(&NptThreadInfo::Get##Name, value);                       \
+  }                                                                          \
+  HRESULT CKxTaperedThreadInfo::put_##Name(VARIANT value) {                  \
+    return PutValue(&NptThreadInfo::Set##Name, value, KX_TAPER_WIDE(#Name)); \
   }
 
 KX_TAPER_VALUE(OutsidePipeDiameter)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/features/assembly_feature_operations.h"
@@ -91,14 +92,21 @@ template class CKxThreadOf<CKxPartFeatureBase>;
 
 namespace {
 
+// E_FAIL, naming the argument, for an object that is no face or edge of the kind.
+template <class Handle>
+HRESULT RefuseEntity(std::wstring_view argument) {
+  return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                          Handle::kKind == MIxKind::kFace ? L"a face" : L"an edge");
+}
+
 // The modeler entity of a client's face or edge: E_FAIL for what is none, or of another kind.
 template <class Handle>
-HRESULT ReadEntity(IDispatch* object, Handle& entity) {
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+HRESULT ReadEntity(IDispatch* object, std::wstring_view argument, Handle& entity) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), RefuseEntity<Handle>(argument));
   FBxPathedObject pathed;
   KX_TRY(KxRequirePathedObject(object, pathed));
   const auto* modeled = pathed.Path().IsNull() ? pathed.As<MIxFBxObject>() : nullptr;
-  KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, E_FAIL);
+  KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, RefuseEntity<Handle>(argument));
   entity = Handle(modeled->Entity());
   return S_OK;
 }
@@ -106,11 +114,11 @@ HRESULT ReadEntity(IDispatch* object, Handle& entity) {
 // An entity of this kind as its object names it, with the path of the occurrence that it is seen
 // through.
 template <class Handle>
-HRESULT ReadPathedEntity(IDispatch* object, FBxPathedObject& pathed) {
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+HRESULT ReadPathedEntity(IDispatch* object, std::wstring_view argument, FBxPathedObject& pathed) {
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), RefuseEntity<Handle>(argument));
   KX_TRY(KxRequirePathedObject(object, pathed));
   const auto* modeled = pathed.As<MIxFBxObject>();
-  KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, E_FAIL);
+  KX_REQUIRE(modeled && modeled->Entity().Kind() == Handle::kKind, RefuseEntity<Handle>(argument));
   return S_OK;
 }
 
@@ -150,7 +158,7 @@ HRESULT CKxThreadFeatures::CreateStandardThreadInfo(
   std::copy(std::begin(given), std::end(given), std::begin(values.values));
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(CKxStandardThreadInfo::MakeRecord(values, record));
-  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record)), info);
 }
 
 // The last two values of every such thread are fixed.
@@ -203,28 +211,28 @@ HRESULT CKxThreadFeatures::Add(IDispatch* face, IDispatch* startEdge, ThreadInfo
                                VARIANT_BOOL option, VARIANT_BOOL fullLength, VARIANT firstDistance,
                                VARIANT secondDistance, ThreadFeature** feature) {
   KX_CLEAR_OUT(feature);
-  KX_REQUIRE(face && info, E_INVALIDARG);
-  KX_REQUIRE(fullLength != VARIANT_FALSE || startEdge, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(info, KxRefuseArgument(E_INVALIDARG, L"info", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(fullLength != VARIANT_FALSE || startEdge,
+             KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kNotGiven,
+                              L"a thread that is not full length starts at it"));
   KxThreadInput input;
   // An assembly's thread names a face of an occurrence by its path; a part's, its own face.
   FBxPathedObject pathedFace;
   FBxPathedObject pathedEdge;
   if (Side().IsPart()) {
-    KX_TRY(ReadEntity(face, input.face));
+    KX_TRY(ReadEntity(face, L"face", input.face));
     if (startEdge) {
-      KX_TRY(ReadEntity(startEdge, input.startEdge));
+      KX_TRY(ReadEntity(startEdge, L"startEdge", input.startEdge));
     }
   } else {
-    KX_TRY(ReadPathedEntity<MIxFACE>(face, pathedFace));
+    KX_TRY(ReadPathedEntity<MIxFACE>(face, L"face", pathedFace));
     if (startEdge) {
-      KX_TRY(ReadPathedEntity<MIxEDGE>(startEdge, pathedEdge));
+      KX_TRY(ReadPathedEntity<MIxEDGE>(startEdge, L"startEdge", pathedEdge));
     }
   }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), E_FAIL);
-  CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
-  KX_REQUIRE(given, E_INVALIDARG);
-  NMxThreadInfo* record = given->GetThreadRecord();
-  KX_REQUIRE(record, E_INVALIDARG);
+  NMxThreadInfo* record = nullptr;
+  KX_TRY(KxReadClientsThread(info, L"info", record));
   KX_TRY(KxReadOptionalFeatureValue(firstDistance, 0, input.length));
   KX_TRY(KxReadOptionalFeatureValue(secondDistance, 0, input.offset));
   input.fullLength = fullLength != VARIANT_FALSE;
@@ -260,7 +268,7 @@ HRESULT CKxThreadFeatures::CreateThreadInfoFromTable(VARIANT_BOOL internal, VARI
   if (row->tapered) {
     return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(info), this, std::move(record));
   }
-  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record)), info);
 }
 
 HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL internal,
@@ -274,7 +282,7 @@ HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL intern
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));
   KX_TRY(KxRequireStraightRow(*row));
-  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record)), info);
 }
 
 HRESULT CKxThreadFeatures::CreateTaperedThreadInfoFromTable(VARIANT_BOOL internal,

@@ -14,6 +14,8 @@
 #include "featsvc/placed/thread_operations.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/thread/thread_feature.h"
+
+#include "apikit/argument_refusal.h"
 #include "features/placed/thread/thread_info.h"
 #include "features/placed/thread/thread_texts.h"
 #include "idl/topology.h"
@@ -204,8 +206,7 @@ HRESULT CKxThreadOf<Base>::get_ThreadInfo(ThreadInfo** info) {
       straight ? kStandardThreadInfoObject : kTaperedThreadInfoObject,
       [&](CComPtr<CKxThreadInfoBase>& made) {
         made = straight
-                   ? CComPtr<CKxThreadInfoBase>(
-                         KxNew<CKxStandardThreadInfo>(KxFeatureOwner(*this), false))
+                   ? CComPtr<CKxThreadInfoBase>(KxNew<CKxStandardThreadInfo>(KxFeatureOwner(*this)))
                    : CComPtr<CKxThreadInfoBase>(KxNew<CKxTaperedThreadInfo>(KxFeatureOwner(*this)));
         return S_OK;
       },
@@ -215,16 +216,12 @@ HRESULT CKxThreadOf<Base>::get_ThreadInfo(ThreadInfo** info) {
 
 template <class Base>
 HRESULT CKxThreadOf<Base>::put_ThreadInfo(ThreadInfo* info) {
-  KX_REQUIRE(info, E_INVALIDARG);
+  KX_REQUIRE(info, KxRefuseArgument(E_INVALIDARG, L"ThreadInfo", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxThreadOperations* threads = nullptr;
   KX_TRY(GetThreadService(feature, threads));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), E_FAIL);
-  // Only this library's thread information holds a thread record.
-  CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
-  KX_REQUIRE(given, E_INVALIDARG);
-  NMxThreadInfo* record = given->GetThreadRecord();
-  KX_REQUIRE(record, E_INVALIDARG);
+  NMxThreadInfo* record = nullptr;
+  KX_TRY(KxReadClientsThread(info, L"ThreadInfo", record));
   bool fullLength = false;
   KX_TRY(IsFullLength(fullLength));
   fullLength ? record->setToFullLength() : record->unsetToFullLength();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "apikit/argument_refusal.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -56,6 +58,20 @@ std::vector<MIxFACE> ThreadedFacesOf(const RDxFeature& feature) {
 }  // namespace
 
 // The base.
+
+HRESULT KxReadClientsThread(IUnknown* info, std::wstring_view argument, NMxThreadInfo*& record) {
+  record = nullptr;
+  KX_REQUIRE(info, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(info), KxRefuseMissingNode(E_FAIL, info, argument));
+  // Only this library's thread information holds a thread record.
+  CKxThreadInfoBase* given = CKxThreadInfoBase::From(info);
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                     L"thread information"));
+  record = given->GetThreadRecord();
+  KX_REQUIRE(record, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                      L"information that a Create member made"));
+  return S_OK;
+}
 
 HRESULT KxCopyThreadText(std::wstring_view text, BSTR* result) {
   KX_CLEAR_OUT(result);
@@ -241,7 +257,7 @@ HRESULT CKxThreadInfoBase::get_NominalSize(BSTR* size) {
 
 HRESULT CKxThreadInfoBase::put_NominalSize(BSTR size) {
   std::wstring text;
-  KX_TRY(KxReadThreadText(size, L"size", text));
+  KX_TRY(KxReadThreadText(size, L"NominalSize", text));
   return Write([&](NMxThreadInfo& record) {
     record.SetNominalDiameter(std::move(text));
     return S_OK;

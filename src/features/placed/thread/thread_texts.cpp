@@ -1,5 +1,7 @@
 #include "features/placed/thread/thread_texts.h"
 
+#include "apikit/argument_refusal.h"
+
 #include <charconv>
 #include <optional>
 
@@ -54,7 +56,9 @@ const BSTR* KxThreadTextOf(const VARIANT& value) {
 }
 
 HRESULT KxReadThreadText(BSTR given, std::wstring_view argument, std::wstring& text) {
-  KX_REQUIRE(given, E_INVALIDARG);
+  if (!given) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+  }
   const std::wstring_view whole = BstrView(given);
   if (whole.find(L'\0') != std::wstring_view::npos) {
     return KxFailBecause(E_INVALIDARG, std::wstring(argument) + L" holds a null character");
@@ -63,17 +67,23 @@ HRESULT KxReadThreadText(BSTR given, std::wstring_view argument, std::wstring& t
   return S_OK;
 }
 
-HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text) {
+HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring_view argument,
+                              std::wstring& text) {
   if (KxIsMissing(value)) {
     return S_OK;
   }
   if (KxIsThreadText(value)) {
     const BSTR* string = KxThreadTextOf(value);
-    KX_REQUIRE(string, E_INVALIDARG);
-    return KxReadThreadText(*string, L"value", text);
+    if (!string) {
+      return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+    }
+    return KxReadThreadText(*string, argument, text);
   }
   CComVariant number;
-  KX_TRY(number.ChangeType(VT_R8, &value));
+  if (const HRESULT converted = number.ChangeType(VT_R8, &value); FAILED(converted)) {
+    return KxRefuseArgument(converted, argument, KxArgumentFault::kWrongKind,
+                            L"a number or a text");
+  }
   text = KxPrintThreadNumber(number.dblVal);
   return S_OK;
 }
@@ -85,7 +95,7 @@ HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text) {
       return S_OK;
     }
   }
-  return KxVariantToThreadText(value, text);
+  return KxVariantToThreadText(value, L"value", text);
 }
 
 HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result) {

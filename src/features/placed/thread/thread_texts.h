@@ -22,7 +22,7 @@ HRESULT KxReadThreadText(BSTR given, std::wstring_view argument, std::wstring& t
 
 // A text is a BSTR, plain or by reference; anything else is converted to a number and printed
 // as "%g" prints it. A left-out argument leaves `text` as it is; a null BSTR gives E_INVALIDARG.
-HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring& text);
+HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring_view argument, std::wstring& text);
 
 // A value of a thread table: as above, but a null BSTR stays empty, as a left-out value does.
 HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text);

@@ -1,6 +1,7 @@
 #include "features/sketched/emboss/emboss_feature.h"
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "basekit/messages.h"
 #include "core/arguments/objects.h"
@@ -17,6 +18,11 @@
 #include "platform/atl/com_bstr.h"
 
 namespace {
+
+HRESULT RefuseWrapFace() {
+  return KxRefuseArgument(E_INVALIDARG, L"wrapFace", KxArgumentFault::kWrongKind,
+                          L"a planar or conical face");
+}
 
 std::wstring_view DefaultAppearanceName() {
   return UTxUtil::LoadUTxMessage(UTxMessageId::kDefaultAppearanceName);
@@ -37,6 +43,26 @@ HRESULT KxReadEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
   return profile ? S_OK : E_INVALIDARG;
 }
 
+HRESULT KxReadClientsEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
+                                   std::wstring_view argument, RDxProfile*& profile) {
+  profile = nullptr;
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()),
+             KxRefuseMissingNode(E_INVALIDARG, object, argument));
+  KX_TRY(KxRequireOwnNode(factory, KxGetInternalObject(object), argument));
+  KX_REQUIRE(
+      SUCCEEDED(KxReadEmbossProfile(factory, object, profile)),
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"a closed profile"));
+  return S_OK;
+}
+
+HRESULT KxRequireEmbossDirection(EmbossTypeEnum type, LONG direction, std::wstring_view argument) {
+  KX_REQUIRE(type == kSketchPlaneEmboss || direction != kSymmetricExtentDirection,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode,
+                              L"only an emboss of the sketch plane goes both ways"));
+  return S_OK;
+}
+
 HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face) {
   face = {};
   if (KxIsMissing(value)) {
@@ -44,17 +70,18 @@ HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face) {
   }
   CComVariant object;
   KX_TRY(KxUtil::DereferenceVariant(value, object));
-  KX_TRY(object.ChangeType(VT_DISPATCH));
-  KX_REQUIRE(object.pdispVal, E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(object.ChangeType(VT_DISPATCH)), RefuseWrapFace());
+  KX_REQUIRE(object.pdispVal,
+             KxRefuseArgument(E_INVALIDARG, L"wrapFace", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(object.pdispVal);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, RefuseWrapFace());
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();
   const MIxFACE found = entity ? MIxFACE(*entity) : MIxFACE();
   const ZmGeRoundSurface* round = found ? found.RoundSurface() : nullptr;
   const bool conical = round && round->type() == ZmGeEntityKind::kCone;
-  KX_REQUIRE(found && (found.Plane() || conical), E_INVALIDARG);
+  KX_REQUIRE(found && (found.Plane() || conical), RefuseWrapFace());
   face = found;
   return S_OK;
 }
@@ -66,7 +93,7 @@ HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direct
   KX_REQUIRE(SUCCEEDED(KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text)),
              E_INVALIDARG);
   if (wrapFace) {
-    KX_REQUIRE(SUCCEEDED(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace)), E_INVALIDARG);
+    KX_TRY(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace));
   }
   return S_OK;
 }
@@ -144,7 +171,7 @@ HRESULT CKxEmbossFeature::get_Direction(PartFeatureExtentDirectionEnum* directio
 HRESULT CKxEmbossFeature::put_Direction(PartFeatureExtentDirectionEnum direction) {
   EmbossTypeEnum type = {};
   KX_TRY(ReadType(type));
-  KX_REQUIRE(direction != kSymmetricExtentDirection || type == kSketchPlaneEmboss, E_INVALIDARG);
+  KX_TRY(KxRequireEmbossDirection(type, direction, L"Direction"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -156,14 +183,15 @@ HRESULT CKxEmbossFeature::get_Profile(Profile** result) {
 }
 
 HRESULT CKxEmbossFeature::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
   RDxProfile* given = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(Factory(), profile, given)), E_INVALIDARG);
+  KX_TRY(KxReadClientsEmbossProfile(Factory(), profile, L"Profile", given));
   CComPtr<Profile> present;
   KX_TRY(get_Profile(&present));
   RDxProfile* current = nullptr;
   KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(Factory(), present, current)), E_FAIL);
-  KX_REQUIRE(given->GetPlanarSketch() == current->GetPlanarSketch(), E_INVALIDARG);
+  KX_REQUIRE(given->GetPlanarSketch() == current->GetPlanarSketch(),
+             KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kWrongKind,
+                              L"a profile of the emboss's sketch"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -238,7 +266,10 @@ HRESULT CKxEmbossFeature::get_EmbossStyle(IDispatch** result) {
 
 HRESULT CKxEmbossFeature::put_EmbossStyle(IDispatch* style) {
   const CComQIPtr<Asset> asset(style);
-  KX_REQUIRE(asset, E_INVALIDARG);
+  KX_REQUIRE(asset,
+             style ? KxRefuseArgument(E_INVALIDARG, L"EmbossStyle", KxArgumentFault::kWrongKind,
+                                      L"an appearance")
+                   : KxRefuseArgument(E_INVALIDARG, L"EmbossStyle", KxArgumentFault::kNotGiven));
   CComBSTR name;
   KX_TRY(asset->get_Name(&name));
   return SetStyleName(std::wstring(BstrView(name)));
@@ -257,7 +288,8 @@ HRESULT CKxEmbossFeature::get_EmbossAppearance(Asset** result) {
 }
 
 HRESULT CKxEmbossFeature::put_EmbossAppearance(Asset* appearance) {
-  KX_REQUIRE(appearance, E_INVALIDARG);
+  KX_REQUIRE(appearance,
+             KxRefuseArgument(E_INVALIDARG, L"EmbossAppearance", KxArgumentFault::kNotGiven));
   auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
   KX_REQUIRE(appearances, E_FAIL);
   std::wstring name;
@@ -274,6 +306,9 @@ HRESULT CKxEmbossFeature::get_EmbossAppearanceSourceType(AppearanceSourceTypeEnu
 }
 
 HRESULT CKxEmbossFeature::put_EmbossAppearanceSourceType(AppearanceSourceTypeEnum source) {
-  KX_REQUIRE(source == kAppearanceFromFeature, E_INVALIDARG);
+  KX_REQUIRE(
+      source == kAppearanceFromFeature,
+      KxRefuseArgument(E_INVALIDARG, L"EmbossAppearanceSourceType", KxArgumentFault::kUnknownCode,
+                       L"an appearance of its own is given with EmbossAppearance"));
   return SetStyleName(std::wstring(DefaultAppearanceName()));
 }

@@ -11,9 +11,16 @@
 // or for a profile of another document than the factory's.
 HRESULT KxReadEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
                             RDxProfile*& profile);
-// A face left out gives none. E_INVALIDARG for a null object or a face that is neither planar
-// nor conical; E_FAIL for an object that stands for nothing.
+// The same for a profile that a client gives: each refusal is E_INVALIDARG, and names the argument.
+HRESULT KxReadClientsEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
+                                   std::wstring_view argument, RDxProfile*& profile);
+// A face left out gives none. E_INVALIDARG, naming the wrap face, for what is no face that is
+// planar or conical.
 HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face);
+
+// E_INVALIDARG, naming the argument, for both directions of an emboss that is not one of the
+// sketch plane.
+HRESULT KxRequireEmbossDirection(EmbossTypeEnum type, LONG direction, std::wstring_view argument);
 
 // The depth and the optional face of a new shape; each failure is E_INVALIDARG.
 HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direction,

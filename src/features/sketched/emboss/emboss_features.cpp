@@ -1,5 +1,6 @@
 #include "features/sketched/emboss/emboss_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "idl/sketch/profiles.h"
@@ -8,10 +9,10 @@ HRESULT CKxEmbossFeatures::Add(EmbossTypeEnum type, Profile* profile, const VARI
                                LONG direction, const VARIANT& taper, const VARIANT* wrapFace,
                                EmbossFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   RDxProfile* closed = nullptr;
-  KX_REQUIRE(type == kSketchPlaneEmboss || direction != kSymmetricExtentDirection, E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(KxReadEmbossProfile(Factory(), profile, closed)), E_INVALIDARG);
+  KX_TRY(KxRequireEmbossDirection(type, direction, L"direction"));
+  KX_TRY(KxReadClientsEmbossProfile(Factory(), profile, L"profile", closed));
   KxEmbossShape shape;
   KX_TRY(KxReadEmbossShape(type, depth, direction, wrapFace, shape));
   if (!KxIsMissing(taper)) {

@@ -1,5 +1,6 @@
 #include "features/sketched/extrude/extrude_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "apikit/variant_readers.h"
@@ -13,6 +14,7 @@
 #include "core/stock_members.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
+#include "features/base/required_inputs.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "features/sketched/extrude/extrude_feature.h"
 #include "idl/collections.h"
@@ -101,14 +103,14 @@ HRESULT CKxTransientExtrudeDefinition::GetValues(KxExtrusionValues& values) cons
   values.toFlag = toFlag_;
   switch (kind_) {
     case kToExtent:
-      KX_TRY(KxReadToEntity(to_, values.to));
+      KX_TRY(KxReadToEntity(to_, values.to, L"toEntity"));
       break;
     case kFromToExtent:
-      KX_TRY(KxReadExtentEntity(from_, values.from));
-      KX_TRY(KxReadExtentEntity(fromToEnd_, values.to));
+      KX_TRY(KxReadExtentEntity(from_, values.from, L"fromEntity"));
+      KX_TRY(KxReadExtentEntity(fromToEnd_, values.to, L"toEntity"));
       break;
     case kDistanceFromFaceExtent:
-      KX_TRY(KxReadExtentEntity(from_, values.from));
+      KX_TRY(KxReadExtentEntity(from_, values.from, L"face"));
       break;
     case kToNextExtent:
       KX_TRY(KxReadTerminatingBody(terminator_, values.terminatingBody));
@@ -124,7 +126,11 @@ HRESULT CKxTransientExtrudeDefinition::GetValues(KxExtrusionValues& values) cons
 }
 
 HRESULT CKxTransientExtrudeDefinition::ReadMeasure(const VARIANT& value, RDxUnitKind kind,
-                                                   KxMeasure& measure, bool nonNegative) {
+                                                   KxMeasure& measure, bool nonNegative,
+                                                   std::wstring_view argument) {
+  if (KxIsMissing(value)) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+  }
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   std::wstring text;
@@ -136,7 +142,9 @@ HRESULT CKxTransientExtrudeDefinition::ReadMeasure(const VARIANT& value, RDxUnit
     return S_OK;
   }
   // A refused number leaves the measure as it was.
-  KX_REQUIRE(!nonNegative || number >= 0, E_INVALIDARG);
+  if (nonNegative && number < 0) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, L"0 or above");
+  }
   measure = {{}, number};
   return S_OK;
 }
@@ -162,7 +170,7 @@ HRESULT CKxTransientExtrudeDefinition::GetBodies(ObjectCollection** bodies) {
 }
 
 HRESULT CKxTransientExtrudeDefinition::SetBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{bodies, L"bodies"}}));
   const RDxProfile* profile = profile_.get();
   const auto* part =
       profile ? KxMetaCast<RDxPart>(profile->GetFragment()->GetContainer()) : nullptr;
@@ -190,7 +198,7 @@ HRESULT CKxTransientExtrudeDefinition::GetOccurrences(ObjectCollection** occurre
 
 // Only an assembly's extrusion takes them: they are the participants that its Add makes.
 HRESULT CKxTransientExtrudeDefinition::SetOccurrences(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{occurrences, L"occurrences"}}));
   std::vector<RDxOccurrencePath> paths;
   KX_TRY(KxGetOccurrencePaths(occurrences, paths));
   occurrences_ = std::move(paths);
@@ -261,10 +269,10 @@ HRESULT CKxTransientExtrudeDefinition::GetProfile(Profile** profile) {
 }
 
 HRESULT CKxTransientExtrudeDefinition::SetProfile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}}));
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
-  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
   profile_ = RSeRef<RDxProfile>(node);
   return S_OK;
 }
@@ -274,7 +282,7 @@ HRESULT CKxTransientExtrudeDefinition::GetTaper(VARIANT* taper) {
 }
 
 HRESULT CKxTransientExtrudeDefinition::SetTaper(VARIANT taper) {
-  return ReadMeasure(taper, RDxUnitKind::kAngle, taper_, false);
+  return ReadMeasure(taper, RDxUnitKind::kAngle, taper_, false, L"taper");
 }
 
 HRESULT CKxTransientExtrudeDefinition::GetSecondTaper(VARIANT* taper) {
@@ -285,7 +293,7 @@ HRESULT CKxTransientExtrudeDefinition::GetSecondTaper(VARIANT* taper) {
 
 HRESULT CKxTransientExtrudeDefinition::SetSecondTaper(VARIANT taper) {
   KX_REQUIRE(twoSided_, E_FAIL);
-  return ReadMeasure(taper, RDxUnitKind::kAngle, secondTaper_, false);
+  return ReadMeasure(taper, RDxUnitKind::kAngle, secondTaper_, false, L"taper");
 }
 
 HRESULT CKxTransientExtrudeDefinition::CopyToTransient(ExtrudeDefinition** copy) {
@@ -297,20 +305,20 @@ HRESULT CKxTransientExtrudeDefinition::UseDistance(VARIANT distance,
                                                    PartFeatureExtentDirectionEnum direction) {
   kind_ = kDistanceExtent;
   twoSided_ = false;
-  KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
+  KX_TRY(KxRequireExtrusionDirection(direction, true));
   direction_ = direction;
-  return ReadMeasure(distance, RDxUnitKind::kLength, distance_, true);
+  return ReadMeasure(distance, RDxUnitKind::kLength, distance_, true, L"distance");
 }
 
 HRESULT CKxTransientExtrudeDefinition::UseSecondDistance(VARIANT distance) {
   KX_REQUIRE(kind_ == kDistanceExtent, E_FAIL);
   twoSided_ = true;
-  return ReadMeasure(distance, RDxUnitKind::kLength, secondDistance_, true);
+  return ReadMeasure(distance, RDxUnitKind::kLength, secondDistance_, true, L"distance");
 }
 
 HRESULT CKxTransientExtrudeDefinition::UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFlag,
                                                  IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  KX_REQUIRE(fromEntity && toEntity, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{fromEntity, L"fromEntity"}, {toEntity, L"toEntity"}}));
   from_ = fromEntity;
   fromToEnd_ = toEntity;
   kind_ = kFromToExtent;
@@ -323,13 +331,13 @@ HRESULT CKxTransientExtrudeDefinition::UseFromTo(IDispatch* fromEntity, VARIANT_
 HRESULT CKxTransientExtrudeDefinition::UseThroughAll(PartFeatureExtentDirectionEnum direction) {
   kind_ = kThroughAllExtent;
   twoSided_ = false;
-  KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
+  KX_TRY(KxRequireExtrusionDirection(direction, true));
   direction_ = direction;
   return S_OK;
 }
 
 HRESULT CKxTransientExtrudeDefinition::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{toEntity, L"toEntity"}}));
   to_ = toEntity;
   kind_ = kToExtent;
   twoSided_ = false;
@@ -339,11 +347,11 @@ HRESULT CKxTransientExtrudeDefinition::UseTo(IDispatch* toEntity, VARIANT_BOOL t
 
 HRESULT CKxTransientExtrudeDefinition::UseToNext(PartFeatureExtentDirectionEnum direction,
                                                  IDispatch* terminator) {
-  KX_REQUIRE(terminator, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{terminator, L"terminator"}}));
   terminator_ = terminator;
   kind_ = kToNextExtent;
   twoSided_ = false;
-  KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
+  KX_TRY(KxRequireExtrusionDirection(direction, false));
   direction_ = direction;
   return S_OK;
 }
@@ -352,16 +360,17 @@ HRESULT CKxTransientExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARI
                                                            PartFeatureExtentDirectionEnum direction,
                                                            VARIANT distance, VARIANT twoSided,
                                                            VARIANT secondDistance) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{face, L"face"}}));
   from_ = face;
   kind_ = kDistanceFromFaceExtent;
   fromFlag_ = fromFlag != VARIANT_FALSE;
-  KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
+  KX_TRY(KxRequireExtrusionDirection(direction, true));
   direction_ = direction;
-  KX_TRY(ReadMeasure(distance, RDxUnitKind::kLength, distance_, false));
+  KX_TRY(ReadMeasure(distance, RDxUnitKind::kLength, distance_, false, L"distance"));
   KX_TRY(ReadTwoSided(twoSided, twoSided_));
   if (twoSided_ && !IsOmitted(secondDistance)) {
-    KX_TRY(ReadMeasure(secondDistance, RDxUnitKind::kLength, secondDistance_, false));
+    KX_TRY(ReadMeasure(secondDistance, RDxUnitKind::kLength, secondDistance_, false,
+                       L"secondDistance"));
   }
   return S_OK;
 }
@@ -479,10 +488,10 @@ HRESULT CKxExtrudeDefinition::GetProfile(Profile** profile) {
 }
 
 HRESULT CKxExtrudeDefinition::SetProfile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}}));
   RDxProfile* node = nullptr;
-  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
-  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
+  KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
+  KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;
   KX_TRY(Read(feature, values));
@@ -566,11 +575,11 @@ HRESULT CKxExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARIANT_BOOL 
                                                   PartFeatureExtentDirectionEnum direction,
                                                   VARIANT distance, VARIANT twoSided,
                                                   VARIANT secondDistance) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{face, L"face"}}));
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;
   KX_TRY(Read(feature, values));
-  KX_TRY(KxReadLiveEntity(*feature, face, values.from));
+  KX_TRY(KxReadLiveEntity(*feature, face, L"face", values.from));
   KxMeasure first;
   KX_TRY(KxReadRawMeasure(distance, first));
   KX_TRY(ReadTwoSided(twoSided, values.twoSided));

@@ -44,7 +44,8 @@ class CKxTransientExtrudeDefinition final : public KxAutomation<KxObject, Extrud
                                  CKxTransientExtrudeDefinition&);
 
   // The strict reading of a measure: an expression of the kind, a parameter or a number.
-  HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxMeasure& measure, bool nonNegative);
+  HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxMeasure& measure, bool nonNegative,
+                      std::wstring_view argument);
   HRESULT GetMeasure(const KxMeasure& measure, VARIANT* result) const;
 
   RSeRef<RDxProfile> profile_;

@@ -1,8 +1,10 @@
 #include "features/sketched/extrude/extrude_entities.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "features/base/part_feature_base.h"
@@ -13,6 +15,10 @@
 #include "workfeatures/definitions/resolvers.h"
 
 namespace {
+
+HRESULT RefuseGone(std::wstring_view argument) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone);
+}
 
 HRESULT GetEntityObject(CKxPartFeatureBase& owner, const KxExtentEntity& entity,
                         CComPtr<IDispatch>& result) {
@@ -43,7 +49,7 @@ HRESULT GetMeasure(CKxPartFeatureBase& owner, const RDxFeature& feature, RDxStat
 
 }  // namespace
 
-HRESULT KxReadExtentEntity(IDispatch* entity, KxExtentEntity& result) {
+HRESULT KxReadExtentEntity(IDispatch* entity, KxExtentEntity& result, std::wstring_view argument) {
   result = {};
   if (!entity) {
     return S_OK;
@@ -51,46 +57,64 @@ HRESULT KxReadExtentEntity(IDispatch* entity, KxExtentEntity& result) {
   if (KxAnswersAny<Face>(entity)) {
     const KxObjectHandle handle = KxGetObjectHandle(entity);
     const auto* face = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(face && MIxFACE(*face), E_INVALIDARG);
+    KX_REQUIRE(face && MIxFACE(*face), RefuseGone(argument));
     result.face = *face;
     return S_OK;
   }
-  KX_REQUIRE(KxAnswers(entity, kWorkPlaneId), E_INVALIDARG);
+  if (!KxAnswers(entity, kWorkPlaneId)) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"a face or a work plane");
+  }
   result.plane = KxMetaCast<RDxPlane>(KxGetInternalObject(entity));
-  return result.plane ? S_OK : E_INVALIDARG;
+  return result.plane ? S_OK : RefuseGone(argument);
 }
 
-HRESULT KxReadToEntity(IDispatch* entity, KxExtentEntity& result) {
+HRESULT KxReadToEntity(IDispatch* entity, KxExtentEntity& result, std::wstring_view argument) {
   result = {};
   if (!entity || KxAnswersAny<Face>(entity) || KxAnswers(entity, kWorkPlaneId)) {
-    return KxReadExtentEntity(entity, result);
+    return KxReadExtentEntity(entity, result, argument);
   }
   const KxObjectHandle handle = KxGetObjectHandle(entity);
   if (KxAnswersAny<Edge, Vertex>(entity)) {
     const auto* brep = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(brep && *brep, E_INVALIDARG);
+    KX_REQUIRE(brep && *brep, RefuseGone(argument));
     result.other = *brep;
     return S_OK;
   }
   if (KxAnswers(entity, kWorkPointId) || KxAnswers(entity, kSketchPoint3DId)) {
     result.point = handle.As<RDxPoint3>();
-    return result.point ? S_OK : E_INVALIDARG;
+    return result.point ? S_OK : RefuseGone(argument);
   }
-  KX_REQUIRE(KxAnswersAny<SketchPoint>(entity), E_INVALIDARG);
+  if (!KxAnswersAny<SketchPoint>(entity)) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"a face, a work plane, an edge, a vertex or a point");
+  }
   const auto* point = handle.Detail<RDxIGeometry2>();
   KX_REQUIRE(point && *point, E_FAIL);
   result.sketchPoint = *point;
   return S_OK;
 }
 
-HRESULT KxReadLiveEntity(const RDxFeature& feature, IDispatch* entity, KxExtentEntity& result,
-                         bool farEnd) {
-  KX_REQUIRE(entity, E_INVALIDARG);
-  KX_REQUIRE(KxGetObjectHandle(entity) || KxAnswers(entity, kWorkPlaneId), E_FAIL);
+HRESULT KxReadLiveEntity(const RDxFeature& feature, IDispatch* entity, std::wstring_view argument,
+                         KxExtentEntity& result, bool farEnd) {
+  if (!entity) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+  }
+  if (!KxGetObjectHandle(entity) && !KxAnswers(entity, kWorkPlaneId)) {
+    return KxRefuseMissingNode(E_FAIL, entity, argument);
+  }
   // An entity of a body cannot be taken while the feature stands above the end of the features.
   const bool ofBody = KxAnswersAny<Face, Edge, Vertex>(entity);
   KX_REQUIRE(!ofBody || !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature), E_FAIL);
-  return farEnd ? KxReadToEntity(entity, result) : KxReadExtentEntity(entity, result);
+  return farEnd ? KxReadToEntity(entity, result, argument)
+                : KxReadExtentEntity(entity, result, argument);
+}
+
+HRESULT KxRequireExtrusionDirection(LONG direction, bool bothAllowed) {
+  if (KxIsExtrusionDirection(direction, bothAllowed)) {
+    return S_OK;
+  }
+  return KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode);
 }
 
 HRESULT KxReadTerminatingBody(IDispatch* body, RDxBody*& result) {
@@ -98,11 +122,13 @@ HRESULT KxReadTerminatingBody(IDispatch* body, RDxBody*& result) {
   if (!body) {
     return S_OK;
   }
-  KX_REQUIRE(KxAnswersAny<SurfaceBody>(body), E_INVALIDARG);
+  if (!KxAnswersAny<SurfaceBody>(body)) {
+    return KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kWrongKind, L"a body");
+  }
   const KxObjectHandle handle = KxGetObjectHandle(body);
   const auto* entity = handle.Detail<MIxENTITY>();
   result = entity ? entity->Body() : handle.As<RDxBody>();
-  return result ? S_OK : E_INVALIDARG;
+  return result ? S_OK : RefuseGone(L"terminator");
 }
 
 HRESULT KxGetParameterVariant(CKxPartFeatureBase& feature, RDxStateSlot<RDxReal> slot,

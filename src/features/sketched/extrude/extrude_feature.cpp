@@ -1,10 +1,12 @@
 #include "features/sketched/extrude/extrude_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "dsgmodel/assembly.h"
+#include "features/base/required_inputs.h"
 #include "features/sketched/extrude/extrude_entities.h"
 #include "idl/sketch/profiles.h"
 
@@ -141,8 +143,13 @@ HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirect
 }
 
 HRESULT CKxExtrudeFeature::UseToFaceOrPlane(IDispatch* toEntity, VARIANT_BOOL toFlag) {
-  KX_REQUIRE(toEntity, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<Face>(toEntity) || KxAnswers(toEntity, kWorkPlaneId), E_INVALIDARG);
+  if (!toEntity) {
+    return KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven);
+  }
+  if (!KxAnswersAny<Face>(toEntity) && !KxAnswers(toEntity, kWorkPlaneId)) {
+    return KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kWrongKind,
+                            L"a face or a work plane");
+  }
   return UseTo(toEntity, toFlag);
 }
 
@@ -151,7 +158,7 @@ HRESULT CKxExtrudeFeature::UseTo(IDispatch* toEntity, VARIANT_BOOL toFlag) {
   IKxExtrudeOperations* operations = nullptr;
   KxExtrusionValues values;
   KX_TRY(BeginExtrusionEdit(feature, operations));
-  KX_TRY(KxReadLiveEntity(*feature, toEntity, values.to, true));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, L"toEntity", values.to, true));
   const KxExtentEntity to = values.to;
   KX_TRY(operations->GetExtrusionValues(*feature, values));
   values.extent = kToExtent;
@@ -167,8 +174,8 @@ HRESULT CKxExtrudeFeature::UseFromTo(IDispatch* fromEntity, VARIANT_BOOL fromFla
   KxExtentEntity from;
   KxExtentEntity to;
   KX_TRY(BeginExtrusionEdit(feature, operations));
-  KX_TRY(KxReadLiveEntity(*feature, fromEntity, from));
-  KX_TRY(KxReadLiveEntity(*feature, toEntity, to));
+  KX_TRY(KxReadLiveEntity(*feature, fromEntity, L"fromEntity", from));
+  KX_TRY(KxReadLiveEntity(*feature, toEntity, L"toEntity", to));
   KxExtrusionValues values;
   KX_TRY(operations->GetExtrusionValues(*feature, values));
   values.extent = kFromToExtent;
@@ -193,7 +200,9 @@ HRESULT CKxExtrudeFeature::UseToNextUnbounded(PartFeatureExtentDirectionEnum dir
 
 HRESULT CKxExtrudeFeature::UseToNext(PartFeatureExtentDirectionEnum direction,
                                      IDispatch* terminator) {
-  KX_REQUIRE(terminator && KxGetObjectHandle(terminator), E_INVALIDARG);
+  if (!terminator || !KxGetObjectHandle(terminator)) {
+    return KxRefuseMissingNode(E_INVALIDARG, terminator, L"terminator");
+  }
   RDxFeature* feature = nullptr;
   IKxExtrudeOperations* operations = nullptr;
   KX_TRY(BeginExtrusionEdit(feature, operations));
@@ -243,8 +252,8 @@ HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum 
                                          const VARIANT& taper, ExtrudeFeature** result,
                                          SetExtent setExtent) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   CComPtr<ExtrudeDefinition> definition;
   KX_TRY(CreateDefinition(profile, operation, &definition));
   CKxTransientExtrudeDefinition* transient = AsTransient(definition);
@@ -262,7 +271,7 @@ HRESULT CKxExtrudeFeatures::AddByDistance(Profile* profile, VARIANT distance,
                                           ExtrudeFeature** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_REQUIRE(KxIsExtrusionDirection(direction, true), E_INVALIDARG);
+    KX_TRY(KxRequireExtrusionDirection(direction, true));
     definition.SetExtent(kDistanceExtent, direction);
     KxMeasure measure;
     KX_TRY(KxReadLenientMeasure(distance, measure));
@@ -283,7 +292,7 @@ HRESULT CKxExtrudeFeatures::AddToOperationFirst(Profile* profile, IDispatch* toE
                                                 FeatureOperationEnum operation, VARIANT_BOOL toFlag,
                                                 VARIANT taper, ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_REQUIRE(toEntity, KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven));
   return AddTo(profile, toEntity, toFlag, operation, taper, result);
 }
 
@@ -305,7 +314,7 @@ HRESULT CKxExtrudeFeatures::AddToNext(Profile* profile, PartFeatureExtentDirecti
   KX_TRY(OnlyInPart(E_FAIL));
   KX_CLEAR_OUT(result);
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_REQUIRE(KxIsExtrusionDirection(direction, false), E_INVALIDARG);
+    KX_TRY(KxRequireExtrusionDirection(direction, false));
     definition.SetExtent(kToNextExtent, direction);
     return S_OK;
   });
@@ -318,7 +327,7 @@ HRESULT CKxExtrudeFeatures::AddToNextWithTerminator(Profile* profile,
                                                     ExtrudeFeature** result) {
   KX_TRY(OnlyInPart(E_FAIL));
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(terminator, E_INVALIDARG);
+  KX_REQUIRE(terminator, KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kNotGiven));
   return AddInOneCall(profile, operation, taper, result, [&](auto& definition) {
     return definition.UseToNext(direction, terminator);
   });
@@ -343,7 +352,7 @@ HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** 
   if (!Side().IsPart()) {
     FeatureOperationEnum operation = {};
     KX_TRY(definition->GetOperation(&operation));
-    KX_REQUIRE(operation == kCutOperation, E_INVALIDARG);
+    KX_TRY(KxRequireCutOfAssembly(false, operation));
     PartFeatureExtentEnum kind = {};
     KX_TRY(definition->GetExtentKind(&kind));
     KX_REQUIRE(kind != kToNextExtent, E_FAIL);
@@ -382,7 +391,7 @@ HRESULT CKxExtrudeFeatures::CreateFeature(const KxExtrusionValues& values,
 HRESULT CKxExtrudeFeatures::CreateDefinition(Profile* profile, FeatureOperationEnum operation,
                                              ExtrudeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"profile"));
   KX_REQUIRE(node, KxRefuseMissingNode(E_FAIL, profile, L"profile"));

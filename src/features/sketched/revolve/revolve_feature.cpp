@@ -1,8 +1,10 @@
 #include "features/sketched/revolve/revolve_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/axes.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/work/sketch_sources.h"
@@ -63,15 +65,31 @@ HRESULT KxRevolveReading::GetAxis(CKxPartFeatureBase& revolution, IDispatch** re
                                           revolution.Occurrence(), KX_IID_AND_OUT(result));
 }
 
+HRESULT KxReadRevolveTerminator(IDispatch* terminator, RDxBody*& body) {
+  body = nullptr;
+  KX_REQUIRE(terminator, KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kNotGiven));
+  const CComQIPtr<_IKxObjectSupport> support(terminator);
+  KX_REQUIRE(support, KxRefuseMissingNode(E_FAIL, terminator, L"terminator"));
+  KxObjectHandle handle;
+  KX_TRY(support->GetObject(&handle));
+  // An object that stands for no body is refused, not taken for the next face of any body.
+  body = KxMetaCast<RDxBody>(handle.Node());
+  KX_REQUIRE(body,
+             KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kWrongKind, L"a body"));
+  return S_OK;
+}
+
 HRESULT CKxRevolveFeature::put_Axis(IDispatch* axis) {
-  KX_REQUIRE(axis, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(axis, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswers(axis, IidOf<_IKxObjectSupport>()),
+             KxRefuseMissingNode(E_FAIL, axis, L"Axis"));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KxFeatureAxis input;
   bool known = false;
   KX_TRY(KxReadFeatureAxis(*Factory(), axis, input, known));
-  KX_REQUIRE(known, E_INVALIDARG);
+  KX_REQUIRE(known, KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kWrongKind,
+                                     L"a work axis or a sketch line"));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
   return creator->Revolutions().SetRevolveAxis(*feature, input);
@@ -91,9 +109,9 @@ HRESULT KxRevolveReading::GetProfile(CKxPartFeatureBase& revolution, Profile** r
 }
 
 HRESULT CKxRevolveFeature::put_Profile(IDispatch* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(profile);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   RDxFeature* feature = nullptr;
@@ -153,7 +171,8 @@ HRESULT CKxRevolveFeature::SetAngleExtent(VARIANT angle, PartFeatureExtentDirect
 
 HRESULT CKxRevolveFeature::SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL, IDispatch* toEntity,
                                            VARIANT_BOOL toFlag, LONG option, VARIANT_BOOL) {
-  KX_REQUIRE(fromEntity && toEntity, E_INVALIDARG);
+  KX_TRY(KxRequireFaceOrPlane(fromEntity, L"fromEntity"));
+  KX_TRY(KxRequireFaceOrPlane(toEntity, L"toEntity"));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kFromTo,
@@ -166,7 +185,7 @@ HRESULT CKxRevolveFeature::SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL, 
 
 HRESULT CKxRevolveFeature::SetToExtent(IDispatch* toEntity, VARIANT_BOOL toFlag, LONG option,
                                        VARIANT_BOOL) {
-  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_TRY(KxRequireFaceOrPlane(toEntity, L"toEntity"));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KxRevolveExtent extent{
@@ -177,14 +196,8 @@ HRESULT CKxRevolveFeature::SetToExtent(IDispatch* toEntity, VARIANT_BOOL toFlag,
 
 HRESULT CKxRevolveFeature::SetToNextExtent(PartFeatureExtentDirectionEnum direction,
                                            IDispatch* terminator) {
-  KX_REQUIRE(terminator, E_INVALIDARG);
-  const CComQIPtr<_IKxObjectSupport> support(terminator);
-  KX_REQUIRE(support, E_FAIL);
-  KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
-  // An object that stands for no body is refused, not taken for the next face of any body.
-  auto* body = KxMetaCast<RDxBody>(handle.Node());
-  KX_REQUIRE(body, E_INVALIDARG);
+  RDxBody* body = nullptr;
+  KX_TRY(KxReadRevolveTerminator(terminator, body));
   return SetExtent(
       {.termination = RDxTerminationEnum::kToNext, .direction = direction, .terminator = body});
 }

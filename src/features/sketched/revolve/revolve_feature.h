@@ -7,7 +7,12 @@
 #include "idl/features/sketched/revolve.h"
 
 class IKxRevolveOperations;
+class RDxBody;
 struct KxRevolveExtent;
+
+// The body at whose next face a revolution ends: E_INVALIDARG, naming the terminator, for none or
+// for what is no body; E_FAIL for an object of no model.
+HRESULT KxReadRevolveTerminator(IDispatch* terminator, RDxBody*& body);
 
 // What a revolution of a part and one of an assembly read alike of their states; the member of
 // each is a line over these.

@@ -1,21 +1,33 @@
 #include "features/sketched/revolve/revolve_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/sketched/revolve_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/extents/extent.h"
+
+namespace {
+
+HRESULT RequireProfileAndAxis(IDispatch* profile, IDispatch* axis) {
+  return KxRequireGivenInputs({{profile, L"profile"}, {axis, L"axis"}});
+}
+
+}  // namespace
 
 HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
                                    const KxRevolveExtent& extent, LONG operation,
                                    RevolveFeature** result) {
   KxRevolveInputs inputs{.operation = operation};
   const CComQIPtr<_IKxObjectSupport> support(profile);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support,
+             KxRefuseArgument(E_FAIL, L"profile", KxArgumentFault::kWrongKind, L"a profile"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   inputs.profile = handle.Node();
@@ -44,7 +56,7 @@ HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
 HRESULT CKxRevolveFeatures::AddFullSweep(IDispatch* profile, IDispatch* axis,
                                          FeatureOperationEnum operation, RevolveFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && axis, E_INVALIDARG);
+  KX_TRY(RequireProfileAndAxis(profile, axis));
   return Create(profile, axis, {.termination = RDxTerminationEnum::kFullSweep}, operation, result);
 }
 
@@ -52,7 +64,7 @@ HRESULT CKxRevolveFeatures::AddByAngle(IDispatch* profile, IDispatch* axis, VARI
                                        PartFeatureExtentDirectionEnum direction,
                                        FeatureOperationEnum operation, RevolveFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && axis, E_INVALIDARG);
+  KX_TRY(RequireProfileAndAxis(profile, axis));
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kAngle, .direction = direction};
   KX_TRY(KxReadFeatureValue(angle, extent.angle));
   return Create(profile, axis, extent, operation, result);
@@ -63,8 +75,10 @@ HRESULT CKxRevolveFeatures::AddFromTo(IDispatch* profile, IDispatch* axis, IDisp
                                       LONG option, VARIANT_BOOL, FeatureOperationEnum operation,
                                       RevolveFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && axis && fromEntity && toEntity, E_INVALIDARG);
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(RequireProfileAndAxis(profile, axis));
+  KX_TRY(KxRequireFaceOrPlane(fromEntity, L"fromEntity"));
+  KX_TRY(KxRequireFaceOrPlane(toEntity, L"toEntity"));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kFromTo,
                          .direction = option,
                          .flag = toFlag != VARIANT_FALSE};
@@ -77,8 +91,9 @@ HRESULT CKxRevolveFeatures::AddTo(IDispatch* profile, IDispatch* axis, IDispatch
                                   VARIANT_BOOL toFlag, LONG option, VARIANT_BOOL,
                                   FeatureOperationEnum operation, RevolveFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && axis && toEntity, E_INVALIDARG);
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(RequireProfileAndAxis(profile, axis));
+  KX_TRY(KxRequireFaceOrPlane(toEntity, L"toEntity"));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   KxRevolveExtent extent{
       .termination = RDxTerminationEnum::kTo, .direction = option, .flag = toFlag != VARIANT_FALSE};
   KX_TRY(KxReadFaceOrPlaneEnd(nullptr, toEntity, extent.to));
@@ -92,13 +107,9 @@ HRESULT CKxRevolveFeatures::AddToNext(IDispatch* profile, IDispatch* axis,
   KX_CLEAR_OUT(result);
   // An assembly's revolution does not end at the next face.
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_REQUIRE(profile && terminator, E_INVALIDARG);
-  const CComQIPtr<_IKxObjectSupport> support(terminator);
-  KX_REQUIRE(support, E_FAIL);
-  KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
-  auto* body = KxMetaCast<RDxBody>(handle.Node());
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}}));
+  RDxBody* body = nullptr;
+  KX_TRY(KxReadRevolveTerminator(terminator, body));
   return Create(
       profile, axis,
       {.termination = RDxTerminationEnum::kToNext, .direction = direction, .terminator = body},

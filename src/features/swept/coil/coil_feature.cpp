@@ -1,7 +1,9 @@
 #include "features/swept/coil/coil_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
 #include "dsgmodel/work/sketch_sources.h"
 #include "featsvc/feature_creator.h"
@@ -43,13 +45,18 @@ HRESULT CKxCoilFeature::get_Axis(IDispatch** result) {
                                             KX_IID_AND_OUT(result));
 }
 
+HRESULT KxRefuseCoilAxis(std::wstring_view argument) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                          L"a work axis or a sketch line");
+}
+
 HRESULT CKxCoilFeature::put_Axis(IDispatch* axis) {
-  KX_REQUIRE(axis, E_INVALIDARG);
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
   KxFeatureAxis input;
   bool known = false;
   KX_TRY(KxReadFeatureAxis(*Factory(), axis, input, known));
-  KX_REQUIRE(known, E_INVALIDARG);
+  KX_REQUIRE(known, KxRefuseCoilAxis(L"Axis"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -144,11 +151,11 @@ HRESULT CKxCoilFeature::get_Profile(Profile** result) {
 }
 
 HRESULT CKxCoilFeature::put_Profile(IDispatch* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   RSeIDed* internal = KxGetInternalObject(profile);
-  KX_REQUIRE(internal, E_FAIL);
+  KX_REQUIRE(internal, KxRefuseMissingNode(E_FAIL, profile, L"Profile"));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
   LONG operation = kJoinOperation;

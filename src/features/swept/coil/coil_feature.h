@@ -1,9 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "dsgmodel/features/swept/coil.h"
 #include "features/base/part_feature.h"
 #include "features/extents/extent.h"
 #include "idl/features/swept/coil.h"
+
+// E_INVALIDARG, naming the argument, for an axis of no kind that a coil winds round.
+HRESULT KxRefuseCoilAxis(std::wstring_view argument);
 
 // A coil of a part, seen directly or through an occurrence.
 class CKxCoilFeature final : public CKxPartFeature<CoilFeature, CoilFeatureProxy> {

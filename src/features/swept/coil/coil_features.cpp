@@ -1,9 +1,12 @@
 #include "features/swept/coil/coil_features.h"
+#include "features/swept/coil/coil_feature.h"
 
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/axes.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
 #include "featsvc/swept/coil_operations.h"
 
@@ -28,10 +31,11 @@ HRESULT CKxCoilFeatures::Add(RDxCoilTypeEnum kind, IDispatch* profile, IDispatch
                              VARIANT_BOOL flagA, VARIANT_BOOL flagB, const VARIANT* third,
                              const Extras* extras, CoilFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && axis, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
   KxCoilInputs inputs;
   const CComQIPtr<_IKxObjectSupport> support(profile);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseMissingNode(E_FAIL, profile, L"profile"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   inputs.profile = handle.Node();
@@ -39,6 +43,7 @@ HRESULT CKxCoilFeatures::Add(RDxCoilTypeEnum kind, IDispatch* profile, IDispatch
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
   bool known = false;
   KX_TRY(KxReadFeatureAxis(*Factory(), axis, inputs.axis, known));
+  KX_REQUIRE(known, KxRefuseCoilAxis(L"axis"));
 
   KX_TRY(KxReadFeatureValue(first, inputs.values.first));
   KX_TRY(KxReadFeatureValue(second, inputs.values.second));

@@ -1,5 +1,7 @@
 #include "features/swept/loft/loft_definition.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -268,9 +270,10 @@ HRESULT CKxLoftDefinition::GetWeight(const KxLoftEndValues& end, VARIANT* weight
 HRESULT CKxLoftDefinition::SetAngle(bool start, const VARIANT& angle) {
   CComPtr<IDispatch> section;
   KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)), E_FAIL);
-  KX_REQUIRE(KxGetLoftInputKind(section) == KxLoftInputKind::kProfile &&
-                 End(start).condition == kDirectionLoftCondition,
-             E_FAIL);
+  if (KxGetLoftInputKind(section) != KxLoftInputKind::kProfile ||
+      End(start).condition != kDirectionLoftCondition) {
+    return KxRefuseForLoftCondition(start, L"angle");
+  }
   CComVariant copy;
   KX_TRY(KxUtil::DereferenceVariant(angle, copy));
   End(start).angle = copy;
@@ -307,7 +310,10 @@ HRESULT CKxLoftDefinition::SetWeight(bool start, const VARIANT& weight) {
     KX_REQUIRE(edges, E_FAIL);
     bool joined = false;
     KX_TRY(KxIsClosedLoopInputList(edges, joined));
-    KX_REQUIRE(joined, E_INVALIDARG);
+    if (!joined) {
+      return KxFailBecause(E_INVALIDARG, start ? L"the start's edges are no closed loop"
+                                               : L"the end's edges are no closed loop");
+    }
   }
   bool accepted = false;
   if (kind == KxLoftInputKind::kProfile) {
@@ -318,7 +324,9 @@ HRESULT CKxLoftDefinition::SetWeight(bool start, const VARIANT& weight) {
   } else if (KxIsPointKind(kind)) {
     accepted = condition == kTangentLoftCondition || condition == kTangentToPlaneLoftCondition;
   }
-  KX_REQUIRE(accepted, E_FAIL);
+  if (!accepted) {
+    return KxRefuseForLoftCondition(start, L"weight");
+  }
   CComVariant copy;
   KX_TRY(KxUtil::DereferenceVariant(weight, copy));
   End(start).weight = copy;
@@ -338,9 +346,10 @@ HRESULT CKxLoftDefinition::SetFlip(bool start, VARIANT_BOOL flip) {
   KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)), E_FAIL);
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
   const LONG condition = End(start).condition;
-  KX_REQUIRE((kind == KxLoftInputKind::kProfile || KxIsEdgesKind(kind)) &&
-                 (condition == kTangentLoftCondition || condition == kSmoothLoftCondition),
-             E_FAIL);
+  if ((kind != KxLoftInputKind::kProfile && !KxIsEdgesKind(kind)) ||
+      (condition != kTangentLoftCondition && condition != kSmoothLoftCondition)) {
+    return KxRefuseForLoftCondition(start, L"flip of its take-off direction");
+  }
   End(start).flip = flip != VARIANT_FALSE;
   return S_OK;
 }
@@ -356,7 +365,9 @@ HRESULT CKxLoftDefinition::get_EndTangentPlane(IDispatch** plane) {
 }
 
 HRESULT CKxLoftDefinition::SetTangentPlane(bool start, IDispatch* plane, HRESULT refusal) {
-  KX_REQUIRE(End(start).condition == kTangentToPlaneLoftCondition, E_FAIL);
+  if (End(start).condition != kTangentToPlaneLoftCondition) {
+    return KxRefuseForLoftCondition(start, L"tangent plane");
+  }
   if (plane) {
     CComPtr<IDispatch> section;
     KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)) && section, refusal);
@@ -396,7 +407,9 @@ HRESULT CKxLoftDefinition::get_MapPointCurves(MapPointCurves** curves) {
 }
 
 HRESULT CKxLoftDefinition::put_MapPointCurves(MapPointCurves* curves) {
-  KX_REQUIRE(curves, E_INVALIDARG);
+  if (!curves) {
+    return KxRefuseArgument(E_INVALIDARG, L"MapPointCurves", KxArgumentFault::kNotGiven);
+  }
   const CKxMapPointCurves* source = KxAsMapPointCurves(curves);
   KX_REQUIRE(source, E_FAIL);
   const CComPtr<CKxMapPointCurves> copy = KxNew<CKxMapPointCurves>(*Factory(), nullptr);
@@ -435,9 +448,10 @@ HRESULT CKxLoftDefinition::get_Sections(ObjectCollection** sections) {
 }
 
 HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
-  KX_REQUIRE(sections, E_INVALIDARG);
-  bool valid = false;
-  KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  if (!sections) {
+    return KxRefuseArgument(E_INVALIDARG, L"Sections", KxArgumentFault::kNotGiven);
+  }
+  KX_TRY(KxRequireLoftSections(sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"Sections"));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;

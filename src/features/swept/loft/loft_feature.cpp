@@ -456,9 +456,7 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
                                               FeatureOperationEnum operation,
                                               LoftDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(sections, E_INVALIDARG);
-  bool valid = false;
-  KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  KX_TRY(KxRequireLoftSections(sections, L"sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"sections"));
   const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*this, sections, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);

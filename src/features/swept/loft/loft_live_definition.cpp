@@ -1,5 +1,6 @@
 #include "features/swept/loft/loft_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -166,9 +167,10 @@ HRESULT CKxLoftDefinitionLF::SetFlip(bool start, VARIANT_BOOL flip) {
   LoftConditionEnum condition = kFreeLoftCondition;
   KX_TRY(start ? get_StartCondition(&condition) : get_EndCondition(&condition));
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
-  KX_REQUIRE((kind == KxLoftInputKind::kProfile || KxIsEdgesKind(kind)) &&
-                 (condition == kTangentLoftCondition || condition == kSmoothLoftCondition),
-             E_FAIL);
+  if ((kind != KxLoftInputKind::kProfile && !KxIsEdgesKind(kind)) ||
+      (condition != kTangentLoftCondition && condition != kSmoothLoftCondition)) {
+    return KxRefuseForLoftCondition(start, L"flip of its take-off direction");
+  }
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));
@@ -287,7 +289,7 @@ HRESULT CKxLoftDefinitionLF::get_Sections(ObjectCollection** sections) {
 }
 
 HRESULT CKxLoftDefinitionLF::put_Sections(ObjectCollection* sections) {
-  KX_REQUIRE(sections, E_INVALIDARG);
+  KX_REQUIRE(sections, KxRefuseArgument(E_INVALIDARG, L"Sections", KxArgumentFault::kNotGiven));
   CComPtr<ObjectCollection> current;
   KX_TRY(get_Sections(&current));
   KX_REQUIRE(current, E_INVALIDARG);
@@ -296,8 +298,7 @@ HRESULT CKxLoftDefinitionLF::put_Sections(ObjectCollection* sections) {
   if (same) {
     return S_OK;
   }
-  bool valid = false;
-  KX_REQUIRE(SUCCEEDED(KxValidateLoftSections(sections, valid)) && valid, E_INVALIDARG);
+  KX_TRY(KxRequireLoftSections(sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Feature().Factory(), sections, L"Sections"));
   const CComQIPtr<IEnumUnknown> items(sections);
   CComPtr<IEnumUnknown> clone;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -416,11 +417,18 @@ HRESULT CKxLoftRails::get__NewEnum(IUnknown** result) {
 
 HRESULT CKxLoftRails::Add(IDispatch* entity, VARIANT condition, VARIANT weight, LoftRail** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_INVALIDARG);
+  if (!entity) {
+    return KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven);
+  }
   LoftTypeEnum type = kRegularLoft;
   KX_TRY(GetLoftType(type));
-  KX_REQUIRE(type == kRegularLoft || type == kRailLoft, E_FAIL);
-  KX_REQUIRE(IsRailInput(entity), E_INVALIDARG);
+  if (type != kRegularLoft && type != kRailLoft) {
+    return KxFailBecause(E_FAIL, L"a loft along a centre line or of areas takes no rails");
+  }
+  if (!IsRailInput(entity)) {
+    return KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kWrongKind,
+                            L"a profile, 3D profile, edge loop or edge collection");
+  }
   KX_TRY(KxRequireOwnLoftInput(Factory(), entity, L"entity"));
   const auto rails = Transients();
   if (!IsLive() && !rails.empty()) {
@@ -430,7 +438,11 @@ HRESULT CKxLoftRails::Add(IDispatch* entity, VARIANT condition, VARIANT weight, 
     bool firstClosed = false;
     KX_TRY(KxIsClosedLoopInput(entity, closed));
     KX_TRY(KxIsClosedLoopInput(first, firstClosed));
-    KX_REQUIRE(closed == firstClosed, E_INVALIDARG);
+    if (closed != firstClosed) {
+      return KxFailBecause(E_INVALIDARG, firstClosed
+                                             ? L"entity is open, and the first rail closed"
+                                             : L"entity is closed, and the first rail open");
+    }
   }
   const CComPtr<CKxLoftRail> rail = KxNew<CKxLoftRail>(*this, entity);
   KX_REQUIRE(rail, E_OUTOFMEMORY);

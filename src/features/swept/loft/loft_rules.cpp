@@ -1,9 +1,11 @@
 #include "features/swept/loft/loft_rules.h"
 
 #include <array>
+#include <string>
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
@@ -103,6 +105,17 @@ bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition) {
   }
 }
 
+HRESULT KxRefuseForLoftCondition(bool start, std::wstring_view value) {
+  try {
+    std::wstring reason =
+        start ? L"the start's condition takes no " : L"the end's condition takes no ";
+    reason += value;
+    return KxFailBecause(E_FAIL, reason);
+  } catch (...) {
+    return E_FAIL;
+  }
+}
+
 HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
                                std::wstring_view argument) {
   if (KxAcceptsLoftCondition(kind, condition))
@@ -120,23 +133,27 @@ double KxLoftConditionWeight(LONG condition) {
   return condition == kFreeLoftCondition || condition == kSharpPointLoftCondition ? 0.0 : 1.0;
 }
 
-HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid) {
-  valid = false;
-  KX_REQUIRE(sections, E_INVALIDARG);
+namespace {
+
+// What is wrong with the sections, or nothing for sections that make a loft.
+HRESULT FindSectionsFault(ObjectCollection& sections, std::wstring_view& fault) {
+  fault = {};
   LONG count = 0;
-  KX_TRY(sections->get_Count(&count));
+  KX_TRY(sections.get_Count(&count));
   LONG points = 0;
   bool first = true;
   bool firstClosed = false;
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
-    KX_TRY(ItemAt(*sections, index, item));
+    KX_TRY(ItemAt(sections, index, item));
     const KxLoftInputKind kind = KxGetLoftInputKind(item);
     if (kind == KxLoftInputKind::kUnrecognised) {
+      fault = L"holds what is no profile, 3D profile, edge loop, edge collection or point";
       return S_OK;
     }
     if (KxIsPointKind(kind)) {
       if (index != 1 && index != count) {
+        fault = L"holds a point between its first and its last section";
         return S_OK;
       }
       ++points;
@@ -146,6 +163,7 @@ HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid) {
       bool joined = false;
       KX_TRY(CheckClosedEdges(item, joined));
       if (!joined) {
+        fault = L"holds edges that are no closed loop";
         return S_OK;
       }
     }
@@ -155,11 +173,30 @@ HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid) {
       firstClosed = closed;
       first = false;
     } else if (closed != firstClosed) {
+      fault = L"holds open sections and closed ones together";
       return S_OK;
     }
   }
-  valid = !(count == 2 && points == 2);
+  if (count == 2 && points == 2) {
+    fault = L"is two points and no more";
+  }
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxRequireLoftSections(ObjectCollection* sections, std::wstring_view argument) {
+  KX_REQUIRE(sections, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  std::wstring_view fault;
+  KX_REQUIRE(SUCCEEDED(FindSectionsFault(*sections, fault)), E_INVALIDARG);
+  if (fault.empty()) {
+    return S_OK;
+  }
+  try {
+    return KxFailBecause(E_INVALIDARG, std::wstring(argument) + L" " + std::wstring(fault));
+  } catch (...) {
+    return E_INVALIDARG;
+  }
 }
 
 HRESULT KxRequireOwnLoftInput(const CCalvoraPvtFactory* factory, IUnknown* input,

@@ -32,6 +32,9 @@ bool KxIsEdgesKind(KxLoftInputKind kind);
 
 // Whether a first or last section of the kind takes the condition. An unrecognised kind takes any.
 bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition);
+// E_FAIL for a value of an end whose condition takes no such value (a weight, an angle, a flip or
+// a tangent plane), which says so.
+HRESULT KxRefuseForLoftCondition(bool start, std::wstring_view value);
 // S_OK for a condition that the section takes; else `failure`, which says why of the argument.
 HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
                                std::wstring_view argument);
@@ -40,8 +43,9 @@ double KxLoftConditionWeight(LONG condition);
 
 inline constexpr double kLoftRightAngle = 1.5707963267948966;
 
-// Points only at the ends, never exactly two of them, and the others all closed or all open.
-HRESULT KxValidateLoftSections(ObjectCollection* sections, bool& valid);
+// Sections that make a loft: points only at the ends, never exactly two of them, and the others all
+// closed or all open. E_INVALIDARG for any others, which says what is wrong with the argument.
+HRESULT KxRequireLoftSections(ObjectCollection* sections, std::wstring_view argument);
 
 // A loft of a document is made of what that document holds: E_INVALIDARG for a section, rail,
 // centre line or tangent plane of another document than the factory's, told by what it stands for,

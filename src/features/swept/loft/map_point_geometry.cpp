@@ -2,6 +2,7 @@
 // entity of a section under a point.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "apikit/argument_refusal.h"
@@ -285,10 +286,16 @@ HRESULT FindOnEdges(CKxMapPointCurves& owner, IUnknown* section, const ZmGePoint
 }
 
 HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
-  KX_REQUIRE(entity && parameter >= 0.0 && parameter <= 1.0, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(parameter >= 0.0 && parameter <= 1.0,
+             KxRefuseArgument(E_INVALIDARG, L"parameter",
+                              std::isfinite(parameter) ? KxArgumentFault::kOutOfRange
+                                                       : KxArgumentFault::kNotFinite,
+                              std::isfinite(parameter) ? L"0 to 1" : L""));
   const KxLoftInputKind kind = KxGetLoftInputKind(entity);
-  KX_REQUIRE(!KxIsPointKind(kind) || parameter <= std::numeric_limits<double>::epsilon(),
-             E_INVALIDARG);
+  KX_REQUIRE(
+      !KxIsPointKind(kind) || parameter <= std::numeric_limits<double>::epsilon(),
+      KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kOutOfRange, L"0 on a point"));
   LONG index = -1;
   KX_TRY(KxFindSectionOfEntity(*this, entity, index));
   // Past the points that it holds there is nothing to set.
@@ -307,7 +314,7 @@ HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
 }
 
 HRESULT CKxMapPointCurve::SetMapPointPosition(LONG index, IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   ZmGePoint3d given;
   KX_TRY(KxReadTransient(point, given, E_FAIL));

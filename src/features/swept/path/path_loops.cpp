@@ -1,5 +1,9 @@
 #include "features/swept/path/path_loops.h"
 
+#include <string>
+
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
@@ -55,6 +59,27 @@ HRESULT GetPathOperations(CCalvoraPvtFactory& factory, IKxPathOperations*& paths
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator));
   paths = &creator->Paths();
   return S_OK;
+}
+
+constexpr std::wstring_view kOneKindOfSketch = L"a path over the curves of one kind of sketch";
+
+// `failure`, saying why of the argument that the rules name; bare where they name none.
+HRESULT Refuse(const KxPathRules& rules, HRESULT failure, KxArgumentFault fault,
+               std::wstring_view detail = {}) {
+  return rules.argument.empty() ? failure
+                                : KxRefuseArgument(failure, rules.argument, fault, detail);
+}
+
+HRESULT RefuseUsed(const KxPathRules& rules) {
+  if (rules.argument.empty()) {
+    return rules.refused;
+  }
+  try {
+    return KxFailBecause(rules.refused,
+                         std::wstring(rules.argument) + L" runs over a sketch that a feature uses");
+  } catch (...) {
+    return rules.refused;
+  }
 }
 
 }  // namespace
@@ -113,47 +138,56 @@ HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& cu
 
 HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop& path) {
   path = {};
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, Refuse(rules, rules.notGiven, KxArgumentFault::kNotGiven));
   CKxPath* own = KxOwnObject<CKxPath>(object);
-  KX_REQUIRE(own, rules.notAPath);
+  KX_REQUIRE(own, Refuse(rules, rules.notAPath, KxArgumentFault::kWrongKind, L"a path"));
   RDxLoop3* loop = own->GetLoop3();
-  KX_REQUIRE(loop, rules.notAPath);
+  KX_REQUIRE(loop, Refuse(rules, rules.notAPath, KxArgumentFault::kGone));
   if (rules.document) {
-    KX_TRY(KxRequirePathOfDocument(rules.document, object));
+    KX_TRY(KxRequirePathOfDocument(rules.document, object, rules.argument));
   }
   const RDxTraversals traversals = loop->GetTraversals();
   if (traversals.size() != loop->GetSteps().size()) {
     // Steps over curves of a 3D sketch, all of one sketch.
-    KX_REQUIRE(traversals.empty(), rules.refused);
+    KX_REQUIRE(traversals.empty(),
+               Refuse(rules, rules.refused, KxArgumentFault::kWrongKind, kOneKindOfSketch));
     const RDxSketch3d* first = nullptr;
     for (const RDxCurveTraversal* step : loop->GetSteps()) {
       const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
       const RDxSketch3d* sketch = spatial ? spatial->GetSketch3d() : nullptr;
-      KX_REQUIRE(sketch && (!first || sketch == first), rules.refused);
+      KX_REQUIRE(sketch, Refuse(rules, rules.refused, KxArgumentFault::kGone));
+      KX_REQUIRE(!first || sketch == first,
+                 Refuse(rules, rules.refused, KxArgumentFault::kWrongKind, kOneKindOfSketch));
       KX_REQUIRE(!rules.refuseUsedSketch || sketch->IsShared() || !sketch->IsConsumed(),
-                 rules.refused);
+                 RefuseUsed(rules));
       first = sketch;
     }
     path.loop = loop;
     path.path = own;
     return S_OK;
   }
-  KX_REQUIRE(!traversals.empty(), rules.refused);
+  KX_REQUIRE(!traversals.empty(), Refuse(rules, rules.refused, KxArgumentFault::kEmpty));
   for (const RDxCurve2Traversal* traversal : traversals) {
     const RDxPlanarSketch* sketch = traversal->GetSketch();
-    KX_REQUIRE(sketch, rules.refused);
-    KX_REQUIRE(!rules.refuseUsedSketch || KxIsSketchAvailable(*sketch), rules.refused);
+    KX_REQUIRE(sketch, Refuse(rules, rules.refused, KxArgumentFault::kGone));
+    KX_REQUIRE(!rules.refuseUsedSketch || KxIsSketchAvailable(*sketch), RefuseUsed(rules));
     KX_REQUIRE(!rules.acceptsCurve || rules.acceptsCurve(RDxICurve2(traversal->GetCurve())),
-               rules.wrongCurve);
+               Refuse(rules, rules.wrongCurve, KxArgumentFault::kWrongKind,
+                      L"a path over curves that the member takes"));
   }
   path.loop = loop;
   path.path = own;
   return S_OK;
 }
 
-HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path) {
+HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path,
+                                std::wstring_view argument) {
   CKxPath* own = KxOwnObject<CKxPath>(path);
-  return own ? KxRequireSameDocument(factory, own->Factory()) : S_OK;
+  const HRESULT same = own ? KxRequireSameDocument(factory, own->Factory()) : S_OK;
+  if (same != E_INVALIDARG || argument.empty()) {
+    return same;
+  }
+  return KxRefuseArgument(same, argument, KxArgumentFault::kOtherDocument);
 }
 
 HRESULT KxPathReadOrFail(HRESULT read) {

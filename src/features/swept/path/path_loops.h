@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/object.h"
 #include "dsgmodel/profile/loop3.h"
 
@@ -29,6 +31,10 @@ struct KxPathRules {
   HRESULT wrongCurve = E_INVALIDARG;
   // The document whose feature takes the path, when one does: a path of another is E_INVALIDARG.
   const CCalvoraPvtFactory* document = nullptr;
+  // For no object.
+  HRESULT notGiven = E_INVALIDARG;
+  // The argument, by its name in the interface, that each refusal names; none leaves them bare.
+  std::wstring_view argument = {};
 };
 
 // A path's chain, with the path itself, which keeps a chain that it lends to a loop of a sketch.
@@ -47,9 +53,10 @@ HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result);
 // For members that answer E_FAIL for any path that they cannot read: S_OK for a path that was
 // read, and E_FAIL otherwise.
 HRESULT KxPathReadOrFail(HRESULT read);
-// E_INVALIDARG for a path of this library that another document than the factory's made; S_OK
-// for any other object, which the caller judges.
-HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path);
+// E_INVALIDARG for a path of this library that another document than the factory's made, naming
+// the argument when one is given; S_OK for any other object, which the caller judges.
+HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path,
+                                std::wstring_view argument = {});
 // Of the document of `factory` only.
 HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held);
 

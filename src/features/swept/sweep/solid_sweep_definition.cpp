@@ -1,5 +1,6 @@
 #include "features/swept/sweep/solid_sweep_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
@@ -39,6 +40,16 @@ namespace {
 bool IsSweepEntity(IUnknown* object, bool plane) {
   return KxAnswersAny<Edge, Face>(object) || KxAnswers(object, kWorkAxisId) ||
          (plane && KxAnswers(object, kWorkPlaneId));
+}
+
+// E_INVALIDARG, naming the argument, for none or for an entity that the sweep takes none of.
+HRESULT RequireSweepEntity(IUnknown* object, bool plane, std::wstring_view argument) {
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsSweepEntity(object, plane),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              plane ? L"an edge, a face, a work axis or a work plane"
+                                    : L"an edge, a face or a work axis"));
+  return S_OK;
 }
 
 HRESULT ReadSweepEntity(IUnknown* object, bool plane, KxSweepEntity& entity) {
@@ -217,7 +228,7 @@ HRESULT CKxTransientSolidSweepDefinition::get_TwistAxis(IDispatch** result) {
 }
 
 HRESULT CKxTransientSolidSweepDefinition::put_TwistAxis(IDispatch* axis) {
-  KX_REQUIRE(axis && IsSweepEntity(axis, false), E_INVALIDARG);
+  KX_TRY(RequireSweepEntity(axis, false, L"TwistAxis"));
   twistAxis_ = axis;
   return S_OK;
 }
@@ -226,7 +237,9 @@ HRESULT CKxTransientSolidSweepDefinition::SetTwist(VARIANT angle, VARIANT axis) 
   KX_TRY(SetAngle(angle));
   CComPtr<IDispatch> given;
   KX_TRY(ReadOptionalObject(axis, given));
-  KX_REQUIRE(!given || IsSweepEntity(given, false), E_INVALIDARG);
+  if (given) {
+    KX_TRY(RequireSweepEntity(given, false, L"axis"));
+  }
   twistAxis_ = given;
   return S_OK;
 }
@@ -237,7 +250,9 @@ HRESULT CKxTransientSolidSweepDefinition::SetOrientation(SweepProfileOrientation
   orientation_ = orientation;
   CComPtr<IDispatch> given;
   KX_TRY(ReadOptionalObject(entity, given));
-  KX_REQUIRE(!given || IsSweepEntity(given, true), E_INVALIDARG);
+  if (given) {
+    KX_TRY(RequireSweepEntity(given, true, L"entity"));
+  }
   direction_ = given;
   return S_OK;
 }
@@ -247,7 +262,7 @@ HRESULT CKxTransientSolidSweepDefinition::get_DirectionEntity(IDispatch** result
 }
 
 HRESULT CKxTransientSolidSweepDefinition::put_DirectionEntity(IDispatch* entity) {
-  KX_REQUIRE(entity && IsSweepEntity(entity, true), E_INVALIDARG);
+  KX_TRY(RequireSweepEntity(entity, true, L"DirectionEntity"));
   direction_ = entity;
   return S_OK;
 }
@@ -556,11 +571,12 @@ HRESULT CKxSolidSweepDefinition::get_DirectionEntity(IDispatch** result) {
 }
 
 HRESULT CKxSolidSweepDefinition::put_DirectionEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionEntity", KxArgumentFault::kNotGiven));
   SweepProfileOrientationEnum orientation = {};
   KX_TRY(get_Orientation(&orientation));
   KX_REQUIRE(orientation == kDirectionSweepOrientation, E_FAIL);
-  KX_REQUIRE(IsSweepEntity(entity, true), E_INVALIDARG);
+  KX_TRY(RequireSweepEntity(entity, true, L"DirectionEntity"));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_FAIL);
   KxSweepEntity direction;
   KX_TRY(ReadSweepEntity(entity, true, direction));

@@ -1,5 +1,6 @@
 #include "features/swept/sweep/sweep_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -177,9 +178,9 @@ HRESULT CKxTransientSweepDefinition::get_Profile(Profile** result) {
 
 // What is no closed profile is refused, and the one held stays.
 HRESULT CKxTransientSweepDefinition::put_Profile(IDispatch* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   RDxProfile* closed = nullptr;
-  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed, L"Profile"));
   profile_ = closed;
   return S_OK;
 }
@@ -246,7 +247,7 @@ HRESULT CKxTransientSweepDefinition::GetInputs(const CCalvoraPvtFactory* factory
       break;
     case kPathAndGuideRailSweepDefinition:
       inputs.type = RDxSweepTypeEnum::kPathAndGuideRail;
-      KX_TRY(KxReadSweepRail(factory, guideRail_, rail));
+      KX_TRY(KxReadSweepRail(factory, guideRail_, rail, L"GuideRail"));
       inputs.guideRail = rail.loop;
       break;
     case kPathAndGuideSurfaceSweepDefinition: {
@@ -454,11 +455,12 @@ HRESULT CKxSweepDefinition::get_Path(Path** result) {
 }
 
 HRESULT CKxSweepDefinition::put_Path(IDispatch* path) {
-  KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(KxResolvePathLoop(
-      path, {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = Factory()}, loop));
+      path,
+      {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = Factory(), .argument = L"Path"},
+      loop));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -1,5 +1,6 @@
 #include "features/swept/sweep/sweep_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -93,9 +94,8 @@ HRESULT KxSweepReading::GetPath(KxSweepOwner& owner, Path** result) {
 }
 
 HRESULT CKxSweepFeature::put_Path(Path* path) {
-  KX_REQUIRE(path, E_INVALIDARG);
   KxPathLoop loop;
-  KX_TRY(KxReadSweepPath(Factory(), path, loop));
+  KX_TRY(KxReadSweepPath(Factory(), path, loop, L"Path"));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
@@ -107,9 +107,9 @@ HRESULT KxSweepReading::GetProfile(KxSweepOwner& sweep, Profile** result) {
 }
 
 HRESULT CKxSweepFeature::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   RDxProfile* closed = nullptr;
-  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
+  KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed, L"Profile"));
   FeatureOperationEnum operation = {};
   KX_TRY(get_Operation(&operation));
   RDxFeature* sweep = nullptr;
@@ -181,7 +181,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
 }
 
 HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum scaling) {
-  KX_REQUIRE(guideRail, E_INVALIDARG);
+  KX_REQUIRE(guideRail, KxRefuseArgument(E_INVALIDARG, L"guideRail", KxArgumentFault::kNotGiven));
   KxPathLoop rail;
   KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
   RDxFeature* sweep = nullptr;

@@ -1,5 +1,7 @@
 #include "features/swept/sweep/sweep_features.h"
 
+#include "features/base/required_inputs.h"
+
 #include "apikit/transient_values.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
@@ -80,8 +82,8 @@ HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
                                        SweepProfileOrientationEnum orientation, VARIANT taperAngle,
                                        SweepFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && path, E_INVALIDARG);
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}}));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.orientation = orientation;
@@ -94,8 +96,8 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
                                                    SweepProfileScalingEnum scaling,
                                                    SweepFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && path && guideRail, E_INVALIDARG);
-  KX_REQUIRE(Side().IsPart() || operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}, {guideRail, L"guideRail"}}));
+  KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
   KxPathLoop rail;
   KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(rail.loop), E_FAIL);
@@ -113,7 +115,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
                                                       SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_REQUIRE(profile && path && surfaces, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}, {surfaces, L"surfaces"}}));
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
   KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
@@ -136,7 +138,8 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
                                                        VARIANT taperAngle, SweepFeature** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_REQUIRE(profile && path && points && directions, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs(
+      {{profile, L"profile"}, {path, L"path"}, {points, L"points"}, {directions, L"directions"}}));
   RDxProfile* closed = nullptr;
   KX_TRY(KxReadSweepProfile(Factory(), profile, closed));
   KxPathLoop loop;
@@ -217,7 +220,10 @@ HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch*
                                                     ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_REQUIRE(curve && startVector && endVector && values, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{curve, L"curve"},
+                               {startVector, L"startVector"},
+                               {endVector, L"endVector"},
+                               {values, L"values"}}));
   std::unique_ptr<ZmGeCurve3d> along;
   KX_TRY(ReadOpenCurve(curve, along));
   ZmGeVector3d start;
@@ -235,7 +241,7 @@ HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point
                                                IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_REQUIRE(path && point, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{path, L"path"}, {point, L"point"}}));
   std::vector<std::unique_ptr<ZmGeCurve3d>> curves;
   if (const CComQIPtr<IEnumUnknown> items{path}) {
     KX_TRY(ReadCurvesOfCollection(*items, curves));
@@ -253,7 +259,7 @@ HRESULT CKxSweepFeatures::CreateSweepDefinition(SweepDefinitionTypeEnum type, ID
                                                 Path* path, FeatureOperationEnum operation,
                                                 SweepDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile && path, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}}));
   RDxProfile* closed = nullptr;
   KxPathLoop loop;
   KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
@@ -270,7 +276,7 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
                                                      SolidSweepDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(OnlyInPart(E_NOTIMPL));
-  KX_REQUIRE(body && path && bodies, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{body, L"body"}, {path, L"path"}, {bodies, L"bodies"}}));
   RDxBody* swept = nullptr;
   KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept));
   KxPathLoop loop;

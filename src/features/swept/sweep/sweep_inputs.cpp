@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
@@ -20,24 +21,59 @@
 #include "idl/topology.h"
 #include "sketch/base/entity_input.h"
 
-HRESULT KxReadSweepPath(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path) {
+namespace {
+
+// A closed profile of the document; `orFail` answers E_FAIL for each refusal but that of a profile
+// of another document.
+HRESULT ReadProfile(const CCalvoraPvtFactory* factory, IUnknown* object, RDxProfile*& profile,
+                    std::wstring_view argument, bool orFail) {
+  profile = nullptr;
+  KX_REQUIRE(object, KxRefuseArgument(orFail ? E_FAIL : E_INVALIDARG, argument,
+                                      KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object),
+             KxRefuseMissingNode(E_FAIL, object, argument));
+  RSeIDed* node = KxGetInternalObject(object);
+  KX_REQUIRE(node, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
+  auto* closed = KxMetaCast<RDxProfile>(node);
+  KX_REQUIRE(closed, KxRefuseArgument(orFail ? E_FAIL : E_INVALIDARG, argument,
+                                      KxArgumentFault::kWrongKind, L"a closed profile"));
+  KX_TRY(KxRequireOwnNode(factory, closed, argument));
+  profile = closed;
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxReadSweepPath(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path,
+                        std::wstring_view argument) {
   KX_REQUIRE(factory, E_FAIL);
   // An object of this library that is no path is of the wrong kind; one that is none of ours
   // cannot be read.
   const bool wrongKind =
       object && KxAnswersAny<_IKxObjectSupport>(object) && !KxOwnObject<CKxPath>(object);
   return KxResolvePathLoop(
-      object, {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL, .document = factory}, path);
+      object,
+      {.notAPath = wrongKind ? E_INVALIDARG : E_FAIL, .document = factory, .argument = argument},
+      path);
 }
 
-HRESULT KxReadSweepPathOrFail(const CCalvoraPvtFactory* factory, IUnknown* object,
-                              KxPathLoop& path) {
-  KX_TRY(KxRequirePathOfDocument(factory, object));
-  return KxPathReadOrFail(KxReadSweepPath(factory, object, path));
+HRESULT KxReadSweepPathOrFail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path,
+                              std::wstring_view argument) {
+  KX_REQUIRE(factory, E_FAIL);
+  KX_TRY(KxRequirePathOfDocument(factory, object, argument));
+  return KxResolvePathLoop(object,
+                           {.notAPath = E_FAIL,
+                            .refused = E_FAIL,
+                            .wrongCurve = E_FAIL,
+                            .document = factory,
+                            .notGiven = E_FAIL,
+                            .argument = argument},
+                           path);
 }
 
-HRESULT KxReadSweepRail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& rail) {
-  return KxReadSweepPathOrFail(factory, object, rail);
+HRESULT KxReadSweepRail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& rail,
+                        std::wstring_view argument) {
+  return KxReadSweepPathOrFail(factory, object, rail, argument);
 }
 
 RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep) {
@@ -51,25 +87,13 @@ RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep) {
 }
 
 HRESULT KxReadSweepProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
-                           RDxProfile*& profile) {
-  profile = nullptr;
-  KX_REQUIRE(object, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
-  RSeIDed* node = KxGetInternalObject(object);
-  KX_REQUIRE(node, E_FAIL);
-  profile = KxMetaCast<RDxProfile>(node);
-  KX_REQUIRE(profile, E_INVALIDARG);
-  return KxRequireOwnNode(factory, profile);
+                           RDxProfile*& profile, std::wstring_view argument) {
+  return ReadProfile(factory, object, profile, argument, false);
 }
 
 HRESULT KxReadSweepProfileOrFail(const CCalvoraPvtFactory* factory, IUnknown* object,
-                                 RDxProfile*& profile) {
-  if (SUCCEEDED(KxReadSweepProfile(factory, object, profile))) {
-    return S_OK;
-  }
-  KX_TRY(KxRequireOwnNode(factory,
-                          object ? KxMetaCast<RDxProfile>(KxGetInternalObject(object)) : nullptr));
-  return E_FAIL;
+                                 RDxProfile*& profile, std::wstring_view argument) {
+  return ReadProfile(factory, object, profile, argument, true);
 }
 
 namespace {

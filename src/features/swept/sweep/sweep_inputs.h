@@ -16,13 +16,15 @@ class RDxProfile;
 // The path of a sweep or its guide rail: a path of the factory's document whose curves lie in
 // sketches that features may still use. E_INVALIDARG for another object of this library or a path
 // of another document, E_FAIL for anything else.
-HRESULT KxReadSweepPath(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path);
-// For members that answer E_FAIL for any path that they cannot read, as `KxPathReadOrFail` turns
-// a refusal; a path of another document is still E_INVALIDARG.
-HRESULT KxReadSweepPathOrFail(const CCalvoraPvtFactory* factory, IUnknown* object,
-                              KxPathLoop& path);
+HRESULT KxReadSweepPath(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path,
+                        std::wstring_view argument = L"path");
+// For members that answer E_FAIL for any path that they cannot read; a path of another document is
+// still E_INVALIDARG. Each refusal names the argument.
+HRESULT KxReadSweepPathOrFail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& path,
+                              std::wstring_view argument = L"path");
 // The same for a guide rail.
-HRESULT KxReadSweepRail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& rail);
+HRESULT KxReadSweepRail(const CCalvoraPvtFactory* factory, IUnknown* object, KxPathLoop& rail,
+                        std::wstring_view argument = L"guideRail");
 // The chain of the guide rail that a sweep keeps, over curves of a sketch in a plane or of a 3D
 // sketch; null while it keeps none.
 RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep);
@@ -30,11 +32,11 @@ RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep);
 // The closed profile of a sketch of the factory's document. E_FAIL for an object that stands for
 // nothing; E_INVALIDARG for one that is no closed profile, or a profile of another document.
 HRESULT KxReadSweepProfile(const CCalvoraPvtFactory* factory, IUnknown* object,
-                           RDxProfile*& profile);
+                           RDxProfile*& profile, std::wstring_view argument = L"profile");
 // For members that answer E_FAIL for any profile that they cannot read; a profile of another
 // document is still E_INVALIDARG.
 HRESULT KxReadSweepProfileOrFail(const CCalvoraPvtFactory* factory, IUnknown* object,
-                                 RDxProfile*& profile);
+                                 RDxProfile*& profile, std::wstring_view argument = L"profile");
 
 // What guides a sweep by surfaces: a work plane, or else faces.
 struct KxGuideSurface {

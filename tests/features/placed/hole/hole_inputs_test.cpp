@@ -2,6 +2,7 @@
 // every member that takes it, a refusal says why, and what is taken reads back whole.
 
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "idl/features/placed/clearance.h"
 #include "idl/features/placed/hole.h"
 #include "idl/features/placed/thread.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -230,6 +232,167 @@ TEST_F(HoleInputsTest, InformationNotYetUsedTakesItsProperties) {
   ASSERT_OK(hole.Put(L"ThreadInfo", unused.back().second));
   EXPECT_EQ(hole(L"ThreadInfo")(L"NominalSize").Text(), L"12");
   EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6g");
+}
+
+// Each refusal of what a hole, a tap or a clearance is given names the argument and says what is
+// wrong with it, late-bound and early-bound alike, under the interface that the client holds.
+TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
+  const Late hole = AddDistanceHole(Point(1, 1));
+  ASSERT_OK(hole.Result());
+  const Late workPoint = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 2, 2, 2));
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const TestDocument other = NewPart();
+  const Late foreignPlane = Late(other.Script())(L"WorkPlanes")(L"Item", 3);
+  const Late clearance = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
+  const Late fitted = AddDistanceHole(Point(3, 3));
+  ASSERT_OK(fitted.Put(L"ClearanceInfo", clearance));
+  const Late threads = features_(L"ThreadFeatures");
+  const Late straight =
+      threads(L"CreateStandardThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H");
+  const Late tap = Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H",
+                           true, CComVariant());
+  const auto tapToDepth = [&](const CComVariant& depth) {
+    return Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", false,
+                   depth);
+  };
+  const auto drilled = [&](const CComVariant& drillPoint) {
+    return Holes()(L"AddDistanceHole1", Collection({Point(2, 2)}), L"10 mm", 1.0,
+                   LONG{kDefaultExtentDirection}, drillPoint, CComVariant());
+  };
+  const CComPtr<IDispatch> nothing;
+  const std::wstring_view cut(L"ab\0cd", 5);
+  const RefusalCase cases[] = {
+      {"a hole placed nowhere",
+       [&] {
+         return Holes()(L"AddThroughAllHole1", nothing, L"10 mm", LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG, L"HoleFeatures.AddThroughAllHole1 failed: placement is not given"},
+      {"a hole placed at a work point",
+       [&] {
+         return Holes()(L"AddThroughAllHole1", workPoint, L"10 mm", LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG,
+       L"HoleFeatures.AddThroughAllHole1 failed: placement is of the wrong kind (sketch points or "
+       L"a "
+       L"hole placement)"},
+      {"a linear placement on nothing",
+       [&] {
+         return Holes()(L"CreateLinearPlacement", nothing, nothing, 1.0, nothing, 1.0, nothing);
+       },
+       E_INVALIDARG, L"HoleFeatures.CreateLinearPlacement failed: plane is not given"},
+      {"a linear placement along a work point",
+       [&] {
+         return Holes()(L"CreateLinearPlacement", floor_, workPoint, 1.0, workPoint, 1.0, nothing);
+       },
+       E_INVALIDARG,
+       L"HoleFeatures.CreateLinearPlacement failed: firstEdge is of the wrong kind (a straight "
+       L"edge)"},
+      {"a concentric placement about a work point",
+       [&] { return Holes()(L"CreateConcentricPlacement", floor_, workPoint); }, E_INVALIDARG,
+       L"HoleFeatures.CreateConcentricPlacement failed: reference is of the wrong kind (a "
+       L"cylindrical face or a circular edge)"},
+      {"a placement at a plane", [&] { return Holes()(L"CreatePointPlacement", floor_, floor_); },
+       E_INVALIDARG,
+       L"HoleFeatures.CreatePointPlacement failed: point is of the wrong kind (a work point)"},
+      {"a placement along a body",
+       [&] { return Holes()(L"CreatePointPlacement", workPoint, body); }, E_INVALIDARG,
+       L"HoleFeatures.CreatePointPlacement failed: direction is of the wrong kind (a planar face, "
+       L"a straight edge, a work plane or a work axis)"},
+      {"a placement along a plane of another part",
+       [&] { return Holes()(L"CreatePointPlacement", workPoint, foreignPlane); }, E_INVALIDARG,
+       L"HoleFeatures.CreatePointPlacement failed: direction is of another document"},
+      {"a hole to a work point",
+       [&] {
+         return Holes()(L"AddToHole1", Collection({Point(2, 2)}), L"10 mm", workPoint, false);
+       },
+       E_INVALIDARG,
+       L"HoleFeatures.AddToHole1 failed: termination is of the wrong kind (a face or a work "
+       L"plane)"},
+      {"a hole to a plane of another part",
+       [&] {
+         return Holes()(L"AddToHole1", Collection({Point(2, 2)}), L"10 mm", foreignPlane, false);
+       },
+       E_INVALIDARG, L"HoleFeatures.AddToHole1 failed: termination is of another document"},
+      {"a drill point of no code", [&] { return drilled(CComVariant(LONG{0x1F009})); },
+       E_INVALIDARG, L"HoleFeatures.AddDistanceHole1 failed: drillPointType is an unknown code"},
+      {"a drill point as text", [&] { return drilled(CComVariant(L"abc")); }, E_INVALIDARG,
+       L"HoleFeatures.AddDistanceHole1 failed: drillPointType is of the wrong kind (a "
+       L"DrillPointTypeEnum)"},
+      {"a drill point put of no code", [&] { return hole.Assign(L"DrillPointType", LONG{7}); },
+       E_INVALIDARG, L"HoleFeature.DrillPointType failed: DrillPointType is an unknown code"},
+      {"a direction of no code", [&] { return hole(L"SetThroughAllExtent", LONG{1}); },
+       E_INVALIDARG, L"HoleFeature.SetThroughAllExtent failed: direction is an unknown code"},
+      {"a hole to nothing", [&] { return hole(L"SetToExtent", nothing, false); }, E_INVALIDARG,
+       L"HoleFeature.SetToExtent failed: termination is not given"},
+      {"a tap to no depth",
+       [&] { return tapToDepth(CComVariant(std::numeric_limits<double>::quiet_NaN())); },
+       E_INVALIDARG,
+       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is not a finite "
+       L"number"},
+      {"a tap to an endless depth",
+       [&] { return tapToDepth(CComVariant(std::numeric_limits<double>::infinity())); },
+       E_INVALIDARG,
+       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is not a finite "
+       L"number"},
+      {"a tap to a depth below 0", [&] { return tapToDepth(CComVariant(-1.0)); }, E_INVALIDARG,
+       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is out of its range "
+       L"(above 0)"},
+      {"a tap to a depth of no length", [&] { return tapToDepth(CComVariant(L"3 deg")); },
+       E_INVALIDARG,
+       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is not an expression "
+       L"of its measure"},
+      {"no thread", [&] { return hole.Assign(L"ThreadInfo", nothing); }, E_INVALIDARG,
+       L"HoleFeature.ThreadInfo failed: ThreadInfo is not given"},
+      {"a work point as thread", [&] { return hole.Assign(L"ThreadInfo", workPoint); }, E_FAIL,
+       L"HoleFeature.ThreadInfo failed: ThreadInfo is of the wrong kind (a tap or a tapered "
+       L"thread)"},
+      {"no clearance", [&] { return hole.Assign(L"ClearanceInfo", nothing); }, E_INVALIDARG,
+       L"HoleFeature.ClearanceInfo failed: ClearanceInfo is not given"},
+      {"a clearance of no standard",
+       [&] { return Holes()(L"CreateClearanceInfo", L"", L"Socket Head Cap Screw", L"M8"); },
+       E_INVALIDARG, L"HoleFeatures.CreateClearanceInfo failed: standard is empty"},
+      {"a fit as text",
+       [&] {
+         return Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", L"loose");
+       },
+       E_INVALIDARG,
+       L"HoleFeatures.CreateClearanceInfo failed: fit is of the wrong kind (a "
+       L"HoleClearanceFitTypeEnum)"},
+      {"a fit put of no code", [&] { return clearance.Assign(L"FitType", LONG{1}); }, E_INVALIDARG,
+       L"HoleClearanceInfo.FitType failed: FitType is an unknown code"},
+      {"a fastener of no row",
+       [&] {
+         return fitted(L"ClearanceInfo")(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw",
+                                         L"M99");
+       },
+       E_INVALIDARG,
+       L"HoleClearanceInfo.SetClearanceInfo failed: size \"M99\" of fastener type \"Socket Head "
+       L"Cap Screw\" is no row of the clearance table \"ISO\""},
+      {"a standard thread's size cut short", [&] { return straight.Assign(L"NominalSize", cut); },
+       E_INVALIDARG, L"StandardThreadInfo.NominalSize failed: NominalSize holds a null character"},
+      {"a tap's size cut short", [&] { return tap.Assign(L"NominalSize", cut); }, E_INVALIDARG,
+       L"HoleTapInfo.NominalSize failed: NominalSize holds a null character"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Holes()(L"Count").Integer(), 2);
+  EXPECT_EQ(hole(L"ExtentType").Integer(), kDistanceExtent);
+}
+
+// A fit left out or empty is the normal fit on every road.
+TEST_F(HoleInputsTest, AFitLeftOutIsTheNormalFitOnEveryRoad) {
+  const Late hole = AddDistanceHole(Point(1, 1));
+  const Late made =
+      Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", LONG{kLooseFitType});
+  ASSERT_OK(made.Result());
+  ASSERT_OK(hole.Put(L"ClearanceInfo", made));
+  const Late live = hole(L"ClearanceInfo");
+  EXPECT_EQ(live(L"FitType").Integer(), kLooseFitType);
+  for (const Late& info : {made, live}) {
+    ASSERT_OK(
+        info(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", CComVariant()).Result());
+  }
+  EXPECT_EQ(live(L"FitType").Integer(), kNormalFitType);
+  EXPECT_EQ(made(L"FitType").Integer(), kLooseFitType);
 }
 
 // Once its making is undone or it is deleted, an object of any kind answers alike: E_FAIL, saying

@@ -208,7 +208,7 @@ TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
   const Late own = flange.Assign(L"Definition", definition);
   EXPECT_HR(own.Result(), E_FAIL);
   EXPECT_EQ(own.Description(),
-            L"FlangeFeature.Definition failed: definition is the definition of "
+            L"FlangeFeature.Definition failed: Definition is the definition of "
             L"a made feature, where one that a Create member made is needed");
   EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5,
               kDefinitionTolerance);

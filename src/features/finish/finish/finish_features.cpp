@@ -1,6 +1,8 @@
 #include "features/finish/finish/finish_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_service.h"
 #include "features/finish/finish/finish_definition.h"
@@ -24,9 +26,10 @@ HRESULT CKxFinishFeatures::Add(FinishDefinition* definition, FinishFeature** res
   if (result) {
     *result = nullptr;
   }
-  KX_REQUIRE(result && definition, E_FAIL);
-  auto* transient = dynamic_cast<CKxTransientFinishDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(result, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
+  CKxTransientFinishDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxFeatureService* service = nullptr;
   CCalvoraPvtFactory* factory = nullptr;
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && SUCCEEDED(GetFactory(factory)), E_FAIL);

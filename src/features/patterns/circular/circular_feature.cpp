@@ -1,6 +1,7 @@
 #include "features/patterns/circular/circular_feature.h"
 
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
@@ -58,11 +59,6 @@ HRESULT CKxCircularPatternFeatures::Add(ObjectCollection* features, IDispatch* a
 
 namespace {
 
-CKxTransientCircularPatternFeatureDefinition* TransientBehind(
-    CircularPatternFeatureDefinition* definition) {
-  return dynamic_cast<CKxTransientCircularPatternFeatureDefinition*>(KxObject::From(definition));
-}
-
 // The boundary of a definition, or none; E_FAIL for a boundary said to be there that is not.
 HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, KxBoundaryObjects& held,
                      KxPatternBoundaryInputs& inputs) {
@@ -81,10 +77,10 @@ HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, KxBoundaryObj
 
 HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefinition* definition,
                                                     CircularPatternFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  CKxTransientCircularPatternFeatureDefinition* transient = TransientBehind(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCircularPatternFeatureDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   KxCircularPatternRecord record;
   CComPtr<ObjectCollection> features;
   KX_TRY(definition->get_PatternedFeatures(&features));

@@ -1,10 +1,10 @@
 #include "features/patterns/core_cavity/core_cavity_feature.h"
 
-#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
@@ -347,9 +347,8 @@ HRESULT CKxCoreCavityFeature::get_Definition(CoreCavityDefinition** definition) 
 }
 
 HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(dynamic_cast<CKxCoreCavityTransientDefinition*>(KxObject::From(definition)),
-             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotClients));
+  CKxCoreCavityTransientDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, given, L"Definition"));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));

@@ -1,6 +1,7 @@
 #include "features/patterns/mirror/mirror_feature.h"
 
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "features/patterns/mirror/mirror_feature_of.h"
 
@@ -55,10 +56,10 @@ HRESULT CKxMirrorFeatures::Add(ObjectCollection* features, IDispatch* plane,
 
 HRESULT CKxMirrorFeatures::AddByDefinition(MirrorFeatureDefinition* definition,
                                            MirrorFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  CKxTransientMirrorFeatureDefinition* given = KxTransientMirrorBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientMirrorFeatureDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   CComPtr<ObjectCollection> features;
   KX_TRY(given->get_PatternedFeatures(&features));
   PatternCreationMethodEnum method = kIdenticalPatternCreation;

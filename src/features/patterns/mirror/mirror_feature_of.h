@@ -2,16 +2,12 @@
 
 // The members of the mirror over either base, for the files that instantiate it.
 
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/pattern_feature_of.h"
 #include "features/patterns/mirror/mirror_feature.h"
 #include "idl/enumerators.h"
-
-inline CKxTransientMirrorFeatureDefinition* KxTransientMirrorBehind(
-    MirrorFeatureDefinition* definition) {
-  return dynamic_cast<CKxTransientMirrorFeatureDefinition*>(KxObject::From(definition));
-}
 
 template <class Base>
 HRESULT CKxMirrorFeatureOf<Base>::get_MirrorPlane(IDispatch** plane) {
@@ -58,9 +54,8 @@ HRESULT CKxMirrorFeatureOf<Base>::get_Definition(MirrorFeatureDefinition** defin
 
 template <class Base>
 HRESULT CKxMirrorFeatureOf<Base>::put_Definition(MirrorFeatureDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientMirrorFeatureDefinition* given = KxTransientMirrorBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientMirrorFeatureDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given, L"Definition"));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(this->BeginPatternEdit(pattern, edits));

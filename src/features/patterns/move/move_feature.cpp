@@ -1,7 +1,7 @@
 #include "features/patterns/move/move_feature.h"
 
-#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/body.h"
@@ -49,9 +49,8 @@ HRESULT CKxMoveFeature::get_Definition(MoveDefinition** definition) {
 }
 
 HRESULT CKxMoveFeature::put_Definition(MoveDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
   CKxMoveDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL, L"Definition"));
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));
@@ -68,9 +67,8 @@ HRESULT CKxMoveFeature::put_Definition(MoveDefinition* definition) {
 
 HRESULT CKxMoveFeatures::Add(MoveDefinition* definition, MoveFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
   CKxMoveDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL));
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));

@@ -2,6 +2,7 @@
 
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "paramcore/browser_util.h"
@@ -28,14 +29,13 @@ HRESULT KxMoveFaceReading::GetDefinition(CKxPartFeatureBase& move,
 
 // A move may not change into a free move or out of one, nor change its option.
 HRESULT KxMoveFaceReading::PutDefinition(CKxPartFeatureBase& move, MoveFaceDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  CKxMoveFaceDefinition* given = TransientBehind(definition);
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL, L"Definition"));
   RDxFeature* feature = nullptr;
   KX_TRY(move.GetFeature(feature));
   // An assembly's primitive has no place in the browser: the marker gates its feature alone.
   KX_REQUIRE(move.IsAssemblyFeature() || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
   KX_REQUIRE(move.Factory(), E_FAIL);
-  CKxMoveFaceDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
   const std::optional<int> type = feature->GetValue(Move::kMoveType);
   KX_REQUIRE(type, E_FAIL);
   KX_REQUIRE((*type == 2) == (given->StoredMoveType() == kFreeMoveFace), E_FAIL);
@@ -66,7 +66,7 @@ HRESULT CKxMoveFaceFeatures::Add(MoveFaceDefinition* definition, MoveFaceFeature
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   CKxMoveFaceDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL));
   if (given->StoredMoveType() == kFreeMoveFace) {
     // An assembly takes no free moves.
     KX_REQUIRE(factory->DocumentSupport(), E_FAIL);

@@ -4,6 +4,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -126,11 +127,10 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
 
 HRESULT CKxRectangularPatternFeatures::AddByDefinition(
     RectangularPatternFeatureDefinition* definition, RectangularPatternFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  auto* given =
-      dynamic_cast<CKxTransientRectangularPatternFeatureDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientRectangularPatternFeatureDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   KxRectangularCreation creation;
   KX_TRY(given->ReadForCreation(creation));
   return Create(creation.record, result);

@@ -3,6 +3,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -12,11 +13,10 @@ template class CKxSketchDrivenPatternOf<CKxPartFeatureBase>;
 
 HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* definition,
                                             SketchDrivenPatternFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  auto* given =
-      dynamic_cast<CKxTransientSketchDrivenPatternDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientSketchDrivenPatternDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   CComPtr<ObjectCollection> features;
   KX_TRY(given->get_PatternedFeatures(&features));
   PatternCreationMethodEnum method = kIdenticalPatternCreation;

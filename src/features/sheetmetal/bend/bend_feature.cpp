@@ -1,5 +1,6 @@
 #include "features/sheetmetal/bend/bend_feature.h"
 
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 HRESULT CKxBendFeature::get_Definition(BendDefinition** definition) {
@@ -21,9 +22,8 @@ HRESULT CKxBendFeatures::CreateBendDefinition(EdgeCollection* edges, BendDefinit
 
 HRESULT CKxBendFeatures::Add(BendDefinition* definition, BendFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientBendDefinition* transient = KxTransientBendDefinitionOf(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientBendDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KxBendValues values;

@@ -4,18 +4,14 @@
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/own_object.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
 
 namespace {
-
-CKxTransientContourFlangeDefinition* AsTransient(ContourFlangeDefinition* definition) {
-  return KxOwnObject<CKxTransientContourFlangeDefinition>(definition);
-}
 
 // An edges argument: not given, one edge, which stands for a collection of that one edge, or a
 // collection of edges; E_INVALIDARG for anything else.
@@ -42,9 +38,8 @@ HRESULT CKxContourFlangeFeature::get_Definition(ContourFlangeDefinition** defini
 }
 
 HRESULT CKxContourFlangeFeature::put_Definition(ContourFlangeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientContourFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));
   CComPtr<EdgeCollection> edges;
@@ -120,9 +115,8 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
 HRESULT CKxContourFlangeFeatures::Add(ContourFlangeDefinition* definition,
                                       ContourFlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientContourFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KxContourFlangeValues values;

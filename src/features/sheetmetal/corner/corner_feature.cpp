@@ -1,6 +1,6 @@
 #include "features/sheetmetal/corner/corner_feature.h"
 
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "modelquery/blend.h"
 #include "modelquery/fbx_object.h"
@@ -55,9 +55,8 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
 
 HRESULT CKxCornerFeatures::Add(CornerDefinition* definition, CornerFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientCornerDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCornerDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   KxCornerValues values;
   KX_TRY(transient->GetValues(values));
   IKxSheetMetalFeatureService* service = nullptr;

@@ -6,7 +6,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/texts.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
@@ -67,9 +67,8 @@ HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges
 HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,
                                       CornerChamferFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientCornerChamferDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCornerChamferDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   KX_REQUIRE(transient->Edges(), E_FAIL);

@@ -4,7 +4,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
@@ -35,9 +35,8 @@ HRESULT CKxCornerRoundFeatures::CreateCornerRoundDefinition(EdgeCollection* edge
 HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
                                     CornerRoundFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const auto* transient = KxOwnObject<CKxTransientCornerRoundDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientCornerRoundDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   std::vector<KxCornerRoundSet> sets;

@@ -2,8 +2,8 @@
 
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/own_object.h"
 #include "featsvc/sheetmetal/cut_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/sketch/profiles.h"
@@ -357,9 +357,8 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
 
 HRESULT CKxCutFeatures::Add(CutDefinition* definition, CutFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientCutDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCutDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalService(Factory(), service)), E_FAIL);
   RDxFeature* cut = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -169,8 +170,8 @@ HRESULT CKxFaceFeatureDefinition::get_BendDefinition(BendDefinition** definition
 }
 
 HRESULT CKxFaceFeatureDefinition::put_BendDefinition(BendDefinition* definition) {
-  CKxTransientBendDefinition* bend = KxTransientBendDefinitionOf(definition);
-  KX_REQUIRE(bend, E_INVALIDARG);
+  CKxTransientBendDefinition* bend = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, bend, L"BendDefinition"));
   KxBendValues values;
   KX_TRY(bend->GetValues(values));
   MBxFaceFeature* face = nullptr;

@@ -7,6 +7,7 @@
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
@@ -15,10 +16,6 @@
 #include "platform/atl/com_variant.h"
 
 namespace {
-
-CKxTransientFlangeDefinition* AsTransient(FlangeDefinition* definition) {
-  return dynamic_cast<CKxTransientFlangeDefinition*>(KxObject::From(definition));
-}
 
 bool IsHalfTurn(double angle) {
   return std::abs(std::abs(angle) - std::numbers::pi) <= kModelerResolution.equalPoint();
@@ -65,9 +62,8 @@ HRESULT CKxFlangeFeature::get_Definition(FlangeDefinition** definition) {
 }
 
 HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  CKxTransientFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
   // Every item of the definition's edges must be an edge.
@@ -91,9 +87,8 @@ HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
 
 HRESULT CKxFlangeFeatures::Add(FlangeDefinition* definition, FlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  CKxTransientFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
   KxFlangeValues values;

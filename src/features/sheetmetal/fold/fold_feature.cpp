@@ -1,19 +1,17 @@
 #include "features/sheetmetal/fold/fold_feature.h"
 
 #include "core/arguments/measures.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 namespace {
 
-// A client's own definition, with the values that it gives the host.
-HRESULT ReadTransient(FoldDefinition* definition, CKxTransientFoldDefinition*& transient,
-                      KxFoldValues& values) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  transient = KxOwnObject<CKxTransientFoldDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+// A client's own definition, given as `argument`, with the values that it gives the host.
+HRESULT ReadTransient(FoldDefinition* definition, std::wstring_view argument,
+                      CKxTransientFoldDefinition*& transient, KxFoldValues& values) {
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, argument));
   return transient->GetValues(values);
 }
 
@@ -27,7 +25,7 @@ HRESULT CKxFoldFeature::get_Definition(FoldDefinition** definition) {
 HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
   CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
-  KX_TRY(ReadTransient(definition, transient, values));
+  KX_TRY(ReadTransient(definition, L"Definition", transient, values));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Hub().Factory(), service));
   RDxFeature* fold = GetInternalFeature();
@@ -64,7 +62,7 @@ HRESULT CKxFoldFeatures::Add(FoldDefinition* definition, FoldFeature** result) {
   KX_REQUIRE(definition, E_INVALIDARG);
   CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
-  KX_TRY(ReadTransient(definition, transient, values));
+  KX_TRY(ReadTransient(definition, L"definition", transient, values));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   RDxFeature* fold = nullptr;

@@ -1,6 +1,6 @@
 #include "features/sheetmetal/hem/hem_feature.h"
 
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
@@ -25,9 +25,8 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
 
 HRESULT CKxHemFeatures::Add(HemDefinition* definition, HemFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientHemDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientHemDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   KxHemValues values;

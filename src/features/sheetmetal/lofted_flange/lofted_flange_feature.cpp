@@ -1,7 +1,7 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 
 #include "core/arguments/objects.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
@@ -12,16 +12,16 @@ namespace {
 // the service that it reaches, its paths (of the factory's document), its values and the style of
 // its own. The paths are held
 // in `loops` for as long as the values are used.
-HRESULT ReadDefinition(const CCalvoraPvtFactory* factory, LoftedFlangeDefinition& definition,
+HRESULT ReadDefinition(const CCalvoraPvtFactory* factory, LoftedFlangeDefinition* definition,
+                       std::wstring_view argument,
                        const CKxTransientLoftedFlangeDefinition*& transient,
                        IKxSheetMetalFeatureService*& service, KxPathLoop (&loops)[2],
                        KxLoftedFlangeValues& values) {
-  transient = KxOwnObject<CKxTransientLoftedFlangeDefinition>(&definition);
-  KX_REQUIRE(transient, E_FAIL);
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, argument));
   KX_TRY(transient->GetSheetMetalService(service));
   CComPtr<Path> profiles[2];
-  KX_TRY(definition.get_ProfileOne(&profiles[0]));
-  KX_TRY(definition.get_ProfileTwo(&profiles[1]));
+  KX_TRY(definition->get_ProfileOne(&profiles[0]));
+  KX_TRY(definition->get_ProfileTwo(&profiles[1]));
   for (int which = 0; which < 2; ++which) {
     KX_REQUIRE(profiles[which], E_INVALIDARG);
     KX_TRY(KxReadLoftedFlangePath(factory, profiles[which], loops[which]));
@@ -40,12 +40,11 @@ HRESULT CKxLoftedFlangeFeature::get_Definition(LoftedFlangeDefinition** definiti
 }
 
 HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(Factory(), *definition, transient, service, loops, values));
+  KX_TRY(ReadDefinition(Factory(), definition, L"Definition", transient, service, loops, values));
   MBxLoftedFlangeFeature* flange = LoftedFlangeNode();
   KX_REQUIRE(flange && GetInternalFeature(), E_FAIL);
   return service->LoftedFlanges().ModifyLoftedFlange(*flange, values);
@@ -71,12 +70,11 @@ HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, 
 HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
                                      LoftedFlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(Factory(), *definition, transient, service, loops, values));
+  KX_TRY(ReadDefinition(Factory(), definition, L"definition", transient, service, loops, values));
   KX_TRY(transient->Bodies().GetBodies(values.bodies));
   MBxLoftedFlangeFeature* flange = nullptr;
   KX_TRY(service->LoftedFlanges().CreateLoftedFlange(values, flange));

@@ -2,17 +2,13 @@
 
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/surfaces/unwrap_operations.h"
 #include "idl/topology.h"
 
 namespace {
-
-template <class Definition>
-Definition* DefinitionBehind(UnwrapDefinition* definition) {
-  return dynamic_cast<Definition*>(KxObject::From(definition));
-}
 
 // An optional collection or vertex of a definition: E_INVALIDARG for a null or another object.
 template <class Interface>
@@ -37,10 +33,8 @@ HRESULT CKxUnwrapFeature::get_Definition(UnwrapDefinition** definition) {
 }
 
 HRESULT CKxUnwrapFeature::put_Definition(UnwrapDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientUnwrapDefinition* given =
-      DefinitionBehind<CKxTransientUnwrapDefinition>(definition);
-  KX_REQUIRE(given, E_FAIL);
+  const CKxTransientUnwrapDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given, L"Definition"));
   return ApplyDefinition(*given);
 }
 
@@ -61,9 +55,8 @@ HRESULT CKxUnwrapFeatures::Add(UnwrapDefinition* definition, UnwrapFeature** res
   KX_REQUIRE(definition, E_INVALIDARG);
   // What is no object of this system fails; another definition is the wrong argument.
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
-  const CKxTransientUnwrapDefinition* given =
-      DefinitionBehind<CKxTransientUnwrapDefinition>(definition);
-  KX_REQUIRE(given, E_INVALIDARG);
+  const CKxTransientUnwrapDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, given));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   IKxFeatureCreator* creator = nullptr;
   KX_REQUIRE(SUCCEEDED(GetFeatureCreator(creator)) && creator, E_FAIL);

@@ -3,6 +3,7 @@
 
 #include "features/feature_test.h"
 #include "idl/features/codes.h"
+#include "idl/features/patterns/pattern_codes.h"
 #include "idl/workfeatures/work_planes.h"
 
 namespace {
@@ -40,6 +41,14 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
   const Late lineSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
   const Late line = lineSketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
   const Late openProfile = lineSketch(L"Profiles")(L"AddOpenProfile");
+  const Late pin = Extrusions()(L"AddByDistance", circleProfile_, 1.0,
+                                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late zAxis = Part()(L"WorkAxes")(L"Item", 3);
+  const auto circularPattern = [&](const Late& features, const Late& axis, const auto& count,
+                                   LONG method) {
+    return features_(L"CircularPatternFeatures")(L"Add", features, axis, VARIANT_TRUE, count,
+                                                 L"360 deg", VARIANT_TRUE, method);
+  };
   struct Case {
     const char* what;
     std::function<Late()> call;
@@ -85,6 +94,30 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"an open profile",
        [&] { return Extrusions()(L"CreateDefinition", openProfile, LONG{kJoinOperation}); }, E_FAIL,
        L"ExtrudeFeatures.CreateDefinition failed: profile is of the wrong kind"},
+      {"a circular pattern about a point",
+       [&] { return circularPattern(Collection({pin}), Origin(), 4, kIdenticalPatternCreation); },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: axis is of the wrong kind"},
+      {"a pattern of nothing",
+       [&] { return circularPattern(Collection({}), zAxis, 4, kIdenticalPatternCreation); },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: features is empty"},
+      {"a pattern of a point",
+       [&] { return circularPattern(Collection({Origin()}), zAxis, 4, kIdenticalPatternCreation); },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: features is of the wrong kind"},
+      {"a pattern's count that is a point",
+       [&] {
+         return circularPattern(Collection({pin}), zAxis, Origin(), kIdenticalPatternCreation);
+       },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: count is of the wrong kind"},
+      {"a pattern's creation method of no code",
+       [&] { return circularPattern(Collection({pin}), zAxis, 4, 99); }, E_INVALIDARG,
+       L"CircularPatternFeatures.Add failed: creationMethod is an unknown code"},
+      {"a mirror across a plane of another document",
+       [&] {
+         return features_(L"MirrorFeatures")(L"Add", Collection({pin}),
+                                             Late(placed.Script())(L"WorkPlanes")(L"Item", 1),
+                                             VARIANT_FALSE, LONG{kIdenticalPatternCreation});
+       },
+       E_INVALIDARG, L"MirrorFeatures.Add failed: plane is of another document"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

@@ -118,6 +118,30 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
                                              VARIANT_FALSE, LONG{kIdenticalPatternCreation});
        },
        E_INVALIDARG, L"MirrorFeatures.Add failed: plane is of another document"},
+      {"a mirror of no features",
+       [&] {
+         return features_(L"MirrorFeatures")(L"Add", static_cast<IDispatch*>(nullptr), zAxis,
+                                             VARIANT_FALSE, LONG{kIdenticalPatternCreation});
+       },
+       E_INVALIDARG, L"MirrorFeatures.Add failed: features is not given"},
+      {"a feature made to act on no bodies",
+       [&] { return pin(L"SetAffectedBodies", Collection({})); }, E_INVALIDARG,
+       L"SetAffectedBodies failed: bodies is empty"},
+      {"a body taken from a feature that does not act on it",
+       [&] { return pin(L"ApplyObjectOperation", Origin()); }, E_INVALIDARG,
+       L"ApplyObjectOperation failed: body is of the wrong kind (a body that the feature acts on)"},
+      {"a render style of no source", [&] { return pin(L"SetRenderStyle", LONG{0}); }, E_INVALIDARG,
+       L"SetRenderStyle failed: source is an unknown code"},
+      {"a point thickened",
+       [&] {
+         return features_(L"ThickenFeatures")(L"Add", Origin(), 0.5, LONG{kDefaultExtentDirection},
+                                              LONG{kJoinOperation}, false, false);
+       },
+       E_INVALIDARG,
+       L"ThickenFeatures.Add failed: input is of the wrong kind (a work surface or a collection "
+       L"of faces)"},
+      {"a knit of nothing", [&] { return features_(L"KnitFeatures")(L"Add", Collection({})); },
+       E_INVALIDARG, L"KnitFeatures.Add failed: surfaces is empty"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

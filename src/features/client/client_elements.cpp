@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_type.h"
 #include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
@@ -356,7 +357,8 @@ HRESULT CKxClientFeatureElements::AddRecord(const RDxFragment& fragment,
 
 HRESULT CKxClientFeatureElements::Add(IDispatch* object, VARIANT_BOOL visible,
                                       ClientFeatureElement** result) {
-  KX_REQUIRE(object && result, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);

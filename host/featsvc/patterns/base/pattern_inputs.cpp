@@ -30,15 +30,6 @@ HRESULT HandleOf(IUnknown* object, KxObjectHandle& handle, std::wstring_view arg
   return handle ? S_OK : Refuse(argument, KxArgumentFault::kGone);
 }
 
-// S_OK for a node of the fragment that is there; else E_INVALIDARG, which says why not.
-HRESULT RequireOfFragment(const RDxNode* node, const RDxFragment& fragment,
-                          std::wstring_view argument) {
-  KX_REQUIRE(node, Refuse(argument, KxArgumentFault::kWrongKind));
-  KX_REQUIRE(!node->IsDeleted(), Refuse(argument, KxArgumentFault::kGone));
-  KX_REQUIRE(node->GetFragment() == &fragment, Refuse(argument, KxArgumentFault::kOtherDocument));
-  return S_OK;
-}
-
 template <class Visit>
 HRESULT ForEachItem(ObjectCollection& collection, std::wstring_view argument, Visit visit) {
   LONG count = 0;
@@ -53,6 +44,14 @@ HRESULT ForEachItem(ObjectCollection& collection, std::wstring_view argument, Vi
 }
 
 }  // namespace
+
+HRESULT KxRequireNodeOfFragment(const RDxNode* node, const RDxFragment& fragment,
+                                std::wstring_view argument) {
+  KX_REQUIRE(node, Refuse(argument, KxArgumentFault::kWrongKind));
+  KX_REQUIRE(!node->IsDeleted(), Refuse(argument, KxArgumentFault::kGone));
+  KX_REQUIRE(node->GetFragment() == &fragment, Refuse(argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
 
 RDxNode* KxPatternEntity::Keep(RDxFragment& fragment) const {
   if (node) {
@@ -90,7 +89,7 @@ HRESULT KxReadPatternFeatures(ObjectCollection* features, const RDxFragment& fra
       node = handle.As<RDxBody>();
       ofBodies = node != nullptr;
     }
-    KX_TRY(RequireOfFragment(node, fragment, argument));
+    KX_TRY(KxRequireNodeOfFragment(node, fragment, argument));
     if (std::ranges::find(nodes, node) == nodes.end()) {
       nodes.push_back(node);
     }
@@ -116,7 +115,7 @@ HRESULT KxReadPatternSolids(ObjectCollection* solids, const RDxFragment& fragmen
     if (const auto* entity = handle.Detail<MIxENTITY>(); !body && entity && MIxBODY(*entity)) {
       body = MIxBODY(*entity).Body();
     }
-    KX_TRY(RequireOfFragment(body, fragment, argument));
+    KX_TRY(KxRequireNodeOfFragment(body, fragment, argument));
     KX_REQUIRE(body->IsSolid(), KxRefuseArgument(E_INVALIDARG, argument,
                                                  KxArgumentFault::kWrongKind, L"solid bodies"));
     if (std::ranges::find(bodies, body) == bodies.end()) {
@@ -136,13 +135,13 @@ HRESULT KxReadPatternEntity(IDispatch* object, const RDxFragment& fragment,
   KxObjectHandle handle;
   KX_TRY(HandleOf(object, handle, argument));
   if (const auto* found = handle.Detail<MIxENTITY>(); found && *found) {
-    KX_TRY(RequireOfFragment(found->Body(), fragment, argument));
+    KX_TRY(KxRequireNodeOfFragment(found->Body(), fragment, argument));
     KX_REQUIRE(accepts(nullptr, *found), Refuse(argument, KxArgumentFault::kWrongKind));
     entity.entity = *found;
     return S_OK;
   }
   RDxNode* node = handle.As<RDxNode>();
-  KX_TRY(RequireOfFragment(node, fragment, argument));
+  KX_TRY(KxRequireNodeOfFragment(node, fragment, argument));
   KX_REQUIRE(accepts(node, {}), Refuse(argument, KxArgumentFault::kWrongKind));
   entity.node = node;
   return S_OK;

@@ -19,6 +19,11 @@ struct KxPatternEntity {
   RDxNode* Keep(RDxFragment& fragment) const;
 };
 
+// S_OK for a node of the fragment that is there; else E_INVALIDARG, which says why not of
+// `argument`.
+HRESULT KxRequireNodeOfFragment(const RDxNode* node, const RDxFragment& fragment,
+                                std::wstring_view argument);
+
 // Features of the fragment (for an assembly, those that it makes across its occurrences), or
 // else its bodies, each once and in order; E_INVALIDARG for an item of another kind or document,
 // for a mix of the two, or for none.

@@ -11,7 +11,7 @@ HRESULT CKxSimplifyFeature::get_Definition(SimplifyDefinition** definition) {
 }
 
 HRESULT CKxSimplifyFeature::put_Definition(SimplifyDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   PMxPartSimplifyData record;
   KX_TRY(KxWriteSimplifyData(Factory(), definition, record));
   RDxFeature* feature = nullptr;

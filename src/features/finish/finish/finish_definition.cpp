@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "compsvc/finish_library.h"
 #include "compsvc/finish_util.h"
@@ -346,7 +347,7 @@ HRESULT CKxFinishDefinition::get_Faces(FaceCollection** faces) {
 }
 
 HRESULT CKxFinishDefinition::put_Faces(ObjectCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(twin_.GetFactory(factory));
   std::vector<FBxPathedObject> given;

@@ -1,5 +1,6 @@
 #include "features/patterns/base/base_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_support.h"
@@ -73,7 +74,7 @@ HRESULT CKxBaseFeature::BeginSolidEdit(RDxFeature*& feature, IKxFeatureCreator*&
 }
 
 HRESULT CKxBaseFeature::EditFaces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(!feature->IsSurfaceFeature() && KxAnswersAny<IEnumUnknown>(faces), E_FAIL);
@@ -138,7 +139,7 @@ HRESULT CKxBaseFeature::get_IsMultiBody(VARIANT_BOOL* multiple) {
 }
 
 HRESULT CKxBaseFeature::ReplaceBody(SurfaceBody* body) {
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(KxAnswersAny<SurfaceBody>(body), E_NOTIMPL);
@@ -271,7 +272,7 @@ HRESULT CKxBaseFeatures::FindBodyOfEntity(const MIxENTITY& entity, const RDxFrag
 HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
                                      NonParametricBaseFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
   // A body seen through an occurrence stands for its native body, moved by the occurrence.
   CComPtr<IUnknown> object(body);
   ZmGeMatrix3d placement;
@@ -317,7 +318,7 @@ HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
 HRESULT CKxBaseFeatures::AddFromDefinition(NonParametricBaseFeatureDefinition* definition,
                                            NonParametricBaseFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<ObjectCollection> entities;
   KX_TRY(definition->get_Entities(&entities));
   bool faces = false;

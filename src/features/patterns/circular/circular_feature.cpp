@@ -1,5 +1,6 @@
 #include "features/patterns/circular/circular_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
@@ -34,7 +35,9 @@ HRESULT CKxCircularPatternFeatures::AddWithFlag(ObjectCollection* features, IDis
                                                 VARIANT angle, VARIANT_BOOL spreadWithinAngle,
                                                 VARIANT_BOOL alternate,
                                                 CircularPatternFeature** result) {
-  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   return Add(features, axis, defaultDirection, count, angle, spreadWithinAngle,
              alternate ? kAdjustToModelPatternCreation : kIdenticalPatternCreation, result);
@@ -44,7 +47,9 @@ HRESULT CKxCircularPatternFeatures::Add(ObjectCollection* features, IDispatch* a
                                         VARIANT_BOOL defaultDirection, VARIANT count, VARIANT angle,
                                         VARIANT_BOOL spreadWithinAngle, LONG creationMethod,
                                         CircularPatternFeature** result) {
-  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KxCircularPatternRecord record;
   record.inputs.features = features;
@@ -123,7 +128,9 @@ HRESULT CKxCircularPatternFeatures::CreateDefinition(ObjectCollection* features,
                                                      VARIANT_BOOL defaultDirection, VARIANT count,
                                                      VARIANT angle, VARIANT_BOOL spreadWithinAngle,
                                                      CircularPatternFeatureDefinition** result) {
-  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
   const CComPtr<CKxTransientCircularPatternFeatureDefinition> made =

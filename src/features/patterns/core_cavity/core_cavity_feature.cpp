@@ -1,5 +1,6 @@
 #include "features/patterns/core_cavity/core_cavity_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
@@ -262,7 +263,7 @@ HRESULT CKxCoreCavityDefinitionBase::SetBody(SurfaceBody* body, RSeRef<RDxBody>&
 
 HRESULT CKxCoreCavityDefinitionBase::SetSurfaces(ObjectCollection* surfaces, bool required,
                                                  Refs& held) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsTransient(), E_FAIL);
   if (required) {
     LONG count = 0;
@@ -295,7 +296,7 @@ HRESULT CKxCoreCavityDefinitionBase::put_ThirdSurfaces(ObjectCollection* surface
 }
 
 HRESULT CKxCoreCavityDefinitionBase::put_Direction(Vector* direction) {
-  KX_REQUIRE(direction, E_INVALIDARG);
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsTransient(), E_FAIL);
   ZmGeVector3d read;
   KX_TRY(ReadVector(direction, read));
@@ -364,7 +365,7 @@ HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
 
 HRESULT CKxCoreCavityFeatures::Add(CoreCavityDefinition* definition, CoreCavityFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
   KxCoreCavityRecord record;

@@ -2,6 +2,7 @@
 
 // The members of the mirror over either base, for the files that instantiate it.
 
+#include "apikit/argument_refusal.h"
 #include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/patterns/pattern_operations.h"
@@ -19,7 +20,7 @@ HRESULT CKxMirrorFeatureOf<Base>::get_MirrorPlane(IDispatch** plane) {
 
 template <class Base>
 HRESULT CKxMirrorFeatureOf<Base>::put_MirrorPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(this->BeginPatternEdit(pattern, edits));

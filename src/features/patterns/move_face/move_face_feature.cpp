@@ -1,5 +1,6 @@
 #include "features/patterns/move_face/move_face_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/clients_definition.h"
@@ -53,7 +54,7 @@ HRESULT KxMoveFaceReading::PutDefinition(CKxPartFeatureBase& move, MoveFaceDefin
 HRESULT CKxMoveFaceFeatures::CreateMoveFaceDefinition(IDispatch* faces,
                                                       MoveFaceDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const CComPtr<CKxMoveFaceDefinition> made = KxNew<CKxMoveFaceDefinition>(*this, faces);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -62,7 +63,7 @@ HRESULT CKxMoveFaceFeatures::CreateMoveFaceDefinition(IDispatch* faces,
 
 HRESULT CKxMoveFaceFeatures::Add(MoveFaceDefinition* definition, MoveFaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   CKxMoveFaceDefinition* given = TransientBehind(definition);

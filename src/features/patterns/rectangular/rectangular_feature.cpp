@@ -1,5 +1,6 @@
 #include "features/patterns/rectangular/rectangular_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
@@ -46,7 +47,10 @@ HRESULT CKxRectangularPatternFeatures::Add(
     VARIANT countTwo, VARIANT spacingTwo, RectangularPatternSpacingTypeEnum spacingTypeTwo,
     VARIANT startPointTwo, LONG creationMethod, PatternOrientationEnum orientation,
     RectangularPatternFeature** result) {
-  KX_REQUIRE(features && directionOneEntity && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(directionOneEntity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KxRectangularPatternRecord record;
   record.inputs.features = features;
@@ -82,7 +86,10 @@ HRESULT CKxRectangularPatternFeatures::AddWithFlag(
     VARIANT countTwo, VARIANT spacingTwo, RectangularPatternSpacingTypeEnum spacingTypeTwo,
     VARIANT startPointTwo, VARIANT_BOOL alternate, PatternOrientationEnum orientation,
     RectangularPatternFeature** result) {
-  KX_REQUIRE(features && directionOneEntity && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(directionOneEntity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   const LONG method = alternate ? kAdjustToModelPatternCreation : kIdenticalPatternCreation;
   CComQIPtr<RectangularPatternFeatures> self(static_cast<RectangularPatternFeatures*>(this));
@@ -111,7 +118,9 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
     VARIANT countOne, VARIANT spacingOne, RectangularPatternSpacingTypeEnum spacingTypeOne,
     RectangularPatternFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(features && directionOneEntity, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(directionOneEntity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const bool alongAxis = KxAnswersAny<WorkAxis>(directionOneEntity);
   KX_REQUIRE(spacingTypeOne == kDefaultRectangularPatternSpacing ||

@@ -1,5 +1,6 @@
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
@@ -60,7 +61,9 @@ HRESULT CKxSketchDrivenPatternFeatures::CreateDefinition(ObjectCollection* featu
                                                          IDispatch* sketch, VARIANT basePoint,
                                                          VARIANT faces,
                                                          SketchDrivenPatternDefinition** result) {
-  KX_REQUIRE(features && sketch && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, L"sketch", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   const CComPtr<CKxTransientSketchDrivenPatternDefinition> made =
       KxNew<CKxTransientSketchDrivenPatternDefinition>(*this);

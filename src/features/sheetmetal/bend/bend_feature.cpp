@@ -1,5 +1,6 @@
 #include "features/sheetmetal/bend/bend_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
@@ -10,7 +11,7 @@ HRESULT CKxBendFeature::get_Definition(BendDefinition** definition) {
 
 HRESULT CKxBendFeatures::CreateBendDefinition(EdgeCollection* edges, BendDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   const CComPtr<CKxTransientBendDefinition> made = KxNew<CKxTransientBendDefinition>(*sheetMetal);

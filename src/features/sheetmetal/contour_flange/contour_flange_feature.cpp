@@ -1,5 +1,6 @@
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
@@ -77,7 +78,7 @@ HRESULT CKxContourFlangeFeatures::MakeDefinition(IDispatch* path, EdgeCollection
 HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path, VARIANT edges,
                                                                 ContourFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(path, KxRefuseArgument(E_INVALIDARG, L"path", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG operation = kJoinOperation;
@@ -91,7 +92,7 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
     IDispatch* path, VARIANT operation, VARIANT distanceFlag, VARIANT edges,
     VARIANT distanceExtentEdges, ContourFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(path, KxRefuseArgument(E_INVALIDARG, L"path", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG code = kJoinOperation;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/corner/corner_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "modelquery/blend.h"
@@ -14,7 +15,7 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
                                                   VARIANT_BOOL allowSingleEdge,
                                                   CornerDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(edges);
   KX_REQUIRE(items, E_INVALIDARG);
   KX_TRY(items->Reset());

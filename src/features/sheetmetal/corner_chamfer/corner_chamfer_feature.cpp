@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
@@ -43,7 +44,7 @@ HRESULT CKxCornerChamferFeature::get_Definition(CornerChamferDefinition** defini
 HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges, VARIANT distance,
                                                                 CornerChamferDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<EdgeCollection> collection;
   if (const CComQIPtr<Edge> edge(edges); edge) {
     KX_TRY(KxCreate<CKxEdgeCollection>(&collection));

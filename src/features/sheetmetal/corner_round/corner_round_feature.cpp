@@ -1,5 +1,6 @@
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
@@ -18,7 +19,7 @@ HRESULT CKxCornerRoundFeature::get_Definition(CornerRoundDefinition** definition
 HRESULT CKxCornerRoundFeatures::CreateCornerRoundDefinition(EdgeCollection* edges, VARIANT radius,
                                                             CornerRoundDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
@@ -60,7 +61,7 @@ HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
 
 HRESULT CKxCornerRoundFeatures::GetEdgesForRound(IDispatch* feature, EdgeCollection** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(feature, E_INVALIDARG);
+  KX_REQUIRE(feature, KxRefuseArgument(E_INVALIDARG, L"feature", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   const CComQIPtr<_IKxObjectSupport> support(feature);

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/cut/cut_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
@@ -132,7 +133,7 @@ HRESULT CKxCutDefinition::get_Profile(Profile** profile) {
 }
 
 HRESULT CKxCutDefinition::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   return KxNotImplemented();
 }
 
@@ -141,7 +142,7 @@ HRESULT CKxCutDefinition::SetCutAcrossBendsExtent(VARIANT) {
 }
 
 HRESULT CKxCutDefinition::SetToExtent(IDispatch* toEntity, VARIANT_BOOL) {
-  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_REQUIRE(toEntity, KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven));
   return KxNotImplemented();
 }
 
@@ -155,7 +156,8 @@ HRESULT CKxCutDefinition::SetThroughAllExtent(PartFeatureExtentDirectionEnum) {
 
 HRESULT CKxCutDefinition::SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL, IDispatch* toEntity,
                                           VARIANT_BOOL) {
-  KX_REQUIRE(fromEntity && toEntity, E_INVALIDARG);
+  KX_REQUIRE(fromEntity, KxRefuseArgument(E_INVALIDARG, L"fromEntity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(toEntity, KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven));
   return KxNotImplemented();
 }
 
@@ -217,7 +219,7 @@ HRESULT CKxTransientCutDefinition::get_Profile(Profile** profile) {
 
 // An object that is no profile leaves the profile that it holds.
 HRESULT CKxTransientCutDefinition::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(profile, IidOf<_IKxObjectSupport>()), E_FAIL);
   RSeIDed* internal = KxGetInternalObject(profile);
   KX_REQUIRE(internal, E_FAIL);
@@ -334,7 +336,7 @@ HRESULT CKxCutFeature::get_Definition(CutDefinition** definition) {
 
 HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
   // A cut reaches as deep as the sheet is thick, unless told otherwise.

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/face/face_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
 #include "dsgmodel/part.h"
@@ -29,7 +30,7 @@ HRESULT CKxFaceFeature::get_Definition(FaceFeatureDefinition** definition) {
 HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
                                                      FaceFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   RDxProfile* node = nullptr;

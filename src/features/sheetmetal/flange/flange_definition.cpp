@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
@@ -315,7 +316,7 @@ HRESULT CKxTransientFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   unfoldStyle_ = style;
@@ -382,7 +383,7 @@ HRESULT CKxTransientFlangeDefinition::SetOffsetWidthExtentOfEdge(IDispatch* edge
 }
 
 HRESULT CKxTransientFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   heightKind_ = kToHeightExtent;
   toReference_ = to;
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
@@ -438,7 +439,7 @@ HRESULT CKxTransientFlangeDefinition::GetWidthExtentTypeOfEdge(IDispatch*, VARIA
 // otherwise it moves, in the sets' edges and in the index, to the first set of whole edges, or
 // to a set of its own.
 HRESULT CKxTransientFlangeDefinition::ResetWidthExtentOfEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
   CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
@@ -483,7 +484,8 @@ HRESULT CKxTransientFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionReference", KxArgumentFault::kNotGiven));
   if (!KxIsBendPositionByReference(bendPosition_)) {
     bendPosition_ = 0x12507;
   }

@@ -145,7 +145,7 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
 HRESULT CKxFlangeFeatures::CreateFlangeDefinition(IDispatch* edges, VARIANT angleOrReference,
                                                   VARIANT height, FlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(MakeDefinition(edges, angleOrReference, &height, definition));
   return KxHandOut(definition, result);
@@ -156,7 +156,7 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
                                                     VARIANT height, VARIANT,
                                                     FlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   // A kind or side that is none would leave the definition at another position.
   KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
   LONG sideCode = kBendFirstSide;

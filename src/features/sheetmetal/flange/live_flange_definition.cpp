@@ -1,5 +1,6 @@
 #include "features/sheetmetal/flange/live_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
@@ -208,7 +209,7 @@ HRESULT CKxFlangeDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxFlangeDefinition::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> taken;
   KX_TRY(CollectEdges(edges, taken, kAnyEdge));
   KX_REQUIRE(!taken.empty(), E_FAIL);
@@ -315,7 +316,7 @@ HRESULT CKxFlangeDefinition::put_GapSize(VARIANT size) {
 }
 
 HRESULT CKxFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(method, IidOf<_IKxObjectSupport>()), E_FAIL);
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
@@ -460,7 +461,10 @@ HRESULT CKxFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to
 HRESULT CKxFlangeDefinition::SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
                                                   IDispatch* secondReference,
                                                   VARIANT secondOffset) {
-  KX_REQUIRE(firstReference && secondReference, E_INVALIDARG);
+  KX_REQUIRE(firstReference,
+             KxRefuseArgument(E_INVALIDARG, L"firstReference", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(secondReference,
+             KxRefuseArgument(E_INVALIDARG, L"secondReference", KxArgumentFault::kNotGiven));
   return ApplySingle([&](WidthExtentData& record) {
     return KxWriteOffsetWidth(LiveReader(*this), firstReference, firstOffset, secondReference,
                               secondOffset, {}, record);
@@ -470,7 +474,7 @@ HRESULT CKxFlangeDefinition::SetOffsetWidthExtent(IDispatch* firstReference, VAR
 HRESULT CKxFlangeDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
                                                        IDispatch* reference,
                                                        VARIANT_BOOL reverseDirection) {
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference, KxRefuseArgument(E_INVALIDARG, L"reference", KxArgumentFault::kNotGiven));
   return ApplySingle([&](WidthExtentData& record) {
     return KxWriteWidthOffsetWidth(LiveReader(*this), width, offset, reference, reverseDirection,
                                    {}, record);
@@ -546,7 +550,7 @@ HRESULT CKxFlangeDefinition::SetLegacyDistanceHeightExtent(VARIANT height, LONG 
 }
 
 HRESULT CKxFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KxPlacementReference reference;
   KX_TRY(KxClassifyPlacementInput(to, reference));
   KX_REQUIRE(Factory(), E_FAIL);

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/fold/fold_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/clients_definition.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
@@ -36,7 +37,7 @@ HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
 HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle,
                                               FoldDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(foldLine, E_INVALIDARG);
+  KX_REQUIRE(foldLine, KxRefuseArgument(E_INVALIDARG, L"foldLine", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
@@ -59,7 +60,7 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
 
 HRESULT CKxFoldFeatures::Add(FoldDefinition* definition, FoldFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
   KX_TRY(ReadTransient(definition, L"definition", transient, values));

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/hem/hem_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
@@ -10,7 +11,7 @@ HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
 
 HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));

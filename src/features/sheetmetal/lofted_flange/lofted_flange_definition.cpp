@@ -1,5 +1,6 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -177,7 +178,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_ProfileOne(Path** profile) {
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_ProfileOne(Path* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"ProfileOne", KxArgumentFault::kNotGiven));
   profileOne_ = profile;
   return S_OK;
 }
@@ -187,7 +188,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_ProfileTwo(Path** profile) {
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_ProfileTwo(Path* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"ProfileTwo", KxArgumentFault::kNotGiven));
   profileTwo_ = profile;
   return S_OK;
 }
@@ -216,7 +217,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_UnfoldMethod(UnfoldMethod** meth
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
@@ -418,7 +419,7 @@ HRESULT CKxLoftedFlangeDefinition::CopyProfile(bool first, CComPtr<Path>& profil
 }
 
 HRESULT CKxLoftedFlangeDefinition::SetProfile(bool first, Path* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
@@ -470,7 +471,7 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));

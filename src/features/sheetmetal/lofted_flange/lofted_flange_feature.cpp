@@ -1,5 +1,6 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -53,7 +54,8 @@ HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definitio
 HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, Path* profileTwo,
                                                               LoftedFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profileOne && profileTwo, E_INVALIDARG);
+  KX_REQUIRE(profileOne, KxRefuseArgument(E_INVALIDARG, L"profileOne", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(profileTwo, KxRefuseArgument(E_INVALIDARG, L"profileTwo", KxArgumentFault::kNotGiven));
   KX_TRY(KxRequirePathOfDocument(Factory(), profileOne));
   KX_TRY(KxRequirePathOfDocument(Factory(), profileTwo));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;

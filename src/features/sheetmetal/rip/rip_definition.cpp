@@ -1,5 +1,6 @@
 #include "features/sheetmetal/rip/rip_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_handle.h"
 #include "apikit/object_support.h"
@@ -130,7 +131,7 @@ HRESULT CKxTransientRipDefinition::get_Face(Face** face) {
 }
 
 HRESULT CKxTransientRipDefinition::put_Face(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"Face", KxArgumentFault::kNotGiven));
   MIxFACE entity;
   KX_TRY(KxReadFace(face, entity));
   face_ = entity;
@@ -177,7 +178,7 @@ HRESULT CKxTransientRipDefinition::SetPointToPointRip(Face* face, IDispatch* sta
 }
 
 HRESULT CKxTransientRipDefinition::SetFaceExtentsRip(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   KX_TRY(put_Face(face));
   ripType_ = kFaceExtentsRipType;
   return S_OK;
@@ -285,7 +286,7 @@ HRESULT CKxRipDefinition::get_Face(Face** face) {
 }
 
 HRESULT CKxRipDefinition::put_Face(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"Face", KxArgumentFault::kNotGiven));
   MIxFACE entity;
   KX_TRY(KxReadFace(face, entity));
   RDxFeature* rip = nullptr;
@@ -364,7 +365,7 @@ HRESULT CKxRipDefinition::SetPointToPointRip(Face* face, IDispatch* startPoint, 
 }
 
 HRESULT CKxRipDefinition::SetFaceExtentsRip(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   KxRipValues values;
   KX_TRY(KxReadFace(face, values.face));
   RDxFeature* rip = nullptr;

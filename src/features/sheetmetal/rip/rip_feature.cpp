@@ -25,7 +25,7 @@ HRESULT CKxRipFeature::put_Definition(RipDefinition* definition) {
 
 HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   // A face that stands for nothing is no face to rip.

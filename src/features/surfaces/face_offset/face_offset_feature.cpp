@@ -40,7 +40,7 @@ HRESULT CKxFaceOffsetFeatures::CreateDefinition(FaceCollection* faces, VARIANT d
                                                 LONG approximationType,
                                                 FaceOffsetDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   const CComQIPtr<FaceCollection> collection(faces);
   KX_REQUIRE(collection, E_INVALIDARG);
   CCalvoraPvtFactory* factory = nullptr;

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
@@ -311,7 +312,7 @@ HRESULT CKxRuledSurfaceDefinition::get_Direction(IDispatch** direction) {
 }
 
 HRESULT CKxRuledSurfaceDefinition::put_Direction(IDispatch* direction) {
-  KX_REQUIRE(direction, E_INVALIDARG);
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Feature().BeginEdit(feature, creator));
@@ -360,7 +361,8 @@ HRESULT CKxRuledSurfaceDefinition::SetSecondFaceType(IDispatch* edges, VARIANT d
 
 HRESULT CKxRuledSurfaceDefinition::SetDirectionType(IDispatch* edges, VARIANT distance,
                                                     IDispatch* direction, VARIANT_BOOL alternate) {
-  KX_REQUIRE(edges && direction, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   std::wstring text;
   KxRuledSurfaceEdges read;

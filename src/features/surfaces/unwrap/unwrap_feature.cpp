@@ -1,5 +1,6 @@
 #include "features/surfaces/unwrap/unwrap_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
@@ -52,7 +53,7 @@ HRESULT CKxUnwrapFeature::ApplyDefinition(const CKxTransientUnwrapDefinition& de
 
 HRESULT CKxUnwrapFeatures::Add(UnwrapDefinition* definition, UnwrapFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   // What is no object of this system fails; another definition is the wrong argument.
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
   const CKxTransientUnwrapDefinition* given = nullptr;

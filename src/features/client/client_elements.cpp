@@ -365,7 +365,7 @@ HRESULT CKxClientFeatureElements::Add(IDispatch* object, VARIANT_BOOL visible,
   KX_REQUIRE(factory->DocumentSupport(), E_INVALIDARG);
   const KxDocumentType type = factory->GetDocumentType();
   KX_REQUIRE(KxIsClientFeatureElementObject(object, type == KxDocumentType::kAssembly),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind));
   const KxObjectHandle handle = KxGetObjectHandle(object);
   RSeIDed* node = handle.Node();
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object) && node, E_FAIL);

@@ -467,7 +467,8 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyToEdge(
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
   CKxTransientFlangeEdgeSet* set = internal ? FindEdgeSetOfEdge(internal) : nullptr;
-  KX_REQUIRE(set, E_INVALIDARG);
+  KX_REQUIRE(set, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                                   L"an edge of the definition"));
   if (unchanged && unchanged(*set)) {
     return S_OK;
   }

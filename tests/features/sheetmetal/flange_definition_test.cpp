@@ -372,6 +372,37 @@ TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
   EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), plane.Object()));
 }
 
+// A width placed by what can place none, or of an edge that the definition does not hold, says
+// which argument and why, in a client's definition and in the flange's own.
+TEST_F(FlangeDefinitionTest, RefusedWidthsSayWhy) {
+  const Late clients = NewDefinition({right_});
+  const Late live = AddFlange()(L"Definition");
+  const Late point = Late(host_.p)(L"Point", 1.0, 2.0, 3.0);
+  const Late plane = part_(L"WorkPlanes")(L"Item", L"XZ Plane");
+  constexpr wchar_t kNoPlacement[] =
+      L" is of the wrong kind (a work plane, work point, face or vertex)";
+  struct Case {
+    Late refused;
+    std::wstring description;
+  };
+  const Case cases[] = {
+      {clients(L"SetFromToWidthExtent", point, plane),
+       std::wstring(L"FlangeDefinition.SetFromToWidthExtent failed: from") + kNoPlacement},
+      {live(L"SetOffsetWidthExtent", plane, 1.0, point, 1.0),
+       std::wstring(L"FlangeDefinition.SetOffsetWidthExtent failed: secondReference") +
+           kNoPlacement},
+      {live(L"SetToHeightExtent", point, CComVariant::Missing()),
+       std::wstring(L"FlangeDefinition.SetToHeightExtent failed: to") + kNoPlacement},
+      {clients(L"SetCenteredWidthExtentOfEdge", left_, 1.0),
+       L"FlangeDefinition.SetCenteredWidthExtentOfEdge failed: edge is of the wrong kind (an edge "
+       L"of the definition)"},
+  };
+  for (const Case& given : cases) {
+    EXPECT_HR(given.refused.Result(), E_INVALIDARG);
+    EXPECT_EQ(given.refused.Description(), given.description);
+  }
+}
+
 // A reference given again from an object of another kind is that object alone.
 TEST_F(FlangeDefinitionTest, ClientsReferenceIsTheLastOneGiven) {
   const Late definition = NewDefinition({right_});

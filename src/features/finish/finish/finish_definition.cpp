@@ -309,7 +309,8 @@ HRESULT CKxFinishDefinition::get_FinishType(LONG* type) {
 }
 
 HRESULT CKxFinishDefinition::put_FinishType(LONG type) {
-  KX_REQUIRE(KxIsFinishType(type), E_INVALIDARG);
+  KX_REQUIRE(KxIsFinishType(type),
+             KxRefuseArgument(E_INVALIDARG, L"FinishType", KxArgumentFault::kUnknownCode));
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
   const EFinishType internal = KxFinishTypeToInternal(type);
@@ -605,7 +606,8 @@ HRESULT CKxTransientFinishDefinition::get_FinishType(LONG* type) {
 }
 
 HRESULT CKxTransientFinishDefinition::put_FinishType(LONG type) {
-  KX_REQUIRE(KxIsFinishType(type), E_INVALIDARG);
+  KX_REQUIRE(KxIsFinishType(type),
+             KxRefuseArgument(E_INVALIDARG, L"FinishType", KxArgumentFault::kUnknownCode));
   finishType_ = type;
   return S_OK;
 }

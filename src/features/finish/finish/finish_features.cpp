@@ -58,7 +58,7 @@ HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excl
                                   LONG type, const VARIANT& processName, const VARIANT& appearance,
                                   FinishDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(objects, E_INVALIDARG);
+  KX_REQUIRE(objects, KxRefuseArgument(E_INVALIDARG, L"objects", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
   CComPtr<ObjectCollection> excluded;
@@ -67,13 +67,18 @@ HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excl
   }
   CComPtr<CKxTransientFinishDefinition> definition;
   KX_TRY(CKxTransientFinishDefinition::CreateFromObjects(*this, objects, excluded, definition));
+  KX_REQUIRE(KxIsFinishType(type),
+             KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
   KX_TRY(definition->put_FinishType(type));
   const bool named = !KxIsMissing(processName);
   if (named) {
-    KX_REQUIRE(processName.vt == VT_BSTR, E_INVALIDARG);
+    KX_REQUIRE(processName.vt == VT_BSTR,
+               KxRefuseArgument(E_INVALIDARG, L"processName", KxArgumentFault::kWrongKind));
     KX_TRY(definition->put_ProcessName(processName.bstrVal));
   } else {
-    KX_REQUIRE(type == kAppearanceFinishType, E_INVALIDARG);
+    KX_REQUIRE(type == kAppearanceFinishType,
+               KxRefuseArgument(E_INVALIDARG, L"processName", KxArgumentFault::kNotGiven,
+                                L"for a finish other than an appearance"));
   }
   if (!KxIsMissing(appearance)) {
     CComPtr<Asset> asset;

@@ -525,7 +525,7 @@ HRESULT CKxContourFlangeDefinition::SetToExtent(IDispatch* to) {
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
   KxPlacementReference reference;
-  KX_TRY(KxClassifyPlacementInput(to, reference));
+  KX_TRY(KxClassifyPlacementInput(to, reference, L"to"));
   return operations->SetToExtent(*flange, reference);
 }
 
@@ -533,8 +533,8 @@ HRESULT CKxContourFlangeDefinition::SetFromToExtent(IDispatch* from, IDispatch* 
   KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KxPlacementReference first;
   KxPlacementReference second;
-  KX_TRY(KxClassifyPlacementInput(from, first));
-  KX_TRY(KxClassifyPlacementInput(to, second));
+  KX_TRY(KxClassifyPlacementInput(from, first, L"from"));
+  KX_TRY(KxClassifyPlacementInput(to, second, L"to"));
   KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;

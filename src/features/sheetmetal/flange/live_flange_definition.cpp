@@ -552,7 +552,7 @@ HRESULT CKxFlangeDefinition::SetLegacyDistanceHeightExtent(VARIANT height, LONG 
 HRESULT CKxFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
   KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KxPlacementReference reference;
-  KX_TRY(KxClassifyPlacementInput(to, reference));
+  KX_TRY(KxClassifyPlacementInput(to, reference, L"to"));
   KX_REQUIRE(Factory(), E_FAIL);
   KxFeatureValue value;
   if (!KxIsMissing(offset)) {

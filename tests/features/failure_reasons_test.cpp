@@ -142,6 +142,15 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        L"of faces)"},
       {"a knit of nothing", [&] { return features_(L"KnitFeatures")(L"Add", Collection({})); },
        E_INVALIDARG, L"KnitFeatures.Add failed: surfaces is empty"},
+      {"a combine of no tools",
+       [&] {
+         return features_(L"CombineFeatures")(L"Add", Part()(L"SurfaceBodies")(L"Item", 1),
+                                              Collection({}), LONG{kCutOperation}, false);
+       },
+       E_INVALIDARG, L"CombineFeatures.Add failed: toolBodies is empty"},
+      {"a mid-surface of a point",
+       [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{0}, Collection({Origin()})); },
+       E_INVALIDARG, L"MidSurfaceFeatures.Add failed: bodies is of the wrong kind"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

@@ -199,7 +199,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeType
     type_ = type;
     return S_OK;
   }
-  KX_REQUIRE(IsType(type), E_INVALIDARG);
+  KX_REQUIRE(IsType(type), KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
   KxFeatureValue read;
   KX_TRY(ReadPositiveValue(value, UnitOfType(type), read));
   typeValue_ = read;
@@ -445,7 +445,7 @@ HRESULT CKxLoftedFlangeDefinition::put_ProfileTwo(Path* profile) {
 }
 
 HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type, VARIANT value) {
-  KX_REQUIRE(IsType(type), E_INVALIDARG);
+  KX_REQUIRE(IsType(type), KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   const std::optional<bool> flag = sheet->GetValue(MBxLoftedFlange::kTypeFlag);

@@ -372,9 +372,9 @@ TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
   EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), plane.Object()));
 }
 
-// A width placed by what can place none, or of an edge that the definition does not hold, says
-// which argument and why, in a client's definition and in the flange's own.
-TEST_F(FlangeDefinitionTest, RefusedWidthsSayWhy) {
+// A width placed by what can place none, of an edge that the definition does not hold, or a bend
+// position of no kind says which argument and why, in a client's definition and the flange's own.
+TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
   const Late clients = NewDefinition({right_});
   const Late live = AddFlange()(L"Definition");
   const Late point = Late(host_.p)(L"Point", 1.0, 2.0, 3.0);
@@ -396,6 +396,8 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsSayWhy) {
       {clients(L"SetCenteredWidthExtentOfEdge", left_, 1.0),
        L"FlangeDefinition.SetCenteredWidthExtentOfEdge failed: edge is of the wrong kind (an edge "
        L"of the definition)"},
+      {Flanges()(L"CreateFlangeDefinitionEx", EdgesOf({right_}), LONG{0}, L"90 deg"),
+       L"FlangeFeatures.CreateFlangeDefinitionEx failed: kind is an unknown code"},
   };
   for (const Case& given : cases) {
     EXPECT_HR(given.refused.Result(), E_INVALIDARG);

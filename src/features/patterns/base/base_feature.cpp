@@ -323,12 +323,17 @@ HRESULT CKxBaseFeatures::AddFromDefinition(NonParametricBaseFeatureDefinition* d
   KX_TRY(definition->get_Entities(&entities));
   bool faces = false;
   bool bodies = false;
-  KX_REQUIRE(entities && ReadKinds(entities, faces, bodies), E_INVALIDARG);
+  const auto refuse = [](const wchar_t* wanted) {
+    return KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind, wanted);
+  };
+  KX_REQUIRE(entities && ReadKinds(entities, faces, bodies),
+             refuse(L"entities of faces or bodies"));
   LONG count = 0;
   KX_TRY(entities->get_Count(&count));
   LONG type = 0;
   KX_TRY(definition->get_OutputType(&type));
-  KX_REQUIRE(type != kBaseFeatureOutputType1 || count == 1, E_INVALIDARG);
+  KX_REQUIRE(type != kBaseFeatureOutputType1 || count == 1,
+             refuse(L"one entity for its output type"));
   VARIANT_BOOL option = VARIANT_FALSE;
   VARIANT_BOOL associative = VARIANT_FALSE;
   CComPtr<IDispatch> context;
@@ -340,10 +345,12 @@ HRESULT CKxBaseFeatures::AddFromDefinition(NonParametricBaseFeatureDefinition* d
     for (LONG index = 1; index <= count; ++index) {
       CComPtr<IDispatch> item;
       KX_TRY(entities->get_Item(index, &item));
-      KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(item), E_INVALIDARG);
+      KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(item),
+                 refuse(L"entities seen through an occurrence, for an associative copy"));
     }
-    KX_REQUIRE(type == kBaseFeatureOutputType1 || type == kBaseFeatureOutputType3, E_INVALIDARG);
-    KX_REQUIRE(context, E_INVALIDARG);
+    KX_REQUIRE(type == kBaseFeatureOutputType1 || type == kBaseFeatureOutputType3,
+               refuse(L"an output type that an associative copy takes"));
+    KX_REQUIRE(context, refuse(L"a context object, for an associative copy"));
   }
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));

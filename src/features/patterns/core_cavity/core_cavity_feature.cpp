@@ -382,7 +382,11 @@ HRESULT CKxCoreCavityFeatures::CreateCoreCavityDefinition(SurfaceBody* first, Su
                                                           Vector* direction,
                                                           CoreCavityDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second && surfaces && direction, E_INVALIDARG);
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, L"firstBody", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(second, KxRefuseArgument(E_INVALIDARG, L"secondBody", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(surfaces,
+             KxRefuseArgument(E_INVALIDARG, L"firstSurfaces", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   KxCoreCavityRecord record;
   KX_TRY(KxResolveSurfaceBody(first, record.firstBody));
   KX_TRY(KxResolveSurfaceBody(second, record.secondBody));

@@ -1,5 +1,6 @@
 #include "features/patterns/move/move_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
@@ -82,7 +83,7 @@ HRESULT CKxMoveFeatures::Add(MoveDefinition* definition, MoveFeature** result) {
 
 HRESULT CKxMoveFeatures::CreateMoveDefinition(ObjectCollection* bodies, MoveDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"bodiesToMove", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));

@@ -33,7 +33,9 @@ HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* defin
     KX_TRY(KxDistinctFaceCollection(*Factory(), heldFaces, faces));
   }
   // The host makes new solids or joins the copies to the bodies of what they copy.
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation,
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"an operation that joins or makes new bodies"));
   KxSketchDrivenPatternRecord record;
   record.inputs.features = features;
   record.inputs.creationMethod = method;

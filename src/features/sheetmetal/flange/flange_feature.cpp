@@ -158,14 +158,16 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   // A kind or side that is none would leave the definition at another position.
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
+  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference,
+             KxRefuseArgument(E_INVALIDARG, L"kind", KxArgumentFault::kUnknownCode));
   LONG sideCode = kBendFirstSide;
   if (!KxIsMissing(side)) {
     CComVariant code;
     KX_TRY(code.ChangeType(VT_I4, &side));
     sideCode = code.lVal;
   }
-  KX_REQUIRE(sideCode == 0x301 || sideCode == 0x302, E_INVALIDARG);
+  KX_REQUIRE(sideCode == 0x301 || sideCode == 0x302,
+             KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kUnknownCode));
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(
       MakeDefinition(edges, angleOrReference, KxIsMissing(height) ? nullptr : &height, definition));

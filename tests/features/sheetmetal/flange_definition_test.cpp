@@ -398,6 +398,11 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
        L"of the definition)"},
       {Flanges()(L"CreateFlangeDefinitionEx", EdgesOf({right_}), LONG{0}, L"90 deg"),
        L"FlangeFeatures.CreateFlangeDefinitionEx failed: kind is an unknown code"},
+      {clients.Assign(L"BendPositionSide", LONG{7}),
+       L"FlangeDefinition.BendPositionSide failed: BendPositionSide is an unknown code"},
+      {live.Assign(L"HasUnfoldMethod", true),
+       L"FlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range (False "
+       L"alone)"},
   };
   for (const Case& given : cases) {
     EXPECT_HR(given.refused.Result(), E_INVALIDARG);

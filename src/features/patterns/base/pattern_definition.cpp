@@ -130,7 +130,9 @@ HRESULT CKxPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
 }
 
 HRESULT CKxPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation,
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kOutOfRange,
+                              L"join or new body"));
   FeatureOperationEnum current = kJoinOperation;
   KX_TRY(get_Operation(&current));
   if (current == operation) {

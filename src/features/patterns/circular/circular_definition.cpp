@@ -177,7 +177,7 @@ HRESULT CKxCircularPatternFeatureDefinition::get_PositioningMethod(
 HRESULT CKxCircularPatternFeatureDefinition::put_PositioningMethod(
     PatternPositioningMethodEnum method) {
   KX_REQUIRE(method == kFittedPatternPositioning || method == kIncrementalPatternPositioning,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"PositioningMethod", KxArgumentFault::kUnknownCode));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -367,7 +367,7 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::get_PositioningMethod(
 HRESULT CKxTransientCircularPatternFeatureDefinition::put_PositioningMethod(
     PatternPositioningMethodEnum method) {
   KX_REQUIRE(method == kFittedPatternPositioning || method == kIncrementalPatternPositioning,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"PositioningMethod", KxArgumentFault::kUnknownCode));
   positioning_ = method;
   return S_OK;
 }

@@ -283,7 +283,8 @@ HRESULT CKxTransientCornerDefinition::get_SeamType(LONG* type) {
 }
 
 HRESULT CKxTransientCornerDefinition::put_SeamType(LONG type) {
-  KX_REQUIRE(IsSeamType(type), E_INVALIDARG);
+  KX_REQUIRE(IsSeamType(type),
+             KxRefuseArgument(E_INVALIDARG, L"SeamType", KxArgumentFault::kUnknownCode));
   seamType_ = type;
   return S_OK;
 }

@@ -238,7 +238,8 @@ HRESULT CKxTransientCutDefinition::SetCutAcrossBendsExtent(VARIANT distance) {
 }
 
 HRESULT CKxTransientCutDefinition::SetToExtent(IDispatch* toEntity, VARIANT_BOOL extendToFace) {
-  KX_REQUIRE(IsCutEnd(toEntity), E_INVALIDARG);
+  KX_REQUIRE(IsCutEnd(toEntity),
+             KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kWrongKind));
   kind_ = kToExtent;
   to_ = toEntity;
   extendTo_ = extendToFace != VARIANT_FALSE;
@@ -246,7 +247,9 @@ HRESULT CKxTransientCutDefinition::SetToExtent(IDispatch* toEntity, VARIANT_BOOL
 }
 
 HRESULT CKxTransientCutDefinition::SetToNextExtent(PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(direction != kSymmetricExtentDirection, E_INVALIDARG);
+  KX_REQUIRE(direction != kSymmetricExtentDirection,
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kOutOfRange,
+                              L"a direction other than symmetric"));
   kind_ = kToNextExtent;
   direction_ = direction;
   return S_OK;
@@ -261,7 +264,10 @@ HRESULT CKxTransientCutDefinition::SetThroughAllExtent(PartFeatureExtentDirectio
 HRESULT CKxTransientCutDefinition::SetFromToExtent(IDispatch* fromEntity,
                                                    VARIANT_BOOL extendFromFace, IDispatch* toEntity,
                                                    VARIANT_BOOL extendToFace) {
-  KX_REQUIRE(IsCutEnd(fromEntity) && IsCutEnd(toEntity), E_INVALIDARG);
+  KX_REQUIRE(IsCutEnd(fromEntity),
+             KxRefuseArgument(E_INVALIDARG, L"fromEntity", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(IsCutEnd(toEntity),
+             KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kWrongKind));
   kind_ = kFromToExtent;
   from_ = fromEntity;
   to_ = toEntity;

@@ -236,7 +236,8 @@ HRESULT CKxFlangeDefinition::put_FlangeAngle(VARIANT angle) {
   KX_TRY(ReadBendPosition(position));
   KxFeatureValue measure;
   KX_TRY(Measure(angle, RDxUnitKind::kAngle, measure));
-  KX_REQUIRE(KxIsFlangeAngleAllowed(position, measure.number), E_INVALIDARG);
+  KX_REQUIRE(KxIsFlangeAngleAllowed(position, measure.number),
+             KxRefuseArgument(E_INVALIDARG, L"FlangeAngle", KxArgumentFault::kOutOfRange));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -328,7 +329,8 @@ HRESULT CKxFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(has == VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"HasUnfoldMethod",
+                                                    KxArgumentFault::kOutOfRange, L"False alone"));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -636,7 +638,8 @@ HRESULT CKxFlangeDefinition::get_BendPositionSide(LONG* side) {
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionSide(LONG side) {
-  KX_REQUIRE(side != kSideOfBoth, E_INVALIDARG);
+  KX_REQUIRE(side != kSideOfBoth,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionSide", KxArgumentFault::kUnknownCode));
   LONG position = 0;
   KX_TRY(ReadBendPosition(position));
   LONG kind = 0;
@@ -670,23 +673,28 @@ HRESULT CKxFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference
   KX_TRY(BeginEdit(plate, flange, operations));
   LONG chosenSide = kSideByDefault;
   if (!KxIsMissing(side)) {
-    KX_REQUIRE(side.vt == VT_I4, E_INVALIDARG);
+    KX_REQUIRE(side.vt == VT_I4,
+               KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kWrongKind));
     chosenSide = side.lVal;
   }
   const LONG position = KxComposeBendPosition(kind, chosenSide);
   if (KxIsMissing(angleOrReference)) {
-    KX_REQUIRE(kind != kBendPositionKindByReference, E_INVALIDARG);
+    KX_REQUIRE(kind != kBendPositionKindByReference,
+               KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kNotGiven,
+                                L"for a position by reference"));
     return operations->SetBendPosition(*plate, *flange, position);
   }
   if (kind != kBendPositionKindByReference) {
     KxFeatureValue angle;
     KX_TRY(Measure(angleOrReference, RDxUnitKind::kAngle, angle));
-    KX_REQUIRE(KxIsFlangeAngleAllowed(position, angle.number), E_INVALIDARG);
+    KX_REQUIRE(KxIsFlangeAngleAllowed(position, angle.number),
+               KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kOutOfRange));
     return operations->SetAngle(*plate, *flange, angle, position);
   }
   CComPtr<IDispatch> reference;
   KX_TRY(KxConvertVariant(angleOrReference, reference));
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference,
+             KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
   KxPlacementReference placement;
   KX_TRY(ReadBendReference(reference, false, placement));

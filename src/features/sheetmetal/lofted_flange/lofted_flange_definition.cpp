@@ -458,7 +458,8 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
   KxFeatureValue read;
   if (!KxIsMissing(value)) {
     KX_TRY(KxReadSheetMetalValue(Factory(), value, UnitOfType(type), read));
-    KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+    KX_REQUIRE(read.number > 0.0,
+               KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOutOfRange, L"above 0"));
   } else if (LoftedFlangeTypeEnum current = {};
              SUCCEEDED(get_LoftedFlangeType(&current)) && current == type) {
     // The kind that it has already, which keeps its value.

@@ -146,10 +146,25 @@ HRESULT CKxTransientRipDefinition::get_RipTypeDefinition(IDispatch** definition)
   return KxGetValue(nullptr, definition);
 }
 
+namespace {
+
+// The face and points of a rip at one point or between two, each named as its member names it.
+HRESULT RequireRipPoints(const Face* face, const IDispatch* first, const IDispatch* second,
+                         LONG type) {
+  const bool single = type == kSinglePointRipType;
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, single ? L"point" : L"startPoint",
+                                     KxArgumentFault::kNotGiven));
+  KX_REQUIRE(single || second,
+             KxRefuseArgument(E_INVALIDARG, L"endPoint", KxArgumentFault::kNotGiven));
+  return S_OK;
+}
+
+}  // namespace
+
 HRESULT CKxTransientRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* second,
                                                const VARIANT& gap, LONG direction, LONG type) {
-  KX_REQUIRE(face && first, E_INVALIDARG);
-  KX_REQUIRE(type == kSinglePointRipType || second, E_INVALIDARG);
+  KX_TRY(RequireRipPoints(face, first, second, type));
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
   KX_REQUIRE(factory, E_FAIL);
   KxFeatureValue value;
@@ -334,8 +349,7 @@ HRESULT CKxRipDefinition::get_RipTypeDefinition(IDispatch** definition) {
 
 HRESULT CKxRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* second,
                                       const VARIANT& gap, LONG direction, LONG type) {
-  KX_REQUIRE(face && first, E_INVALIDARG);
-  KX_REQUIRE(type == kSinglePointRipType || second, E_INVALIDARG);
+  KX_TRY(RequireRipPoints(face, first, second, type));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Feature().Hub().Factory(), service));
   KxRipValues values;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
@@ -117,7 +118,9 @@ HRESULT KxCommonFeatureEditor::SetAffectedBodies(RDxFeature& feature, const RDxB
 
 HRESULT KxCommonFeatureEditor::ApplyObjectOperation(RDxFeature& feature, IUnknown* body) {
   RDxBodies bodies = feature.GetAffectedBodies();
-  KX_REQUIRE(std::erase(bodies, KxBodyOfObject(body)) > 0, E_INVALIDARG);
+  KX_REQUIRE(std::erase(bodies, KxBodyOfObject(body)) > 0,
+             KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kWrongKind,
+                              L"a body that the feature acts on"));
   KX_REQUIRE(!bodies.empty(), E_FAIL);
   return SetAffectedBodies(feature, bodies);
 }
@@ -128,9 +131,10 @@ HRESULT KxCommonFeatureEditor::SetStyle(RDxFeature& feature, StyleSourceTypeEnum
   if (source == kOwnStyle) {
     CComVariant object;
     KX_TRY(KxUtil::DereferenceVariant(style, object));
-    KX_REQUIRE(SUCCEEDED(object.ChangeType(VT_DISPATCH)), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(object.ChangeType(VT_DISPATCH)),
+               KxRefuseArgument(E_INVALIDARG, L"style", KxArgumentFault::kWrongKind));
     const CComQIPtr<Asset> asset(object.pdispVal);
-    KX_REQUIRE(asset, E_INVALIDARG);
+    KX_REQUIRE(asset, KxRefuseArgument(E_INVALIDARG, L"style", KxArgumentFault::kWrongKind));
     auto* appearances = KxGetInterface<IKxAppearanceService>(&feature);
     KX_REQUIRE(appearances, E_FAIL);
     KX_TRY(appearances->ReadAppearanceName(asset, name));

@@ -3,6 +3,7 @@
 
 #include "features/feature_test.h"
 #include "idl/features/codes.h"
+#include "idl/features/patterns/pattern_codes.h"
 #include "idl/workfeatures/work_planes.h"
 
 namespace {
@@ -44,6 +45,13 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
   const Late zAxis = Part()(L"WorkAxes")(L"Item", 3);
   const Late pattern = patterns(L"CreateDefinition", Collection({}), zAxis, VARIANT_TRUE, LONG{4},
                                 L"360 deg", VARIANT_TRUE);
+  const Late pin = Extrusions()(L"AddByDistance", circleProfile_, 1.0,
+                                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const auto circularPattern = [&](const Late& features, const Late& axis, const auto& count,
+                                   LONG method) {
+    return features_(L"CircularPatternFeatures")(L"Add", features, axis, VARIANT_TRUE, count,
+                                                 L"360 deg", VARIANT_TRUE, method);
+  };
   struct Case {
     const char* what;
     std::function<Late()> call;
@@ -89,6 +97,63 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"an open profile",
        [&] { return Extrusions()(L"CreateDefinition", openProfile, LONG{kJoinOperation}); }, E_FAIL,
        L"ExtrudeFeatures.CreateDefinition failed: profile is of the wrong kind"},
+      {"a circular pattern about a point",
+       [&] { return circularPattern(Collection({pin}), Origin(), 4, kIdenticalPatternCreation); },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: axis is of the wrong kind"},
+      {"a pattern of nothing",
+       [&] { return circularPattern(Collection({}), zAxis, 4, kIdenticalPatternCreation); },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: features is empty"},
+      {"a pattern of a point",
+       [&] { return circularPattern(Collection({Origin()}), zAxis, 4, kIdenticalPatternCreation); },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: features is of the wrong kind"},
+      {"a pattern's count that is a point",
+       [&] {
+         return circularPattern(Collection({pin}), zAxis, Origin(), kIdenticalPatternCreation);
+       },
+       E_INVALIDARG, L"CircularPatternFeatures.Add failed: count is of the wrong kind"},
+      {"a pattern's creation method of no code",
+       [&] { return circularPattern(Collection({pin}), zAxis, 4, 99); }, E_INVALIDARG,
+       L"CircularPatternFeatures.Add failed: creationMethod is an unknown code"},
+      {"a mirror across a plane of another document",
+       [&] {
+         return features_(L"MirrorFeatures")(L"Add", Collection({pin}),
+                                             Late(placed.Script())(L"WorkPlanes")(L"Item", 1),
+                                             VARIANT_FALSE, LONG{kIdenticalPatternCreation});
+       },
+       E_INVALIDARG, L"MirrorFeatures.Add failed: plane is of another document"},
+      {"a mirror of no features",
+       [&] {
+         return features_(L"MirrorFeatures")(L"Add", static_cast<IDispatch*>(nullptr), zAxis,
+                                             VARIANT_FALSE, LONG{kIdenticalPatternCreation});
+       },
+       E_INVALIDARG, L"MirrorFeatures.Add failed: features is not given"},
+      {"a feature made to act on no bodies",
+       [&] { return pin(L"SetAffectedBodies", Collection({})); }, E_INVALIDARG,
+       L"SetAffectedBodies failed: bodies is empty"},
+      {"a body taken from a feature that does not act on it",
+       [&] { return pin(L"ApplyObjectOperation", Origin()); }, E_INVALIDARG,
+       L"ApplyObjectOperation failed: body is of the wrong kind (a body that the feature acts on)"},
+      {"a render style of no source", [&] { return pin(L"SetRenderStyle", LONG{0}); }, E_INVALIDARG,
+       L"SetRenderStyle failed: source is an unknown code"},
+      {"a point thickened",
+       [&] {
+         return features_(L"ThickenFeatures")(L"Add", Origin(), 0.5, LONG{kDefaultExtentDirection},
+                                              LONG{kJoinOperation}, false, false);
+       },
+       E_INVALIDARG,
+       L"ThickenFeatures.Add failed: input is of the wrong kind (a work surface or a collection "
+       L"of faces)"},
+      {"a knit of nothing", [&] { return features_(L"KnitFeatures")(L"Add", Collection({})); },
+       E_INVALIDARG, L"KnitFeatures.Add failed: surfaces is empty"},
+      {"a combine of no tools",
+       [&] {
+         return features_(L"CombineFeatures")(L"Add", Part()(L"SurfaceBodies")(L"Item", 1),
+                                              Collection({}), LONG{kCutOperation}, false);
+       },
+       E_INVALIDARG, L"CombineFeatures.Add failed: toolBodies is empty"},
+      {"a mid-surface of a point",
+       [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{0}, Collection({Origin()})); },
+       E_INVALIDARG, L"MidSurfaceFeatures.Add failed: bodies is of the wrong kind"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

@@ -1,5 +1,6 @@
 #include "features/base/body_inputs.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/object_support.h"
 #include "apikit/topology_markers.h"
@@ -14,14 +15,16 @@
 #include "idl/topology.h"
 #include "modelquery/entity.h"
 
-HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodies& bodies) {
+HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodies& bodies,
+                     std::wstring_view argument) {
   return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
     const KxObjectHandle handle = KxGetObjectHandle(item);
     const auto* entity = handle.Detail<MIxENTITY>();
     RDxBody* body = entity ? part.GetBody(*entity) : nullptr;
-    KX_REQUIRE(body, E_INVALIDARG);
+    KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
     bodies.push_back(body);
     return S_OK;
   });

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "dsgmodel/feature.h"
 
 class CCalvoraPvtFactory;
 class RDxPart;
 struct ObjectCollection;
 
-// The bodies in a client's collection. E_INVALIDARG for an item that is no body of the part.
-HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodies& bodies);
+// The bodies in a client's collection. E_INVALIDARG for an item that is no body of the part, which
+// says why of `argument`.
+HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodies& bodies,
+                     std::wstring_view argument = {});
 
 // The part that the factory's document holds; E_FAIL when the document is no part.
 HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part);

@@ -1,5 +1,6 @@
 // Suppression of a feature that a parameter decides.
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -41,12 +42,14 @@ HRESULT WriteMeasure(const VARIANT& value, const RDxReal& parameter, std::wstrin
   if (plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) {
     const auto* other = KxMetaCast<RDxScalar>(KxGetInternalObject(plain.punkVal));
     KX_REQUIRE(other, E_FAIL);
-    KX_REQUIRE(other->Database() == parameter.Database(), E_INVALIDARG);
+    KX_REQUIRE(other->Database() == parameter.Database(),
+               KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOtherDocument));
     text = other->GetName();
     return S_OK;
   }
   double number = 0;
-  KX_REQUIRE(SUCCEEDED(KxConvertVariant(plain, number)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxConvertVariant(plain, number)),
+             KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kNotExpression));
   const RDxBaseType type = parameter.GetUnitType().BaseType();
   text = FormatNumber(number) + RDxUnitSystem::Database().Instance(type).Text();
   return S_OK;
@@ -57,7 +60,8 @@ HRESULT WriteRightSide(const VARIANT& value, const RDxScalar& parameter, std::ws
     return WriteMeasure(value, *real, text);
   }
   bool truth = false;
-  KX_REQUIRE(KxIsA<RDxBool>(&parameter) && SUCCEEDED(KxConvertVariant(value, truth)), E_INVALIDARG);
+  KX_REQUIRE(KxIsA<RDxBool>(&parameter) && SUCCEEDED(KxConvertVariant(value, truth)),
+             KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kWrongKind));
   text = truth ? L"True" : L"False";
   return S_OK;
 }
@@ -95,7 +99,11 @@ HRESULT CKxPartFeatureBase::SetConditionalSuppression(Parameter* parameter,
   auto* node = NodeAs<RDxNode>();
   auto* scalar = KxMetaCast<RDxScalar>(KxGetInternalObject(parameter));
   KX_REQUIRE(CanHaveCondition(node) && scalar, E_FAIL);
-  KX_REQUIRE(MayDecideFor(*scalar, *node), E_INVALIDARG);
+  KX_REQUIRE(scalar->Database() == node->Database(),
+             KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kOtherDocument));
+  KX_REQUIRE(MayDecideFor(*scalar, *node),
+             KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kWrongKind,
+                              L"a named parameter of the document"));
   std::wstring text;
   KX_TRY(WriteRightSide(value, *scalar, text));
   IKxCommonFeatureOperations* operations = nullptr;

@@ -5,6 +5,7 @@
 #include "apikit/appearance_service.h"
 #include "basekit/messages.h"
 #include "compmodel/derived_components.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/variants.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/color.h"
@@ -99,6 +100,8 @@ HRESULT CKxPartFeatureBase::SetRenderStyle(StyleSourceTypeEnum source, VARIANT s
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));
+  static constexpr LONG kSources[] = {kStyleFromPart, kOwnStyle, kStyleFromBody};
+  KX_TRY(KxRequireKnownCode(source, kSources, L"source"));
   return operations->SetStyle(*feature, source, style);
 }
 
@@ -138,5 +141,8 @@ HRESULT CKxPartFeatureBase::put_AppearanceSourceType(AppearanceSourceTypeEnum so
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));
+  static constexpr LONG kSources[] = {kOwnAppearance, kAppearanceFromFeature, kAppearanceFromBody,
+                                      kAppearanceFromPart};
+  KX_TRY(KxRequireKnownCode(source, kSources, L"AppearanceSourceType"));
   return operations->SetAppearance(*feature, KxMisc::AppearanceToStyleSourceType(source), {});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -175,14 +176,14 @@ HRESULT CKxPartFeatureBase::get_SurfaceBodies(SurfaceBodies** result) {
 }
 
 HRESULT CKxPartFeatureBase::SetAffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   RDxPart* part = nullptr;
   RDxBodies nodes;
   KX_TRY(GetFeature(feature));
   KX_TRY(GetPartOf(*feature, part));
-  KX_TRY(KxReadBodies(bodies, *part, nodes));
-  KX_REQUIRE(!nodes.empty(), E_INVALIDARG);
+  KX_TRY(KxReadBodies(bodies, *part, nodes, L"bodies"));
+  KX_REQUIRE(!nodes.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kEmpty));
 
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_type.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -153,7 +154,8 @@ HRESULT CKxClientFeatureDefinition::get_ConsumedObjects(ObjectCollection** resul
 }
 
 HRESULT CKxClientFeatureDefinition::put_ConsumedObjects(ObjectCollection* objects) {
-  KX_REQUIRE(objects, E_INVALIDARG);
+  KX_REQUIRE(objects,
+             KxRefuseArgument(E_INVALIDARG, L"ConsumedObjects", KxArgumentFault::kNotGiven));
   RDxClientFeature* feature = nullptr;
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(feature_.GetClientFeature(feature));
@@ -272,7 +274,8 @@ HRESULT CKxClientFeatureDefinitionFwd::get_ConsumedObjects(ObjectCollection** re
 }
 
 HRESULT CKxClientFeatureDefinitionFwd::put_ConsumedObjects(ObjectCollection* objects) {
-  KX_REQUIRE(objects, E_INVALIDARG);
+  KX_REQUIRE(objects,
+             KxRefuseArgument(E_INVALIDARG, L"ConsumedObjects", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   KX_REQUIRE(factory->GetDocumentType() != KxDocumentType::kAssembly, E_NOTIMPL);
@@ -307,7 +310,7 @@ HRESULT CKxClientFeatureDefinitionFwd::put_HighlightClientGraphicsWithFeature(VA
 }
 
 HRESULT CKxClientFeatureDefinitionFwd::AddDependency(IDispatch* object) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
   KX_TRY(ValidateInput(object));
   if (std::ranges::find(dependencies_, object, &CComPtr<IDispatch>::p) == dependencies_.end()) {
     dependencies_.emplace_back(object);
@@ -316,7 +319,7 @@ HRESULT CKxClientFeatureDefinitionFwd::AddDependency(IDispatch* object) {
 }
 
 HRESULT CKxClientFeatureDefinitionFwd::RemoveDependency(IDispatch* object) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
   KX_TRY(ValidateInput(object));
   const auto found = std::ranges::find(dependencies_, object, &CComPtr<IDispatch>::p);
   KX_REQUIRE(found != dependencies_.end(), E_FAIL);

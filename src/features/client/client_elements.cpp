@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_type.h"
 #include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
@@ -356,14 +357,15 @@ HRESULT CKxClientFeatureElements::AddRecord(const RDxFragment& fragment,
 
 HRESULT CKxClientFeatureElements::Add(IDispatch* object, VARIANT_BOOL visible,
                                       ClientFeatureElement** result) {
-  KX_REQUIRE(object && result, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   KX_REQUIRE(factory->DocumentSupport(), E_INVALIDARG);
   const KxDocumentType type = factory->GetDocumentType();
   KX_REQUIRE(KxIsClientFeatureElementObject(object, type == KxDocumentType::kAssembly),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind));
   const KxObjectHandle handle = KxGetObjectHandle(object);
   RSeIDed* node = handle.Node();
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object) && node, E_FAIL);

@@ -1,6 +1,7 @@
 #include "features/client/client_feature.h"
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/file_references.h"
 #include "apikit/object_factory.h"
 #include "compmodel/client_feature_service.h"
@@ -215,7 +216,7 @@ HRESULT CKxClientFeature::get_Dependencies(ObjectCollection** result) {
 }
 
 HRESULT CKxClientFeature::SetDependencies(IDispatch* objects) {
-  KX_REQUIRE(objects, E_INVALIDARG);
+  KX_REQUIRE(objects, KxRefuseArgument(E_INVALIDARG, L"objects", KxArgumentFault::kNotGiven));
   RDxClientFeature* feature = nullptr;
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetClientFeature(feature));
@@ -629,7 +630,8 @@ HRESULT CKxPmClientFeature::put_AppearanceSourceType(AppearanceSourceTypeEnum so
 }
 
 HRESULT CKxPmClientFeature::GetRenderStyle(StyleSourceTypeEnum* source, Asset** style) {
-  KX_REQUIRE(source && style, E_INVALIDARG);
+  KX_REQUIRE(source, E_INVALIDARG);
+  KX_REQUIRE(style, E_INVALIDARG);
   *style = nullptr;
   KxAgreedStyle agreed;
   KX_TRY(AgreeOnStyle(agreed));

@@ -1,10 +1,12 @@
 #include "features/client/client_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_type.h"
 #include "apikit/variant_readers.h"
 #include "compmodel/client_feature_service.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/client/client_feature_operations.h"
 #include "featsvc/feature_service.h"
@@ -107,14 +109,17 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
 
 HRESULT CKxClientFeatures::Add(ClientFeatureDefinition* definition, BSTR clientId,
                                ClientFeature** result) {
-  KX_REQUIRE(definition && result && clientId && SysStringLen(clientId) > 0, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(clientId && SysStringLen(clientId) > 0,
+             KxRefuseArgument(E_INVALIDARG, L"clientId", KxArgumentFault::kEmpty));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
   CComPtr<ClientFeatureElements> elements;
   KX_TRY(definition->get_ClientFeatureElements(&elements));
   auto* records = dynamic_cast<CKxClientFeatureElements*>(KxObject::From(elements));
-  KX_REQUIRE(records && records->IsTransient(), E_FAIL);
+  KX_TRY(KxRequireClientsDefinition(definition, records && records->IsTransient(), E_FAIL));
   auto& transient = static_cast<CKxClientFeatureDefinitionFwd&>(records->Definition());
   KX_REQUIRE(!transient.IsUsed(), E_FAIL);
   for (const ClientFeatureElementDef& record : records->Records()) {

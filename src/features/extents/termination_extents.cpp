@@ -1,5 +1,6 @@
 #include "features/extents/termination_extents.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -112,7 +113,7 @@ HRESULT CKxToExtent::get_ToEntity(IDispatch** result) {
 }
 
 HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kNotGiven));
   RDxFeature* feature = Owner().FeatureToRead();
   KX_REQUIRE(feature, E_FAIL);
   KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
@@ -191,7 +192,7 @@ HRESULT CKxToNextExtent::get_TerminatingBody(SurfaceBody** result) {
 }
 
 HRESULT CKxToNextExtent::put_TerminatingBody(SurfaceBody* body) {
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kNotGiven));
   RDxFeature* feature = Owner().FeatureToRead();
   KX_REQUIRE(feature, E_FAIL);
   KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);

@@ -1,5 +1,6 @@
 #include "features/extents/transient_to_extent.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/make_object.h"
 
@@ -14,7 +15,7 @@ HRESULT CKxTransientToExtent::get_ToEntity(IDispatch** result) {
 }
 
 HRESULT CKxTransientToExtent::put_ToEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kNotGiven));
   entity_ = entity;
   return S_OK;
 }

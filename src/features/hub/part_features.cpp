@@ -1,5 +1,6 @@
 #include "features/hub/part_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/feature_templates.h"
 #include "features/hub/feature_kinds.h"
@@ -61,7 +62,7 @@ HRESULT CKxPartFeatures::get_BaseFeature(NonParametricBaseFeature** result) {
 
 HRESULT CKxPartFeatures::CreatePath(IDispatch* curve, Path** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(curve, E_INVALIDARG);
+  KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"curve", KxArgumentFault::kNotGiven));
   RDxLoop3* loop = nullptr;
   KX_TRY(KxCreatePathFromCurve(*Factory(), curve, loop));
   return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));
@@ -69,7 +70,7 @@ HRESULT CKxPartFeatures::CreatePath(IDispatch* curve, Path** result) {
 
 HRESULT CKxPartFeatures::CreatePathFromEntities(ObjectCollection* curves, Path** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(curves, E_INVALIDARG);
+  KX_REQUIRE(curves, KxRefuseArgument(E_INVALIDARG, L"curves", KxArgumentFault::kNotGiven));
   RDxLoop3* loop = nullptr;
   KX_TRY(KxCreatePathFromCurves(*Factory(), *curves, loop));
   return GetPathObject(loop, nullptr, KX_IID_AND_OUT(result));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
@@ -215,7 +216,7 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::get_SheetMetalStyle(SheetMetalStyle*
 }
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::put_SheetMetalStyle(SheetMetalStyle* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(style, KxRefuseArgument(E_INVALIDARG, L"SheetMetalStyle", KxArgumentFault::kNotGiven));
   RDxBody* body = nullptr;
   KX_TRY(GetStartedBody(body));
   KX_REQUIRE(KxAnswers(style, IidOf<_IKxObjectSupport>()), E_FAIL);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
@@ -116,7 +117,7 @@ HRESULT CKxFlangeDefinitionBase::ReadEdgeExtents(CKxFlangeEdgeSet& set) {
 
 HRESULT CKxFlangeDefinitionBase::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KX_TRY(LoadEdgeSets());
   CComPtr<CKxFlangeEdgeSet> set;
   KX_TRY(NewEdgeSet(edges, set));
@@ -428,7 +429,7 @@ HRESULT CKxTransientFlangeDefinitionBase::GetEdges(EdgeCollection** result) {
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::SetEdges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   if (edgeSets_.size() == 1) {
     const HRESULT put = EdgeSetAt(0)->put_Edges(edges);
     return FAILED(put) ? put : S_OK;
@@ -466,7 +467,8 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyToEdge(
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
   CKxTransientFlangeEdgeSet* set = internal ? FindEdgeSetOfEdge(internal) : nullptr;
-  KX_REQUIRE(set, E_INVALIDARG);
+  KX_REQUIRE(set, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                                   L"an edge of the definition"));
   if (unchanged && unchanged(*set)) {
     return S_OK;
   }
@@ -484,7 +486,7 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyToEdge(
 
 HRESULT CKxTransientFlangeDefinitionBase::SetCenteredWidthExtentOfEdge(IDispatch* edge,
                                                                        const VARIANT& width) {
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   KxFeatureValue converted;
   KX_TRY(ReadValue(width, RDxUnitKind::kLength, converted.text, converted.number));
   // The same width again changes nothing; a bare number is compared by its value.
@@ -503,7 +505,7 @@ HRESULT CKxTransientFlangeDefinitionBase::SetCenteredWidthExtentOfEdge(IDispatch
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::SetEdgeWidthExtentOfEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   const auto unchanged = [](const CKxTransientFlangeEdgeSet& set) {
     return set.Record().ExtentType == kEdgeWidthExtent;
   };
@@ -514,7 +516,9 @@ HRESULT CKxTransientFlangeDefinitionBase::SetEdgeWidthExtentOfEdge(IDispatch* ed
 HRESULT CKxTransientFlangeDefinitionBase::SetFromToWidthExtentOfEdge(IDispatch* edge,
                                                                      IDispatch* from,
                                                                      IDispatch* to) {
-  KX_REQUIRE(edge && from && to, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(from, KxRefuseArgument(E_INVALIDARG, L"from", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   return ApplyToEdge(edge, nullptr, [&](CKxTransientFlangeEdgeSet& set) {
     return set.SetFromToWidthExtent(from, to);
   });
@@ -525,7 +529,11 @@ HRESULT CKxTransientFlangeDefinitionBase::SetOffsetWidthExtentOfEdge(IDispatch* 
                                                                      const VARIANT& firstOffset,
                                                                      IDispatch* secondReference,
                                                                      const VARIANT& secondOffset) {
-  KX_REQUIRE(edge && firstReference && secondReference, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(firstReference,
+             KxRefuseArgument(E_INVALIDARG, L"firstReference", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(secondReference,
+             KxRefuseArgument(E_INVALIDARG, L"secondReference", KxArgumentFault::kNotGiven));
   return ApplyToEdge(edge, nullptr, [&](CKxTransientFlangeEdgeSet& set) {
     return set.SetOffsetWidthExtent(firstReference, firstOffset, secondReference, secondOffset);
   });
@@ -536,7 +544,8 @@ HRESULT CKxTransientFlangeDefinitionBase::SetWidthOffsetWidthExtentOfEdge(IDispa
                                                                           const VARIANT& offset,
                                                                           IDispatch* reference,
                                                                           VARIANT_BOOL reverse) {
-  KX_REQUIRE(edge && reference, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(reference, KxRefuseArgument(E_INVALIDARG, L"reference", KxArgumentFault::kNotGiven));
   return ApplyToEdge(edge, nullptr, [&](CKxTransientFlangeEdgeSet& set) {
     return set.SetWidthOffsetWidthExtent(width, offset, reference, reverse);
   });

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/width_extent.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "core/arguments/objects.h"
 #include "dsgmodel/geometry3.h"
@@ -9,8 +10,14 @@
 #include "modelquery/fbx_object.h"
 #include "objpaths/pathed_object.h"
 
-HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& reference) {
-  KX_REQUIRE(input && KxAnswers(input, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& reference,
+                                 std::wstring_view argument) {
+  const auto wrongKind = [&] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"a work plane, work point, face or vertex");
+  };
+  KX_REQUIRE(input, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswers(input, IidOf<_IKxObjectSupport>()), wrongKind());
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(input, pathed));
   const FBxObject* object = pathed.Object();
@@ -25,20 +32,19 @@ HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& referenc
       } else if (object->Type() == kWorkPointObject && KxMetaCast<RDxPoint3>(stored)) {
         classified.point = KxMetaCast<RDxPoint3>(stored);
       } else {
-        return E_INVALIDARG;
+        return wrongKind();
       }
       break;
     }
     case FBxMajorType::kModeler: {
       const MIxENTITY& entity = object->MIxObj()->Entity();
       KX_REQUIRE(entity, E_FAIL);
-      KX_REQUIRE(entity.Kind() == MIxKind::kFace || entity.Kind() == MIxKind::kVertex,
-                 E_INVALIDARG);
+      KX_REQUIRE(entity.Kind() == MIxKind::kFace || entity.Kind() == MIxKind::kVertex, wrongKind());
       classified.entity = entity;
       break;
     }
     default:
-      return E_INVALIDARG;
+      return wrongKind();
   }
   reference = classified;
   return S_OK;
@@ -50,7 +56,8 @@ HRESULT ReadWidth(const KxMeasureReader& read, const VARIANT& value, const KxWid
                   KxFeatureValue& width) {
   KxFeatureValue read_;
   KX_TRY(read(value, RDxUnitKind::kLength, read_));
-  KX_REQUIRE(!rule.positiveWidth || read_.number > 0.0, E_INVALIDARG);
+  KX_REQUIRE(!rule.positiveWidth || read_.number > 0.0,
+             KxRefuseArgument(E_INVALIDARG, L"width", KxArgumentFault::kOutOfRange, L"above 0"));
   width = std::move(read_);
   return S_OK;
 }
@@ -75,7 +82,7 @@ HRESULT KxWriteWidthOffsetWidth(const KxMeasureReader& read, const VARIANT& widt
                                 const KxWidthRule& rule, WidthExtentData& record) {
   KX_TRY(ReadWidth(read, width, rule, record.Width));
   KX_TRY(read(offset, RDxUnitKind::kLength, record.Offset1));
-  KX_TRY(KxClassifyPlacementInput(reference, record.Reference1));
+  KX_TRY(KxClassifyPlacementInput(reference, record.Reference1, L"reference"));
   record.ReverseDirection = reverse != VARIANT_FALSE;
   record.Centered = false;
   record.ExtentType = kWidthOffsetWidthExtent;
@@ -87,8 +94,12 @@ HRESULT KxWriteOffsetWidth(const KxMeasureReader& read, IUnknown* firstReference
                            const VARIANT& secondOffset, const KxWidthRule& rule,
                            WidthExtentData& record) {
   const std::function<HRESULT()> steps[] = {
-      [&] { return KxClassifyPlacementInput(firstReference, record.Reference1); },
-      [&] { return KxClassifyPlacementInput(secondReference, record.Reference2); },
+      [&] {
+        return KxClassifyPlacementInput(firstReference, record.Reference1, L"firstReference");
+      },
+      [&] {
+        return KxClassifyPlacementInput(secondReference, record.Reference2, L"secondReference");
+      },
       [&] { return read(firstOffset, RDxUnitKind::kLength, record.Offset1); },
       [&] { return read(secondOffset, RDxUnitKind::kLength, record.Offset2); },
   };
@@ -102,8 +113,8 @@ HRESULT KxWriteOffsetWidth(const KxMeasureReader& read, IUnknown* firstReference
 }
 
 HRESULT KxWriteFromToWidth(IUnknown* from, IUnknown* to, WidthExtentData& record) {
-  KX_TRY(KxClassifyPlacementInput(from, record.Reference1));
-  KX_TRY(KxClassifyPlacementInput(to, record.Reference2));
+  KX_TRY(KxClassifyPlacementInput(from, record.Reference1, L"from"));
+  KX_TRY(KxClassifyPlacementInput(to, record.Reference2, L"to"));
   record.ExtentType = kFromToWidthExtent;
   return S_OK;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "featsvc/sheetmetal/edge_set_operations.h"
 #include "paramcore/units/unit_system.h"
@@ -15,8 +16,10 @@ using KxMeasureReader =
 
 // What a width is placed by: a work plane or a work point of the model, or a face or a vertex of
 // a body. E_INVALIDARG for a null object, one that is no automation object and one of any other
-// kind; E_FAIL for one that stands for nothing; the failure of its object path.
-HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& reference);
+// kind, which say why of `argument`; E_FAIL for one that stands for nothing; the failure of its
+// object path.
+HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& reference,
+                                 std::wstring_view argument = {});
 
 // The order in which an offset width reads its two references and two offsets.
 enum class KxOffsetOrder {

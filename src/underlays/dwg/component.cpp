@@ -1,7 +1,9 @@
 #include "underlays/dwg/component.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/underlays.h"
 #include "components/imported/imported_components.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/range_box.h"
 #include "core/transient.h"
@@ -335,10 +337,12 @@ HRESULT CKxImportedDWGComponentBase::GetDefinition(IDispatch** result) {
 
 // The new drawing is read afresh: the blocks, lists and layers of the old one are detached.
 HRESULT CKxImportedDWGComponentBase::SetDefinition(IDispatch* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient =
-      dynamic_cast<CKxTransientImportedDWGComponentDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
+  auto* transient = KxOwnObject<CKxTransientImportedDWGComponentDefinition>(definition);
+  const bool made = KxOwnObject<CKxImportedDWGComponentDefinition>(definition) != nullptr;
+  KX_REQUIRE(transient || made,
+             KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kWrongKind));
+  KX_TRY(KxRequireClientsDefinition(definition, transient != nullptr, E_FAIL, L"Definition"));
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(GetGenerator(generator));
   IKxDwgUnderlayOperations* operations = nullptr;

@@ -208,7 +208,7 @@ TEST_F(FlangeDefinitionTest, BendByAnOffsetGoesWithALegacyHeight) {
   const Late own = flange.Assign(L"Definition", definition);
   EXPECT_HR(own.Result(), E_FAIL);
   EXPECT_EQ(own.Description(),
-            L"FlangeFeature.Definition failed: definition is the definition of "
+            L"FlangeFeature.Definition failed: Definition is the definition of "
             L"a made feature, where one that a Create member made is needed");
   EXPECT_NEAR(definition(L"HeightExtent")(L"Distance")(L"Value").Number(), 2.5,
               kDefinitionTolerance);
@@ -370,6 +370,44 @@ TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
   EXPECT_EQ(extent(L"Type").Integer(), kFromToWidthExtentObject);
   EXPECT_TRUE(IsSameObject(extent(L"FromEntity").Object(), vertex.Object()));
   EXPECT_TRUE(IsSameObject(extent(L"ToEntity").Object(), plane.Object()));
+}
+
+// A width placed by what can place none, of an edge that the definition does not hold, or a bend
+// position of no kind says which argument and why, in a client's definition and the flange's own.
+TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
+  const Late clients = NewDefinition({right_});
+  const Late live = AddFlange()(L"Definition");
+  const Late point = Late(host_.p)(L"Point", 1.0, 2.0, 3.0);
+  const Late plane = part_(L"WorkPlanes")(L"Item", L"XZ Plane");
+  constexpr wchar_t kNoPlacement[] =
+      L" is of the wrong kind (a work plane, work point, face or vertex)";
+  struct Case {
+    Late refused;
+    std::wstring description;
+  };
+  const Case cases[] = {
+      {clients(L"SetFromToWidthExtent", point, plane),
+       std::wstring(L"FlangeDefinition.SetFromToWidthExtent failed: from") + kNoPlacement},
+      {live(L"SetOffsetWidthExtent", plane, 1.0, point, 1.0),
+       std::wstring(L"FlangeDefinition.SetOffsetWidthExtent failed: secondReference") +
+           kNoPlacement},
+      {live(L"SetToHeightExtent", point, CComVariant::Missing()),
+       std::wstring(L"FlangeDefinition.SetToHeightExtent failed: to") + kNoPlacement},
+      {clients(L"SetCenteredWidthExtentOfEdge", left_, 1.0),
+       L"FlangeDefinition.SetCenteredWidthExtentOfEdge failed: edge is of the wrong kind (an edge "
+       L"of the definition)"},
+      {Flanges()(L"CreateFlangeDefinitionEx", EdgesOf({right_}), LONG{0}, L"90 deg"),
+       L"FlangeFeatures.CreateFlangeDefinitionEx failed: kind is an unknown code"},
+      {clients.Assign(L"BendPositionSide", LONG{7}),
+       L"FlangeDefinition.BendPositionSide failed: BendPositionSide is an unknown code"},
+      {live.Assign(L"HasUnfoldMethod", true),
+       L"FlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range (False "
+       L"alone)"},
+  };
+  for (const Case& given : cases) {
+    EXPECT_HR(given.refused.Result(), E_INVALIDARG);
+    EXPECT_EQ(given.refused.Description(), given.description);
+  }
 }
 
 // A reference given again from an object of another kind is that object alone.

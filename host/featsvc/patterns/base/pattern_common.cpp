@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
@@ -13,9 +14,10 @@
 
 HRESULT KxReadPatternCommon(const KxPatternInputs& inputs, const RDxFragment& fragment,
                             KxPatternCommonValues& values) {
-  KX_TRY(KxReadPatternFeatures(inputs.features, fragment, values.features, values.ofBodies));
-  KX_TRY(KxReadPatternSolids(inputs.solids, fragment, values.solids));
-  KX_TRY(KxReadCreationMethod(inputs.creationMethod, values.creationMethod));
+  KX_TRY(KxReadPatternFeatures(inputs.features, fragment, values.features, values.ofBodies,
+                               L"features"));
+  KX_TRY(KxReadPatternSolids(inputs.solids, fragment, values.solids, L"solids"));
+  KX_TRY(KxReadCreationMethod(inputs.creationMethod, values.creationMethod, L"creationMethod"));
   values.createNewSolids = inputs.createNewSolids;
   return S_OK;
 }
@@ -64,12 +66,12 @@ HRESULT KxReadPatternBoundary(const KxPatternBoundaryInputs& inputs, const RDxFr
     return S_OK;
   }
   const auto anything = [](const RDxNode*, const MIxENTITY&) { return true; };
-  KX_TRY(KxReadPatternEntity(inputs.boundary, fragment, anything, values.boundary));
-  KX_TRY(KxReadPatternEntity(inputs.point, fragment, KxIsPatternPoint, values.point));
+  KX_TRY(KxReadPatternEntity(inputs.boundary, fragment, anything, values.boundary, L"boundary"));
+  KX_TRY(KxReadPatternEntity(inputs.point, fragment, KxIsPatternPoint, values.point, L"point"));
   values.inclusionType = static_cast<int>(inputs.inclusionType);
   if (inputs.offset.vt != VT_EMPTY) {
     RDxParameterInput offset;
-    KX_TRY(KxReadPatternMeasure(inputs.offset, offset));
+    KX_TRY(KxReadPatternMeasure(inputs.offset, offset, L"offset"));
     values.offset = offset;
   }
   values.flipOffset = inputs.flipOffset;
@@ -185,7 +187,7 @@ bool KxIsPatternSketch(const RDxNode* node, const MIxENTITY&) {
 }
 
 HRESULT KxReadPatternFaces(ObjectCollection* faces, const RDxFragment& fragment,
-                           std::vector<MIxFACE>& read) {
+                           std::vector<MIxFACE>& read, std::wstring_view argument) {
   read.clear();
   if (!faces) {
     return S_OK;
@@ -199,8 +201,8 @@ HRESULT KxReadPatternFaces(ObjectCollection* faces, const RDxFragment& fragment,
     const auto isFace = [](const RDxNode* node, const MIxENTITY& found) {
       return !node && MIxFACE(found);
     };
-    KX_TRY(KxReadPatternEntity(item, fragment, isFace, entity));
-    KX_REQUIRE(entity, E_INVALIDARG);
+    KX_TRY(KxReadPatternEntity(item, fragment, isFace, entity, argument));
+    KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
     read.emplace_back(entity.entity);
   }
   return S_OK;

@@ -61,9 +61,9 @@ HRESULT KxFindIrregularItem(const RDxPatternIrregularItem& item, RDxPattern*& pa
                             int& direction);
 
 bool KxIsPatternSketch(const RDxNode* node, const MIxENTITY& entity);
-// Faces of the fragment's bodies; none for a null collection.
+// Faces of the fragment's bodies; none for a null collection. A refusal says why of `argument`.
 HRESULT KxReadPatternFaces(ObjectCollection* faces, const RDxFragment& fragment,
-                           std::vector<MIxFACE>& read);
+                           std::vector<MIxFACE>& read, std::wstring_view argument);
 
 // An edit of a pattern of the kind: E_FAIL for one of another kind, or deleted.
 template <class Kind, class Edit>

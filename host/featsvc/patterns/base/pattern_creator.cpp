@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/assembly_feature.h"
@@ -20,7 +21,7 @@ HRESULT ReadIrregular(const std::vector<KxIrregularSpacingInput>& inputs,
   for (const KxIrregularSpacingInput& input : inputs) {
     KxIrregularValues& read = values.emplace_back();
     read.elements = input.elements;
-    KX_TRY(KxReadPatternMeasure(input.value, read.value));
+    KX_TRY(KxReadPatternMeasure(input.value, read.value, L"value"));
   }
   return S_OK;
 }
@@ -44,11 +45,12 @@ HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatte
                               KxCircularPatternValues& values) {
   values = {};
   KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
-  KX_REQUIRE(record.axis, E_INVALIDARG);
-  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, values.axis));
-  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, values.point));
-  KX_TRY(KxReadPatternMeasure(record.count, values.count));
-  KX_TRY(KxReadPatternMeasure(record.angle, values.angle));
+  KX_REQUIRE(record.axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_TRY(KxReadPatternEntity(record.axis, fragment, KxIsPatternAxis, values.axis, L"axis"));
+  KX_TRY(KxReadPatternEntity(record.pointEntity, fragment, KxIsPatternPoint, values.point,
+                             L"PointEntity"));
+  KX_TRY(KxReadPatternMeasure(record.count, values.count, L"count"));
+  KX_TRY(KxReadPatternMeasure(record.angle, values.angle, L"angle"));
   KX_TRY(KxReadPatternBoundary(record.boundary, fragment, values.boundary));
   return ReadIrregular(record.irregular, values.irregular);
 }
@@ -93,21 +95,37 @@ HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
                                  KxRectangularPatternValues& values) {
   values = {};
   KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
-  KX_REQUIRE(record.directions[0].entity, E_INVALIDARG);
+  KX_REQUIRE(record.directions[0].entity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
+  // The arguments of each direction, by the names that the collection's members give them.
+  struct Names {
+    const wchar_t* entity;
+    const wchar_t* startPoint;
+    const wchar_t* count;
+    const wchar_t* spacing;
+    const wchar_t* spacingType;
+  };
+  static constexpr Names kNames[] = {
+      {L"directionOneEntity", L"startPointOne", L"countOne", L"spacingOne", L"spacingTypeOne"},
+      {L"directionTwoEntity", L"startPointTwo", L"countTwo", L"spacingTwo", L"spacingTypeTwo"},
+  };
   for (int index = 0; index < 2; ++index) {
     const KxRectangularDirectionInputs& direction = record.directions[index];
     KxRectangularPatternValues::Direction& read = values.directions[index];
+    const Names& names = kNames[index];
     if (!direction.entity) {
       continue;
     }
-    KX_TRY(KxReadPatternEntity(direction.entity, fragment, KxIsPatternDirection, read.entity));
-    KX_TRY(KxReadPatternEntity(direction.startPoint, fragment, KxIsPatternPoint, read.startPoint));
-    KX_TRY(KxReadPatternMeasure(direction.count, read.count));
-    KX_TRY(KxReadPatternMeasure(direction.spacing, read.spacing));
+    KX_TRY(KxReadPatternEntity(direction.entity, fragment, KxIsPatternDirection, read.entity,
+                               names.entity));
+    KX_TRY(KxReadPatternEntity(direction.startPoint, fragment, KxIsPatternPoint, read.startPoint,
+                               names.startPoint));
+    KX_TRY(KxReadPatternMeasure(direction.count, read.count, names.count));
+    KX_TRY(KxReadPatternMeasure(direction.spacing, read.spacing, names.spacing));
     KX_TRY(ReadIrregular(direction.irregular, read.irregular));
     KX_REQUIRE(direction.spacingType >= RDxPatternSpacingEnum::kSpacing &&
                    direction.spacingType <= RDxPatternSpacingEnum::kFittedToPathLength,
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, names.spacingType, KxArgumentFault::kUnknownCode));
   }
   return KxReadPatternBoundary(record.boundary, fragment, values.boundary);
 }
@@ -169,8 +187,8 @@ HRESULT KxReadMirrorPattern(const RDxFragment& fragment, const KxMirrorRecord& r
                             KxMirrorPatternValues& values) {
   values = {};
   KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
-  KX_REQUIRE(record.plane, E_INVALIDARG);
-  return KxReadPatternEntity(record.plane, fragment, KxIsPatternPlane, values.plane);
+  KX_REQUIRE(record.plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+  return KxReadPatternEntity(record.plane, fragment, KxIsPatternPlane, values.plane, L"plane");
 }
 
 HRESULT KxWriteMirrorShape(RDxMirrorPattern& mirror, const KxMirrorRecord& record,
@@ -202,14 +220,15 @@ HRESULT KxReadSketchDrivenPattern(const RDxFragment& fragment,
                                   KxSketchDrivenPatternValues& values) {
   values = {};
   KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
-  KX_REQUIRE(record.sketch, E_INVALIDARG);
-  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, values.sketch));
+  KX_REQUIRE(record.sketch, KxRefuseArgument(E_INVALIDARG, L"sketch", KxArgumentFault::kNotGiven));
+  KX_TRY(KxReadPatternEntity(record.sketch, fragment, KxIsPatternSketch, values.sketch, L"sketch"));
   // An assembly's sketch stands for the planar sketch that it holds.
   if (const auto* held = KxMetaCast<RDxAssemblySketch>(values.sketch.node)) {
     values.sketch.node = held->GetSketch();
   }
-  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, values.basePoint));
-  return KxReadPatternFaces(record.faces, fragment, values.faces);
+  KX_TRY(KxReadPatternEntity(record.basePoint, fragment, KxIsPatternPoint, values.basePoint,
+                             L"basePoint"));
+  return KxReadPatternFaces(record.faces, fragment, values.faces, L"faces");
 }
 
 HRESULT KxWriteSketchDrivenShape(RDxSketchDrivenPattern& driven,
@@ -254,7 +273,7 @@ HRESULT KxPatternCreator::AddPatternIrregularSpacing(RDxPattern& pattern, int di
   item = nullptr;
   KX_REQUIRE(!pattern.IsDeleted() && pattern.GetIrregularSpacing(direction), E_FAIL);
   RDxParameterInput input;
-  KX_TRY(KxReadPatternMeasure(value, input));
+  KX_TRY(KxReadPatternMeasure(value, input, L"value"));
   const RDxUnitKind kind =
       KxMetaCast<RDxPolarPattern>(&pattern) ? RDxUnitKind::kAngle : RDxUnitKind::kLength;
   RDxPatternIrregularItem* made = nullptr;

@@ -17,10 +17,12 @@ bool IsDirection(int direction) {
   return direction == 1 || direction == 2;
 }
 
+// The refusals name `argument`; none stands for the property that a member puts.
 HRESULT ReadEntity(RDxPattern& pattern, IDispatch* object,
-                   bool (*accepts)(const RDxNode*, const MIxENTITY&), KxPatternEntity& entity) {
+                   bool (*accepts)(const RDxNode*, const MIxENTITY&), KxPatternEntity& entity,
+                   std::wstring_view argument = {}) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
-  return KxReadPatternEntity(object, *pattern.GetFragment(), accepts, entity);
+  return KxReadPatternEntity(object, *pattern.GetFragment(), accepts, entity, argument);
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ HRESULT ReadEntity(RDxPattern& pattern, IDispatch* object,
 HRESULT KxPatternEditor::SetPatternFeatures(RDxPattern& pattern, ObjectCollection* features) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
   KxPatternCommonValues values;
-  KX_TRY(KxReadPatternFeatures(features, *pattern.GetFragment(), values.features, values.ofBodies));
+  KX_TRY(KxReadPatternFeatures(features, *pattern.GetFragment(), values.features, values.ofBodies,
+                               {}));
   const RDxBodyStateSet* solids = pattern.GetParticipatingSolids();
   values.solids = solids ? solids->GetBodies() : RDxBodies();
   values.creationMethod = pattern.CreationMethod();
@@ -42,7 +45,7 @@ HRESULT KxPatternEditor::SetPatternParticipatingSolids(RDxPattern& pattern,
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
   KX_REQUIRE(solids, E_INVALIDARG);
   KxPatternCommonValues values;
-  KX_TRY(KxReadPatternSolids(solids, *pattern.GetFragment(), values.solids));
+  KX_TRY(KxReadPatternSolids(solids, *pattern.GetFragment(), values.solids, {}));
   KX_REQUIRE(!values.solids.empty(), E_INVALIDARG);
   values.features = pattern.GetFeatures();
   values.ofBodies = pattern.IsPatternOfPart();
@@ -54,7 +57,7 @@ HRESULT KxPatternEditor::SetPatternParticipatingSolids(RDxPattern& pattern,
 
 HRESULT KxPatternEditor::SetPatternCreationMethod(RDxPattern& pattern, LONG method) {
   int value = 0;
-  KX_TRY(KxReadCreationMethod(method, value));
+  KX_TRY(KxReadCreationMethod(method, value, {}));
   return KxEditPattern<RDxPattern>(
       pattern, [&](RDxPattern& edited) { edited.SetValue(RDxPattern::kCreationMethod, value); });
 }
@@ -249,7 +252,7 @@ HRESULT KxPatternEditor::SetSketchDrivenPatternBasePoint(RDxPattern& pattern, ID
 HRESULT KxPatternEditor::SetSketchDrivenPatternFaces(RDxPattern& pattern, ObjectCollection* faces) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
   std::vector<MIxFACE> read;
-  KX_TRY(KxReadPatternFaces(faces, *pattern.GetFragment(), read));
+  KX_TRY(KxReadPatternFaces(faces, *pattern.GetFragment(), read, {}));
   return KxEditPattern<RDxSketchDrivenPattern>(pattern, [&](RDxSketchDrivenPattern& driven) {
     if (read.empty()) {
       driven.ClearState(RDxSketchDrivenPattern::kFaces);
@@ -266,7 +269,7 @@ HRESULT KxPatternEditor::RedefineMirror(RDxPattern& pattern, const KxMirrorRecor
   KxPatternCommonValues values;
   KX_TRY(KxReadPatternCommon(record.inputs, *pattern.GetFragment(), values));
   KxPatternEntity plane;
-  KX_TRY(ReadEntity(pattern, record.plane, KxIsPatternPlane, plane));
+  KX_TRY(ReadEntity(pattern, record.plane, KxIsPatternPlane, plane, L"plane"));
   return KxEditPattern<RDxMirrorPattern>(pattern, [&](RDxMirrorPattern& mirror) {
     mirror.SetState(RDxMirrorPattern::kPlane, plane.Keep(*mirror.GetFragment()));
     return KxWritePatternCommon(mirror, values);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
@@ -18,31 +19,39 @@
 
 namespace {
 
-HRESULT HandleOf(IUnknown* object, KxObjectHandle& handle) {
-  const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_INVALIDARG);
-  KX_TRY(support->GetObject(&handle));
-  return handle ? S_OK : E_INVALIDARG;
+HRESULT Refuse(std::wstring_view argument, KxArgumentFault fault) {
+  return KxRefuseArgument(E_INVALIDARG, argument, fault);
 }
 
-bool IsOfFragment(const RDxNode* node, const RDxFragment& fragment) {
-  return node && !node->IsDeleted() && node->GetFragment() == &fragment;
+HRESULT HandleOf(IUnknown* object, KxObjectHandle& handle, std::wstring_view argument) {
+  const CComQIPtr<_IKxObjectSupport> support(object);
+  KX_REQUIRE(support, Refuse(argument, KxArgumentFault::kWrongKind));
+  KX_TRY(support->GetObject(&handle));
+  return handle ? S_OK : Refuse(argument, KxArgumentFault::kGone);
 }
 
 template <class Visit>
-HRESULT ForEachItem(ObjectCollection& collection, Visit visit) {
+HRESULT ForEachItem(ObjectCollection& collection, std::wstring_view argument, Visit visit) {
   LONG count = 0;
   KX_TRY(collection.get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(collection.get_Item(index, &item));
-    KX_REQUIRE(item, E_INVALIDARG);
+    KX_REQUIRE(item, Refuse(argument, KxArgumentFault::kNotGiven));
     KX_TRY(visit(item.p));
   }
   return S_OK;
 }
 
 }  // namespace
+
+HRESULT KxRequireNodeOfFragment(const RDxNode* node, const RDxFragment& fragment,
+                                std::wstring_view argument) {
+  KX_REQUIRE(node, Refuse(argument, KxArgumentFault::kWrongKind));
+  KX_REQUIRE(!node->IsDeleted(), Refuse(argument, KxArgumentFault::kGone));
+  KX_REQUIRE(node->GetFragment() == &fragment, Refuse(argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
 
 RDxNode* KxPatternEntity::Keep(RDxFragment& fragment) const {
   if (node) {
@@ -58,14 +67,14 @@ RDxNode* KxPatternEntity::Keep(RDxFragment& fragment) const {
 }
 
 HRESULT KxReadPatternFeatures(ObjectCollection* features, const RDxFragment& fragment,
-                              RDxNodes& nodes, bool& ofBodies) {
+                              RDxNodes& nodes, bool& ofBodies, std::wstring_view argument) {
   nodes.clear();
   ofBodies = false;
-  KX_REQUIRE(features, E_INVALIDARG);
+  KX_REQUIRE(features, Refuse(argument, KxArgumentFault::kNotGiven));
   bool ofFeatures = false;
-  KX_TRY(ForEachItem(*features, [&](IDispatch* item) -> HRESULT {
+  KX_TRY(ForEachItem(*features, argument, [&](IDispatch* item) -> HRESULT {
     KxObjectHandle handle;
-    KX_TRY(HandleOf(item, handle));
+    KX_TRY(HandleOf(item, handle, argument));
     // An assembly's pattern copies the features that it makes across its occurrences.
     RDxNode* node = handle.As<RDxFeature>();
     if (!node) {
@@ -80,30 +89,35 @@ HRESULT KxReadPatternFeatures(ObjectCollection* features, const RDxFragment& fra
       node = handle.As<RDxBody>();
       ofBodies = node != nullptr;
     }
-    KX_REQUIRE(IsOfFragment(node, fragment), E_INVALIDARG);
+    KX_TRY(KxRequireNodeOfFragment(node, fragment, argument));
     if (std::ranges::find(nodes, node) == nodes.end()) {
       nodes.push_back(node);
     }
     return S_OK;
   }));
-  KX_REQUIRE(!nodes.empty() && !(ofFeatures && ofBodies), E_INVALIDARG);
+  KX_REQUIRE(!nodes.empty(), Refuse(argument, KxArgumentFault::kEmpty));
+  KX_REQUIRE(!(ofFeatures && ofBodies),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"features or bodies, not both"));
   return S_OK;
 }
 
 HRESULT KxReadPatternSolids(ObjectCollection* solids, const RDxFragment& fragment,
-                            RDxBodies& bodies) {
+                            RDxBodies& bodies, std::wstring_view argument) {
   bodies.clear();
   if (!solids) {
     return S_OK;
   }
-  return ForEachItem(*solids, [&](IDispatch* item) -> HRESULT {
+  return ForEachItem(*solids, argument, [&](IDispatch* item) -> HRESULT {
     KxObjectHandle handle;
-    KX_TRY(HandleOf(item, handle));
+    KX_TRY(HandleOf(item, handle, argument));
     RDxBody* body = handle.As<RDxBody>();
     if (const auto* entity = handle.Detail<MIxENTITY>(); !body && entity && MIxBODY(*entity)) {
       body = MIxBODY(*entity).Body();
     }
-    KX_REQUIRE(body && body->IsSolid() && IsOfFragment(body, fragment), E_INVALIDARG);
+    KX_TRY(KxRequireNodeOfFragment(body, fragment, argument));
+    KX_REQUIRE(body->IsSolid(), KxRefuseArgument(E_INVALIDARG, argument,
+                                                 KxArgumentFault::kWrongKind, L"solid bodies"));
     if (std::ranges::find(bodies, body) == bodies.end()) {
       bodies.push_back(body);
     }
@@ -113,21 +127,22 @@ HRESULT KxReadPatternSolids(ObjectCollection* solids, const RDxFragment& fragmen
 
 HRESULT KxReadPatternEntity(IDispatch* object, const RDxFragment& fragment,
                             bool (*accepts)(const RDxNode*, const MIxENTITY&),
-                            KxPatternEntity& entity) {
+                            KxPatternEntity& entity, std::wstring_view argument) {
   entity = {};
   if (!object) {
     return S_OK;
   }
   KxObjectHandle handle;
-  KX_TRY(HandleOf(object, handle));
+  KX_TRY(HandleOf(object, handle, argument));
   if (const auto* found = handle.Detail<MIxENTITY>(); found && *found) {
-    RDxBody* body = found->Body();
-    KX_REQUIRE(IsOfFragment(body, fragment) && accepts(nullptr, *found), E_INVALIDARG);
+    KX_TRY(KxRequireNodeOfFragment(found->Body(), fragment, argument));
+    KX_REQUIRE(accepts(nullptr, *found), Refuse(argument, KxArgumentFault::kWrongKind));
     entity.entity = *found;
     return S_OK;
   }
   RDxNode* node = handle.As<RDxNode>();
-  KX_REQUIRE(IsOfFragment(node, fragment) && accepts(node, {}), E_INVALIDARG);
+  KX_TRY(KxRequireNodeOfFragment(node, fragment, argument));
+  KX_REQUIRE(accepts(node, {}), Refuse(argument, KxArgumentFault::kWrongKind));
   entity.node = node;
   return S_OK;
 }
@@ -158,7 +173,8 @@ bool KxIsPatternDirection(const RDxNode* node, const MIxENTITY& entity) {
   return MIxEDGE(entity) || MIxFACE(entity);
 }
 
-HRESULT KxReadPatternMeasure(const VARIANT& value, RDxParameterInput& input) {
+HRESULT KxReadPatternMeasure(const VARIANT& value, RDxParameterInput& input,
+                             std::wstring_view argument) {
   std::wstring text;
   CComPtr<IUnknown> object;
   bool isText = false;
@@ -166,25 +182,26 @@ HRESULT KxReadPatternMeasure(const VARIANT& value, RDxParameterInput& input) {
   if (read == DISP_E_TYPEMISMATCH) {
     double number = 0;
     KX_TRY(KxUtil::GetStringOrDouble(value, text, number, isText));
-    KX_REQUIRE(isText || std::isfinite(number), E_INVALIDARG);
+    KX_REQUIRE(isText || std::isfinite(number), Refuse(argument, KxArgumentFault::kNotFinite));
     input = isText ? RDxParameterInput(text) : RDxParameterInput(number);
     return S_OK;
   }
   KX_TRY(read);
   if (!isText) {
     const CComQIPtr<Parameter> parameter(object);
-    KX_REQUIRE(parameter, E_INVALIDARG);
+    KX_REQUIRE(parameter, Refuse(argument, KxArgumentFault::kWrongKind));
     CComBSTR name;
     KX_TRY(parameter->get_Name(&name));
     text = name.View();
   }
-  KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  KX_REQUIRE(!text.empty(), Refuse(argument, KxArgumentFault::kEmpty));
   input = text;
   return S_OK;
 }
 
-HRESULT KxReadCreationMethod(LONG code, int& method) {
-  KX_REQUIRE(code >= kIdenticalPatternCreation && code <= kOptimizedPatternCreation, E_INVALIDARG);
+HRESULT KxReadCreationMethod(LONG code, int& method, std::wstring_view argument) {
+  KX_REQUIRE(code >= kIdenticalPatternCreation && code <= kOptimizedPatternCreation,
+             Refuse(argument, KxArgumentFault::kUnknownCode));
   method = static_cast<int>(code - kIdenticalPatternCreation);
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "featsvc/patterns/pattern_operations.h"
@@ -18,29 +19,37 @@ struct KxPatternEntity {
   RDxNode* Keep(RDxFragment& fragment) const;
 };
 
+// S_OK for a node of the fragment that is there; else E_INVALIDARG, which says why not of
+// `argument`.
+HRESULT KxRequireNodeOfFragment(const RDxNode* node, const RDxFragment& fragment,
+                                std::wstring_view argument);
+
 // Features of the fragment (for an assembly, those that it makes across its occurrences), or
 // else its bodies, each once and in order; E_INVALIDARG for an item of another kind or document,
 // for a mix of the two, or for none.
 HRESULT KxReadPatternFeatures(ObjectCollection* features, const RDxFragment& fragment,
-                              RDxNodes& nodes, bool& ofBodies);
+                              RDxNodes& nodes, bool& ofBodies, std::wstring_view argument);
 // Solids of the fragment; none for a null collection.
 HRESULT KxReadPatternSolids(ObjectCollection* solids, const RDxFragment& fragment,
-                            RDxBodies& bodies);
+                            RDxBodies& bodies, std::wstring_view argument);
 // An object of the fragment: a node, or an edge, face or vertex of one of its bodies, one of
-// those that `accepts` takes; E_INVALIDARG otherwise. Null reads as none.
+// those that `accepts` takes; E_INVALIDARG otherwise, which says why of `argument`. Null reads as
+// none.
 HRESULT KxReadPatternEntity(IDispatch* object, const RDxFragment& fragment,
                             bool (*accepts)(const RDxNode*, const MIxENTITY&),
-                            KxPatternEntity& entity);
+                            KxPatternEntity& entity, std::wstring_view argument);
 bool KxIsPatternAxis(const RDxNode* node, const MIxENTITY& entity);
 bool KxIsPatternPlane(const RDxNode* node, const MIxENTITY& entity);
 bool KxIsPatternPoint(const RDxNode* node, const MIxENTITY& entity);
 bool KxIsPatternDirection(const RDxNode* node, const MIxENTITY& entity);
 
-// A number in database units, a text, or a Parameter, which stands by its name.
-HRESULT KxReadPatternMeasure(const VARIANT& value, RDxParameterInput& input);
+// A number in database units, a text, or a Parameter, which stands by its name; a refusal says
+// why of `argument`.
+HRESULT KxReadPatternMeasure(const VARIANT& value, RDxParameterInput& input,
+                             std::wstring_view argument);
 
 // The internal creation method of PatternCreationMethodEnum; E_INVALIDARG for another code.
-HRESULT KxReadCreationMethod(LONG code, int& method);
+HRESULT KxReadCreationMethod(LONG code, int& method, std::wstring_view argument);
 
 // Whether the pattern is of the kind that `Kind` is, and not deleted.
 template <class Kind>

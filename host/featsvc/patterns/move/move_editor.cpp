@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/brep_id.h"
@@ -14,6 +15,7 @@
 #include "dsgmodel/part.h"
 #include "dsgmodel/work/directions.h"
 #include "dsgmodel/work/line_definitions.h"
+#include "featsvc/patterns/base/pattern_inputs.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "paramcore/parameters/param_util.h"
@@ -29,8 +31,13 @@ bool IsMove(const RDxFeature& move) {
   return !move.IsDeleted() && KxIsA<RDxMoveFeature>(&move);
 }
 
-// A value as the client gave it: a text, a parameter by its name, or a number.
-HRESULT InputOf(const VARIANT& given, RDxParameterInput& input) {
+HRESULT Refuse(std::wstring_view argument, KxArgumentFault fault) {
+  return KxRefuseArgument(E_INVALIDARG, argument, fault);
+}
+
+// A value as the client gave it: a text, a parameter by its name, or a number. A refusal says why
+// of `argument`.
+HRESULT InputOf(const VARIANT& given, RDxParameterInput& input, std::wstring_view argument) {
   const VARIANT& value =
       given.vt == (VT_BYREF | VT_VARIANT) && given.pvarVal ? *given.pvarVal : given;
   if (value.vt == VT_BSTR) {
@@ -39,14 +46,15 @@ HRESULT InputOf(const VARIANT& given, RDxParameterInput& input) {
   }
   if (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) {
     const CComQIPtr<Parameter> parameter(value.punkVal);
-    KX_REQUIRE(parameter, E_INVALIDARG);
+    KX_REQUIRE(parameter, Refuse(argument, KxArgumentFault::kWrongKind));
     CComBSTR name;
     KX_TRY(parameter->get_Name(&name));
     input = std::wstring(name.View());
     return S_OK;
   }
   CComVariant number;
-  KX_REQUIRE(SUCCEEDED(number.ChangeType(VT_R8, &value)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(number.ChangeType(VT_R8, &value)),
+             Refuse(argument, KxArgumentFault::kNotExpression));
   input = number.dblVal;
   return S_OK;
 }
@@ -57,21 +65,20 @@ struct EntityInput {
   MIxENTITY entity;
 };
 
-HRESULT EntityOf(IDispatch* object, const RDxFragment& fragment, EntityInput& read) {
+HRESULT EntityOf(IDispatch* object, const RDxFragment& fragment, EntityInput& read,
+                 std::wstring_view argument) {
+  KX_REQUIRE(object, Refuse(argument, KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_INVALIDARG);
+  KX_REQUIRE(support, Refuse(argument, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   if (const auto* entity = handle.Detail<MIxENTITY>(); entity && *entity) {
-    const RDxBody* body = entity->Body();
-    KX_REQUIRE(body && !body->IsDeleted() && body->GetFragment() == &fragment, E_INVALIDARG);
+    KX_TRY(KxRequireNodeOfFragment(entity->Body(), fragment, argument));
     read.entity = *entity;
     return S_OK;
   }
   read.node = handle.As<RDxNode>();
-  KX_REQUIRE(read.node && !read.node->IsDeleted() && read.node->GetFragment() == &fragment,
-             E_INVALIDARG);
-  return S_OK;
+  return KxRequireNodeOfFragment(read.node, fragment, argument);
 }
 
 // One step as the client's operation holds it.
@@ -80,6 +87,16 @@ struct StepInput {
   RDxParameterInput values[3];
   EntityInput entity;
   bool natural = true;
+
+  // The names of the entity and the values as arguments of the members that add such a step.
+  std::wstring_view EntityName() const { return kind == Kind::kRay ? L"ray" : L"axis"; }
+  std::wstring_view ValueName(int index) const {
+    static constexpr std::wstring_view kOffsets[] = {L"xOffset", L"yOffset", L"zOffset"};
+    if (kind == Kind::kFreeDrag) {
+      return kOffsets[index];
+    }
+    return kind == Kind::kRay ? L"distance" : L"angle";
+  }
 };
 
 // Within a transaction, which an input of the wrong kind ends with E_INVALIDARG.
@@ -153,7 +170,9 @@ class StepBuilder {
       }
       case StepInput::Kind::kRay: {
         RDxVector3* ray = Ray(step.entity, step.natural);
-        KX_REQUIRE(ray, E_INVALIDARG);
+        KX_REQUIRE(ray,
+                   KxRefuseArgument(E_INVALIDARG, step.EntityName(), KxArgumentFault::kWrongKind,
+                                    L"a work axis, straight edge, work plane or flat face"));
         RDxReal* distance = nullptr;
         KX_TRY(Parameter(step.values[0], RDxUnitKind::kLength, distance));
         operation = fragment_.CreateHelper<RDxRayTranslator>(ray, distance);
@@ -161,7 +180,9 @@ class StepBuilder {
       }
       case StepInput::Kind::kRotation: {
         RDxLine3* axis = Axis(step.entity);
-        KX_REQUIRE(axis, E_INVALIDARG);
+        KX_REQUIRE(axis,
+                   KxRefuseArgument(E_INVALIDARG, step.EntityName(), KxArgumentFault::kWrongKind,
+                                    L"a work axis, straight edge or face of revolution"));
         RDxReal* angle = nullptr;
         KX_TRY(Parameter(step.values[0], RDxUnitKind::kAngle, angle));
         operation = fragment_.CreateHelper<RDxRotator>(axis, angle, !step.natural);
@@ -298,11 +319,10 @@ HRESULT ReadSteps(ObjectCollection* operations, const RDxFragment& fragment,
     }
     const int used = step.kind == StepInput::Kind::kFreeDrag ? 3 : 1;
     for (int value = 0; value < used; ++value) {
-      KX_TRY(InputOf(values[value], step.values[value]));
+      KX_TRY(InputOf(values[value], step.values[value], step.ValueName(value)));
     }
     if (step.kind != StepInput::Kind::kFreeDrag) {
-      KX_REQUIRE(entity, E_INVALIDARG);
-      KX_TRY(EntityOf(entity, fragment, step.entity));
+      KX_TRY(EntityOf(entity, fragment, step.entity, step.EntityName()));
     }
     step.natural = natural != VARIANT_FALSE;
     steps.push_back(std::move(step));
@@ -315,9 +335,8 @@ HRESULT OneStep(RDxFeature& move, StepInput::Kind kind, IDispatch* entity, bool 
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
   step.kind = kind;
   step.natural = natural;
-  KX_TRY(InputOf(value, step.values[0]));
-  KX_REQUIRE(entity, E_INVALIDARG);
-  return EntityOf(entity, *move.GetFragment(), step.entity);
+  KX_TRY(InputOf(value, step.values[0], step.ValueName(0)));
+  return EntityOf(entity, *move.GetFragment(), step.entity, step.EntityName());
 }
 
 // The step at the position and its operation, which must be of the kind.
@@ -371,9 +390,9 @@ HRESULT KxMoveEditor::AddFreeDragOperation(RDxFeature& move, const VARIANT& x, c
                                            const VARIANT& z) {
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
   StepInput step;
-  KX_TRY(InputOf(x, step.values[0]));
-  KX_TRY(InputOf(y, step.values[1]));
-  KX_TRY(InputOf(z, step.values[2]));
+  KX_TRY(InputOf(x, step.values[0], L"xOffset"));
+  KX_TRY(InputOf(y, step.values[1], L"yOffset"));
+  KX_TRY(InputOf(z, step.values[2], L"zOffset"));
   return move.Transact(kEditMoveName,
                        [&] { return AppendSteps(move, TransformsOf(move), {step}); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
@@ -120,11 +121,16 @@ HRESULT CheckRecord(const WidthExtentData& record) {
 }
 
 HRESULT CheckEdges(const RDxFeature& feature, const std::vector<MIxEDGE>& edges) {
-  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  const auto refuse = [](KxArgumentFault fault) {
+    return KxRefuseArgument(E_INVALIDARG, L"edges", fault);
+  };
+  KX_REQUIRE(!edges.empty(), refuse(KxArgumentFault::kEmpty));
   for (const MIxEDGE& edge : edges) {
     RDxBody* body = edge.Body();
-    KX_REQUIRE(edge && body && !body->IsDeleted() && body->GetFragment() == feature.GetFragment(),
-               E_INVALIDARG);
+    KX_REQUIRE(edge && body, refuse(KxArgumentFault::kWrongKind));
+    KX_REQUIRE(!body->IsDeleted(), refuse(KxArgumentFault::kGone));
+    KX_REQUIRE(body->GetFragment() == feature.GetFragment(),
+               refuse(KxArgumentFault::kOtherDocument));
   }
   return S_OK;
 }

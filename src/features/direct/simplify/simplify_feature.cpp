@@ -1,6 +1,7 @@
 #include "features/direct/simplify/simplify_feature.h"
 
-#include "core/own_object.h"
+#include "apikit/argument_refusal.h"
+#include "core/clients_definition.h"
 #include "featsvc/direct/simplify_operations.h"
 
 // The feature.
@@ -10,7 +11,7 @@ HRESULT CKxSimplifyFeature::get_Definition(SimplifyDefinition** definition) {
 }
 
 HRESULT CKxSimplifyFeature::put_Definition(SimplifyDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   PMxPartSimplifyData record;
   KX_TRY(KxWriteSimplifyData(Factory(), definition, record));
   RDxFeature* feature = nullptr;
@@ -34,7 +35,9 @@ HRESULT CKxSimplifyFeatures::CreateDefinition(SimplifyDefinition** result) {
 HRESULT CKxSimplifyFeatures::Add(SimplifyDefinition* definition, SimplifyFeature** result) {
   KX_REQUIRE(result, E_FAIL);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxOwnObject<CKxTransientSimplifyDefinition>(definition), E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
+  const CKxTransientSimplifyDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   PMxPartSimplifyData record;
   KX_TRY(KxWriteSimplifyData(Factory(), definition, record));
   IKxFeatureCreator* creator = nullptr;

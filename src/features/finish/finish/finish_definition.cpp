@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <memory>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "compsvc/finish_library.h"
 #include "compsvc/finish_util.h"
@@ -308,7 +309,8 @@ HRESULT CKxFinishDefinition::get_FinishType(LONG* type) {
 }
 
 HRESULT CKxFinishDefinition::put_FinishType(LONG type) {
-  KX_REQUIRE(KxIsFinishType(type), E_INVALIDARG);
+  KX_REQUIRE(KxIsFinishType(type),
+             KxRefuseArgument(E_INVALIDARG, L"FinishType", KxArgumentFault::kUnknownCode));
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
   const EFinishType internal = KxFinishTypeToInternal(type);
@@ -346,7 +348,7 @@ HRESULT CKxFinishDefinition::get_Faces(FaceCollection** faces) {
 }
 
 HRESULT CKxFinishDefinition::put_Faces(ObjectCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(twin_.GetFactory(factory));
   std::vector<FBxPathedObject> given;
@@ -604,7 +606,8 @@ HRESULT CKxTransientFinishDefinition::get_FinishType(LONG* type) {
 }
 
 HRESULT CKxTransientFinishDefinition::put_FinishType(LONG type) {
-  KX_REQUIRE(KxIsFinishType(type), E_INVALIDARG);
+  KX_REQUIRE(KxIsFinishType(type),
+             KxRefuseArgument(E_INVALIDARG, L"FinishType", KxArgumentFault::kUnknownCode));
   finishType_ = type;
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "features/finish/finish/finish_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_factory.h"
 #include "compmodel/finish.h"
@@ -252,7 +253,7 @@ HRESULT CKxFinishFeature::get_Definition(FinishDefinition** definition) {
 }
 
 HRESULT CKxFinishFeature::put_Definition(FinishDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = nullptr;
   CMxFinishConstraint* finish = nullptr;
   IKxFeatureService* service = nullptr;

@@ -1,6 +1,8 @@
 #include "features/finish/finish/finish_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_service.h"
 #include "features/finish/finish/finish_definition.h"
@@ -24,9 +26,10 @@ HRESULT CKxFinishFeatures::Add(FinishDefinition* definition, FinishFeature** res
   if (result) {
     *result = nullptr;
   }
-  KX_REQUIRE(result && definition, E_FAIL);
-  auto* transient = dynamic_cast<CKxTransientFinishDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(result, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
+  CKxTransientFinishDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxFeatureService* service = nullptr;
   CCalvoraPvtFactory* factory = nullptr;
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && SUCCEEDED(GetFactory(factory)), E_FAIL);
@@ -55,7 +58,7 @@ HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excl
                                   LONG type, const VARIANT& processName, const VARIANT& appearance,
                                   FinishDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(objects, E_INVALIDARG);
+  KX_REQUIRE(objects, KxRefuseArgument(E_INVALIDARG, L"objects", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
   CComPtr<ObjectCollection> excluded;
@@ -64,13 +67,18 @@ HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excl
   }
   CComPtr<CKxTransientFinishDefinition> definition;
   KX_TRY(CKxTransientFinishDefinition::CreateFromObjects(*this, objects, excluded, definition));
+  KX_REQUIRE(KxIsFinishType(type),
+             KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
   KX_TRY(definition->put_FinishType(type));
   const bool named = !KxIsMissing(processName);
   if (named) {
-    KX_REQUIRE(processName.vt == VT_BSTR, E_INVALIDARG);
+    KX_REQUIRE(processName.vt == VT_BSTR,
+               KxRefuseArgument(E_INVALIDARG, L"processName", KxArgumentFault::kWrongKind));
     KX_TRY(definition->put_ProcessName(processName.bstrVal));
   } else {
-    KX_REQUIRE(type == kAppearanceFinishType, E_INVALIDARG);
+    KX_REQUIRE(type == kAppearanceFinishType,
+               KxRefuseArgument(E_INVALIDARG, L"processName", KxArgumentFault::kNotGiven,
+                                L"for a finish other than an appearance"));
   }
   if (!KxIsMissing(appearance)) {
     CComPtr<Asset> asset;

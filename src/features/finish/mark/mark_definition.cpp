@@ -1,5 +1,6 @@
 #include "features/finish/mark/mark_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
@@ -478,7 +479,8 @@ HRESULT CKxMarkDefinition::GetWrapping(LONG* wrapping, VARIANT* faces, VARIANT* 
 
 HRESULT CKxMarkDefinition::Add(ObjectCollection* geometry, Asset* style, MarkGeometrySet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(geometry && style, E_INVALIDARG);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, L"geometry", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(style, KxRefuseArgument(E_INVALIDARG, L"style", KxArgumentFault::kNotGiven));
   Edit edit(*this);
   KX_REQUIRE(SUCCEEDED(edit.Begin()) && data_, E_FAIL);
   KxMarkingSet& added = data_->AddSet();

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -13,15 +15,6 @@
 #include "features/finish/mark/mark_geometry_set.h"
 #include "idl/topology.h"
 
-namespace {
-
-template <class Definition>
-Definition* DefinitionBehind(MarkDefinition* definition) {
-  return dynamic_cast<Definition*>(KxObject::From(definition));
-}
-
-}  // namespace
-
 // The feature.
 
 HRESULT CKxMarkFeature::get_Definition(MarkDefinition** definition) {
@@ -29,10 +22,10 @@ HRESULT CKxMarkFeature::get_Definition(MarkDefinition** definition) {
 }
 
 HRESULT CKxMarkFeature::put_Definition(MarkDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
-  CKxTransientMarkDefinition* given = DefinitionBehind<CKxTransientMarkDefinition>(definition);
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientMarkDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given, L"Definition"));
   const CComPtr<CKxMarkDefinition> live = definition_.GetOrCreate(*this);
   KX_REQUIRE(live && live->Data(), E_FAIL);
   CKxMarkDefinition::Edit edit(*live);
@@ -94,9 +87,9 @@ HRESULT CKxMarkFeature::GetEdges(VARIANT set, Edges** edges) {
 HRESULT CKxMarkFeatures::Add(MarkDefinition* definition, MarkFeature** result) {
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
-  KX_REQUIRE(definition, E_FAIL);
-  CKxTransientMarkDefinition* given = DefinitionBehind<CKxTransientMarkDefinition>(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
+  CKxTransientMarkDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   RDxPart* part = nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/string.h"
@@ -41,7 +42,7 @@ HRESULT CKxTransientMarkGeometrySet::get_Style(Asset** style) {
 }
 
 HRESULT CKxTransientMarkGeometrySet::put_Style(Asset* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(style, KxRefuseArgument(E_INVALIDARG, L"Style", KxArgumentFault::kNotGiven));
   style_ = style;
   return S_OK;
 }
@@ -107,7 +108,7 @@ HRESULT CKxMarkGeometrySet::get_Style(Asset** style) {
 }
 
 HRESULT CKxMarkGeometrySet::put_Style(Asset* style) {
-  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(style, KxRefuseArgument(E_INVALIDARG, L"Style", KxArgumentFault::kNotGiven));
   KX_REQUIRE(!deleted_, E_FAIL);
   CComBSTR name;
   KX_REQUIRE(SUCCEEDED(style->get_Name(&name)), E_FAIL);

@@ -1,5 +1,6 @@
 #include "features/patterns/base/base_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_support.h"
@@ -73,7 +74,7 @@ HRESULT CKxBaseFeature::BeginSolidEdit(RDxFeature*& feature, IKxFeatureCreator*&
 }
 
 HRESULT CKxBaseFeature::EditFaces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(!feature->IsSurfaceFeature() && KxAnswersAny<IEnumUnknown>(faces), E_FAIL);
@@ -138,7 +139,7 @@ HRESULT CKxBaseFeature::get_IsMultiBody(VARIANT_BOOL* multiple) {
 }
 
 HRESULT CKxBaseFeature::ReplaceBody(SurfaceBody* body) {
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(KxAnswersAny<SurfaceBody>(body), E_NOTIMPL);
@@ -271,7 +272,7 @@ HRESULT CKxBaseFeatures::FindBodyOfEntity(const MIxENTITY& entity, const RDxFrag
 HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
                                      NonParametricBaseFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
   // A body seen through an occurrence stands for its native body, moved by the occurrence.
   CComPtr<IUnknown> object(body);
   ZmGeMatrix3d placement;
@@ -317,17 +318,22 @@ HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
 HRESULT CKxBaseFeatures::AddFromDefinition(NonParametricBaseFeatureDefinition* definition,
                                            NonParametricBaseFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<ObjectCollection> entities;
   KX_TRY(definition->get_Entities(&entities));
   bool faces = false;
   bool bodies = false;
-  KX_REQUIRE(entities && ReadKinds(entities, faces, bodies), E_INVALIDARG);
+  const auto refuse = [](const wchar_t* wanted) {
+    return KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind, wanted);
+  };
+  KX_REQUIRE(entities && ReadKinds(entities, faces, bodies),
+             refuse(L"entities of faces or bodies"));
   LONG count = 0;
   KX_TRY(entities->get_Count(&count));
   LONG type = 0;
   KX_TRY(definition->get_OutputType(&type));
-  KX_REQUIRE(type != kBaseFeatureOutputType1 || count == 1, E_INVALIDARG);
+  KX_REQUIRE(type != kBaseFeatureOutputType1 || count == 1,
+             refuse(L"one entity for its output type"));
   VARIANT_BOOL option = VARIANT_FALSE;
   VARIANT_BOOL associative = VARIANT_FALSE;
   CComPtr<IDispatch> context;
@@ -339,10 +345,12 @@ HRESULT CKxBaseFeatures::AddFromDefinition(NonParametricBaseFeatureDefinition* d
     for (LONG index = 1; index <= count; ++index) {
       CComPtr<IDispatch> item;
       KX_TRY(entities->get_Item(index, &item));
-      KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(item), E_INVALIDARG);
+      KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(item),
+                 refuse(L"entities seen through an occurrence, for an associative copy"));
     }
-    KX_REQUIRE(type == kBaseFeatureOutputType1 || type == kBaseFeatureOutputType3, E_INVALIDARG);
-    KX_REQUIRE(context, E_INVALIDARG);
+    KX_REQUIRE(type == kBaseFeatureOutputType1 || type == kBaseFeatureOutputType3,
+               refuse(L"an output type that an associative copy takes"));
+    KX_REQUIRE(context, refuse(L"a context object, for an associative copy"));
   }
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));

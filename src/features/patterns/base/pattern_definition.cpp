@@ -1,5 +1,6 @@
 #include "features/patterns/base/pattern_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/body_modifying.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/occurrences.h"
@@ -54,7 +55,8 @@ HRESULT CKxPatternDefinitionBase::get_ParticipatingSolids(ObjectCollection** res
 
 HRESULT CKxPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
   KX_REQUIRE(owner_.IsPartFeature(), E_NOTIMPL);
-  KX_REQUIRE(solids, E_INVALIDARG);
+  KX_REQUIRE(solids,
+             KxRefuseArgument(E_INVALIDARG, L"ParticipatingSolids", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -70,7 +72,8 @@ HRESULT CKxPatternDefinitionBase::get_AffectedOccurrences(ObjectCollection** res
 // was made with is refused here.
 HRESULT CKxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
   KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
-  KX_REQUIRE(occurrences, E_INVALIDARG);
+  KX_REQUIRE(occurrences,
+             KxRefuseArgument(E_INVALIDARG, L"AffectedOccurrences", KxArgumentFault::kNotGiven));
   return AssemblyEditAnswer();
 }
 
@@ -93,7 +96,8 @@ HRESULT CKxPatternDefinitionBase::get_PatternedFeatures(ObjectCollection** resul
 }
 
 HRESULT CKxPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
-  KX_REQUIRE(features, E_INVALIDARG);
+  KX_REQUIRE(features,
+             KxRefuseArgument(E_INVALIDARG, L"PatternedFeatures", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -126,7 +130,9 @@ HRESULT CKxPatternDefinitionBase::get_Operation(FeatureOperationEnum* result) {
 }
 
 HRESULT CKxPatternDefinitionBase::put_Operation(FeatureOperationEnum operation) {
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation,
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kOutOfRange,
+                              L"join or new body"));
   FeatureOperationEnum current = kJoinOperation;
   KX_TRY(get_Operation(&current));
   if (current == operation) {
@@ -151,7 +157,8 @@ HRESULT CKxTransientPatternDefinitionBase::get_ParticipatingSolids(ObjectCollect
 
 // Bodies read before a refused item stay, as they came.
 HRESULT CKxTransientPatternDefinitionBase::put_ParticipatingSolids(ObjectCollection* solids) {
-  KX_REQUIRE(solids, E_INVALIDARG);
+  KX_REQUIRE(solids,
+             KxRefuseArgument(E_INVALIDARG, L"ParticipatingSolids", KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(solids->get_Count(&count));
   if (count < 1) {
@@ -202,7 +209,8 @@ HRESULT CKxTransientPatternDefinitionBase::get_PatternedFeatures(ObjectCollectio
 }
 
 HRESULT CKxTransientPatternDefinitionBase::put_PatternedFeatures(ObjectCollection* features) {
-  KX_REQUIRE(features, E_INVALIDARG);
+  KX_REQUIRE(features,
+             KxRefuseArgument(E_INVALIDARG, L"PatternedFeatures", KxArgumentFault::kNotGiven));
   features_ = features;
   return S_OK;
 }

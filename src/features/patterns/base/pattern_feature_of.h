@@ -2,6 +2,7 @@
 
 // The members of the pattern base over either base, for the files that instantiate it.
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/patterns/pattern_operations.h"
@@ -44,7 +45,8 @@ HRESULT CKxPatternBaseOf<Base>::get_PatternedFeatures(ObjectCollection** result)
 
 template <class Base>
 HRESULT CKxPatternBaseOf<Base>::put_PatternedFeatures(ObjectCollection* features) {
-  KX_REQUIRE(features, E_INVALIDARG);
+  KX_REQUIRE(features,
+             KxRefuseArgument(E_INVALIDARG, L"PatternedFeatures", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(this->BeginPatternEdit(pattern, edits));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/boundary_inputs.h"
@@ -106,7 +107,7 @@ HRESULT CKxCircularPatternFeatureDefinition::get_PointEntity(IDispatch** point) 
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_PointEntity(IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"PointEntity", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -126,7 +127,7 @@ HRESULT CKxCircularPatternFeatureDefinition::get_RotationAxis(IDispatch** axis) 
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_RotationAxis(IDispatch* axis) {
-  KX_REQUIRE(axis, E_INVALIDARG);
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"RotationAxis", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -176,7 +177,7 @@ HRESULT CKxCircularPatternFeatureDefinition::get_PositioningMethod(
 HRESULT CKxCircularPatternFeatureDefinition::put_PositioningMethod(
     PatternPositioningMethodEnum method) {
   KX_REQUIRE(method == kFittedPatternPositioning || method == kIncrementalPatternPositioning,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"PositioningMethod", KxArgumentFault::kUnknownCode));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -201,7 +202,8 @@ HRESULT CKxCircularPatternFeatureDefinition::get_BoundarySetting(PatternBoundary
 }
 
 HRESULT CKxCircularPatternFeatureDefinition::put_BoundarySetting(PatternBoundarySetting* setting) {
-  KX_REQUIRE(setting, E_INVALIDARG);
+  KX_REQUIRE(setting,
+             KxRefuseArgument(E_INVALIDARG, L"BoundarySetting", KxArgumentFault::kNotGiven));
   CComPtr<PatternBoundarySetting> own;
   KX_TRY(get_BoundarySetting(&own));
   return KxCopyBoundarySetting(*setting, *own);
@@ -365,7 +367,7 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::get_PositioningMethod(
 HRESULT CKxTransientCircularPatternFeatureDefinition::put_PositioningMethod(
     PatternPositioningMethodEnum method) {
   KX_REQUIRE(method == kFittedPatternPositioning || method == kIncrementalPatternPositioning,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"PositioningMethod", KxArgumentFault::kUnknownCode));
   positioning_ = method;
   return S_OK;
 }
@@ -383,7 +385,8 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::get_BoundarySetting(
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::put_BoundarySetting(
     PatternBoundarySetting* setting) {
-  KX_REQUIRE(setting, E_INVALIDARG);
+  KX_REQUIRE(setting,
+             KxRefuseArgument(E_INVALIDARG, L"BoundarySetting", KxArgumentFault::kNotGiven));
   CComPtr<PatternBoundarySetting> own;
   KX_TRY(get_BoundarySetting(&own));
   return KxCopyBoundarySetting(*setting, *own);

@@ -1,6 +1,8 @@
 #include "features/patterns/circular/circular_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
@@ -33,7 +35,9 @@ HRESULT CKxCircularPatternFeatures::AddWithFlag(ObjectCollection* features, IDis
                                                 VARIANT angle, VARIANT_BOOL spreadWithinAngle,
                                                 VARIANT_BOOL alternate,
                                                 CircularPatternFeature** result) {
-  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   return Add(features, axis, defaultDirection, count, angle, spreadWithinAngle,
              alternate ? kAdjustToModelPatternCreation : kIdenticalPatternCreation, result);
@@ -43,7 +47,9 @@ HRESULT CKxCircularPatternFeatures::Add(ObjectCollection* features, IDispatch* a
                                         VARIANT_BOOL defaultDirection, VARIANT count, VARIANT angle,
                                         VARIANT_BOOL spreadWithinAngle, LONG creationMethod,
                                         CircularPatternFeature** result) {
-  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KxCircularPatternRecord record;
   record.inputs.features = features;
@@ -57,11 +63,6 @@ HRESULT CKxCircularPatternFeatures::Add(ObjectCollection* features, IDispatch* a
 }
 
 namespace {
-
-CKxTransientCircularPatternFeatureDefinition* TransientBehind(
-    CircularPatternFeatureDefinition* definition) {
-  return dynamic_cast<CKxTransientCircularPatternFeatureDefinition*>(KxObject::From(definition));
-}
 
 // The boundary of a definition, or none; E_FAIL for a boundary said to be there that is not.
 HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, KxBoundaryObjects& held,
@@ -81,10 +82,10 @@ HRESULT ReadBoundary(CircularPatternFeatureDefinition& definition, KxBoundaryObj
 
 HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefinition* definition,
                                                     CircularPatternFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  CKxTransientCircularPatternFeatureDefinition* transient = TransientBehind(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCircularPatternFeatureDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   KxCircularPatternRecord record;
   CComPtr<ObjectCollection> features;
   KX_TRY(definition->get_PatternedFeatures(&features));
@@ -127,7 +128,9 @@ HRESULT CKxCircularPatternFeatures::CreateDefinition(ObjectCollection* features,
                                                      VARIANT_BOOL defaultDirection, VARIANT count,
                                                      VARIANT angle, VARIANT_BOOL spreadWithinAngle,
                                                      CircularPatternFeatureDefinition** result) {
-  KX_REQUIRE(features && axis && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
   const CComPtr<CKxTransientCircularPatternFeatureDefinition> made =

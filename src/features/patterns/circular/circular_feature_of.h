@@ -2,6 +2,7 @@
 
 // The members of the circular pattern over either base, for the files that instantiate it.
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/pattern_feature_of.h"
@@ -17,7 +18,7 @@ HRESULT CKxCircularPatternOf<Base>::get_RotationAxis(IDispatch** axis) {
 
 template <class Base>
 HRESULT CKxCircularPatternOf<Base>::put_RotationAxis(IDispatch* axis) {
-  KX_REQUIRE(axis, E_INVALIDARG);
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"RotationAxis", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(this->BeginPatternEdit(pattern, edits));

@@ -1,5 +1,6 @@
 #include "features/patterns/combine/combine_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "dsgmodel/body.h"
@@ -20,7 +21,8 @@ HRESULT ReadBodies(const RDxPart& part, SurfaceBody* base, ObjectCollection* too
   baseBody = resolved.body;
   KX_TRY(KxReadBodyList(tools, &part, toolBodies,
                         {.withoutSupport = E_INVALIDARG, .kind = KxBodyKind::kSurfaceBody}));
-  return toolBodies.empty() ? E_INVALIDARG : S_OK;
+  return toolBodies.empty() ? KxRefuseArgument(E_INVALIDARG, L"toolBodies", KxArgumentFault::kEmpty)
+                            : S_OK;
 }
 
 }  // namespace
@@ -28,7 +30,8 @@ HRESULT ReadBodies(const RDxPart& part, SurfaceBody* base, ObjectCollection* too
 // The feature.
 
 HRESULT CKxCombineFeature::SetInputs(SurfaceBody* base, ObjectCollection* tools, LONG operation) {
-  KX_REQUIRE(base && tools, E_INVALIDARG);
+  KX_REQUIRE(base, KxRefuseArgument(E_INVALIDARG, L"baseBody", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(tools, KxRefuseArgument(E_INVALIDARG, L"toolBodies", KxArgumentFault::kNotGiven));
   RDxFeature* combine = nullptr;
   KX_TRY(GetFeature(combine));
   auto* part = KxMetaCast<RDxPart>(combine->GetFragment()->GetContainer());
@@ -97,7 +100,8 @@ HRESULT CKxCombineFeature::get_ToolBodies(SurfaceBodies** bodies) {
 HRESULT CKxCombineFeatures::Add(SurfaceBody* base, ObjectCollection* tools, LONG operation,
                                 VARIANT_BOOL keep, CombineFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(base && tools, E_INVALIDARG);
+  KX_REQUIRE(base, KxRefuseArgument(E_INVALIDARG, L"baseBody", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(tools, KxRefuseArgument(E_INVALIDARG, L"toolBodies", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
   RDxBody* baseBody = nullptr;

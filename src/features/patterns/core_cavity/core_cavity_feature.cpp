@@ -5,6 +5,7 @@
 #include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
@@ -262,7 +263,7 @@ HRESULT CKxCoreCavityDefinitionBase::SetBody(SurfaceBody* body, RSeRef<RDxBody>&
 
 HRESULT CKxCoreCavityDefinitionBase::SetSurfaces(ObjectCollection* surfaces, bool required,
                                                  Refs& held) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsTransient(), E_FAIL);
   if (required) {
     LONG count = 0;
@@ -295,7 +296,7 @@ HRESULT CKxCoreCavityDefinitionBase::put_ThirdSurfaces(ObjectCollection* surface
 }
 
 HRESULT CKxCoreCavityDefinitionBase::put_Direction(Vector* direction) {
-  KX_REQUIRE(direction, E_INVALIDARG);
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsTransient(), E_FAIL);
   ZmGeVector3d read;
   KX_TRY(ReadVector(direction, read));
@@ -347,9 +348,8 @@ HRESULT CKxCoreCavityFeature::get_Definition(CoreCavityDefinition** definition) 
 }
 
 HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(dynamic_cast<CKxCoreCavityTransientDefinition*>(KxObject::From(definition)),
-             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotClients));
+  CKxCoreCavityTransientDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, given, L"Definition"));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
@@ -365,7 +365,7 @@ HRESULT CKxCoreCavityFeature::put_Definition(CoreCavityDefinition* definition) {
 
 HRESULT CKxCoreCavityFeatures::Add(CoreCavityDefinition* definition, CoreCavityFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
   KxCoreCavityRecord record;
@@ -382,7 +382,11 @@ HRESULT CKxCoreCavityFeatures::CreateCoreCavityDefinition(SurfaceBody* first, Su
                                                           Vector* direction,
                                                           CoreCavityDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second && surfaces && direction, E_INVALIDARG);
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, L"firstBody", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(second, KxRefuseArgument(E_INVALIDARG, L"secondBody", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(surfaces,
+             KxRefuseArgument(E_INVALIDARG, L"firstSurfaces", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   KxCoreCavityRecord record;
   KX_TRY(KxResolveSurfaceBody(first, record.firstBody));
   KX_TRY(KxResolveSurfaceBody(second, record.secondBody));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -74,14 +75,15 @@ HRESULT CKxDeleteFaceFeature::get_DeletedFaces(IDispatch** faces) {
 HRESULT CKxDeleteFaceFeatures::Add(IDispatch* faces, VARIANT_BOOL wholeShells,
                                    DeleteFaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   std::vector<MIxFACE> taken;
   MIxENTITY shell;
   if (KxAnswersAny<FaceCollection>(faces)) {
     KxObjectList items;
     KX_TRY(KxCollectItems(faces, items));
     for (IUnknown* item : items) {
-      KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
+      KX_REQUIRE(KxAnswersAny<Face>(item),
+                 KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind));
       MIxENTITY entity;
       KX_TRY(EntityOf(item, entity));
       taken.emplace_back(entity);
@@ -89,7 +91,8 @@ HRESULT CKxDeleteFaceFeatures::Add(IDispatch* faces, VARIANT_BOOL wholeShells,
   } else if (KxAnswers(faces, kFaceShellId)) {
     KX_TRY(EntityOf(faces, shell));
   } else {
-    return E_INVALIDARG;
+    return KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                            L"a collection of faces or a shell");
   }
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));

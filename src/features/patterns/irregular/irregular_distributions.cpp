@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/safe_array.h"
@@ -49,18 +50,25 @@ HRESULT GetPatternService(CCalvoraPvtFactory* factory, IKxPatternCreations*& pat
 
 }  // namespace
 
-HRESULT KxReadElementIndices(SAFEARRAY** elements, bool allowEmpty, std::vector<int>& indices) {
+HRESULT KxReadElementIndices(SAFEARRAY** elements, bool allowEmpty, std::vector<int>& indices,
+                             std::wstring_view argument) {
   indices.clear();
-  KX_REQUIRE(elements && *elements, E_INVALIDARG);
+  KX_REQUIRE(elements && *elements,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   SAFEARRAY* array = *elements;
   VARTYPE type = VT_EMPTY;
-  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(array, &type)) && type == VT_I4, E_INVALIDARG);
-  KX_REQUIRE(SafeArrayGetDim(array) == 1, E_INVALIDARG);
+  const auto wrongKind = [&] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"an array of numbers of one dimension");
+  };
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(array, &type)) && type == VT_I4, wrongKind());
+  KX_REQUIRE(SafeArrayGetDim(array) == 1, wrongKind());
   LONG lower = 0;
   LONG upper = -1;
-  KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(array, 1, &lower)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(SafeArrayGetUBound(array, 1, &upper)), E_INVALIDARG);
-  KX_REQUIRE(upper >= lower || allowEmpty, E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(array, 1, &lower)), wrongKind());
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetUBound(array, 1, &upper)), wrongKind());
+  KX_REQUIRE(upper >= lower || allowEmpty,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
   for (LONG position = lower; position <= upper; ++position) {
     LONG index = 0;
     KX_REQUIRE(SUCCEEDED(SafeArrayGetElement(array, &position, &index)), E_INVALIDARG);
@@ -105,7 +113,7 @@ HRESULT CKxIrregularDistributionItem::put_Elements(SAFEARRAY** elements) {
   RDxPatternIrregularItem* item = nullptr;
   KX_TRY(GetStored(item));
   std::vector<int> indices;
-  KX_TRY(KxReadElementIndices(elements, false, indices));
+  KX_TRY(KxReadElementIndices(elements, false, indices, L"Elements"));
   IKxPatternCreations* patterns = nullptr;
   KX_TRY(GetPatternService(Factory(), patterns));
   return patterns->SetPatternIrregularSpacingElements(*item, indices);
@@ -196,11 +204,14 @@ HRESULT CKxIrregularDistributionSet::Add(SAFEARRAY** elements, VARIANT value,
   KX_REQUIRE(
       SUCCEEDED(KxVariantToExpression(Factory(), value, place_.Unit(), text, number, isText)),
       E_FAIL);
-  KX_REQUIRE(number > 0, E_INVALIDARG);
+  KX_REQUIRE(number > 0,
+             KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOutOfRange, L"above 0"));
 
   std::vector<int> indices;
-  KX_TRY(KxReadElementIndices(elements, false, indices));
-  KX_REQUIRE(AreCopies(indices, CountOf(*pattern, place_.direction)), E_INVALIDARG);
+  KX_TRY(KxReadElementIndices(elements, false, indices, L"elements"));
+  KX_REQUIRE(AreCopies(indices, CountOf(*pattern, place_.direction)),
+             KxRefuseArgument(E_INVALIDARG, L"elements", KxArgumentFault::kOutOfRange,
+                              L"the numbers of copies, from 2 to the count"));
 
   CComVariant given;
   if (isText) {
@@ -292,7 +303,7 @@ HRESULT CKxTransientIrregularDistributionItem::get_Elements(SAFEARRAY** elements
 HRESULT CKxTransientIrregularDistributionItem::put_Elements(SAFEARRAY** elements) {
   KX_REQUIRE(valid_, E_FAIL);
   std::vector<int> indices;
-  KX_TRY(KxReadElementIndices(elements, true, indices));
+  KX_TRY(KxReadElementIndices(elements, true, indices, L"Elements"));
   KX_TRY(Set().CheckIndices(indices, this));
   return SetIndices(indices);
 }
@@ -375,7 +386,7 @@ HRESULT CKxTransientIrregularDistributionSet::Add(SAFEARRAY** elements, VARIANT 
   KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   std::vector<int> indices;
-  KX_TRY(KxReadElementIndices(elements, false, indices));
+  KX_TRY(KxReadElementIndices(elements, false, indices, L"elements"));
   LONG count = 0;
   if (FAILED(GetCount(count)))
     count = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,8 +41,10 @@ struct KxIrregularDistributionPlace {
 };
 
 // The indices of a client's one-dimensional array of VT_I4, in its order. E_INVALIDARG for a
-// missing array, another element type or another shape; `allowEmpty` accepts one of no element.
-HRESULT KxReadElementIndices(SAFEARRAY** elements, bool allowEmpty, std::vector<int>& indices);
+// missing array, another element type or another shape, which says why of `argument`;
+// `allowEmpty` accepts one of no element.
+HRESULT KxReadElementIndices(SAFEARRAY** elements, bool allowEmpty, std::vector<int>& indices,
+                             std::wstring_view argument);
 
 class CKxIrregularDistributionSet;
 

@@ -1,5 +1,6 @@
 #include "features/patterns/mirror/mirror_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
 #include "featsvc/feature_creator.h"
@@ -21,7 +22,7 @@ HRESULT CKxMirrorFeatureDefinition::get_MirrorPlane(IDispatch** plane) {
 }
 
 HRESULT CKxMirrorFeatureDefinition::put_MirrorPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
@@ -81,7 +82,7 @@ HRESULT CKxTransientMirrorFeatureDefinition::get_MirrorPlane(IDispatch** plane) 
 }
 
 HRESULT CKxTransientMirrorFeatureDefinition::put_MirrorPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kNotGiven));
   plane_ = plane;
   return S_OK;
 }

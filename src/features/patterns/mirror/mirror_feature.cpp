@@ -1,6 +1,8 @@
 #include "features/patterns/mirror/mirror_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "features/patterns/mirror/mirror_feature_of.h"
 
@@ -33,7 +35,9 @@ HRESULT CKxMirrorFeatures::Create(const KxMirrorRecord& record, MirrorFeature** 
 
 HRESULT CKxMirrorFeatures::AddWithFlag(ObjectCollection* features, IDispatch* plane,
                                        VARIANT_BOOL alternate, MirrorFeature** result) {
-  KX_REQUIRE(features && plane && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   const LONG method =
       alternate != VARIANT_FALSE ? kAdjustToModelPatternCreation : kIdenticalPatternCreation;
@@ -43,7 +47,9 @@ HRESULT CKxMirrorFeatures::AddWithFlag(ObjectCollection* features, IDispatch* pl
 HRESULT CKxMirrorFeatures::Add(ObjectCollection* features, IDispatch* plane,
                                VARIANT_BOOL removeOriginal, LONG creationMethod,
                                MirrorFeature** result) {
-  KX_REQUIRE(features && plane && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KxMirrorRecord record;
   record.inputs.features = features;
@@ -55,10 +61,10 @@ HRESULT CKxMirrorFeatures::Add(ObjectCollection* features, IDispatch* plane,
 
 HRESULT CKxMirrorFeatures::AddByDefinition(MirrorFeatureDefinition* definition,
                                            MirrorFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  CKxTransientMirrorFeatureDefinition* given = KxTransientMirrorBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientMirrorFeatureDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   CComPtr<ObjectCollection> features;
   KX_TRY(given->get_PatternedFeatures(&features));
   PatternCreationMethodEnum method = kIdenticalPatternCreation;
@@ -80,7 +86,9 @@ HRESULT CKxMirrorFeatures::AddByDefinition(MirrorFeatureDefinition* definition,
 
 HRESULT CKxMirrorFeatures::CreateDefinition(ObjectCollection* features, IDispatch* plane,
                                             LONG creationMethod, MirrorFeatureDefinition** result) {
-  KX_REQUIRE(features && plane && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
   const CComPtr<CKxTransientMirrorFeatureDefinition> made =

@@ -2,16 +2,13 @@
 
 // The members of the mirror over either base, for the files that instantiate it.
 
+#include "apikit/argument_refusal.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/patterns/base/pattern_feature_of.h"
 #include "features/patterns/mirror/mirror_feature.h"
 #include "idl/enumerators.h"
-
-inline CKxTransientMirrorFeatureDefinition* KxTransientMirrorBehind(
-    MirrorFeatureDefinition* definition) {
-  return dynamic_cast<CKxTransientMirrorFeatureDefinition*>(KxObject::From(definition));
-}
 
 template <class Base>
 HRESULT CKxMirrorFeatureOf<Base>::get_MirrorPlane(IDispatch** plane) {
@@ -23,7 +20,7 @@ HRESULT CKxMirrorFeatureOf<Base>::get_MirrorPlane(IDispatch** plane) {
 
 template <class Base>
 HRESULT CKxMirrorFeatureOf<Base>::put_MirrorPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kNotGiven));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(this->BeginPatternEdit(pattern, edits));
@@ -58,9 +55,8 @@ HRESULT CKxMirrorFeatureOf<Base>::get_Definition(MirrorFeatureDefinition** defin
 
 template <class Base>
 HRESULT CKxMirrorFeatureOf<Base>::put_Definition(MirrorFeatureDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientMirrorFeatureDefinition* given = KxTransientMirrorBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientMirrorFeatureDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given, L"Definition"));
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(this->BeginPatternEdit(pattern, edits));

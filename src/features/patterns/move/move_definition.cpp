@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -278,7 +279,7 @@ HRESULT CKxMoveDefinition::get_BodiesToMove(ObjectCollection** bodies) {
 }
 
 HRESULT CKxMoveDefinition::put_BodiesToMove(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"BodiesToMove", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxMoveFeature* move = nullptr;
   if (!transient_) {

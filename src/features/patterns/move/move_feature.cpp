@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/body.h"
@@ -49,9 +50,8 @@ HRESULT CKxMoveFeature::get_Definition(MoveDefinition** definition) {
 }
 
 HRESULT CKxMoveFeature::put_Definition(MoveDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
   CKxMoveDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL, L"Definition"));
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));
@@ -68,9 +68,8 @@ HRESULT CKxMoveFeature::put_Definition(MoveDefinition* definition) {
 
 HRESULT CKxMoveFeatures::Add(MoveDefinition* definition, MoveFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
   CKxMoveDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL));
   RDxBodies bodies;
   CComPtr<ObjectCollection> operations;
   KX_TRY(given->MakeInputs(bodies, operations));
@@ -84,7 +83,7 @@ HRESULT CKxMoveFeatures::Add(MoveDefinition* definition, MoveFeature** result) {
 
 HRESULT CKxMoveFeatures::CreateMoveDefinition(ObjectCollection* bodies, MoveDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"bodiesToMove", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));

@@ -1,5 +1,6 @@
 #include "features/patterns/move/move_operation.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -259,7 +260,7 @@ HRESULT CKxMoveAlongRayMoveOperation::get_Distance(VARIANT* distance) {
 }
 
 HRESULT CKxMoveAlongRayMoveOperation::put_Ray(IDispatch* ray) {
-  KX_REQUIRE(ray, E_INVALIDARG);
+  KX_REQUIRE(ray, KxRefuseArgument(E_INVALIDARG, L"Ray", KxArgumentFault::kNotGiven));
   if (!IsTransient()) {
     VARIANT_BOOL natural = VARIANT_TRUE;
     KX_TRY(get_NaturalDirection(&natural));
@@ -357,7 +358,7 @@ HRESULT CKxRotateAboutLineMoveOperation::get_Axis(IDispatch** axis) {
 }
 
 HRESULT CKxRotateAboutLineMoveOperation::put_Axis(IDispatch* axis) {
-  KX_REQUIRE(axis, E_INVALIDARG);
+  KX_REQUIRE(axis, KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kNotGiven));
   if (!IsTransient()) {
     VARIANT_BOOL natural = VARIANT_TRUE;
     KX_TRY(get_NaturalDirection(&natural));

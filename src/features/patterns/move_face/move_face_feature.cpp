@@ -1,7 +1,9 @@
 #include "features/patterns/move_face/move_face_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "paramcore/browser_util.h"
@@ -28,14 +30,13 @@ HRESULT KxMoveFaceReading::GetDefinition(CKxPartFeatureBase& move,
 
 // A move may not change into a free move or out of one, nor change its option.
 HRESULT KxMoveFaceReading::PutDefinition(CKxPartFeatureBase& move, MoveFaceDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  CKxMoveFaceDefinition* given = TransientBehind(definition);
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL, L"Definition"));
   RDxFeature* feature = nullptr;
   KX_TRY(move.GetFeature(feature));
   // An assembly's primitive has no place in the browser: the marker gates its feature alone.
   KX_REQUIRE(move.IsAssemblyFeature() || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
   KX_REQUIRE(move.Factory(), E_FAIL);
-  CKxMoveFaceDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
   const std::optional<int> type = feature->GetValue(Move::kMoveType);
   KX_REQUIRE(type, E_FAIL);
   KX_REQUIRE((*type == 2) == (given->StoredMoveType() == kFreeMoveFace), E_FAIL);
@@ -53,7 +54,7 @@ HRESULT KxMoveFaceReading::PutDefinition(CKxPartFeatureBase& move, MoveFaceDefin
 HRESULT CKxMoveFaceFeatures::CreateMoveFaceDefinition(IDispatch* faces,
                                                       MoveFaceDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const CComPtr<CKxMoveFaceDefinition> made = KxNew<CKxMoveFaceDefinition>(*this, faces);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -62,11 +63,11 @@ HRESULT CKxMoveFaceFeatures::CreateMoveFaceDefinition(IDispatch* faces,
 
 HRESULT CKxMoveFaceFeatures::Add(MoveFaceDefinition* definition, MoveFaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   CKxMoveFaceDefinition* given = TransientBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_FAIL));
   if (given->StoredMoveType() == kFreeMoveFace) {
     // An assembly takes no free moves.
     KX_REQUIRE(factory->DocumentSupport(), E_FAIL);

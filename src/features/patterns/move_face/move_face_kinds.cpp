@@ -1,5 +1,6 @@
 #include "features/patterns/move_face/move_face_kinds.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/transient_geometry.h"
 #include "apikit/transient_values.h"
@@ -161,7 +162,7 @@ HRESULT CKxDirectionAndDistanceMoveDefinition::GetDirection(IDispatch** directio
 }
 
 HRESULT CKxDirectionAndDistanceMoveDefinition::SetDirection(IDispatch* direction) {
-  KX_REQUIRE(direction, E_INVALIDARG);
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxMoveFaceOperations* operations = nullptr;
   KX_TRY(BeginKindEdit(Parent(), feature, operations));
@@ -207,7 +208,7 @@ HRESULT CKxPlanarMoveDefinition::GetPlane(IDispatch** plane) {
 }
 
 HRESULT CKxPlanarMoveDefinition::SetPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxMoveFaceOperations* operations = nullptr;
   KX_TRY(BeginKindEdit(Parent(), feature, operations));

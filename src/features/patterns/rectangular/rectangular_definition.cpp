@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/geometry3.h"
@@ -229,7 +230,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_DirectionOneEntity(IDispatch
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_DirectionOneEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionOneEntity", KxArgumentFault::kNotGiven));
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternDirectionEntity(pattern, kFirstDirection, entity);
   });
@@ -252,7 +254,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_DirectionOneStartPoint(IDisp
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_DirectionOneStartPoint(IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionOneStartPoint", KxArgumentFault::kNotGiven));
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternStartPoint(pattern, kFirstDirection, point);
   });
@@ -289,7 +292,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_DirectionTwoEntity(IDispatch
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_DirectionTwoEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionTwoEntity", KxArgumentFault::kNotGiven));
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternDirectionEntity(pattern, kSecondDirection, entity);
   });
@@ -312,7 +316,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_DirectionTwoStartPoint(IDisp
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_DirectionTwoStartPoint(IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionTwoStartPoint", KxArgumentFault::kNotGiven));
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternStartPoint(pattern, kSecondDirection, point);
   });
@@ -356,7 +361,8 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_BoundarySetting(
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_BoundarySetting(
     PatternBoundarySetting* setting) {
-  KX_REQUIRE(setting, E_INVALIDARG);
+  KX_REQUIRE(setting,
+             KxRefuseArgument(E_INVALIDARG, L"BoundarySetting", KxArgumentFault::kNotGiven));
   CComPtr<PatternBoundarySetting> own;
   KX_TRY(get_BoundarySetting(&own));
   return KxCopyBoundarySetting(*setting, *own);
@@ -450,7 +456,8 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionOneEntity(
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionOneEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionOneEntity", KxArgumentFault::kNotGiven));
   one_.entity = entity;
   return S_OK;
 }
@@ -474,7 +481,8 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionOneStartPo
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionOneStartPoint(
     IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionOneStartPoint", KxArgumentFault::kNotGiven));
   one_.startPoint = point;
   return S_OK;
 }
@@ -512,7 +520,8 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionTwoEntity(
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionTwoEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionTwoEntity", KxArgumentFault::kNotGiven));
   two_.entity = entity;
   return S_OK;
 }
@@ -536,7 +545,8 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionTwoStartPo
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionTwoStartPoint(
     IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point,
+             KxRefuseArgument(E_INVALIDARG, L"DirectionTwoStartPoint", KxArgumentFault::kNotGiven));
   two_.startPoint = point;
   return S_OK;
 }
@@ -573,7 +583,8 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_BoundarySetting(
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_BoundarySetting(
     PatternBoundarySetting* setting) {
-  KX_REQUIRE(setting, E_INVALIDARG);
+  KX_REQUIRE(setting,
+             KxRefuseArgument(E_INVALIDARG, L"BoundarySetting", KxArgumentFault::kNotGiven));
   CComPtr<PatternBoundarySetting> own;
   KX_TRY(get_BoundarySetting(&own));
   return KxCopyBoundarySetting(*setting, *own);

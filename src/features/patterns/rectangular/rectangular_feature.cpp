@@ -1,9 +1,11 @@
 #include "features/patterns/rectangular/rectangular_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -45,7 +47,10 @@ HRESULT CKxRectangularPatternFeatures::Add(
     VARIANT countTwo, VARIANT spacingTwo, RectangularPatternSpacingTypeEnum spacingTypeTwo,
     VARIANT startPointTwo, LONG creationMethod, PatternOrientationEnum orientation,
     RectangularPatternFeature** result) {
-  KX_REQUIRE(features && directionOneEntity && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(directionOneEntity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   KxRectangularPatternRecord record;
   record.inputs.features = features;
@@ -81,7 +86,10 @@ HRESULT CKxRectangularPatternFeatures::AddWithFlag(
     VARIANT countTwo, VARIANT spacingTwo, RectangularPatternSpacingTypeEnum spacingTypeTwo,
     VARIANT startPointTwo, VARIANT_BOOL alternate, PatternOrientationEnum orientation,
     RectangularPatternFeature** result) {
-  KX_REQUIRE(features && directionOneEntity && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(directionOneEntity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   const LONG method = alternate ? kAdjustToModelPatternCreation : kIdenticalPatternCreation;
   CComQIPtr<RectangularPatternFeatures> self(static_cast<RectangularPatternFeatures*>(this));
@@ -110,7 +118,9 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
     VARIANT countOne, VARIANT spacingOne, RectangularPatternSpacingTypeEnum spacingTypeOne,
     RectangularPatternFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(features && directionOneEntity, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(directionOneEntity,
+             KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const bool alongAxis = KxAnswersAny<WorkAxis>(directionOneEntity);
   KX_REQUIRE(spacingTypeOne == kDefaultRectangularPatternSpacing ||
@@ -126,11 +136,10 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
 
 HRESULT CKxRectangularPatternFeatures::AddByDefinition(
     RectangularPatternFeatureDefinition* definition, RectangularPatternFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  auto* given =
-      dynamic_cast<CKxTransientRectangularPatternFeatureDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientRectangularPatternFeatureDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   KxRectangularCreation creation;
   KX_TRY(given->ReadForCreation(creation));
   return Create(creation.record, result);

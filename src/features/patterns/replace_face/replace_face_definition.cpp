@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -113,7 +114,7 @@ HRESULT CKxReplaceFaceDefinition::SendInputs(FaceCollection* existingFaces,
 }
 
 HRESULT CKxReplaceFaceDefinition::put_ExistingFaces(FaceCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"ExistingFaces", KxArgumentFault::kNotGiven));
   CComPtr<FaceCollection> copy;
   KX_TRY(KxCloneCollection(faces, copy));
   KX_TRY(SendInputs(copy, nullptr));
@@ -122,7 +123,7 @@ HRESULT CKxReplaceFaceDefinition::put_ExistingFaces(FaceCollection* faces) {
 }
 
 HRESULT CKxReplaceFaceDefinition::put_NewFaces(ObjectCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"NewFaces", KxArgumentFault::kNotGiven));
   CComPtr<ObjectCollection> copy;
   KX_TRY(KxCloneCollection(faces, copy));
   KX_TRY(SendInputs(nullptr, copy));

@@ -1,5 +1,6 @@
 #include "features/patterns/replace_face/replace_face_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
@@ -24,7 +25,7 @@ HRESULT CKxReplaceFaceFeature::get_Definition(ReplaceFaceDefinition** definition
 // The given definition's faces go to the feature, which keeps its own definition: a client that
 // edits through `Definition` goes on reaching this feature.
 HRESULT CKxReplaceFaceFeature::put_Definition(ReplaceFaceDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   CKxReplaceFaceDefinition* given = DefinitionBehind(definition);
   KX_REQUIRE(given, E_FAIL);
@@ -44,7 +45,9 @@ HRESULT CKxReplaceFaceFeatures::CreateReplaceFaceDefinition(FaceCollection* exis
                                                             ObjectCollection* newFaces,
                                                             ReplaceFaceDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(existingFaces && newFaces, E_INVALIDARG);
+  KX_REQUIRE(existingFaces,
+             KxRefuseArgument(E_INVALIDARG, L"existingFaces", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(newFaces, KxRefuseArgument(E_INVALIDARG, L"newFaces", KxArgumentFault::kNotGiven));
   const CComPtr<CKxReplaceFaceDefinition> made =
       KxNew<CKxReplaceFaceDefinition>(*this, existingFaces, newFaces);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -54,7 +57,7 @@ HRESULT CKxReplaceFaceFeatures::CreateReplaceFaceDefinition(FaceCollection* exis
 HRESULT CKxReplaceFaceFeatures::Add(ReplaceFaceDefinition* definition,
                                     ReplaceFaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   RDxPart* part = nullptr;

@@ -1,5 +1,6 @@
 #include "features/patterns/sketch_driven/sketch_driven_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
@@ -21,7 +22,8 @@ HRESULT HandOutHeld(IDispatch* held, IDispatch** value) {
 
 HRESULT CKxSketchDrivenPatternDefinition::put_PatternedFeatures(ObjectCollection* features) {
   KX_REQUIRE(Owner().IsPartFeature(), E_NOTIMPL);
-  KX_REQUIRE(features, E_INVALIDARG);
+  KX_REQUIRE(features,
+             KxRefuseArgument(E_INVALIDARG, L"PatternedFeatures", KxArgumentFault::kNotGiven));
   return CKxPatternDefinitionBase::put_PatternedFeatures(features);
 }
 
@@ -130,7 +132,7 @@ HRESULT CKxTransientSketchDrivenPatternDefinition::get_BasePoint(IDispatch** poi
 }
 
 HRESULT CKxTransientSketchDrivenPatternDefinition::put_BasePoint(IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"BasePoint", KxArgumentFault::kNotGiven));
   basePoint_ = point;
   return S_OK;
 }
@@ -144,7 +146,7 @@ HRESULT CKxTransientSketchDrivenPatternDefinition::get_Faces(FaceCollection** fa
 }
 
 HRESULT CKxTransientSketchDrivenPatternDefinition::put_Faces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   faces_ = faces;
   return S_OK;
 }
@@ -159,7 +161,7 @@ HRESULT CKxTransientSketchDrivenPatternDefinition::get_Sketch(IDispatch** sketch
 }
 
 HRESULT CKxTransientSketchDrivenPatternDefinition::put_Sketch(IDispatch* sketch) {
-  KX_REQUIRE(sketch, E_INVALIDARG);
+  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, L"Sketch", KxArgumentFault::kNotGiven));
   sketch_ = sketch;
   return S_OK;
 }

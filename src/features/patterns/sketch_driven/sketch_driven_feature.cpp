@@ -1,8 +1,10 @@
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -12,11 +14,10 @@ template class CKxSketchDrivenPatternOf<CKxPartFeatureBase>;
 
 HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* definition,
                                             SketchDrivenPatternFeature** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  auto* given =
-      dynamic_cast<CKxTransientSketchDrivenPatternDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(given, E_FAIL);
+  CKxTransientSketchDrivenPatternDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   CComPtr<ObjectCollection> features;
   KX_TRY(given->get_PatternedFeatures(&features));
   PatternCreationMethodEnum method = kIdenticalPatternCreation;
@@ -32,7 +33,9 @@ HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* defin
     KX_TRY(KxDistinctFaceCollection(*Factory(), heldFaces, faces));
   }
   // The host makes new solids or joins the copies to the bodies of what they copy.
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation,
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"an operation that joins or makes new bodies"));
   KxSketchDrivenPatternRecord record;
   record.inputs.features = features;
   record.inputs.creationMethod = method;
@@ -60,7 +63,9 @@ HRESULT CKxSketchDrivenPatternFeatures::CreateDefinition(ObjectCollection* featu
                                                          IDispatch* sketch, VARIANT basePoint,
                                                          VARIANT faces,
                                                          SketchDrivenPatternDefinition** result) {
-  KX_REQUIRE(features && sketch && result, E_INVALIDARG);
+  KX_REQUIRE(features, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, L"sketch", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   const CComPtr<CKxTransientSketchDrivenPatternDefinition> made =
       KxNew<CKxTransientSketchDrivenPatternDefinition>(*this);

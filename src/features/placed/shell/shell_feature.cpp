@@ -3,6 +3,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "features/base/body_inputs.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
@@ -47,7 +48,8 @@ HRESULT CKxShellFeature::put_Definition(ShellDefinition* definition) {
     return S_OK;
   }
   CKxShellDefinition* given = DefinitionBehind(definition);
-  KX_REQUIRE(given && given->IsTransient(), E_FAIL);
+  KX_REQUIRE(given, E_FAIL);
+  KX_TRY(KxRequireClientsDefinition(definition, given->IsTransient(), E_FAIL, L"Definition"));
   KX_REQUIRE(!KxIsMissing(given->thickness_), E_FAIL);
   KxShellRecord record;
   KX_TRY(given->MakeRecord(record));
@@ -122,7 +124,7 @@ HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result
   KX_CLEAR_OUT(result);
   CKxShellDefinition* given = DefinitionBehind(definition);
   KX_REQUIRE(given, E_FAIL);
-  KX_REQUIRE(given->IsTransient(), E_INVALIDARG);
+  KX_TRY(KxRequireClientsDefinition(definition, given->IsTransient(), E_INVALIDARG));
   KX_REQUIRE(Factory(), E_FAIL);
   KxShellRecord record;
   record.thickness.text = kDefaultThickness;

@@ -4,6 +4,7 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/value_or_text.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "dsgmodel/body.h"
@@ -71,8 +72,8 @@ HRESULT KxSlotReading::GetDefinition(CKxPartFeatureBase& slot, KxChild<CKxSlotDe
 }
 
 HRESULT KxSlotReading::PutDefinition(CKxPartFeatureBase& slot, SlotDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition)), E_FAIL);
+  const CKxTransientSlotDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
   KX_TRY(KxFeatureOwner(slot).BeginEdit(feature, service));

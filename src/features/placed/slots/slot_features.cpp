@@ -11,6 +11,7 @@
 #include "core/arguments/sketch_items.h"
 #include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -110,9 +111,8 @@ HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerTyp
 
 HRESULT CKxSlotFeatures::Add(SlotDefinition* definition, SlotFeature** feature) {
   KX_CLEAR_OUT(feature);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const auto* transient = dynamic_cast<CKxTransientSlotDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientSlotDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;

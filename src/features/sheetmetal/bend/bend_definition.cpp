@@ -1,5 +1,6 @@
 #include "features/sheetmetal/bend/bend_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/model/sheet_metal.h"
@@ -162,7 +163,7 @@ HRESULT CKxTransientBendDefinition::get_UnfoldMethod(UnfoldMethod** method) {
 }
 
 HRESULT CKxTransientBendDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   unfold_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
@@ -337,7 +338,7 @@ HRESULT CKxBendDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxBendDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
   KX_REQUIRE(!IsFlangeKindBend(*bend), E_INVALIDARG);
@@ -349,7 +350,7 @@ HRESULT CKxBendDefinition::put_BendOptions(BendOptions* options) {
 }
 
 HRESULT CKxBendDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   MBxBend* bend = nullptr;

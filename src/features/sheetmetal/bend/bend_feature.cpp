@@ -1,5 +1,7 @@
 #include "features/sheetmetal/bend/bend_feature.h"
 
+#include "apikit/argument_refusal.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 HRESULT CKxBendFeature::get_Definition(BendDefinition** definition) {
@@ -9,7 +11,7 @@ HRESULT CKxBendFeature::get_Definition(BendDefinition** definition) {
 
 HRESULT CKxBendFeatures::CreateBendDefinition(EdgeCollection* edges, BendDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   const CComPtr<CKxTransientBendDefinition> made = KxNew<CKxTransientBendDefinition>(*sheetMetal);
@@ -21,9 +23,8 @@ HRESULT CKxBendFeatures::CreateBendDefinition(EdgeCollection* edges, BendDefinit
 
 HRESULT CKxBendFeatures::Add(BendDefinition* definition, BendFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientBendDefinition* transient = KxTransientBendDefinitionOf(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientBendDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KxBendValues values;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -81,7 +82,7 @@ HRESULT CKxContourFlangeDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxContourFlangeDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
   KX_REQUIRE(given, E_FAIL);
   const MBxBend* bend = nullptr;
@@ -136,7 +137,8 @@ HRESULT CKxContourFlangeDefinition::get_DistanceExtentEdges(EdgeCollection** edg
 }
 
 HRESULT CKxContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges,
+             KxRefuseArgument(E_INVALIDARG, L"DistanceExtentEdges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_TRY(KxCollectEdgeEntities(edges, read));
   KX_REQUIRE(!read.empty(), E_FAIL);
@@ -201,7 +203,7 @@ HRESULT CKxContourFlangeDefinition::put_Path(IDispatch*) {
 }
 
 HRESULT CKxContourFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   MBxContourFlangeFeature* flange = nullptr;
@@ -517,22 +519,22 @@ HRESULT CKxContourFlangeDefinition::get_DistanceExtentType(PartFeatureExtentEnum
 }
 
 HRESULT CKxContourFlangeDefinition::SetToExtent(IDispatch* to) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
   KxPlacementReference reference;
-  KX_TRY(KxClassifyPlacementInput(to, reference));
+  KX_TRY(KxClassifyPlacementInput(to, reference, L"to"));
   return operations->SetToExtent(*flange, reference);
 }
 
 HRESULT CKxContourFlangeDefinition::SetFromToExtent(IDispatch* from, IDispatch* to) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KxPlacementReference first;
   KxPlacementReference second;
-  KX_TRY(KxClassifyPlacementInput(from, first));
-  KX_TRY(KxClassifyPlacementInput(to, second));
+  KX_TRY(KxClassifyPlacementInput(from, first, L"from"));
+  KX_TRY(KxClassifyPlacementInput(to, second, L"to"));
   KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;

@@ -1,21 +1,18 @@
 #include "features/sheetmetal/contour_flange/contour_flange_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/own_object.h"
 #include "dsgmodel/body.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
 
 namespace {
-
-CKxTransientContourFlangeDefinition* AsTransient(ContourFlangeDefinition* definition) {
-  return KxOwnObject<CKxTransientContourFlangeDefinition>(definition);
-}
 
 // An edges argument: not given, one edge, which stands for a collection of that one edge, or a
 // collection of edges; E_INVALIDARG for anything else.
@@ -42,9 +39,8 @@ HRESULT CKxContourFlangeFeature::get_Definition(ContourFlangeDefinition** defini
 }
 
 HRESULT CKxContourFlangeFeature::put_Definition(ContourFlangeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientContourFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));
   CComPtr<EdgeCollection> edges;
@@ -82,7 +78,7 @@ HRESULT CKxContourFlangeFeatures::MakeDefinition(IDispatch* path, EdgeCollection
 HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path, VARIANT edges,
                                                                 ContourFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(path, KxRefuseArgument(E_INVALIDARG, L"path", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG operation = kJoinOperation;
@@ -96,7 +92,7 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
     IDispatch* path, VARIANT operation, VARIANT distanceFlag, VARIANT edges,
     VARIANT distanceExtentEdges, ContourFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(path, E_INVALIDARG);
+  KX_REQUIRE(path, KxRefuseArgument(E_INVALIDARG, L"path", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   LONG code = kJoinOperation;
@@ -120,9 +116,8 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
 HRESULT CKxContourFlangeFeatures::Add(ContourFlangeDefinition* definition,
                                       ContourFlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientContourFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientContourFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KxContourFlangeValues values;

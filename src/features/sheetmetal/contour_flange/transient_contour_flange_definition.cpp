@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -176,7 +177,8 @@ HRESULT CKxTransientContourFlangeDefinition::get_DistanceExtentEdges(EdgeCollect
 
 HRESULT CKxTransientContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
   KX_REQUIRE(distanceMode_, E_FAIL);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges,
+             KxRefuseArgument(E_INVALIDARG, L"DistanceExtentEdges", KxArgumentFault::kNotGiven));
   CComQIPtr<EdgeCollection> collection(edges);
   KX_REQUIRE(collection, E_INVALIDARG);
   std::vector<MIxEDGE> read;
@@ -237,7 +239,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_UnfoldMethod(UnfoldMethod** met
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(method), E_FAIL);
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
@@ -301,7 +303,7 @@ HRESULT CKxTransientContourFlangeDefinition::SetSecondDistance(VARIANT distance)
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetToExtent(IDispatch* to) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   fromEntity_ = nullptr;
   toEntity_ = to;
   ExtentType = kToExtent;
@@ -311,7 +313,8 @@ HRESULT CKxTransientContourFlangeDefinition::SetToExtent(IDispatch* to) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, IDispatch* to) {
-  KX_REQUIRE(from && to, E_INVALIDARG);
+  KX_REQUIRE(from, KxRefuseArgument(E_INVALIDARG, L"from", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   fromEntity_ = from;
   toEntity_ = to;
   ExtentType = kFromToExtent;
@@ -333,7 +336,8 @@ HRESULT CKxTransientContourFlangeDefinition::SetEdgeWidthExtent() {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to) {
-  KX_REQUIRE(from && to, E_INVALIDARG);
+  KX_REQUIRE(from, KxRefuseArgument(E_INVALIDARG, L"from", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KX_TRY(KxWriteFromToWidth(from, to, ownWidth_));
   ExtentType = kFromToWidthExtent;
   return ApplyFromToWidthExtent(from, to);
@@ -343,7 +347,10 @@ HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* fir
                                                                   VARIANT firstOffset,
                                                                   IDispatch* secondReference,
                                                                   VARIANT secondOffset) {
-  KX_REQUIRE(firstReference && secondReference, E_INVALIDARG);
+  KX_REQUIRE(firstReference,
+             KxRefuseArgument(E_INVALIDARG, L"firstReference", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(secondReference,
+             KxRefuseArgument(E_INVALIDARG, L"secondReference", KxArgumentFault::kNotGiven));
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
   KX_TRY(KxWriteOffsetWidth(Reader(), firstReference, firstOffset, secondReference, secondOffset,
                             {}, ownWidth_));
@@ -353,7 +360,7 @@ HRESULT CKxTransientContourFlangeDefinition::SetOffsetWidthExtent(IDispatch* fir
 
 HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
     VARIANT width, VARIANT offset, IDispatch* reference, VARIANT_BOOL reverseDirection) {
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference, KxRefuseArgument(E_INVALIDARG, L"reference", KxArgumentFault::kNotGiven));
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
   KX_TRY(KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection,
                                  {.positiveWidth = true}, ownWidth_));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
@@ -204,7 +205,7 @@ HRESULT CKxTransientCornerDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxTransientCornerDefinition::put_Edges(EdgeCollection* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
@@ -238,7 +239,7 @@ HRESULT CKxTransientCornerDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxTransientCornerDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   // A definition without options of its own has nowhere to keep them.
   KX_REQUIRE(hasOptions_, E_FAIL);
   return bendOptions_.Assign(*this, options, true);
@@ -251,7 +252,7 @@ HRESULT CKxTransientCornerDefinition::get_CornerOptions(CornerOptions** options)
 }
 
 HRESULT CKxTransientCornerDefinition::put_CornerOptions(CornerOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"CornerOptions", KxArgumentFault::kNotGiven));
   KX_REQUIRE(hasOptions_, E_FAIL);
   return cornerOptions_.Assign(*this, options);
 }
@@ -282,7 +283,8 @@ HRESULT CKxTransientCornerDefinition::get_SeamType(LONG* type) {
 }
 
 HRESULT CKxTransientCornerDefinition::put_SeamType(LONG type) {
-  KX_REQUIRE(IsSeamType(type), E_INVALIDARG);
+  KX_REQUIRE(IsSeamType(type),
+             KxRefuseArgument(E_INVALIDARG, L"SeamType", KxArgumentFault::kUnknownCode));
   seamType_ = type;
   return S_OK;
 }
@@ -363,7 +365,7 @@ HRESULT CKxCornerDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxCornerDefinition::put_Edges(EdgeCollection* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_REQUIRE(SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
                  edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)) &&
@@ -420,7 +422,7 @@ HRESULT CKxCornerDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxCornerDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
   KX_REQUIRE(given, E_FAIL);
   KX_REQUIRE(Factory(), E_FAIL);
@@ -448,7 +450,7 @@ HRESULT CKxCornerDefinition::get_CornerOptions(CornerOptions** options) {
 }
 
 HRESULT CKxCornerDefinition::put_CornerOptions(CornerOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"CornerOptions", KxArgumentFault::kNotGiven));
   CKxTransientCornerOptions* given = KxTransientCornerOptionsOf(options);
   KX_REQUIRE(given, E_FAIL);
   KX_REQUIRE(Factory(), E_FAIL);

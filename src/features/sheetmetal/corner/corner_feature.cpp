@@ -1,6 +1,7 @@
 #include "features/sheetmetal/corner/corner_feature.h"
 
-#include "core/own_object.h"
+#include "apikit/argument_refusal.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "modelquery/blend.h"
 #include "modelquery/fbx_object.h"
@@ -14,7 +15,7 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
                                                   VARIANT_BOOL allowSingleEdge,
                                                   CornerDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(edges);
   KX_REQUIRE(items, E_INVALIDARG);
   KX_TRY(items->Reset());
@@ -55,9 +56,8 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
 
 HRESULT CKxCornerFeatures::Add(CornerDefinition* definition, CornerFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientCornerDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCornerDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   KxCornerValues values;
   KX_TRY(transient->GetValues(values));
   IKxSheetMetalFeatureService* service = nullptr;

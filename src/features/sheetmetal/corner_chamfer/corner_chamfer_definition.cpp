@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
@@ -108,7 +109,8 @@ HRESULT CKxTransientCornerChamferDefinition::SetDistance(EdgeCollection* edges, 
 HRESULT CKxTransientCornerChamferDefinition::SetDistanceAndAngle(EdgeCollection* edges,
                                                                  IDispatch* face, VARIANT distance,
                                                                  VARIANT angle) {
-  KX_REQUIRE(edges && face, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_REQUIRE(SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
                  edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
@@ -132,7 +134,8 @@ HRESULT CKxTransientCornerChamferDefinition::SetDistanceAndAngle(EdgeCollection*
 HRESULT CKxTransientCornerChamferDefinition::SetTwoDistances(IDispatch* edge, IDispatch* face,
                                                              VARIANT distanceOne,
                                                              VARIANT distanceTwo) {
-  KX_REQUIRE(edge && face, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   MIxENTITY faceEntity;
   KX_TRY(EntityOf(face, faceEntity));
   const MIxFACE modelerFace(faceEntity);
@@ -211,24 +214,26 @@ HRESULT CKxCornerChamferDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxCornerChamferDefinition::put_Edges(EdgeCollection* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
 HRESULT CKxCornerChamferDefinition::SetDistance(EdgeCollection* edges, VARIANT) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
 HRESULT CKxCornerChamferDefinition::SetDistanceAndAngle(EdgeCollection* edges, IDispatch* face,
                                                         VARIANT, VARIANT) {
-  KX_REQUIRE(edges && face, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
 HRESULT CKxCornerChamferDefinition::SetTwoDistances(IDispatch* edge, IDispatch* face, VARIANT,
                                                     VARIANT) {
-  KX_REQUIRE(edge && face, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/texts.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
@@ -43,7 +44,7 @@ HRESULT CKxCornerChamferFeature::get_Definition(CornerChamferDefinition** defini
 HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges, VARIANT distance,
                                                                 CornerChamferDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<EdgeCollection> collection;
   if (const CComQIPtr<Edge> edge(edges); edge) {
     KX_TRY(KxCreate<CKxEdgeCollection>(&collection));
@@ -67,9 +68,8 @@ HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges
 HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,
                                       CornerChamferFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientCornerChamferDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCornerChamferDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   KX_REQUIRE(transient->Edges(), E_FAIL);

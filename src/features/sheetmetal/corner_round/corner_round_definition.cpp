@@ -1,5 +1,6 @@
 #include "features/sheetmetal/corner_round/corner_round_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
@@ -80,7 +81,7 @@ HRESULT CKxTransientCornerRoundEdgeSet::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxTransientCornerRoundEdgeSet::put_Edges(EdgeCollection* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   edges_ = edges;
   return S_OK;
 }
@@ -203,7 +204,7 @@ HRESULT CKxCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
 HRESULT CKxCornerRoundDefinition::AddEdgeSet(EdgeCollection* edges, VARIANT,
                                              CornerRoundEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 

@@ -1,10 +1,11 @@
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/corner_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
@@ -18,7 +19,7 @@ HRESULT CKxCornerRoundFeature::get_Definition(CornerRoundDefinition** definition
 HRESULT CKxCornerRoundFeatures::CreateCornerRoundDefinition(EdgeCollection* edges, VARIANT radius,
                                                             CornerRoundDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
@@ -35,9 +36,8 @@ HRESULT CKxCornerRoundFeatures::CreateCornerRoundDefinition(EdgeCollection* edge
 HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
                                     CornerRoundFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const auto* transient = KxOwnObject<CKxTransientCornerRoundDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientCornerRoundDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   std::vector<KxCornerRoundSet> sets;
@@ -61,7 +61,7 @@ HRESULT CKxCornerRoundFeatures::Add(CornerRoundDefinition* definition,
 
 HRESULT CKxCornerRoundFeatures::GetEdgesForRound(IDispatch* feature, EdgeCollection** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(feature, E_INVALIDARG);
+  KX_REQUIRE(feature, KxRefuseArgument(E_INVALIDARG, L"feature", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   const CComQIPtr<_IKxObjectSupport> support(feature);

@@ -1,9 +1,10 @@
 #include "features/sheetmetal/cut/cut_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
-#include "core/own_object.h"
 #include "featsvc/sheetmetal/cut_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/sketch/profiles.h"
@@ -132,7 +133,7 @@ HRESULT CKxCutDefinition::get_Profile(Profile** profile) {
 }
 
 HRESULT CKxCutDefinition::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   return KxNotImplemented();
 }
 
@@ -141,7 +142,7 @@ HRESULT CKxCutDefinition::SetCutAcrossBendsExtent(VARIANT) {
 }
 
 HRESULT CKxCutDefinition::SetToExtent(IDispatch* toEntity, VARIANT_BOOL) {
-  KX_REQUIRE(toEntity, E_INVALIDARG);
+  KX_REQUIRE(toEntity, KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven));
   return KxNotImplemented();
 }
 
@@ -155,7 +156,8 @@ HRESULT CKxCutDefinition::SetThroughAllExtent(PartFeatureExtentDirectionEnum) {
 
 HRESULT CKxCutDefinition::SetFromToExtent(IDispatch* fromEntity, VARIANT_BOOL, IDispatch* toEntity,
                                           VARIANT_BOOL) {
-  KX_REQUIRE(fromEntity && toEntity, E_INVALIDARG);
+  KX_REQUIRE(fromEntity, KxRefuseArgument(E_INVALIDARG, L"fromEntity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(toEntity, KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kNotGiven));
   return KxNotImplemented();
 }
 
@@ -217,7 +219,7 @@ HRESULT CKxTransientCutDefinition::get_Profile(Profile** profile) {
 
 // An object that is no profile leaves the profile that it holds.
 HRESULT CKxTransientCutDefinition::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(profile, IidOf<_IKxObjectSupport>()), E_FAIL);
   RSeIDed* internal = KxGetInternalObject(profile);
   KX_REQUIRE(internal, E_FAIL);
@@ -236,7 +238,8 @@ HRESULT CKxTransientCutDefinition::SetCutAcrossBendsExtent(VARIANT distance) {
 }
 
 HRESULT CKxTransientCutDefinition::SetToExtent(IDispatch* toEntity, VARIANT_BOOL extendToFace) {
-  KX_REQUIRE(IsCutEnd(toEntity), E_INVALIDARG);
+  KX_REQUIRE(IsCutEnd(toEntity),
+             KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kWrongKind));
   kind_ = kToExtent;
   to_ = toEntity;
   extendTo_ = extendToFace != VARIANT_FALSE;
@@ -244,7 +247,9 @@ HRESULT CKxTransientCutDefinition::SetToExtent(IDispatch* toEntity, VARIANT_BOOL
 }
 
 HRESULT CKxTransientCutDefinition::SetToNextExtent(PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(direction != kSymmetricExtentDirection, E_INVALIDARG);
+  KX_REQUIRE(direction != kSymmetricExtentDirection,
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kOutOfRange,
+                              L"a direction other than symmetric"));
   kind_ = kToNextExtent;
   direction_ = direction;
   return S_OK;
@@ -259,7 +264,10 @@ HRESULT CKxTransientCutDefinition::SetThroughAllExtent(PartFeatureExtentDirectio
 HRESULT CKxTransientCutDefinition::SetFromToExtent(IDispatch* fromEntity,
                                                    VARIANT_BOOL extendFromFace, IDispatch* toEntity,
                                                    VARIANT_BOOL extendToFace) {
-  KX_REQUIRE(IsCutEnd(fromEntity) && IsCutEnd(toEntity), E_INVALIDARG);
+  KX_REQUIRE(IsCutEnd(fromEntity),
+             KxRefuseArgument(E_INVALIDARG, L"fromEntity", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(IsCutEnd(toEntity),
+             KxRefuseArgument(E_INVALIDARG, L"toEntity", KxArgumentFault::kWrongKind));
   kind_ = kFromToExtent;
   from_ = fromEntity;
   to_ = toEntity;
@@ -334,7 +342,7 @@ HRESULT CKxCutFeature::get_Definition(CutDefinition** definition) {
 
 HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal)), E_FAIL);
   // A cut reaches as deep as the sheet is thick, unless told otherwise.
@@ -357,9 +365,8 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
 
 HRESULT CKxCutFeatures::Add(CutDefinition* definition, CutFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientCutDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientCutDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(KxGetSheetMetalService(Factory(), service)), E_FAIL);
   RDxFeature* cut = nullptr;

@@ -1,7 +1,9 @@
 #include "features/sheetmetal/face/face_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -78,7 +80,7 @@ HRESULT CKxTransientFaceFeatureDefinition::get_Profile(Profile** profile) {
 }
 
 HRESULT CKxTransientFaceFeatureDefinition::put_Profile(Profile* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   RDxProfile* node = nullptr;
   KX_TRY(KxProfileFromObject(Factory(), profile, node));
   profile_ = RSeRef<RDxProfile>(node);
@@ -169,8 +171,8 @@ HRESULT CKxFaceFeatureDefinition::get_BendDefinition(BendDefinition** definition
 }
 
 HRESULT CKxFaceFeatureDefinition::put_BendDefinition(BendDefinition* definition) {
-  CKxTransientBendDefinition* bend = KxTransientBendDefinitionOf(definition);
-  KX_REQUIRE(bend, E_INVALIDARG);
+  CKxTransientBendDefinition* bend = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, bend, L"BendDefinition"));
   KxBendValues values;
   KX_TRY(bend->GetValues(values));
   MBxFaceFeature* face = nullptr;
@@ -186,7 +188,7 @@ HRESULT CKxFaceFeatureDefinition::get_Profile(Profile** profile) {
 
 HRESULT CKxFaceFeatureDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(Feature().FaceNode(), E_FAIL);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kNotGiven));
   RDxProfile* node = nullptr;
   KX_TRY(KxReadOwnNode(Factory(), profile, node, L"Profile"));
   KX_REQUIRE(node, E_FAIL);
@@ -219,7 +221,7 @@ HRESULT CKxFaceFeatureDefinition::get_AffectedBodies(ObjectCollection** bodies) 
 }
 
 HRESULT CKxFaceFeatureDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"AffectedBodies", KxArgumentFault::kNotGiven));
   MBxFaceFeature* face = nullptr;
   IKxFaceOperations* operations = nullptr;
   KX_TRY(BeginEdit(face, operations));

@@ -1,17 +1,14 @@
 #include "features/sheetmetal/face/face_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/own_objects.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
 #include "idl/sketch/profiles.h"
 
 namespace {
-
-CKxTransientFaceFeatureDefinition* AsTransient(FaceFeatureDefinition* definition) {
-  return KxOwnObject<CKxTransientFaceFeatureDefinition>(definition);
-}
 
 // A face starts a body of its own in a part that has no solid yet.
 LONG FirstOperation(const RDxProfile& profile) {
@@ -33,7 +30,7 @@ HRESULT CKxFaceFeature::get_Definition(FaceFeatureDefinition** definition) {
 HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
                                                      FaceFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   RDxProfile* node = nullptr;
@@ -50,9 +47,8 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
 
 HRESULT CKxFaceFeatures::Add(FaceFeatureDefinition* definition, FaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientFaceFeatureDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientFaceFeatureDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   KxFaceValues values;
   KX_TRY(transient->GetValues(values));
   MBxSheetMetalRuleStyle* style = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
@@ -315,7 +316,7 @@ HRESULT CKxTransientFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   unfoldStyle_ = style;
@@ -382,7 +383,7 @@ HRESULT CKxTransientFlangeDefinition::SetOffsetWidthExtentOfEdge(IDispatch* edge
 }
 
 HRESULT CKxTransientFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   heightKind_ = kToHeightExtent;
   toReference_ = to;
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
@@ -438,7 +439,7 @@ HRESULT CKxTransientFlangeDefinition::GetWidthExtentTypeOfEdge(IDispatch*, VARIA
 // otherwise it moves, in the sets' edges and in the index, to the first set of whole edges, or
 // to a set of its own.
 HRESULT CKxTransientFlangeDefinition::ResetWidthExtentOfEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   MIxEDGE internal;
   KX_TRY(GetInternalEdge(edge, internal));
   CKxTransientFlangeEdgeSet* set = FindEdgeSetOfEdge(internal);
@@ -477,13 +478,15 @@ HRESULT CKxTransientFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* has) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(has == VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"HasUnfoldMethod",
+                                                    KxArgumentFault::kOutOfRange, L"False alone"));
   unfoldStyle_ = nullptr;
   return S_OK;
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionReference", KxArgumentFault::kNotGiven));
   if (!KxIsBendPositionByReference(bendPosition_)) {
     bendPosition_ = 0x12507;
   }
@@ -502,7 +505,8 @@ HRESULT CKxTransientFlangeDefinition::get_BendPositionSide(LONG* side) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionSide(LONG side) {
-  KX_REQUIRE(side == kBendFirstSide || side == kBendSecondSide, E_INVALIDARG);
+  KX_REQUIRE(side == kBendFirstSide || side == kBendSecondSide,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionSide", KxArgumentFault::kUnknownCode));
   LONG kind = 0;
   KxSplitBendPosition(bendPosition_, &kind, nullptr);
   bendPosition_ = KxComposeBendPosition(kind, side);
@@ -516,7 +520,8 @@ HRESULT CKxTransientFlangeDefinition::get_BendPositionKind(LONG* kind) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionKind(LONG kind) {
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
+  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionKind", KxArgumentFault::kUnknownCode));
   LONG side = 0;
   KxSplitBendPosition(bendPosition_, nullptr, &side);
   bendPosition_ = KxComposeBendPosition(kind, side);
@@ -525,8 +530,11 @@ HRESULT CKxTransientFlangeDefinition::put_BendPositionKind(LONG kind) {
 
 HRESULT CKxTransientFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference,
                                                       VARIANT side) {
-  KX_REQUIRE(!(kind == kBendPositionKindByReference && KxIsMissing(side)), E_INVALIDARG);
-  KX_REQUIRE(KxIsMissing(side) || side.vt == VT_I4, E_INVALIDARG);
+  KX_REQUIRE(!(kind == kBendPositionKindByReference && KxIsMissing(side)),
+             KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kNotGiven,
+                              L"for a position by reference"));
+  KX_REQUIRE(KxIsMissing(side) || side.vt == VT_I4,
+             KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kWrongKind));
   const LONG code = KxComposeBendPosition(kind, KxIsMissing(side) ? kBendFirstSide : side.lVal);
   if (KxIsMissing(angleOrReference)) {
     bendPosition_ = code;
@@ -535,14 +543,17 @@ HRESULT CKxTransientFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOr
   if (kind != kBendPositionKindByReference) {
     KxFeatureValue angle;
     KX_TRY(ReadMeasure(angleOrReference, RDxUnitKind::kAngle, angle));
-    KX_REQUIRE(KxIsFlangeAngleAllowed(code, angle.number), E_INVALIDARG);
+    KX_REQUIRE(KxIsFlangeAngleAllowed(code, angle.number),
+               KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kOutOfRange));
     angle_ = std::move(angle);
     bendPosition_ = code;
     return S_OK;
   }
   CComVariant object;
   KX_TRY(object.ChangeType(VT_DISPATCH, &angleOrReference));
-  KX_REQUIRE(IsFaceOrWorkPlane(object.pdispVal), E_INVALIDARG);
+  KX_REQUIRE(IsFaceOrWorkPlane(object.pdispVal),
+             KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kWrongKind,
+                              L"a face or work plane"));
   bendReference_ = object.pdispVal;
   bendPosition_ = code;
   return S_OK;

@@ -7,6 +7,7 @@
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
@@ -15,10 +16,6 @@
 #include "platform/atl/com_variant.h"
 
 namespace {
-
-CKxTransientFlangeDefinition* AsTransient(FlangeDefinition* definition) {
-  return dynamic_cast<CKxTransientFlangeDefinition*>(KxObject::From(definition));
-}
 
 bool IsHalfTurn(double angle) {
   return std::abs(std::abs(angle) - std::numbers::pi) <= kModelerResolution.equalPoint();
@@ -65,9 +62,8 @@ HRESULT CKxFlangeFeature::get_Definition(FlangeDefinition** definition) {
 }
 
 HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  CKxTransientFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
   // Every item of the definition's edges must be an edge.
@@ -91,9 +87,8 @@ HRESULT CKxFlangeFeature::put_Definition(FlangeDefinition* definition) {
 
 HRESULT CKxFlangeFeatures::Add(FlangeDefinition* definition, FlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  CKxTransientFlangeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  CKxTransientFlangeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(transient->GetSheetMetalService(service)) && service, E_FAIL);
   KxFlangeValues values;
@@ -150,7 +145,7 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
 HRESULT CKxFlangeFeatures::CreateFlangeDefinition(IDispatch* edges, VARIANT angleOrReference,
                                                   VARIANT height, FlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(MakeDefinition(edges, angleOrReference, &height, definition));
   return KxHandOut(definition, result);
@@ -161,16 +156,18 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
                                                     VARIANT height, VARIANT,
                                                     FlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   // A kind or side that is none would leave the definition at another position.
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference, E_INVALIDARG);
+  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference,
+             KxRefuseArgument(E_INVALIDARG, L"kind", KxArgumentFault::kUnknownCode));
   LONG sideCode = kBendFirstSide;
   if (!KxIsMissing(side)) {
     CComVariant code;
     KX_TRY(code.ChangeType(VT_I4, &side));
     sideCode = code.lVal;
   }
-  KX_REQUIRE(sideCode == 0x301 || sideCode == 0x302, E_INVALIDARG);
+  KX_REQUIRE(sideCode == 0x301 || sideCode == 0x302,
+             KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kUnknownCode));
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(
       MakeDefinition(edges, angleOrReference, KxIsMissing(height) ? nullptr : &height, definition));

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/flange/live_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
@@ -208,7 +209,7 @@ HRESULT CKxFlangeDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxFlangeDefinition::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> taken;
   KX_TRY(CollectEdges(edges, taken, kAnyEdge));
   KX_REQUIRE(!taken.empty(), E_FAIL);
@@ -235,7 +236,8 @@ HRESULT CKxFlangeDefinition::put_FlangeAngle(VARIANT angle) {
   KX_TRY(ReadBendPosition(position));
   KxFeatureValue measure;
   KX_TRY(Measure(angle, RDxUnitKind::kAngle, measure));
-  KX_REQUIRE(KxIsFlangeAngleAllowed(position, measure.number), E_INVALIDARG);
+  KX_REQUIRE(KxIsFlangeAngleAllowed(position, measure.number),
+             KxRefuseArgument(E_INVALIDARG, L"FlangeAngle", KxArgumentFault::kOutOfRange));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -315,7 +317,7 @@ HRESULT CKxFlangeDefinition::put_GapSize(VARIANT size) {
 }
 
 HRESULT CKxFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(method, IidOf<_IKxObjectSupport>()), E_FAIL);
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
@@ -327,7 +329,8 @@ HRESULT CKxFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(has == VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"HasUnfoldMethod",
+                                                    KxArgumentFault::kOutOfRange, L"False alone"));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -460,7 +463,10 @@ HRESULT CKxFlangeDefinition::SetFromToWidthExtent(IDispatch* from, IDispatch* to
 HRESULT CKxFlangeDefinition::SetOffsetWidthExtent(IDispatch* firstReference, VARIANT firstOffset,
                                                   IDispatch* secondReference,
                                                   VARIANT secondOffset) {
-  KX_REQUIRE(firstReference && secondReference, E_INVALIDARG);
+  KX_REQUIRE(firstReference,
+             KxRefuseArgument(E_INVALIDARG, L"firstReference", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(secondReference,
+             KxRefuseArgument(E_INVALIDARG, L"secondReference", KxArgumentFault::kNotGiven));
   return ApplySingle([&](WidthExtentData& record) {
     return KxWriteOffsetWidth(LiveReader(*this), firstReference, firstOffset, secondReference,
                               secondOffset, {}, record);
@@ -470,7 +476,7 @@ HRESULT CKxFlangeDefinition::SetOffsetWidthExtent(IDispatch* firstReference, VAR
 HRESULT CKxFlangeDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
                                                        IDispatch* reference,
                                                        VARIANT_BOOL reverseDirection) {
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference, KxRefuseArgument(E_INVALIDARG, L"reference", KxArgumentFault::kNotGiven));
   return ApplySingle([&](WidthExtentData& record) {
     return KxWriteWidthOffsetWidth(LiveReader(*this), width, offset, reference, reverseDirection,
                                    {}, record);
@@ -546,9 +552,9 @@ HRESULT CKxFlangeDefinition::SetLegacyDistanceHeightExtent(VARIANT height, LONG 
 }
 
 HRESULT CKxFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
-  KX_REQUIRE(to, E_INVALIDARG);
+  KX_REQUIRE(to, KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kNotGiven));
   KxPlacementReference reference;
-  KX_TRY(KxClassifyPlacementInput(to, reference));
+  KX_TRY(KxClassifyPlacementInput(to, reference, L"to"));
   KX_REQUIRE(Factory(), E_FAIL);
   KxFeatureValue value;
   if (!KxIsMissing(offset)) {
@@ -632,7 +638,8 @@ HRESULT CKxFlangeDefinition::get_BendPositionSide(LONG* side) {
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionSide(LONG side) {
-  KX_REQUIRE(side != kSideOfBoth, E_INVALIDARG);
+  KX_REQUIRE(side != kSideOfBoth,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionSide", KxArgumentFault::kUnknownCode));
   LONG position = 0;
   KX_TRY(ReadBendPosition(position));
   LONG kind = 0;
@@ -666,23 +673,28 @@ HRESULT CKxFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference
   KX_TRY(BeginEdit(plate, flange, operations));
   LONG chosenSide = kSideByDefault;
   if (!KxIsMissing(side)) {
-    KX_REQUIRE(side.vt == VT_I4, E_INVALIDARG);
+    KX_REQUIRE(side.vt == VT_I4,
+               KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kWrongKind));
     chosenSide = side.lVal;
   }
   const LONG position = KxComposeBendPosition(kind, chosenSide);
   if (KxIsMissing(angleOrReference)) {
-    KX_REQUIRE(kind != kBendPositionKindByReference, E_INVALIDARG);
+    KX_REQUIRE(kind != kBendPositionKindByReference,
+               KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kNotGiven,
+                                L"for a position by reference"));
     return operations->SetBendPosition(*plate, *flange, position);
   }
   if (kind != kBendPositionKindByReference) {
     KxFeatureValue angle;
     KX_TRY(Measure(angleOrReference, RDxUnitKind::kAngle, angle));
-    KX_REQUIRE(KxIsFlangeAngleAllowed(position, angle.number), E_INVALIDARG);
+    KX_REQUIRE(KxIsFlangeAngleAllowed(position, angle.number),
+               KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kOutOfRange));
     return operations->SetAngle(*plate, *flange, angle, position);
   }
   CComPtr<IDispatch> reference;
   KX_TRY(KxConvertVariant(angleOrReference, reference));
-  KX_REQUIRE(reference, E_INVALIDARG);
+  KX_REQUIRE(reference,
+             KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
   KxPlacementReference placement;
   KX_TRY(ReadBendReference(reference, false, placement));

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/fold/fold_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_handle.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -161,7 +162,7 @@ HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
 }
 
 HRESULT CKxTransientFoldDefinition::put_FoldLine(IDispatch* line) {
-  KX_REQUIRE(line, E_INVALIDARG);
+  KX_REQUIRE(line, KxRefuseArgument(E_INVALIDARG, L"FoldLine", KxArgumentFault::kNotGiven));
   RDxIGeometry2 view;
   KX_TRY(KxReadFoldLine(line, view));
   line_ = view.GetSketchOccGeom();
@@ -206,7 +207,7 @@ HRESULT CKxTransientFoldDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxTransientFoldDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(options, IidOf<_IKxObjectSupport>()), E_FAIL);
   KX_REQUIRE(KxTransientBendOptionsOf(options), E_INVALIDARG);
   return bendOptions_.Assign(*this, options);
@@ -305,7 +306,7 @@ HRESULT CKxFoldDefinition::put_SecondFoldOption(VARIANT_BOOL) {
 }
 
 HRESULT CKxFoldDefinition::put_FoldLine(IDispatch* line) {
-  KX_REQUIRE(line, E_INVALIDARG);
+  KX_REQUIRE(line, KxRefuseArgument(E_INVALIDARG, L"FoldLine", KxArgumentFault::kNotGiven));
   RDxIGeometry2 view;
   KX_TRY(KxReadFoldLine(line, view));
   RDxFeature* fold = nullptr;
@@ -339,7 +340,7 @@ HRESULT CKxFoldDefinition::put_FirstFoldOption(VARIANT_BOOL value) {
 }
 
 HRESULT CKxFoldDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   MBxSheetMetalUnfoldStyle* style = UnfoldStyleOf(method);
   KX_REQUIRE(style && KxAnswers(method, IidOf<_IKxObjectSupport>()), E_FAIL);
   RDxFeature* fold = nullptr;

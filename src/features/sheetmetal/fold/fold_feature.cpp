@@ -1,19 +1,18 @@
 #include "features/sheetmetal/fold/fold_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 namespace {
 
-// A client's own definition, with the values that it gives the host.
-HRESULT ReadTransient(FoldDefinition* definition, CKxTransientFoldDefinition*& transient,
-                      KxFoldValues& values) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  transient = KxOwnObject<CKxTransientFoldDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+// A client's own definition, given as `argument`, with the values that it gives the host.
+HRESULT ReadTransient(FoldDefinition* definition, std::wstring_view argument,
+                      CKxTransientFoldDefinition*& transient, KxFoldValues& values) {
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, argument));
   return transient->GetValues(values);
 }
 
@@ -27,7 +26,7 @@ HRESULT CKxFoldFeature::get_Definition(FoldDefinition** definition) {
 HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
   CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
-  KX_TRY(ReadTransient(definition, transient, values));
+  KX_TRY(ReadTransient(definition, L"Definition", transient, values));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Hub().Factory(), service));
   RDxFeature* fold = GetInternalFeature();
@@ -38,7 +37,7 @@ HRESULT CKxFoldFeature::put_Definition(FoldDefinition* definition) {
 HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle,
                                               FoldDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(foldLine, E_INVALIDARG);
+  KX_REQUIRE(foldLine, KxRefuseArgument(E_INVALIDARG, L"foldLine", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
@@ -61,10 +60,10 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
 
 HRESULT CKxFoldFeatures::Add(FoldDefinition* definition, FoldFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CKxTransientFoldDefinition* transient = nullptr;
   KxFoldValues values;
-  KX_TRY(ReadTransient(definition, transient, values));
+  KX_TRY(ReadTransient(definition, L"definition", transient, values));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   RDxFeature* fold = nullptr;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/hem/hem_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -141,7 +142,7 @@ HRESULT CKxTransientHemDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxTransientHemDefinition::put_Edges(EdgeCollection* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_REQUIRE(SUCCEEDED(CollectHemEdges(edges, true, read)), E_INVALIDARG);
   edges_ = edges;
@@ -284,7 +285,7 @@ HRESULT CKxHemDefinition::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxHemDefinition::put_Edges(EdgeCollection* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_TRY(CollectHemEdges(edges, false, read));
   KX_REQUIRE(!read.empty(), E_FAIL);
@@ -325,7 +326,7 @@ HRESULT CKxHemDefinition::get_Definition(IDispatch** definition) {
 }
 
 HRESULT CKxHemDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   RDxFeature* hem = nullptr;
   IKxHemOperations* operations = nullptr;
   KX_TRY(BeginEdit(hem, operations));
@@ -504,7 +505,7 @@ HRESULT CKxTransientHemDefinition::get_BendOptions(BendOptions** options) {
 }
 
 HRESULT CKxTransientHemDefinition::put_BendOptions(BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(options, IidOf<_IKxObjectSupport>()), E_FAIL);
   KX_REQUIRE(KxTransientBendOptionsOf(options), E_INVALIDARG);
   return bendOptions_.Assign(*this, options);

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/hem/hem_feature.h"
 
-#include "core/own_object.h"
+#include "apikit/argument_refusal.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
@@ -10,7 +11,7 @@ HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
 
 HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
@@ -25,9 +26,8 @@ HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition
 
 HRESULT CKxHemFeatures::Add(HemDefinition* definition, HemFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  auto* transient = KxOwnObject<CKxTransientHemDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  CKxTransientHemDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   KxHemValues values;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -177,7 +178,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_ProfileOne(Path** profile) {
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_ProfileOne(Path* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"ProfileOne", KxArgumentFault::kNotGiven));
   profileOne_ = profile;
   return S_OK;
 }
@@ -187,7 +188,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_ProfileTwo(Path** profile) {
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_ProfileTwo(Path* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"ProfileTwo", KxArgumentFault::kNotGiven));
   profileTwo_ = profile;
   return S_OK;
 }
@@ -198,7 +199,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeType
     type_ = type;
     return S_OK;
   }
-  KX_REQUIRE(IsType(type), E_INVALIDARG);
+  KX_REQUIRE(IsType(type), KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
   KxFeatureValue read;
   KX_TRY(ReadPositiveValue(value, UnitOfType(type), read));
   typeValue_ = read;
@@ -216,7 +217,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_UnfoldMethod(UnfoldMethod** meth
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   auto* style = KxMetaCast<MBxSheetMetalUnfoldStyle>(KxGetInternalObject(method));
   KX_REQUIRE(style, E_FAIL);
   unfoldStyle_ = RSeRef<MBxSheetMetalUnfoldStyle>(style);
@@ -418,7 +419,7 @@ HRESULT CKxLoftedFlangeDefinition::CopyProfile(bool first, CComPtr<Path>& profil
 }
 
 HRESULT CKxLoftedFlangeDefinition::SetProfile(bool first, Path* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));
@@ -444,7 +445,7 @@ HRESULT CKxLoftedFlangeDefinition::put_ProfileTwo(Path* profile) {
 }
 
 HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type, VARIANT value) {
-  KX_REQUIRE(IsType(type), E_INVALIDARG);
+  KX_REQUIRE(IsType(type), KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   const std::optional<bool> flag = sheet->GetValue(MBxLoftedFlange::kTypeFlag);
@@ -457,7 +458,8 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
   KxFeatureValue read;
   if (!KxIsMissing(value)) {
     KX_TRY(KxReadSheetMetalValue(Factory(), value, UnitOfType(type), read));
-    KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+    KX_REQUIRE(read.number > 0.0,
+               KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOutOfRange, L"above 0"));
   } else if (LoftedFlangeTypeEnum current = {};
              SUCCEEDED(get_LoftedFlangeType(&current)) && current == type) {
     // The kind that it has already, which keeps its value.
@@ -470,7 +472,7 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));

@@ -1,7 +1,8 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/swept/path/path.h"
 #include "features/swept/path/path_loops.h"
@@ -12,16 +13,16 @@ namespace {
 // the service that it reaches, its paths (of the factory's document), its values and the style of
 // its own. The paths are held
 // in `loops` for as long as the values are used.
-HRESULT ReadDefinition(const CCalvoraPvtFactory* factory, LoftedFlangeDefinition& definition,
+HRESULT ReadDefinition(const CCalvoraPvtFactory* factory, LoftedFlangeDefinition* definition,
+                       std::wstring_view argument,
                        const CKxTransientLoftedFlangeDefinition*& transient,
                        IKxSheetMetalFeatureService*& service, KxPathLoop (&loops)[2],
                        KxLoftedFlangeValues& values) {
-  transient = KxOwnObject<CKxTransientLoftedFlangeDefinition>(&definition);
-  KX_REQUIRE(transient, E_FAIL);
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, argument));
   KX_TRY(transient->GetSheetMetalService(service));
   CComPtr<Path> profiles[2];
-  KX_TRY(definition.get_ProfileOne(&profiles[0]));
-  KX_TRY(definition.get_ProfileTwo(&profiles[1]));
+  KX_TRY(definition->get_ProfileOne(&profiles[0]));
+  KX_TRY(definition->get_ProfileTwo(&profiles[1]));
   for (int which = 0; which < 2; ++which) {
     KX_REQUIRE(profiles[which], E_INVALIDARG);
     KX_TRY(KxReadLoftedFlangePath(factory, profiles[which], loops[which]));
@@ -40,12 +41,11 @@ HRESULT CKxLoftedFlangeFeature::get_Definition(LoftedFlangeDefinition** definiti
 }
 
 HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(Factory(), *definition, transient, service, loops, values));
+  KX_TRY(ReadDefinition(Factory(), definition, L"Definition", transient, service, loops, values));
   MBxLoftedFlangeFeature* flange = LoftedFlangeNode();
   KX_REQUIRE(flange && GetInternalFeature(), E_FAIL);
   return service->LoftedFlanges().ModifyLoftedFlange(*flange, values);
@@ -54,7 +54,8 @@ HRESULT CKxLoftedFlangeFeature::put_Definition(LoftedFlangeDefinition* definitio
 HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, Path* profileTwo,
                                                               LoftedFlangeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profileOne && profileTwo, E_INVALIDARG);
+  KX_REQUIRE(profileOne, KxRefuseArgument(E_INVALIDARG, L"profileOne", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(profileTwo, KxRefuseArgument(E_INVALIDARG, L"profileTwo", KxArgumentFault::kNotGiven));
   KX_TRY(KxRequirePathOfDocument(Factory(), profileOne));
   KX_TRY(KxRequirePathOfDocument(Factory(), profileTwo));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
@@ -71,12 +72,11 @@ HRESULT CKxLoftedFlangeFeatures::CreateLoftedFlangeDefinition(Path* profileOne, 
 HRESULT CKxLoftedFlangeFeatures::Add(LoftedFlangeDefinition* definition,
                                      LoftedFlangeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
   const CKxTransientLoftedFlangeDefinition* transient = nullptr;
   IKxSheetMetalFeatureService* service = nullptr;
   KxPathLoop loops[2];
   KxLoftedFlangeValues values;
-  KX_TRY(ReadDefinition(Factory(), *definition, transient, service, loops, values));
+  KX_TRY(ReadDefinition(Factory(), definition, L"definition", transient, service, loops, values));
   KX_TRY(transient->Bodies().GetBodies(values.bodies));
   MBxLoftedFlangeFeature* flange = nullptr;
   KX_TRY(service->LoftedFlanges().CreateLoftedFlange(values, flange));

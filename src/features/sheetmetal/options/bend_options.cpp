@@ -1,5 +1,6 @@
 #include "features/sheetmetal/options/bend_options.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/model/sheet_metal.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -280,7 +281,8 @@ HRESULT CKxTransientBendOptions::get_BendTransitionType(BendTransitionTypeEnum* 
 }
 
 HRESULT CKxTransientBendOptions::put_BendTransitionType(BendTransitionTypeEnum type) {
-  KX_REQUIRE(IsTransitionCode(type), E_INVALIDARG);
+  KX_REQUIRE(IsTransitionCode(type),
+             KxRefuseArgument(E_INVALIDARG, L"BendTransitionType", KxArgumentFault::kUnknownCode));
   values_.host.bendTransition = type;
   return S_OK;
 }
@@ -338,7 +340,8 @@ HRESULT CKxTransientBendOptions::put_MinimumRemnant(VARIANT remnant) {
   KX_REQUIRE(!IsCornerOptions(), E_FAIL);
   KxFeatureValue read;
   KX_TRY(ReadLength(remnant, read));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_REQUIRE(read.number > 0.0, KxRefuseArgument(E_INVALIDARG, L"TransitionRadius",
+                                                 KxArgumentFault::kOutOfRange, L"above 0"));
   values_.host.minimumRemnant = read;
   return S_OK;
 }

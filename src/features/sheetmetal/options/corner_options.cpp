@@ -1,5 +1,6 @@
 #include "features/sheetmetal/options/corner_options.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/model/owners.h"
 #include "core/model/sheet_metal.h"
@@ -254,7 +255,8 @@ HRESULT CKxCornerOptions::get_CornerReliefSize(VARIANT* size) {
 HRESULT CKxCornerOptions::put_CornerReliefSize(VARIANT size) {
   KxFeatureValue read;
   KX_TRY(KxReadSheetMetalValue(Factory(), size, RDxUnitKind::kLength, read));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_REQUIRE(read.number > 0.0, KxRefuseArgument(E_INVALIDARG, L"CornerReliefSize",
+                                                 KxArgumentFault::kOutOfRange, L"above 0"));
   Relief relief;
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(BeginEdit(relief, service));
@@ -409,7 +411,8 @@ HRESULT CKxTransientCornerOptions::get_CornerReliefSize(VARIANT* size) {
 HRESULT CKxTransientCornerOptions::put_CornerReliefSize(VARIANT size) {
   KxFeatureValue read;
   KX_TRY(KxReadSheetMetalValue(sheetMetal_.Factory(), size, RDxUnitKind::kLength, read));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_REQUIRE(read.number > 0.0, KxRefuseArgument(E_INVALIDARG, L"CornerReliefSize",
+                                                 KxArgumentFault::kOutOfRange, L"above 0"));
   values_.size = read;
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_handle.h"
 #include "components/hub/reference_components.h"
 #include "core/arguments/collections.h"
@@ -117,7 +118,7 @@ HRESULT CKxPunchToolFeature::get_Definition(qStampDefinition** definition) {
 
 // A definition that is not this library's is refused, as any object of a wrong kind is.
 HRESULT CKxPunchToolFeature::put_Definition(qStampDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   MBRDxPunchToolFeature* punch = nullptr;
   IKxPunchToolService* service = nullptr;
   KX_TRY(BeginEdit(punch, service));
@@ -153,7 +154,7 @@ HRESULT CKxPunchToolFeature::get_Centers(ObjectCollection** centers) {
 }
 
 HRESULT CKxPunchToolFeature::put_Centers(ObjectCollection* centers) {
-  KX_REQUIRE(centers, E_INVALIDARG);
+  KX_REQUIRE(centers, KxRefuseArgument(E_INVALIDARG, L"Centers", KxArgumentFault::kNotGiven));
   KX_REQUIRE(PunchNode(), E_FAIL);
   RDxSketchOccGeoms points;
   KX_TRY(ReadCenters(centers, E_INVALIDARG, points));

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/rip/rip_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_handle.h"
 #include "apikit/object_support.h"
@@ -130,7 +131,7 @@ HRESULT CKxTransientRipDefinition::get_Face(Face** face) {
 }
 
 HRESULT CKxTransientRipDefinition::put_Face(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"Face", KxArgumentFault::kNotGiven));
   MIxFACE entity;
   KX_TRY(KxReadFace(face, entity));
   face_ = entity;
@@ -145,10 +146,25 @@ HRESULT CKxTransientRipDefinition::get_RipTypeDefinition(IDispatch** definition)
   return KxGetValue(nullptr, definition);
 }
 
+namespace {
+
+// The face and points of a rip at one point or between two, each named as its member names it.
+HRESULT RequireRipPoints(const Face* face, const IDispatch* first, const IDispatch* second,
+                         LONG type) {
+  const bool single = type == kSinglePointRipType;
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, single ? L"point" : L"startPoint",
+                                     KxArgumentFault::kNotGiven));
+  KX_REQUIRE(single || second,
+             KxRefuseArgument(E_INVALIDARG, L"endPoint", KxArgumentFault::kNotGiven));
+  return S_OK;
+}
+
+}  // namespace
+
 HRESULT CKxTransientRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* second,
                                                const VARIANT& gap, LONG direction, LONG type) {
-  KX_REQUIRE(face && first, E_INVALIDARG);
-  KX_REQUIRE(type == kSinglePointRipType || second, E_INVALIDARG);
+  KX_TRY(RequireRipPoints(face, first, second, type));
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
   KX_REQUIRE(factory, E_FAIL);
   KxFeatureValue value;
@@ -177,7 +193,7 @@ HRESULT CKxTransientRipDefinition::SetPointToPointRip(Face* face, IDispatch* sta
 }
 
 HRESULT CKxTransientRipDefinition::SetFaceExtentsRip(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   KX_TRY(put_Face(face));
   ripType_ = kFaceExtentsRipType;
   return S_OK;
@@ -285,7 +301,7 @@ HRESULT CKxRipDefinition::get_Face(Face** face) {
 }
 
 HRESULT CKxRipDefinition::put_Face(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"Face", KxArgumentFault::kNotGiven));
   MIxFACE entity;
   KX_TRY(KxReadFace(face, entity));
   RDxFeature* rip = nullptr;
@@ -333,8 +349,7 @@ HRESULT CKxRipDefinition::get_RipTypeDefinition(IDispatch** definition) {
 
 HRESULT CKxRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* second,
                                       const VARIANT& gap, LONG direction, LONG type) {
-  KX_REQUIRE(face && first, E_INVALIDARG);
-  KX_REQUIRE(type == kSinglePointRipType || second, E_INVALIDARG);
+  KX_TRY(RequireRipPoints(face, first, second, type));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Feature().Hub().Factory(), service));
   KxRipValues values;
@@ -364,7 +379,7 @@ HRESULT CKxRipDefinition::SetPointToPointRip(Face* face, IDispatch* startPoint, 
 }
 
 HRESULT CKxRipDefinition::SetFaceExtentsRip(Face* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   KxRipValues values;
   KX_TRY(KxReadFace(face, values.face));
   RDxFeature* rip = nullptr;

@@ -2,17 +2,9 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/faces.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
-
-namespace {
-
-const CKxTransientRipDefinition* AsTransient(RipDefinition* definition) {
-  return KxOwnObject<CKxTransientRipDefinition>(definition);
-}
-
-}  // namespace
 
 HRESULT CKxRipFeature::get_Definition(RipDefinition** definition) {
   KX_CLEAR_OUT(definition);
@@ -20,9 +12,8 @@ HRESULT CKxRipFeature::get_Definition(RipDefinition** definition) {
 }
 
 HRESULT CKxRipFeature::put_Definition(RipDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientRipDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  const CKxTransientRipDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Hub().Factory(), service));
   RDxFeature* rip = nullptr;
@@ -34,7 +25,7 @@ HRESULT CKxRipFeature::put_Definition(RipDefinition* definition) {
 
 HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   // A face that stands for nothing is no face to rip.
@@ -49,9 +40,8 @@ HRESULT CKxRipFeatures::CreateRipDefinition(Face* face, RipDefinition** result) 
 
 HRESULT CKxRipFeatures::Add(RipDefinition* definition, RipFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientRipDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+  const CKxTransientRipDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(transient->GetSheetMetalService(service));
   KxRipValues values;

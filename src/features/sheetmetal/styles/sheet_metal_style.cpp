@@ -1,5 +1,6 @@
 #include "features/sheetmetal/styles/sheet_metal_style.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -240,7 +241,7 @@ HRESULT CKxSheetMetalStyle::get_Material(IDispatch** material) {
 }
 
 HRESULT CKxSheetMetalStyle::put_Material(IDispatch* material) {
-  KX_REQUIRE(material, E_INVALIDARG);
+  KX_REQUIRE(material, KxRefuseArgument(E_INVALIDARG, L"Material", KxArgumentFault::kNotGiven));
   MBxMaterialStyle* given = nullptr;
   KX_TRY(ReadStyleArgument(material, E_FAIL, given));
   MBxSheetMetalRuleStyle* style = nullptr;
@@ -274,7 +275,7 @@ HRESULT CKxSheetMetalStyle::get_UnfoldMethod(UnfoldMethod** method) {
 }
 
 HRESULT CKxSheetMetalStyle::put_UnfoldMethod(UnfoldMethod* method) {
-  KX_REQUIRE(method, E_INVALIDARG);
+  KX_REQUIRE(method, KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kNotGiven));
   MBxSheetMetalUnfoldStyle* unfold = nullptr;
   KX_TRY(ReadStyleArgument(method, E_INVALIDARG, unfold));
   MBxSheetMetalRuleStyle* style = nullptr;

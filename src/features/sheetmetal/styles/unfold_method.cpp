@@ -1,5 +1,6 @@
 #include "features/sheetmetal/styles/unfold_method.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "core/replace_all.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -69,7 +70,7 @@ HRESULT CKxUnfoldMethod::GetUnfold(MBxSheetMetalUnfoldStyle*& style,
 }
 
 HRESULT CKxUnfoldMethod::put_Name(BSTR name) {
-  KX_REQUIRE(IsGiven(name), E_INVALIDARG);
+  KX_REQUIRE(IsGiven(name), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetUnfold(style, operations, true));

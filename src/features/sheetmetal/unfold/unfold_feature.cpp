@@ -1,5 +1,6 @@
 #include "features/sheetmetal/unfold/unfold_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
@@ -57,7 +58,7 @@ HRESULT ReadInputs(const CCalvoraPvtFactory* factory, IDispatch* face, const VAR
   for (RSeIDed* sketch : given) {
     KX_TRY(KxRequireOwnNode(factory, sketch));
     auto* planar = KxMetaCast<RDxPlanarSketch>(sketch);
-    KX_REQUIRE(planar, E_INVALIDARG);
+    KX_REQUIRE(planar, KxRefuseArgument(E_INVALIDARG, L"sketches", KxArgumentFault::kWrongKind));
     values.sketches.push_back(planar);
   }
   return S_OK;

@@ -5,6 +5,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "features/base/required_inputs.h"
 #include "features/sketched/extrude/extrude_entities.h"
@@ -234,9 +235,8 @@ HRESULT CKxExtrudeFeature::get_Definition(ExtrudeDefinition** definition) {
 }
 
 HRESULT CKxExtrudeFeature::SetDefinition(ExtrudeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientExtrudeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   RDxFeature* feature = nullptr;
   IKxExtrudeOperations* operations = nullptr;
   KX_TRY(BeginExtrusionEdit(feature, operations));
@@ -344,9 +344,8 @@ HRESULT CKxExtrudeFeatures::AddThroughAll(Profile* profile,
 
 HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientExtrudeDefinition* transient = AsTransient(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientExtrudeDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   // Before its entities are read: an assembly's extrusion is a cut, which does not end at the
   // next face.
   if (!Side().IsPart()) {

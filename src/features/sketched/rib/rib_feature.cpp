@@ -1,5 +1,6 @@
 #include "features/sketched/rib/rib_feature.h"
 
+#include "core/clients_definition.h"
 #include "featsvc/sketched/rib_operations.h"
 
 // The feature.
@@ -19,10 +20,9 @@ HRESULT CKxRibFeature::get_Definition(RibDefinition** definition) {
 }
 
 HRESULT CKxRibFeature::put_Definition(RibDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
-  const auto* transient = dynamic_cast<CKxTransientRibDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(transient, E_FAIL);
+  KX_REQUIRE(!definition || KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
+  const CKxTransientRibDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"Definition"));
   return ApplyDefinition(transient->Values());
 }
 
@@ -30,10 +30,9 @@ HRESULT CKxRibFeature::put_Definition(RibDefinition* definition) {
 
 HRESULT CKxRibFeatures::Add(RibDefinition* definition, RibFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
-  const auto* transient = dynamic_cast<CKxTransientRibDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(transient, E_INVALIDARG);
+  KX_REQUIRE(!definition || KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
+  const CKxTransientRibDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, transient));
   KX_REQUIRE(Factory(), E_FAIL);
   KxRibRecord record;
   KX_TRY(KxRibSettings::MakeRecord(*Factory(), transient->Values(), record));

@@ -1,5 +1,6 @@
 #include "features/surfaces/boundary_patch/boundary_patch_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/factory/private_factory.h"
 
@@ -22,7 +23,7 @@ HRESULT CKxTransientBPDefinition::GetGuideRails(IDispatch** rails) {
 }
 
 HRESULT CKxTransientBPDefinition::SetGuideRails(IDispatch* rails) {
-  KX_REQUIRE(rails, E_INVALIDARG);
+  KX_REQUIRE(rails, KxRefuseArgument(E_INVALIDARG, L"rails", KxArgumentFault::kNotGiven));
   rails_ = rails;
   return S_OK;
 }
@@ -91,7 +92,7 @@ HRESULT CKxBoundaryPatchFeature::BeginPatchEdit(RDxFeature*& feature,
 HRESULT CKxBoundaryPatchFeatures::Add(BoundaryPatchDefinition* definition,
                                       BoundaryPatchFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<BoundaryPatchLoops> loops;
   CComPtr<IDispatch> rails;
   KX_REQUIRE(SUCCEEDED(definition->GetLoops(&loops)) && loops, E_FAIL);

@@ -1,5 +1,6 @@
 #include "features/surfaces/boundary_patch/boundary_patch_loops.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
@@ -165,7 +166,9 @@ HRESULT IsMemberOfInput(IUnknown* input, IUnknown* member, bool& belongs) {
 HRESULT CheckClosed(IUnknown* input) {
   bool closed = false;
   const HRESULT tested = KxIsClosedLoopInput(input, closed);
-  KX_REQUIRE(SUCCEEDED(tested) && closed, E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(tested) && closed,
+      KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kWrongKind, L"a closed loop"));
   return S_OK;
 }
 
@@ -253,7 +256,8 @@ HRESULT CKxBoundaryPatchLoop::CheckUsable() const {
 HRESULT CKxBoundaryPatchLoop::CheckMember(IDispatch* member) const {
   bool belongs = false;
   KX_TRY(IsMemberOfInput(input_, member, belongs));
-  KX_REQUIRE(belongs, E_INVALIDARG);
+  KX_REQUIRE(belongs, KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kWrongKind,
+                                       L"a member of the loop's boundary"));
   return S_OK;
 }
 
@@ -342,7 +346,7 @@ HRESULT CKxBoundaryPatchLoop::BeginLiveEdit(bool wireSetAllowed, RDxFeature*& fe
 }
 
 HRESULT CKxBoundaryPatchLoop::SetBoundary(IDispatch* input) {
-  KX_REQUIRE(input, E_INVALIDARG);
+  KX_REQUIRE(input, KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kNotGiven));
   KX_TRY(CheckUsable());
   KX_TRY(CheckClosed(input));
   if (!IsLive()) {
@@ -357,7 +361,8 @@ HRESULT CKxBoundaryPatchLoop::SetBoundary(IDispatch* input) {
   KX_TRY(BeginLiveEdit(true, feature, index, operations));
   KxBoundaryLoopInput loop;
   KX_TRY(KxConvertLoopInput(input, loop));
-  KX_REQUIRE(loop.profile || !loop.members.empty(), E_INVALIDARG);
+  KX_REQUIRE(loop.profile || !loop.members.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kEmpty));
   KX_TRY(KxCheckPatchEdgeInputs(*feature, loop.members));
   KX_TRY(operations->SetBoundaryPatchLoop(*feature, loop, index));
 
@@ -375,7 +380,8 @@ HRESULT CKxBoundaryPatchLoop::FindLiveSelectionSet(IDispatch* member,
                                                    RDxBoundarySegmentSelectionSet*& found) const {
   const auto* loop = KxMetaCast<RDxBoundaryLoop>(loop_.GetTarget());
   KX_REQUIRE(loop, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(member), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(member),
+             KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kWrongKind));
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(member, pathed));
   MIxEDGE edge;
@@ -384,7 +390,7 @@ HRESULT CKxBoundaryPatchLoop::FindLiveSelectionSet(IDispatch* member,
                E_FAIL);
   } else if (const auto* modeler = pathed.As<MIxFBxObject>()) {
     edge = MIxEDGE(modeler->Entity());
-    KX_REQUIRE(edge, E_INVALIDARG);
+    KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kWrongKind));
   }
   const std::vector<RDxBoundarySegmentSelectionSet*> sets = loop->GetSelectionSets();
   KX_REQUIRE(!sets.empty(), E_FAIL);
@@ -415,7 +421,8 @@ HRESULT CKxBoundaryPatchLoop::EditLiveMember(IDispatch* member, Edit edit) const
   IKxBoundaryPatchOperations* operations = nullptr;
   LONG index = 0;
   KX_TRY(BeginLiveEdit(false, feature, index, operations));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(member), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(member),
+             KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kWrongKind));
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(member, pathed));
   KX_TRY(KxCheckPatchEdgeInputs(*feature, {pathed}));
@@ -424,7 +431,8 @@ HRESULT CKxBoundaryPatchLoop::EditLiveMember(IDispatch* member, Edit edit) const
 
 HRESULT CKxBoundaryPatchLoop::GetCondition(IDispatch* member,
                                            BoundaryPatchConditionEnum* condition) {
-  KX_REQUIRE(member && condition, E_INVALIDARG);
+  KX_REQUIRE(member, KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(condition, E_INVALIDARG);
   KX_TRY(CheckUsable());
   if (!IsLive()) {
     KX_TRY(CheckMember(member));
@@ -441,7 +449,7 @@ HRESULT CKxBoundaryPatchLoop::GetCondition(IDispatch* member,
 
 HRESULT CKxBoundaryPatchLoop::SetCondition(IDispatch* member,
                                            BoundaryPatchConditionEnum condition) {
-  KX_REQUIRE(member, E_INVALIDARG);
+  KX_REQUIRE(member, KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kNotGiven));
   KX_TRY(CheckUsable());
   if (!IsLive()) {
     KX_TRY(CheckMember(member));
@@ -451,7 +459,8 @@ HRESULT CKxBoundaryPatchLoop::SetCondition(IDispatch* member,
     stored.condition = condition;
     return S_OK;
   }
-  KX_REQUIRE(IsConditionCode(condition), E_INVALIDARG);
+  KX_REQUIRE(IsConditionCode(condition),
+             KxRefuseArgument(E_INVALIDARG, L"condition", KxArgumentFault::kUnknownCode));
   return EditLiveMember(member, [&](IKxBoundaryPatchOperations& operations, RDxFeature& feature,
                                     LONG index, const FBxPathedObject& pathed) {
     return operations.SetBoundaryPatchCondition(feature, index, pathed, condition);
@@ -459,7 +468,8 @@ HRESULT CKxBoundaryPatchLoop::SetCondition(IDispatch* member,
 }
 
 HRESULT CKxBoundaryPatchLoop::GetWeight(IDispatch* member, VARIANT* weight) {
-  KX_REQUIRE(member && weight, E_INVALIDARG);
+  KX_REQUIRE(member, KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(weight, E_INVALIDARG);
   KX_TRY(CheckUsable());
   VariantInit(weight);
   if (!IsLive()) {
@@ -481,7 +491,7 @@ HRESULT CKxBoundaryPatchLoop::GetWeight(IDispatch* member, VARIANT* weight) {
 }
 
 HRESULT CKxBoundaryPatchLoop::SetWeight(IDispatch* member, VARIANT weight) {
-  KX_REQUIRE(member, E_INVALIDARG);
+  KX_REQUIRE(member, KxRefuseArgument(E_INVALIDARG, L"member", KxArgumentFault::kNotGiven));
   KX_TRY(CheckUsable());
   if (!IsLive()) {
     KX_TRY(CheckMember(member));
@@ -633,7 +643,7 @@ HRESULT CKxBoundaryPatchLoops::get__NewEnum(IUnknown** result) {
 
 HRESULT CKxBoundaryPatchLoops::Add(IDispatch* input, BoundaryPatchLoop** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(input, E_INVALIDARG);
+  KX_REQUIRE(input, KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kNotGiven));
   KX_TRY(CheckClosed(input));
   if (live_) {
     return AddLive(input, result);
@@ -651,7 +661,8 @@ HRESULT CKxBoundaryPatchLoops::AddLive(IDispatch* input, BoundaryPatchLoop** res
   KX_REQUIRE(Feature()->GetInternalFeature(), E_FAIL);
   KxBoundaryLoopInput loop;
   KX_TRY(KxConvertLoopInput(input, loop));
-  KX_REQUIRE(loop.profile || !loop.members.empty(), E_INVALIDARG);
+  KX_REQUIRE(loop.profile || !loop.members.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kEmpty));
   KX_TRY(KxCheckPatchEdgeInputs(*Feature()->GetInternalFeature(), loop.members));
   KX_TRY(Feature()->BeginPatchEdit(feature, operations));
   KX_TRY(operations->SetBoundaryPatchLoop(*feature, loop, -1));

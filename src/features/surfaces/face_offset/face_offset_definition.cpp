@@ -1,5 +1,6 @@
 #include "features/surfaces/face_offset/face_offset_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
@@ -122,7 +123,7 @@ HRESULT CKxTransientFaceOffsetDefinition::get_InputFaces(FaceCollection** faces)
 }
 
 HRESULT CKxTransientFaceOffsetDefinition::put_InputFaces(FaceCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"InputFaces", KxArgumentFault::kNotGiven));
   faces_ = faces;
   return S_OK;
 }
@@ -287,7 +288,7 @@ HRESULT CKxFaceOffsetDefinition::put_Reverse(VARIANT_BOOL value) {
 }
 
 HRESULT CKxFaceOffsetDefinition::put_InputFaces(FaceCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"InputFaces", KxArgumentFault::kNotGiven));
   return Edit([&](KxFaceOffsetInputs& inputs) {
     inputs.faces.clear();
     return KxCollectPathedObjects(Factory(), faces, inputs.faces);

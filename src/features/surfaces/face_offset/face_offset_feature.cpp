@@ -1,8 +1,10 @@
 #include "features/surfaces/face_offset/face_offset_feature.h"
 #include "features/surfaces/face_offset/face_offset_feature_members.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/texts.h"
+#include "core/clients_definition.h"
 #include "featsvc/surfaces/face_offset_operations.h"
 #include "features/surfaces/face_offset/surface_results.h"
 #include "idl/collections.h"
@@ -14,12 +16,11 @@ template class CKxFaceOffsetOf<CKxPartFeatureBase>;
 HRESULT CKxFaceOffsetFeatures::Add(LONG, FaceOffsetDefinition* definition,
                                    FaceOffsetFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(KxObject::From(definition), E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   const CKxTransientFaceOffsetDefinition* given = KxTransientFaceOffsetBehind(definition);
-  KX_REQUIRE(given, dynamic_cast<CKxFaceOffsetDefinition*>(KxObject::From(definition))
-                        ? E_INVALIDARG
-                        : E_FAIL);
+  const bool made = KxOwnObject<CKxFaceOffsetDefinition>(definition) != nullptr;
+  KX_REQUIRE(given || made, E_FAIL);
+  KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_INVALIDARG));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
   KxFaceOffsetInputs inputs;
@@ -39,7 +40,7 @@ HRESULT CKxFaceOffsetFeatures::CreateDefinition(FaceCollection* faces, VARIANT d
                                                 LONG approximationType,
                                                 FaceOffsetDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   const CComQIPtr<FaceCollection> collection(faces);
   KX_REQUIRE(collection, E_INVALIDARG);
   CCalvoraPvtFactory* factory = nullptr;

@@ -2,6 +2,7 @@
 
 // The members of CKxFaceOffsetOf, instantiated once for each base.
 
+#include "apikit/argument_refusal.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/surfaces/face_offset_operations.h"
 #include "features/surfaces/face_offset/face_offset_feature.h"
@@ -26,7 +27,7 @@ HRESULT CKxFaceOffsetOf<Base>::get_Definition(FaceOffsetDefinition** result) {
 // The feature's own definition changes nothing; another must be one held in memory.
 template <class Base>
 HRESULT CKxFaceOffsetOf<Base>::put_Definition(FaceOffsetDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   if (KxObject::From(definition) == definition_.Get()) {
     return S_OK;
   }

@@ -1,5 +1,6 @@
 #include "features/surfaces/freeform/freeform_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "dsgmodel/part.h"
 #include "featsvc/surfaces/freeform_operations.h"
@@ -22,7 +23,7 @@ HRESULT GetBodyEntity(IUnknown* object, HRESULT missing, MIxENTITY& entity) {
 }  // namespace
 
 HRESULT CKxSkaldFreeformFeature::SetFreeformBodies(IDispatch* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -33,7 +34,7 @@ HRESULT CKxSkaldFreeformFeature::SetFreeformBodies(IDispatch* bodies) {
 
 HRESULT CKxSkaldFreeformFeatures::Add(IDispatch* body, SkaldFreeformFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
   MIxENTITY entity;
   KX_TRY(GetBodyEntity(body, E_INVALIDARG, entity));
   RDxFragment* root = nullptr;

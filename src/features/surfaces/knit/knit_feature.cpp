@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "dsgmodel/part.h"
@@ -22,7 +23,8 @@ constexpr double kDefaultTolerance = 0.0254;
 // The sheet or solid that an item of the client's collection stands for.
 HRESULT ResolveSurface(IUnknown* item, const RDxPart& part, RDxBody*& body) {
   const bool workSurface = KxAnswersAny<WorkSurface>(item);
-  KX_REQUIRE(workSurface || KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
+  KX_REQUIRE(workSurface || KxAnswersAny<SurfaceBody>(item),
+             KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kWrongKind));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
   const KxObjectHandle handle = KxGetObjectHandle(item);
   if (workSurface) {
@@ -38,10 +40,10 @@ HRESULT ResolveSurface(IUnknown* item, const RDxPart& part, RDxBody*& body) {
 
 HRESULT KxResolveKnitInputs(CCalvoraPvtFactory& factory, ObjectCollection* surfaces,
                             std::vector<RDxFeature*>& inputs) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(surfaces->get_Count(&count));
-  KX_REQUIRE(count >= 1, E_INVALIDARG);
+  KX_REQUIRE(count >= 1, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kEmpty));
   RDxFragment* root = nullptr;
   KX_TRY(factory.GetRootFragment(root));
   const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
@@ -106,7 +108,7 @@ HRESULT CKxKnitFeature::GetSurfaces(IDispatch** surfaces) {
 }
 
 HRESULT CKxKnitFeature::SetSurfaces(ObjectCollection* surfaces) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeature(feature));
@@ -165,7 +167,7 @@ HRESULT CKxKnitFeatures::Add(ObjectCollection* surfaces, KnitFeature** result) {
 HRESULT CKxKnitFeatures::AddWithOptions(ObjectCollection* surfaces, double tolerance,
                                         VARIANT_BOOL option, KnitFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   std::vector<RDxFeature*> inputs;
   KX_TRY(KxResolveKnitInputs(*Factory(), surfaces, inputs));
   IKxFeatureCreator* creator = nullptr;

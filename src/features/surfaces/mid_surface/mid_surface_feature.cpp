@@ -1,4 +1,5 @@
 #include "features/surfaces/mid_surface/mid_surface_feature.h"
+#include "apikit/argument_refusal.h"
 #include "features/surfaces/mid_surface/mid_surface_feature_members.h"
 
 #include "core/arguments/collections.h"
@@ -21,9 +22,13 @@ HRESULT CKxMidSurfaceFeatures::Add(LONG options, ObjectCollection* bodies,
   // document.
   for (const FBxPathedObject& body : paths) {
     if (Side().IsPart()) {
-      KX_REQUIRE(body.Path().IsNull(), E_INVALIDARG);
+      KX_REQUIRE(body.Path().IsNull(),
+                 KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                  L"the part's own bodies"));
     } else {
-      KX_REQUIRE(!body.Path().IsNull(), E_INVALIDARG);
+      KX_REQUIRE(!body.Path().IsNull(),
+                 KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                  L"bodies seen through occurrences"));
       KX_REQUIRE(KxIsObjectInDocument(body, Factory()), E_FAIL);
     }
   }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/surfaces/mid_surface_operations.h"
@@ -16,14 +17,15 @@
 // checked before the host is asked, so a refused one changes nothing.
 inline HRESULT KxReadMidSurfaceBodies(ObjectCollection* bodies,
                                       std::vector<FBxPathedObject>& paths) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(bodies->get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
+  KX_REQUIRE(count > 0, KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kEmpty));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(bodies->get_Item(index, &item));
-    KX_REQUIRE(CComQIPtr<SurfaceBody>(item), E_INVALIDARG);
+    KX_REQUIRE(CComQIPtr<SurfaceBody>(item),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind));
     FBxPathedObject pathed;
     KX_TRY(KxRequirePathedObject(item, pathed));
     KX_REQUIRE(!pathed.IsNull(), E_FAIL);

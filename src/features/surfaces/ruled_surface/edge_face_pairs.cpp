@@ -1,5 +1,6 @@
 #include "features/surfaces/ruled_surface/edge_face_pairs.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
@@ -22,8 +23,14 @@ HRESULT ReadPairEntity(IDispatch* object, MIxKind kind, MIxENTITY& entity) {
 
 }  // namespace
 
-bool KxIsEdgeAndFace(IDispatch* edge, IDispatch* face) {
-  return KxAnswersAny<Edge>(edge) && KxAnswersAny<Face>(face);
+HRESULT KxRequireEdgeAndFace(IDispatch* edge, IDispatch* face) {
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<Edge>(edge),
+             KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<Face>(face),
+             KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind));
+  return S_OK;
 }
 
 bool KxIsRuledSurfaceEdgeInput(IDispatch* edges) {
@@ -42,7 +49,7 @@ CKxRuledSurfaceEdgeFacePairs& CKxRuledSurfaceEdgeFacePair::Pairs() const {
 }
 
 HRESULT CKxRuledSurfaceEdgeFacePair::SetEdgeAndFace(IDispatch* edge, IDispatch* face) {
-  KX_REQUIRE(KxIsEdgeAndFace(edge, face), E_INVALIDARG);
+  KX_TRY(KxRequireEdgeAndFace(edge, face));
   if (Holds(edge, face)) {
     return S_OK;
   }
@@ -91,7 +98,7 @@ HRESULT CKxRuledSurfaceEdgeFacePairs::NotifyDefinition() {
 HRESULT CKxRuledSurfaceEdgeFacePairs::Add(IDispatch* edge, IDispatch* face,
                                           RuledSurfaceEdgeFacePair** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxIsEdgeAndFace(edge, face), E_INVALIDARG);
+  KX_TRY(KxRequireEdgeAndFace(edge, face));
   const CComPtr<CKxRuledSurfaceEdgeFacePair> pair = Append(edge, face);
   KX_REQUIRE(pair, E_FAIL);
   return pair->QueryInterface(KX_IID_AND_OUT(result));

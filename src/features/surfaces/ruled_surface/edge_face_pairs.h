@@ -63,8 +63,8 @@ class CKxRuledSurfaceEdgeFacePairs final
 };
 
 // A pair holds only an edge and a face, and a definition only pairs of this library or a path, so
-// that none of them can come to hold itself.
-bool KxIsEdgeAndFace(IDispatch* edge, IDispatch* face);
+// that none of them can come to hold itself. E_INVALIDARG, naming the argument, for another.
+HRESULT KxRequireEdgeAndFace(IDispatch* edge, IDispatch* face);
 bool KxIsRuledSurfaceEdgeInput(IDispatch* edges);
 
 // What a client's edges stand for: the pairs of a collection of this library, or the chain of a

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
@@ -110,7 +111,8 @@ HRESULT CKxTransientRuledSurfaceDefinition::get_Edges(IDispatch** edges) {
 }
 
 HRESULT CKxTransientRuledSurfaceDefinition::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(KxIsRuledSurfaceEdgeInput(edges), E_INVALIDARG);
+  KX_REQUIRE(KxIsRuledSurfaceEdgeInput(edges),
+             KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kWrongKind));
   edges_ = edges;
   return S_OK;
 }
@@ -127,7 +129,8 @@ HRESULT CKxTransientRuledSurfaceDefinition::put_AlternateSide(VARIANT_BOOL alter
 HRESULT CKxTransientRuledSurfaceDefinition::SetFaceType(LONG type, IDispatch* edges,
                                                         const VARIANT& distance,
                                                         VARIANT_BOOL alternate) {
-  KX_REQUIRE(KxIsRuledSurfaceEdgeInput(edges), E_INVALIDARG);
+  KX_REQUIRE(KxIsRuledSurfaceEdgeInput(edges),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind));
   CComPtr<IDispatch> held;
   KX_TRY(edges->QueryInterface(KX_IID_AND_OUT(&held)));
   CComVariant plain;
@@ -152,7 +155,9 @@ HRESULT CKxTransientRuledSurfaceDefinition::SetSecondFaceType(IDispatch* edges, 
 HRESULT CKxTransientRuledSurfaceDefinition::SetDirectionType(IDispatch* edges, VARIANT distance,
                                                              IDispatch* direction,
                                                              VARIANT_BOOL alternate) {
-  KX_REQUIRE(edges && IsDirectionInput(direction), E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsDirectionInput(direction),
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kWrongKind));
   KX_TRY(SetFaceType(kDirectionRuledSurfaceType, edges, distance, alternate));
   direction_ = direction;
   return S_OK;
@@ -167,7 +172,8 @@ HRESULT CKxTransientRuledSurfaceDefinition::get_Direction(IDispatch** direction)
 }
 
 HRESULT CKxTransientRuledSurfaceDefinition::put_Direction(IDispatch* direction) {
-  KX_REQUIRE(IsDirectionInput(direction), E_INVALIDARG);
+  KX_REQUIRE(IsDirectionInput(direction),
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kWrongKind));
   direction_ = direction;
   return S_OK;
 }
@@ -311,7 +317,7 @@ HRESULT CKxRuledSurfaceDefinition::get_Direction(IDispatch** direction) {
 }
 
 HRESULT CKxRuledSurfaceDefinition::put_Direction(IDispatch* direction) {
-  KX_REQUIRE(direction, E_INVALIDARG);
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Feature().BeginEdit(feature, creator));
@@ -333,13 +339,14 @@ HRESULT CKxRuledSurfaceDefinition::ReadTypeChange(IDispatch* edges, const VARIAN
 
 HRESULT CKxRuledSurfaceDefinition::SetFaceType(bool first, IDispatch* edges,
                                                const VARIANT& distance, VARIANT_BOOL alternate) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   std::wstring text;
   KxRuledSurfaceEdges read;
   KxPathLoop held;
   KX_TRY(ReadTypeChange(edges, distance, feature, text, read, held));
-  KX_REQUIRE(!read.pairs.empty(), E_INVALIDARG);
+  KX_REQUIRE(!read.pairs.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Feature().BeginEdit(feature, creator));
   IKxRuledSurfaceOperations& surfaces = creator->RuledSurfaces();
@@ -360,7 +367,8 @@ HRESULT CKxRuledSurfaceDefinition::SetSecondFaceType(IDispatch* edges, VARIANT d
 
 HRESULT CKxRuledSurfaceDefinition::SetDirectionType(IDispatch* edges, VARIANT distance,
                                                     IDispatch* direction, VARIANT_BOOL alternate) {
-  KX_REQUIRE(edges && direction, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   std::wstring text;
   KxRuledSurfaceEdges read;

@@ -3,7 +3,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "features/base/body_inputs.h"
 
 namespace {
@@ -67,8 +67,8 @@ HRESULT CKxRuledSurfaceFeatures::CreateDefinition(LONG type, IDispatch* edges, V
 HRESULT CKxRuledSurfaceFeatures::Add(RuledSurfaceDefinition* definition,
                                      RuledSurfaceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  KX_REQUIRE(KxOwnObject<CKxTransientRuledSurfaceDefinition>(definition), E_FAIL);
+  const CKxTransientRuledSurfaceDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
 

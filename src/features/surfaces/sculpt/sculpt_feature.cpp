@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
@@ -62,7 +63,8 @@ HRESULT CKxSculptSurface::get_Surface(IDispatch** surface) {
 }
 
 HRESULT CKxSculptSurface::put_Surface(IUnknown* surface) {
-  KX_REQUIRE(IsSculptLimit(surface), E_INVALIDARG);
+  KX_REQUIRE(IsSculptLimit(surface),
+             KxRefuseArgument(E_INVALIDARG, L"Surface", KxArgumentFault::kWrongKind));
   surface_ = surface;
   return S_OK;
 }
@@ -120,7 +122,7 @@ HRESULT CKxSculptFeature::get_Surfaces(ObjectCollection** surfaces) {
 }
 
 HRESULT CKxSculptFeature::put_Surfaces(IUnknown* surfaces) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"Surfaces", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KxSculptLimits limits;
@@ -168,7 +170,7 @@ HRESULT CKxSculptFeature::put_Operation(LONG operation) {
 HRESULT CKxSculptFeatures::Add(IUnknown* surfaces, VARIANT_BOOL primaryFlag,
                                SculptFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   KxSculptLimits limits;
   KX_TRY(KxReadSculptSurfaces(surfaces, E_FAIL, limits));
   IKxFeatureCreator* creator = nullptr;
@@ -183,21 +185,23 @@ HRESULT CKxSculptFeatures::Add(IUnknown* surfaces, VARIANT_BOOL primaryFlag,
 HRESULT CKxSculptFeatures::CreateSculptSurface(IUnknown* surface, LONG direction,
                                                SculptSurface** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsSculptLimit(surface), E_INVALIDARG);
+  KX_REQUIRE(IsSculptLimit(surface),
+             KxRefuseArgument(E_INVALIDARG, L"surface", KxArgumentFault::kWrongKind));
   return KxHandOutMade(KxNew<CKxSculptSurface>(*this, surface, direction), KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxSculptFeatures::AddWithBody(IUnknown* surfaces, LONG option, VARIANT body,
                                        SculptFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   KxSculptLimits limits;
   KX_TRY(KxReadSculptSurfaces(surfaces, S_OK, limits));
   KxPartBody changed;
   if (!KxIsMissing(body)) {
     CComPtr<IDispatch> object;
     KX_TRY(KxConvertVariant(body, object));
-    KX_REQUIRE(KxAnswersAny<SurfaceBody>(object), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<SurfaceBody>(object),
+               KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kWrongKind));
     RDxPart* part = nullptr;
     KX_TRY(KxGetDocumentPart(*Factory(), part));
     KX_TRY(

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
@@ -18,13 +19,14 @@ constexpr LONG kSplitTypes[] = {kSplitWithFlagType, kSplitOnBodyType, kSplitOnTa
 
 HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown* body,
                           KxSplitToolArgument& resolved, RDxBody*& changed) {
-  KX_REQUIRE(tool, E_INVALIDARG);
+  KX_REQUIRE(tool, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kNotGiven));
   RDxPart* found = nullptr;
   KX_TRY(KxGetDocumentPart(factory, found));
   const RDxPart& part = *found;
   bool solid = false;
   KX_TRY(KxResolveSplitTool(part, tool, resolved, &solid));
-  KX_REQUIRE(!solid, E_INVALIDARG);
+  KX_REQUIRE(!solid, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kWrongKind,
+                                      L"a path, work plane or work surface"));
   changed = nullptr;
   if (body) {
     KxPartBody found;
@@ -142,7 +144,7 @@ HRESULT CKxSplitFeature::get_SplittingTool(IDispatch** tool) {
 }
 
 HRESULT CKxSplitFeature::put_SplittingTool(IUnknown* tool) {
-  KX_REQUIRE(tool, E_INVALIDARG);
+  KX_REQUIRE(tool, KxRefuseArgument(E_INVALIDARG, L"SplittingTool", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitToolArgument resolved;
@@ -154,7 +156,7 @@ HRESULT CKxSplitFeature::put_SplittingTool(IUnknown* tool) {
 }
 
 HRESULT CKxSplitFeature::SetOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody, VARIANT target) {
-  KX_REQUIRE(tool, E_INVALIDARG);
+  KX_REQUIRE(tool, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitToolArgument resolved;
@@ -245,7 +247,7 @@ HRESULT CKxSplitFeatures::AddOnBodyWithFlag(IUnknown* tool, IUnknown* body, VARI
 HRESULT CKxSplitFeatures::AddOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody, VARIANT target,
                                       SplitFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(tool, E_INVALIDARG);
+  KX_REQUIRE(tool, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitToolArgument resolved;

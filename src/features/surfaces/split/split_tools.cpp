@@ -1,5 +1,6 @@
 #include "features/surfaces/split/split_tools.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -86,10 +87,12 @@ HRESULT ResolveFaces(const RDxPart& part, const VARIANT& target, KxSplitTarget& 
   KX_REQUIRE(!KxIsMissing(target), E_FAIL);
   CComPtr<IDispatch> collection;
   KX_TRY(KxConvertVariant(target, collection));
-  KX_REQUIRE(KxAnswersAny<ObjectCollection>(collection), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<ObjectCollection>(collection),
+             KxRefuseArgument(E_INVALIDARG, L"target", KxArgumentFault::kWrongKind));
   const RDxBody* body = nullptr;
   KX_TRY(KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<Face>(item),
+               KxRefuseArgument(E_INVALIDARG, L"target", KxArgumentFault::kWrongKind));
     const CComQIPtr<_IKxObjectSupport> support(item);
     KX_REQUIRE(support, E_FAIL);
     KxObjectHandle handle;

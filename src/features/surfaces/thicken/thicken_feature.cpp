@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -22,6 +23,10 @@ namespace {
 
 // What the client asks to thicken: a work surface's sheet, or the faces of a collection.
 HRESULT ReadInput(IDispatch* input, KxThickenInput& thicken) {
+  const auto refuse = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kWrongKind,
+                            L"a work surface or a collection of faces");
+  };
   if (KxAnswersAny<WorkSurface>(input)) {
     const CComQIPtr<_IKxObjectSupport> support(input);
     KX_REQUIRE(support, E_FAIL);
@@ -29,11 +34,11 @@ HRESULT ReadInput(IDispatch* input, KxThickenInput& thicken) {
     KX_TRY(support->GetObject(&handle));
     KX_REQUIRE(handle.Node(), E_FAIL);
     thicken.sheet = handle.As<RDxBody>();
-    return thicken.sheet ? S_OK : E_INVALIDARG;
+    return thicken.sheet ? S_OK : refuse();
   }
-  KX_REQUIRE(KxAnswersAny<ObjectCollection>(input), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<ObjectCollection>(input), refuse());
   return KxForEachItem(input, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<Face>(item), refuse());
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
     const KxObjectHandle handle = KxGetObjectHandle(item);
     const auto* entity = handle.Detail<MIxENTITY>();
@@ -224,7 +229,9 @@ HRESULT CKxThickenFeature::get_ApproximationTolerance(double* tolerance) {
 }
 
 HRESULT CKxThickenFeature::put_ApproximationTolerance(double tolerance) {
-  KX_REQUIRE(tolerance >= 0.0 && tolerance <= 1.0, E_INVALIDARG);
+  KX_REQUIRE(tolerance >= 0.0 && tolerance <= 1.0,
+             KxRefuseArgument(E_INVALIDARG, L"ApproximationTolerance", KxArgumentFault::kOutOfRange,
+                              L"0 to 1"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -246,7 +253,7 @@ HRESULT CKxThickenFeatures::AddWithOption3(IDispatch* input, VARIANT distance, L
                                            VARIANT_BOOL option2, VARIANT_BOOL option3,
                                            ThickenFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(input, E_INVALIDARG);
+  KX_REQUIRE(input, KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kNotGiven));
   KxThickenInput thicken;
   KX_TRY(ReadInput(input, thicken));
   KX_TRY(ReadDistance(distance, thicken.distance));

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -78,7 +79,7 @@ HRESULT CKxTransientUnwrapDefinition::get_Faces(FaceCollection** faces) {
 }
 
 HRESULT CKxTransientUnwrapDefinition::put_Faces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   faces_ = faces;
   return S_OK;
 }
@@ -313,7 +314,7 @@ HRESULT CKxUnwrapDefinition::put_SecondOption(VARIANT_BOOL value) {
 }
 
 HRESULT CKxUnwrapDefinition::put_Faces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   return Edit([](CKxTransientUnwrapDefinition&) { return S_OK; }, faces, true);
 }
 

@@ -1,18 +1,15 @@
 #include "features/surfaces/unwrap/unwrap_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/clients_definition.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/surfaces/unwrap_operations.h"
 #include "idl/topology.h"
 
 namespace {
-
-template <class Definition>
-Definition* DefinitionBehind(UnwrapDefinition* definition) {
-  return dynamic_cast<Definition*>(KxObject::From(definition));
-}
 
 // An optional collection or vertex of a definition: E_INVALIDARG for a null or another object.
 template <class Interface>
@@ -37,10 +34,8 @@ HRESULT CKxUnwrapFeature::get_Definition(UnwrapDefinition** definition) {
 }
 
 HRESULT CKxUnwrapFeature::put_Definition(UnwrapDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const CKxTransientUnwrapDefinition* given =
-      DefinitionBehind<CKxTransientUnwrapDefinition>(definition);
-  KX_REQUIRE(given, E_FAIL);
+  const CKxTransientUnwrapDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given, L"Definition"));
   return ApplyDefinition(*given);
 }
 
@@ -58,12 +53,11 @@ HRESULT CKxUnwrapFeature::ApplyDefinition(const CKxTransientUnwrapDefinition& de
 
 HRESULT CKxUnwrapFeatures::Add(UnwrapDefinition* definition, UnwrapFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   // What is no object of this system fails; another definition is the wrong argument.
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
-  const CKxTransientUnwrapDefinition* given =
-      DefinitionBehind<CKxTransientUnwrapDefinition>(definition);
-  KX_REQUIRE(given, E_INVALIDARG);
+  const CKxTransientUnwrapDefinition* given = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_INVALIDARG, given));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   IKxFeatureCreator* creator = nullptr;
   KX_REQUIRE(SUCCEEDED(GetFeatureCreator(creator)) && creator, E_FAIL);

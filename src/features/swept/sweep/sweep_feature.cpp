@@ -4,7 +4,7 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/hub/part_features.h"
@@ -227,8 +227,10 @@ HRESULT KxSweepReading::GetSweepDefinition(KxSweepOwner& owner, KxChild<CKxSweep
 HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
-  KX_REQUIRE(!solid && transient, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"SweepDefinition", KxArgumentFault::kNotGiven));
+  const CKxTransientSweepDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"SweepDefinition"));
+  KX_REQUIRE(!solid, E_FAIL);
   KxSweepInputs inputs;
   KxPathLoop rail;
   KX_TRY(transient->GetInputs(Factory(), inputs, rail));
@@ -258,8 +260,11 @@ HRESULT KxSweepReading::GetSolidSweepDefinition(KxSweepOwner& owner,
 HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition* definition) {
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(get_IsSolidSweep(&solid));
-  const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
-  KX_REQUIRE(solid && transient, E_FAIL);
+  KX_REQUIRE(definition,
+             KxRefuseArgument(E_FAIL, L"SolidSweepDefinition", KxArgumentFault::kNotGiven));
+  const CKxTransientSolidSweepDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"SolidSweepDefinition"));
+  KX_REQUIRE(solid, E_FAIL);
   KxSolidSweepInputs inputs;
   KX_TRY(transient->GetInputs(inputs));
   RDxFeature* sweep = nullptr;

@@ -9,7 +9,7 @@
 #include "core/arguments/safe_array.h"
 #include "core/arguments/sketch_items.h"
 #include "core/arguments/value_or_text.h"
-#include "core/own_object.h"
+#include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/geometry3_kinds.h"
@@ -290,9 +290,8 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
 
 HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const auto* transient = KxOwnObject<CKxTransientSweepDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientSweepDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   // An assembly sweeps along a path, or a path and a guide rail, of curves in planes.
   const LONG type = transient->Type();
   KX_REQUIRE(
@@ -319,9 +318,8 @@ HRESULT CKxSweepFeatures::AddBySolidSweepDefinition(SolidSweepDefinition* defini
   KX_CLEAR_OUT(result);
   CKxPartFeatures* hub = PartHub();
   KX_REQUIRE(hub, E_NOTIMPL);
-  KX_REQUIRE(definition, E_INVALIDARG);
-  const auto* transient = KxOwnObject<CKxTransientSolidSweepDefinition>(definition);
-  KX_REQUIRE(transient, E_FAIL);
+  const CKxTransientSolidSweepDefinition* transient = nullptr;
+  KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   KxSolidSweepInputs inputs;
   KX_TRY(transient->GetInputs(inputs));
   IKxFeatureCreator* creator = nullptr;

@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 
 #include "features/feature_test.h"
 #include "idl/features/codes.h"
 #include "idl/workfeatures/work_planes.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -40,13 +40,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
   const Late lineSketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 1));
   const Late line = lineSketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
   const Late openProfile = lineSketch(L"Profiles")(L"AddOpenProfile");
-  struct Case {
-    const char* what;
-    std::function<Late()> call;
-    HRESULT code;
-    const wchar_t* description;
-  };
-  const Case cases[] = {
+  const RefusalCase cases[] = {
       {"an expression that refers to itself",
        [&] { return width.Assign(L"Expression", L"Width + 1 mm"); }, E_FAIL,
        L"UserParameter.Expression failed: Width refers to itself"},
@@ -92,13 +86,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        },
        E_FAIL, L"RevolveFeatures.AddFullSweep failed: nothing can be made of"},
   };
-  for (const Case& given : cases) {
-    SCOPED_TRACE(given.what);
-    const Late refused = given.call();
-    EXPECT_HR(refused.Result(), given.code);
-    EXPECT_THAT(refused.Description(), testing::HasSubstr(given.description));
-    EXPECT_EQ(ErrorInfoDescription(), refused.Description());
-  }
+  ExpectRefusals(cases);
 }
 
 // A member called through its slot leaves the error object, which names the interface and the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "apikit/early_return.h"
 #include "apikit/object_handle.h"
 #include "core/arguments/sketch_items.h"
@@ -12,17 +14,37 @@
 // The geometry of an entity, or null; also for one inside a block, unless that is allowed.
 RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock);
 
-// What an entity stands for. E_FAIL for an object that has no way back to the model, or is deleted.
-HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle);
+// What an entity, passed as `argument`, stands for. E_FAIL for an object that has no way back to
+// the model, or is deleted; the refusal names the argument.
+HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle, std::wstring_view argument);
 
 // Likewise its node, which is null when it is of another kind.
 template <class Kind>
-HRESULT KxGetEntityNode(IUnknown* object, Kind*& node) {
+HRESULT KxGetEntityNode(IUnknown* object, Kind*& node, std::wstring_view argument) {
   KxObjectHandle handle;
-  KX_TRY(KxGetEntityHandle(object, handle));
+  KX_TRY(KxGetEntityHandle(object, handle, argument));
   node = handle.As<Kind>();
   return S_OK;
 }
 
-// A transient 2D point or a sketch point; E_INVALIDARG for anything else.
-HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input);
+// A transient 2D point or a sketch point; E_INVALIDARG for anything else, and for a point that is
+// gone, which the refusal of `argument` says.
+HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_view argument);
+
+// What reading the transient value of `object`, passed as `argument`, answered (`read`), saying
+// why when it failed: nothing was given, or an object of another kind.
+HRESULT KxExplainTransientRead(IUnknown* object, HRESULT read, std::wstring_view argument);
+
+// E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
+HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
+
+// An object that a client passes to a sketch, with its name in the interface.
+struct KxSketchArgument {
+  IUnknown* object;
+  std::wstring_view name;
+};
+
+// E_INVALIDARG for an entity of another sketch than `sketch`, which nothing of it can stand on or
+// constrain; none at all is no refusal.
+HRESULT KxRequireEntityOf(const RDxPlanarSketch& sketch, const RDxIGeometry2& entity,
+                          std::wstring_view argument);

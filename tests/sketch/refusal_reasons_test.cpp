@@ -1,0 +1,127 @@
+#include <string>
+
+#include "support/host_test.h"
+#include "support/late.h"
+#include "support/refusals.h"
+
+namespace {
+
+// Two sketches on the XY plane of a part and one of another part, each with a line; the first
+// also has a circle and a spline through three points.
+class SketchRefusalsTest : public PartTest {
+ protected:
+  Late PartScript() const { return Late(part_.Script()); }
+  Late Flat(double x, double y) const { return Late(host_.p)(L"Point2d", x, y); }
+  Late Spatial() const { return Late(host_.p)(L"Point", 1.0, 2.0, 3.0); }
+  Late Lines() const { return sketch_(L"SketchLines"); }
+  Late Relations() const { return sketch_(L"GeometricConstraints"); }
+  Late Dimensions() const { return sketch_(L"DimensionConstraints"); }
+
+  Late Points(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+
+  Late NewSketch(const Late& part) const {
+    return part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", 3));
+  }
+
+  const Late sketch_ = NewSketch(PartScript());
+  const Late line_ = Lines()(L"AddByTwoPoints", Flat(0, 0), Flat(4, 0));
+  const Late circle_ = sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 5), 1.0);
+  const Late spline_ =
+      sketch_(L"SketchSplines")(L"Add", Points({Flat(0, 8), Flat(2, 9), Flat(4, 8)}));
+  const Late besideLine_ =
+      NewSketch(PartScript())(L"SketchLines")(L"AddByTwoPoints", Flat(0, 1), Flat(4, 3));
+  const TestDocument other_ = NewPart();
+  const Late foreignLine_ =
+      NewSketch(Late(other_.Script()))(L"SketchLines")(L"AddByTwoPoints", Flat(0, 1), Flat(4, 3));
+};
+
+// What a sketch refuses names the argument and says what is wrong with it, alike for a client
+// that binds late and one that reads the error object; the code stays the member's own.
+TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
+  const Late gonePoint = sketch_(L"SketchPoints")(L"Add", Flat(7, 7), false);
+  ASSERT_OK(gonePoint(L"Delete").Result());
+  const auto nothing = static_cast<IDispatch*>(nullptr);
+  const RefusalCase cases[] = {
+      {"a line to nothing", [&] { return Lines()(L"AddByTwoPoints", Flat(0, 0), nothing); },
+       E_INVALIDARG, L"SketchLines.AddByTwoPoints failed: end is not given"},
+      {"a line from a point in space",
+       [&] { return Lines()(L"AddByTwoPoints", Spatial(), Flat(1, 1)); }, E_INVALIDARG,
+       L"SketchLines.AddByTwoPoints failed: start is of the wrong kind (a SketchPoint or a "
+       L"Point2d)"},
+      {"a rectangle on a point of another sketch",
+       [&] {
+         return Lines()(L"AddAsTwoPointRectangle", Flat(0, 0), besideLine_(L"StartSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"SketchLines.AddAsTwoPointRectangle failed: oppositeCorner is of the wrong kind (an "
+       L"entity of another sketch)"},
+      {"a rectangle on a point of another part",
+       [&] {
+         return Lines()(L"AddAsTwoPointRectangle", foreignLine_(L"StartSketchPoint"), Flat(0, 0));
+       },
+       E_INVALIDARG, L"SketchLines.AddAsTwoPointRectangle failed: corner is of another document"},
+      {"an arc through a deleted point",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByThreePoints", Flat(0, 0), gonePoint, Flat(2, 0));
+       },
+       E_INVALIDARG,
+       L"SketchArcs.AddByThreePoints failed: second is deleted or its document closed"},
+      {"a circle of no radius",
+       [&] { return sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 0), 0.0); },
+       E_INVALIDARG,
+       L"SketchCircles.AddByCenterRadius failed: radius is out of its range (above 0)"},
+      {"an arc that sweeps nothing",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByCenterStartSweepAngle", Flat(0, 0), 1.0, 0.0, 0.0);
+       },
+       E_INVALIDARG,
+       L"SketchArcs.AddByCenterStartSweepAngle failed: sweepAngle is out of its range (not 0, "
+       L"less than a turn)"},
+      {"a polygon of two sides",
+       [&] { return Lines()(L"AddAsPolygon", 2, Flat(0, 0), Flat(1, 0), true); }, E_INVALIDARG,
+       L"SketchLines.AddAsPolygon failed: sides is out of its range (3 to 120)"},
+      {"a slot of no width",
+       [&] { return sketch_(L"AddByTwoPointsAndSize1", Flat(0, 0), Flat(3, 0), 0.0); },
+       E_INVALIDARG,
+       L"PlanarSketch.AddByTwoPointsAndSize1 failed: size is out of its range (above 0)"},
+      {"a spline through one point",
+       [&] { return sketch_(L"SketchSplines")(L"Add", Points({Flat(0, 0)})); }, E_INVALIDARG,
+       L"SketchSplines.Add failed: fitPoints is out of its range (two points or more)"},
+      {"a fit point past the last",
+       [&] { return spline_(L"InsertFitPoint", Flat(5, 5), 9, false); }, E_INVALIDARG,
+       L"SketchSpline.InsertFitPoint failed: index is out of its range (0 to 3)"},
+      {"a fillet of a circle and nothing",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByFillet", circle_, nothing, 0.5, Flat(1, 5),
+                                       Flat(2, 0));
+       },
+       E_INVALIDARG, L"SketchArcs.AddByFillet failed: second is not given"},
+      {"a line parallel to a work plane",
+       [&] { return Relations()(L"AddParallel", line_, PartScript()(L"WorkPlanes")(L"Item", 1)); },
+       E_INVALIDARG,
+       L"GeometricConstraints.AddParallel failed: second is of the wrong kind (a sketch entity)"},
+      {"a line parallel to one of another sketch",
+       [&] { return Relations()(L"AddParallel", besideLine_, line_); }, E_INVALIDARG,
+       L"GeometricConstraints.AddParallel failed: first is of the wrong kind (an entity of "
+       L"another sketch)"},
+      {"a radius of a line", [&] { return Dimensions()(L"AddRadius", line_, Flat(1, 1)); },
+       E_INVALIDARG,
+       L"DimensionConstraints.AddRadius failed: entity is of the wrong kind (a circle or an "
+       L"arc)"},
+      {"a distance with its text nowhere",
+       [&] {
+         return Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                             line_(L"EndSketchPoint"), 0x4A01, nothing);
+       },
+       E_INVALIDARG, L"DimensionConstraints.AddTwoPointDistance failed: textPoint is not given"},
+  };
+  ExpectRefusals(cases);
+}
+
+}  // namespace

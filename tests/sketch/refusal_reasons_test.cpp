@@ -124,4 +124,36 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
   ExpectRefusals(cases);
 }
 
+// What a 3D sketch refuses of the points that it is given says the same.
+TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) {
+  const auto space = [&](double x, double y, double z) { return Late(host_.p)(L"Point", x, y, z); };
+  const Late route = PartScript()(L"Sketches3D")(L"Add");
+  const Late lines = route(L"SketchLines3D");
+  const Late first = lines(L"AddByTwoPoints", space(0, 0, 0), space(3, 4, 0));
+  const Late beside = PartScript()(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", space(0, 0, 0), space(0, 0, 5));
+  const Late foreignPoint = Late(other_.Script())(L"WorkPoints")(L"AddFixed", space(1, 1, 1));
+  const auto nothing = static_cast<IDispatch*>(nullptr);
+  const RefusalCase cases[] = {
+      {"a line from nothing", [&] { return lines(L"AddByTwoPoints", nothing, space(1, 0, 0)); },
+       E_INVALIDARG, L"SketchLines3D.AddByTwoPoints failed: startPoint is not given"},
+      {"a line from a point of a plane",
+       [&] { return lines(L"AddByTwoPoints", Flat(1, 1), space(1, 0, 0)); }, E_FAIL,
+       L"SketchLines3D.AddByTwoPoints failed: startPoint is of the wrong kind"},
+      {"a line to a work point of another part",
+       [&] { return lines(L"AddByTwoPoints", space(1, 0, 0), foreignPoint); }, E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is of another document"},
+      {"a line to a point of another sketch",
+       [&] { return lines(L"AddByTwoPoints", space(1, 0, 0), beside(L"EndSketchPoint")); },
+       E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is of the wrong kind (a point of another "
+       L"sketch)"},
+      {"a point that the sketch has",
+       [&] { return route(L"SketchPoints3D")(L"Add", first(L"EndSketchPoint")); }, E_INVALIDARG,
+       L"SketchPoints3D.Add failed: point is of the wrong kind (a position, a work point or a "
+       L"vertex)"},
+  };
+  ExpectRefusals(cases);
+}
+
 }  // namespace

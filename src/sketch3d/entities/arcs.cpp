@@ -19,10 +19,12 @@ HRESULT ReadCenter(IUnknown* input, ZmGePoint3d& position) {
 }
 
 // A transient point, or a point of a 3D sketch, which is also handed back.
-HRESULT ReadEnd(IUnknown* input, ZmGePoint3d& position, RDxPoint3*& point) {
+HRESULT ReadEnd(IUnknown* input, ZmGePoint3d& position, RDxPoint3*& point,
+                std::wstring_view argument) {
   point = nullptr;
   KxSketch3dPointInput read;
-  KX_TRY(KxReadSketch3dPoint(input, KxSketch3dPointKinds::kSketchAndTransientPoints, read));
+  KX_TRY(
+      KxReadSketch3dPoint(input, KxSketch3dPointKinds::kSketchAndTransientPoints, read, argument));
   position = read.position;
   point = read.sketchPoint;
   return S_OK;
@@ -98,8 +100,8 @@ HRESULT CKxSketchArcs3D::AddByCenterStartEndPoint(IUnknown* center, IUnknown* st
   ZmGePoint3d end;
   RDxPoint3* ignored = nullptr;
   KX_TRY(ReadCenter(center, middle));
-  KX_TRY(ReadEnd(startPoint, start, ignored));
-  KX_TRY(ReadEnd(endPoint, end, ignored));
+  KX_TRY(ReadEnd(startPoint, start, ignored, L"startPoint"));
+  KX_TRY(ReadEnd(endPoint, end, ignored, L"endPoint"));
   const ZmGeVector3d toStart = start - middle;
   const ZmGeVector3d toEnd = end - middle;
   KX_REQUIRE(!toStart.isZeroLength() && !toEnd.isZeroLength(), E_INVALIDARG);
@@ -152,9 +154,9 @@ HRESULT CKxSketchArcs3D::AddByThreePoints(IUnknown* point1, IUnknown* point2, IU
   ZmGePoint3d last;
   RDxPoint3* start = nullptr;
   RDxPoint3* end = nullptr;
-  KX_TRY(ReadEnd(point1, first, start));
+  KX_TRY(ReadEnd(point1, first, start, L"point1"));
   KX_TRY(ReadCenter(point2, over));
-  KX_TRY(ReadEnd(point3, last, end));
+  KX_TRY(ReadEnd(point3, last, end, L"point3"));
   const std::optional<ZmGeCircArc3d> shape = ZmGeCircArc3d::through(first, over, last);
   KX_REQUIRE(shape, E_INVALIDARG);
   return AddArc(*shape, start, end, result);

@@ -123,7 +123,7 @@ HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDis
     other.position = secondPoint->GetPoint();
   } else {
     KX_TRY(KxRequirePathedObject(second, vertex));
-    KX_TRY(KxReadSketch3dPoint(second, KxSketch3dPointKinds::kModelPoints, other));
+    KX_TRY(KxReadSketch3dPoint(second, KxSketch3dPointKinds::kModelPoints, other, {}));
   }
   ZmGePoint3d position;
   KX_TRY(ReadTextPoint(textPoint, Midpoint(firstPoint->GetPoint(), other.position), position));
@@ -259,7 +259,7 @@ HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoi
   }
   KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint, Vertex>(partner)), E_INVALIDARG);
   KxSketch3dPointInput input;
-  KX_TRY(KxReadSketch3dPoint(partner, KxSketch3dPointKinds::kModelPoints, input));
+  KX_TRY(KxReadSketch3dPoint(partner, KxSketch3dPointKinds::kModelPoints, input, {}));
   position = input.position;
   return S_OK;
 }

@@ -290,7 +290,7 @@ HRESULT ReadNearPoint(const VARIANT& nearPoint) {
   KX_TRY(converted.ChangeType(VT_DISPATCH));
   KxSketch3dPointInput nearInput;
   const HRESULT read = KxReadSketch3dPoint(
-      converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);
+      converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput, L"nearPoint");
   return SUCCEEDED(read) ? S_OK : E_FAIL;
 }
 

@@ -152,6 +152,31 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
        [&] { return route(L"SketchPoints3D")(L"Add", first(L"EndSketchPoint")); }, E_INVALIDARG,
        L"SketchPoints3D.Add failed: point is of the wrong kind (a position, a work point or a "
        L"vertex)"},
+      {"lines parallel to a point",
+       [&] {
+         return route(L"GeometricConstraints3D")(L"AddParallel", first(L"StartSketchPoint"),
+                                                 first(L"EndSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"GeometricConstraints3D.AddParallel failed: first is of the wrong kind (a 3D line, unless "
+       L"second is one)"},
+      {"a line as long as a circle",
+       [&] {
+         const Late circle = route(L"SketchCircles3D")(
+             L"AddByCenterRadius", space(9, 9, 9), Late(host_.p)(L"Vector", 0.0, 0.0, 1.0), 1.0);
+         return route(L"GeometricConstraints3D")(L"AddEqual", first, circle);
+       },
+       E_INVALIDARG,
+       L"GeometricConstraints3D.AddEqual failed: second is of the wrong kind (a line)"},
+      {"the length of a point",
+       [&] {
+         return route(L"DimensionConstraints3D")(L"AddLineLength", first(L"StartSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"DimensionConstraints3D.AddLineLength failed: line is of the wrong kind (a 3D line)"},
+      {"an angle to nothing",
+       [&] { return route(L"DimensionConstraints3D")(L"AddTwoLineAngle", first, nothing); },
+       E_INVALIDARG, L"DimensionConstraints3D.AddTwoLineAngle failed: lineTwo is not given"},
   };
   ExpectRefusals(cases);
 }

@@ -7,6 +7,7 @@
 #include "core/arguments/sketch_items.h"
 #include "dsgmodel/sketch/views.h"
 #include "platform/com.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketchsvc/point_input.h"
 
 // From what a client passes to sketch geometry. The object may be null, foreign or deleted.
@@ -37,12 +38,6 @@ HRESULT KxExplainTransientRead(IUnknown* object, HRESULT read, std::wstring_view
 
 // E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
 HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
-
-// An object that a client passes to a sketch, with its name in the interface.
-struct KxSketchArgument {
-  IUnknown* object;
-  std::wstring_view name;
-};
 
 // E_INVALIDARG for an entity of another sketch than `sketch`, which nothing of it can stand on or
 // constrain; none at all is no refusal.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/com.h"
@@ -10,3 +11,6 @@ struct KxSketchArgument {
   IUnknown* object;
   std::wstring_view name;
 };
+
+// E_INVALIDARG for the first argument that is not given, which the refusal names.
+HRESULT KxRequireGiven(std::initializer_list<KxSketchArgument> arguments);

@@ -20,10 +20,7 @@ HRESULT CKxSketchBase::GetSketchService(IKxSketchService*& service) {
 
 HRESULT CKxSketchBase::BeginAddition(std::initializer_list<KxSketchArgument> points,
                                      KxSketchAddition& addition) {
-  for (const KxSketchArgument& point : points) {
-    KX_REQUIRE(point.object,
-               KxRefuseArgument(E_INVALIDARG, point.name, KxArgumentFault::kNotGiven));
-  }
+  KX_TRY(KxRequireGiven(points));
   KX_TRY(RequireInternalSketch(addition.sketch));
   for (const KxSketchArgument& point : points) {
     KX_TRY(KxGetPoint2dInput(point.object, addition.points.emplace_back(), point.name));

@@ -46,14 +46,10 @@ HRESULT CKxSketchArcs::AddByFillet(IDispatch* first, IDispatch* second, VARIANT 
                                    IDispatch* pointOnFirst, IDispatch* pointOnSecond,
                                    SketchArc** result) {
   KX_CLEAR_OUT(result);
-  const KxSketchArgument arguments[] = {{first, L"first"},
-                                        {second, L"second"},
-                                        {pointOnFirst, L"pointOnFirst"},
-                                        {pointOnSecond, L"pointOnSecond"}};
-  for (const KxSketchArgument& argument : arguments) {
-    KX_REQUIRE(argument.object,
-               KxRefuseArgument(E_INVALIDARG, argument.name, KxArgumentFault::kNotGiven));
-  }
+  KX_TRY(KxRequireGiven({{first, L"first"},
+                         {second, L"second"},
+                         {pointOnFirst, L"pointOnFirst"},
+                         {pointOnSecond, L"pointOnSecond"}}));
   KxFilletSide firstSide, secondSide;
   KX_TRY(KxGetEntityNode(first, firstSide.curve, L"first"));
   KX_TRY(KxGetEntityNode(second, secondSide.curve, L"second"));

@@ -12,8 +12,7 @@ namespace {
 // `shape` has all but the direction of its axis.
 HRESULT AddEllipticCurve(CKxSketchBase& sketch, IDispatch* center, IDispatch* majorAxis,
                          KxEllipseInput shape, RDxEllipticArc2*& curve) {
-  KX_REQUIRE(center, KxRefuseArgument(E_INVALIDARG, L"center", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(majorAxis, KxRefuseArgument(E_INVALIDARG, L"majorAxis", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{center, L"center"}, {majorAxis, L"majorAxis"}}));
   KxPoint2dInput centerInput;
   KX_TRY(KxGetPoint2dInput(center, centerInput, L"center"));
   KX_TRY(KxExplainTransientRead(majorAxis, KxReadDirection(majorAxis, shape.axes.majorAxis),

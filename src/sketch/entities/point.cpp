@@ -55,7 +55,7 @@ HRESULT CKxSketchPoint::put_HoleCenter(VARIANT_BOOL value) {
 }
 
 HRESULT CKxSketchPoint::MoveTo(Point2d* position) {
-  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{position, L"position"}}));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   ZmGePoint2d target;
   KX_TRY(KxExplainTransientRead(position, KxReadTransient(position, target), L"position"));
@@ -67,7 +67,7 @@ HRESULT CKxSketchPoint::MoveTo(Point2d* position) {
 }
 
 HRESULT CKxSketchPoint::MoveBy(Vector2d* offset) {
-  KX_REQUIRE(offset, KxRefuseArgument(E_INVALIDARG, L"offset", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{offset, L"offset"}}));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   ZmGeVector2d step;
   KX_TRY(KxExplainTransientRead(offset, KxReadTransient(offset, step), L"offset"));
@@ -79,7 +79,7 @@ HRESULT CKxSketchPoint::MoveBy(Vector2d* offset) {
 }
 
 HRESULT CKxSketchPoint::Merge(SketchPoint* other) {
-  KX_REQUIRE(other, KxRefuseArgument(E_INVALIDARG, L"other", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{other, L"other"}}));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   KxObjectHandle handle;
   KX_TRY(KxGetEntityHandle(other, handle, L"other"));

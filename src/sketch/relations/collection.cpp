@@ -68,17 +68,9 @@ HRESULT KxConstraintCollectionBase::ListConstraints(bool (*isListed)(const RDxCo
   return S_OK;
 }
 
-HRESULT KxConstraintCollectionBase::RequireArguments(Arguments arguments) {
-  for (const KxSketchArgument& argument : arguments) {
-    KX_REQUIRE(argument.object,
-               KxRefuseArgument(E_INVALIDARG, argument.name, KxArgumentFault::kNotGiven));
-  }
-  return S_OK;
-}
-
 HRESULT KxConstraintCollectionBase::ReadEntities(Arguments arguments,
                                                  std::vector<RDxIGeometry2>& entities) {
-  KX_TRY(RequireArguments(arguments));
+  KX_TRY(KxRequireGiven(arguments));
   const RDxPlanarSketch* sketch = GetOwnerSketch().GetInternalSketch();
   for (const KxSketchArgument& argument : arguments) {
     KxObjectHandle handle;

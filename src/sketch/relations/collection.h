@@ -25,11 +25,9 @@ class KxConstraintCollectionBase : public KxObject {
   HRESULT ListConstraints(bool (*isListed)(const RDxConstraint2&),
                           std::vector<RDxConstraint2*>& constraints);
 
-  // E_INVALIDARG when one is null, which the refusal names.
-  static HRESULT RequireArguments(Arguments arguments);
-
-  // Likewise; E_FAIL for an object that has no way back to the model, E_INVALIDARG for one that
-  // stands for something other than an entity, or for an entity of another sketch.
+  // E_INVALIDARG when one is null, which the refusal names; E_FAIL for an object that has no way
+  // back to the model, E_INVALIDARG for one that stands for something other than an entity, or for
+  // an entity of another sketch.
   HRESULT ReadEntities(Arguments arguments, std::vector<RDxIGeometry2>& entities);
 
  private:

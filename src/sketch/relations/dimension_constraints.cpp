@@ -32,7 +32,7 @@ bool IsElliptical(IUnknown* entity) {
 
 HRESULT CKxDimensionConstraints::Read(Arguments entities, Point2d* textPoint,
                                       KxDimensionRequest& request) {
-  KX_TRY(RequireArguments({{textPoint, L"textPoint"}}));
+  KX_TRY(KxRequireGiven({{textPoint, L"textPoint"}}));
   KX_TRY(ReadEntities(entities, request.entities));
   return KxExplainTransientRead(textPoint, KxReadTransient(textPoint, request.display.textPosition),
                                 L"textPoint");
@@ -92,7 +92,7 @@ HRESULT CKxDimensionConstraints::AddTwoLineAngle(IDispatch* first, IDispatch* se
                                                  Point2d* textPoint, VARIANT_BOOL driven,
                                                  TwoLineAngleDimConstraint** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireArguments({{first, L"first"}, {second, L"second"}, {textPoint, L"textPoint"}}));
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}, {textPoint, L"textPoint"}}));
   KX_REQUIRE(KxGetObjectHandle(first), KxRefuseArgument(E_FAIL, L"first", kWrongKind));
   KX_REQUIRE(KxGetObjectHandle(second), KxRefuseArgument(E_FAIL, L"second", kWrongKind));
   return Add(Request(Kind::kAngle, kTwoLineAngleDimConstraintObject, driven),
@@ -104,7 +104,7 @@ HRESULT CKxDimensionConstraints::AddThreePointAngle(IDispatch* first, IDispatch*
                                                     VARIANT_BOOL driven,
                                                     ThreePointAngleDimConstraint** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireArguments({{first, L"first"}, {vertex, L"vertex"}, {textPoint, L"textPoint"}}));
+  KX_TRY(KxRequireGiven({{first, L"first"}, {vertex, L"vertex"}, {textPoint, L"textPoint"}}));
   KX_REQUIRE(third, KxRefuseArgument(E_FAIL, L"third", kNotGiven));
   return Add(Request(Kind::kAngle3Points, kThreePointAngleDimConstraintObject, driven),
              {{first, L"first"}, {vertex, L"vertex"}, {third, L"third"}}, textPoint, result);
@@ -145,7 +145,7 @@ HRESULT CKxDimensionConstraints::AddTangentDistance(IDispatch* first, IDispatch*
                                                     VARIANT_BOOL driven,
                                                     TangentDistanceDimConstraint** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireArguments({{nearFirst, L"nearFirst"}, {nearSecond, L"nearSecond"}}));
+  KX_TRY(KxRequireGiven({{nearFirst, L"nearFirst"}, {nearSecond, L"nearSecond"}}));
   KxDimensionRequest request =
       Request(Kind::kDistance, kTangentDistanceDimConstraintObject, driven);
   KX_TRY(Read({{first, L"first"}, {second, L"second"}}, textPoint, request));

@@ -21,7 +21,7 @@ HRESULT ReadOptionalEnd(const VARIANT& value, KxPoint2dInput& input, std::wstrin
 
 HRESULT KxGetFixedSplineInput(IDispatch* curve, const VARIANT& startPoint, const VARIANT& endPoint,
                               KxFixedSplineInput& input) {
-  KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"curve", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{curve, L"curve"}}));
   KX_TRY(ReadOptionalEnd(startPoint, input.start, L"startPoint"));
   KX_TRY(ReadOptionalEnd(endPoint, input.end, L"endPoint"));
   return KxExplainTransientRead(curve, KxReadTransient(curve, input.shape), L"curve");

@@ -37,7 +37,7 @@ HRESULT CKxSketchSpline::get_FitPoint(LONG index, SketchPoint** result) {
 HRESULT CKxSketchSpline::InsertFitPoint(IDispatch* point, LONG index, VARIANT_BOOL before,
                                         SketchPoint** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{point, L"point"}}));
   KX_REQUIRE(index >= 0, KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   RDxSpline2* spline = nullptr;

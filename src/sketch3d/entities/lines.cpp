@@ -1,7 +1,7 @@
 #include "sketch3d/entities/lines.h"
 
-#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -29,8 +29,7 @@ HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoin
                                          VARIANT_BOOL optionFlag, VARIANT optionValue,
                                          SketchLine3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(startPoint, KxRefuseArgument(E_INVALIDARG, L"startPoint", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(endPoint, KxRefuseArgument(E_INVALIDARG, L"endPoint", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireGiven({{startPoint, L"startPoint"}, {endPoint, L"endPoint"}}));
   KxSketch3dPointInput start;
   KxSketch3dPointInput end;
   KX_TRY(KxReadSketch3dPoint(startPoint, KxSketch3dPointKinds::kModelAndTransientPoints, start,

@@ -19,6 +19,7 @@
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/constraint_operations.h"
@@ -44,11 +45,6 @@ HRESULT ReadGeometry(IDispatch* argument, RDxGeometry3*& geometry, std::wstring_
   geometry = KxMetaCast<RDxGeometry3>(object);
   KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, name, kWrongKind));
   return S_OK;
-}
-
-// E_INVALIDARG, naming the argument, when it is not given.
-HRESULT RequireGiven(IUnknown* argument, std::wstring_view name) {
-  return argument ? S_OK : KxRefuseArgument(E_INVALIDARG, name, kNotGiven);
 }
 
 ZmGePoint3d Midpoint(const ZmGePoint3d& first, const ZmGePoint3d& second) {
@@ -113,8 +109,7 @@ HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDis
                                                        VARIANT textPoint, VARIANT_BOOL driven,
                                                        TwoPointDistanceDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireGiven(pointOne, L"pointOne"));
-  KX_TRY(RequireGiven(pointTwo, L"pointTwo"));
+  KX_TRY(KxRequireGiven({{pointOne, L"pointOne"}, {pointTwo, L"pointTwo"}}));
   const bool inOrder = KxAnswers(pointOne, IidOf<SketchPoint3D>());
   IDispatch* first = inOrder ? pointOne : pointTwo;
   IDispatch* second = inOrder ? pointTwo : pointOne;
@@ -170,8 +165,7 @@ HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch* lineOne, IDispatch
                                                    VARIANT textPoint, VARIANT_BOOL driven,
                                                    TwoLineAngleDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireGiven(lineOne, L"lineOne"));
-  KX_TRY(RequireGiven(lineTwo, L"lineTwo"));
+  KX_TRY(KxRequireGiven({{lineOne, L"lineOne"}, {lineTwo, L"lineTwo"}}));
   RDxGeometry3* one = nullptr;
   RDxGeometry3* two = nullptr;
   KX_TRY(ReadGeometry(lineOne, one, L"lineOne"));
@@ -208,8 +202,7 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
     IDispatch* point, IDispatch* plane, VARIANT textPoint, VARIANT_BOOL driven,
     PointAndPlaneDistanceDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireGiven(point, L"point"));
-  KX_TRY(RequireGiven(plane, L"plane"));
+  KX_TRY(KxRequireGiven({{point, L"point"}, {plane, L"plane"}}));
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry(point, geometry, L"point"));
   KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()),
@@ -343,7 +336,7 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
 HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch* entity, VARIANT textPoint,
                                              VARIANT_BOOL driven, RadiusDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireGiven(entity, L"entity"));
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
   KX_REQUIRE((KxAnswersAny<SketchArc3D, SketchCircle3D>(entity)),
              KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind, L"a 3D arc or circle"));
   RDxGeometry3* geometry = nullptr;
@@ -370,7 +363,7 @@ HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch* spline, VARIANT te
                                                    VARIANT_BOOL driven,
                                                    SplineLengthDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireGiven(spline, L"spline"));
+  KX_TRY(KxRequireGiven({{spline, L"spline"}}));
   KX_REQUIRE(KxAnswers(spline, IidOf<SketchSpline3D>()),
              KxRefuseArgument(E_INVALIDARG, L"spline", kWrongKind, L"a 3D spline"));
   RDxGeometry3* geometry = nullptr;

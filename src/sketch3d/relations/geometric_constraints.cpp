@@ -22,14 +22,6 @@ namespace {
 
 using enum KxArgumentFault;
 
-// E_INVALIDARG, naming the argument, unless both are given.
-HRESULT RequireBoth(KxSketchArgument first, KxSketchArgument second) {
-  for (const KxSketchArgument& argument : {first, second}) {
-    KX_REQUIRE(argument.object, KxRefuseArgument(E_INVALIDARG, argument.name, kNotGiven));
-  }
-  return S_OK;
-}
-
 // The argument that is a 3D line, and the other: E_INVALIDARG unless one of them is a line.
 HRESULT SplitLineAndOther(IUnknown* first, IUnknown* second, KxSketchArgument& line,
                           KxSketchArgument& other) {
@@ -87,7 +79,7 @@ template <class Interface>
 HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatch* entity,
                                                  Interface** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", kNotGiven));
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
@@ -105,7 +97,7 @@ HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatc
 HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* second, VARIANT_BOOL,
                                                VARIANT_BOOL, ParallelConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireBoth({first, L"first"}, {second, L"second"}));
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}}));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KxSketchArgument line{};
@@ -173,7 +165,7 @@ HRESULT CKxGeometricConstraints3D::AddMidpoint(IDispatch* point, IDispatch* curv
 HRESULT CKxGeometricConstraints3D::AddCollinear(IDispatch* first, IDispatch* second, VARIANT_BOOL,
                                                 VARIANT_BOOL, CollinearConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireBoth({first, L"first"}, {second, L"second"}));
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}}));
   const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
   const bool secondIsLine = KxAnswers(second, IidOf<SketchLine3D>());
   KX_REQUIRE(firstIsLine || (secondIsLine && KxAnswers(first, IidOf<WorkAxis>())),
@@ -192,7 +184,7 @@ HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch*
                                                     VARIANT_BOOL, VARIANT_BOOL,
                                                     PerpendicularConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireBoth({first, L"first"}, {second, L"second"}));
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}}));
   KxSketchArgument line{};
   KxSketchArgument other{};
   KX_TRY(SplitLineAndOther(first, second, line, other));
@@ -216,7 +208,7 @@ HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch*
 
 HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", kNotGiven));
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
@@ -232,7 +224,7 @@ HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint
 HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch* entity, BSTR ownerId,
                                              CustomConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", kNotGiven));
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
   KX_REQUIRE(ownerId, KxRefuseArgument(E_INVALIDARG, L"ownerId", kNotGiven));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
@@ -250,7 +242,7 @@ template <class Interface>
 HRESULT CKxGeometricConstraints3D::AddPair(KxSketchArgument first, KxSketchArgument second,
                                            HRESULT unsupported, Pair pair, Interface** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireBoth(first, second));
+  KX_TRY(KxRequireGiven({first, second}));
   RDxSketch3d* sketch = nullptr;
   const bool sketchFirst = pair != Pair::kCoincident && pair != Pair::kMidpoint;
   if (sketchFirst) {
@@ -338,7 +330,7 @@ HRESULT CKxGeometricConstraints3D::AddTouching(KxSketchArgument first, KxSketchA
                                                const VARIANT& nearPoint, bool smooth,
                                                Interface** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireBoth(first, second));
+  KX_TRY(KxRequireGiven({first, second}));
   RDxSketch3d* sketch = nullptr;
   if (!smooth) {
     KX_TRY(GetOwnerSketch().GetSketch(sketch));
@@ -410,7 +402,7 @@ HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, IUnknown* 
 HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
                                              OnFaceConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireBoth({entity, L"entity"}, {face, L"face"}));
+  KX_TRY(KxRequireGiven({{entity, L"entity"}, {face, L"face"}}));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;

@@ -177,6 +177,16 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
       {"an angle to nothing",
        [&] { return route(L"DimensionConstraints3D")(L"AddTwoLineAngle", first, nothing); },
        E_INVALIDARG, L"DimensionConstraints3D.AddTwoLineAngle failed: lineTwo is not given"},
+      {"an intersection with a point in space",
+       [&] { return route(L"IntersectionCurves")(L"Add", space(0, 0, 0), space(1, 1, 1)); },
+       E_INVALIDARG,
+       L"IntersectionCurves.Add failed: entityOne is of the wrong kind (an entity of the model, "
+       L"or a collection of them)"},
+      {"a silhouette of a point",
+       [&] { return route(L"SilhouetteCurves")(L"Add", space(0, 0, 0), space(0, 0, 1), false); },
+       E_INVALIDARG,
+       L"SilhouetteCurves.Add failed: input is of the wrong kind (a body, a face, or a "
+       L"collection of faces)"},
   };
   ExpectRefusals(cases);
 }

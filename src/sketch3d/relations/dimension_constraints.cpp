@@ -210,7 +210,7 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
   if (!KxAnswers(plane, IidOf<WorkPlane>())) {
     FBxPathedObject face;
     ZmGePlane facePlane;
-    KX_TRY(KxReadPlanarFace(plane, face, facePlane));
+    KX_TRY(KxReadPlanarFace(plane, face, facePlane, L"plane"));
     const auto* position = KxMetaCast<RDxPoint3>(geometry);
     KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"point", kWrongKind, L"a point"));
     ZmGePoint3d text;
@@ -272,7 +272,7 @@ HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoi
   if (KxAnswers(partner, IidOf<Face>())) {
     FBxPathedObject face;
     ZmGePlane plane;
-    KX_TRY(KxReadPlanarFace(partner, face, plane));
+    KX_TRY(KxReadPlanarFace(partner, face, plane, {}));
     position = plane.nearestPoint(point);
     return S_OK;
   }

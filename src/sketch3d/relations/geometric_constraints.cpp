@@ -106,7 +106,7 @@ HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* seco
   RDxGeometry3* entity = nullptr;
   KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
   if (KxAnswers(other.object, IidOf<Face>())) {
-    return AddLineAndFace(*entity, other.object, false, KX_IID_AND_OUT(result));
+    return AddLineAndFace(*entity, other, false, KX_IID_AND_OUT(result));
   }
   if (KxAnswers(other.object, IidOf<Edge>()) &&
       !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)) {
@@ -191,7 +191,7 @@ HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch*
   if (KxAnswers(other.object, IidOf<Face>())) {
     RDxGeometry3* entity = nullptr;
     KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
-    return AddLineAndFace(*entity, other.object, true, KX_IID_AND_OUT(result));
+    return AddLineAndFace(*entity, other, true, KX_IID_AND_OUT(result));
   }
   if (KxAnswers(other.object, IidOf<Edge>()) &&
       !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)) {
@@ -383,14 +383,14 @@ HRESULT CKxGeometricConstraints3D::AddEdgeRelation(RDxGeometry3& entity, KxSketc
   return GetConstraintObject(*constraint, iid, result);
 }
 
-HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, IUnknown* face,
+HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, KxSketchArgument face,
                                                   bool perpendicular, REFIID iid, void** result) {
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   FBxPathedObject planar;
   ZmGePlane unused;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
-  KX_TRY(KxReadPlanarFace(face, planar, unused));
+  KX_TRY(KxReadPlanarFace(face.object, planar, unused, face.name));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddLineAndFaceConstraint(*sketch, line, planar, perpendicular,
@@ -412,7 +412,7 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
   if (!KxAnswers(face, IidOf<WorkPlane>())) {
     FBxPathedObject planar;
     ZmGePlane unused;
-    KX_TRY(KxReadPlanarFace(face, planar, unused));
+    KX_TRY(KxReadPlanarFace(face, planar, unused, L"face"));
     IKxSketch3dService* service = nullptr;
     KX_TRY(GetOwnerSketch().GetSketch3DService(service));
     RDxConstraint3* constraint = nullptr;

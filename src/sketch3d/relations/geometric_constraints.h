@@ -47,7 +47,7 @@ class CKxGeometricConstraints3D final
   // The entity held to an edge of a body, which the constraint names back.
   HRESULT AddEdgeRelation(RDxGeometry3& entity, KxSketchArgument edge,
                           KxSketch3dEdgeRelation relation, REFIID iid, void** result);
-  HRESULT AddLineAndFace(RDxGeometry3& line, IUnknown* face, bool perpendicular, REFIID iid,
+  HRESULT AddLineAndFace(RDxGeometry3& line, KxSketchArgument face, bool perpendicular, REFIID iid,
                          void** result);
   HRESULT WrapItem(RDxConstraint3* const& constraint, GeometricConstraint3D** result) override;
 

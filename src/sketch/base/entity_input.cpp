@@ -38,13 +38,6 @@ HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_
   return S_OK;
 }
 
-HRESULT KxExplainTransientRead(IUnknown* object, HRESULT read, std::wstring_view argument) {
-  using enum KxArgumentFault;
-  if (SUCCEEDED(read))
-    return read;
-  return KxRefuseArgument(read, argument, object ? kWrongKind : kNotGiven);
-}
-
 HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
   using enum KxArgumentFault;
   KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));

@@ -32,10 +32,6 @@ HRESULT KxGetEntityNode(IUnknown* object, Kind*& node, std::wstring_view argumen
 // gone, which the refusal of `argument` says.
 HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_view argument);
 
-// What reading the transient value of `object`, passed as `argument`, answered (`read`), saying
-// why when it failed: nothing was given, or an object of another kind.
-HRESULT KxExplainTransientRead(IUnknown* object, HRESULT read, std::wstring_view argument);
-
 // E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
 HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
 

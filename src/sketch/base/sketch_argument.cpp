@@ -9,3 +9,10 @@ HRESULT KxRequireGiven(std::initializer_list<KxSketchArgument> arguments) {
   }
   return S_OK;
 }
+
+HRESULT KxExplainTransientRead(IUnknown* object, HRESULT read, std::wstring_view argument) {
+  using enum KxArgumentFault;
+  if (SUCCEEDED(read))
+    return read;
+  return KxRefuseArgument(read, argument, object ? kWrongKind : kNotGiven);
+}

@@ -14,3 +14,7 @@ struct KxSketchArgument {
 
 // E_INVALIDARG for the first argument that is not given, which the refusal names.
 HRESULT KxRequireGiven(std::initializer_list<KxSketchArgument> arguments);
+
+// What reading the transient value of `object`, passed as `argument`, answered (`read`), saying
+// why when it failed: nothing was given, or an object of another kind.
+HRESULT KxExplainTransientRead(IUnknown* object, HRESULT read, std::wstring_view argument);

@@ -48,6 +48,16 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
   ASSERT_OK(gonePoint(L"Delete").Result());
   const auto nothing = static_cast<IDispatch*>(nullptr);
   const RefusalCase cases[] = {
+      {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
+       E_INVALIDARG,
+       L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},
+      {"a sketch turned to nothing",
+       [&] {
+         const Late plane = PartScript()(L"WorkPlanes")(L"Item", 3);
+         return PartScript()(L"Sketches")(L"AddWithOrientation", plane, nothing, true, true,
+                                          PartScript()(L"WorkPoints")(L"Item", 1));
+       },
+       E_INVALIDARG, L"PlanarSketches.AddWithOrientation failed: axis is not given"},
       {"a line to nothing", [&] { return Lines()(L"AddByTwoPoints", Flat(0, 0), nothing); },
        E_INVALIDARG, L"SketchLines.AddByTwoPoints failed: end is not given"},
       {"a line from a point in space",

@@ -47,7 +47,24 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
   const Late gonePoint = sketch_(L"SketchPoints")(L"Add", Flat(7, 7), false);
   ASSERT_OK(gonePoint(L"Delete").Result());
   const auto nothing = static_cast<IDispatch*>(nullptr);
+  const Late distance = Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                                     line_(L"EndSketchPoint"), 19203, Flat(2, 1));
+  const Late measured = Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                                     line_(L"EndSketchPoint"), 19203, Flat(2, 2), true);
   const RefusalCase cases[] = {
+      {"a dimension that refers to itself",
+       [&] { return distance(L"Parameter").Assign(L"Expression", L"d0 + 1 mm"); }, E_FAIL,
+       L"ModelParameter.Expression failed: d0 refers to itself"},
+      {"a value for a driven dimension", [&] { return measured.Assign(L"Value", 1.0); }, E_FAIL,
+       L"TwoPointDistanceDimConstraint.Value failed: the dimension is driven: it measures, and "
+       L"takes no value"},
+      {"a distance of no known orientation",
+       [&] {
+         return Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                             line_(L"EndSketchPoint"), 7, Flat(2, 3));
+       },
+       E_UNEXPECTED,
+       L"DimensionConstraints.AddTwoPointDistance failed: orientation is an unknown code"},
       {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
        E_INVALIDARG,
        L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},

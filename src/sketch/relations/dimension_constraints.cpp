@@ -82,7 +82,7 @@ HRESULT CKxDimensionConstraints::AddTwoPointDistance(IDispatch* first, IDispatch
     // A sketch that is gone answers first.
     KxSketchEdit edit;
     KX_TRY(GetOwnerSketch().BeginEdit(edit));
-    return E_UNEXPECTED;
+    return KxRefuseArgument(E_UNEXPECTED, L"orientation", kUnknownCode);
   }
   request.kind = row->kind;
   return Create(request, KX_IID_AND_OUT(result));

@@ -65,6 +65,18 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        },
        E_UNEXPECTED,
        L"DimensionConstraints.AddTwoPointDistance failed: orientation is an unknown code"},
+      {"a block definition of a name with a colon",
+       [&] { return PartScript()(L"SketchBlockDefinitions")(L"Add", L"Pin:1"); }, E_INVALIDARG,
+       L"SketchBlockDefinitions.Add failed: name is out of its range (none of \\/:*?\"<>|, no "
+       L"space at either end, and no other block definition's name)"},
+      {"a block of a definition that shows itself",
+       [&] {
+         const Late pin = PartScript()(L"SketchBlockDefinitions")(L"Add", L"Pin");
+         return pin(L"SketchBlocks")(L"Add", pin, Flat(3, 3));
+       },
+       E_INVALIDARG,
+       L"SketchBlocks.Add failed: definition is of the wrong kind (a definition that this sketch "
+       L"may show)"},
       {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
        E_INVALIDARG,
        L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},

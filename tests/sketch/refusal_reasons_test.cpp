@@ -80,6 +80,13 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"an equation curve of no known form",
        [&] { return sketch_(L"SketchEquationCurves")(L"Add", 0, 0, L"t", L"t", 0.0, 1.0); },
        E_INVALIDARG, L"SketchEquationCurves.Add failed: form is an unknown code"},
+      {"a line type of no name", [&] { return line_(L"SetCustomLineType", L"", L"2 cm", true); },
+       E_INVALIDARG, L"SketchLine.SetCustomLineType failed: name is empty"},
+      // The property that is put is the subject of these.
+      {"a line weight below nothing", [&] { return line_.Assign(L"LineWeight", -1.0); },
+       E_INVALIDARG, L"is out of its range (0 or more)"},
+      {"a line scale of nothing", [&] { return circle_.Assign(L"LineScale", 0.0); }, E_INVALIDARG,
+       L"is out of its range (above 0)"},
       {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
        E_INVALIDARG,
        L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},

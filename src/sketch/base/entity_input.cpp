@@ -45,6 +45,13 @@ HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
   return S_OK;
 }
 
+HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(value >= 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"0 or more"));
+  return S_OK;
+}
+
 HRESULT KxRequireEntityOf(const RDxPlanarSketch& sketch, const RDxIGeometry2& entity,
                           std::wstring_view argument) {
   using enum KxArgumentFault;

@@ -34,6 +34,8 @@ HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_
 
 // E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
 HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
+// Likewise unless it is 0 or more.
+HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument);
 
 // E_INVALIDARG for an entity of another sketch than `sketch`, which nothing of it can stand on or
 // constrain; none at all is no refusal.

@@ -92,6 +92,19 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a text box from a point in space",
        [&] { return sketch_(L"TextBoxes")(L"AddByRectangle", Flat(0, 0), Spatial(), L"Lid"); },
        E_FAIL, L"TextBoxes.AddByRectangle failed: corner2 is of the wrong kind"},
+      {"an offset of no distance",
+       [&] { return sketch_(L"OffsetByDistance", Points({line_}), 0.0, true); }, E_INVALIDARG,
+       L"PlanarSketch.OffsetByDistance failed: distance is out of its range (not 0)"},
+      {"an offset of a point",
+       [&] {
+         return sketch_(L"OffsetThroughPoint", Points({line_(L"StartSketchPoint")}), Flat(1, 1));
+       },
+       E_FAIL,
+       L"PlanarSketch.OffsetThroughPoint failed: curves is of the wrong kind (curves, and no "
+       L"offset spline)"},
+      {"a turn about nothing",
+       [&] { return sketch_(L"TransformAboutPoint", Points({line_}), nothing, 0.5); }, E_INVALIDARG,
+       L"PlanarSketch.TransformAboutPoint failed: center is not given"},
       {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
        E_INVALIDARG,
        L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 
 namespace {
@@ -43,9 +44,13 @@ RDxGraphicsRecord KxSketchGraphicsEditor::ReadGraphics(const RDxGeometry2& geome
 
 HRESULT KxSketchGraphicsEditor::WriteGraphics(RDxGeometry2& geometry,
                                               const RDxGraphicsRecord& record) {
-  KX_REQUIRE(std::isfinite(record.lineWeight), E_INVALIDARG);
-  KX_REQUIRE(std::isfinite(record.lineScale) && record.lineScale > 0, E_INVALIDARG);
-  KX_REQUIRE(!record.color || std::isfinite(record.color->opacity), E_INVALIDARG);
+  // Each edit sets one of them, which a refusal leaves to the property that is put to name.
+  using enum KxArgumentFault;
+  KX_REQUIRE(std::isfinite(record.lineWeight), KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(std::isfinite(record.lineScale), KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(record.lineScale > 0, KxRefuseArgument(E_INVALIDARG, {}, kOutOfRange, L"above 0"));
+  KX_REQUIRE(!record.color || std::isfinite(record.color->opacity),
+             KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
 
   RDxGraphicsRecord stored = record;
   if (stored.lineType != kNamedLineType) {
@@ -57,7 +62,9 @@ HRESULT KxSketchGraphicsEditor::WriteGraphics(RDxGeometry2& geometry,
 }
 
 HRESULT KxSketchGraphicsEditor::SetLayer(RDxGeometry2& geometry, RDxLayer* layer) {
-  KX_REQUIRE(layer && layer->Database() == geometry.Database(), E_INVALIDARG);
+  KX_REQUIRE(layer, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(layer->Database() == geometry.Database(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return geometry.Transact(L"Change Layer", [&] {
     KxEnsureAttribute<RDxObjectStyleAttribute>(geometry)->SetLayer(layer);
   });
@@ -71,7 +78,7 @@ HRESULT KxSketchGraphicsEditor::RefreshSketch(RDxPlanarSketch& sketch) {
 HRESULT KxSketchGraphicsEditor::MakeLineType(const std::wstring& name,
                                              const std::wstring& definition, bool replace,
                                              FBxLineType& lineType) {
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
   RDxObject* root = Root();
   KX_REQUIRE(root, E_FAIL);
   return root->Transact(L"Define Line Type", [&] {

@@ -1,10 +1,10 @@
-#include <functional>
 #include <string>
 
 #include "features/feature_test.h"
 #include "idl/features/codes.h"
 #include "idl/features/patterns/pattern_codes.h"
 #include "idl/workfeatures/work_planes.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -52,13 +52,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
     return features_(L"CircularPatternFeatures")(L"Add", features, axis, VARIANT_TRUE, count,
                                                  L"360 deg", VARIANT_TRUE, method);
   };
-  struct Case {
-    const char* what;
-    std::function<Late()> call;
-    HRESULT code;
-    const wchar_t* description;
-  };
-  const Case cases[] = {
+  const RefusalCase cases[] = {
       {"an expression that refers to itself",
        [&] { return width.Assign(L"Expression", L"Width + 1 mm"); }, E_FAIL,
        L"UserParameter.Expression failed: Width refers to itself"},
@@ -178,13 +172,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        [&] { return Collection({})(L"Add", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
        L"ObjectCollection.Add failed: item is not valid"},
   };
-  for (const Case& given : cases) {
-    SCOPED_TRACE(given.what);
-    const Late refused = given.call();
-    EXPECT_HR(refused.Result(), given.code);
-    EXPECT_THAT(refused.Description(), testing::HasSubstr(given.description));
-    EXPECT_EQ(ErrorInfoDescription(), refused.Description());
-  }
+  ExpectRefusals(cases);
 }
 
 // A member called through its slot leaves the error object, which names the interface and the

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 
-#include <gtest/gtest.h>
-
 #include "support/late.h"
-#include "support/results.h"
 
-// A call that a member refuses, with the code and the whole description that its client reads.
+// A call that a member is to refuse: the code that it answers, and what its client reads of it.
 struct RefusalCase {
   const char* what;
   std::function<Late()> call;
@@ -16,14 +14,9 @@ struct RefusalCase {
   const wchar_t* description;
 };
 
-// Each call fails with its code, and a client reads the same description late-bound, from the
-// exception, and early-bound, from the error object that the call leaves.
-inline void ExpectEachRefusal(std::span<const RefusalCase> cases) {
-  for (const RefusalCase& given : cases) {
-    SCOPED_TRACE(given.what);
-    const Late refused = given.call();
-    EXPECT_HR(refused.Result(), given.code);
-    EXPECT_EQ(refused.Description(), given.description);
-    EXPECT_EQ(ErrorInfoDescription(), refused.Description());
-  }
+// Each call fails with its code, what a late-bound client reads holds its description, and the
+// error object that the call leaves says the same to a client that binds early.
+void ExpectRefusals(std::span<const RefusalCase> cases);
+inline void ExpectRefusals(std::initializer_list<RefusalCase> cases) {
+  ExpectRefusals(std::span(cases.begin(), cases.size()));
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dsgmodel/fit_method.h"
@@ -26,6 +27,7 @@ struct KxSketch3dPointInput {
   ZmGePoint3d position;              // Where the point stands, in model space.
   // The part of a vertex or of a point of a 2D sketch whose position is taken; null for others.
   const RDxFragment* source = nullptr;
+  std::wstring_view argument = {};  // Its name in the interface, which a refusal of it gives.
 };
 
 // What a client adds a line with, besides its ends. The model keeps none of it.

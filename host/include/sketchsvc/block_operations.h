@@ -6,6 +6,7 @@
 #include "dsgmodel/sketch/occ_path.h"
 #include "geomlib/matrix.h"
 #include "platform/com.h"
+#include "platform/export.h"
 
 class FBxPathedObject;
 class RDxFragment;
@@ -13,6 +14,10 @@ class RDxFragment;
 // Adds, places and edits sketch block definitions and their instances. A definition never comes
 // to show itself: an insertion that would make it do so is refused with E_INVALIDARG and changes
 // nothing. A name that fails `RDxSketchRigidSetDef::IsValidName` is E_INVALIDARG.
+// S_OK when a new block definition of the fragment may take the name; else E_INVALIDARG, which
+// says why of the argument `name`.
+KX_HOST_API HRESULT KxRequireFreeBlockName(const RDxFragment& fragment, const std::wstring& name);
+
 class IKxSketchBlockOperations {
  public:
   virtual ~IKxSketchBlockOperations() = default;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/sketch3d/arc3.h"
@@ -34,6 +35,21 @@ bool IsUsable(const RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
     return input.sketchPoint->GetSketch3d() == &sketch;
   }
   return !input.tiedTo || input.tiedTo->GetFragment() == sketch.GetFragment();
+}
+
+// E_INVALIDARG unless the sketch can stand on the input, saying why: a point of another part, or
+// of another sketch.
+HRESULT RequireUsable(const RDxSketch3d& sketch, const KxSketch3dPointInput& input) {
+  if (IsUsable(sketch, input)) {
+    return S_OK;
+  }
+  const RDxPoint3* point = input.sketchPoint ? input.sketchPoint : input.tiedTo;
+  const RDxFragment* part = point ? point->GetFragment() : input.source;
+  if (part != sketch.GetFragment()) {
+    return KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kOtherDocument);
+  }
+  return KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kWrongKind,
+                          L"a point of another sketch");
 }
 
 // Within a transaction: the point that the input stands for in the sketch.
@@ -142,7 +158,8 @@ HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPoi
                                         const KxSketch3dPointInput& end,
                                         const KxSketch3dLineOptions&, RDxLine3*& line) {
   line = nullptr;
-  KX_REQUIRE(IsUsable(sketch, start) && IsUsable(sketch, end), E_INVALIDARG);
+  KX_TRY(RequireUsable(sketch, start));
+  KX_TRY(RequireUsable(sketch, end));
   KX_REQUIRE(!start.sketchPoint || start.sketchPoint != end.sketchPoint, E_INVALIDARG);
   RDxSketchLine3* made = nullptr;
   KX_TRY(sketch.Transact(L"Create 3D Line", [&] {
@@ -158,7 +175,10 @@ HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPoi
 HRESULT KxSketch3dEntityEditor::AddPoint(RDxSketch3d& sketch, const KxSketch3dPointInput& input,
                                          bool, RDxPoint3*& point) {
   point = nullptr;
-  KX_REQUIRE(!input.sketchPoint && IsUsable(sketch, input), E_INVALIDARG);
+  KX_REQUIRE(!input.sketchPoint,
+             KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kWrongKind,
+                              L"a position, a work point or a vertex"));
+  KX_TRY(RequireUsable(sketch, input));
   RDxPoint3* made = nullptr;
   KX_TRY(sketch.Transact(L"Create 3D Point", [&] { made = PlacePoint(sketch, input); }));
   point = made;
@@ -292,7 +312,7 @@ HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& 
 
 HRESULT KxSketch3dEntityEditor::ConnectPoint(RDxSketch3d& sketch, RDxPoint3& point,
                                              const KxSketch3dPointInput& target) {
-  KX_REQUIRE(IsUsable(sketch, target), E_INVALIDARG);
+  KX_TRY(RequireUsable(sketch, target));
   KX_REQUIRE(target.sketchPoint != &point && target.tiedTo != &point, E_FAIL);
   if (RDxPoint3* other = target.sketchPoint) {
     // The curves of this point go over to the other, so the two no longer share a curve.
@@ -544,7 +564,7 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
   KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
   std::vector<const RDxPoint3*> given;
   for (const KxSketch3dPointInput& input : fitPoints) {
-    KX_REQUIRE(IsUsable(sketch, input), E_INVALIDARG);
+    KX_TRY(RequireUsable(sketch, input));
     if (input.sketchPoint) {
       KX_REQUIRE(std::find(given.begin(), given.end(), input.sketchPoint) == given.end(),
                  E_INVALIDARG);
@@ -697,7 +717,7 @@ HRESULT KxSketch3dEntityEditor::InsertSplineFitPoint(RDxSpline3& spline,
   RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
   RDxSketch3d* sketch = spline.GetSketch3d();
   KX_REQUIRE(fitted && sketch && IsLaidThroughFitPoints(spline), E_FAIL);
-  KX_REQUIRE(IsUsable(*sketch, input), E_INVALIDARG);
+  KX_TRY(RequireUsable(*sketch, input));
   KX_REQUIRE(!input.sketchPoint || fitted->GetFitPointIndex(*input.sketchPoint) < 0, E_INVALIDARG);
   const std::size_t index = position < 0 ? 0 : static_cast<std::size_t>(position);
   RDxPoint3* made = nullptr;

@@ -1,5 +1,6 @@
 #include "block_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/sketch/occ_path_object.h"
@@ -37,11 +38,24 @@ RDxRigidSetInstance2* Place(RDxSketchRigidSetDef& definition, RDxPlanarSketch& s
 
 }  // namespace
 
+HRESULT KxRequireFreeBlockName(const RDxFragment& fragment, const std::wstring& name) {
+  if (RDxSketchRigidSetDef::IsValidName(fragment, name)) {
+    return S_OK;
+  }
+  if (name.empty()) {
+    return KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty);
+  }
+  return KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kOutOfRange,
+                          L"none of \\/:*?\"<>|, no space at either end, and no other block "
+                          L"definition's name");
+}
+
 HRESULT KxSketchBlockEditor::AddDefinition(RDxFragment& fragment, const std::wstring& name,
                                            const ZmGePoint2d& insertPoint,
                                            RDxSketchRigidSetDef*& definition) {
-  KX_REQUIRE(RDxSketchRigidSetDef::IsValidName(fragment, name), E_INVALIDARG);
-  KX_REQUIRE(insertPoint.isFinite(), E_INVALIDARG);
+  KX_TRY(KxRequireFreeBlockName(fragment, name));
+  KX_REQUIRE(insertPoint.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"insertPoint", KxArgumentFault::kNotFinite));
   return fragment.Transact(L"Sketch Block Definition", [&] {
     definition = RDxPlanarSketch::Create<RDxSketchRigidSetDef>(fragment);
     definition->SetName(name);
@@ -53,7 +67,7 @@ HRESULT KxSketchBlockEditor::AddDefinition(RDxFragment& fragment, const std::wst
 HRESULT KxSketchBlockEditor::CopyDefinition(RDxSketchRigidSetDef& definition,
                                             const std::wstring& name, RDxSketchRigidSetDef*& copy) {
   RDxFragment& fragment = *definition.GetFragment();
-  KX_REQUIRE(RDxSketchRigidSetDef::IsValidName(fragment, name), E_INVALIDARG);
+  KX_TRY(KxRequireFreeBlockName(fragment, name));
   const RDxPoint2* insertPoint = definition.GetInsertPoint();
   KX_REQUIRE(insertPoint, E_FAIL);
   return fragment.Transact(L"Copy Sketch Block Definition", [&] {
@@ -92,8 +106,11 @@ HRESULT KxSketchBlockEditor::SetDescription(RDxSketchRigidSetDef& definition,
 HRESULT KxSketchBlockEditor::InsertDefinition(RDxSketchRigidSetDef& definition,
                                               RDxPlanarSketch& sketch, const ZmGeVector2d& offset,
                                               RDxRigidSetInstance2*& instance) {
-  KX_REQUIRE(MayShow(sketch, definition), E_INVALIDARG);
-  KX_REQUIRE(offset.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(MayShow(sketch, definition),
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"a definition that this sketch may show"));
+  KX_REQUIRE(offset.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotFinite));
   return sketch.Transact(L"Insert Sketch Block", [&] {
     instance = Place(definition, sketch, ZmGeMatrix2d::translation(offset));
   });
@@ -105,11 +122,17 @@ HRESULT KxSketchBlockEditor::InsertBlock(IUnknown* definitionObject, RDxPlanarSk
                                          RDxRigidSetInstance2*& instance) {
   auto* definition = NodeOfObject<RDxSketchRigidSetDef>(definitionObject);
   const auto* pattern = NodeOfObject<RDxRigidSetInstance2>(patternObject);
-  KX_REQUIRE(definition && pattern, E_INVALIDARG);
-  KX_REQUIRE(pattern->GetPlanarSketch() == &sketch && pattern->GetDefinition(), E_INVALIDARG);
-  KX_REQUIRE(MayShow(sketch, *definition), E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                                          L"a block definition"));
+  KX_REQUIRE(pattern && pattern->GetPlanarSketch() == &sketch && pattern->GetDefinition(),
+             KxRefuseArgument(E_INVALIDARG, L"pattern", KxArgumentFault::kWrongKind,
+                              L"a block of this sketch"));
+  KX_REQUIRE(MayShow(sketch, *definition),
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"a definition that this sketch may show"));
   KX_REQUIRE(definition->GetInsertPoint() && pattern->GetDefinition()->GetInsertPoint(), E_FAIL);
-  KX_REQUIRE(position.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(position.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotFinite));
 
   const ZmGeMatrix2d& placement = pattern->GetInstanceTransform();
   const ZmGePoint2d target =
@@ -126,14 +149,16 @@ HRESULT KxSketchBlockEditor::SetInstanceTransform(const RDxSketchOccPath& path,
                                                   const ZmGeMatrix2d& transform) {
   RDxRigidSetInstance2* instance = path.IsValid() ? path.At(path.size() - 1) : nullptr;
   KX_REQUIRE(instance, E_FAIL);
-  KX_REQUIRE(transform.isFinite() && !transform.isSingular(), E_INVALIDARG);
+  KX_REQUIRE(transform.isFinite() && !transform.isSingular(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                              L"finite, and one that can be undone"));
   return instance->Transact(L"Move Sketch Block",
                             [&] { instance->SetInstanceTransform(transform); });
 }
 
 HRESULT KxSketchBlockEditor::RenameInstance(RDxRigidSetInstance2& instance,
                                             const std::wstring& name) {
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return instance.Transact(L"Rename Sketch Block", [&] { instance.SetName(name); });
 }
 
@@ -142,7 +167,8 @@ HRESULT KxSketchBlockEditor::SetInstanceVisible(RDxRigidSetInstance2& instance, 
 }
 
 HRESULT KxSketchBlockEditor::SetBlockMode(LONG mode, RDxRigidSetInstance2& instance) {
-  KX_REQUIRE(mode >= kFirstBlockMode && mode <= kLastBlockMode, E_INVALIDARG);
+  KX_REQUIRE(mode >= kFirstBlockMode && mode <= kLastBlockMode,
+             KxRefuseArgument(E_INVALIDARG, L"BlockMode", KxArgumentFault::kUnknownCode));
   return instance.Transact(L"Edit Sketch Block", [&] { instance.SetBlockMode(mode); });
 }
 

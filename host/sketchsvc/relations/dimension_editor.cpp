@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "angles.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/distance_dimension2.h"
 #include "lengths.h"
@@ -80,13 +81,16 @@ HRESULT KxSketchDimensionEditor::AddDimension(RDxPlanarSketch& sketch,
 }
 
 HRESULT KxSketchDimensionEditor::GetValue(const RDxDimension2& dimension, double& value) {
-  KX_REQUIRE(!dimension.IsDriven() || dimension.IsHealthy(), E_FAIL);
+  KX_REQUIRE(
+      !dimension.IsDriven() || dimension.IsHealthy(),
+      KxFailBecause(E_FAIL, L"the dimension is driven, and cannot measure what it stands on"));
   value = dimension.GetParameter()->GetValue();
   return S_OK;
 }
 
 HRESULT KxSketchDimensionEditor::SetValue(RDxDimension2& dimension, double value) {
-  KX_REQUIRE(!dimension.IsDriven(), E_FAIL);
+  KX_REQUIRE(!dimension.IsDriven(),
+             KxFailBecause(E_FAIL, L"the dimension is driven: it measures, and takes no value"));
   return dimension.Transact(kEditDimensionName,
                             [&] { return dimension.GetParameter()->SetValue(value); });
 }

@@ -130,7 +130,7 @@ HRESULT Kx3daUtil::GetPlaneOfObject(IDispatch* object, ZmGePlane& plane) {
   if (KxAnswers(object, IidOf<Face>())) {
     // A face seen through an occurrence gives the plane in its part's space.
     FBxPathedObject face;
-    return SUCCEEDED(KxReadPlanarFace(object, face, plane)) ? S_OK : E_FAIL;
+    return SUCCEEDED(KxReadPlanarFace(object, face, plane, {})) ? S_OK : E_FAIL;
   }
   if (KxAnswers(object, kWorkPlaneId)) {
     const auto* work = KxMetaCast<RDxPlane>(KxGetInternalObject(object));

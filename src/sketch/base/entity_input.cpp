@@ -1,5 +1,8 @@
 #include "sketch/base/entity_input.h"
 
+#include <cmath>
+
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/transient.h"
 #include "idl/sketch/points.h"
@@ -9,20 +12,53 @@ RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock) {
   return allowInBlock ? view.GetGeometry() : view.GetOnlyGeometry();
 }
 
-HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle) {
+HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle, std::wstring_view argument) {
+  using enum KxArgumentFault;
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
-  return support->GetObject(&handle);
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, argument, object ? kWrongKind : kNotGiven));
+  const HRESULT found = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(found), KxRefuseArgument(found, argument, kGone));
+  return found;
 }
 
-HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input) {
+HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_view argument) {
+  using enum KxArgumentFault;
   input = {};
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, kNotGiven));
   if (!KxAnswersAny<SketchPoint>(object)) {
-    return KxReadTransient(object, input.position, E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(KxReadTransient(object, input.position, E_INVALIDARG)),
+               KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"a SketchPoint or a Point2d"));
+    return S_OK;
   }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object),
+             KxRefuseArgument(E_FAIL, argument, kWrongKind, L"a SketchPoint or a Point2d"));
   input.point = RDxIPoint2(KxGetSketchEntityView(object));
-  KX_REQUIRE(input.point, E_INVALIDARG);
+  KX_REQUIRE(input.point, KxRefuseArgument(E_INVALIDARG, argument, kGone));
   input.position = input.point.GetPosition();
+  return S_OK;
+}
+
+HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(value > 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 0"));
+  return S_OK;
+}
+
+HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(value >= 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"0 or more"));
+  return S_OK;
+}
+
+HRESULT KxRequireEntityOf(const RDxPlanarSketch& sketch, const RDxIGeometry2& entity,
+                          std::wstring_view argument) {
+  using enum KxArgumentFault;
+  const RDxPlanarSketch* owner = entity ? entity.GetPlanarSketch() : &sketch;
+  KX_REQUIRE(owner == &sketch || owner->Database() == sketch.Database(),
+             KxRefuseArgument(E_INVALIDARG, argument, kOtherDocument));
+  KX_REQUIRE(owner == &sketch,
+             KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"an entity of another sketch"));
   return S_OK;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "apikit/early_return.h"
 #include "apikit/object_handle.h"
 #include "core/arguments/sketch_items.h"
 #include "dsgmodel/sketch/views.h"
 #include "platform/com.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketchsvc/point_input.h"
 
 // From what a client passes to sketch geometry. The object may be null, foreign or deleted.
@@ -12,17 +15,29 @@
 // The geometry of an entity, or null; also for one inside a block, unless that is allowed.
 RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock);
 
-// What an entity stands for. E_FAIL for an object that has no way back to the model, or is deleted.
-HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle);
+// What an entity, passed as `argument`, stands for. E_FAIL for an object that has no way back to
+// the model, or is deleted; the refusal names the argument.
+HRESULT KxGetEntityHandle(IUnknown* object, KxObjectHandle& handle, std::wstring_view argument);
 
 // Likewise its node, which is null when it is of another kind.
 template <class Kind>
-HRESULT KxGetEntityNode(IUnknown* object, Kind*& node) {
+HRESULT KxGetEntityNode(IUnknown* object, Kind*& node, std::wstring_view argument) {
   KxObjectHandle handle;
-  KX_TRY(KxGetEntityHandle(object, handle));
+  KX_TRY(KxGetEntityHandle(object, handle, argument));
   node = handle.As<Kind>();
   return S_OK;
 }
 
-// A transient 2D point or a sketch point; E_INVALIDARG for anything else.
-HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input);
+// A transient 2D point or a sketch point; E_INVALIDARG for anything else, and for a point that is
+// gone, which the refusal of `argument` says.
+HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_view argument);
+
+// E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
+HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
+// Likewise unless it is 0 or more.
+HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument);
+
+// E_INVALIDARG for an entity of another sketch than `sketch`, which nothing of it can stand on or
+// constrain; none at all is no refusal.
+HRESULT KxRequireEntityOf(const RDxPlanarSketch& sketch, const RDxIGeometry2& entity,
+                          std::wstring_view argument);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -17,12 +18,13 @@ HRESULT CKxSketchBase::GetSketchService(IKxSketchService*& service) {
   return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetSketchService, service);
 }
 
-HRESULT CKxSketchBase::BeginAddition(std::initializer_list<IUnknown*> points,
+HRESULT CKxSketchBase::BeginAddition(std::initializer_list<KxSketchArgument> points,
                                      KxSketchAddition& addition) {
-  KX_REQUIRE(std::ranges::count(points, nullptr) == 0, E_INVALIDARG);
+  KX_TRY(KxRequireGiven(points));
   KX_TRY(RequireInternalSketch(addition.sketch));
-  for (IUnknown* point : points) {
-    KX_TRY(KxGetPoint2dInput(point, addition.points.emplace_back()));
+  for (const KxSketchArgument& point : points) {
+    KX_TRY(KxGetPoint2dInput(point.object, addition.points.emplace_back(), point.name));
+    KX_TRY(KxRequireEntityOf(*addition.sketch, addition.points.back().point, point.name));
   }
   // A client's own object has had its say by now, and may have closed the document.
   KX_TRY(RequireInternalSketch(addition.sketch));

@@ -10,6 +10,7 @@
 #include "core/node_object.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "idl/sketch/sketch.h"
+#include "sketch/base/entity_input.h"
 #include "sketchsvc/point_input.h"
 #include "sketchsvc/sketch_service.h"
 
@@ -53,8 +54,8 @@ class CKxSketchBase : public KxNodeObject {
   HRESULT BeginEdit(KxSketchEdit& edit);
 
   // Checks, in this order, that no point is null, that the sketch is there, and that each point
-  // is a transient point or a sketch point.
-  HRESULT BeginAddition(std::initializer_list<IUnknown*> points, KxSketchAddition& addition);
+  // is a transient point or a point of this sketch; a refusal names the point.
+  HRESULT BeginAddition(std::initializer_list<KxSketchArgument> points, KxSketchAddition& addition);
 
   // The sketch's one `Class`, made on first use and kept as long as the sketch lives. Null when
   // memory is exhausted.

@@ -1,5 +1,6 @@
 #include "sketch/blocks/block.h"
 #include "components/derived/derived_part_components.h"
+#include "sketch/base/entity_input.h"
 
 #include <algorithm>
 #include <optional>
@@ -391,7 +392,7 @@ HRESULT CKxSketchBlock::get_LineWeight(double* value) {
 }
 
 HRESULT CKxSketchBlock::put_LineWeight(double value) {
-  KX_REQUIRE(value >= 0, E_INVALIDARG);
+  KX_TRY(KxRequireNotBelowZero(value, {}));
   return ChangeGraphics([&](IKxSketchService&, RDxGraphicsRecord& record) {
     record.lineWeight = value;
     record.lineWeightOn = true;

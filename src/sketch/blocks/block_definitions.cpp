@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/browser_util.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch/blocks/block_definition.h"
 #include "sketch/factory/sketch_factory.h"
 #include "sketchsvc/block_operations.h"
@@ -51,17 +53,17 @@ KxItemNames CKxSketchBlockDefinitions::NamesOf(RDxSketchRigidSetDef* const& defi
 HRESULT CKxSketchBlockDefinitions::Add(BSTR name, VARIANT insertPoint,
                                        SketchBlockDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kNotGiven));
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
   const std::wstring text(BstrView(name));
-  KX_REQUIRE(RDxSketchRigidSetDef::IsValidName(*root, text), E_INVALIDARG);
+  KX_TRY(KxRequireFreeBlockName(*root, text));
 
   ZmGePoint2d point;
   if (!KxIsMissing(insertPoint)) {
     CComPtr<IDispatch> given;
     KX_TRY(KxConvertVariant(insertPoint, given));
-    KX_TRY(KxReadTransient(given.p, point));
+    KX_TRY(KxExplainTransientRead(given, KxReadTransient(given.p, point), L"insertPoint"));
   }
 
   IKxSketchService* service = nullptr;

@@ -3,10 +3,13 @@
 #include <string>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "dsgmodel/sketch/point2.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketchsvc/block_operations.h"
 
 HRESULT CKxSketchBlocks::GetBlockObject(const RDxSketchOccPath& path, REFIID iid, void** result) {
@@ -43,13 +46,13 @@ HRESULT CKxSketchBlocks::BeginInsertion(RDxPlanarSketch*& sketch, IKxSketchServi
 HRESULT CKxSketchBlocks::AddByService(IDispatch* definition, IDispatch* pattern, VARIANT position,
                                       SketchBlock** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && pattern, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{definition, L"definition"}, {pattern, L"pattern"}}));
   ZmGePoint2d point;
   const bool noPosition = KxIsMissing(position);
   if (!noPosition) {
     CComPtr<IDispatch> given;
     KX_TRY(KxConvertVariant(position, given));
-    KX_TRY(KxReadTransient(given.p, point));
+    KX_TRY(KxExplainTransientRead(given, KxReadTransient(given.p, point), L"position"));
   }
   RDxPlanarSketch* sketch = nullptr;
   IKxSketchService* service = nullptr;
@@ -61,16 +64,18 @@ HRESULT CKxSketchBlocks::AddByService(IDispatch* definition, IDispatch* pattern,
 
 HRESULT CKxSketchBlocks::Add(IDispatch* definition, Point2d* position, SketchBlock** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && position, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition), E_FAIL);
+  KX_TRY(KxRequireGiven({{definition, L"definition"}, {position, L"position"}}));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(definition),
+             KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind));
   RDxSketchRigidSetDef* blockDefinition = nullptr;
-  KX_TRY(KxResolveNode(definition, blockDefinition));
+  const HRESULT resolved = KxResolveNode(definition, blockDefinition);
+  KX_REQUIRE(SUCCEEDED(resolved), KxRefuseMissingNode(resolved, definition, L"definition"));
 
   RDxPlanarSketch* sketch = nullptr;
   IKxSketchService* service = nullptr;
   ZmGePoint2d point;
   KX_TRY(BeginInsertion(sketch, service));
-  KX_TRY(KxReadTransient(position, point));
+  KX_TRY(KxExplainTransientRead(position, KxReadTransient(position, point), L"position"));
   const RDxPoint2* insertPoint = blockDefinition->GetInsertPoint();
   KX_REQUIRE(insertPoint, E_FAIL);
 

@@ -1,5 +1,6 @@
 #include "sketch/conics/arcs.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/variants.h"
 #include "sketch/base/entity_input.h"
@@ -10,7 +11,7 @@ HRESULT CKxSketchArcs::AddByCenterStartEndPoint(IDispatch* center, IDispatch* st
                                                 VARIANT_BOOL counterClockwise, SketchArc** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
-  KX_TRY(BeginAddition({center, start, end}, add));
+  KX_TRY(BeginAddition({{center, L"center"}, {start, L"start"}, {end, L"end"}}, add));
   return AddAroundCenter(add, counterClockwise != VARIANT_FALSE, result);
 }
 
@@ -18,9 +19,10 @@ HRESULT CKxSketchArcs::AddByCenterStartSweepAngle(IDispatch* center, double radi
                                                   double startAngle, double sweepAngle,
                                                   SketchArc** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(radius > 0 && KxIsArcSweep(sweepAngle), E_INVALIDARG);
+  KX_TRY(KxRequireAboveZero(radius, L"radius"));
+  KX_TRY(KxRequireArcSweep(sweepAngle, L"sweepAngle"));
   KxSketchAddition add;
-  KX_TRY(BeginAddition({center}, add));
+  KX_TRY(BeginAddition({{center, L"center"}}, add));
 
   for (const double angle : {startAngle, startAngle + sweepAngle}) {
     add.points.push_back({add.points[0].position + ZmGeVector2d::atAngle(angle) * radius});
@@ -32,7 +34,7 @@ HRESULT CKxSketchArcs::AddByThreePoints(IDispatch* first, IDispatch* second, IDi
                                         SketchArc** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
-  KX_TRY(BeginAddition({first, second, third}, add));
+  KX_TRY(BeginAddition({{first, L"first"}, {second, L"second"}, {third, L"third"}}, add));
 
   RDxArc2* arc = nullptr;
   KX_TRY(add.service->Conics().AddArcThroughThreePoints(*add.sketch, add.points[0], add.points[1],
@@ -44,12 +46,21 @@ HRESULT CKxSketchArcs::AddByFillet(IDispatch* first, IDispatch* second, VARIANT 
                                    IDispatch* pointOnFirst, IDispatch* pointOnSecond,
                                    SketchArc** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second && pointOnFirst && pointOnSecond, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{first, L"first"},
+                         {second, L"second"},
+                         {pointOnFirst, L"pointOnFirst"},
+                         {pointOnSecond, L"pointOnSecond"}}));
   KxFilletSide firstSide, secondSide;
-  KX_TRY(KxGetEntityNode(first, firstSide.curve));
-  KX_TRY(KxGetEntityNode(second, secondSide.curve));
-  KX_TRY(KxReadTransient(pointOnFirst, firstSide.pick));
-  KX_TRY(KxReadTransient(pointOnSecond, secondSide.pick));
+  KX_TRY(KxGetEntityNode(first, firstSide.curve, L"first"));
+  KX_TRY(KxGetEntityNode(second, secondSide.curve, L"second"));
+  KX_REQUIRE(firstSide.curve,
+             KxRefuseArgument(E_INVALIDARG, L"first", KxArgumentFault::kWrongKind, L"a curve"));
+  KX_REQUIRE(secondSide.curve,
+             KxRefuseArgument(E_INVALIDARG, L"second", KxArgumentFault::kWrongKind, L"a curve"));
+  KX_TRY(KxExplainTransientRead(pointOnFirst, KxReadTransient(pointOnFirst, firstSide.pick),
+                                L"pointOnFirst"));
+  KX_TRY(KxExplainTransientRead(pointOnSecond, KxReadTransient(pointOnSecond, secondSide.pick),
+                                L"pointOnSecond"));
   std::wstring expression;
   KX_TRY(LengthVariantToText(radius, expression));
   KxSketchAddition add;

@@ -5,9 +5,9 @@
 HRESULT CKxSketchCircles::AddByCenterRadius(IDispatch* center, double radius,
                                             SketchCircle** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(radius > 0, E_INVALIDARG);
+  KX_TRY(KxRequireAboveZero(radius, L"radius"));
   KxSketchAddition add;
-  KX_TRY(BeginAddition({center}, add));
+  KX_TRY(BeginAddition({{center, L"center"}}, add));
 
   RDxArc2* circle = nullptr;
   KX_TRY(add.service->Conics().AddCircleByCenterRadius(*add.sketch, add.points[0], radius, circle));
@@ -18,7 +18,7 @@ HRESULT CKxSketchCircles::AddByThreePoints(IDispatch* first, IDispatch* second, 
                                            SketchCircle** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
-  KX_TRY(BeginAddition({first, second, third}, add));
+  KX_TRY(BeginAddition({{first, L"first"}, {second, L"second"}, {third, L"third"}}, add));
 
   RDxArc2* circle = nullptr;
   KX_TRY(add.service->Conics().AddCircleThroughThreePoints(*add.sketch, add.points[0],

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "sketch/base/entity_input.h"
 #include "sketch/conics/sweep_angle.h"
 
@@ -11,10 +12,11 @@ namespace {
 // `shape` has all but the direction of its axis.
 HRESULT AddEllipticCurve(CKxSketchBase& sketch, IDispatch* center, IDispatch* majorAxis,
                          KxEllipseInput shape, RDxEllipticArc2*& curve) {
-  KX_REQUIRE(center && majorAxis, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{center, L"center"}, {majorAxis, L"majorAxis"}}));
   KxPoint2dInput centerInput;
-  KX_TRY(KxGetPoint2dInput(center, centerInput));
-  KX_TRY(KxReadDirection(majorAxis, shape.axes.majorAxis));
+  KX_TRY(KxGetPoint2dInput(center, centerInput, L"center"));
+  KX_TRY(KxExplainTransientRead(majorAxis, KxReadDirection(majorAxis, shape.axes.majorAxis),
+                                L"majorAxis"));
   KxSketchAddition add;
   KX_TRY(sketch.BeginAddition({}, add));
   return add.service->Conics().AddEllipticalArc(*add.sketch, centerInput, shape, curve);
@@ -35,7 +37,7 @@ HRESULT CKxSketchEllipticalArcs::Add(IDispatch* center, IDispatch* majorAxis, do
                                      double minorRadius, double startAngle, double sweepAngle,
                                      SketchEllipticalArc** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxIsArcSweep(sweepAngle), E_INVALIDARG);
+  KX_TRY(KxRequireArcSweep(sweepAngle, L"sweepAngle"));
   // A clockwise request becomes the counter-clockwise arc over the same points.
   const double start = ZmGeNormalizeAngle(startAngle + std::min(sweepAngle, 0.0));
   const KxEllipseInput shape{{{}, majorRadius, minorRadius}, start, std::abs(sweepAngle)};

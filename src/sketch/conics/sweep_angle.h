@@ -1,10 +1,19 @@
 #pragma once
 
 #include <cmath>
+#include <string_view>
+
+#include "apikit/argument_refusal.h"
+#include "apikit/early_return.h"
 
 #include "geomlib/angle.h"
 
-// Whether an arc can turn so far, either way: more than nothing and less than a full turn.
-inline bool KxIsArcSweep(double angle) {
-  return std::abs(angle) > 0 && std::abs(angle) < kTwoPi;
+// E_INVALIDARG, naming `argument`, for an angle that no arc turns, either way: an arc turns more
+// than nothing and less than a full turn.
+inline HRESULT KxRequireArcSweep(double angle, std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(!std::isnan(angle), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(std::abs(angle) > 0 && std::abs(angle) < kTwoPi,
+             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"not 0, less than a turn"));
+  return S_OK;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
@@ -14,11 +15,16 @@
 
 namespace {
 
+using enum KxArgumentFault;
+
 HRESULT ReadOffsetCurve(IUnknown* item, RDxSketchOccGeoms& curves) {
-  KX_REQUIRE(KxAnswersAny<SketchEntity>(item), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<SketchEntity>(item),
+             KxRefuseArgument(E_INVALIDARG, L"curves", kWrongKind, L"curves of the sketch"));
   const bool refused = KxAnswersAny<SketchOffsetSpline, SketchPoint>(item);
   const RDxIGeometry2 geometry = KxGetSketchEntityView(item);
-  KX_REQUIRE(geometry && !refused, E_FAIL);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_FAIL, L"curves", kGone));
+  KX_REQUIRE(!refused,
+             KxRefuseArgument(E_FAIL, L"curves", kWrongKind, L"curves, and no offset spline"));
   curves.push_back(geometry.GetSketchOccGeom());
   return S_OK;
 }
@@ -29,12 +35,14 @@ HRESULT ReadOffset(IDispatch* curves, VARIANT_BOOL followChain, VARIANT_BOOL con
   offset.construction = construction != VARIANT_FALSE;
   KxObjectList items;
   KX_TRY(KxCollectItems(curves, items));
-  KX_REQUIRE(!offset.followChain || items.size() == 1, E_INVALIDARG);
+  KX_REQUIRE(!offset.followChain || items.size() == 1,
+             KxRefuseArgument(E_INVALIDARG, L"curves", kOutOfRange,
+                              L"one curve, whose chain is followed"));
   for (IUnknown* item : items) {
     KX_TRY(ReadOffsetCurve(item, offset.curves));
   }
 
-  KX_REQUIRE(!offset.curves.empty(), E_FAIL);
+  KX_REQUIRE(!offset.curves.empty(), KxRefuseArgument(E_FAIL, L"curves", kEmpty));
   const RDxICurve2 first(offset.curves.front());
   return first && !first.IsDegenerate() ? S_OK : E_FAIL;
 }
@@ -54,7 +62,8 @@ HRESULT CKxSketchBase::OffsetByDistance(IDispatch* curves, double distance, VARI
                                         VARIANT_BOOL followChain, VARIANT_BOOL construction,
                                         SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(curves && distance != 0, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{curves, L"curves"}}));
+  KX_REQUIRE(distance != 0, KxRefuseArgument(E_INVALIDARG, L"distance", kOutOfRange, L"not 0"));
   KxSketchOffset offset;
   KX_TRY(ReadOffset(curves, followChain, construction, offset));
 
@@ -68,10 +77,10 @@ HRESULT CKxSketchBase::OffsetThroughPoint(IDispatch* curves, IDispatch* point,
                                           VARIANT_BOOL followChain, VARIANT_BOOL construction,
                                           SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(curves && point, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{curves, L"curves"}, {point, L"point"}}));
   KxSketchOffset offset;
   KX_TRY(ReadOffset(curves, followChain, construction, offset));
-  KX_TRY(KxReadTransient(point, offset.throughPoint));
+  KX_TRY(KxExplainTransientRead(point, KxReadTransient(point, offset.throughPoint), L"point"));
   offset.pointGiven = true;
   return OffsetCurves(*this, offset, result);
 }

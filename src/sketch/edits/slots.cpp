@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/layout_operations.h"
@@ -13,10 +14,10 @@ using SlotDrawer =
     std::function<HRESULT(IKxSketchLayoutOperations& layout, RDxPlanarSketch& sketch,
                           const std::vector<KxPoint2dInput>& points, RDxNodes& curves)>;
 
-HRESULT AddSlot(CKxSketchBase& sketch, std::initializer_list<IUnknown*> points, double size,
+HRESULT AddSlot(CKxSketchBase& sketch, std::initializer_list<KxSketchArgument> points, double size,
                 const SlotDrawer& draw, SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(size > 0, E_INVALIDARG);
+  KX_TRY(KxRequireAboveZero(size, L"size"));
   KxSketchAddition addition;
   RDxNodes curves;
   KX_TRY(sketch.BeginAddition(points, addition));
@@ -35,19 +36,19 @@ SlotDrawer StraightSlot(decltype(&IKxSketchLayoutOperations::AddSlotByCenters) a
 HRESULT CKxSketchBase::AddByTwoPointsAndSize1(IDispatch* first, IDispatch* second, double size,
                                               SketchEntitiesEnumerator** result) {
   const SlotDrawer draw = StraightSlot(&IKxSketchLayoutOperations::AddSlotByCenters, size);
-  return AddSlot(*this, {first, second}, size, draw, result);
+  return AddSlot(*this, {{first, L"firstPoint"}, {second, L"secondPoint"}}, size, draw, result);
 }
 
 HRESULT CKxSketchBase::AddByTwoPointsAndSize2(IDispatch* first, IDispatch* second, double size,
                                               SketchEntitiesEnumerator** result) {
   const SlotDrawer draw = StraightSlot(&IKxSketchLayoutOperations::AddSlotByTips, size);
-  return AddSlot(*this, {first, second}, size, draw, result);
+  return AddSlot(*this, {{first, L"firstPoint"}, {second, L"secondPoint"}}, size, draw, result);
 }
 
 HRESULT CKxSketchBase::AddByTwoPointsAndSize3(IDispatch* first, IDispatch* second, double size,
                                               SketchEntitiesEnumerator** result) {
   const SlotDrawer draw = StraightSlot(&IKxSketchLayoutOperations::AddSlotByMiddle, size);
-  return AddSlot(*this, {first, second}, size, draw, result);
+  return AddSlot(*this, {{first, L"firstPoint"}, {second, L"secondPoint"}}, size, draw, result);
 }
 
 HRESULT CKxSketchBase::AddByThreePointsAndSize(IDispatch* first, IDispatch* second,
@@ -56,15 +57,17 @@ HRESULT CKxSketchBase::AddByThreePointsAndSize(IDispatch* first, IDispatch* seco
   const auto draw = [&](auto& layout, auto& sketch, const auto& points, auto& curves) {
     return layout.AddArcSlotByThreePoints(sketch, points[0], points[1], points[2], size, curves);
   };
-  return AddSlot(*this, {first, second, third}, size, draw, result);
+  return AddSlot(*this, {{first, L"firstPoint"}, {second, L"secondPoint"}, {third, L"thirdPoint"}},
+                 size, draw, result);
 }
 
 HRESULT CKxSketchBase::AddByTwoPointsAngleAndSize(IDispatch* first, IDispatch* second, double angle,
                                                   double size, SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(angle != 0, E_INVALIDARG);
+  KX_REQUIRE(angle != 0,
+             KxRefuseArgument(E_INVALIDARG, L"angle", KxArgumentFault::kOutOfRange, L"not 0"));
   const auto draw = [&](auto& layout, auto& sketch, const auto& points, auto& curves) {
     return layout.AddArcSlotByCenter(sketch, points[0], points[1], angle, size, curves);
   };
-  return AddSlot(*this, {first, second}, size, draw, result);
+  return AddSlot(*this, {{first, L"firstPoint"}, {second, L"secondPoint"}}, size, draw, result);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/part_rep_switcher.h"
 #include "core/arguments/sketch_items.h"
 #include "core/arguments/variants.h"
@@ -47,7 +48,8 @@ HRESULT ReadOptionalPosition(const VARIANT& value, std::optional<ZmGePoint2d>& p
   }
   CComPtr<IDispatch> point;
   KX_TRY(KxConvertVariant(value, point));
-  return KxReadTransient(point, position.emplace(), E_INVALIDARG);
+  return KxExplainTransientRead(point, KxReadTransient(point, position.emplace(), E_INVALIDARG),
+                                L"position");
 }
 
 }  // namespace
@@ -55,10 +57,10 @@ HRESULT ReadOptionalPosition(const VARIANT& value, std::optional<ZmGePoint2d>& p
 HRESULT CKxSketchBase::TransformByVector(IDispatch* items, IDispatch* vector, VARIANT_BOOL copy,
                                          VARIANT_BOOL detach, ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(items && vector, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{items, L"items"}, {vector, L"vector"}}));
   KX_REQUIRE(GetInternalSketch(), E_FAIL);
   ZmGeVector2d step;
-  KX_TRY(KxReadTransient(vector, step));
+  KX_TRY(KxExplainTransientRead(vector, KxReadTransient(vector, step), L"vector"));
   const KxSketchMotion motion{ZmGeMatrix2d::translation(step), copy != VARIANT_FALSE,
                               detach != VARIANT_FALSE};
   return TransformItems(*this, items, motion, result);
@@ -68,10 +70,10 @@ HRESULT CKxSketchBase::TransformAboutPoint(IDispatch* items, IDispatch* center, 
                                            VARIANT_BOOL copy, VARIANT_BOOL detach,
                                            ObjectsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(items && center, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{items, L"items"}, {center, L"center"}}));
   KX_REQUIRE(GetInternalSketch(), E_FAIL);
   ZmGePoint2d pivot;
-  KX_TRY(KxReadTransient(center, pivot));
+  KX_TRY(KxExplainTransientRead(center, KxReadTransient(center, pivot), L"center"));
   const KxSketchMotion motion{ZmGeMatrix2d::rotation(angle, pivot), copy != VARIANT_FALSE,
                               detach != VARIANT_FALSE};
   return TransformItems(*this, items, motion, result);
@@ -90,7 +92,7 @@ HRESULT CKxSketchBase::TransferToSketch(Sketch* target) {
 
 HRESULT CKxSketchBase::TransferEntitiesToSketch(IDispatch* items, Sketch* target,
                                                 VARIANT position) {
-  KX_REQUIRE(items && target, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{items, L"items"}, {target, L"target"}}));
   KX_REQUIRE(GetInternalSketch(), E_FAIL);
   RDxNodes nodes;
   std::optional<ZmGePoint2d> place;
@@ -99,7 +101,9 @@ HRESULT CKxSketchBase::TransferEntitiesToSketch(IDispatch* items, Sketch* target
 
   auto* receiver = KxOwnObject<CKxSketchBase>(target);
   KxSketchEdit edit;
-  KX_REQUIRE(receiver && receiver->GetInternalSketch(), E_FAIL);
+  KX_REQUIRE(receiver, KxRefuseArgument(E_FAIL, L"target", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(receiver->GetInternalSketch(),
+             KxRefuseArgument(E_FAIL, L"target", KxArgumentFault::kGone));
   KX_TRY(BeginEdit(edit));
 
   const KxPartRepID::PartRepIDSwitcher switcher(receiver->Representation());

@@ -35,7 +35,8 @@ class KxEntityCollectionBase : public KxObject {
   }
 
  protected:
-  HRESULT BeginAddition(std::initializer_list<IUnknown*> points, KxSketchAddition& addition) {
+  HRESULT BeginAddition(std::initializer_list<KxSketchArgument> points,
+                        KxSketchAddition& addition) {
     return GetOwnerSketch().BeginAddition(points, addition);
   }
 

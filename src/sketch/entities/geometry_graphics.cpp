@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include "sketch/base/entity_input.h"
 
 #include "apikit/color.h"
 #include "core/stock_members.h"
@@ -103,7 +104,7 @@ HRESULT CKxSketchGeometryBase::get_LineWeight(double* value) {
 }
 
 HRESULT CKxSketchGeometryBase::put_LineWeight(double value) {
-  KX_REQUIRE(value >= 0, E_INVALIDARG);
+  KX_TRY(KxRequireNotBelowZero(value, {}));
   return ChangeGraphicsAndRefresh([&](RDxGraphicsRecord& record) {
     record.lineWeight = value;
     record.lineWeightOn = true;

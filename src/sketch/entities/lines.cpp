@@ -1,5 +1,7 @@
 #include "sketch/entities/lines.h"
 
+#include "apikit/argument_refusal.h"
+
 namespace {
 
 constexpr LONG kFewestSides = 3;
@@ -8,43 +10,48 @@ constexpr LONG kMostSides = 120;
 }  // namespace
 
 HRESULT CKxSketchLines::AddByTwoPoints(IDispatch* start, IDispatch* end, SketchLine** result) {
-  return AddLine(&Operations::AddLine, start, end, result);
+  return AddLine(&Operations::AddLine, {start, L"start"}, {end, L"end"}, result);
 }
 
 HRESULT CKxSketchLines::AddByTwoPointsSecondKind(IDispatch* start, IDispatch* end,
                                                  SketchLine** result) {
-  return AddLine(&Operations::AddConstructionLine, start, end, result);
+  return AddLine(&Operations::AddConstructionLine, {start, L"start"}, {end, L"end"}, result);
 }
 
 HRESULT CKxSketchLines::AddAsTwoPointRectangle(IDispatch* corner, IDispatch* oppositeCorner,
                                                SketchEntitiesEnumerator** result) {
-  return AddRectangle(&Operations::AddTwoPointRectangle, corner, oppositeCorner, result);
+  return AddRectangle(&Operations::AddTwoPointRectangle, {corner, L"corner"},
+                      {oppositeCorner, L"oppositeCorner"}, result);
 }
 
 HRESULT CKxSketchLines::AddAsThreePointRectangle(IDispatch* first, IDispatch* second,
                                                  IDispatch* third,
                                                  SketchEntitiesEnumerator** result) {
-  return AddRectangle(&Operations::AddThreePointRectangle, first, second, third, result);
+  return AddRectangle(&Operations::AddThreePointRectangle, {first, L"first"}, {second, L"second"},
+                      {third, L"third"}, result);
 }
 
 HRESULT CKxSketchLines::AddAsTwoPointCenteredRectangle(IDispatch* center, IDispatch* corner,
                                                        SketchEntitiesEnumerator** result) {
-  return AddRectangle(&Operations::AddTwoPointCenteredRectangle, center, corner, result);
+  return AddRectangle(&Operations::AddTwoPointCenteredRectangle, {center, L"center"},
+                      {corner, L"corner"}, result);
 }
 
 HRESULT CKxSketchLines::AddAsThreePointCenteredRectangle(IDispatch* center, IDispatch* second,
                                                          IDispatch* third,
                                                          SketchEntitiesEnumerator** result) {
-  return AddRectangle(&Operations::AddThreePointCenteredRectangle, center, second, third, result);
+  return AddRectangle(&Operations::AddThreePointCenteredRectangle, {center, L"center"},
+                      {second, L"second"}, {third, L"third"}, result);
 }
 
 HRESULT CKxSketchLines::AddAsPolygon(LONG sides, IDispatch* center, IDispatch* vertex,
                                      VARIANT_BOOL throughCorner,
                                      SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(sides >= kFewestSides && sides <= kMostSides, E_INVALIDARG);
+  KX_REQUIRE(sides >= kFewestSides && sides <= kMostSides,
+             KxRefuseArgument(E_INVALIDARG, L"sides", KxArgumentFault::kOutOfRange, L"3 to 120"));
   KxSketchAddition add;
-  KX_TRY(BeginAddition({center, vertex}, add));
+  KX_TRY(BeginAddition({{center, L"center"}, {vertex, L"vertex"}}, add));
 
   const KxPolygonInput polygon{sides, add.points[0].position, add.points[1].position,
                                throughCorner != VARIANT_FALSE};
@@ -53,8 +60,8 @@ HRESULT CKxSketchLines::AddAsPolygon(LONG sides, IDispatch* center, IDispatch* v
   return GetOwnerSketch().MakeEntitiesEnumeratorFromRefs(lines, result);
 }
 
-HRESULT CKxSketchLines::AddLine(LineOperation operation, IDispatch* start, IDispatch* end,
-                                SketchLine** result) {
+HRESULT CKxSketchLines::AddLine(LineOperation operation, KxSketchArgument start,
+                                KxSketchArgument end, SketchLine** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
   KX_TRY(BeginAddition({start, end}, add));
@@ -64,8 +71,8 @@ HRESULT CKxSketchLines::AddLine(LineOperation operation, IDispatch* start, IDisp
   return WrapItem(line, result);
 }
 
-HRESULT CKxSketchLines::AddRectangle(TwoPointOperation operation, IDispatch* first,
-                                     IDispatch* second, SketchEntitiesEnumerator** result) {
+HRESULT CKxSketchLines::AddRectangle(TwoPointOperation operation, KxSketchArgument first,
+                                     KxSketchArgument second, SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
   KX_TRY(BeginAddition({first, second}, add));
@@ -75,8 +82,8 @@ HRESULT CKxSketchLines::AddRectangle(TwoPointOperation operation, IDispatch* fir
   return GetOwnerSketch().MakeEntitiesEnumeratorFromRefs(lines, result);
 }
 
-HRESULT CKxSketchLines::AddRectangle(ThreePointOperation operation, IDispatch* first,
-                                     IDispatch* second, IDispatch* third,
+HRESULT CKxSketchLines::AddRectangle(ThreePointOperation operation, KxSketchArgument first,
+                                     KxSketchArgument second, KxSketchArgument third,
                                      SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;

@@ -29,9 +29,11 @@ class CKxSketchLines final
   using TwoPointOperation = decltype(&Operations::AddTwoPointRectangle);
   using ThreePointOperation = decltype(&Operations::AddThreePointRectangle);
 
-  HRESULT AddLine(LineOperation operation, IDispatch* start, IDispatch* end, SketchLine** result);
-  HRESULT AddRectangle(TwoPointOperation operation, IDispatch* first, IDispatch* second,
+  HRESULT AddLine(LineOperation operation, KxSketchArgument start, KxSketchArgument end,
+                  SketchLine** result);
+  HRESULT AddRectangle(TwoPointOperation operation, KxSketchArgument first, KxSketchArgument second,
                        SketchEntitiesEnumerator** result);
-  HRESULT AddRectangle(ThreePointOperation operation, IDispatch* first, IDispatch* second,
-                       IDispatch* third, SketchEntitiesEnumerator** result);
+  HRESULT AddRectangle(ThreePointOperation operation, KxSketchArgument first,
+                       KxSketchArgument second, KxSketchArgument third,
+                       SketchEntitiesEnumerator** result);
 };

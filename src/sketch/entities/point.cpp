@@ -1,5 +1,6 @@
 #include "sketch/entities/point.h"
 
+#include "apikit/argument_refusal.h"
 #include "sketch/base/entity_input.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/entity_operations.h"
@@ -54,10 +55,10 @@ HRESULT CKxSketchPoint::put_HoleCenter(VARIANT_BOOL value) {
 }
 
 HRESULT CKxSketchPoint::MoveTo(Point2d* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{position, L"position"}}));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   ZmGePoint2d target;
-  KX_TRY(KxReadTransient(position, target));
+  KX_TRY(KxExplainTransientRead(position, KxReadTransient(position, target), L"position"));
 
   RDxPoint2* point = nullptr;
   IKxSketchService* service = nullptr;
@@ -66,10 +67,10 @@ HRESULT CKxSketchPoint::MoveTo(Point2d* position) {
 }
 
 HRESULT CKxSketchPoint::MoveBy(Vector2d* offset) {
-  KX_REQUIRE(offset, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{offset, L"offset"}}));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   ZmGeVector2d step;
-  KX_TRY(KxReadTransient(offset, step));
+  KX_TRY(KxExplainTransientRead(offset, KxReadTransient(offset, step), L"offset"));
 
   RDxPoint2* point = nullptr;
   IKxSketchService* service = nullptr;
@@ -78,12 +79,12 @@ HRESULT CKxSketchPoint::MoveBy(Vector2d* offset) {
 }
 
 HRESULT CKxSketchPoint::Merge(SketchPoint* other) {
-  KX_REQUIRE(other, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{other, L"other"}}));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   KxObjectHandle handle;
-  KX_TRY(KxGetEntityHandle(other, handle));
+  KX_TRY(KxGetEntityHandle(other, handle, L"other"));
   const auto* merged = handle.Detail<RDxIGeometry2>();
-  KX_REQUIRE(merged, E_INVALIDARG);
+  KX_REQUIRE(merged, KxRefuseArgument(E_INVALIDARG, L"other", KxArgumentFault::kWrongKind));
   KX_REQUIRE(merged->GetSketchOccPath().empty(), E_UNEXPECTED);
 
   RDxPoint2* point = nullptr;

@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "sketch/base/entity_input.h"
 #include "sketchsvc/entity_operations.h"
 
 HRESULT CKxSketchPoints::Add(Point2d* position, VARIANT_BOOL holeCenter, SketchPoint** result) {
   KX_CLEAR_OUT(result);
   ZmGePoint2d place;
   KxSketchAddition add;
-  KX_TRY(KxReadTransient(position, place));
+  KX_TRY(KxExplainTransientRead(position, KxReadTransient(position, place), L"position"));
   KX_TRY(BeginAddition({}, add));
 
   RDxPoint2* point = nullptr;

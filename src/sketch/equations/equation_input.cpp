@@ -1,16 +1,18 @@
 #include "sketch/equations/equation_input.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/texts.h"
 
 HRESULT KxReadEquationCurveInput(EquationCurveFormEnum form,
                                  EquationCoordinateSystemEnum coordinateSystem, BSTR first,
                                  BSTR second, const VARIANT& start, const VARIANT& end,
                                  KxEquationCurveInput& input) {
-  KX_REQUIRE(first, E_INVALIDARG);
+  using enum KxArgumentFault;
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, L"firstEquation", kEmpty));
   RDxEquationDefinition& definition = input.definition;
   switch (form) {
     case kParametricEquationCurveForm:
-      KX_REQUIRE(second, E_INVALIDARG);
+      KX_REQUIRE(second, KxRefuseArgument(E_INVALIDARG, L"secondEquation", kEmpty));
       definition.form = RDxEquationForm::kParametric;
       switch (coordinateSystem) {
         case kCartesianEquationCoordinates:
@@ -20,7 +22,7 @@ HRESULT KxReadEquationCurveInput(EquationCurveFormEnum form,
           definition.coordinates = RDxEquationCoordinates::kPolar;
           break;
         default:
-          return E_INVALIDARG;
+          return KxRefuseArgument(E_INVALIDARG, L"coordinateSystem", kUnknownCode);
       }
       break;
     case kExplicitEquationCurveForm:
@@ -28,7 +30,7 @@ HRESULT KxReadEquationCurveInput(EquationCurveFormEnum form,
       definition.coordinates = RDxEquationCoordinates::kCartesian;
       break;
     default:
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, L"form", kUnknownCode);
   }
   definition.first = first;
   definition.second = second ? second : L"";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -13,6 +14,7 @@
 #include "idl/sketch/points.h"
 #include "idl/topology.h"
 #include "modelquery/fbx_object.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch/base/source_object.h"
 #include "sketch/planar/placed_sketch_base.h"
 #include "sketchsvc/placement_operations.h"
@@ -20,6 +22,8 @@
 using CKxPlacedSketch = CKxPlanarSketchAndBlockDefinitionBase;
 
 namespace {
+
+using enum KxArgumentFault;
 
 constexpr IID kProjectedWorkInputs[] = {kWorkPlaneId, kWorkAxisId, kWorkPointId};
 
@@ -46,10 +50,12 @@ HRESULT CKxPlacedSketch::get_PlanarEntity(IDispatch** result) {
 }
 
 HRESULT CKxPlacedSketch::put_PlanarEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"PlanarEntity"}}));
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
-  KX_REQUIRE(KxAnswersAny<Face>(entity) || KxAnswers(entity, kWorkPlaneId), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<Face>(entity) || KxAnswers(entity, kWorkPlaneId),
+             KxRefuseArgument(E_INVALIDARG, L"PlanarEntity", kWrongKind,
+                              L"a work plane or a planar face"));
 
   FBxPathedObject plane;
   KX_TRY(KxGetPathedObject(entity, plane));
@@ -64,11 +70,15 @@ HRESULT CKxPlacedSketch::get_AxisEntity(IDispatch** result) {
 }
 
 HRESULT CKxPlacedSketch::put_AxisEntity(IDispatch* entity) {
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity),
+             KxRefuseArgument(E_INVALIDARG, L"AxisEntity", entity ? kWrongKind : kNotGiven));
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
   const bool isOfPart = KxAnswers(entity, kWorkAxisId) || KxAnswers(entity, kSketchLineId);
-  KX_REQUIRE(isOfPart ? LivesInPart() : KxAnswersAny<Edge>(entity), E_INVALIDARG);
+  KX_REQUIRE(
+      isOfPart ? LivesInPart() : KxAnswersAny<Edge>(entity),
+      KxRefuseArgument(E_INVALIDARG, L"AxisEntity", kWrongKind,
+                       LivesInPart() ? L"a work axis, a sketch line or an edge" : L"an edge"));
 
   FBxPathedObject axis;
   RDxAligner* aligner = nullptr;
@@ -82,12 +92,16 @@ HRESULT CKxPlacedSketch::get_OriginPoint(IDispatch** result) {
 }
 
 HRESULT CKxPlacedSketch::put_OriginPoint(IDispatch* entity) {
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity),
+             KxRefuseArgument(E_INVALIDARG, L"OriginPoint", entity ? kWrongKind : kNotGiven));
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
   const bool isOfPart = KxAnswers(entity, kWorkPointId) || KxAnswersAny<SketchPoint>(entity);
   const bool isOfBody = KxAnswersAny<Edge, Vertex>(entity);
-  KX_REQUIRE(isOfPart ? LivesInPart() : isOfBody, E_INVALIDARG);
+  KX_REQUIRE(isOfPart ? LivesInPart() : isOfBody,
+             KxRefuseArgument(E_INVALIDARG, L"OriginPoint", kWrongKind,
+                              LivesInPart() ? L"a work point, a sketch point, an edge or a vertex"
+                                            : L"an edge or a vertex"));
 
   FBxPathedObject origin;
   KX_TRY(ReadInput(entity, origin));

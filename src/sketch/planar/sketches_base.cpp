@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly_feature.h"
 #include "idl/topology.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketchsvc/placement_operations.h"
 
 HRESULT CKxPlanarSketchesBase::GetSketchInterface(RDxPlanarSketch& sketch,
@@ -22,7 +25,7 @@ HRESULT CKxPlanarSketchesBase::GetSketchInterface(RDxPlanarSketch& sketch,
 HRESULT CKxPlanarSketchesBase::Add(IDispatch* planarEntity, VARIANT_BOOL projectEdges,
                                    PlanarSketch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(planarEntity, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{planarEntity, L"plane"}}));
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(MakeSketch(planarEntity, projectEdges != VARIANT_FALSE, sketch));
   return GetSketchInterface(*sketch, nullptr, KX_IID_AND_OUT(result));
@@ -34,7 +37,8 @@ HRESULT CKxPlanarSketchesBase::AddWithOrientation(IDispatch* planarEntity, IDisp
                                                   VARIANT_BOOL projectEdges,
                                                   PlanarSketch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(planarEntity && axisEntity && originPoint, E_INVALIDARG);
+  KX_TRY(KxRequireGiven(
+      {{planarEntity, L"plane"}, {axisEntity, L"axis"}, {originPoint, L"originPoint"}}));
   RSeDatabase* database = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(Factory()->GetDatabase(database));
@@ -61,10 +65,13 @@ HRESULT CKxPlanarSketchesBase::MakeSketch(IDispatch* planarEntity, bool projectE
   KX_TRY(GetRoot(root));
 
   const bool onFace = KxAnswersAny<Face>(planarEntity);
-  KX_REQUIRE(onFace || KxAnswers(planarEntity, kWorkPlaneId), E_INVALIDARG);
+  KX_REQUIRE(onFace || KxAnswers(planarEntity, kWorkPlaneId),
+             KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind,
+                              L"a work plane or a planar face"));
   FBxPathedObject plane;
   const HRESULT read = KxGetPathedObject(planarEntity, plane);
-  KX_REQUIRE(SUCCEEDED(read), onFace ? E_INVALIDARG : read);
+  KX_REQUIRE(SUCCEEDED(read),
+             KxRefuseMissingNode(onFace ? E_INVALIDARG : read, planarEntity, L"plane"));
 
   return onFace ? MakeSketchOnFace(service->Placement(), *root, plane, projectEdges, sketch)
                 : service->Placement().MakeSketchOnPlane(*root, plane, sketch);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+
 #include "sketch/base/entity_input.h"
 #include "sketch/relations/dimension_kinds.h"
 #include "sketch/relations/geometric_kinds.h"
@@ -66,18 +68,21 @@ HRESULT KxConstraintCollectionBase::ListConstraints(bool (*isListed)(const RDxCo
   return S_OK;
 }
 
-HRESULT KxConstraintCollectionBase::RequireArguments(Arguments arguments) {
-  return std::ranges::count(arguments, nullptr) == 0 ? S_OK : E_INVALIDARG;
-}
-
 HRESULT KxConstraintCollectionBase::ReadEntities(Arguments arguments,
                                                  std::vector<RDxIGeometry2>& entities) {
-  KX_TRY(RequireArguments(arguments));
-  for (IUnknown* argument : arguments) {
+  KX_TRY(KxRequireGiven(arguments));
+  const RDxPlanarSketch* sketch = GetOwnerSketch().GetInternalSketch();
+  for (const KxSketchArgument& argument : arguments) {
     KxObjectHandle handle;
-    KX_TRY(KxGetEntityHandle(argument, handle));
+    KX_TRY(KxGetEntityHandle(argument.object, handle, argument.name));
     const auto* entity = handle.Detail<RDxIGeometry2>();
-    entities.push_back(entity ? *entity : RDxIGeometry2());
+    KX_REQUIRE(entity && *entity,
+               KxRefuseArgument(E_INVALIDARG, argument.name, KxArgumentFault::kWrongKind,
+                                L"a sketch entity"));
+    if (sketch) {
+      KX_TRY(KxRequireEntityOf(*sketch, *entity, argument.name));
+    }
+    entities.push_back(*entity);
   }
   return S_OK;
 }

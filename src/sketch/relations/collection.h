@@ -20,17 +20,15 @@ class KxConstraintCollectionBase : public KxObject {
   HRESULT GetConstraintObject(RDxConstraint2& constraint, REFIID iid, void** result);
 
  protected:
-  using Arguments = std::initializer_list<IUnknown*>;
+  using Arguments = std::initializer_list<KxSketchArgument>;
 
   HRESULT ListConstraints(bool (*isListed)(const RDxConstraint2&),
                           std::vector<RDxConstraint2*>& constraints);
 
-  // E_INVALIDARG when one is null.
-  static HRESULT RequireArguments(Arguments arguments);
-
-  // Likewise; E_FAIL for an object that has no way back to the model. One that stands for
-  // something other than an entity gives a false view, which the sketch service refuses.
-  static HRESULT ReadEntities(Arguments arguments, std::vector<RDxIGeometry2>& entities);
+  // E_INVALIDARG when one is null, which the refusal names; E_FAIL for an object that has no way
+  // back to the model, E_INVALIDARG for one that stands for something other than an entity, or for
+  // an entity of another sketch.
+  HRESULT ReadEntities(Arguments arguments, std::vector<RDxIGeometry2>& entities);
 
  private:
   KxCache<RSeFatTransactedRef, CKxSketchConstraintBase> constraints_;

@@ -46,7 +46,7 @@ class CKxDimensionConstraints final
  private:
   using Kind = RDxConstraintKind2;
 
-  static HRESULT Read(Arguments entities, Point2d* textPoint, KxDimensionRequest& request);
+  HRESULT Read(Arguments entities, Point2d* textPoint, KxDimensionRequest& request);
 
   template <class Interface>
   HRESULT Add(KxDimensionRequest request, Arguments entities, Point2d* textPoint,

@@ -6,7 +6,7 @@
 HRESULT CKxSketchControlPointSplines::Add(IDispatch* points, SketchControlPointSpline** result) {
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
-  KX_TRY(KxBeginSplineAddition(GetOwnerSketch(), points, add));
+  KX_TRY(KxBeginSplineAddition(GetOwnerSketch(), points, add, L"points"));
   RDxSpline2* spline = nullptr;
   KX_TRY(add.service->Splines().AddSpline(*add.sketch, add.points,
                                           RDxSpline2::FITMETHOD::kControlPolygon,

@@ -1,5 +1,6 @@
 #include "sketch/splines/fixed_spline_input.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/transient.h"
 #include "idl/sketch/points.h"
@@ -7,21 +8,21 @@
 
 namespace {
 
-HRESULT ReadOptionalEnd(const VARIANT& value, KxPoint2dInput& input) {
+HRESULT ReadOptionalEnd(const VARIANT& value, KxPoint2dInput& input, std::wstring_view argument) {
   if (KxIsMissing(value)) {
     return S_OK;
   }
   CComPtr<SketchPoint> point;
   KX_TRY(KxReadRequired(value, point));
-  return KxGetPoint2dInput(point, input);
+  return KxGetPoint2dInput(point, input, argument);
 }
 
 }  // namespace
 
 HRESULT KxGetFixedSplineInput(IDispatch* curve, const VARIANT& startPoint, const VARIANT& endPoint,
                               KxFixedSplineInput& input) {
-  KX_REQUIRE(curve, E_INVALIDARG);
-  KX_TRY(ReadOptionalEnd(startPoint, input.start));
-  KX_TRY(ReadOptionalEnd(endPoint, input.end));
-  return KxReadTransient(curve, input.shape);
+  KX_TRY(KxRequireGiven({{curve, L"curve"}}));
+  KX_TRY(ReadOptionalEnd(startPoint, input.start, L"startPoint"));
+  KX_TRY(ReadOptionalEnd(endPoint, input.end, L"endPoint"));
+  return KxExplainTransientRead(curve, KxReadTransient(curve, input.shape), L"curve");
 }

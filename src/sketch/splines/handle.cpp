@@ -1,6 +1,7 @@
 #include "sketch/splines/handle.h"
 
 #include <cmath>
+#include "sketch/base/entity_input.h"
 
 #include "idl/sketch/points.h"
 #include "sketch/entities/handle_view.h"
@@ -51,7 +52,7 @@ HRESULT CKxSketchSplineHandle::get_Weight(double* value) {
 }
 
 HRESULT CKxSketchSplineHandle::put_Weight(double value) {
-  KX_REQUIRE(value >= 0, E_INVALIDARG);
+  KX_TRY(KxRequireNotBelowZero(value, {}));
   RDxHandle2* handle = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(handle, service));

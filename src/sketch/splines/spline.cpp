@@ -1,5 +1,8 @@
 #include "sketch/splines/spline.h"
 
+#include <string>
+
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/sketch/points.h"
 #include "sketch/base/entity_input.h"
@@ -26,7 +29,7 @@ HRESULT CKxSketchSpline::get_FitPoint(LONG index, SketchPoint** result) {
   RDxISpline2 view;
   KX_TRY(GetView(view));
   const RDxSpline2* spline = view.GetGeometry();
-  KX_REQUIRE(index >= 1 && index <= FitPointCountOf(spline), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, FitPointCountOf(spline), L"index"));
   const RDxPoint2* point = spline->GetRawPointUses()[index - 1];
   return GetSiblingObject(view.Beside(point), KX_IID_AND_OUT(result));
 }
@@ -34,13 +37,16 @@ HRESULT CKxSketchSpline::get_FitPoint(LONG index, SketchPoint** result) {
 HRESULT CKxSketchSpline::InsertFitPoint(IDispatch* point, LONG index, VARIANT_BOOL before,
                                         SketchPoint** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point && index >= 0, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{point, L"point"}}));
+  KX_REQUIRE(index >= 0, KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   RDxSpline2* spline = nullptr;
   KX_TRY(GetGeometry(spline));
-  KX_REQUIRE(index <= FitPointCountOf(spline), E_INVALIDARG);
+  KX_REQUIRE(index <= FitPointCountOf(spline),
+             KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange,
+                              L"0 to " + std::to_wstring(FitPointCountOf(spline))));
   KxPoint2dInput input;
-  KX_TRY(KxGetPoint2dInput(point, input));
+  KX_TRY(KxGetPoint2dInput(point, input, L"point"));
 
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(spline, service));
@@ -122,7 +128,7 @@ HRESULT CKxSketchSpline::GetHandle(SketchPoint* fitPoint, SketchSplineHandle** r
 HRESULT CKxSketchSpline::FindHandleSite(SketchPoint* fitPoint, HandleSite& site) const {
   KX_REQUIRE(fitPoint, E_FAIL);
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
-  KX_TRY(KxGetEntityNode(fitPoint, site.point));
+  KX_TRY(KxGetEntityNode(fitPoint, site.point, L"fitPoint"));
   KX_TRY(GetGeometry(site.spline));
   KX_REQUIRE(site.point && site.spline->IsFitPoint(*site.point), E_INVALIDARG);
   site.handle = site.spline->GetHandleAt(*site.point);

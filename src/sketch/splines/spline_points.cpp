@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "sketch/base/entity_input.h"
 
@@ -11,12 +12,17 @@ constexpr std::size_t kFewestPoints = 2;
 
 }  // namespace
 
-HRESULT KxBeginSplineAddition(CKxSketchBase& sketch, IDispatch* points, KxSketchAddition& add) {
-  KX_REQUIRE(points, E_INVALIDARG);
+HRESULT KxBeginSplineAddition(CKxSketchBase& sketch, IDispatch* points, KxSketchAddition& add,
+                              std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, argument, kNotGiven));
   KX_TRY(sketch.RequireInternalSketch(add.sketch));
   KX_TRY(KxForEachItem(points, [&](IUnknown* point) {
-    return KxGetPoint2dInput(point, add.points.emplace_back());
+    KX_TRY(KxGetPoint2dInput(point, add.points.emplace_back(), argument));
+    return KxRequireEntityOf(*add.sketch, add.points.back().point, argument);
   }));
-  KX_REQUIRE(add.points.size() >= kFewestPoints, E_INVALIDARG);
+  KX_REQUIRE(add.points.size() >= kFewestPoints,
+             KxRefuseArgument(E_INVALIDARG, argument, add.points.empty() ? kEmpty : kOutOfRange,
+                              L"two points or more"));
   return sketch.BeginAddition({}, add);
 }

@@ -23,7 +23,7 @@ HRESULT CKxSketchSplines::AddSpline(IDispatch* fitPoints, FitMethodEnum method, 
   KX_CLEAR_OUT(result);
   KxSketchAddition add;
   RDxSpline2::FITMETHOD fit{};
-  KX_TRY(KxBeginSplineAddition(GetOwnerSketch(), fitPoints, add));
+  KX_TRY(KxBeginSplineAddition(GetOwnerSketch(), fitPoints, add, L"fitPoints"));
   KX_TRY(KxToHostFitMethod(method, fit));
 
   RDxSpline2* spline = nullptr;

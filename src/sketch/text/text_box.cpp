@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include "sketch/base/entity_input.h"
 
 #include "apikit/appearance_service.h"
 #include "apikit/color.h"
@@ -493,7 +494,7 @@ HRESULT CKxTextBox::put_Width(double value) {
 }
 
 HRESULT CKxTextBox::put_Height(double value) {
-  KX_REQUIRE(value >= 0, E_INVALIDARG);
+  KX_TRY(KxRequireNotBelowZero(value, {}));
   RDxTextBox* text = nullptr;
   IKxSketchTextOperations* service = nullptr;
   KX_TRY(GetStringAndService(text, service));

@@ -1,5 +1,6 @@
 #include "sketch/text/text_boxes.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "sketch/base/sketch_base.h"
 
@@ -11,11 +12,24 @@ CKxSketchBase& CKxTextBoxes::GetOwnerSketch() const {
 
 HRESULT CKxTextBoxes::AddByRectangle(IDispatch* corner1, IDispatch* corner2, BSTR text,
                                      VARIANT style, TextBox** result) {
-  KX_REQUIRE(corner1 && corner2 && text && result, E_INVALIDARG);
+  return AddBetween({corner1, L"corner1"}, {corner2, L"corner2"}, text, style, result);
+}
+
+HRESULT CKxTextBoxes::AddFitted(IDispatch* position, BSTR text, VARIANT style, TextBox** result) {
+  return AddBetween({position, L"position"}, {position, L"position"}, text, style, result);
+}
+
+HRESULT CKxTextBoxes::AddBetween(KxSketchArgument corner1, KxSketchArgument corner2, BSTR text,
+                                 VARIANT style, TextBox** result) {
+  KX_TRY(KxRequireGiven({corner1, corner2}));
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kEmpty));
+  KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   ZmGePoint2d first, second;
-  KX_TRY(KxReadTransient(corner1, first));
-  KX_TRY(KxReadTransient(corner2, second));
+  KX_TRY(
+      KxExplainTransientRead(corner1.object, KxReadTransient(corner1.object, first), corner1.name));
+  KX_TRY(KxExplainTransientRead(corner2.object, KxReadTransient(corner2.object, second),
+                                corner2.name));
 
   KxTextBoxRequest request{ZmGeLift(first), ZmGeLift(second), text, style};
   IKxSketchService* service = nullptr;
@@ -26,10 +40,6 @@ HRESULT CKxTextBoxes::AddByRectangle(IDispatch* corner1, IDispatch* corner2, BST
   RDxTextBox* added = nullptr;
   KX_TRY(service->Texts().AddTextBox(*sketch, request, added));
   return GetTextBoxObject({{}, added}, KX_IID_AND_OUT(result));
-}
-
-HRESULT CKxTextBoxes::AddFitted(IDispatch* position, BSTR text, VARIANT style, TextBox** result) {
-  return AddByRectangle(position, position, text, style, result);
 }
 
 HRESULT CKxTextBoxes::GetTextBoxObject(const KxSketchOccItemRef& text, REFIID iid, void** result) {

@@ -3,6 +3,7 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/collection.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch/text/text_box.h"
 
 // The text boxes of a sketch, with those in the blocks that it shows.
@@ -26,6 +27,9 @@ class CKxTextBoxes final
                         void** result);
 
  private:
+  // A text box between two corners, which are one for a box fitted to its text.
+  HRESULT AddBetween(KxSketchArgument corner1, KxSketchArgument corner2, BSTR text, VARIANT style,
+                     TextBox** result);
   HRESULT ListItems(Entries& texts) override;
   HRESULT WrapItem(const KxSketchOccItemRef& text, TextBox** result) override;
 

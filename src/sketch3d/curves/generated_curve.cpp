@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
@@ -127,13 +129,26 @@ HRESULT CKxGeneratedCurveBase::ClearReserved(IDispatch** reserved) {
   return S_OK;
 }
 
-HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& objects) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+namespace {
+
+// The object behind one entity that a client gives, whose refusal names `argument`.
+HRESULT ReadModelEntity(IUnknown* entity, std::vector<FBxPathedObject>& objects,
+                        std::wstring_view argument) {
+  FBxPathedObject object;
+  const HRESULT read = KxRequirePathedObject(entity, object);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, entity, argument));
+  objects.push_back(std::move(object));
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& objects,
+                            std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, argument, kNotGiven));
   if (KxAnswersAny<_IKxObjectSupport>(entity)) {
-    FBxPathedObject object;
-    KX_TRY(KxRequirePathedObject(entity, object));
-    objects.push_back(std::move(object));
-    return S_OK;
+    return ReadModelEntity(entity, objects, argument);
   }
   CComPtr<Faces> faces;
   if (SUCCEEDED(entity->QueryInterface(IidOf<Faces>(), reinterpret_cast<void**>(&faces)))) {
@@ -141,15 +156,16 @@ HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& obj
     KX_TRY(faces->get_Count(&count));
     for (LONG index = 1; index <= count; ++index) {
       CComPtr<Face> face;
-      FBxPathedObject object;
       KX_TRY(faces->get_Item(index, &face));
-      KX_TRY(KxRequirePathedObject(face, object));
-      objects.push_back(std::move(object));
+      KX_TRY(ReadModelEntity(face, objects, argument));
     }
   } else {
-    KX_REQUIRE(SUCCEEDED(KxCollectDistinctPathedObjects(entity, objects)), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(KxCollectDistinctPathedObjects(entity, objects)),
+               KxRefuseArgument(E_INVALIDARG, argument, kWrongKind,
+                                L"an entity of the model, or a collection of them"));
   }
-  return objects.empty() ? E_INVALIDARG : S_OK;
+  KX_REQUIRE(!objects.empty(), KxRefuseArgument(E_INVALIDARG, argument, kEmpty));
+  return S_OK;
 }
 
 HRESULT KxGetSourceObject(CCalvoraPvtFactory& factory, const RDxSketchSource& source,
@@ -168,12 +184,17 @@ HRESULT KxGetSourceObject(CCalvoraPvtFactory& factory, const RDxSketchSource& so
   return factory.GetObjectFromPathedObject(object, KX_IID_AND_OUT(result));
 }
 
-HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane) {
-  KX_REQUIRE(KxAnswers(face, IidOf<Face>()), E_INVALIDARG);
-  KX_TRY(KxRequirePathedObject(face, object));
+HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane,
+                         std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, argument, kNotGiven));
+  KX_REQUIRE(KxAnswers(face, IidOf<Face>()),
+             KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"a planar face"));
+  const HRESULT read = KxRequirePathedObject(face, object);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, face, argument));
   const MIxFBxObject* modeled = object.Object()->MIxObj();
   const ZmGePlane* own = modeled ? MIxFACE(modeled->Entity()).Plane() : nullptr;
-  KX_REQUIRE(own, E_INVALIDARG);
+  KX_REQUIRE(own, KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"a planar face"));
   plane = *own;
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/automation.h"
@@ -128,11 +129,14 @@ class CKxGeneratedCurve
 };
 
 // The objects of the client's entity: the entity itself when it is one object, else the items of
-// the collection that it is. E_INVALIDARG for anything else.
-HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& objects);
+// the collection that it is. E_INVALIDARG for anything else; the refusal names `argument`.
+HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& objects,
+                            std::wstring_view argument);
 
-// A client's planar face: its object, and its plane. E_INVALIDARG for any other object or face.
-HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane);
+// A client's planar face: its object, and its plane. E_INVALIDARG for any other object or face;
+// the refusal names `argument`.
+HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane,
+                         std::wstring_view argument);
 
 // What the sources stand for, in order.
 std::vector<FBxPathedObject> KxObjectsOfSources(const std::vector<RDxSketchSource*>& sources);

@@ -4,13 +4,14 @@
 #include "core/factory/private_factory.h"
 #include "idl/enumerators.h"
 #include "modelquery/fbx_object.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3dsvc/curve_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
 HRESULT CKxIntersectionCurves::Add(IDispatch* entityOne, IDispatch* entityTwo,
                                    IntersectionCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entityOne && entityTwo, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entityOne, L"entityOne"}, {entityTwo, L"entityTwo"}}));
   RDxSketch3d* sketch = nullptr;
   RDxPart* part = nullptr;
   IKxSketch3dService* service = nullptr;
@@ -19,8 +20,8 @@ HRESULT CKxIntersectionCurves::Add(IDispatch* entityOne, IDispatch* entityTwo,
   KX_TRY(GetSketch3DService(service));
   std::vector<FBxPathedObject> one;
   std::vector<FBxPathedObject> two;
-  KX_TRY(KxReadModelEntities(entityOne, one));
-  KX_TRY(KxReadModelEntities(entityTwo, two));
+  KX_TRY(KxReadModelEntities(entityOne, one, L"entityOne"));
+  KX_TRY(KxReadModelEntities(entityTwo, two, L"entityTwo"));
   RDxIntersectionCurve* curve = nullptr;
   const HRESULT made = service->Curves().AddIntersectionCurve(*part, *sketch, one, two, curve);
   return HandOutNew(made, curve, result);
@@ -28,7 +29,7 @@ HRESULT CKxIntersectionCurves::Add(IDispatch* entityOne, IDispatch* entityTwo,
 
 HRESULT CKxIntersectionCurve::Redefine(IDispatch* entityOne, IDispatch* entityTwo,
                                        IDispatch** reserved) {
-  KX_REQUIRE(entityOne && entityTwo, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entityOne, L"entityOne"}, {entityTwo, L"entityTwo"}}));
   KX_TRY(ClearReserved(reserved));
   return RedefineWith(entityOne, entityTwo);
 }
@@ -38,8 +39,8 @@ HRESULT CKxIntersectionCurve::RedefineWith(IDispatch* one, IDispatch* two) {
   KX_TRY(GetNode(curve));
   std::vector<FBxPathedObject> first;
   std::vector<FBxPathedObject> second;
-  KX_TRY(KxReadModelEntities(one, first));
-  KX_TRY(KxReadModelEntities(two, second));
+  KX_TRY(KxReadModelEntities(one, first, L"entityOne"));
+  KX_TRY(KxReadModelEntities(two, second, L"entityTwo"));
   return RedefineAs(*curve, first, second);
 }
 
@@ -62,7 +63,7 @@ HRESULT CKxIntersectionCurve::RedefineOne(bool first, IDispatch* value) {
   RDxIntersectionCurve* curve = nullptr;
   KX_TRY(GetNode(curve));
   std::vector<FBxPathedObject> given;
-  KX_TRY(KxReadModelEntities(value, given));
+  KX_TRY(KxReadModelEntities(value, given, first ? L"EntityOne" : L"EntityTwo"));
   const std::vector<FBxPathedObject> kept =
       KxObjectsOfSources(first ? curve->GetEntity2() : curve->GetEntity1());
   return first ? RedefineAs(*curve, given, kept) : RedefineAs(*curve, kept, given);

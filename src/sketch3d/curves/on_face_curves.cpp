@@ -16,6 +16,7 @@
 #include "idl/sketch/codes.h"
 #include "idl/sketch3d/points.h"
 #include "idl/topology.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3dsvc/curve_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -36,13 +37,13 @@ bool IsOn(const MIxFACE& face, const ZmGePoint3d& point) {
 
 HRESULT KxReadOnFaceCurveInputs(IDispatch* inputOne, IDispatch* inputTwo,
                                 KxOnFaceCurveInputs& inputs) {
-  KX_TRY(KxReadModelEntities(inputOne, inputs.faces));
+  KX_TRY(KxReadModelEntities(inputOne, inputs.faces, L"inputOne"));
   return KxCollectNodes(inputTwo, inputs.points);
 }
 
 HRESULT CKxOnFaceCurves::Add(IDispatch* inputOne, IDispatch* inputTwo, OnFaceCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(inputOne && inputTwo, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{inputOne, L"inputOne"}, {inputTwo, L"inputTwo"}}));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetInternalSketch(sketch));
@@ -124,7 +125,7 @@ HRESULT CKxOnFaceCurve::RunCommandB() {
 }
 
 HRESULT CKxOnFaceCurve::Redefine(IDispatch* inputOne, IDispatch* inputTwo) {
-  KX_REQUIRE(inputOne && inputTwo, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{inputOne, L"inputOne"}, {inputTwo, L"inputTwo"}}));
   RDxCurveOnSurface* curve = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOnFaceCurve(curve));

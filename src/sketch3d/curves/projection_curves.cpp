@@ -6,6 +6,7 @@
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
 namespace {
@@ -52,7 +53,7 @@ HRESULT CKxProjectToSurfaceCurves::Add(IDispatch* surfaces, IDispatch* curves,
                                        VARIANT projectionType, VARIANT direction,
                                        ProjectToSurfaceCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(surfaces && curves, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{surfaces, L"surfaces"}, {curves, L"curves"}}));
   RDxSketch3d* sketch = nullptr;
   RDxPart* part = nullptr;
   IKxSketch3dService* service = nullptr;
@@ -61,8 +62,8 @@ HRESULT CKxProjectToSurfaceCurves::Add(IDispatch* surfaces, IDispatch* curves,
   KX_TRY(GetSketch3DService(service));
   KxProjectionCurveInput input;
   KX_TRY(KxReadProjectionOptions(projectionType, direction, input));
-  KX_TRY(KxReadModelEntities(surfaces, input.surfaces));
-  KX_TRY(KxReadModelEntities(curves, input.curves));
+  KX_TRY(KxReadModelEntities(surfaces, input.surfaces, L"surfaces"));
+  KX_TRY(KxReadModelEntities(curves, input.curves, L"curves"));
   RDxCurveToSurfaceProjection* curve = nullptr;
   const HRESULT made = service->Curves().AddProjectionCurve(*part, *sketch, input, curve);
   return HandOutNew(made, static_cast<RDxCurveToSurfaceProjection*>(curve), result);
@@ -75,12 +76,12 @@ KxItemNames CKxProjectToSurfaceCurves::NamesOf(RDxCurveGenerator3* const& curve)
 HRESULT CKxProjectToSurfaceCurve::Redefine(IDispatch* surfaces, IDispatch* curves,
                                            VARIANT projectionType, VARIANT direction,
                                            IDispatch** reserved) {
-  KX_REQUIRE(surfaces && curves, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{surfaces, L"surfaces"}, {curves, L"curves"}}));
   KX_TRY(ClearReserved(reserved));
   KxProjectionCurveInput input;
   KX_TRY(KxReadProjectionOptions(projectionType, direction, input));
-  KX_TRY(KxReadModelEntities(surfaces, input.surfaces));
-  KX_TRY(KxReadModelEntities(curves, input.curves));
+  KX_TRY(KxReadModelEntities(surfaces, input.surfaces, L"surfaces"));
+  KX_TRY(KxReadModelEntities(curves, input.curves, L"curves"));
   const HRESULT done = RedefineAs(input);
   return FAILED(done) ? done : S_OK;
 }
@@ -135,7 +136,7 @@ HRESULT CKxProjectToSurfaceCurve::put_Surfaces(IDispatch* value) {
   KxProjectionCurveInput input;
   KX_TRY(GetCurrentDefinition(input));
   input.surfaces.clear();
-  KX_TRY(KxReadModelEntities(value, input.surfaces));
+  KX_TRY(KxReadModelEntities(value, input.surfaces, L"Surfaces"));
   return RedefineAs(input);
 }
 
@@ -144,7 +145,7 @@ HRESULT CKxProjectToSurfaceCurve::put_Curves(IDispatch* value) {
   KxProjectionCurveInput input;
   KX_TRY(GetCurrentDefinition(input));
   input.curves.clear();
-  KX_TRY(KxReadModelEntities(value, input.curves));
+  KX_TRY(KxReadModelEntities(value, input.curves, L"Curves"));
   return RedefineAs(input);
 }
 

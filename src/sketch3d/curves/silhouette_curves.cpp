@@ -1,5 +1,6 @@
 #include "sketch3d/curves/silhouette_curves.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -10,6 +11,7 @@
 #include "idl/enumerators.h"
 #include "idl/topology.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
 namespace {
@@ -68,9 +70,11 @@ HRESULT ReadBody(IUnknown* body, KxSilhouetteCurveInput& read) {
   return S_OK;
 }
 
-HRESULT ReadDirection(IDispatch* direction, KxSilhouetteCurveInput& read) {
-  KX_REQUIRE(direction, E_FAIL);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(direction), E_INVALIDARG);
+HRESULT ReadDirection(IDispatch* direction, KxSilhouetteCurveInput& read,
+                      std::wstring_view argument) {
+  KX_REQUIRE(direction, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(direction),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
   return KxRequirePathedObject(direction, read.direction);
 }
 
@@ -93,8 +97,9 @@ HRESULT ReadOptions(const VARIANT& faces, const VARIANT& excludeStraightFaces,
     CComPtr<IDispatch> object;
     KX_REQUIRE(SUCCEEDED(KxConvertVariant(faces, object)), E_FAIL);
     CComPtr<FaceCollection> collection;
-    KX_REQUIRE(object && SUCCEEDED(object->QueryInterface(KX_IID_AND_OUT(&collection))),
-               E_INVALIDARG);
+    KX_REQUIRE(
+        object && SUCCEEDED(object->QueryInterface(KX_IID_AND_OUT(&collection))),
+        KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind, L"a FaceCollection"));
     KX_TRY(CollectFaceCollection(collection, read.faces));
   }
   KX_TRY(ReadOptionFlag(excludeStraightFaces, read.excludeStraightFaces));
@@ -102,7 +107,8 @@ HRESULT ReadOptions(const VARIANT& faces, const VARIANT& excludeStraightFaces,
 }
 
 // The plain kind's input, after the check that a `FaceCollection` is of one body.
-HRESULT ReadCheckedInput(IDispatch* input, KxSilhouetteCurveInput& read) {
+HRESULT ReadCheckedInput(IDispatch* input, KxSilhouetteCurveInput& read,
+                         std::wstring_view argument) {
   KX_REQUIRE(input, E_FAIL);
   CComPtr<FaceCollection> faces;
   if (SUCCEEDED(input->QueryInterface(KX_IID_AND_OUT(&faces)))) {
@@ -110,12 +116,14 @@ HRESULT ReadCheckedInput(IDispatch* input, KxSilhouetteCurveInput& read) {
   }
   read.body.reset();
   read.faces.clear();
-  return KxReadSilhouetteInput(input, read);
+  return KxReadSilhouetteInput(input, read, argument);
 }
 
 }  // namespace
 
-HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read) {
+HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read,
+                              std::wstring_view argument) {
+  using enum KxArgumentFault;
   KX_REQUIRE(input, E_FAIL);
   if (KxAnswers(input, IidOf<SurfaceBody>())) {
     return ReadBody(input, read);
@@ -134,7 +142,7 @@ HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read) {
   if (SUCCEEDED(input->QueryInterface(KX_IID_AND_OUT(&faces)))) {
     LONG count = 0;
     KX_TRY(faces->get_Count(&count));
-    KX_REQUIRE(count >= 1, E_INVALIDARG);
+    KX_REQUIRE(count >= 1, KxRefuseArgument(E_INVALIDARG, argument, kEmpty));
     for (LONG index = 1; index <= count; ++index) {
       CComPtr<Face> face;
       FBxPathedObject object;
@@ -145,19 +153,23 @@ HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read) {
     return S_OK;
   }
   CComPtr<ObjectCollection> objects;
-  KX_REQUIRE(SUCCEEDED(input->QueryInterface(KX_IID_AND_OUT(&objects))), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(input->QueryInterface(KX_IID_AND_OUT(&objects))),
+             KxRefuseArgument(E_INVALIDARG, argument, kWrongKind,
+                              L"a body, a face, or a collection of faces"));
   LONG count = 0;
   KX_TRY(objects->get_Count(&count));
-  KX_REQUIRE(count >= 1, E_INVALIDARG);
+  KX_REQUIRE(count >= 1, KxRefuseArgument(E_INVALIDARG, argument, kEmpty));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(objects->get_Item(index, &item));
-    KX_REQUIRE(item, E_INVALIDARG);
+    KX_REQUIRE(item,
+               KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"faces, or a body first"));
     if (index == 1 && KxAnswers(item, IidOf<SurfaceBody>())) {
       // A body first stands for the whole input.
       return ReadBody(item, read);
     }
-    KX_REQUIRE(KxAnswers(item, IidOf<Face>()), E_INVALIDARG);
+    KX_REQUIRE(KxAnswers(item, IidOf<Face>()),
+               KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"faces, or a body first"));
     FBxPathedObject object;
     KX_REQUIRE(SUCCEEDED(KxRequirePathedObject(item, object)), E_FAIL);
     read.faces.push_back(std::move(object));
@@ -168,16 +180,16 @@ HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read) {
 HRESULT CKxSilhouetteCurves::Add(IDispatch* input, IDispatch* direction,
                                  VARIANT_BOOL keepCoincident, SilhouetteCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(input && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{input, L"input"}, {direction, L"direction"}}));
   KxSilhouetteCurveInput read;
   RDxSketch3d* sketch = nullptr;
   RDxPart* part = nullptr;
   IKxSketch3dService* service = nullptr;
-  KX_TRY(ReadCheckedInput(input, read));
+  KX_TRY(ReadCheckedInput(input, read, L"input"));
   KX_TRY(GetInternalSketch(sketch));
   KX_TRY(GetPart(part));
   KX_TRY(GetSketch3DService(service));
-  KX_TRY(ReadDirection(direction, read));
+  KX_TRY(ReadDirection(direction, read, L"direction"));
   read.keepCoincident = keepCoincident != VARIANT_FALSE;
   RDxSilhouette3DCurves* curve = nullptr;
   const HRESULT made = service->Curves().AddSilhouetteCurve(*part, *sketch, read, curve);
@@ -189,7 +201,7 @@ HRESULT CKxSilhouetteCurves::AddWithOptions(IDispatch* body, IDispatch* directio
                                             VARIANT excludeInternalFaces,
                                             SilhouetteCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(body && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{body, L"body"}, {direction, L"direction"}}));
   RDxSketch3d* sketch = nullptr;
   RDxPart* part = nullptr;
   IKxSketch3dService* service = nullptr;
@@ -199,7 +211,7 @@ HRESULT CKxSilhouetteCurves::AddWithOptions(IDispatch* body, IDispatch* directio
   KxSilhouetteCurveInput read;
   KX_REQUIRE(KxAnswers(body, IidOf<SurfaceBody>()), E_FAIL);
   KX_TRY(ReadBody(body, read));
-  KX_TRY(ReadDirection(direction, read));
+  KX_TRY(ReadDirection(direction, read, L"direction"));
   KX_TRY(ReadOptions(faces, excludeStraightFaces, excludeInternalFaces, read));
   RDxSilhouette3DCurves* curve = nullptr;
   const HRESULT made = service->Curves().AddSilhouetteCurve(*part, *sketch, read, curve);
@@ -273,7 +285,7 @@ HRESULT CKxSilhouetteCurve::put_Direction(IDispatch* value) {
   KxSilhouetteCurveInput input;
   KX_TRY(ReadDefinition(input));
   const bool options = input.algorithm == kOptions;
-  KX_TRY(ReadDirection(value, input));
+  KX_TRY(ReadDirection(value, input, L"Direction"));
   input.algorithm = RDxSilhouette3DCurves::kPlain;
   if (options) {
     input.keepCoincident = false;
@@ -346,7 +358,7 @@ HRESULT CKxSilhouetteCurve::put_Input(IDispatch* value) {
   KX_TRY(GetOfKind(false, curve));
   KxSilhouetteCurveInput input;
   KX_TRY(ReadDefinition(input));
-  KX_TRY(ReadCheckedInput(value, input));
+  KX_TRY(ReadCheckedInput(value, input, L"Input"));
   return RedefineAs(input);
 }
 
@@ -401,11 +413,11 @@ HRESULT CKxSilhouetteCurve::put_Faces(FaceCollection* value) {
 
 HRESULT CKxSilhouetteCurve::Redefine(IDispatch* input, IDispatch* direction,
                                      VARIANT_BOOL keepCoincident, IDispatch** reserved) {
-  KX_REQUIRE(input && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{input, L"input"}, {direction, L"direction"}}));
   KX_TRY(ClearReserved(reserved));
   KxSilhouetteCurveInput read;
-  KX_TRY(ReadCheckedInput(input, read));
-  KX_TRY(ReadDirection(direction, read));
+  KX_TRY(ReadCheckedInput(input, read, L"input"));
+  KX_TRY(ReadDirection(direction, read, L"direction"));
   read.keepCoincident = keepCoincident != VARIANT_FALSE;
   const HRESULT done = RedefineAs(read);
   return FAILED(done) ? done : S_OK;
@@ -415,12 +427,12 @@ HRESULT CKxSilhouetteCurve::RedefineWithOptions(IDispatch* body, IDispatch* dire
                                                 VARIANT faces, VARIANT excludeStraightFaces,
                                                 VARIANT excludeInternalFaces,
                                                 IDispatch** reserved) {
-  KX_REQUIRE(body && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{body, L"body"}, {direction, L"direction"}}));
   KX_TRY(ClearReserved(reserved));
   KxSilhouetteCurveInput read;
   KX_REQUIRE(KxAnswers(body, IidOf<SurfaceBody>()), E_FAIL);
   KX_TRY(ReadBody(body, read));
-  KX_TRY(ReadDirection(direction, read));
+  KX_TRY(ReadDirection(direction, read, L"direction"));
   KX_TRY(ReadOptions(faces, excludeStraightFaces, excludeInternalFaces, read));
   const HRESULT done = RedefineAs(read);
   return FAILED(done) ? done : S_OK;

@@ -65,5 +65,7 @@ class CKxSilhouetteCurves final
 
 // A silhouette's input: a body, a face, or a `Faces`, `FaceCollection` or object collection of
 // faces (an object collection may instead start with a body). E_FAIL for a `FaceCollection` of
-// faces of more than one body, E_INVALIDARG for anything else or an empty collection.
-HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read);
+// faces of more than one body, E_INVALIDARG for anything else or an empty collection; the refusal
+// names `argument`.
+HRESULT KxReadSilhouetteInput(IDispatch* input, KxSilhouetteCurveInput& read,
+                              std::wstring_view argument);

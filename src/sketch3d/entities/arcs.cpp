@@ -2,10 +2,12 @@
 
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/entities/lines.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -14,33 +16,38 @@ namespace {
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
 
-HRESULT ReadCenter(IUnknown* input, ZmGePoint3d& position) {
-  return KxReadTransient(input, position, E_INVALIDARG);
+using enum KxArgumentFault;
+
+HRESULT ReadCenter(IUnknown* input, ZmGePoint3d& position, std::wstring_view argument) {
+  return KxExplainTransientRead(input, KxReadTransient(input, position, E_INVALIDARG), argument);
 }
 
 // A transient point, or a point of a 3D sketch, which is also handed back.
-HRESULT ReadEnd(IUnknown* input, ZmGePoint3d& position, RDxPoint3*& point) {
+HRESULT ReadEnd(IUnknown* input, ZmGePoint3d& position, RDxPoint3*& point,
+                std::wstring_view argument) {
   point = nullptr;
   KxSketch3dPointInput read;
-  KX_TRY(KxReadSketch3dPoint(input, KxSketch3dPointKinds::kSketchAndTransientPoints, read));
+  KX_TRY(
+      KxReadSketch3dPoint(input, KxSketch3dPointKinds::kSketchAndTransientPoints, read, argument));
   position = read.position;
   point = read.sketchPoint;
   return S_OK;
 }
 
-HRESULT ReadVector(IUnknown* input, ZmGeVector3d& vector) {
-  return KxReadTransient(input, vector, E_FAIL);
+HRESULT ReadVector(IUnknown* input, ZmGeVector3d& vector, std::wstring_view argument) {
+  return KxExplainTransientRead(input, KxReadTransient(input, vector, E_FAIL), argument);
 }
 
-HRESULT ReadOptionalVector(const VARIANT& value, bool& given, ZmGeVector3d& vector) {
+HRESULT ReadOptionalVector(const VARIANT& value, bool& given, ZmGeVector3d& vector,
+                           std::wstring_view argument) {
   given = !KxIsMissing(value);
   if (!given) {
     return S_OK;
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
-  KX_REQUIRE(object, E_FAIL);
-  return ReadVector(object, vector);
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, argument, kNotGiven));
+  return KxExplainTransientRead(object, KxReadTransient(object.p, vector, E_FAIL), argument);
 }
 
 }  // namespace
@@ -61,7 +68,7 @@ HRESULT CKxSketchArcs3D::AddArc(const ZmGeCircArc3d& shape, RDxPoint3* start, RD
 HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2, VARIANT value,
                                             SketchArc3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity1 && entity2, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity1, L"entity1"}, {entity2, L"entity2"}}));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
@@ -70,13 +77,15 @@ HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2
   bool given = false;
   KX_TRY(KxReadSketch3dOptionValue(value, radius, &given));
   RDxGeometry3* entities[2] = {};
-  IUnknown* inputs[2] = {entity1, entity2};
+  const KxSketchArgument inputs[2] = {{entity1, L"entity1"}, {entity2, L"entity2"}};
   for (int index = 0; index < 2; ++index) {
-    KX_REQUIRE(KxAnswers(inputs[index], IidOf<_IKxObjectSupport>()), E_FAIL);
-    RSeIDed* object = KxGetInternalObject(inputs[index]);
-    KX_REQUIRE(object, E_FAIL);
+    const KxSketchArgument& given = inputs[index];
+    KX_REQUIRE(KxAnswers(given.object, IidOf<_IKxObjectSupport>()),
+               KxRefuseArgument(E_FAIL, given.name, kWrongKind));
+    RSeIDed* object = KxGetInternalObject(given.object);
+    KX_REQUIRE(object, KxRefuseArgument(E_FAIL, given.name, kGone));
     entities[index] = KxMetaCast<RDxGeometry3>(object);
-    KX_REQUIRE(entities[index], E_INVALIDARG);
+    KX_REQUIRE(entities[index], KxRefuseArgument(E_INVALIDARG, given.name, kWrongKind));
   }
   std::optional<RDxParameterInput> input;
   if (given) {
@@ -92,30 +101,39 @@ HRESULT CKxSketchArcs3D::AddByCenterStartEndPoint(IUnknown* center, IUnknown* st
                                                   IUnknown* endPoint, VARIANT normal,
                                                   VARIANT_BOOL shortWay, SketchArc3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(center && startPoint && endPoint, E_INVALIDARG);
+  KX_TRY(
+      KxRequireGiven({{center, L"center"}, {startPoint, L"startPoint"}, {endPoint, L"endPoint"}}));
   ZmGePoint3d middle;
   ZmGePoint3d start;
   ZmGePoint3d end;
   RDxPoint3* ignored = nullptr;
-  KX_TRY(ReadCenter(center, middle));
-  KX_TRY(ReadEnd(startPoint, start, ignored));
-  KX_TRY(ReadEnd(endPoint, end, ignored));
+  KX_TRY(ReadCenter(center, middle, L"center"));
+  KX_TRY(ReadEnd(startPoint, start, ignored, L"startPoint"));
+  KX_TRY(ReadEnd(endPoint, end, ignored, L"endPoint"));
   const ZmGeVector3d toStart = start - middle;
   const ZmGeVector3d toEnd = end - middle;
-  KX_REQUIRE(!toStart.isZeroLength() && !toEnd.isZeroLength(), E_INVALIDARG);
+  KX_REQUIRE(!toStart.isZeroLength(),
+             KxRefuseArgument(E_INVALIDARG, L"startPoint", kOutOfRange, L"not at center"));
+  KX_REQUIRE(!toEnd.isZeroLength(),
+             KxRefuseArgument(E_INVALIDARG, L"endPoint", kOutOfRange, L"not at center"));
 
   ZmGeVector3d axis = toStart.cross(toEnd);
   bool given = false;
   ZmGeVector3d other;
-  KX_TRY(ReadOptionalVector(normal, given, other));
+  KX_TRY(ReadOptionalVector(normal, given, other, L"normal"));
   if (axis.isZeroLength()) {
     // Start and end on one line through the centre: the client's normal decides.
-    KX_REQUIRE(given, E_FAIL);
-    KX_REQUIRE(!other.isZeroLength() && !other.cross(toStart).isZeroLength(), E_INVALIDARG);
+    KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"normal", kNotGiven,
+                                       L"needed where start and end lie in line with center"));
+    KX_REQUIRE(!other.isZeroLength() && !other.cross(toStart).isZeroLength(),
+               KxRefuseArgument(E_INVALIDARG, L"normal", kOutOfRange,
+                                L"not zero, and not along the line of the points"));
     axis = other;
   } else if (given) {
     // A given normal must stand across the computed one, which stays the normal.
-    KX_REQUIRE(std::abs(other.normalized().dot(axis.normalized())) <= 1e-10, E_INVALIDARG);
+    KX_REQUIRE(
+        std::abs(other.normalized().dot(axis.normalized())) <= 1e-10,
+        KxRefuseArgument(E_INVALIDARG, L"normal", kOutOfRange, L"across the plane of the points"));
   }
   const double angle = toStart.angleTo(toEnd);
   const double sweep = shortWay != VARIANT_FALSE ? angle : kFullTurn - angle;
@@ -130,15 +148,20 @@ HRESULT CKxSketchArcs3D::AddByCenterAxes(IUnknown* center, IUnknown* normal,
                                          double startAngle, double sweepAngle,
                                          SketchArc3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(center && normal && referenceVector, E_INVALIDARG);
+  KX_TRY(KxRequireGiven(
+      {{center, L"center"}, {normal, L"normal"}, {referenceVector, L"referenceVector"}}));
   ZmGePoint3d middle;
   ZmGeVector3d axis;
   ZmGeVector3d reference;
-  KX_TRY(ReadCenter(center, middle));
-  KX_TRY(ReadVector(normal, axis));
-  KX_TRY(ReadVector(referenceVector, reference));
-  KX_REQUIRE(!axis.isZeroLength() && !reference.isZeroLength(), E_INVALIDARG);
-  KX_REQUIRE(std::abs(axis.normalized().dot(reference.normalized())) <= 1e-10, E_INVALIDARG);
+  KX_TRY(ReadCenter(center, middle, L"center"));
+  KX_TRY(ReadVector(normal, axis, L"normal"));
+  KX_TRY(ReadVector(referenceVector, reference, L"referenceVector"));
+  KX_REQUIRE(!axis.isZeroLength(),
+             KxRefuseArgument(E_INVALIDARG, L"normal", kOutOfRange, L"not zero"));
+  KX_REQUIRE(!reference.isZeroLength(),
+             KxRefuseArgument(E_INVALIDARG, L"referenceVector", kOutOfRange, L"not zero"));
+  KX_REQUIRE(std::abs(axis.normalized().dot(reference.normalized())) <= 1e-10,
+             KxRefuseArgument(E_INVALIDARG, L"referenceVector", kOutOfRange, L"across normal"));
   const ZmGeCircArc3d shape(middle, axis.normalized(), reference, radius, startAngle, sweepAngle);
   return AddArc(shape, nullptr, nullptr, result);
 }
@@ -146,15 +169,15 @@ HRESULT CKxSketchArcs3D::AddByCenterAxes(IUnknown* center, IUnknown* normal,
 HRESULT CKxSketchArcs3D::AddByThreePoints(IUnknown* point1, IUnknown* point2, IUnknown* point3,
                                           SketchArc3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point1 && point2 && point3, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{point1, L"point1"}, {point2, L"point2"}, {point3, L"point3"}}));
   ZmGePoint3d first;
   ZmGePoint3d over;
   ZmGePoint3d last;
   RDxPoint3* start = nullptr;
   RDxPoint3* end = nullptr;
-  KX_TRY(ReadEnd(point1, first, start));
-  KX_TRY(ReadCenter(point2, over));
-  KX_TRY(ReadEnd(point3, last, end));
+  KX_TRY(ReadEnd(point1, first, start, L"point1"));
+  KX_TRY(ReadCenter(point2, over, L"point2"));
+  KX_TRY(ReadEnd(point3, last, end, L"point3"));
   const std::optional<ZmGeCircArc3d> shape = ZmGeCircArc3d::through(first, over, last);
   KX_REQUIRE(shape, E_INVALIDARG);
   return AddArc(*shape, start, end, result);

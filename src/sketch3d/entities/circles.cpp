@@ -1,13 +1,15 @@
 #include "sketch3d/entities/circles.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
+#include "sketch/base/entity_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
 namespace {
 
 // Circles take only transient points: a point of a sketch would not stay on them.
-HRESULT ReadPosition(IUnknown* input, ZmGePoint3d& position) {
-  return KxReadTransient(input, position, E_INVALIDARG);
+HRESULT ReadPosition(IUnknown* input, ZmGePoint3d& position, std::wstring_view argument) {
+  return KxExplainTransientRead(input, KxReadTransient(input, position, E_INVALIDARG), argument);
 }
 
 }  // namespace
@@ -27,12 +29,14 @@ HRESULT CKxSketchCircles3D::AddCircle(const Operation& operation, SketchCircle3D
 HRESULT CKxSketchCircles3D::AddByCenterRadius(IUnknown* center, IUnknown* normal, double radius,
                                               SketchCircle3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(center && normal && radius > 0, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{center, L"center"}, {normal, L"normal"}}));
+  KX_TRY(KxRequireAboveZero(radius, L"radius"));
   ZmGePoint3d position;
   ZmGeVector3d axis;
-  KX_TRY(ReadPosition(center, position));
-  KX_TRY(KxReadDirection(normal, axis, E_FAIL));
-  KX_REQUIRE(!axis.isZeroLength(), E_INVALIDARG);
+  KX_TRY(ReadPosition(center, position, L"center"));
+  KX_TRY(KxExplainTransientRead(normal, KxReadDirection(normal, axis, E_FAIL), L"normal"));
+  KX_REQUIRE(!axis.isZeroLength(),
+             KxRefuseArgument(E_INVALIDARG, L"normal", KxArgumentFault::kOutOfRange, L"not zero"));
   return AddCircle(
       [&](IKxSketch3dEntityOperations& entities, RDxSketch3d& sketch, RDxCircle3*& circle) {
         return entities.AddCircle(sketch, position, axis, radius, circle);
@@ -43,13 +47,13 @@ HRESULT CKxSketchCircles3D::AddByCenterRadius(IUnknown* center, IUnknown* normal
 HRESULT CKxSketchCircles3D::AddByThreePoints(IUnknown* point1, IUnknown* point2, IUnknown* point3,
                                              SketchCircle3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point1 && point2 && point3, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{point1, L"point1"}, {point2, L"point2"}, {point3, L"point3"}}));
   ZmGePoint3d first;
   ZmGePoint3d second;
   ZmGePoint3d third;
-  KX_TRY(ReadPosition(point1, first));
-  KX_TRY(ReadPosition(point2, second));
-  KX_TRY(ReadPosition(point3, third));
+  KX_TRY(ReadPosition(point1, first, L"point1"));
+  KX_TRY(ReadPosition(point2, second, L"point2"));
+  KX_TRY(ReadPosition(point3, third, L"point3"));
   return AddCircle(
       [&](IKxSketch3dEntityOperations& entities, RDxSketch3d& sketch, RDxCircle3*& circle) {
         return entities.AddCircleByThreePoints(sketch, first, second, third, circle);

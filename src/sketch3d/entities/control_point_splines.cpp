@@ -20,7 +20,8 @@ HRESULT CKxSketchControlPointSplines3D::Add(IUnknown* controlPoints,
   std::vector<KxSketch3dPointInput> points;
   KX_TRY(KxForEachItem(controlPoints, [&](IUnknown* item) -> HRESULT {
     KxSketch3dPointInput point;
-    KX_TRY(KxReadSketch3dPoint(item, KxSketch3dPointKinds::kModelAndTransientPoints, point));
+    KX_TRY(KxReadSketch3dPoint(item, KxSketch3dPointKinds::kModelAndTransientPoints, point,
+                               L"controlPoints"));
     points.push_back(point);
     return S_OK;
   }));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
@@ -40,11 +41,19 @@ RDxEquationCurve3* EquationsOf(const RDxEquationSpline3* curve) {
 
 }  // namespace
 
+HRESULT KxRequireEquations3D(BSTR first, BSTR second, BSTR third) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, L"firstEquation", kEmpty));
+  KX_REQUIRE(second, KxRefuseArgument(E_INVALIDARG, L"secondEquation", kEmpty));
+  KX_REQUIRE(third, KxRefuseArgument(E_INVALIDARG, L"thirdEquation", kEmpty));
+  return S_OK;
+}
+
 HRESULT KxReadEquations3DInput(LONG coordinateSystem, BSTR first, BSTR second, BSTR third,
                                const VARIANT& start, const VARIANT& end,
                                RDxEquationDefinition3& definition, std::wstring& startText,
                                std::wstring& endText) {
-  KX_REQUIRE(first && second && third, E_INVALIDARG);
+  KX_TRY(KxRequireEquations3D(first, second, third));
   bool known = false;
   for (const auto& [client, model] : kCoordinateSystems) {
     if (client == coordinateSystem) {
@@ -52,7 +61,8 @@ HRESULT KxReadEquations3DInput(LONG coordinateSystem, BSTR first, BSTR second, B
       known = true;
     }
   }
-  KX_REQUIRE(known, E_INVALIDARG);
+  KX_REQUIRE(known, KxRefuseArgument(E_INVALIDARG, L"coordinateSystemType",
+                                     KxArgumentFault::kUnknownCode));
   KX_TRY(KxVariantToString(start, startText));
   KX_TRY(KxVariantToString(end, endText));
   definition.first = first;
@@ -123,7 +133,7 @@ HRESULT CKxSketchEquationCurve3D::get_Length(double* value) {
 HRESULT CKxSketchEquationCurve3D::SetEquations(LONG coordinateSystemType, BSTR firstEquation,
                                                BSTR secondEquation, BSTR thirdEquation,
                                                VARIANT startValue, VARIANT endValue) {
-  KX_REQUIRE(firstEquation && secondEquation && thirdEquation, E_INVALIDARG);
+  KX_TRY(KxRequireEquations3D(firstEquation, secondEquation, thirdEquation));
   RDxEquationSpline3* curve = nullptr;
   KX_TRY(GetGeometryAs(curve));
   KX_REQUIRE(curve->GetSketch3d(), E_FAIL);

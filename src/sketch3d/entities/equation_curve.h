@@ -4,6 +4,9 @@
 #include "idl/sketch3d/equation_curves_serve.h"
 #include "sketch3d/entities/geometry.h"
 
+// E_INVALIDARG, naming the first equation that is empty.
+HRESULT KxRequireEquations3D(BSTR first, BSTR second, BSTR third);
+
 // Reads the coordinate system and the range that a client gives for a curve in space. A system
 // other than the three there are gives E_INVALIDARG; a range value left out gives E_FAIL.
 HRESULT KxReadEquations3DInput(LONG coordinateSystem, BSTR first, BSTR second, BSTR third,

@@ -1,5 +1,6 @@
 #include "sketch3d/entities/equation_curves.h"
 
+#include "sketch3d/entities/equation_curve.h"
 #include "sketch3dsvc/entity_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -8,7 +9,7 @@ HRESULT CKxSketchEquationCurves3D::Add(LONG coordinateSystemType, BSTR firstEqua
                                        VARIANT endValue, SketchEquationCurve3D** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(firstEquation && secondEquation && thirdEquation, E_INVALIDARG);
+  KX_TRY(KxRequireEquations3D(firstEquation, secondEquation, thirdEquation));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));

@@ -2,6 +2,7 @@
 
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/spline3.h"
@@ -20,8 +21,8 @@ HRESULT KxGetSplinePointReference(const VARIANT& value, KxSketch3dPointInput& re
   KX_TRY(converted.ChangeType(VT_DISPATCH));
   KX_REQUIRE(converted.pdispVal, E_INVALIDARG);
   const HRESULT read =
-      KxReadSketch3dPoint(converted.pdispVal, KxSketch3dPointKinds::kModelPoints, reference);
-  return read == E_FAIL ? E_INVALIDARG : read;
+      KxReadSketch3dPoint(converted.pdispVal, KxSketch3dPointKinds::kModelPoints, reference, {});
+  return read == E_FAIL ? KxRefuseMissingNode(E_INVALIDARG, converted.pdispVal, {}) : read;
 }
 
 bool CKxSketchFixedSpline3D::Lists(const RDxGeometry3& geometry) {

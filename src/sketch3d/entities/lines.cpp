@@ -1,6 +1,7 @@
 #include "sketch3d/entities/lines.h"
 
 #include "core/arguments/variants.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -28,11 +29,13 @@ HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoin
                                          VARIANT_BOOL optionFlag, VARIANT optionValue,
                                          SketchLine3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(startPoint && endPoint, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{startPoint, L"startPoint"}, {endPoint, L"endPoint"}}));
   KxSketch3dPointInput start;
   KxSketch3dPointInput end;
-  KX_TRY(KxReadSketch3dPoint(startPoint, KxSketch3dPointKinds::kModelAndTransientPoints, start));
-  KX_TRY(KxReadSketch3dPoint(endPoint, KxSketch3dPointKinds::kModelAndTransientPoints, end));
+  KX_TRY(KxReadSketch3dPoint(startPoint, KxSketch3dPointKinds::kModelAndTransientPoints, start,
+                             L"startPoint"));
+  KX_TRY(KxReadSketch3dPoint(endPoint, KxSketch3dPointKinds::kModelAndTransientPoints, end,
+                             L"endPoint"));
   KxSketch3dLineOptions options;
   options.flag = optionFlag != VARIANT_FALSE;
   KX_TRY(KxReadSketch3dOptionValue(optionValue, options));

@@ -16,7 +16,7 @@ HRESULT CKxSketchPoint3D::ConnectTo(IUnknown* target) {
   KX_TRY(GetGeometryAs(point));
   KX_REQUIRE(!point->GetSketch3d()->IsGeometryDetermined(*point), E_FAIL);
   KxSketch3dPointInput input;
-  KX_TRY(KxReadSketch3dPoint(target, KxSketch3dPointKinds::kModelPoints, input));
+  KX_TRY(KxReadSketch3dPoint(target, KxSketch3dPointKinds::kModelPoints, input, L"target"));
   KX_REQUIRE(input.sketchPoint != point, E_FAIL);
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;

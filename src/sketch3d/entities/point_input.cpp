@@ -1,8 +1,10 @@
 #include "sketch3d/entities/point_input.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/topology.h"
@@ -36,11 +38,8 @@ bool ReadTransientPoint(IUnknown* input, ZmGePoint3d& position) {
   return transient != nullptr;
 }
 
-}  // namespace
-
-HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
-                            KxSketch3dPointInput& point) {
-  KX_REQUIRE(input, E_INVALIDARG);
+// Reads the point as the kinds allow; a refusal is named by the caller.
+HRESULT ReadPoint(IUnknown* input, KxSketch3dPointKinds kinds, KxSketch3dPointInput& point) {
   point = {};
   if (kinds == KxSketch3dPointKinds::kSketchAndTransientPoints) {
     if (KxAnswers(input, kSketchPoint3DId)) {
@@ -73,4 +72,15 @@ HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
     return S_OK;
   }
   return E_FAIL;
+}
+
+}  // namespace
+
+HRESULT KxReadSketch3dPoint(IUnknown* input, KxSketch3dPointKinds kinds,
+                            KxSketch3dPointInput& point, std::wstring_view argument) {
+  KX_REQUIRE(input, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  const HRESULT read = ReadPoint(input, kinds, point);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, input, argument));
+  point.argument = argument;
+  return read;
 }

@@ -1,5 +1,6 @@
 #include "sketch3d/entities/points.h"
 
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
@@ -16,11 +17,10 @@ HRESULT CKxSketchPoints3D::ListItems(Entries& points) {
 // A point added to a sketch seen through an occurrence is handed out as seen directly.
 HRESULT CKxSketchPoints3D::Add(IUnknown* point, VARIANT_BOOL flag, SketchPoint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, E_INVALIDARG);
   KxSketch3dPointInput input;
   const HRESULT read =
-      KxReadSketch3dPoint(point, KxSketch3dPointKinds::kModelAndTransientPoints, input);
-  KX_REQUIRE(read != E_FAIL, E_INVALIDARG);
+      KxReadSketch3dPoint(point, KxSketch3dPointKinds::kModelAndTransientPoints, input, L"point");
+  KX_REQUIRE(read != E_FAIL, KxRefuseMissingNode(E_INVALIDARG, point, L"point"));
   KX_TRY(read);
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;

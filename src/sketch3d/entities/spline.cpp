@@ -74,7 +74,8 @@ HRESULT CKxSketchSpline3D::AddFitPoint(IUnknown* point, LONG index, VARIANT_BOOL
   KX_TRY(get_FitPointCount(&count));
   KX_REQUIRE(index <= count, E_INVALIDARG);
   KxSketch3dPointInput input;
-  KX_TRY(KxReadSketch3dPoint(point, KxSketch3dPointKinds::kModelAndTransientPoints, input));
+  KX_TRY(
+      KxReadSketch3dPoint(point, KxSketch3dPointKinds::kModelAndTransientPoints, input, L"point"));
   const LONG position = flag != VARIANT_FALSE || index == 0 ? index - 1 : index;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetSketch3DService(service));

@@ -22,7 +22,8 @@ HRESULT CKxSketchSplines3D::Add(IUnknown* fitPoints, FitMethodEnum fitMethod,
   std::vector<KxSketch3dPointInput> points;
   KX_TRY(KxForEachItem(fitPoints, [&](IUnknown* item) -> HRESULT {
     KxSketch3dPointInput point;
-    KX_TRY(KxReadSketch3dPoint(item, KxSketch3dPointKinds::kModelAndTransientPoints, point));
+    KX_TRY(KxReadSketch3dPoint(item, KxSketch3dPointKinds::kModelAndTransientPoints, point,
+                               L"fitPoints"));
     points.push_back(point);
     return S_OK;
   }));

@@ -1,5 +1,6 @@
 #include "sketch3d/relations/dimension_constraints.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
@@ -18,6 +19,7 @@
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/constraint_operations.h"
@@ -29,14 +31,20 @@ bool KxIsDimensionConstraint3(const RDxConstraint3& constraint) {
 
 namespace {
 
-// E_INVALIDARG for an object that has no way back to the model, or is no geometry in space.
-HRESULT ReadGeometry(IDispatch* argument, RDxGeometry3*& geometry) {
+using enum KxArgumentFault;
+
+// E_INVALIDARG for an object that has no way back to the model, or is no geometry in space;
+// E_FAIL for one that is gone. The refusal names the argument.
+HRESULT ReadGeometry(IDispatch* argument, RDxGeometry3*& geometry, std::wstring_view name) {
   geometry = nullptr;
-  KX_REQUIRE(KxAnswers(argument, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  KX_REQUIRE(argument, KxRefuseArgument(E_INVALIDARG, name, kNotGiven));
+  KX_REQUIRE(KxAnswers(argument, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_INVALIDARG, name, kWrongKind));
   RSeIDed* object = KxGetInternalObject(argument);
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, name, kGone));
   geometry = KxMetaCast<RDxGeometry3>(object);
-  return geometry ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, name, kWrongKind));
+  return S_OK;
 }
 
 ZmGePoint3d Midpoint(const ZmGePoint3d& first, const ZmGePoint3d& second) {
@@ -65,19 +73,21 @@ HRESULT CKxDimensionConstraints3D::ReadTextPoint(const VARIANT& textPoint,
   CComVariant converted;
   KX_TRY(converted.Copy(&textPoint));
   KX_TRY(converted.ChangeType(VT_DISPATCH));
-  return KxReadTransient(converted.pdispVal, position, E_FAIL);
+  const HRESULT read = KxReadTransient(converted.pdispVal, position, E_FAIL);
+  return SUCCEEDED(read)
+             ? read
+             : KxRefuseArgument(read, L"textPoint", converted.pdispVal ? kWrongKind : kNotGiven);
 }
 
 HRESULT CKxDimensionConstraints3D::AddLineLength(IDispatch* line, VARIANT textPoint,
                                                  VARIANT_BOOL driven,
                                                  LineLengthDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(line, E_INVALIDARG);
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(line, geometry));
+  KX_TRY(ReadGeometry(line, geometry, L"line"));
   // Checked before the service, so that no other curve reaches it or the text position.
   const auto* curve = KxMetaCast<RDxLine3>(geometry);
-  KX_REQUIRE(curve, E_INVALIDARG);
+  KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"line", kWrongKind, L"a 3D line"));
   const RDxPoint3* start = curve->GetStartPoint();
   const RDxPoint3* end = curve->GetEndPoint();
   KX_REQUIRE(start && end, E_FAIL);
@@ -99,31 +109,37 @@ HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDis
                                                        VARIANT textPoint, VARIANT_BOOL driven,
                                                        TwoPointDistanceDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(pointOne && pointTwo, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{pointOne, L"pointOne"}, {pointTwo, L"pointTwo"}}));
   const bool inOrder = KxAnswers(pointOne, IidOf<SketchPoint3D>());
   IDispatch* first = inOrder ? pointOne : pointTwo;
   IDispatch* second = inOrder ? pointTwo : pointOne;
+  const std::wstring_view firstName = inOrder ? L"pointOne" : L"pointTwo";
+  const std::wstring_view secondName = inOrder ? L"pointTwo" : L"pointOne";
   // A vertex, or anything else that is no point, goes first nowhere.
-  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint>(first)), E_INVALIDARG);
+  KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint>(first)),
+             KxRefuseArgument(E_INVALIDARG, firstName, kWrongKind, L"a 3D point or a work point"));
   const bool toPoint = KxAnswersAny<SketchPoint3D, WorkPoint>(second);
-  KX_REQUIRE(toPoint || KxAnswers(second, IidOf<Vertex>()), E_INVALIDARG);
+  KX_REQUIRE(toPoint || KxAnswers(second, IidOf<Vertex>()),
+             KxRefuseArgument(E_INVALIDARG, secondName, kWrongKind,
+                              L"a 3D point, a work point or a vertex"));
   RDxGeometry3* one = nullptr;
-  KX_TRY(ReadGeometry(first, one));
-  KX_REQUIRE(KxAnswers(second, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  KX_TRY(ReadGeometry(first, one, firstName));
+  KX_REQUIRE(KxAnswers(second, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_INVALIDARG, secondName, kWrongKind));
   const auto* firstPoint = KxMetaCast<RDxPoint3>(one);
-  KX_REQUIRE(firstPoint, E_INVALIDARG);
+  KX_REQUIRE(firstPoint, KxRefuseArgument(E_INVALIDARG, firstName, kWrongKind));
   // The other end: a point of the model, or a vertex of a body.
   RDxGeometry3* two = nullptr;
   FBxPathedObject vertex;
   KxSketch3dPointInput other;
   if (toPoint) {
-    KX_TRY(ReadGeometry(second, two));
+    KX_TRY(ReadGeometry(second, two, secondName));
     const auto* secondPoint = KxMetaCast<RDxPoint3>(two);
-    KX_REQUIRE(secondPoint, E_INVALIDARG);
+    KX_REQUIRE(secondPoint, KxRefuseArgument(E_INVALIDARG, secondName, kWrongKind));
     other.position = secondPoint->GetPoint();
   } else {
     KX_TRY(KxRequirePathedObject(second, vertex));
-    KX_TRY(KxReadSketch3dPoint(second, KxSketch3dPointKinds::kModelPoints, other));
+    KX_TRY(KxReadSketch3dPoint(second, KxSketch3dPointKinds::kModelPoints, other, secondName));
   }
   ZmGePoint3d position;
   KX_TRY(ReadTextPoint(textPoint, Midpoint(firstPoint->GetPoint(), other.position), position));
@@ -149,15 +165,16 @@ HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch* lineOne, IDispatch
                                                    VARIANT textPoint, VARIANT_BOOL driven,
                                                    TwoLineAngleDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(lineOne && lineTwo, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{lineOne, L"lineOne"}, {lineTwo, L"lineTwo"}}));
   RDxGeometry3* one = nullptr;
   RDxGeometry3* two = nullptr;
-  KX_TRY(ReadGeometry(lineOne, one));
-  KX_TRY(ReadGeometry(lineTwo, two));
+  KX_TRY(ReadGeometry(lineOne, one, L"lineOne"));
+  KX_TRY(ReadGeometry(lineTwo, two, L"lineTwo"));
   // Checked before the service, so that no other curve reaches it or the text position.
   const auto* first = KxMetaCast<RDxLine3>(one);
   const auto* second = KxMetaCast<RDxLine3>(two);
-  KX_REQUIRE(first && second, E_INVALIDARG);
+  KX_REQUIRE(first, KxRefuseArgument(E_INVALIDARG, L"lineOne", kWrongKind, L"a 3D line"));
+  KX_REQUIRE(second, KxRefuseArgument(E_INVALIDARG, L"lineTwo", kWrongKind, L"a 3D line"));
   ZmGePoint3d sum;
   for (const RDxLine3* line : {first, second}) {
     for (const RDxPoint3* end : {line->GetStartPoint(), line->GetEndPoint()}) {
@@ -185,16 +202,17 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
     IDispatch* point, IDispatch* plane, VARIANT textPoint, VARIANT_BOOL driven,
     PointAndPlaneDistanceDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point && plane, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{point, L"point"}, {plane, L"plane"}}));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(point, geometry));
-  KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  KX_TRY(ReadGeometry(point, geometry, L"point"));
+  KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_INVALIDARG, L"plane", kWrongKind));
   if (!KxAnswers(plane, IidOf<WorkPlane>())) {
     FBxPathedObject face;
     ZmGePlane facePlane;
-    KX_TRY(KxReadPlanarFace(plane, face, facePlane));
+    KX_TRY(KxReadPlanarFace(plane, face, facePlane, L"plane"));
     const auto* position = KxMetaCast<RDxPoint3>(geometry);
-    KX_REQUIRE(position, E_INVALIDARG);
+    KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"point", kWrongKind, L"a point"));
     ZmGePoint3d text;
     KX_TRY(ReadTextPoint(
         textPoint, Midpoint(position->GetPoint(), facePlane.nearestPoint(position->GetPoint())),
@@ -210,11 +228,12 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
     return GetConstraintObject(*dimension, KX_IID_AND_OUT(result));
   }
   RDxGeometry3* target = nullptr;
-  KX_TRY(ReadGeometry(plane, target));
+  KX_TRY(ReadGeometry(plane, target, L"plane"));
   // Checked before the service, so that no other entity reaches it or the text position.
   const auto* position = KxMetaCast<RDxPoint3>(geometry);
   const auto* workPlane = KxMetaCast<RDxPlane>(target);
-  KX_REQUIRE(position && workPlane, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"point", kWrongKind, L"a point"));
+  KX_REQUIRE(workPlane, KxRefuseArgument(E_INVALIDARG, L"plane", kWrongKind));
   const ZmGePoint3d foot = workPlane->GetPlane().nearestPoint(position->GetPoint());
   ZmGePoint3d text;
   KX_TRY(ReadTextPoint(textPoint, Midpoint(position->GetPoint(), foot), text));
@@ -253,13 +272,13 @@ HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoi
   if (KxAnswers(partner, IidOf<Face>())) {
     FBxPathedObject face;
     ZmGePlane plane;
-    KX_TRY(KxReadPlanarFace(partner, face, plane));
+    KX_TRY(KxReadPlanarFace(partner, face, plane, {}));
     position = plane.nearestPoint(point);
     return S_OK;
   }
   KX_REQUIRE((KxAnswersAny<SketchPoint3D, WorkPoint, Vertex>(partner)), E_INVALIDARG);
   KxSketch3dPointInput input;
-  KX_TRY(KxReadSketch3dPoint(partner, KxSketch3dPointKinds::kModelPoints, input));
+  KX_TRY(KxReadSketch3dPoint(partner, KxSketch3dPointKinds::kModelPoints, input, {}));
   position = input.position;
   return S_OK;
 }
@@ -317,11 +336,13 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
 HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch* entity, VARIANT textPoint,
                                              VARIANT_BOOL driven, RadiusDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity && (KxAnswersAny<SketchArc3D, SketchCircle3D>(entity)), E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
+  KX_REQUIRE((KxAnswersAny<SketchArc3D, SketchCircle3D>(entity)),
+             KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind, L"a 3D arc or circle"));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(entity, geometry));
+  KX_TRY(ReadGeometry(entity, geometry, L"entity"));
   const auto* curve = KxMetaCast<RDxCurve3>(geometry);
-  KX_REQUIRE(curve, E_INVALIDARG);
+  KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind, L"a 3D arc or circle"));
   const std::unique_ptr<ZmGeCurve3d> shape = curve->AllocZmGeCurve3d();
   KX_REQUIRE(shape && shape->isKindOf(ZmGeEntityKind::kCircArc3d), E_FAIL);
   ZmGePoint3d position;
@@ -342,13 +363,15 @@ HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch* spline, VARIANT te
                                                    VARIANT_BOOL driven,
                                                    SplineLengthDimConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(spline && KxAnswers(spline, IidOf<SketchSpline3D>()), E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{spline, L"spline"}}));
+  KX_REQUIRE(KxAnswers(spline, IidOf<SketchSpline3D>()),
+             KxRefuseArgument(E_INVALIDARG, L"spline", kWrongKind, L"a 3D spline"));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(spline, geometry));
+  KX_TRY(ReadGeometry(spline, geometry, L"spline"));
   // A reference spline has no fit points to be measured along.
   const auto* curve = KxMetaCast<RDxSpline3>(geometry);
   KX_REQUIRE(curve && curve->GetFittedSplineConstraint() && !curve->IsControlPolygonSpline(),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"spline", kWrongKind, L"a spline through fit points"));
   const RDxPoint3* start = curve->GetStartPoint();
   KX_REQUIRE(start, E_FAIL);
   ZmGePoint3d position;

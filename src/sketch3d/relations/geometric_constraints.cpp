@@ -1,7 +1,9 @@
 #include "sketch3d/relations/geometric_constraints.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/circle3.h"
@@ -18,6 +20,20 @@
 
 namespace {
 
+using enum KxArgumentFault;
+
+// The argument that is a 3D line, and the other: E_INVALIDARG unless one of them is a line.
+HRESULT SplitLineAndOther(IUnknown* first, IUnknown* second, KxSketchArgument& line,
+                          KxSketchArgument& other) {
+  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
+  KX_REQUIRE(
+      firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()),
+      KxRefuseArgument(E_INVALIDARG, L"first", kWrongKind, L"a 3D line, unless second is one"));
+  line = firstIsLine ? KxSketchArgument{first, L"first"} : KxSketchArgument{second, L"second"};
+  other = firstIsLine ? KxSketchArgument{second, L"second"} : KxSketchArgument{first, L"first"};
+  return S_OK;
+}
+
 bool IsGeometricConstraint(const RDxConstraint3& constraint) {
   return !KxIsDimensionConstraint3(constraint);
 }
@@ -33,15 +49,17 @@ HRESULT CKxGeometricConstraints3D::WrapItem(RDxConstraint3* const& constraint,
   return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxGeometricConstraints3D::ReadGeometry(IDispatch* argument, HRESULT unsupported,
+HRESULT CKxGeometricConstraints3D::ReadGeometry(KxSketchArgument argument, HRESULT unsupported,
                                                 RDxGeometry3*& geometry) {
   geometry = nullptr;
-  KX_REQUIRE(argument, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(argument, IidOf<_IKxObjectSupport>()), unsupported);
-  RSeIDed* object = KxGetInternalObject(argument);
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(argument.object, KxRefuseArgument(E_INVALIDARG, argument.name, kNotGiven));
+  KX_REQUIRE(KxAnswers(argument.object, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(unsupported, argument.name, kWrongKind));
+  RSeIDed* object = KxGetInternalObject(argument.object);
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, argument.name, kGone));
   geometry = KxMetaCast<RDxGeometry3>(object);
-  return geometry ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, argument.name, kWrongKind));
+  return S_OK;
 }
 
 HRESULT CKxGeometricConstraints3D::AddParallelConstraint(RDxGeometry3& entity, RDxGeometry3* target,
@@ -61,40 +79,43 @@ template <class Interface>
 HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatch* entity,
                                                  Interface** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(entity, E_FAIL, geometry));
+  KX_TRY(ReadGeometry({entity, L"entity"}, E_FAIL, geometry));
   const bool planeKind = kind == RDxParallelKind3::kXYPlane || kind == RDxParallelKind3::kYZPlane ||
                          kind == RDxParallelKind3::kXZPlane;
   // An ellipse or a fixed spline keeps its own plane.
   KX_REQUIRE(!planeKind || (!KxIsA<RDxEllipse3>(geometry) &&
                             !KxAnswers(entity, IidOf<SketchFixedSpline3D>())),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind,
+                              L"not an ellipse or a fixed spline, which keep their own plane"));
   return AddParallelConstraint(*geometry, nullptr, kind, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* second, VARIANT_BOOL,
                                                VARIANT_BOOL, ParallelConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}}));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
-  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
-  KX_REQUIRE(firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()), E_INVALIDARG);
-  IDispatch* line = firstIsLine ? first : second;
-  IDispatch* other = firstIsLine ? second : first;
+  KxSketchArgument line{};
+  KxSketchArgument other{};
+  KX_TRY(SplitLineAndOther(first, second, line, other));
   RDxGeometry3* entity = nullptr;
   KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
-  if (KxAnswers(other, IidOf<Face>())) {
+  if (KxAnswers(other.object, IidOf<Face>())) {
     return AddLineAndFace(*entity, other, false, KX_IID_AND_OUT(result));
   }
-  if (KxAnswers(other, IidOf<Edge>()) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+  if (KxAnswers(other.object, IidOf<Edge>()) &&
+      !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)) {
     return AddEdgeRelation(*entity, other, KxSketch3dEdgeRelation::kParallel,
                            KX_IID_AND_OUT(result));
   }
-  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
+  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)),
+             KxRefuseArgument(E_INVALIDARG, other.name, kWrongKind,
+                              L"a line, a work axis or plane, a face or an edge"));
   RDxGeometry3* target = nullptr;
   KX_TRY(ReadGeometry(other, E_INVALIDARG, target));
   return AddParallelConstraint(*entity, target, RDxParallelKind3::kBetweenEntities,
@@ -133,63 +154,66 @@ HRESULT CKxGeometricConstraints3D::AddParallelToXZPlane(IDispatch* entity,
 
 HRESULT CKxGeometricConstraints3D::AddCoincident(IDispatch* first, IDispatch* second,
                                                  CoincidentConstraint3D** result) {
-  return AddPair(first, second, E_FAIL, Pair::kCoincident, result);
+  return AddPair({first, L"first"}, {second, L"second"}, E_FAIL, Pair::kCoincident, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddMidpoint(IDispatch* point, IDispatch* curve,
                                                MidpointConstraint3D** result) {
-  return AddPair(point, curve, E_FAIL, Pair::kMidpoint, result);
+  return AddPair({point, L"point"}, {curve, L"curve"}, E_FAIL, Pair::kMidpoint, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddCollinear(IDispatch* first, IDispatch* second, VARIANT_BOOL,
                                                 VARIANT_BOOL, CollinearConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}}));
   const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
   const bool secondIsLine = KxAnswers(second, IidOf<SketchLine3D>());
-  const bool usable = (firstIsLine && (secondIsLine || KxAnswers(second, IidOf<WorkAxis>()))) ||
-                      (secondIsLine && KxAnswers(first, IidOf<WorkAxis>()));
-  KX_REQUIRE(usable, E_INVALIDARG);
-  return AddPair(first, second, E_INVALIDARG, Pair::kCollinear, result);
+  KX_REQUIRE(firstIsLine || (secondIsLine && KxAnswers(first, IidOf<WorkAxis>())),
+             KxRefuseArgument(E_INVALIDARG, L"first", kWrongKind, L"a 3D line or a work axis"));
+  KX_REQUIRE(secondIsLine || KxAnswers(second, IidOf<WorkAxis>()),
+             KxRefuseArgument(E_INVALIDARG, L"second", kWrongKind, L"a 3D line or a work axis"));
+  return AddPair({first, L"first"}, {second, L"second"}, E_INVALIDARG, Pair::kCollinear, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddEqual(IDispatch* first, IDispatch* second,
                                             EqualConstraint3D** result) {
-  return AddPair(first, second, E_FAIL, Pair::kEqual, result);
+  return AddPair({first, L"first"}, {second, L"second"}, E_FAIL, Pair::kEqual, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch* second,
                                                     VARIANT_BOOL, VARIANT_BOOL,
                                                     PerpendicularConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second, E_INVALIDARG);
-  const bool firstIsLine = KxAnswers(first, IidOf<SketchLine3D>());
-  KX_REQUIRE(firstIsLine || KxAnswers(second, IidOf<SketchLine3D>()), E_INVALIDARG);
-  IDispatch* line = firstIsLine ? first : second;
-  IDispatch* other = firstIsLine ? second : first;
-  if (KxAnswers(other, IidOf<Face>())) {
+  KX_TRY(KxRequireGiven({{first, L"first"}, {second, L"second"}}));
+  KxSketchArgument line{};
+  KxSketchArgument other{};
+  KX_TRY(SplitLineAndOther(first, second, line, other));
+  if (KxAnswers(other.object, IidOf<Face>())) {
     RDxGeometry3* entity = nullptr;
     KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
     return AddLineAndFace(*entity, other, true, KX_IID_AND_OUT(result));
   }
-  if (KxAnswers(other, IidOf<Edge>()) && !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)) {
+  if (KxAnswers(other.object, IidOf<Edge>()) &&
+      !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)) {
     RDxGeometry3* entity = nullptr;
     KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
     return AddEdgeRelation(*entity, other, KxSketch3dEdgeRelation::kPerpendicular,
                            KX_IID_AND_OUT(result));
   }
-  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other)), E_INVALIDARG);
+  KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)),
+             KxRefuseArgument(E_INVALIDARG, other.name, kWrongKind,
+                              L"a line, a work axis or plane, a face or an edge"));
   return AddPair(line, other, E_INVALIDARG, Pair::kPerpendicular, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
+  KX_TRY(ReadGeometry({entity, L"entity"}, E_INVALIDARG, geometry));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddGroundConstraint(*sketch, *geometry, constraint));
@@ -200,12 +224,13 @@ HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint
 HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch* entity, BSTR ownerId,
                                              CustomConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity && ownerId, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
+  KX_REQUIRE(ownerId, KxRefuseArgument(E_INVALIDARG, L"ownerId", kNotGiven));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(entity, E_FAIL, geometry));
+  KX_TRY(ReadGeometry({entity, L"entity"}, E_FAIL, geometry));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddCustomConstraint(*sketch, *geometry, ownerId, constraint));
@@ -214,10 +239,10 @@ HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch* entity, BSTR ownerId,
 }
 
 template <class Interface>
-HRESULT CKxGeometricConstraints3D::AddPair(IDispatch* first, IDispatch* second, HRESULT unsupported,
-                                           Pair pair, Interface** result) {
+HRESULT CKxGeometricConstraints3D::AddPair(KxSketchArgument first, KxSketchArgument second,
+                                           HRESULT unsupported, Pair pair, Interface** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({first, second}));
   RDxSketch3d* sketch = nullptr;
   const bool sketchFirst = pair != Pair::kCoincident && pair != Pair::kMidpoint;
   if (sketchFirst) {
@@ -227,16 +252,20 @@ HRESULT CKxGeometricConstraints3D::AddPair(IDispatch* first, IDispatch* second, 
   RDxGeometry3* two = nullptr;
   KX_TRY(ReadGeometry(first, unsupported, one));
   if (pair == Pair::kEqual) {
-    KX_REQUIRE(KxIsA<RDxLine3>(one) || KxIsA<RDxCircle3>(one), E_INVALIDARG);
+    KX_REQUIRE(KxIsA<RDxLine3>(one) || KxIsA<RDxCircle3>(one),
+               KxRefuseArgument(E_INVALIDARG, first.name, kWrongKind, L"a line or a circle"));
   }
   KX_TRY(ReadGeometry(second, unsupported, two));
   switch (pair) {
     case Pair::kCoincident:
-      KX_REQUIRE(KxIsA<RDxPoint3>(one) != KxIsA<RDxPoint3>(two), E_INVALIDARG);
+      KX_REQUIRE(KxIsA<RDxPoint3>(one) != KxIsA<RDxPoint3>(two),
+                 KxRefuseArgument(E_INVALIDARG, second.name, kWrongKind,
+                                  KxIsA<RDxPoint3>(one) ? L"a curve" : L"a point"));
       break;
     case Pair::kEqual:
       KX_REQUIRE(KxIsA<RDxLine3>(one) ? KxIsA<RDxLine3>(two) : KxIsA<RDxCircle3>(two),
-                 E_INVALIDARG);
+                 KxRefuseArgument(E_INVALIDARG, second.name, kWrongKind,
+                                  KxIsA<RDxLine3>(one) ? L"a line" : L"a circle"));
       break;
     default:
       break;
@@ -270,12 +299,12 @@ HRESULT CKxGeometricConstraints3D::AddPair(IDispatch* first, IDispatch* second, 
 
 HRESULT CKxGeometricConstraints3D::AddTangent(IDispatch* first, IDispatch* second,
                                               VARIANT nearPoint, TangentConstraint3D** result) {
-  return AddTouching(first, second, nearPoint, false, result);
+  return AddTouching({first, L"first"}, {second, L"second"}, nearPoint, false, result);
 }
 
 HRESULT CKxGeometricConstraints3D::AddSmooth(IDispatch* first, IDispatch* second, VARIANT nearPoint,
                                              SmoothConstraint3D** result) {
-  return AddTouching(first, second, nearPoint, true, result);
+  return AddTouching({first, L"first"}, {second, L"second"}, nearPoint, true, result);
 }
 
 namespace {
@@ -290,18 +319,18 @@ HRESULT ReadNearPoint(const VARIANT& nearPoint) {
   KX_TRY(converted.ChangeType(VT_DISPATCH));
   KxSketch3dPointInput nearInput;
   const HRESULT read = KxReadSketch3dPoint(
-      converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput);
+      converted.pdispVal, KxSketch3dPointKinds::kModelAndTransientPoints, nearInput, L"nearPoint");
   return SUCCEEDED(read) ? S_OK : E_FAIL;
 }
 
 }  // namespace
 
 template <class Interface>
-HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* second,
+HRESULT CKxGeometricConstraints3D::AddTouching(KxSketchArgument first, KxSketchArgument second,
                                                const VARIANT& nearPoint, bool smooth,
                                                Interface** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(first && second, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({first, second}));
   RDxSketch3d* sketch = nullptr;
   if (!smooth) {
     KX_TRY(GetOwnerSketch().GetSketch(sketch));
@@ -309,9 +338,11 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
   RDxGeometry3* one = nullptr;
   KX_TRY(ReadGeometry(first, E_FAIL, one));
   if (!smooth) {
-    KX_REQUIRE(one->GetSketch3d() == sketch, E_FAIL);
-    if (!KxAnswers(second, IidOf<SketchEntity3D>())) {
-      KX_REQUIRE(KxAnswers(second, IidOf<Edge>()), E_INVALIDARG);
+    KX_REQUIRE(one->GetSketch3d() == sketch,
+               KxRefuseArgument(E_FAIL, first.name, kWrongKind, L"a curve of this sketch"));
+    if (!KxAnswers(second.object, IidOf<SketchEntity3D>())) {
+      KX_REQUIRE(KxAnswers(second.object, IidOf<Edge>()),
+                 KxRefuseArgument(E_INVALIDARG, second.name, kWrongKind, L"a 3D curve or an edge"));
       KX_TRY(ReadNearPoint(nearPoint));
       return AddEdgeRelation(*one, second, KxSketch3dEdgeRelation::kTangent,
                              KX_IID_AND_OUT(result));
@@ -336,14 +367,15 @@ HRESULT CKxGeometricConstraints3D::AddTouching(IDispatch* first, IDispatch* seco
   return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxGeometricConstraints3D::AddEdgeRelation(RDxGeometry3& entity, IDispatch* edge,
+HRESULT CKxGeometricConstraints3D::AddEdgeRelation(RDxGeometry3& entity, KxSketchArgument edge,
                                                    KxSketch3dEdgeRelation relation, REFIID iid,
                                                    void** result) {
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   FBxPathedObject pathed;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
-  KX_TRY(KxRequirePathedObject(edge, pathed));
+  const HRESULT read = KxRequirePathedObject(edge.object, pathed);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, edge.object, edge.name));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddEdgeConstraint(*sketch, entity, pathed, relation, constraint));
@@ -351,14 +383,14 @@ HRESULT CKxGeometricConstraints3D::AddEdgeRelation(RDxGeometry3& entity, IDispat
   return GetConstraintObject(*constraint, iid, result);
 }
 
-HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, IDispatch* face,
+HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, KxSketchArgument face,
                                                   bool perpendicular, REFIID iid, void** result) {
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   FBxPathedObject planar;
   ZmGePlane unused;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
-  KX_TRY(KxReadPlanarFace(face, planar, unused));
+  KX_TRY(KxReadPlanarFace(face.object, planar, unused, face.name));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddLineAndFaceConstraint(*sketch, line, planar, perpendicular,
@@ -370,16 +402,17 @@ HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, IDispatch*
 HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
                                              OnFaceConstraint3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity && face, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"entity"}, {face, L"face"}}));
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
-  KX_TRY(ReadGeometry(entity, E_INVALIDARG, geometry));
-  KX_REQUIRE(!KxIsA<RDxEllipse3>(geometry), E_INVALIDARG);
+  KX_TRY(ReadGeometry({entity, L"entity"}, E_INVALIDARG, geometry));
+  KX_REQUIRE(!KxIsA<RDxEllipse3>(geometry),
+             KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind, L"not an ellipse"));
   if (!KxAnswers(face, IidOf<WorkPlane>())) {
     FBxPathedObject planar;
     ZmGePlane unused;
-    KX_TRY(KxReadPlanarFace(face, planar, unused));
+    KX_TRY(KxReadPlanarFace(face, planar, unused, L"face"));
     IKxSketch3dService* service = nullptr;
     KX_TRY(GetOwnerSketch().GetSketch3DService(service));
     RDxConstraint3* constraint = nullptr;
@@ -389,7 +422,7 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
     return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
   }
   RDxGeometry3* plane = nullptr;
-  KX_TRY(ReadGeometry(face, E_INVALIDARG, plane));
+  KX_TRY(ReadGeometry({face, L"face"}, E_INVALIDARG, plane));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;

@@ -4,6 +4,7 @@
 #include "core/collection.h"
 #include "dsgmodel/sketch3d/parallel3.h"
 #include "idl/sketch3d/constraints/geometric.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/relations/collection.h"
 #include "sketch3dsvc/constraint_operations.h"
 
@@ -44,27 +45,28 @@ class CKxGeometricConstraints3D final
   HRESULT ListItems(Entries& constraints) override;
   // A line of the sketch parallel or perpendicular to a planar face.
   // The entity held to an edge of a body, which the constraint names back.
-  HRESULT AddEdgeRelation(RDxGeometry3& entity, IDispatch* edge, KxSketch3dEdgeRelation relation,
-                          REFIID iid, void** result);
-  HRESULT AddLineAndFace(RDxGeometry3& line, IDispatch* face, bool perpendicular, REFIID iid,
+  HRESULT AddEdgeRelation(RDxGeometry3& entity, KxSketchArgument edge,
+                          KxSketch3dEdgeRelation relation, REFIID iid, void** result);
+  HRESULT AddLineAndFace(RDxGeometry3& line, KxSketchArgument face, bool perpendicular, REFIID iid,
                          void** result);
   HRESULT WrapItem(RDxConstraint3* const& constraint, GeometricConstraint3D** result) override;
 
   // The model geometry that an argument stands for: `unsupported` for an object that has no way
   // back to the model, E_FAIL for one whose geometry is gone, E_INVALIDARG for what is no
-  // geometry in space.
-  static HRESULT ReadGeometry(IDispatch* argument, HRESULT unsupported, RDxGeometry3*& geometry);
+  // geometry in space. The refusal names the argument.
+  static HRESULT ReadGeometry(KxSketchArgument argument, HRESULT unsupported,
+                              RDxGeometry3*& geometry);
 
   // The kinds that take two entities.
   enum class Pair { kCoincident, kMidpoint, kCollinear, kEqual, kPerpendicular };
   template <class Interface>
-  HRESULT AddPair(IDispatch* first, IDispatch* second, HRESULT unsupported, Pair pair,
+  HRESULT AddPair(KxSketchArgument first, KxSketchArgument second, HRESULT unsupported, Pair pair,
                   Interface** result);
 
   // Tangent, or with `smooth` also of one curvature.
   template <class Interface>
-  HRESULT AddTouching(IDispatch* first, IDispatch* second, const VARIANT& nearPoint, bool smooth,
-                      Interface** result);
+  HRESULT AddTouching(KxSketchArgument first, KxSketchArgument second, const VARIANT& nearPoint,
+                      bool smooth, Interface** result);
 
   template <class Interface>
   HRESULT AddParallelTo(RDxParallelKind3 kind, IDispatch* entity, Interface** result);

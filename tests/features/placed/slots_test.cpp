@@ -322,7 +322,7 @@ TEST_F(SlotsTest, RefusalsNameTheArgument) {
        L"kind "
        L"(an object of the model)"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(live(L"ExtentType").Integer(), kThroughAllExtent);
 }
 

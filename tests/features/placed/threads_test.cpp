@@ -259,7 +259,7 @@ TEST_F(ThreadsTest, RefusalsNameTheArgument) {
       {"no thread", [&] { return Feature().Assign(L"ThreadInfo", nothing); }, E_INVALIDARG,
        L"ThreadFeature.ThreadInfo failed: ThreadInfo is not given"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
 }
 

@@ -46,7 +46,7 @@ TEST_F(EmbossTest, RefusalsNameTheArgument) {
        L"EmbossFeature.Profile failed: Profile is of the wrong kind (a profile of the emboss's "
        L"sketch)"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Embosses()(L"Count").Integer(), 1);
 }
 

@@ -278,7 +278,7 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
        L"ExtrudeFeatures.AddToNextWithTerminator failed: terminator is of the wrong kind (a "
        L"body)"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Extrusions()(L"Count").Integer(), 0);
 }
 

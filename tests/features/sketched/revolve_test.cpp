@@ -77,7 +77,7 @@ TEST_F(RevolveTest, RefusalsNameTheArgument) {
       {"about no axis", [&] { return made.Assign(L"Axis", nothing); }, E_INVALIDARG,
        L"RevolveFeature.Axis failed: Axis is not given"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Revolutions()(L"Count").Integer(), 1);
   EXPECT_EQ(made(L"ExtentType").Integer(), kFullSweepExtent);
 }

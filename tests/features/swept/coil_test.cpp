@@ -182,7 +182,7 @@ TEST_F(CoilTest, RefusalsNameTheArgument) {
       {"a made coil of no profile", [&] { return coil.Assign(L"Profile", nothing); }, E_INVALIDARG,
        L"CoilFeature.Profile failed: Profile is not given"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Coils()(L"Count").Integer(), 1);
 }
 

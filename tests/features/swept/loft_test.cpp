@@ -824,7 +824,7 @@ TEST_F(LoftTest, ValuesThatTheirConditionsTakeNoneOfSaySo) {
        L"LoftRails.Add failed: entity is of the wrong kind (a profile, 3D profile, edge loop or "
        L"edge collection)"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(pointed(L"StartWeight").Integer(), 0);
   EXPECT_EQ(definition(L"Rails")(L"Count").Integer(), 0);
   EXPECT_FALSE(live(L"StartFlipTakeOffDirection").Flag());

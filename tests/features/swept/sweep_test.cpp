@@ -49,7 +49,7 @@ TEST_F(SweepTest, RefusalsNameTheArgument) {
       {"a made sweep of an open profile", [&] { return sweep.Assign(L"Profile", open); }, E_FAIL,
        L"SweepFeature.Profile failed: Profile is of the wrong kind (a closed profile)"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
 }
 

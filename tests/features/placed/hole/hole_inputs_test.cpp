@@ -373,7 +373,7 @@ TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a tap's size cut short", [&] { return tap.Assign(L"NominalSize", cut); }, E_INVALIDARG,
        L"HoleTapInfo.NominalSize failed: NominalSize holds a null character"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Holes()(L"Count").Integer(), 2);
   EXPECT_EQ(hole(L"ExtentType").Integer(), kDistanceExtent);
 }

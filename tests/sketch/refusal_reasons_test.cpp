@@ -1,0 +1,264 @@
+#include <string>
+
+#include "support/host_test.h"
+#include "support/late.h"
+#include "support/refusals.h"
+
+namespace {
+
+// Two sketches on the XY plane of a part and one of another part, each with a line; the first
+// also has a circle and a spline through three points.
+class SketchRefusalsTest : public PartTest {
+ protected:
+  Late PartScript() const { return Late(part_.Script()); }
+  Late Flat(double x, double y) const { return Late(host_.p)(L"Point2d", x, y); }
+  Late Spatial() const { return Late(host_.p)(L"Point", 1.0, 2.0, 3.0); }
+  Late Lines() const { return sketch_(L"SketchLines"); }
+  Late Relations() const { return sketch_(L"GeometricConstraints"); }
+  Late Dimensions() const { return sketch_(L"DimensionConstraints"); }
+
+  Late Points(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewCollection");
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+
+  Late NewSketch(const Late& part) const {
+    return part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", 3));
+  }
+
+  const Late sketch_ = NewSketch(PartScript());
+  const Late line_ = Lines()(L"AddByTwoPoints", Flat(0, 0), Flat(4, 0));
+  const Late circle_ = sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 5), 1.0);
+  const Late spline_ =
+      sketch_(L"SketchSplines")(L"Add", Points({Flat(0, 8), Flat(2, 9), Flat(4, 8)}));
+  const Late besideLine_ =
+      NewSketch(PartScript())(L"SketchLines")(L"AddByTwoPoints", Flat(0, 1), Flat(4, 3));
+  const TestDocument other_ = NewPart();
+  const Late foreignLine_ =
+      NewSketch(Late(other_.Script()))(L"SketchLines")(L"AddByTwoPoints", Flat(0, 1), Flat(4, 3));
+};
+
+// What a sketch refuses names the argument and says what is wrong with it, alike for a client
+// that binds late and one that reads the error object; the code stays the member's own.
+TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
+  const Late gonePoint = sketch_(L"SketchPoints")(L"Add", Flat(7, 7), false);
+  ASSERT_OK(gonePoint(L"Delete").Result());
+  const auto nothing = static_cast<IDispatch*>(nullptr);
+  const Late distance = Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                                     line_(L"EndSketchPoint"), 19203, Flat(2, 1));
+  const Late measured = Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                                     line_(L"EndSketchPoint"), 19203, Flat(2, 2), true);
+  const RefusalCase cases[] = {
+      {"a dimension that refers to itself",
+       [&] { return distance(L"Parameter").Assign(L"Expression", L"d0 + 1 mm"); }, E_FAIL,
+       L"ModelParameter.Expression failed: d0 refers to itself"},
+      {"a value for a driven dimension", [&] { return measured.Assign(L"Value", 1.0); }, E_FAIL,
+       L"TwoPointDistanceDimConstraint.Value failed: the dimension is driven: it measures, and "
+       L"takes no value"},
+      {"a distance of no known orientation",
+       [&] {
+         return Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                             line_(L"EndSketchPoint"), 7, Flat(2, 3));
+       },
+       E_UNEXPECTED,
+       L"DimensionConstraints.AddTwoPointDistance failed: orientation is an unknown code"},
+      {"a block definition of a name with a colon",
+       [&] { return PartScript()(L"SketchBlockDefinitions")(L"Add", L"Pin:1"); }, E_INVALIDARG,
+       L"SketchBlockDefinitions.Add failed: name is out of its range (none of \\/:*?\"<>|, no "
+       L"space at either end, and no other block definition's name)"},
+      {"a block of a definition that shows itself",
+       [&] {
+         const Late pin = PartScript()(L"SketchBlockDefinitions")(L"Add", L"Pin");
+         return pin(L"SketchBlocks")(L"Add", pin, Flat(3, 3));
+       },
+       E_INVALIDARG,
+       L"SketchBlocks.Add failed: definition is of the wrong kind (a definition that this sketch "
+       L"may show)"},
+      {"an equation curve of no known form",
+       [&] { return sketch_(L"SketchEquationCurves")(L"Add", 0, 0, L"t", L"t", 0.0, 1.0); },
+       E_INVALIDARG, L"SketchEquationCurves.Add failed: form is an unknown code"},
+      {"a line type of no name", [&] { return line_(L"SetCustomLineType", L"", L"2 cm", true); },
+       E_INVALIDARG, L"SketchLine.SetCustomLineType failed: name is empty"},
+      // The property that is put is the subject of these.
+      {"a line weight below nothing", [&] { return line_.Assign(L"LineWeight", -1.0); },
+       E_INVALIDARG, L"is out of its range (0 or more)"},
+      {"a line scale of nothing", [&] { return circle_.Assign(L"LineScale", 0.0); }, E_INVALIDARG,
+       L"is out of its range (above 0)"},
+      {"a text box nowhere", [&] { return sketch_(L"TextBoxes")(L"AddFitted", nothing, L"Lid"); },
+       E_INVALIDARG, L"TextBoxes.AddFitted failed: position is not given"},
+      {"a text box from a point in space",
+       [&] { return sketch_(L"TextBoxes")(L"AddByRectangle", Flat(0, 0), Spatial(), L"Lid"); },
+       E_FAIL, L"TextBoxes.AddByRectangle failed: corner2 is of the wrong kind"},
+      {"an offset of no distance",
+       [&] { return sketch_(L"OffsetByDistance", Points({line_}), 0.0, true); }, E_INVALIDARG,
+       L"PlanarSketch.OffsetByDistance failed: distance is out of its range (not 0)"},
+      {"an offset of a point",
+       [&] {
+         return sketch_(L"OffsetThroughPoint", Points({line_(L"StartSketchPoint")}), Flat(1, 1));
+       },
+       E_FAIL,
+       L"PlanarSketch.OffsetThroughPoint failed: curves is of the wrong kind (curves, and no "
+       L"offset spline)"},
+      {"a turn about nothing",
+       [&] { return sketch_(L"TransformAboutPoint", Points({line_}), nothing, 0.5); }, E_INVALIDARG,
+       L"PlanarSketch.TransformAboutPoint failed: center is not given"},
+      {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
+       E_INVALIDARG,
+       L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},
+      {"a sketch turned to nothing",
+       [&] {
+         const Late plane = PartScript()(L"WorkPlanes")(L"Item", 3);
+         return PartScript()(L"Sketches")(L"AddWithOrientation", plane, nothing, true, true,
+                                          PartScript()(L"WorkPoints")(L"Item", 1));
+       },
+       E_INVALIDARG, L"PlanarSketches.AddWithOrientation failed: axis is not given"},
+      {"a line to nothing", [&] { return Lines()(L"AddByTwoPoints", Flat(0, 0), nothing); },
+       E_INVALIDARG, L"SketchLines.AddByTwoPoints failed: end is not given"},
+      {"a line from a point in space",
+       [&] { return Lines()(L"AddByTwoPoints", Spatial(), Flat(1, 1)); }, E_INVALIDARG,
+       L"SketchLines.AddByTwoPoints failed: start is of the wrong kind (a SketchPoint or a "
+       L"Point2d)"},
+      {"a rectangle on a point of another sketch",
+       [&] {
+         return Lines()(L"AddAsTwoPointRectangle", Flat(0, 0), besideLine_(L"StartSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"SketchLines.AddAsTwoPointRectangle failed: oppositeCorner is of the wrong kind (an "
+       L"entity of another sketch)"},
+      {"a rectangle on a point of another part",
+       [&] {
+         return Lines()(L"AddAsTwoPointRectangle", foreignLine_(L"StartSketchPoint"), Flat(0, 0));
+       },
+       E_INVALIDARG, L"SketchLines.AddAsTwoPointRectangle failed: corner is of another document"},
+      {"an arc through a deleted point",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByThreePoints", Flat(0, 0), gonePoint, Flat(2, 0));
+       },
+       E_INVALIDARG,
+       L"SketchArcs.AddByThreePoints failed: second is deleted or its document closed"},
+      {"a circle of no radius",
+       [&] { return sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 0), 0.0); },
+       E_INVALIDARG,
+       L"SketchCircles.AddByCenterRadius failed: radius is out of its range (above 0)"},
+      {"an arc that sweeps nothing",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByCenterStartSweepAngle", Flat(0, 0), 1.0, 0.0, 0.0);
+       },
+       E_INVALIDARG,
+       L"SketchArcs.AddByCenterStartSweepAngle failed: sweepAngle is out of its range (not 0, "
+       L"less than a turn)"},
+      {"a polygon of two sides",
+       [&] { return Lines()(L"AddAsPolygon", 2, Flat(0, 0), Flat(1, 0), true); }, E_INVALIDARG,
+       L"SketchLines.AddAsPolygon failed: sides is out of its range (3 to 120)"},
+      {"a slot of no width",
+       [&] { return sketch_(L"AddByTwoPointsAndSize1", Flat(0, 0), Flat(3, 0), 0.0); },
+       E_INVALIDARG,
+       L"PlanarSketch.AddByTwoPointsAndSize1 failed: size is out of its range (above 0)"},
+      {"a spline through one point",
+       [&] { return sketch_(L"SketchSplines")(L"Add", Points({Flat(0, 0)})); }, E_INVALIDARG,
+       L"SketchSplines.Add failed: fitPoints is out of its range (two points or more)"},
+      {"a fit point past the last",
+       [&] { return spline_(L"InsertFitPoint", Flat(5, 5), 9, false); }, E_INVALIDARG,
+       L"SketchSpline.InsertFitPoint failed: index is out of its range (0 to 3)"},
+      {"a fillet of a circle and nothing",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByFillet", circle_, nothing, 0.5, Flat(1, 5),
+                                       Flat(2, 0));
+       },
+       E_INVALIDARG, L"SketchArcs.AddByFillet failed: second is not given"},
+      {"a line parallel to a work plane",
+       [&] { return Relations()(L"AddParallel", line_, PartScript()(L"WorkPlanes")(L"Item", 1)); },
+       E_INVALIDARG,
+       L"GeometricConstraints.AddParallel failed: second is of the wrong kind (a sketch entity)"},
+      {"a line parallel to one of another sketch",
+       [&] { return Relations()(L"AddParallel", besideLine_, line_); }, E_INVALIDARG,
+       L"GeometricConstraints.AddParallel failed: first is of the wrong kind (an entity of "
+       L"another sketch)"},
+      {"a radius of a line", [&] { return Dimensions()(L"AddRadius", line_, Flat(1, 1)); },
+       E_INVALIDARG,
+       L"DimensionConstraints.AddRadius failed: entity is of the wrong kind (a circle or an "
+       L"arc)"},
+      {"a distance with its text nowhere",
+       [&] {
+         return Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
+                             line_(L"EndSketchPoint"), 0x4A01, nothing);
+       },
+       E_INVALIDARG, L"DimensionConstraints.AddTwoPointDistance failed: textPoint is not given"},
+  };
+  ExpectRefusals(cases);
+}
+
+// What a 3D sketch refuses of the points that it is given says the same.
+TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) {
+  const auto space = [&](double x, double y, double z) { return Late(host_.p)(L"Point", x, y, z); };
+  const Late route = PartScript()(L"Sketches3D")(L"Add");
+  const Late lines = route(L"SketchLines3D");
+  const Late first = lines(L"AddByTwoPoints", space(0, 0, 0), space(3, 4, 0));
+  const Late beside = PartScript()(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", space(0, 0, 0), space(0, 0, 5));
+  const Late foreignPoint = Late(other_.Script())(L"WorkPoints")(L"AddFixed", space(1, 1, 1));
+  const auto nothing = static_cast<IDispatch*>(nullptr);
+  const RefusalCase cases[] = {
+      {"a line from nothing", [&] { return lines(L"AddByTwoPoints", nothing, space(1, 0, 0)); },
+       E_INVALIDARG, L"SketchLines3D.AddByTwoPoints failed: startPoint is not given"},
+      {"a line from a point of a plane",
+       [&] { return lines(L"AddByTwoPoints", Flat(1, 1), space(1, 0, 0)); }, E_FAIL,
+       L"SketchLines3D.AddByTwoPoints failed: startPoint is of the wrong kind"},
+      {"a line to a work point of another part",
+       [&] { return lines(L"AddByTwoPoints", space(1, 0, 0), foreignPoint); }, E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is of another document"},
+      {"a line to a point of another sketch",
+       [&] { return lines(L"AddByTwoPoints", space(1, 0, 0), beside(L"EndSketchPoint")); },
+       E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is of the wrong kind (a point of another "
+       L"sketch)"},
+      {"a point that the sketch has",
+       [&] { return route(L"SketchPoints3D")(L"Add", first(L"EndSketchPoint")); }, E_INVALIDARG,
+       L"SketchPoints3D.Add failed: point is of the wrong kind (a position, a work point or a "
+       L"vertex)"},
+      {"lines parallel to a point",
+       [&] {
+         return route(L"GeometricConstraints3D")(L"AddParallel", first(L"StartSketchPoint"),
+                                                 first(L"EndSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"GeometricConstraints3D.AddParallel failed: first is of the wrong kind (a 3D line, unless "
+       L"second is one)"},
+      {"a line as long as a circle",
+       [&] {
+         const Late circle = route(L"SketchCircles3D")(
+             L"AddByCenterRadius", space(9, 9, 9), Late(host_.p)(L"Vector", 0.0, 0.0, 1.0), 1.0);
+         return route(L"GeometricConstraints3D")(L"AddEqual", first, circle);
+       },
+       E_INVALIDARG,
+       L"GeometricConstraints3D.AddEqual failed: second is of the wrong kind (a line)"},
+      {"the length of a point",
+       [&] {
+         return route(L"DimensionConstraints3D")(L"AddLineLength", first(L"StartSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"DimensionConstraints3D.AddLineLength failed: line is of the wrong kind (a 3D line)"},
+      {"an angle to nothing",
+       [&] { return route(L"DimensionConstraints3D")(L"AddTwoLineAngle", first, nothing); },
+       E_INVALIDARG, L"DimensionConstraints3D.AddTwoLineAngle failed: lineTwo is not given"},
+      {"an equation curve of no known coordinates",
+       [&] { return route(L"SketchEquationCurves3D")(L"Add", 99, L"t", L"t", L"t", 0.0, 1.0); },
+       E_INVALIDARG, L"SketchEquationCurves3D.Add failed: coordinateSystemType is an unknown code"},
+      {"an intersection with a point in space",
+       [&] { return route(L"IntersectionCurves")(L"Add", space(0, 0, 0), space(1, 1, 1)); },
+       E_INVALIDARG,
+       L"IntersectionCurves.Add failed: entityOne is of the wrong kind (an entity of the model, "
+       L"or a collection of them)"},
+      {"a silhouette of a point",
+       [&] { return route(L"SilhouetteCurves")(L"Add", space(0, 0, 0), space(0, 0, 1), false); },
+       E_INVALIDARG,
+       L"SilhouetteCurves.Add failed: input is of the wrong kind (a body, a face, or a "
+       L"collection of faces)"},
+  };
+  ExpectRefusals(cases);
+}
+
+}  // namespace

@@ -9,6 +9,12 @@ namespace {
 // Places work features on the origin, on each other and on solids.
 class PlacementTest : public WorkFeatureTest {
  protected:
+  // What a refusal says after the member's name.
+  static std::wstring ReasonOf(const Late& refused) {
+    const std::wstring& text = refused.Description();
+    return text.substr(std::min(text.find(L" failed"), text.size()));
+  }
+
   template <class Handle>
   Late PartOf(const RDxBody* body, std::size_t index) const {
     return Late(ObjectOf<IDispatch>(part_, PartsOf<Handle>(body).at(index)));
@@ -258,8 +264,73 @@ TEST_F(PlacementTest, RedefinitionAnswersAsItsAddMember) {
     SCOPED_TRACE(given.what);
     EXPECT_TRUE(FAILED(given.added.Result()));
     EXPECT_HR(given.redefined.Result(), given.added.Result());
+    EXPECT_EQ(ReasonOf(given.redefined), ReasonOf(given.added));
   }
   ExpectPoint(point, kFixedWorkPoint, {1, 2, 3});
+}
+
+// Each refusal names the argument, as the interface does, and says what is wrong with it, to a
+// client that binds late and to one that binds early; the code stays what it was.
+TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
+  IDispatch* const none = nullptr;
+  const Late side = RoundFaceOf(MIxMakeCylinder({}, 2, 5));
+  const Late plane = OffsetPlane(xy_, 1);
+  const Late lid = OffsetPlane(xy_, 2);
+  ASSERT_OK(part_->DeleteWorkFeature(lid.Object()));
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"WorkPlanes")(L"Item", 1);
+  const Late systems = Late(part_.Script())(L"UserCoordinateSystems");
+  const Late definition = systems(L"CreateDefinition");
+  const Late fixed = FixedPoint(1, 2, 3)(L"Definition");
+  constexpr std::wstring_view kPoint = L"(a work point, a vertex or a point of a sketch)";
+  constexpr std::wstring_view kFlat = L"(a work plane, a planar sketch or a flat face)";
+  struct Case {
+    Late refused;
+    HRESULT code;
+    std::wstring description;
+  };
+  const Case cases[] = {
+      {planes_(L"AddByThreePoints", origin_, none, origin_), E_INVALIDARG,
+       L"WorkPlanes.AddByThreePoints failed: point2 is not given"},
+      {plane(L"SetByLinePlaneAndAngle", xAxis_, none, 1), E_INVALIDARG,
+       L"WorkPlane.SetByLinePlaneAndAngle failed: plane is not given"},
+      {planes_(L"AddByTwoLines", xAxis_, xy_), E_INVALIDARG,
+       L"WorkPlanes.AddByTwoLines failed: line2 is of the wrong kind (a work axis, a straight "
+       L"edge or a line of a sketch)"},
+      {OffsetPlane(foreign, 1), E_INVALIDARG,
+       L"WorkPlanes.AddByPlaneAndOffset failed: plane is of another document"},
+      {planes_(L"AddByPlaneAndPoint", lid, origin_), E_FAIL,
+       L"WorkPlanes.AddByPlaneAndPoint failed: plane is deleted or its document closed"},
+      {planes_(L"AddByTorusMidPlane", xy_), E_INVALIDARG,
+       L"WorkPlanes.AddByTorusMidPlane failed: face is of the wrong kind (a curved face)"},
+      {axes_(L"AddByTwoPoints", origin_, xy_), E_FAIL,
+       L"WorkAxes.AddByTwoPoints failed: point2 is of the wrong kind " + std::wstring(kPoint)},
+      {axes_(L"AddByLine", xAxis_), E_FAIL,
+       L"WorkAxes.AddByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
+      {axes_(L"AddByTwoPlanes", xy_, side), E_INVALIDARG,
+       L"WorkAxes.AddByTwoPlanes failed: plane2 is of the wrong kind " + std::wstring(kFlat)},
+      {points_(L"AddByThreePlanes", xy_, yz_, side), E_FAIL,
+       L"WorkPoints.AddByThreePlanes failed: plane3 is of the wrong kind " + std::wstring(kFlat)},
+      {points_(L"AddByCentroid", side), E_FAIL,
+       L"WorkPoints.AddByCentroid failed: entities is of the wrong kind (an edge, an edge loop or "
+       L"a collection of edges)"},
+      {fixed(L"SetData", none), E_INVALIDARG,
+       L"FixedWorkPointDef.SetData failed: point is not given"},
+      {definition(L"SetThreePoints", origin_, none, origin_), E_INVALIDARG,
+       L"UserCoordinateSystemDefinition.SetThreePoints failed: xPoint is not given"},
+      {definition(L"SetThreePoints", origin_, xy_, origin_), E_INVALIDARG,
+       L"UserCoordinateSystemDefinition.SetThreePoints failed: xPoint is of the wrong kind (an "
+       L"edge, a vertex, a point of a sketch or a work point)"},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(testing::PrintToString(given.description));
+    EXPECT_HR(given.refused.Result(), given.code);
+    EXPECT_EQ(given.refused.Description(), given.description);
+  }
+  const CComPtr<WorkPlanes> early = planes_.As<WorkPlanes>();
+  CComPtr<WorkPlane> result;
+  EXPECT_HR(early->AddByTwoLines(xAxis_.Object(), nullptr, VARIANT_FALSE, &result), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(), L"WorkPlanes.AddByTwoLines failed: line2 is not given");
 }
 
 TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "modelquery/primitives.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 #include "workfeatures/work_feature_test.h"
 
@@ -284,12 +285,7 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
   const Late fixed = FixedPoint(1, 2, 3)(L"Definition");
   constexpr std::wstring_view kPoint = L"(a work point, a vertex or a point of a sketch)";
   constexpr std::wstring_view kFlat = L"(a work plane, a planar sketch or a flat face)";
-  struct Case {
-    Late refused;
-    HRESULT code;
-    std::wstring description;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {planes_(L"AddByThreePoints", origin_, none, origin_), E_INVALIDARG,
        L"WorkPlanes.AddByThreePoints failed: point2 is not given"},
       {plane(L"SetByLinePlaneAndAngle", xAxis_, none, 1), E_INVALIDARG,
@@ -329,11 +325,7 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
        L"UserCoordinateSystemDefinition.SetThreePoints failed: xPoint is of the wrong kind (an "
        L"edge, a vertex, a point of a sketch or a work point)"},
   };
-  for (const Case& given : cases) {
-    SCOPED_TRACE(testing::PrintToString(given.description));
-    EXPECT_HR(given.refused.Result(), given.code);
-    EXPECT_EQ(given.refused.Description(), given.description);
-  }
+  ExpectRefusals(cases);
   const CComPtr<WorkPlanes> early = planes_.As<WorkPlanes>();
   CComPtr<WorkPlane> result;
   EXPECT_HR(early->AddByTwoLines(xAxis_.Object(), nullptr, VARIANT_FALSE, &result), E_INVALIDARG);

@@ -1,6 +1,7 @@
 #include "parameters/units/units_of_measure.h"
 
 #include "annosvc/unit_util.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/units/unit_manager.h"
 #include "paramcore/units/unit_util.h"
@@ -47,7 +48,8 @@ HRESULT CKxUnitsOfMeasure::get_LengthDisplayPrecision(LONG* precision) {
 }
 
 HRESULT CKxUnitsOfMeasure::put_LengthDisplayPrecision(LONG precision) {
-  return PutPrecision(&RDxUnitDisplaySettings::generalPrecision, precision);
+  return PutPrecision(&RDxUnitDisplaySettings::generalPrecision, precision,
+                      L"LengthDisplayPrecision");
 }
 
 HRESULT CKxUnitsOfMeasure::get_AngleDisplayPrecision(LONG* precision) {
@@ -55,7 +57,8 @@ HRESULT CKxUnitsOfMeasure::get_AngleDisplayPrecision(LONG* precision) {
 }
 
 HRESULT CKxUnitsOfMeasure::put_AngleDisplayPrecision(LONG precision) {
-  return PutPrecision(&RDxUnitDisplaySettings::angularPrecision, precision);
+  return PutPrecision(&RDxUnitDisplaySettings::angularPrecision, precision,
+                      L"AngleDisplayPrecision");
 }
 
 HRESULT CKxUnitsOfMeasure::GetCurrentUnit(RDxBaseQuantity quantity, UnitsTypeEnum* type) {
@@ -89,9 +92,13 @@ HRESULT CKxUnitsOfMeasure::GetPrecision(Precision setting, LONG* precision) {
   return KxGetValue(manager->DisplaySettings().*setting, precision);
 }
 
-HRESULT CKxUnitsOfMeasure::PutPrecision(Precision setting, LONG precision) {
+HRESULT CKxUnitsOfMeasure::PutPrecision(Precision setting, LONG precision,
+                                        std::wstring_view property) {
   KX_REQUIRE(IsEditable(), E_FAIL);
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision), E_INVALIDARG);
+  KX_REQUIRE(
+      RDxUnitDisplaySettings::IsPrecision(precision),
+      KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange,
+                       L"0 to " + std::to_wstring(RDxUnitDisplaySettings::kLargestPrecision)));
   RDxUnitManager* manager = nullptr;
   KX_TRY(GetUnitManager(manager));
 

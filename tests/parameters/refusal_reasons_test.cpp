@@ -1,0 +1,67 @@
+#include "idl/parameters/units.h"
+#include "parameters/parameter_test.h"
+#include "platform/atl/com_variant.h"
+#include "support/refusals.h"
+
+namespace {
+
+using RefusalReasonsTest = ParameterTest;
+
+// A parameter, a unit or an expression that is refused names the argument, as the interface
+// does, and says what is wrong with it, to a client that binds late and to one that binds early;
+// the code stays what it was.
+TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
+  const Late width = Add(L"Width", L"3 cm");
+  const Late models = hub_(L"ModelParameters");
+  const Late units = Late(part_.Script())(L"UnitsOfMeasure");
+  const CComVariant missing = CComVariant::Missing();
+  const Refusal cases[] = {
+      {width.Assign(L"Expression", L"3 deg"), E_INVALIDARG,
+       L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},
+      {width.Assign(L"Name", L"Width Span"), E_INVALIDARG,
+       L"UserParameter.Name failed: Name \"Width Span\" is no name for a parameter, or is taken"},
+      {width.Assign(L"Units", 2.5), E_INVALIDARG,
+       L"UserParameter.Units failed: Units is of the wrong kind (the text of a unit, or its code)"},
+      {width.Assign(L"ModelValueType", LONG{99}), E_INVALIDARG,
+       L"UserParameter.ModelValueType failed: ModelValueType is an unknown code"},
+      {models(L"Add", L"2 cm", LONG{kMillimeterUnit}), E_INVALIDARG,
+       L"ModelParameters.Add failed: units is an unknown code (kTextUnit, for a text)"},
+      {models(L"Add", true, LONG{kMillimeterUnit}), E_INVALIDARG,
+       L"ModelParameters.Add failed: units is an unknown code (kBooleanUnit, for a truth value)"},
+      {models(L"AddByValue", 1.0, missing), E_INVALIDARG,
+       L"ModelParameters.AddByValue failed: units is not given"},
+      {users_(L"AddByExpression", L"Depth", L"Width", L"deg"), E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure"},
+      {users_(L"AddByExpression", L"Depth", L"1", L""), E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: units is empty"},
+      {units(L"CompatibleUnits", L"1 cm", L"cm", L"", L"cm"), E_INVALIDARG,
+       L"UnitsOfMeasure.CompatibleUnits failed: expression2 is empty"},
+      {units(L"ConvertUnits", 1.0, L"cm", L"deg"), E_INVALIDARG,
+       L"UnitsOfMeasure.ConvertUnits failed: toUnit is of the wrong kind (a unit of the measure "
+       L"of fromUnit)"},
+      {units(L"ConvertUnits", 1.0, missing, L"deg"), E_INVALIDARG,
+       L"UnitsOfMeasure.ConvertUnits failed: fromUnit is not given"},
+      {units(L"GetValueFromExpression", L"2 cm +", L"cm"), E_FAIL,
+       L"UnitsOfMeasure.GetValueFromExpression failed: expression is not an expression of its "
+       L"measure"},
+      {units(L"GetStringFromValue", 1.0, L"furlong"), E_FAIL,
+       L"UnitsOfMeasure.GetStringFromValue failed: unit is an unknown code (no unit has that "
+       L"name)"},
+      {units(L"GetDatabaseUnitsFromExpression", L"2 cm", L"deg"), E_INVALIDARG,
+       L"UnitsOfMeasure.GetDatabaseUnitsFromExpression failed: expression is not an expression "
+       L"of its measure"},
+      {units.Assign(L"LengthDisplayPrecision", LONG{-1}), E_INVALIDARG,
+       L"UnitsOfMeasure.LengthDisplayPrecision failed: LengthDisplayPrecision is out of its "
+       L"range (0 to 8)"},
+  };
+  ExpectRefusals(cases);
+  const CComPtr<UnitsOfMeasure> early = units.As<UnitsOfMeasure>();
+  double converted = 0;
+  EXPECT_HR(early->ConvertUnits(1.0, CComVariant(L"cm"), CComVariant(L"s"), &converted),
+            E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"UnitsOfMeasure.ConvertUnits failed: toUnit is of the wrong kind (a unit of the "
+            L"measure of fromUnit)");
+}
+
+}  // namespace

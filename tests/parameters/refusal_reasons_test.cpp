@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "idl/parameters/units.h"
 #include "parameters/parameter_test.h"
 #include "platform/atl/com_variant.h"
@@ -24,6 +26,23 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"UserParameter.Units failed: Units is of the wrong kind (the text of a unit, or its code)"},
       {width.Assign(L"ModelValueType", LONG{99}), E_INVALIDARG,
        L"UserParameter.ModelValueType failed: ModelValueType is an unknown code"},
+      {width.Assign(L"NominalValue", std::numeric_limits<double>::infinity()), E_FAIL,
+       L"UserParameter.NominalValue failed: NominalValue is not a finite number"},
+      {width.Assign(L"Value", L"2 cm"), E_INVALIDARG,
+       L"UserParameter.Value failed: Value is of the wrong kind (a number, as the parameter "
+       L"holds)"},
+      {models(L"AddByExpression", L"Swept", L"cm"), E_INVALIDARG,
+       L"ModelParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(cm)"},
+      {models(L"AddByExpression", L"2", L"2 cm"), E_INVALIDARG,
+       L"ModelParameters.AddByExpression failed: units is an unknown code (no unit has that "
+       L"name)"},
+      {models(L"AddByValue", 2.0, L"cm", L"Width"), E_INVALIDARG,
+       L"ModelParameters.AddByValue failed: name \"Width\" is no name for a parameter, or is "
+       L"taken"},
+      {hub_(L"TestParameterName", L"a b"), E_INVALIDARG,
+       L"Parameters.TestParameterName failed: name \"a b\" is not formed as the name of a "
+       L"parameter"},
       {models(L"Add", L"2 cm", LONG{kMillimeterUnit}), E_INVALIDARG,
        L"ModelParameters.Add failed: units is an unknown code (kTextUnit, for a text)"},
       {models(L"Add", true, LONG{kMillimeterUnit}), E_INVALIDARG,

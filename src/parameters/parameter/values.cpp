@@ -103,6 +103,8 @@ HRESULT CKxRealParameter::SetNominalValue(double value) {
   if (KxIsA<RDxBool>(parameter)) {
     return SetBooleanValue(*Factory(), *parameter, std::abs(value) >= kSmallestTrueNumber);
   }
+  KX_REQUIRE(std::isfinite(value),
+             KxRefuseArgument(E_FAIL, L"NominalValue", KxArgumentFault::kNotFinite));
   std::wstring expression;
   KX_TRY(FormatValue(value, expression));
   return SetExpressionText(expression);

@@ -1,0 +1,59 @@
+#include <limits>
+
+#include "support/host_test.h"
+#include "support/refusals.h"
+
+namespace {
+
+using RefusalReasonsTest = PartTest;
+
+// What the application and a document refuse names the argument, as the interface does, and says
+// what is wrong with it; the code stays what it was.
+TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
+  const Late host(host_);
+  const Late part(part_.Script());
+  const TestDocument other = NewPart();
+  const Late foreignPlane = Late(other.Script())(L"WorkPlanes")(L"Item", 1);
+  const Late origin = host(L"Point", 0.0, 0.0, 0.0);
+  const Late along = host(L"Vector", 1.0, 0.0, 0.0);
+  const Late block = part(L"AddBlock", 1.0, 2.0, 3.0);
+  IDispatch* const none = nullptr;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Refusal cases[] = {
+      {host(L"Point", 1.0, nan, 0.0), E_INVALIDARG,
+       L"HostApplication.Point failed: y is not a finite number"},
+      {host(L"Matrix", origin, along, along), E_INVALIDARG,
+       L"HostApplication.Matrix failed: yAxis is of the wrong kind (a vector across xAxis)"},
+      {host(L"Matrix", origin, none, along), E_INVALIDARG,
+       L"HostApplication.Matrix failed: xAxis is not given"},
+      {host(L"OrientedBox", origin, along, none, along), E_INVALIDARG,
+       L"HostApplication.OrientedBox failed: two is not given"},
+      {host(L"Color", 1, 2, 3, -1.0), E_INVALIDARG,
+       L"HostApplication.Color failed: opacity is out of its range (0 to 1)"},
+      {part(L"AddBlock", 0.0, 2.0, 0.5), E_INVALIDARG,
+       L"HostDocument.AddBlock failed: dx is out of its range (a finite size above 0)"},
+      {part(L"DeleteWorkFeature", origin), E_INVALIDARG,
+       L"HostDocument.DeleteWorkFeature failed: feature is of the wrong kind (a work feature or a "
+       L"user coordinate system)"},
+      {part(L"DeleteWorkFeature", foreignPlane), E_INVALIDARG,
+       L"HostDocument.DeleteWorkFeature failed: feature is of another document"},
+      {part(L"DeleteWorkFeature", part(L"WorkPlanes")(L"Item", 1)), E_FAIL,
+       L"HostDocument.DeleteWorkFeature failed: feature is one that no user may delete"},
+      {part(L"CreateGeometryIntent", block(L"Faces")(L"Item", 1), 2.0), E_INVALIDARG,
+       L"HostDocument.CreateGeometryIntent failed: intent is out of its range (0 to 1)"},
+      {part(L"CreateGeometryIntent", block(L"Faces")(L"Item", 1), LONG{7}), E_INVALIDARG,
+       L"HostDocument.CreateGeometryIntent failed: intent is an unknown code"},
+      {part(L"GetAppearance", L"Plaid"), E_INVALIDARG,
+       L"HostDocument.GetAppearance failed: name \"Plaid\" is no appearance of the library"},
+      {part.Assign(L"FullFileName", L""), E_INVALIDARG,
+       L"HostDocument.FullFileName failed: FullFileName is empty"},
+  };
+  ExpectRefusals(cases);
+  ASSERT_OK(Late(other.Script()).Put(L"FullFileName", L"Taken.part"));
+  EXPECT_HR(part.Put(L"FullFileName", L"taken.PART"), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"HostDocument.FullFileName failed: FullFileName \"taken.PART\" is another open "
+            L"document's");
+}
+
+}  // namespace

@@ -33,6 +33,10 @@ constexpr wchar_t kEditTable[] = L"Edit Model State Table";
 constexpr wchar_t kEditModelStates[] = L"Edit Model States";
 constexpr wchar_t kEditFamilyTable[] = L"Edit Family Table";
 
+HRESULT RefuseTakenName(const std::wstring& name) {
+  return KxFailBecause(E_INVALIDARG, L"\"" + name + L"\" is the name of another model state");
+}
+
 bool SameWithoutCase(std::wstring_view left, std::wstring_view right) {
   return left.size() == right.size() &&
          std::equal(left.begin(), left.end(), right.begin(),
@@ -256,11 +260,12 @@ class KxTableService final : public KxStampService {
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* source = state.source.empty() ? table->GetFactoryRow(table->ActiveRepID())
                                                         : table->GetFactoryRow(state.source);
-    KX_REQUIRE(source, E_INVALIDARG);
+    KX_REQUIRE(source,
+               KxFailBecause(E_INVALIDARG, L"source \"" + state.source + L"\" is no model state"));
     std::wstring name = state.name;
     if (name.empty())
       name = UniqueName(*table, L"State");
-    KX_REQUIRE(!table->GetFactoryRow(name), E_INVALIDARG);
+    KX_REQUIRE(!table->GetFactoryRow(name), RefuseTakenName(name));
     const UFKxRepKind kind = state.substitute ? UFKxRepKind::kSubstitute : UFKxRepKind::kPrimary;
     return database_.Transact(kEditModelStates, [&] { id = CopyRow(*table, *source, name, kind); });
   }
@@ -271,7 +276,7 @@ class KxTableService final : public KxStampService {
     UFKxFactoryRow* row = table->GetFactoryRow(id);
     KX_REQUIRE(row && !name.empty(), E_INVALIDARG);
     const UFKxFactoryRow* named = table->GetFactoryRow(name);
-    KX_REQUIRE(!named || named == row, E_INVALIDARG);
+    KX_REQUIRE(!named || named == row, RefuseTakenName(std::wstring(name)));
     return database_.Transact(kEditModelStates,
                               [&] { table->RenameRow(*row, std::wstring(name)); });
   }

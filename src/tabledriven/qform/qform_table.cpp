@@ -613,7 +613,8 @@ HRESULT CKxqFormTableCell::get_Value(BSTR* result) {
 }
 
 HRESULT CKxqFormTableCell::put_Value(BSTR text) {
-  KX_REQUIRE(!BstrView(text).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(text).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kEmpty));
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
   RDxFamilyTable* table = nullptr;

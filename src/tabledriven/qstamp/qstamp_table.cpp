@@ -722,7 +722,7 @@ HRESULT CKxqStampTableCell::get_Value(BSTR* result) {
 // A text that differs only in letter case writes nothing.
 HRESULT CKxqStampTableCell::put_Value(BSTR text) {
   const std::wstring_view value = BstrView(text);
-  KX_REQUIRE(!value.empty(), E_INVALIDARG);
+  KX_REQUIRE(!value.empty(), KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kEmpty));
   KX_TRY(CheckCurrent());
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));

@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "idl/parameters/tolerance.h"
 #include "idl/parameters/units.h"
 #include "parameters/parameter_test.h"
 #include "platform/atl/com_variant.h"
@@ -17,6 +18,7 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   const Late models = hub_(L"ModelParameters");
   const Late units = Late(part_.Script())(L"UnitsOfMeasure");
   const CComVariant missing = CComVariant::Missing();
+  const Late tolerance = width(L"Tolerance");
   const Refusal cases[] = {
       {width.Assign(L"Expression", L"3 deg"), E_INVALIDARG,
        L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},
@@ -43,6 +45,20 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {hub_(L"TestParameterName", L"a b"), E_INVALIDARG,
        L"Parameters.TestParameterName failed: name \"a b\" is not formed as the name of a "
        L"parameter"},
+      {tolerance(L"SetToFits", LONG{kDefaultTolerance}, L"H7", L"g6"), E_INVALIDARG,
+       L"Tolerance.SetToFits failed: type is an unknown code (a type of fits)"},
+      {tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"H77", L""), E_INVALIDARG,
+       L"Tolerance.SetToFits failed: holeFit is of the wrong kind (a hole's fit, as H7)"},
+      {tolerance(L"SetToSingleFit", LONG{kFitWithLimitsTolerance}, L"2 cm"), E_INVALIDARG,
+       L"Tolerance.SetToSingleFit failed: fit is of the wrong kind (a hole's fit, as H7, or a "
+       L"shaft's, as g6)"},
+      {tolerance(L"SetToDeviation", L"", 0.1), E_INVALIDARG,
+       L"Tolerance.SetToDeviation failed: upper is empty"},
+      {hub_.Assign(L"DefaultLinearPrecision", LONG{9}), E_INVALIDARG,
+       L"Parameters.DefaultLinearPrecision failed: DefaultLinearPrecision is out of its range (0 "
+       L"to 8)"},
+      {hub_(L"TestParameterName", L""), E_INVALIDARG,
+       L"Parameters.TestParameterName failed: name is empty"},
       {models(L"Add", L"2 cm", LONG{kMillimeterUnit}), E_INVALIDARG,
        L"ModelParameters.Add failed: units is an unknown code (kTextUnit, for a text)"},
       {models(L"Add", true, LONG{kMillimeterUnit}), E_INVALIDARG,

@@ -3,6 +3,7 @@
 #include "annosvc/unit_util.h"
 #include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
+#include "paramcore/units/precision_refusal.h"
 #include "paramcore/units/unit_manager.h"
 #include "paramcore/units/unit_util.h"
 #include "parameters/units/unit_codes.h"
@@ -95,10 +96,7 @@ HRESULT CKxUnitsOfMeasure::GetPrecision(Precision setting, LONG* precision) {
 HRESULT CKxUnitsOfMeasure::PutPrecision(Precision setting, LONG precision,
                                         std::wstring_view property) {
   KX_REQUIRE(IsEditable(), E_FAIL);
-  KX_REQUIRE(
-      RDxUnitDisplaySettings::IsPrecision(precision),
-      KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange,
-                       L"0 to " + std::to_wstring(RDxUnitDisplaySettings::kLargestPrecision)));
+  KX_TRY(KxRequirePrecision(precision, property));
   RDxUnitManager* manager = nullptr;
   KX_TRY(GetUnitManager(manager));
 

@@ -19,6 +19,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   const Late units = Late(part_.Script())(L"UnitsOfMeasure");
   const CComVariant missing = CComVariant::Missing();
   const Late tolerance = width(L"Tolerance");
+  const Late groups = hub_(L"CustomParameterGroups");
+  const Late group = groups(L"Add", L"Sizes", L"sizes");
   const Refusal cases[] = {
       {width.Assign(L"Expression", L"3 deg"), E_INVALIDARG,
        L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},
@@ -57,6 +59,14 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {hub_.Assign(L"DefaultLinearPrecision", LONG{9}), E_INVALIDARG,
        L"Parameters.DefaultLinearPrecision failed: DefaultLinearPrecision is out of its range (0 "
        L"to 8)"},
+      {groups(L"Add", L"Sizes", L"sizes"), E_INVALIDARG,
+       L"CustomParameterGroups.Add failed: internalName \"sizes\" is another group's"},
+      {groups(L"Add", L"", L"other"), E_INVALIDARG,
+       L"CustomParameterGroups.Add failed: displayName is empty"},
+      {group(L"Add", units), E_FAIL,
+       L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
+      {group(L"Add", Late(part_.Script())(L"WorkPlanes")(L"Item", 1)), E_INVALIDARG,
+       L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
       {hub_(L"TestParameterName", L""), E_INVALIDARG,
        L"Parameters.TestParameterName failed: name is empty"},
       {models(L"Add", L"2 cm", LONG{kMillimeterUnit}), E_INVALIDARG,

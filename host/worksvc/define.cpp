@@ -65,6 +65,10 @@ class Definer : private KxInputGeometry {
   }
 
   RDxNode* operator()(const KxPlaneBy::Fixed& by) const {
+    if (by.xAxis.isParallelTo(by.yAxis)) {
+      KxRefuseArgument(E_INVALIDARG, L"yAxis", KxArgumentFault::kWrongKind,
+                       L"a vector across xAxis");
+    }
     KxRequireInput(!by.xAxis.isParallelTo(by.yAxis));
     return Make<RDxDeferToParentPlaneConstraint>(ZmGePlane(by.origin, by.xAxis, by.yAxis));
   }

@@ -42,7 +42,9 @@ HRESULT ByTwoPoints(const KxWorkInputs& inputs, KxAxisBy::TwoPoints& by, IDispat
 }
 
 HRESULT ByRevolvedFace(const KxWorkInputs& inputs, KxAxisBy::RevolvedFace& by, IDispatch* face) {
-  return inputs.ResolveEntityInput(face, L"face", by.face);
+  KX_TRY(inputs.ResolveEntityInput(face, L"face", by.face));
+  KX_REQUIRE(KxEntityOf<MIxFACE>(by.face), RefuseKind(E_INVALIDARG, L"face", L"a face"));
+  return S_OK;
 }
 
 HRESULT ByPointAndPlane(const KxWorkInputs& inputs, KxAxisBy::NormalToSurface& by, IDispatch* point,

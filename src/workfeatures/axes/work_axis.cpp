@@ -13,7 +13,8 @@ HRESULT CKxWorkAxis::GetEndPoints(Point** point1, Point** point2) {
 }
 
 HRESULT CKxWorkAxis::SetEndPoints(Point* point1, Point* point2) {
-  return SetDrawnExtent(point1, point2);
+  constexpr std::wstring_view kEnds[] = {L"point1", L"point2"};
+  return SetDrawnExtent(point1, point2, kEnds);
 }
 
 HRESULT CKxWorkAxis::ApplyAxisFlagOperation(VARIANT_BOOL value) {

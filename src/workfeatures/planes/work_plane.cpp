@@ -29,7 +29,8 @@ HRESULT CKxWorkPlane::GetSize(Point** corner1, Point** corner2) {
 }
 
 HRESULT CKxWorkPlane::SetSize(Point* corner1, Point* corner2) {
-  return SetDrawnExtent(corner1, corner2);
+  constexpr std::wstring_view kCorners[] = {L"corner1", L"corner2"};
+  return SetDrawnExtent(corner1, corner2, kCorners);
 }
 
 HRESULT CKxWorkPlane::ApplyDefinitionOperation() {

@@ -18,6 +18,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   const Late along = host(L"Vector", 1.0, 0.0, 0.0);
   const Late block = part(L"AddBlock", 1.0, 2.0, 3.0);
   IDispatch* const none = nullptr;
+  const TestDocument assembly = NewAssembly();
+  const Late occurrence = Late(assembly.Script())(L"Place", Late(other.Script()), 0.0, 0.0, 0.0);
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Refusal cases[] = {
       {host(L"Point", 1.0, nan, 0.0), E_INVALIDARG,
@@ -43,6 +45,14 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"HostApplication.GetWorkbookCell failed: fileName names no workbook"},
       {part(L"MassProperties").Assign(L"Mass", -1.0), E_INVALIDARG,
        L"MassProperties.Mass failed: Mass is out of its range (0 or more)"},
+      {occurrence(L"CreateGeometryProxy", part(L"WorkPlanes")(L"Item", 1)), E_INVALIDARG,
+       L"ComponentOccurrence.CreateGeometryProxy failed: object is of another document (than the "
+       L"occurrence's component)"},
+      {occurrence(L"CreateGeometryProxy", part(L"WorkPlanes")), E_INVALIDARG,
+       L"ComponentOccurrence.CreateGeometryProxy failed: object is of the wrong kind (an object "
+       L"of the model that an occurrence shows)"},
+      {occurrence.Assign(L"Transformation", none), E_INVALIDARG,
+       L"ComponentOccurrence.Transformation failed: Transformation is not given"},
       {part(L"AddBlock", 0.0, 2.0, 0.5), E_INVALIDARG,
        L"HostDocument.AddBlock failed: dx is out of its range (a finite size above 0)"},
       {part(L"DeleteWorkFeature", origin), E_INVALIDARG,

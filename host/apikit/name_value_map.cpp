@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/enum_position.h"
 #include "apikit/get_value.h"
 #include "apikit/variant_readers.h"
@@ -30,7 +31,7 @@ HRESULT CKxNameValueMap::get_Name(LONG index, BSTR* name) {
 
 HRESULT CKxNameValueMap::Add(BSTR name, VARIANT value) {
   const std::wstring_view key = BstrView(name);
-  KX_REQUIRE(!key.empty(), E_INVALIDARG);
+  KX_REQUIRE(!key.empty(), KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
 

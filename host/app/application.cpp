@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/name_value_map.h"
 #include "apikit/object_collection.h"
 #include "app/asset_library.h"
@@ -91,7 +92,8 @@ HRESULT CKxApplication::InstallAddIn(REFCLSID classId, AddInActivator activator)
 
 HRESULT CKxApplication::NewEdgeCollection(EdgeCollectionEnum kind, EdgeCollection** collection) {
   KX_CLEAR_OUT(collection);
-  KX_REQUIRE(kind >= kChainEdgeCollection && kind <= kPlainEdgeCollection, E_INVALIDARG);
+  KX_REQUIRE(kind >= kChainEdgeCollection && kind <= kPlainEdgeCollection,
+             KxRefuseArgument(E_INVALIDARG, L"kind", KxArgumentFault::kUnknownCode));
   return KxCreate<CKxEdgeCollection>(collection, KxObjectList(), kind);
 }
 

@@ -5,7 +5,9 @@
 
 #include <span>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/assets.h"
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "compsvc/finish_util.h"
 
@@ -21,27 +23,41 @@ IKxAppearanceService* AppearancesOf(KxDocumentContent* content) {
   return content ? content->database.Interfaces().Find<IKxAppearanceService>() : nullptr;
 }
 
+// A name that the library holds no `kind` of.
+HRESULT RefuseName(const std::wstring& name, std::wstring_view kind) {
+  return KxFailBecause(E_INVALIDARG,
+                       L"name \"" + name + L"\" is no " + std::wstring(kind) + L" of the library");
+}
+
 }  // namespace
 
 HRESULT CKxDocument::GetAppearance(BSTR name, Asset** result) {
   KX_CLEAR_OUT(result);
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);
-  return appearances->GetAppearance(std::wstring(BstrView(name)), result);
+  const std::wstring text(BstrView(name));
+  KX_REQUIRE(KxIsAppearanceName(text), RefuseName(text, L"appearance"));
+  return appearances->GetAppearance(text, result);
 }
 
 HRESULT CKxDocument::GetMarkStyle(BSTR name, Asset** result) {
   KX_CLEAR_OUT(result);
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);
-  return appearances->GetMarkStyle(std::wstring(BstrView(name)), result);
+  const std::wstring text(BstrView(name));
+  KX_REQUIRE(KxIsMarkStyleName(text), RefuseName(text, L"mark style"));
+  return appearances->GetMarkStyle(text, result);
 }
 
 HRESULT CKxDocument::SetBodyAppearance(SurfaceBody* body, Asset* appearance) {
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);
   RDxBody* node = KxBodyOfObject(body);
-  KX_REQUIRE(node && node->Database() == &content_->database, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(node, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kWrongKind,
+                                    L"a solid body of a part"));
+  KX_REQUIRE(node->Database() == &content_->database,
+             KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kOtherDocument));
   std::wstring name;
   if (appearance) {
     KX_TRY(appearances->ReadAppearanceName(appearance, name));

@@ -30,7 +30,7 @@ HRESULT CKxDocument::get_FullFileName(BSTR* fileName) {
 }
 
 HRESULT CKxDocument::put_FullFileName(BSTR fileName) {
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailBecause(E_FAIL, L"the document is closed"));
   return KxSetFileName(*content_->root, std::wstring(BstrView(fileName)));
 }
 

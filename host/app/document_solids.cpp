@@ -1,10 +1,12 @@
 // The members through which scripts make and reach a part's solids.
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "app/document.h"
 #include "app/document_content.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
+#include "geomlib/tolerance.h"
 #include "idl/enumerators.h"
 #include "idl/topology.h"
 #include "modelquery/primitives.h"
@@ -21,6 +23,11 @@ HRESULT CKxDocument::AddBlock(double dx, double dy, double dz, SurfaceBody** res
   KX_CLEAR_OUT(result);
   RDxPart* part = PartOf(content_.get());
   KX_REQUIRE(part, E_FAIL);
+  const std::pair<double, std::wstring_view> sizes[] = {{dx, L"dx"}, {dy, L"dy"}, {dz, L"dz"}};
+  for (const auto& [size, name] : sizes) {
+    KX_REQUIRE(ZmGeIsSize(size), KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOutOfRange,
+                                                  L"a finite size above 0"));
+  }
 
   RDxBody* body = nullptr;
   KX_TRY(part->AddSolid(MIxMakeBlock({dx, dy, dz}), body));

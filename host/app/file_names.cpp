@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "platform/text.h"
 
@@ -30,8 +32,12 @@ std::wstring KxFileNameOf(const RDxComplexTemplate& root) {
 }
 
 HRESULT KxSetFileName(RDxComplexTemplate& root, const std::wstring& fileName) {
+  KX_REQUIRE(!fileName.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"FullFileName", KxArgumentFault::kEmpty));
   const RDxComplexTemplate* holder = KxFindRootByFileName(fileName);
-  KX_REQUIRE(!fileName.empty() && (!holder || holder == &root), E_INVALIDARG);
+  KX_REQUIRE(!holder || holder == &root,
+             KxFailBecause(E_INVALIDARG,
+                           L"FullFileName \"" + fileName + L"\" is another open document's"));
   std::erase_if(OpenNamedRoots(), [&](const NamedRoot& named) { return named.root == &root; });
   OpenNamedRoots().push_back({fileName, &root});
   return S_OK;

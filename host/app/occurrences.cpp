@@ -1,5 +1,7 @@
 #include "app/occurrences.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
@@ -42,14 +44,23 @@ class CKxComponentOccurrence
 
   HRESULT CreateGeometryProxy(IDispatch* object, IDispatch** proxy) override {
     KX_CLEAR_OUT(proxy);
+    const auto refuseKind = [] {
+      return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
+                              L"an object of the model that an occurrence shows");
+    };
+    KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
     const CComQIPtr<_IKxObjectSupport> support(object);
-    KX_REQUIRE(support, E_INVALIDARG);
+    KX_REQUIRE(support, refuseKind());
     KX_REQUIRE(Instance(), E_FAIL);
 
     FBxPathedObject native;
     FBxPath path;
-    KX_TRY(support->GetPathedObject(&native));
-    KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(), E_INVALIDARG);
+    const HRESULT found = support->GetPathedObject(&native);
+    KX_REQUIRE(found != E_INVALIDARG || !KxFailureReason(found).empty(), refuseKind());
+    KX_TRY(found);
+    KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(),
+               KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument,
+                                L"than the occurrence's component"));
     KX_TRY(KxFb::CombinePaths(path_, native.Path(), path));
     return KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy));
   }
@@ -69,8 +80,13 @@ class CKxComponentOccurrence
   // keeps the part of it below the assembly that places it.
   HRESULT put_Transformation(Matrix* transformation) override {
     ZmGeMatrix3d wanted;
-    KX_TRY(KxReadTransient(transformation, wanted, E_INVALIDARG));
-    KX_REQUIRE(wanted.isFinite(), E_INVALIDARG);
+    KX_REQUIRE(transformation,
+               KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
+    KX_REQUIRE(SUCCEEDED(KxReadTransient(transformation, wanted, E_INVALIDARG)),
+               KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kWrongKind,
+                                L"a Matrix"));
+    KX_REQUIRE(wanted.isFinite(),
+               KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotFinite));
     RDxComponentInstance* instance = Instance();
     ZmGeMatrix3d net;
     KX_TRY(GetTransform(&net));

@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/geometry_intent.h"
 #include "apikit/make_object.h"
 #include "apikit/object_support.h"
@@ -21,6 +22,9 @@ bool IsAbsent(const VARIANT& value) {
          (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
 }
 
+constexpr std::wstring_view kIntent = L"intent";
+constexpr std::wstring_view kPlaces = L"a point code, a fraction from 0 to 1, or a Point";
+
 // A place that clients may give: a point code, a fraction from 0 to 1, or a Point.
 HRESULT CheckIntent(const VARIANT& given) {
   CComVariant intent;
@@ -28,18 +32,22 @@ HRESULT CheckIntent(const VARIANT& given) {
   if (IsAbsent(intent))
     return S_OK;
   if (intent.vt == VT_DISPATCH || intent.vt == VT_UNKNOWN) {
-    KX_REQUIRE(CComQIPtr<IKxValue<ZmGePoint3d>>(intent.punkVal), E_INVALIDARG);
+    KX_REQUIRE(CComQIPtr<IKxValue<ZmGePoint3d>>(intent.punkVal),
+               KxRefuseArgument(E_INVALIDARG, kIntent, KxArgumentFault::kWrongKind, kPlaces));
     return S_OK;
   }
   if (intent.vt == VT_R8 || intent.vt == VT_R4) {
-    KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_R8)), E_INVALIDARG);
-    KX_REQUIRE(intent.dblVal >= 0 && intent.dblVal <= 1, E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_R8)),
+               KxRefuseArgument(E_INVALIDARG, kIntent, KxArgumentFault::kWrongKind, kPlaces));
+    KX_REQUIRE(intent.dblVal >= 0 && intent.dblVal <= 1,
+               KxRefuseArgument(E_INVALIDARG, kIntent, KxArgumentFault::kOutOfRange, L"0 to 1"));
     return S_OK;
   }
-  KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_I4)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(intent.ChangeType(VT_I4)),
+             KxRefuseArgument(E_INVALIDARG, kIntent, KxArgumentFault::kWrongKind, kPlaces));
   KX_REQUIRE(intent.lVal == kCenterPointIntent || intent.lVal == kStartPointIntent ||
                  intent.lVal == kEndPointIntent,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, kIntent, KxArgumentFault::kUnknownCode));
   return S_OK;
 }
 
@@ -107,15 +115,19 @@ HRESULT CheckPointOn(const FBxPathedObject& object, const VARIANT& intent) {
   }
   ZmGePoint3d given;
   KX_TRY(KxReadTransient(intent.punkVal, given, E_INVALIDARG));
+  const auto off = [] {
+    return KxRefuseArgument(E_INVALIDARG, kIntent, KxArgumentFault::kOutOfRange,
+                            L"a point on the geometry");
+  };
   if (!object.Path().IsNull()) {
     ZmGeMatrix3d seen;
     KX_TRY(RDxOccurrenceUtil::GetNetTransform(object.Path(), seen));
     given = seen.inverse() * given;
   }
   if (const auto* picked = object.As<MIxFBxObject>()) {
-    KX_REQUIRE(LiesOnEntity(picked->Entity(), given), E_INVALIDARG);
+    KX_REQUIRE(LiesOnEntity(picked->Entity(), given), off());
   } else {
-    KX_REQUIRE(LiesOnWorkGeometry(object.StoredObject(), given), E_INVALIDARG);
+    KX_REQUIRE(LiesOnWorkGeometry(object.StoredObject(), given), off());
   }
   return S_OK;
 }
@@ -152,10 +164,13 @@ CComVariant PlaceKeptBy(IDispatch* owner, const FBxPathedObject& geometry) {
 HRESULT KxFeatureService::CreateGeometryIntent(IDispatch* owner, IDispatch* geometry,
                                                const VARIANT& intent, IDispatch** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, L"geometry", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(geometry);
-  KX_REQUIRE(support, E_INVALIDARG);
+  KX_REQUIRE(support, KxRefuseArgument(E_INVALIDARG, L"geometry", KxArgumentFault::kWrongKind,
+                                       L"an object of the model"));
   FBxPathedObject object;
-  KX_REQUIRE(SUCCEEDED(support->GetPathedObject(&object)) && !object.IsNull(), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(support->GetPathedObject(&object)) && !object.IsNull(),
+             KxRefuseArgument(E_INVALIDARG, L"geometry", KxArgumentFault::kGone));
   KX_TRY(CheckIntent(intent));
   CComVariant given;
   KX_TRY(given.Copy(&intent));

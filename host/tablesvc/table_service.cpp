@@ -33,6 +33,10 @@ constexpr wchar_t kEditTable[] = L"Edit Model State Table";
 constexpr wchar_t kEditModelStates[] = L"Edit Model States";
 constexpr wchar_t kEditFamilyTable[] = L"Edit Family Table";
 
+HRESULT RefuseTakenName(const std::wstring& name) {
+  return KxFailBecause(E_INVALIDARG, L"\"" + name + L"\" is the name of another model state");
+}
+
 bool SameWithoutCase(std::wstring_view left, std::wstring_view right) {
   return left.size() == right.size() &&
          std::equal(left.begin(), left.end(), right.begin(),
@@ -100,6 +104,18 @@ HRESULT SetColumnSettingOf(RSeDatabase& database, Table& table, ULONG column, LO
   return database.Transact(step, [&] { field->SetSetting(setting); });
 }
 
+// Why a node of a kind that the table takes cannot head a new column of it, or S_OK.
+template <class Table>
+HRESULT CheckColumnObject(const RDxNode& node, const RSeDatabase& database, const Table& table) {
+  KX_REQUIRE(node.Database() == &database,
+             KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument));
+  KX_REQUIRE(!node.IsDeleted(), KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kGone));
+  const std::wstring key = node.GetName();
+  KX_REQUIRE(!key.empty(), KxFailBecause(E_INVALIDARG, L"object has no name to head a column"));
+  KX_REQUIRE(!table.FindColumn(key), KxFailBecause(E_INVALIDARG, L"object already has a column"));
+  return S_OK;
+}
+
 // The model states of one part or assembly, kept in its table.
 class KxTableService final : public KxStampService {
  public:
@@ -127,19 +143,8 @@ class KxTableService final : public KxStampService {
     if (!feature && !KxIsA<RDxReal>(node)) {
       return KxFailBecause(E_INVALIDARG, L"object is neither a numeric parameter nor a feature");
     }
-    if (node->Database() != &database_) {
-      return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument);
-    }
-    if (node->IsDeleted()) {
-      return KxFailBecause(E_INVALIDARG, L"object is deleted");
-    }
+    KX_TRY(CheckColumnObject(*node, database_, *table));
     const std::wstring key = node->GetName();
-    if (key.empty()) {
-      return KxFailBecause(E_INVALIDARG, L"object has no name to head a column");
-    }
-    if (table->FindColumn(key)) {
-      return KxFailBecause(E_INVALIDARG, L"object already has a column");
-    }
     return database_.Transact(kEditTable, [&] {
       const RDxDeselColumn* column = table->AddColumn(key, node, feature, setting);
       const std::wstring present = KxPresentCellText(*column);
@@ -256,11 +261,12 @@ class KxTableService final : public KxStampService {
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* source = state.source.empty() ? table->GetFactoryRow(table->ActiveRepID())
                                                         : table->GetFactoryRow(state.source);
-    KX_REQUIRE(source, E_INVALIDARG);
+    KX_REQUIRE(source,
+               KxFailBecause(E_INVALIDARG, L"source \"" + state.source + L"\" is no model state"));
     std::wstring name = state.name;
     if (name.empty())
       name = UniqueName(*table, L"State");
-    KX_REQUIRE(!table->GetFactoryRow(name), E_INVALIDARG);
+    KX_REQUIRE(!table->GetFactoryRow(name), RefuseTakenName(name));
     const UFKxRepKind kind = state.substitute ? UFKxRepKind::kSubstitute : UFKxRepKind::kPrimary;
     return database_.Transact(kEditModelStates, [&] { id = CopyRow(*table, *source, name, kind); });
   }
@@ -271,7 +277,7 @@ class KxTableService final : public KxStampService {
     UFKxFactoryRow* row = table->GetFactoryRow(id);
     KX_REQUIRE(row && !name.empty(), E_INVALIDARG);
     const UFKxFactoryRow* named = table->GetFactoryRow(name);
-    KX_REQUIRE(!named || named == row, E_INVALIDARG);
+    KX_REQUIRE(!named || named == row, RefuseTakenName(std::wstring(name)));
     return database_.Transact(kEditModelStates,
                               [&] { table->RenameRow(*row, std::wstring(name)); });
   }
@@ -428,10 +434,10 @@ class KxTableService final : public KxStampService {
     RDxFamilyTable* table = nullptr;
     KX_TRY(GetFamilyTable(table));
     auto* parameter = const_cast<RDxReal*>(KxMetaCast<RDxReal>(object));
-    KX_REQUIRE(parameter && parameter->Database() == &database_ && !parameter->IsDeleted(),
-               E_INVALIDARG);
+    KX_REQUIRE(parameter, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
+                                           L"a numeric parameter"));
+    KX_TRY(CheckColumnObject(*parameter, database_, *table));
     const std::wstring key = parameter->GetName();
-    KX_REQUIRE(!key.empty() && !table->FindColumn(key), E_INVALIDARG);
     return database_.Transact(kEditFamilyTable, [&] {
       const RDxDeselColumn* column = table->AddColumn(key, parameter, setting);
       const std::wstring present = KxPresentCellText(*column);
@@ -462,10 +468,13 @@ class KxTableService final : public KxStampService {
 
   HRESULT WriteFamilyCell(RDxFamilyTable& table, KxTableCell cell, Text text) override {
     UFKxFamilyRow* row = table.RowAt(cell.row);
-    KX_REQUIRE(row && cell.column < table.NumCols() && !text.empty(), E_INVALIDARG);
+    KX_REQUIRE(row && cell.column < table.NumCols(), E_INVALIDARG);
+    KX_REQUIRE(!text.empty(), KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kEmpty));
     if (cell.column == 0) {
       const ULONG named = table.FindRow(text);
-      KX_REQUIRE(named == 0 || named == cell.row, E_INVALIDARG);
+      KX_REQUIRE(named == 0 || named == cell.row,
+                 KxFailBecause(E_INVALIDARG, L"Value \"" + std::wstring(text) +
+                                                 L"\" is the name of another row"));
       return database_.Transact(kEditFamilyTable, [&] { row->SetMemberName(std::wstring(text)); });
     }
     const RDxDeselColumn* column = table.ColumnAt(cell.column);
@@ -498,7 +507,8 @@ class KxTableService final : public KxStampService {
     const RDxFamilyTable* table = RDxFamilyTable::Of(&unit);
     KX_REQUIRE(table, E_FAIL);
     const ULONG found = table->FindRow(name);
-    KX_REQUIRE(found, E_INVALIDARG);
+    KX_REQUIRE(found, KxFailBecause(E_INVALIDARG, L"no row of the table is named \"" +
+                                                      std::wstring(name) + L"\""));
     row = static_cast<LONG>(found);
     return S_OK;
   }

@@ -1,5 +1,6 @@
 #include "worksvc/define.h"
 
+#include "apikit/argument_refusal.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "dsgmodel/work/line_definitions.h"
@@ -38,11 +39,12 @@ class Definer : private KxInputGeometry {
 
   RDxNode* operator()(const KxPlaneBy::LinePlaneAndAngle& by) const {
     return Make<RDxLinePlaneAnglePlane>(Line(by.line), Plane(by.plane),
-                                        Measure(by.angle, RDxUnitKind::kAngle));
+                                        Measure(by.angle, RDxUnitKind::kAngle, L"angle"));
   }
 
   RDxNode* operator()(const KxPlaneBy::PlaneAndOffset& by) const {
-    return Make<RDxPlaneOffsetPlane>(Plane(by.plane), Measure(by.offset, RDxUnitKind::kLength));
+    return Make<RDxPlaneOffsetPlane>(Plane(by.plane),
+                                     Measure(by.offset, RDxUnitKind::kLength, L"offset"));
   }
 
   RDxNode* operator()(const KxPlaneBy::PointAndTangent& by) const {
@@ -63,6 +65,10 @@ class Definer : private KxInputGeometry {
   }
 
   RDxNode* operator()(const KxPlaneBy::Fixed& by) const {
+    if (by.xAxis.isParallelTo(by.yAxis)) {
+      KxRefuseArgument(E_INVALIDARG, L"yAxis", KxArgumentFault::kWrongKind,
+                       L"a vector across xAxis");
+    }
     KxRequireInput(!by.xAxis.isParallelTo(by.yAxis));
     return Make<RDxDeferToParentPlaneConstraint>(ZmGePlane(by.origin, by.xAxis, by.yAxis));
   }
@@ -158,9 +164,14 @@ class Definer : private KxInputGeometry {
     return fragment_.CreateHelper<Definition>(arguments...);
   }
 
-  RDxReal* Measure(const std::wstring& text, RDxUnitKind kind) const {
+  // The `argument` is the measure's name in the interfaces, which the refusal gives.
+  RDxReal* Measure(const std::wstring& text, RDxUnitKind kind, std::wstring_view argument) const {
     RDxReal* parameter = nullptr;
-    KxRequireInput(SUCCEEDED(RDxParamUtil::MakeModelParameter(fragment_, text, kind, parameter)));
+    const HRESULT made = RDxParamUtil::MakeModelParameter(fragment_, text, kind, parameter);
+    if (FAILED(made)) {
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotExpression);
+    }
+    KxRequireInput(SUCCEEDED(made));
     return parameter;
   }
 

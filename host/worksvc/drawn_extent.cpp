@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -73,8 +74,9 @@ HRESULT KxSetDrawnExtent(RDxGeometry3& feature, const KxDrawnExtent& extent) {
   const ZmGeMatrix3d toFeature = FrameOf(feature).inverse();
   const KxDrawnExtent own = {toFeature * extent[0], toFeature * extent[1]};
   const ZmGeVector3d size = own[1] - own[0];
-  KX_REQUIRE(ZmGeIsSize(std::abs(size.x)), E_INVALIDARG);
-  KX_REQUIRE(ZmGeIsSize(std::abs(size.y)) || !KxIsA<RDxPlane>(&feature), E_INVALIDARG);
+  const bool drawn =
+      ZmGeIsSize(std::abs(size.x)) && (ZmGeIsSize(std::abs(size.y)) || !KxIsA<RDxPlane>(&feature));
+  KX_REQUIRE(drawn, KxFailBecause(E_INVALIDARG, L"the two points leave nothing to draw"));
   KxEnsureAttribute<RDxDrawnExtentAttribute>(feature)->SetExtent(own);
   // What is taken from the feature as it is drawn takes the new extent.
   feature.Refresh();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/work/constraint_group.h"
@@ -51,7 +53,10 @@ HRESULT Define(RDxGeometry3& feature, const Placement& placement) {
   KX_TRY(LetGoOfPlacement(feature));
   feature.AddDependency(definition);
   feature.SetWorkFlag(RDxWorkFlag::kGrounded, false);
-  KX_TRY(feature.Database()->Update());
+  const HRESULT updated = feature.Database()->Update();
+  KX_REQUIRE(updated != E_INVALIDARG,
+             KxFailBecause(E_INVALIDARG, L"its inputs fix no position for it"));
+  KX_TRY(updated);
   feature.SetWorkFlag(RDxWorkFlag::kGrounded, grounded);
   return definition->IsHealthy() && definition->IsUnsuppressed() ? S_OK : E_FAIL;
 }
@@ -121,7 +126,9 @@ HRESULT KxWorkFeatureService::RedefineFixedPoint(RDxPoint3& point,
 }
 
 HRESULT KxWorkFeatureService::Rename(RDxGeometry3& feature, const std::wstring& name) {
-  KX_REQUIRE(!name.empty() && !IsNameTaken(feature, name), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
+  KX_REQUIRE(!IsNameTaken(feature, name),
+             KxFailBecause(E_INVALIDARG, L"Name \"" + name + L"\" is another work feature's"));
   return feature.Transact(kEditName, [&] {
     feature.SetName(name);
     feature.SetBrowserLabel({});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/get_value.h"
 #include "platform/com.h"
@@ -33,8 +34,10 @@ inline HRESULT KxGetVariantFalse(VARIANT_BOOL* result) {
   return KxGetFlag(false, result);
 }
 
-constexpr HRESULT KxPutFalseOnly(VARIANT_BOOL value) {
-  return value == VARIANT_FALSE ? S_OK : E_INVALIDARG;
+inline HRESULT KxPutFalseOnly(VARIANT_BOOL value) {
+  KX_REQUIRE(value == VARIANT_FALSE,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"False alone"));
+  return S_OK;
 }
 
 HRESULT KxGetApplication(IDispatch** result);

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/mass_property_service.h"
@@ -66,7 +67,8 @@ HRESULT CKxMassProps::get_Volume(double* volume) {
 }
 
 HRESULT CKxMassProps::put_Volume(double volume) {
-  KX_REQUIRE(volume >= 0, E_INVALIDARG);
+  KX_REQUIRE(volume >= 0,
+             KxRefuseArgument(E_INVALIDARG, L"Volume", KxArgumentFault::kOutOfRange, L"0 or more"));
   return SetOverrides(kUnchanged, volume);
 }
 
@@ -81,7 +83,8 @@ HRESULT CKxMassProps::get_Mass(double* mass) {
 }
 
 HRESULT CKxMassProps::put_Mass(double mass) {
-  KX_REQUIRE(mass >= 0, E_INVALIDARG);
+  KX_REQUIRE(mass >= 0,
+             KxRefuseArgument(E_INVALIDARG, L"Mass", KxArgumentFault::kOutOfRange, L"0 or more"));
   return SetOverrides(mass * kGramsPerKilogram, kUnchanged);
 }
 
@@ -90,7 +93,8 @@ HRESULT CKxMassProps::get_Accuracy(MassAccuracyEnum* accuracy) {
 }
 
 HRESULT CKxMassProps::put_Accuracy(MassAccuracyEnum accuracy) {
-  KX_REQUIRE(accuracy >= kLowMassAccuracy && accuracy <= kVeryHighMassAccuracy, E_INVALIDARG);
+  KX_REQUIRE(accuracy >= kLowMassAccuracy && accuracy <= kVeryHighMassAccuracy,
+             KxRefuseArgument(E_INVALIDARG, L"Accuracy", KxArgumentFault::kUnknownCode));
   level_ = static_cast<MIxAccuracy>(accuracy - kLevelToAccuracy);
   ForgetPrecisions();
   return S_OK;

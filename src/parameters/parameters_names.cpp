@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/name_value_map.h"
 #include "core/arguments/variants.h"
 #include "parameters/parameters.h"
@@ -18,7 +19,8 @@ HRESULT AskUnitsOfMeasure(CCalvoraPvtFactory& factory,
 
 HRESULT GetNameStrings(const CCalvoraPvtFactory& factory, BSTR name,
                        std::vector<std::wstring>& names) {
-  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(name).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
   return KxCallParameterFactory(factory, &IKxParameterFactory::GetNameStrings, KxServiceText(name),
                                 names);
 }
@@ -48,7 +50,8 @@ HRESULT CKxParameters::TestParameterName(BSTR name, VARIANT options) {
 
 HRESULT CKxParameters::TestParameterNameEx(BSTR name, VARIANT_BOOL* taken, VARIANT options) {
   KX_CLEAR_OUT(taken);
-  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(name).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
 
   CComPtr<NameValueMap> map;
   bool allParameters = true;

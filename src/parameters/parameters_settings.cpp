@@ -1,8 +1,10 @@
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/tolerance.h"
 #include "paramcore/parameters/tolerance_manager.h"
+#include "paramcore/units/precision_refusal.h"
 #include "parameters/code_run.h"
 #include "parameters/parameters.h"
 #include "parameters/services.h"
@@ -70,7 +72,7 @@ HRESULT CKxParameters::get_DefaultLinearPrecision(LONG* precision) {
 }
 
 HRESULT CKxParameters::put_DefaultLinearPrecision(LONG precision) {
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision), E_INVALIDARG);
+  KX_TRY(KxRequirePrecision(precision, L"DefaultLinearPrecision"));
   return SetOption(&IKxParameterFactory::SetDefaultLinearPrecision, precision);
 }
 
@@ -79,7 +81,8 @@ HRESULT CKxParameters::get_AngularTolerance(LONG precision, BSTR* tolerance) {
 }
 
 HRESULT CKxParameters::put_AngularTolerance(LONG precision, BSTR tolerance) {
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision) && tolerance, E_INVALIDARG);
+  KX_TRY(KxRequirePrecision(precision, L"precision"));
+  KX_REQUIRE(tolerance, KxRefuseArgument(E_INVALIDARG, L"tolerance", KxArgumentFault::kNotGiven));
   return SetOption(&IKxParameterFactory::SetAngularToleranceText, precision,
                    KxServiceText(tolerance));
 }
@@ -89,7 +92,7 @@ HRESULT CKxParameters::get_LinearTolerance(LONG precision, BSTR* tolerance) {
 }
 
 HRESULT CKxParameters::put_LinearTolerance(LONG precision, BSTR tolerance) {
-  KX_REQUIRE(tolerance, E_INVALIDARG);
+  KX_REQUIRE(tolerance, KxRefuseArgument(E_INVALIDARG, L"tolerance", KxArgumentFault::kNotGiven));
   return SetOption(&IKxParameterFactory::SetLinearToleranceText, precision,
                    KxServiceText(tolerance));
 }
@@ -104,7 +107,8 @@ HRESULT CKxParameters::get_DimensionDisplayMode(DimensionDisplayModeEnum* mode) 
 
 HRESULT CKxParameters::put_DimensionDisplayMode(DimensionDisplayModeEnum mode) {
   KX_REQUIRE(!IsDrawing(), E_FAIL);
-  KX_REQUIRE(kDisplayModes.Has(mode), E_INVALIDARG);
+  KX_REQUIRE(kDisplayModes.Has(mode), KxRefuseArgument(E_INVALIDARG, L"DimensionDisplayMode",
+                                                       KxArgumentFault::kUnknownCode));
   return SetOption(&IKxParameterFactory::SetDimensionDisplayMode, kDisplayModes.ValueOf(mode));
 }
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "modelquery/primitives.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 #include "workfeatures/work_feature_test.h"
 
@@ -9,6 +10,12 @@ namespace {
 // Places work features on the origin, on each other and on solids.
 class PlacementTest : public WorkFeatureTest {
  protected:
+  // What a refusal says after the member's name.
+  static std::wstring ReasonOf(const Late& refused) {
+    const std::wstring& text = refused.Description();
+    return text.substr(std::min(text.find(L" failed"), text.size()));
+  }
+
   template <class Handle>
   Late PartOf(const RDxBody* body, std::size_t index) const {
     return Late(ObjectOf<IDispatch>(part_, PartsOf<Handle>(body).at(index)));
@@ -258,8 +265,97 @@ TEST_F(PlacementTest, RedefinitionAnswersAsItsAddMember) {
     SCOPED_TRACE(given.what);
     EXPECT_TRUE(FAILED(given.added.Result()));
     EXPECT_HR(given.redefined.Result(), given.added.Result());
+    EXPECT_EQ(ReasonOf(given.redefined), ReasonOf(given.added));
   }
   ExpectPoint(point, kFixedWorkPoint, {1, 2, 3});
+}
+
+// Each refusal names the argument, as the interface does, and says what is wrong with it, to a
+// client that binds late and to one that binds early; the code stays what it was.
+TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
+  IDispatch* const none = nullptr;
+  const Late side = RoundFaceOf(MIxMakeCylinder({}, 2, 5));
+  const Late plane = OffsetPlane(xy_, 1);
+  const Late lid = OffsetPlane(xy_, 2);
+  ASSERT_OK(part_->DeleteWorkFeature(lid.Object()));
+  const TestDocument other = NewPart();
+  const Late foreign = Late(other.Script())(L"WorkPlanes")(L"Item", 1);
+  const Late systems = Late(part_.Script())(L"UserCoordinateSystems");
+  const Late definition = systems(L"CreateDefinition");
+  const Late fixed = FixedPoint(1, 2, 3)(L"Definition");
+  constexpr std::wstring_view kPoint = L"(a work point, a vertex or a point of a sketch)";
+  constexpr std::wstring_view kFlat = L"(a work plane, a planar sketch or a flat face)";
+  const RefusalCase cases[] = {
+      {"planes_('AddByThreePoints', origin_, none, origin_)",
+       [&] { return planes_(L"AddByThreePoints", origin_, none, origin_); }, E_INVALIDARG,
+       L"WorkPlanes.AddByThreePoints failed: point2 is not given"},
+      {"plane('SetByLinePlaneAndAngle', xAxis_, none, 1)",
+       [&] { return plane(L"SetByLinePlaneAndAngle", xAxis_, none, 1); }, E_INVALIDARG,
+       L"WorkPlane.SetByLinePlaneAndAngle failed: plane is not given"},
+      {"planes_('AddByTwoLines', xAxis_, xy_)",
+       [&] { return planes_(L"AddByTwoLines", xAxis_, xy_); }, E_INVALIDARG,
+       L"WorkPlanes.AddByTwoLines failed: line2 is of the wrong kind (a work axis, a straight "
+       L"edge or a line of a sketch)"},
+      {"OffsetPlane(foreign, 1)", [&] { return OffsetPlane(foreign, 1); }, E_INVALIDARG,
+       L"WorkPlanes.AddByPlaneAndOffset failed: plane is of another document"},
+      {"planes_('AddByPlaneAndPoint', lid, origin_)",
+       [&] { return planes_(L"AddByPlaneAndPoint", lid, origin_); }, E_FAIL,
+       L"WorkPlanes.AddByPlaneAndPoint failed: plane is deleted or its document closed"},
+      {"OffsetPlane(xy_, '3 deg')", [&] { return OffsetPlane(xy_, L"3 deg"); }, E_INVALIDARG,
+       L"WorkPlanes.AddByPlaneAndOffset failed: offset is not an expression of its measure"},
+      {"planes_('AddByThreePoints', origin_, origin_, origin_)",
+       [&] { return planes_(L"AddByThreePoints", origin_, origin_, origin_); }, E_INVALIDARG,
+       L"WorkPlanes.AddByThreePoints failed: its inputs fix no position for it"},
+      {"plane.Assign('Name', '')", [&] { return plane.Assign(L"Name", L""); }, E_INVALIDARG,
+       L"WorkPlane.Name failed: Name is empty"},
+      {"plane.Assign('Name', 'XY Plane')", [&] { return plane.Assign(L"Name", L"XY Plane"); },
+       E_INVALIDARG, L"WorkPlane.Name failed: Name \"XY Plane\" is another work feature's"},
+      {"plane('SetFixed', At(0, 0, 0), Along(1, 0, 0), Along(2, 0, 0))",
+       [&] { return plane(L"SetFixed", At(0, 0, 0), Along(1, 0, 0), Along(2, 0, 0)); },
+       E_INVALIDARG,
+       L"WorkPlane.SetFixed failed: yAxis is of the wrong kind (a vector across xAxis)"},
+      {"plane('SetSize', At(0, 0, 0), none)", [&] { return plane(L"SetSize", At(0, 0, 0), none); },
+       E_INVALIDARG, L"WorkPlane.SetSize failed: corner2 is not given"},
+      {"plane('SetSize', At(1, 1, 0), At(1, 1, 0))",
+       [&] { return plane(L"SetSize", At(1, 1, 0), At(1, 1, 0)); }, E_INVALIDARG,
+       L"WorkPlane.SetSize failed: the two points leave nothing to draw"},
+      {"axes_('AddByRevolvedFace', side('Edges')('Item', 1))",
+       [&] { return axes_(L"AddByRevolvedFace", side(L"Edges")(L"Item", 1)); }, E_INVALIDARG,
+       L"WorkAxes.AddByRevolvedFace failed: face is of the wrong kind (a face)"},
+      {"systems('Add', none)", [&] { return systems(L"Add", none); }, E_INVALIDARG,
+       L"UserCoordinateSystems.Add failed: definition is not given"},
+      {"planes_('AddByTorusMidPlane', xy_)", [&] { return planes_(L"AddByTorusMidPlane", xy_); },
+       E_INVALIDARG,
+       L"WorkPlanes.AddByTorusMidPlane failed: face is of the wrong kind (a curved face)"},
+      {"axes_('AddByTwoPoints', origin_, xy_)",
+       [&] { return axes_(L"AddByTwoPoints", origin_, xy_); }, E_FAIL,
+       L"WorkAxes.AddByTwoPoints failed: point2 is of the wrong kind " + std::wstring(kPoint)},
+      {"axes_('AddByLine', xAxis_)", [&] { return axes_(L"AddByLine", xAxis_); }, E_FAIL,
+       L"WorkAxes.AddByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
+      {"axes_('AddByTwoPlanes', xy_, side)", [&] { return axes_(L"AddByTwoPlanes", xy_, side); },
+       E_INVALIDARG,
+       L"WorkAxes.AddByTwoPlanes failed: plane2 is of the wrong kind " + std::wstring(kFlat)},
+      {"points_('AddByThreePlanes', xy_, yz_, side)",
+       [&] { return points_(L"AddByThreePlanes", xy_, yz_, side); }, E_FAIL,
+       L"WorkPoints.AddByThreePlanes failed: plane3 is of the wrong kind " + std::wstring(kFlat)},
+      {"points_('AddByCentroid', side)", [&] { return points_(L"AddByCentroid", side); }, E_FAIL,
+       L"WorkPoints.AddByCentroid failed: entities is of the wrong kind (an edge, an edge loop or "
+       L"a collection of edges)"},
+      {"fixed('SetData', none)", [&] { return fixed(L"SetData", none); }, E_INVALIDARG,
+       L"FixedWorkPointDef.SetData failed: point is not given"},
+      {"definition('SetThreePoints', origin_, none, origin_)",
+       [&] { return definition(L"SetThreePoints", origin_, none, origin_); }, E_INVALIDARG,
+       L"UserCoordinateSystemDefinition.SetThreePoints failed: xPoint is not given"},
+      {"definition('SetThreePoints', origin_, xy_, origin_)",
+       [&] { return definition(L"SetThreePoints", origin_, xy_, origin_); }, E_INVALIDARG,
+       L"UserCoordinateSystemDefinition.SetThreePoints failed: xPoint is of the wrong kind (an "
+       L"edge, a vertex, a point of a sketch or a work point)"},
+  };
+  ExpectRefusals(cases);
+  const CComPtr<WorkPlanes> early = planes_.As<WorkPlanes>();
+  CComPtr<WorkPlane> result;
+  EXPECT_HR(early->AddByTwoLines(xAxis_.Object(), nullptr, VARIANT_FALSE, &result), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(), L"WorkPlanes.AddByTwoLines failed: line2 is not given");
 }
 
 TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {

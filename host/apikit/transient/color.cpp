@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 
 namespace {
@@ -50,7 +51,8 @@ HRESULT CKxColor::get_Opacity(double* opacity) {
 }
 
 HRESULT CKxColor::put_Opacity(double opacity) {
-  KX_REQUIRE(opacity >= 0 && opacity <= 1, E_INVALIDARG);
+  KX_REQUIRE(opacity >= 0 && opacity <= 1,
+             KxRefuseArgument(E_INVALIDARG, L"Opacity", KxArgumentFault::kOutOfRange, L"0 to 1"));
   opacity_ = opacity;
   return S_OK;
 }
@@ -61,7 +63,7 @@ HRESULT CKxColor::get_ColorSourceType(ColorSourceTypeEnum* source) {
 
 HRESULT CKxColor::put_ColorSourceType(ColorSourceTypeEnum source) {
   KX_REQUIRE(source >= kExplicitColorSource && source <= kDefaultBackgroundColorSource,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"ColorSourceType", KxArgumentFault::kUnknownCode));
   source_ = source;
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/argument_refusal.h"
 #include "coordinates.h"
 #include "geomlib/matrix.h"
 
@@ -11,7 +12,8 @@ class CKxMatrix final : public CKxTransient<ByDimension<N, Matrix2d, Matrix>, Zm
 
   HRESULT get_Cell(LONG row, LONG column, double* value) override {
     KX_CLEAR_OUT(value);
-    KX_REQUIRE(IsIndex(row) && IsIndex(column), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(row, kOrder, L"row"));
+    KX_TRY(KxRequirePosition(column, kOrder, L"column"));
     return KxGetValue(this->value_(row - 1, column - 1), value);
   }
 
@@ -20,5 +22,6 @@ class CKxMatrix final : public CKxTransient<ByDimension<N, Matrix2d, Matrix>, Zm
   }
 
  private:
-  static bool IsIndex(LONG index) { return index >= 1 && index <= N + 1; }
+  // The rows and columns of a matrix of N dimensions.
+  static constexpr std::size_t kOrder = N + 1;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/argument_refusal.h"
 #include "coordinates.h"
 #include "geomlibx/elliptical_surfaces.h"
 #include "geomlibx/nurb_surface.h"
@@ -117,12 +118,12 @@ class CKxBSplineSurface final : public CKxTransient<BSplineSurface, ZmGeNurbSurf
   }
   HRESULT get_Pole(LONG indexU, LONG indexV, Point** pole) override {
     KX_CLEAR_OUT(pole);
-    KX_REQUIRE(IsPole(indexU, indexV), E_INVALIDARG);
+    KX_TRY(RequirePole(indexU, indexV));
     return HandOutPoint(value_.pole(indexU - 1, indexV - 1), pole);
   }
   HRESULT get_Weight(LONG indexU, LONG indexV, double* weight) override {
     KX_CLEAR_OUT(weight);
-    KX_REQUIRE(IsPole(indexU, indexV), E_INVALIDARG);
+    KX_TRY(RequirePole(indexU, indexV));
     return KxGetValue(value_.weight(indexU - 1, indexV - 1), weight);
   }
   HRESULT get_KnotU(LONG index, double* knot) override { return Knot(Data().knotsU, index, knot); }
@@ -130,12 +131,13 @@ class CKxBSplineSurface final : public CKxTransient<BSplineSurface, ZmGeNurbSurf
 
  private:
   const ZmGeNurbSurfaceDefinition& Data() const { return value_.getDefinitionData(); }
-  bool IsPole(LONG indexU, LONG indexV) const {
-    return indexU >= 1 && indexU <= Data().poleCountU && indexV >= 1 && indexV <= Data().poleCountV;
+  HRESULT RequirePole(LONG indexU, LONG indexV) const {
+    KX_TRY(KxRequirePosition(indexU, Data().poleCountU, L"indexU"));
+    return KxRequirePosition(indexV, Data().poleCountV, L"indexV");
   }
   static HRESULT Knot(const std::vector<double>& knots, LONG index, double* knot) {
     KX_CLEAR_OUT(knot);
-    KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(knots.size()), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, knots.size(), L"index"));
     return KxGetValue(knots[index - 1], knot);
   }
 };

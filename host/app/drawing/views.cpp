@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/identity_map.h"
 #include "apikit/private_factory.h"
 #include "app/automation_objects.h"
@@ -88,7 +89,10 @@ HRESULT CKxDocument::AddView(double x, double y, double scale, DrawingView** res
   KX_CLEAR_OUT(result);
   KX_REQUIRE(content_ && type_ == KxDocumentType::kDrawing, E_FAIL);
   const auto placement = ZmGeMatrix3d::translation({x, y, 0}) * ZmGeMatrix3d::scaling(scale);
-  KX_REQUIRE(ZmGeIsSize(scale) && placement.isFinite() && !placement.isSingular(), E_INVALIDARG);
+  KX_REQUIRE(ZmGeIsSize(scale),
+             KxRefuseArgument(E_INVALIDARG, L"scale", KxArgumentFault::kOutOfRange, L"above 0"));
+  KX_REQUIRE(placement.isFinite() && !placement.isSingular(),
+             KxRefuseArgument(E_INVALIDARG, L"x or y", KxArgumentFault::kNotFinite));
 
   RDxDrawingView* view = nullptr;
   KX_TRY(content_->database.Transact(L"Add View", [&] {

@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/custom_folder.h"
@@ -7,7 +8,9 @@ HRESULT KxParameterFactory::AddCustomParameterGroup(Text displayName, Text inter
                                                     Text clientId, RDxCustomParamFolder*& group) {
   group = nullptr;
   RDxCustomParamMgr& manager = DesignUnit().GetCustomParamMgr();
-  KX_REQUIRE(!manager.FindFolder(internalName), E_INVALIDARG);
+  KX_REQUIRE(!manager.FindFolder(internalName),
+             KxFailBecause(E_INVALIDARG, L"internalName \"" + std::wstring(internalName) +
+                                             L"\" is another group's"));
   KX_TRY(root_.Transact(L"Add Parameter Group", [&] {
     auto* created = root_.Database()->Create<RDxCustomParamFolder>(internalName, clientId);
     created->SetName(displayName);

@@ -1,8 +1,10 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/tolerance_manager.h"
+#include "paramcore/units/precision_refusal.h"
 
 template <class Value>
 HRESULT KxParameterFactory::SetOption(Value RDxToleranceOptions::*option, Value value) {
@@ -13,12 +15,12 @@ HRESULT KxParameterFactory::SetOption(Value RDxToleranceOptions::*option, Value 
 }
 
 HRESULT KxParameterFactory::SetDefaultLinearPrecision(int precision) {
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision), E_INVALIDARG);
+  KX_TRY(KxRequirePrecision(precision, L"DefaultLinearPrecision"));
   return SetOption(&RDxToleranceOptions::defaultLinearPrecision, precision);
 }
 
 HRESULT KxParameterFactory::SetDefaultAngularPrecision(int precision) {
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision), E_INVALIDARG);
+  KX_TRY(KxRequirePrecision(precision, L"DefaultAngularPrecision"));
   return SetOption(&RDxToleranceOptions::defaultAngularPrecision, precision);
 }
 
@@ -48,7 +50,7 @@ HRESULT KxParameterFactory::SetParameterFlag(bool on) {
 
 HRESULT KxParameterFactory::SetToleranceText(RDxToleranceValueType valueType, int precision,
                                              Text tolerance) {
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision), E_INVALIDARG);
+  KX_TRY(KxRequirePrecision(precision, L"precision"));
   std::vector<RDxToleranceSetting> settings = DesignUnit().GetToleranceMgr().GetOptions().settings;
   std::erase_if(settings, [&](const RDxToleranceSetting& setting) {
     return setting.valueType == valueType && setting.precision == precision;
@@ -58,7 +60,8 @@ HRESULT KxParameterFactory::SetToleranceText(RDxToleranceValueType valueType, in
     const RDxUnitComplex unit = context.CurrentUnitSystem().Instance(
         valueType == RDxToleranceValueType::kLinear ? RDxUnitKind::kLength : RDxUnitKind::kAngle);
     const auto expression = RDxExpression::Parse(tolerance, context, nullptr, unit);
-    KX_REQUIRE(expression && expression->Evaluate()->type == unit.BaseType(), E_INVALIDARG);
+    KX_REQUIRE(expression && expression->Evaluate()->type == unit.BaseType(),
+               KxRefuseArgument(E_INVALIDARG, L"tolerance", KxArgumentFault::kNotExpression));
     settings.push_back({valueType, precision, *expression});
   }
   return SetOption(&RDxToleranceOptions::settings, std::move(settings));

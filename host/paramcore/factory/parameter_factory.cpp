@@ -1,5 +1,7 @@
 #include "paramcore/factory/parameter_factory.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/external_folder.h"
@@ -21,10 +23,14 @@ HRESULT KxParameterFactory::AddNumericParameter(RDxParameterRole role, Text name
                                                 Text unit, RDxScalar*& parameter) {
   return AddParameter(role, name, parameter, [&](RDxScalar*& created) {
     const auto parsedUnit = RDxUnitUtil::ParseUnit(unit);
-    KX_REQUIRE(parsedUnit, E_INVALIDARG);
+    KX_REQUIRE(parsedUnit, KxRefuseArgument(E_INVALIDARG, L"units", KxArgumentFault::kUnknownCode,
+                                            L"no unit has that name"));
     RDxReal* real = root_.Create<RDxReal>(0, *parsedUnit);
     created = real;
-    return real->SetExpression(expression);
+    const HRESULT set = real->SetExpression(expression);
+    KX_REQUIRE(set != E_INVALIDARG,
+               KxRefuseArgument(set, L"expression", KxArgumentFault::kNotExpression, unit));
+    return set;
   });
 }
 
@@ -71,7 +77,10 @@ HRESULT KxParameterFactory::DeleteParameter(RDxScalar& parameter) {
 }
 
 HRESULT KxParameterFactory::TestName(Text name, bool userParametersOnly) {
-  KX_REQUIRE(RDxParamUtil::IsWellFormedName(name), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
+  KX_REQUIRE(RDxParamUtil::IsWellFormedName(name),
+             KxFailBecause(E_INVALIDARG, L"name \"" + std::wstring(name) +
+                                             L"\" is not formed as the name of a parameter"));
   const RDxScalar* holder = DesignUnit().FindParameter(name);
   return holder && (!userParametersOnly || holder->IsUserParameter()) ? S_FALSE : S_OK;
 }
@@ -105,7 +114,12 @@ HRESULT KxParameterFactory::Edit(const RSeIDed& object, RSeEdit edit) const {
 HRESULT KxParameterFactory::AddParameter(RDxParameterRole role, Text name, RDxScalar*& parameter,
                                          const std::function<HRESULT(RDxScalar*&)>& create) {
   parameter = nullptr;
-  KX_REQUIRE(IsChoosable(role) && !(role == kUser && name.empty()), E_INVALIDARG);
+  KX_REQUIRE(IsChoosable(role), E_INVALIDARG);
+  KX_REQUIRE(role != kUser || !name.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
+  KX_REQUIRE(name.empty() || RDxParamUtil::IsDimensionNameValid(root_, name),
+             KxFailBecause(E_INVALIDARG, L"name \"" + std::wstring(name) +
+                                             L"\" is no name for a parameter, or is taken"));
   RDxScalar* created = nullptr;
   KX_TRY(root_.Transact(L"Add Parameter", [&] {
     KX_TRY(create(created));

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/design_unit.h"
@@ -69,12 +70,16 @@ HRESULT KxParameterFactory::SetToleranceValue(RDxReal& parameter, Text value) {
 }
 
 HRESULT KxParameterFactory::SetHoleFit(RDxReal& parameter, Text symbol) {
-  KX_REQUIRE(IsFitSymbol(symbol, kHoleLetters), E_INVALIDARG);
+  KX_REQUIRE(IsFitSymbol(symbol, kHoleLetters),
+             KxRefuseArgument(E_INVALIDARG, L"holeFit", KxArgumentFault::kWrongKind,
+                              L"a hole's fit, as H7"));
   return SetToleranceField(parameter, &RDxTolerance::holeSymbol, symbol);
 }
 
 HRESULT KxParameterFactory::SetShaftFit(RDxReal& parameter, Text symbol) {
-  KX_REQUIRE(IsFitSymbol(symbol, kShaftLetters), E_INVALIDARG);
+  KX_REQUIRE(IsFitSymbol(symbol, kShaftLetters),
+             KxRefuseArgument(E_INVALIDARG, L"shaftFit", KxArgumentFault::kWrongKind,
+                              L"a shaft's fit, as g6"));
   return SetToleranceField(parameter, &RDxTolerance::shaftSymbol, symbol);
 }
 

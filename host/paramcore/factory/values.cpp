@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/attributes.h"
@@ -10,11 +11,26 @@ namespace {
 using Mark = RDxScalar::Mark;
 
 constexpr int kDefaultPrecision = -1;
+constexpr std::wstring_view kExpression = L"Expression";
+constexpr std::wstring_view kValue = L"Value";
 
+// What the parameter holds, which is what it takes.
+std::wstring_view KindOf(const RDxScalar& parameter) {
+  if (KxIsA<RDxBool>(&parameter)) {
+    return L"a truth value, as the parameter holds";
+  }
+  return KxIsA<RDxSimpleString>(&parameter) ? L"a text, as the parameter holds"
+                                            : L"a number, as the parameter holds";
+}
+
+// A value that is none is an expression that is no literal. The `argument` is what gave it.
 template <class Kind, class Value>
-HRESULT Store(RDxScalar& parameter, const std::optional<Value>& value) {
+HRESULT Store(RDxScalar& parameter, const std::optional<Value>& value, std::wstring_view argument) {
   auto* stored = KxMetaCast<Kind>(&parameter);
-  KX_REQUIRE(stored && value, E_INVALIDARG);
+  KX_REQUIRE(stored, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                      KindOf(parameter)));
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotExpression,
+                                     L"a literal"));
   stored->SetValue(*value);
   return S_OK;
 }
@@ -34,17 +50,20 @@ HRESULT KxParameterFactory::SetExpression(RDxScalar& parameter, Text expression)
       return real->SetExpression(expression);
     }
     return KxIsA<RDxBool>(&parameter)
-               ? Store<RDxBool>(parameter, RDxUnitUtil::ParseBooleanExpression(expression))
-               : Store<RDxSimpleString>(parameter, RDxUnitUtil::ParseStringExpression(expression));
+               ? Store<RDxBool>(parameter, RDxUnitUtil::ParseBooleanExpression(expression),
+                                kExpression)
+               : Store<RDxSimpleString>(parameter, RDxUnitUtil::ParseStringExpression(expression),
+                                        kExpression);
   });
 }
 
 HRESULT KxParameterFactory::SetTextValue(RDxScalar& parameter, Text value) {
-  return Edit(parameter, [&] { return Store<RDxSimpleString>(parameter, std::optional(value)); });
+  return Edit(parameter,
+              [&] { return Store<RDxSimpleString>(parameter, std::optional(value), kValue); });
 }
 
 HRESULT KxParameterFactory::SetBooleanValue(RDxScalar& parameter, bool value) {
-  return Edit(parameter, [&] { return Store<RDxBool>(parameter, std::optional(value)); });
+  return Edit(parameter, [&] { return Store<RDxBool>(parameter, std::optional(value), kValue); });
 }
 
 HRESULT KxParameterFactory::SetUnits(RDxReal& parameter, Text unit) {

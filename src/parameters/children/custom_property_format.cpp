@@ -1,5 +1,6 @@
 #include "parameters/children/custom_property_format.h"
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/code_run.h"
 #include "parameters/services.h"
@@ -25,7 +26,8 @@ HRESULT SetLengthPrecision(CustomPropertyPrecisionEnum code, RDxExportFormat& fo
   format.englishLengthDisplay = kDecimalPrecisions.Has(code) ? RDxEnglishLengthDisplay::kDecimal
                                                              : RDxEnglishLengthDisplay::kFractional;
   const auto& precisions = LengthPrecisions(format.englishLengthDisplay);
-  KX_REQUIRE(precisions.Has(code), E_INVALIDARG);
+  KX_REQUIRE(precisions.Has(code),
+             KxRefuseArgument(E_INVALIDARG, L"Precision", KxArgumentFault::kUnknownCode));
   format.generalPrecision = precisions.ValueOf(code);
   return S_OK;
 }
@@ -34,7 +36,8 @@ HRESULT SetAnglePrecision(CustomPropertyPrecisionEnum code, RDxExportFormat& for
   format.degreeDisplay = kDecimalPrecisions.Has(code) ? RDxDegreeDisplay::kDecimal
                                                       : RDxDegreeDisplay::kDegreesMinutesSeconds;
   const auto& precisions = AnglePrecisions(format.degreeDisplay);
-  KX_REQUIRE(precisions.Has(code), E_INVALIDARG);
+  KX_REQUIRE(precisions.Has(code),
+             KxRefuseArgument(E_INVALIDARG, L"Precision", KxArgumentFault::kUnknownCode));
   format.angularPrecision = precisions.ValueOf(code);
   return S_OK;
 }
@@ -63,7 +66,8 @@ HRESULT CKxCustomPropertyFormat::get_PropertyType(CustomPropertyTypeEnum* type) 
 HRESULT CKxCustomPropertyFormat::put_PropertyType(CustomPropertyTypeEnum type) {
   Export current;
   KX_TRY(Read(current));
-  KX_REQUIRE(kPropertyTypes.Has(type), E_INVALIDARG);
+  KX_REQUIRE(kPropertyTypes.Has(type),
+             KxRefuseArgument(E_INVALIDARG, L"PropertyType", KxArgumentFault::kUnknownCode));
   current.format.type = kPropertyTypes.ValueOf(type);
   return Write(current);
 }
@@ -81,11 +85,14 @@ HRESULT CKxCustomPropertyFormat::put_Units(VARIANT unit) {
   std::wstring text;
   KX_TRY(Read(current));
   KX_TRY(scope.Open(Factory()));
-  KX_TRY(scope.GetUnitText(unit, text));
+  KX_TRY(scope.GetUnitText(unit, text, L"Units"));
 
   const auto parsed = RDxUnitUtil::ParseUnit(text);
-  KX_REQUIRE(parsed, E_INVALIDARG);
-  KX_REQUIRE(parsed->BaseType() == current.parameter->GetUnitType().BaseType(), E_FAIL);
+  KX_REQUIRE(parsed, KxRefuseArgument(E_INVALIDARG, L"Units", KxArgumentFault::kUnknownCode,
+                                      L"no unit has that name"));
+  KX_REQUIRE(parsed->BaseType() == current.parameter->GetUnitType().BaseType(),
+             KxRefuseArgument(E_FAIL, L"Units", KxArgumentFault::kWrongKind,
+                              L"a unit of the parameter's measure"));
   current.format.unit = parsed->Text();
   return Write(current);
 }

@@ -1,5 +1,6 @@
 #include "parameters/children/expression_list.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enum_variant.h"
 #include "parameters/services.h"
 #include "parameters/text_array.h"
@@ -41,10 +42,12 @@ HRESULT CKxExpressionList::GetExpressionList(SAFEARRAY** list) {
 }
 
 HRESULT CKxExpressionList::SetExpressionList(SAFEARRAY** list, VARIANT_BOOL select, LONG index) {
-  KX_REQUIRE(list, E_INVALIDARG);
+  KX_REQUIRE(list, KxRefuseArgument(E_INVALIDARG, L"list", KxArgumentFault::kNotGiven));
   std::vector<std::wstring> expressions;
   RDxScalar* parameter = nullptr;
-  KX_TRY(KxReadTextArray(*list, expressions));
+  KX_REQUIRE(SUCCEEDED(KxReadTextArray(*list, expressions)),
+             KxRefuseArgument(E_INVALIDARG, L"list", KxArgumentFault::kWrongKind,
+                              L"an array of texts of one dimension"));
   KX_TRY(Owner().GetNode(parameter));
 
   return parameter->Transact(L"Edit Expression List", [&] {

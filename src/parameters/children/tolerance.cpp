@@ -1,8 +1,16 @@
 #include "parameters/children/tolerance.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/variants.h"
 #include "parameters/services.h"
 #include "parameters/tolerance_types.h"
+
+namespace {
+
+constexpr std::wstring_view kFitWords = L"a hole's fit, as H7, or a shaft's, as g6";
+
+}  // namespace
 
 HRESULT CKxTolerance::Read(RDxTolerance& tolerance) const {
   RDxReal* number = nullptr;
@@ -54,10 +62,11 @@ HRESULT CKxTolerance::GetNumber(RDxReal*& number) const {
   return number ? S_OK : E_UNEXPECTED;
 }
 
-HRESULT CKxTolerance::GetValueText(const VARIANT& value, const RDxUnitComplex& unit,
-                                   std::wstring& text) const {
+HRESULT CKxTolerance::GetValueText(const VARIANT& value, std::wstring_view argument,
+                                   const RDxUnitComplex& unit, std::wstring& text) const {
   if (KxUtil::GetString(value, text)) {
-    return text.empty() ? E_INVALIDARG : S_OK;
+    KX_REQUIRE(!text.empty(), KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
+    return S_OK;
   }
   double number = 0;
   KX_TRY(KxConvertVariant(value, number));
@@ -83,13 +92,13 @@ HRESULT CKxTolerance::SetType(ToleranceTypeEnum type) {
 
 // Reading a VARIANT may run a client's code, so it is done before the transaction opens.
 HRESULT CKxTolerance::SetDeviations(ToleranceTypeEnum type, const VARIANT& upper,
-                                    const VARIANT& lower) {
+                                    const VARIANT& lower, const KxDeviationNames& names) {
   RDxReal* checked = nullptr;
   std::wstring upperText, lowerText;
   KX_TRY(GetNumber(checked));
   const RDxUnitComplex unit = checked->GetUnitType();
-  KX_TRY(GetValueText(upper, unit, upperText));
-  KX_TRY(GetValueText(lower, unit, lowerText));
+  KX_TRY(GetValueText(upper, names.upper, unit, upperText));
+  KX_TRY(GetValueText(lower, names.lower, unit, lowerText));
   return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
     KX_TRY(service.SetUpperTolerance(number, upperText));
     return service.SetLowerTolerance(number, lowerText);
@@ -97,7 +106,7 @@ HRESULT CKxTolerance::SetDeviations(ToleranceTypeEnum type, const VARIANT& upper
 }
 
 HRESULT CKxTolerance::SetToSymmetric(VARIANT value) {
-  return SetDeviations(kSymmetricTolerance, value, value);
+  return SetDeviations(kSymmetricTolerance, value, value, {L"value", L"value"});
 }
 
 HRESULT CKxTolerance::SetToDeviation(VARIANT upper, VARIANT lower) {
@@ -109,15 +118,20 @@ HRESULT CKxTolerance::SetToLimitsStacked(VARIANT upper, VARIANT lower) {
 }
 
 HRESULT CKxTolerance::SetToLimits(ToleranceTypeEnum type, VARIANT upper, VARIANT lower) {
-  KX_REQUIRE(type == kLimitsStackedTolerance || type == kLimitsLinearTolerance, E_INVALIDARG);
+  KX_REQUIRE(
+      type == kLimitsStackedTolerance || type == kLimitsLinearTolerance,
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of limits"));
   return SetDeviations(type, upper, lower);
 }
 
 HRESULT CKxTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit, BSTR shaftFit) {
   const std::wstring hole = KxServiceText(holeFit);
   const std::wstring shaft = KxServiceText(shaftFit);
-  KX_REQUIRE(type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance, E_INVALIDARG);
-  KX_REQUIRE(!hole.empty() || !shaft.empty(), E_INVALIDARG);
+  KX_REQUIRE(
+      type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance,
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of fits"));
+  KX_REQUIRE(!hole.empty() || !shaft.empty(),
+             KxFailBecause(E_INVALIDARG, L"holeFit and shaftFit are both empty"));
   return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
     KX_TRY(hole.empty() ? S_OK : service.SetHoleFit(number, hole));
     return shaft.empty() ? S_OK : service.SetShaftFit(number, shaft);
@@ -126,10 +140,16 @@ HRESULT CKxTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit, BSTR shaft
 
 HRESULT CKxTolerance::SetToSingleFit(ToleranceTypeEnum type, BSTR fit) {
   const std::wstring symbol = KxServiceText(fit);
-  KX_REQUIRE(type == kFitWithLimitsTolerance || type == kFitWithDeviationsTolerance, E_INVALIDARG);
-  KX_REQUIRE(!symbol.empty(), E_INVALIDARG);
+  KX_REQUIRE(
+      type == kFitWithLimitsTolerance || type == kFitWithDeviationsTolerance,
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of one fit"));
+  KX_REQUIRE(!symbol.empty(), KxRefuseArgument(E_INVALIDARG, L"fit", KxArgumentFault::kEmpty));
   return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
-    return SUCCEEDED(service.SetHoleFit(number, symbol)) ? S_OK
-                                                         : service.SetShaftFit(number, symbol);
+    if (SUCCEEDED(service.SetHoleFit(number, symbol)))
+      return S_OK;
+    const HRESULT shaft = service.SetShaftFit(number, symbol);
+    KX_REQUIRE(shaft != E_INVALIDARG,
+               KxRefuseArgument(E_INVALIDARG, L"fit", KxArgumentFault::kWrongKind, kFitWords));
+    return shaft;
   });
 }

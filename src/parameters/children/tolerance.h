@@ -1,8 +1,16 @@
 #pragma once
 
+#include <string_view>
+
 #include "idl/parameters/tolerance.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/children/child.h"
+
+// The names that the interface gives the two deviations of a tolerance.
+struct KxDeviationNames {
+  std::wstring_view upper = L"upper";
+  std::wstring_view lower = L"lower";
+};
 
 // The tolerance of a parameter. A text or a truth value has the default one, and takes no other.
 class CKxTolerance final : public KxParameterChild<Tolerance, kToleranceObject> {
@@ -36,11 +44,14 @@ class CKxTolerance final : public KxParameterChild<Tolerance, kToleranceObject> 
   HRESULT GetFit(std::wstring RDxTolerance::*side, BSTR* fit) const;
 
   HRESULT GetNumber(RDxReal*& number) const;
-  HRESULT GetValueText(const VARIANT& value, const RDxUnitComplex& unit, std::wstring& text) const;
+  // The `argument` is the value's name in the interface.
+  HRESULT GetValueText(const VARIANT& value, std::wstring_view argument, const RDxUnitComplex& unit,
+                       std::wstring& text) const;
 
   // Runs `setValues` and then sets the type, as one step: a refused value changes nothing.
   template <class SetValues>
   HRESULT Change(ToleranceTypeEnum type, SetValues setValues);
   HRESULT SetType(ToleranceTypeEnum type);
-  HRESULT SetDeviations(ToleranceTypeEnum type, const VARIANT& upper, const VARIANT& lower);
+  HRESULT SetDeviations(ToleranceTypeEnum type, const VARIANT& upper, const VARIANT& lower,
+                        const KxDeviationNames& names = {});
 };

@@ -1,5 +1,6 @@
 #include "parameters/collections/addition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "parameters/parameter_object.h"
 #include "parameters/services.h"
@@ -9,6 +10,12 @@
 
 namespace {
 
+constexpr std::wstring_view kUnits = L"units";
+
+HRESULT RefuseUnitOfValue(std::wstring_view expected) {
+  return KxRefuseArgument(E_INVALIDARG, kUnits, KxArgumentFault::kUnknownCode, expected);
+}
+
 template <class Operation, class... Values>
 HRESULT AddWith(const KxParameterAddition& addition, Operation operation, const Values&... values) {
   RDxScalar* parameter = nullptr;
@@ -17,14 +24,17 @@ HRESULT AddWith(const KxParameterAddition& addition, Operation operation, const 
   return KxGetParameterObject(addition.factory, parameter, addition.iid, addition.result);
 }
 
-HRESULT AddNumeric(const KxParameterAddition& addition, const std::wstring& expression) {
-  KX_REQUIRE(addition.name, E_INVALIDARG);
+// The `argument` is what the expression was given as, by its name in the interface.
+HRESULT AddNumeric(const KxParameterAddition& addition, const std::wstring& expression,
+                   std::wstring_view argument) {
+  KX_REQUIRE(addition.name, KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kNotGiven));
   KxUnitScope scope;
   std::wstring unit;
   KX_TRY(scope.Open(&addition.factory));
-  KX_TRY(scope.GetUnitText(addition.units, unit));
+  KX_TRY(scope.GetUnitText(addition.units, unit, kUnits));
   if (addition.role == RDxParameterRole::kUser) {
-    KX_REQUIRE(scope.IsExpressionOfUnit(expression, addition.units), E_INVALIDARG);
+    KX_REQUIRE(scope.IsExpressionOfUnit(expression, addition.units),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotExpression));
   }
   return AddWith(addition, &IKxParameterFactory::AddNumericParameter, expression, unit);
 }
@@ -33,15 +43,15 @@ HRESULT AddNumeric(const KxParameterAddition& addition, const std::wstring& expr
 
 HRESULT KxParameterAddition::ByExpression(BSTR expression) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(expression, E_INVALIDARG);
-  return AddNumeric(*this, KxServiceText(expression));
+  KX_REQUIRE(expression, KxRefuseArgument(E_INVALIDARG, L"expression", KxArgumentFault::kNotGiven));
+  return AddNumeric(*this, KxServiceText(expression), L"expression");
 }
 
 HRESULT KxParameterAddition::ByValue(double value) const {
   KX_CLEAR_OUT(result);
   std::wstring expression;
-  KX_TRY(KxFormatExactValue(factory, value, units, expression));
-  return AddNumeric(*this, expression);
+  KX_TRY(KxFormatExactValue(factory, value, units, expression, kUnits));
+  return AddNumeric(*this, expression, L"value");
 }
 
 HRESULT KxParameterAddition::ByVariant(const VARIANT& value) const {
@@ -50,12 +60,12 @@ HRESULT KxParameterAddition::ByVariant(const VARIANT& value) const {
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
 
   if (plain.vt == VT_BOOL) {
-    KX_REQUIRE(KxIsBooleanUnit(units), E_INVALIDARG);
+    KX_REQUIRE(KxIsBooleanUnit(units), RefuseUnitOfValue(L"kBooleanUnit, for a truth value"));
     return AddWith(*this, &IKxParameterFactory::AddBooleanParameter,
                    plain.boolVal != VARIANT_FALSE);
   }
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(KxIsTextUnit(units), E_INVALIDARG);
+    KX_REQUIRE(KxIsTextUnit(units), RefuseUnitOfValue(L"kTextUnit, for a text"));
     return AddWith(*this, &IKxParameterFactory::AddTextParameter, KxServiceText(plain.bstrVal));
   }
   double number = 0;

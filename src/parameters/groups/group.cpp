@@ -1,5 +1,6 @@
 #include "parameters/groups/group.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "parameters/services.h"
 
@@ -28,7 +29,8 @@ HRESULT CKxCustomParameterGroup::get_DisplayName(BSTR* name) {
 }
 
 HRESULT CKxCustomParameterGroup::put_DisplayName(BSTR name) {
-  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(name).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"DisplayName", KxArgumentFault::kEmpty));
   KX_REQUIRE(folder_, E_FAIL);
   return KxCallParameterFactory(*Factory(),
                                 &IKxParameterFactory::SetCustomParameterGroupDisplayName, *folder_,
@@ -42,18 +44,24 @@ HRESULT CKxCustomParameterGroup::get_DeleteProtected(LONG* isProtected) {
 }
 
 HRESULT CKxCustomParameterGroup::put_DeleteProtected(LONG isProtected) {
-  KX_REQUIRE(KxIsTruthValue(isProtected), E_INVALIDARG);
+  KX_REQUIRE(KxIsTruthValue(isProtected),
+             KxRefuseArgument(E_INVALIDARG, L"DeleteProtected", KxArgumentFault::kOutOfRange,
+                              L"0, 1 or -1"));
   KX_REQUIRE(folder_, E_FAIL);
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::SetCustomParameterGroupDeletable,
                                 *folder_, isProtected == 0);
 }
 
 HRESULT CKxCustomParameterGroup::Add(IDispatch* parameter) {
-  KX_REQUIRE(parameter, E_INVALIDARG);
+  KX_REQUIRE(parameter, KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kNotGiven));
+  const auto refuseKind = [](HRESULT refusal) {
+    return KxRefuseArgument(refusal, L"parameter", KxArgumentFault::kWrongKind, L"a parameter");
+  };
   const KxObjectHandle handle = KxGetObjectHandle(parameter);
-  KX_REQUIRE(handle && folder_, E_FAIL);
+  KX_REQUIRE(handle, refuseKind(E_FAIL));
+  KX_REQUIRE(folder_, E_FAIL);
   RDxScalar* scalar = handle.As<RDxScalar>();
-  KX_REQUIRE(scalar, E_INVALIDARG);
+  KX_REQUIRE(scalar, refuseKind(E_INVALIDARG));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::AddParameterToCustomGroup,
                                 *scalar, *folder_);
 }
@@ -61,7 +69,7 @@ HRESULT CKxCustomParameterGroup::Add(IDispatch* parameter) {
 HRESULT CKxCustomParameterGroup::Remove(LONG index) {
   Entries parameters;
   KX_TRY(ListItems(parameters));
-  KX_REQUIRE(index >= 1 && index <= std::ssize(parameters), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, parameters.size(), L"index"));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::RemoveParameterFromCustomGroup,
                                 *parameters[index - 1], *folder_);
 }

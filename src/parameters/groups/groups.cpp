@@ -1,12 +1,16 @@
 #include "parameters/groups/groups.h"
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/parameters/design_unit.h"
 #include "parameters/services.h"
 
 HRESULT CKxCustomParameterGroups::Add(BSTR displayName, BSTR internalName, BSTR clientId,
                                       CustomParameterGroup** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(!BstrView(displayName).empty() && !BstrView(internalName).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(displayName).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"displayName", KxArgumentFault::kEmpty));
+  KX_REQUIRE(!BstrView(internalName).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"internalName", KxArgumentFault::kEmpty));
   RDxCustomParamFolder* folder = nullptr;
   KX_TRY(KxCallParameterFactory(*Factory(), &IKxParameterFactory::AddCustomParameterGroup,
                                 KxServiceText(displayName), KxServiceText(internalName),

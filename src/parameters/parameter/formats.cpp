@@ -1,6 +1,7 @@
 // What only a numeric parameter has. A text or a truth value mostly takes these edits in silence.
 
 #include "annosvc/unit_util.h"
+#include "apikit/argument_refusal.h"
 #include "paramcore/parameters/attributes.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/code_run.h"
@@ -52,7 +53,8 @@ HRESULT CKxRealParameter::SetModelValueType(ModelValueTypeEnum type) {
   RDxReal* number = nullptr;
   KX_TRY(GetEditable(number));
   KX_REQUIRE(number, S_OK);
-  KX_REQUIRE(kModelValueTypes.Has(type), E_INVALIDARG);
+  KX_REQUIRE(kModelValueTypes.Has(type),
+             KxRefuseArgument(E_INVALIDARG, L"ModelValueType", KxArgumentFault::kUnknownCode));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::SetModelValueType, *number,
                                 kModelValueTypes.ValueOf(type));
 }
@@ -83,7 +85,8 @@ HRESULT CKxRealParameter::GetToleranceValue(BSTR* text) const {
 
 HRESULT CKxRealParameter::SetToleranceValue(BSTR text) {
   KX_TRY(Allows(KxParameterEdit::kToleranceValue));
-  KX_REQUIRE(!BstrView(text).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(text).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"ToleranceValue", KxArgumentFault::kEmpty));
   RDxReal* number = nullptr;
   KX_TRY(GetEditable(number));
   KX_REQUIRE(number, E_UNEXPECTED);
@@ -112,7 +115,8 @@ HRESULT CKxRealParameter::SetDisplayFormat(ParameterDisplayFormatEnum format) {
 
   const auto length = ImperialLengthOf(number, scope.Context());
   KX_REQUIRE(length, format == kDecimalFormat ? S_OK : E_FAIL);
-  KX_REQUIRE(kDisplayFormats.Has(format), E_INVALIDARG);
+  KX_REQUIRE(kDisplayFormats.Has(format),
+             KxRefuseArgument(E_INVALIDARG, L"DisplayFormat", KxArgumentFault::kUnknownCode));
   const RDxEnglishLengthDisplay display = kDisplayFormats.ValueOf(format);
   KX_REQUIRE(display != length->valueFormat, S_OK);
 

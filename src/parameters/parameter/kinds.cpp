@@ -1,5 +1,6 @@
 #include "parameters/parameter/kinds.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/companion_service.h"
 #include "compmodel/derived_components.h"
 #include "compsvc/finish_util.h"
@@ -76,7 +77,7 @@ HRESULT CKxFinishParameter::AllowsFormatEdits() const {
 }
 
 HRESULT CKxFinishParameter::put_Expression(BSTR expression) {
-  KX_REQUIRE(expression, E_INVALIDARG);
+  KX_REQUIRE(expression, KxRefuseArgument(E_INVALIDARG, L"Expression", KxArgumentFault::kNotGiven));
   KX_TRY(AllowsValueEdits());
   return SetExpression(expression);
 }

@@ -1,5 +1,7 @@
 #include "parameters/parameter/real_parameter.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/simple_values.h"
 #include "parameters/children/custom_property_format.h"
@@ -63,13 +65,15 @@ HRESULT CKxRealParameter::GetName(BSTR* name) const {
 
 HRESULT CKxRealParameter::Rename(BSTR name) {
   KX_TRY(Allows(KxParameterEdit::kName));
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kNotGiven));
   RDxScalar* parameter = nullptr;
   KX_TRY(GetRealRef(parameter));
 
   const std::wstring text = KxServiceText(name);
   KX_REQUIRE(text != parameter->GetName(), S_OK);
-  KX_REQUIRE(RDxParamUtil::IsDimensionNameValid(*parameter->GetFragment(), text), E_INVALIDARG);
+  KX_REQUIRE(RDxParamUtil::IsDimensionNameValid(*parameter->GetFragment(), text),
+             KxFailBecause(E_INVALIDARG,
+                           L"Name \"" + text + L"\" is no name for a parameter, or is taken"));
   KX_TRY(GetEditable(parameter));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::RenameParameter, *parameter,
                                 text);
@@ -84,7 +88,7 @@ HRESULT CKxRealParameter::GetComment(BSTR* comment) const {
 
 HRESULT CKxRealParameter::SetComment(BSTR comment) {
   KX_TRY(Allows(KxParameterEdit::kComment));
-  KX_REQUIRE(comment, E_INVALIDARG);
+  KX_REQUIRE(comment, KxRefuseArgument(E_INVALIDARG, L"Comment", KxArgumentFault::kNotGiven));
   RDxScalar* parameter = nullptr;
   KX_TRY(GetRealRef(parameter));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::SetComment, *parameter,
@@ -125,7 +129,8 @@ HRESULT CKxRealParameter::SetModelFlag(VARIANT_BOOL on) {
 
 HRESULT CKxRealParameter::SetDocumentFlag(LONG flag) {
   KX_TRY(Allows(KxParameterEdit::kDocumentFlag));
-  KX_REQUIRE(KxIsTruthValue(flag), E_INVALIDARG);
+  KX_REQUIRE(KxIsTruthValue(flag), KxRefuseArgument(E_INVALIDARG, L"DocumentFlag",
+                                                    KxArgumentFault::kOutOfRange, L"0, 1 or -1"));
   return SetMark(&IKxParameterFactory::SetDocumentFlag, flag != 0);
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "paramcore/parameters/real.h"
@@ -31,11 +32,13 @@ HRESULT ReadNewUnit(CCalvoraPvtFactory& factory, const VARIANT& unit, std::wstri
   KX_REQUIRE(!KxUtil::GetString(unit, text), S_OK);
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(unit, plain));
-  KX_REQUIRE(plain.vt == VT_I4 || plain.vt == VT_I2, E_INVALIDARG);
+  KX_REQUIRE(plain.vt == VT_I4 || plain.vt == VT_I2,
+             KxRefuseArgument(E_INVALIDARG, L"Units", KxArgumentFault::kWrongKind,
+                              L"the text of a unit, or its code"));
 
   KxUnitScope scope;
   KX_TRY(scope.Open(&factory));
-  return scope.GetUnitText(plain, text);
+  return scope.GetUnitText(plain, text, L"Units");
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ HRESULT CKxRealParameter::GetExpressionText(BSTR* expression) {
 
 HRESULT CKxRealParameter::SetExpression(BSTR expression) {
   KX_TRY(Allows(KxParameterEdit::kValue));
-  KX_REQUIRE(expression, E_INVALIDARG);
+  KX_REQUIRE(expression, KxRefuseArgument(E_INVALIDARG, L"Expression", KxArgumentFault::kNotGiven));
   CComPtr<CKxUnitsOfMeasure> units;
   KX_TRY(Factory()->PerDocument(units));
 
@@ -70,7 +73,7 @@ HRESULT CKxRealParameter::SetExpression(BSTR expression) {
   KX_TRY(GetUnitsText(&unit));
   KX_REQUIRE(
       SUCCEEDED(units->GetVariantValueFromExpression(expression, CComVariant(unit.View()), &value)),
-      E_INVALIDARG);
+      KxRefuseArgument(E_INVALIDARG, L"Expression", KxArgumentFault::kNotExpression, unit.View()));
   return SetExpressionText(KxServiceText(expression));
 }
 
@@ -100,6 +103,8 @@ HRESULT CKxRealParameter::SetNominalValue(double value) {
   if (KxIsA<RDxBool>(parameter)) {
     return SetBooleanValue(*Factory(), *parameter, std::abs(value) >= kSmallestTrueNumber);
   }
+  KX_REQUIRE(std::isfinite(value),
+             KxRefuseArgument(E_FAIL, L"NominalValue", KxArgumentFault::kNotFinite));
   std::wstring expression;
   KX_TRY(FormatValue(value, expression));
   return SetExpressionText(expression);
@@ -160,7 +165,9 @@ HRESULT CKxRealParameter::SetUnitsVariant(const VARIANT& unit) {
   KX_TRY(ReadNewUnit(*Factory(), unit, text));
   KX_TRY(GetEditable(number));
   KX_REQUIRE(number, S_OK);
-  KX_REQUIRE(RDxUnitUtil::ParseUnit(text), E_FAIL);
+  KX_REQUIRE(
+      RDxUnitUtil::ParseUnit(text),
+      KxRefuseArgument(E_FAIL, L"Units", KxArgumentFault::kUnknownCode, L"no unit has that name"));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::SetUnits, *number, text);
 }
 

@@ -1,5 +1,6 @@
 #include "parameters/tables/derived_table.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/file_references.h"
 #include "apikit/keys.h"
 #include "compmodel/derived_components.h"
@@ -115,7 +116,7 @@ HRESULT CKxDerivedParameterTable::get_CopiedParameters(ObjectCollection** result
 }
 
 HRESULT CKxDerivedParameterTable::SetCopiedParameters(IUnknown* parameters) {
-  KX_REQUIRE(parameters, E_INVALIDARG);
+  KX_REQUIRE(parameters, KxRefuseArgument(E_INVALIDARG, L"parameters", KxArgumentFault::kNotGiven));
   RDxDerivedParameterCopier* copier = nullptr;
   IKxParameterFactory::SourceParameters sources;
   KX_TRY(GetNode(copier));
@@ -126,7 +127,8 @@ HRESULT CKxDerivedParameterTable::SetCopiedParameters(IUnknown* parameters) {
 }
 
 HRESULT CKxDerivedParameterTable::UpdateCopier(BSTR fileName, VARIANT parameters) {
-  KX_REQUIRE(!BstrView(fileName).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(fileName).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kEmpty));
   RDxDerivedParameterCopier* copier = nullptr;
   IKxParameterFactory::SourceParameters sources;
   KX_TRY(GetNode(copier));

@@ -1,5 +1,6 @@
 #include "parameters/tables/derived_tables.h"
 
+#include "apikit/argument_refusal.h"
 #include "parameters/services.h"
 #include "parameters/tables/source_parameters.h"
 
@@ -15,7 +16,7 @@ HRESULT CKxDerivedParameterTables::Add(BSTR fileName, DerivedParameterTable** re
 HRESULT CKxDerivedParameterTables::AddWithParameters(BSTR fileName, VARIANT parameters,
                                                      DerivedParameterTable** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(fileName, E_INVALIDARG);
+  KX_REQUIRE(fileName, KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kNotGiven));
   IKxParameterFactory::SourceParameters sources;
   RDxDerivedParameterCopier* copier = nullptr;
   KX_TRY(KxGetObjectsFromCollectionArg(parameters, sources));

@@ -1,5 +1,6 @@
 #include "parameters/tables/parameter_table.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/file_references.h"
 #include "idl/parameters/collections.h"
 #include "parameters/collections/collection.h"
@@ -71,7 +72,7 @@ HRESULT CKxParameterTable::get_FileName(BSTR* fileName) {
 }
 
 HRESULT CKxParameterTable::put_FileName(BSTR fileName) {
-  KX_REQUIRE(fileName, E_INVALIDARG);
+  KX_REQUIRE(fileName, KxRefuseArgument(E_INVALIDARG, L"FileName", KxArgumentFault::kNotGiven));
   return CallWithFolder(&IKxParameterFactory::SetParameterTableFileName, KxServiceText(fileName));
 }
 
@@ -83,8 +84,9 @@ HRESULT CKxParameterTable::get_StartCell(BSTR* cell) {
 }
 
 HRESULT CKxParameterTable::put_StartCell(BSTR cell) {
-  KX_REQUIRE(cell, E_INVALIDARG);
-  KX_REQUIRE(!BstrView(cell).empty(), E_FAIL);
+  KX_REQUIRE(cell, KxRefuseArgument(E_INVALIDARG, L"StartCell", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!BstrView(cell).empty(),
+             KxRefuseArgument(E_FAIL, L"StartCell", KxArgumentFault::kEmpty));
   return CallWithFolder(&IKxParameterFactory::SetParameterTableStartCell, KxServiceText(cell));
 }
 
@@ -108,6 +110,10 @@ HRESULT CKxParameterTable::QueryTable(BSTR* rows) {
 }
 
 HRESULT CKxParameterTable::Export(BSTR fileName, ParameterTableFormatEnum format) {
-  KX_REQUIRE(format == kWorkbookTableFormat && IsWorkbookName(BstrView(fileName)), E_INVALIDARG);
+  KX_REQUIRE(format == kWorkbookTableFormat,
+             KxRefuseArgument(E_INVALIDARG, L"format", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(IsWorkbookName(BstrView(fileName)),
+             KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kWrongKind,
+                              L"the name of a .xlsx or .xls file"));
   return CallWithFolder(&IKxParameterFactory::ExportParameterTable, KxServiceText(fileName));
 }

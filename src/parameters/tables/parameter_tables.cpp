@@ -1,5 +1,6 @@
 #include "parameters/tables/parameter_tables.h"
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/parameters/design_unit.h"
 #include "parameters/parameters.h"
 #include "parameters/services.h"
@@ -7,7 +8,8 @@
 HRESULT CKxParameterTables::Add(BSTR fileName, BSTR startCell, VARIANT_BOOL link,
                                 ParameterTable** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(fileName && startCell, E_INVALIDARG);
+  KX_REQUIRE(fileName, KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(startCell, KxRefuseArgument(E_INVALIDARG, L"startCell", KxArgumentFault::kNotGiven));
   RDxExternalParamFolder* folder = nullptr;
   KX_TRY(KxCallParameterFactory(*Factory(), &IKxParameterFactory::AddParameterTable,
                                 KxServiceText(fileName), KxServiceText(startCell),

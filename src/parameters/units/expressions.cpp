@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
@@ -14,14 +15,25 @@ namespace {
 
 constexpr std::wstring_view kOne = L"1.0";
 
-bool AreGiven(BSTR expression, const VARIANT& unit) {
-  return !BstrView(expression).empty() && !KxIsMissing(unit);
+// An expression that is not empty, and a unit; `names` are theirs in the interface.
+HRESULT RequireGiven(BSTR expression, const VARIANT& unit, const KxUnitArgumentNames& names = {}) {
+  KX_REQUIRE(!BstrView(expression).empty(),
+             KxRefuseArgument(E_INVALIDARG, names.expression, KxArgumentFault::kEmpty));
+  KX_REQUIRE(!KxIsMissing(unit),
+             KxRefuseArgument(E_INVALIDARG, names.unit, KxArgumentFault::kNotGiven));
+  return S_OK;
 }
 
 template <class Value>
 HRESULT HandOutLiteral(const std::optional<Value>& literal, VARIANT* value) {
-  KX_REQUIRE(literal, E_INVALIDARG);
+  KX_REQUIRE(literal, KxRefuseArgument(E_INVALIDARG, L"expression", KxArgumentFault::kNotExpression,
+                                       L"a literal"));
   return CComVariant(*literal).Detach(value);
+}
+
+HRESULT RefuseUnitText() {
+  return KxRefuseArgument(E_INVALIDARG, L"unit", KxArgumentFault::kUnknownCode,
+                          L"no unit has that name");
 }
 
 // Hertz and steradians keep their names, which say more than "ul/s" and "rad^2".
@@ -39,7 +51,7 @@ RDxUnitComplex DatabaseUnitOf(const RDxUnitComplex& unit) {
 // than its unit is a failure that still has a result.
 HRESULT CKxUnitsOfMeasure::GetValueFromExpression(BSTR expression, VARIANT unit, double* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KX_TRY(RequireGiven(expression, unit));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   KxEvaluation evaluation;
@@ -51,7 +63,7 @@ HRESULT CKxUnitsOfMeasure::GetValueFromExpression(BSTR expression, VARIANT unit,
 HRESULT CKxUnitsOfMeasure::GetVariantValueFromExpression(BSTR expression, VARIANT unit,
                                                          VARIANT* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KX_TRY(RequireGiven(expression, unit));
   if (KxIsBooleanUnit(unit)) {
     return HandOutLiteral(RDxUnitUtil::ParseBooleanExpression(BstrView(expression)), value);
   }
@@ -65,7 +77,7 @@ HRESULT CKxUnitsOfMeasure::GetVariantValueFromExpression(BSTR expression, VARIAN
 
 HRESULT CKxUnitsOfMeasure::IsExpressionValid(BSTR expression, VARIANT unit, VARIANT_BOOL* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KX_TRY(RequireGiven(expression, unit));
   CComVariant value;
   return KxGetFlag(SUCCEEDED(GetVariantValueFromExpression(expression, unit, &value)), result);
 }
@@ -73,12 +85,15 @@ HRESULT CKxUnitsOfMeasure::IsExpressionValid(BSTR expression, VARIANT unit, VARI
 HRESULT CKxUnitsOfMeasure::CompatibleUnits(BSTR expression1, VARIANT unit1, BSTR expression2,
                                            VARIANT unit2, VARIANT_BOOL* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(AreGiven(expression1, unit1) && AreGiven(expression2, unit2), E_INVALIDARG);
+  constexpr KxUnitArgumentNames kFirst = {L"expression1", L"unit1"};
+  constexpr KxUnitArgumentNames kSecond = {L"expression2", L"unit2"};
+  KX_TRY(RequireGiven(expression1, unit1, kFirst));
+  KX_TRY(RequireGiven(expression2, unit2, kSecond));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   KxEvaluation first, second;
-  KX_TRY(scope.EvaluateInUnit(BstrView(expression1), unit1, first));
-  KX_TRY(scope.EvaluateInUnit(BstrView(expression2), unit2, second));
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression1), unit1, first, kFirst));
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression2), unit2, second, kSecond));
   KX_TRY(KxGetFlag(first.result.unit.BaseType() == second.result.unit.BaseType(), result));
   return first.Fits() && second.Fits() ? S_OK : E_FAIL;
 }
@@ -86,23 +101,30 @@ HRESULT CKxUnitsOfMeasure::CompatibleUnits(BSTR expression1, VARIANT unit1, BSTR
 HRESULT CKxUnitsOfMeasure::ConvertUnits(double value, VARIANT fromUnit, VARIANT toUnit,
                                         double* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(!KxIsMissing(fromUnit) && !KxIsMissing(toUnit), E_INVALIDARG);
+  KX_REQUIRE(!KxIsMissing(fromUnit),
+             KxRefuseArgument(E_INVALIDARG, L"fromUnit", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!KxIsMissing(toUnit),
+             KxRefuseArgument(E_INVALIDARG, L"toUnit", KxArgumentFault::kNotGiven));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   KxEvaluation from, to;
-  KX_TRY(scope.EvaluateInUnit(kOne, fromUnit, from));
-  KX_TRY(scope.EvaluateInUnit(kOne, toUnit, to));
-  KX_REQUIRE(from.unit.BaseType() == to.unit.BaseType(), E_INVALIDARG);
+  KX_TRY(scope.EvaluateInUnit(kOne, fromUnit, from, {.unit = L"fromUnit"}));
+  KX_TRY(scope.EvaluateInUnit(kOne, toUnit, to, {.unit = L"toUnit"}));
+  KX_REQUIRE(from.unit.BaseType() == to.unit.BaseType(),
+             KxRefuseArgument(E_INVALIDARG, L"toUnit", KxArgumentFault::kWrongKind,
+                              L"a unit of the measure of fromUnit"));
 
   const double converted = to.unit.DisplayEvaluate(from.unit.Evaluate(value));
-  KX_REQUIRE(std::isfinite(converted), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(converted),
+             KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOutOfRange,
+                              L"it is not finite in toUnit"));
   return KxGetValue(converted, result);
 }
 
 HRESULT CKxUnitsOfMeasure::GetDisplayStringFromExpression(BSTR expression, VARIANT unit,
                                                           BSTR* text) {
   KX_CLEAR_OUT(text);
-  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KX_TRY(RequireGiven(expression, unit));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   std::wstring unitText;
@@ -111,7 +133,7 @@ HRESULT CKxUnitsOfMeasure::GetDisplayStringFromExpression(BSTR expression, VARIA
       !Factory() || scope.Fragment() || Factory()->GetDocumentType() == KxDocumentType::kDrawing,
       E_FAIL);
   const auto parsed = RDxUnitUtil::ParseUnit(unitText);
-  KX_REQUIRE(parsed, E_INVALIDARG);
+  KX_REQUIRE(parsed, RefuseUnitText());
 
   scope.Context().DisplaySettings().reuseInitialPrecision = true;
   const auto displayed = RDxUnitUtil::ConvertAndDisplayString(scope.Context(), scope.Fragment(),
@@ -125,7 +147,7 @@ HRESULT CKxUnitsOfMeasure::GetDrivingParameters(BSTR expression,
                                                 ParametersEnumerator** parameters) {
   KX_REQUIRE(Factory(), E_FAIL);
   KX_CLEAR_OUT(parameters);
-  KX_REQUIRE(expression, E_INVALIDARG);
+  KX_REQUIRE(expression, KxRefuseArgument(E_INVALIDARG, L"expression", KxArgumentFault::kNotGiven));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   KX_REQUIRE(scope.Fragment(), E_FAIL);
@@ -139,12 +161,14 @@ HRESULT CKxUnitsOfMeasure::GetDrivingParameters(BSTR expression,
 HRESULT CKxUnitsOfMeasure::GetDatabaseUnitsFromExpression(BSTR expression, VARIANT unit,
                                                           BSTR* unitText) {
   KX_CLEAR_OUT(unitText);
-  KX_REQUIRE(AreGiven(expression, unit), E_INVALIDARG);
+  KX_TRY(RequireGiven(expression, unit));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   std::wstring givenText;
   KX_TRY(scope.GetUnitText(unit, givenText));
   const auto parsed = RDxUnitUtil::ParseUnit(givenText);
-  KX_REQUIRE(parsed && scope.IsExpressionOfUnit(BstrView(expression), unit), E_INVALIDARG);
+  KX_REQUIRE(parsed, RefuseUnitText());
+  KX_REQUIRE(scope.IsExpressionOfUnit(BstrView(expression), unit),
+             KxRefuseArgument(E_INVALIDARG, L"expression", KxArgumentFault::kNotExpression));
   return CopyToBstr(DatabaseUnitOf(*parsed).Text(), unitText);
 }

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "annosvc/unit_util.h"
+#include "apikit/argument_refusal.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
 #include "parameters/units/unit_codes.h"
@@ -22,6 +24,17 @@ int FullPrecision(double displayed, const RDxUnitDisplaySettings& settings) {
   return magnitude < 1 ? kDigits : kDigits - 1 - static_cast<int>(std::log10(magnitude));
 }
 
+HRESULT RefuseUnitText(std::wstring_view argument) {
+  return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode,
+                          L"no unit has that name");
+}
+
+// The units that follow a document's settings have no meaning without one.
+HRESULT RefuseDocumentUnit(std::wstring_view argument) {
+  return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode,
+                          L"a unit of a document's, where there is none");
+}
+
 }  // namespace
 
 HRESULT KxUnitScope::Open(CCalvoraPvtFactory* factory) {
@@ -37,29 +50,33 @@ HRESULT KxUnitScope::Open(CCalvoraPvtFactory* factory) {
   return S_OK;
 }
 
-HRESULT KxUnitScope::GetUnitText(const VARIANT& unit, std::wstring& text) const {
+HRESULT KxUnitScope::GetUnitText(const VARIANT& unit, std::wstring& text,
+                                 std::wstring_view argument) const {
   UnitsTypeEnum type{};
-  KX_TRY(ReadUnit(unit, text, type));
-  return text.empty() ? GetUnitTextOfType(type, text) : S_OK;
+  KX_TRY(ReadUnit(unit, argument, text, type));
+  return text.empty() ? GetUnitTextOfType(type, text, argument) : S_OK;
 }
 
-HRESULT KxUnitScope::GetUnitTextOfType(UnitsTypeEnum type, std::wstring& text) const {
+HRESULT KxUnitScope::GetUnitTextOfType(UnitsTypeEnum type, std::wstring& text,
+                                       std::wstring_view argument) const {
   const auto found = UCxUnitUtil::GetStringFromType(context_, type);
-  KX_REQUIRE(found && Knows(type), E_FAIL);
+  KX_REQUIRE(found, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(Knows(type), RefuseDocumentUnit(argument));
   text = *found;
   return S_OK;
 }
 
 HRESULT KxUnitScope::EvaluateInUnit(std::wstring_view expression, const VARIANT& unit,
-                                    KxEvaluation& evaluation) const {
+                                    KxEvaluation& evaluation,
+                                    const KxUnitArgumentNames& names) const {
   std::wstring unitText;
-  KX_TRY(GetUnitText(unit, unitText));
+  KX_TRY(GetUnitText(unit, unitText, names.unit));
   const auto parsed = RDxUnitUtil::ParseUnit(unitText);
-  KX_REQUIRE(parsed, E_FAIL);
+  KX_REQUIRE(parsed, RefuseUnitText(names.unit));
   evaluation.unit = *parsed;
-  return RDxUnitUtil::IsValidEqn(expression, context_, fragment_, *parsed, evaluation.result)
-             ? S_OK
-             : E_FAIL;
+  KX_REQUIRE(RDxUnitUtil::IsValidEqn(expression, context_, fragment_, *parsed, evaluation.result),
+             KxRefuseArgument(E_FAIL, names.expression, KxArgumentFault::kNotExpression));
+  return S_OK;
 }
 
 bool KxUnitScope::IsExpressionOfUnit(std::wstring_view expression, const VARIANT& unit) const {
@@ -68,9 +85,9 @@ bool KxUnitScope::IsExpressionOfUnit(std::wstring_view expression, const VARIANT
 }
 
 HRESULT KxUnitScope::FormatValue(double value, const VARIANT& unit, bool fullPrecision,
-                                 std::wstring& text) const {
+                                 std::wstring& text, std::wstring_view argument) const {
   std::optional<RDxUnitComplex> parsed;
-  KX_TRY(ParseUnitArgument(unit, parsed));
+  KX_TRY(ParseUnitArgument(unit, argument, parsed));
   const int precision =
       fullPrecision ? FullPrecision(parsed->DisplayEvaluate(value), context_.DisplaySettings())
                     : RDxUnitUtil::kContextPrecision;
@@ -80,35 +97,45 @@ HRESULT KxUnitScope::FormatValue(double value, const VARIANT& unit, bool fullPre
   return S_OK;
 }
 
-HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::wstring& text) const {
+HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::wstring& text,
+                                      std::wstring_view argument) const {
   std::optional<RDxUnitComplex> parsed;
-  KX_TRY(ParseUnitArgument(unit, parsed));
+  KX_TRY(ParseUnitArgument(unit, argument, parsed));
   const auto displayed = RDxUnitUtil::DisplayExactDouble(context_, *parsed, value);
   KX_REQUIRE(displayed, E_FAIL);
   text = *displayed;
   return S_OK;
 }
 
-HRESULT KxUnitScope::ParseUnitArgument(const VARIANT& unit,
+HRESULT KxUnitScope::ParseUnitArgument(const VARIANT& unit, std::wstring_view argument,
                                        std::optional<RDxUnitComplex>& parsed) const {
   std::wstring unitText;
   UnitsTypeEnum type{};
-  KX_TRY(ReadUnit(unit, unitText, type));
-  if (unitText.empty()) {
-    KX_REQUIRE(Knows(type), E_FAIL);
+  KX_TRY(ReadUnit(unit, argument, unitText, type));
+  const bool isCode = unitText.empty();
+  if (isCode) {
+    KX_REQUIRE(Knows(type), RefuseDocumentUnit(argument));
     unitText = KxLoadUnitText(type, context_.CurrentUnitSystem());
   }
   parsed = RDxUnitUtil::ParseUnit(unitText);
-  return parsed ? S_OK : E_FAIL;
+  KX_REQUIRE(parsed, isCode ? KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode)
+                            : RefuseUnitText(argument));
+  return S_OK;
 }
 
 // Gives a text that is not empty, or else a code.
-HRESULT KxUnitScope::ReadUnit(const VARIANT& unit, std::wstring& text, UnitsTypeEnum& type) {
+HRESULT KxUnitScope::ReadUnit(const VARIANT& unit, std::wstring_view argument, std::wstring& text,
+                              UnitsTypeEnum& type) {
   LONG code = 0;
   bool isText = false;
-  KX_TRY(KxGetStringOrLong(unit, code, text, &isText));
+  const HRESULT read = KxGetStringOrLong(unit, code, text, &isText);
+  KX_REQUIRE(SUCCEEDED(read) || !KxIsMissing(unit),
+             KxRefuseArgument(read, argument, KxArgumentFault::kNotGiven));
+  KX_TRY(read);
   type = static_cast<UnitsTypeEnum>(code);
-  return isText && text.empty() ? E_INVALIDARG : S_OK;
+  KX_REQUIRE(!isText || !text.empty(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
+  return S_OK;
 }
 
 bool KxUnitScope::Knows(UnitsTypeEnum type) const {

@@ -17,6 +17,12 @@ struct KxEvaluation {
   RDxEquationValue result;
 };
 
+// The names that a member gives an expression and its unit, by which their refusals name them.
+struct KxUnitArgumentNames {
+  std::wstring_view expression = L"expression";
+  std::wstring_view unit = L"unit";
+};
+
 // The units, display settings and parameter names in which one operation reads and writes texts:
 // a document's, or without one the fixed units alone.
 class KxUnitScope {
@@ -28,24 +34,29 @@ class KxUnitScope {
   // Null when there are no parameters to name.
   const RDxFragment* Fragment() const { return fragment_; }
 
-  // The text of a unit argument, which is that text or a code.
-  HRESULT GetUnitText(const VARIANT& unit, std::wstring& text) const;
-  HRESULT GetUnitTextOfType(UnitsTypeEnum type, std::wstring& text) const;
+  // The text of a unit argument, which is that text or a code. A refusal names the `argument`.
+  HRESULT GetUnitText(const VARIANT& unit, std::wstring& text,
+                      std::wstring_view argument = L"unit") const;
+  HRESULT GetUnitTextOfType(UnitsTypeEnum type, std::wstring& text,
+                            std::wstring_view argument = L"unit") const;
 
   // E_FAIL for a unit or an expression that cannot be read; it need not fit the unit.
   HRESULT EvaluateInUnit(std::wstring_view expression, const VARIANT& unit,
-                         KxEvaluation& evaluation) const;
+                         KxEvaluation& evaluation, const KxUnitArgumentNames& names = {}) const;
   bool IsExpressionOfUnit(std::wstring_view expression, const VARIANT& unit) const;
 
   // With the precision of the context, or with all the digits that a double has.
-  HRESULT FormatValue(double value, const VARIANT& unit, bool fullPrecision,
-                      std::wstring& text) const;
+  HRESULT FormatValue(double value, const VARIANT& unit, bool fullPrecision, std::wstring& text,
+                      std::wstring_view argument = L"unit") const;
   // With the digits that read back as `value` itself.
-  HRESULT FormatExactValue(double value, const VARIANT& unit, std::wstring& text) const;
+  HRESULT FormatExactValue(double value, const VARIANT& unit, std::wstring& text,
+                           std::wstring_view argument = L"unit") const;
 
  private:
-  HRESULT ParseUnitArgument(const VARIANT& unit, std::optional<RDxUnitComplex>& parsed) const;
-  static HRESULT ReadUnit(const VARIANT& unit, std::wstring& text, UnitsTypeEnum& type);
+  HRESULT ParseUnitArgument(const VARIANT& unit, std::wstring_view argument,
+                            std::optional<RDxUnitComplex>& parsed) const;
+  static HRESULT ReadUnit(const VARIANT& unit, std::wstring_view argument, std::wstring& text,
+                          UnitsTypeEnum& type);
   bool Knows(UnitsTypeEnum type) const;
 
   RDxUnitContext context_;

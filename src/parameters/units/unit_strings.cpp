@@ -1,4 +1,5 @@
 #include "annosvc/unit_util.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "parameters/units/unit_scope.h"
 #include "parameters/units/units_of_measure.h"
@@ -26,7 +27,7 @@ HRESULT CKxUnitsOfMeasure::GetStringFromType(UnitsTypeEnum type, BSTR* text) {
   KxUnitScope scope;
   std::wstring unitText;
   const HRESULT opened = scope.Open(Factory());
-  const HRESULT result = FAILED(opened) ? opened : scope.GetUnitTextOfType(type, unitText);
+  const HRESULT result = FAILED(opened) ? opened : scope.GetUnitTextOfType(type, unitText, L"type");
   KX_TRY(CopyToBstr(unitText, text));
   return result;
 }
@@ -34,7 +35,8 @@ HRESULT CKxUnitsOfMeasure::GetStringFromType(UnitsTypeEnum type, BSTR* text) {
 HRESULT CKxUnitsOfMeasure::FormatValue(double value, const VARIANT& unit, bool fullPrecision,
                                        BSTR* text) {
   KX_CLEAR_OUT(text);
-  KX_REQUIRE(!KxIsMissing(unit), E_INVALIDARG);
+  KX_REQUIRE(!KxIsMissing(unit),
+             KxRefuseArgument(E_INVALIDARG, L"unit", KxArgumentFault::kNotGiven));
   KxUnitScope scope;
   KX_TRY(scope.Open(Factory()));
   if (fullPrecision) {

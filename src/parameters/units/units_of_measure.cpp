@@ -1,7 +1,9 @@
 #include "parameters/units/units_of_measure.h"
 
 #include "annosvc/unit_util.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
+#include "paramcore/units/precision_refusal.h"
 #include "paramcore/units/unit_manager.h"
 #include "paramcore/units/unit_util.h"
 #include "parameters/units/unit_codes.h"
@@ -47,7 +49,8 @@ HRESULT CKxUnitsOfMeasure::get_LengthDisplayPrecision(LONG* precision) {
 }
 
 HRESULT CKxUnitsOfMeasure::put_LengthDisplayPrecision(LONG precision) {
-  return PutPrecision(&RDxUnitDisplaySettings::generalPrecision, precision);
+  return PutPrecision(&RDxUnitDisplaySettings::generalPrecision, precision,
+                      L"LengthDisplayPrecision");
 }
 
 HRESULT CKxUnitsOfMeasure::get_AngleDisplayPrecision(LONG* precision) {
@@ -55,7 +58,8 @@ HRESULT CKxUnitsOfMeasure::get_AngleDisplayPrecision(LONG* precision) {
 }
 
 HRESULT CKxUnitsOfMeasure::put_AngleDisplayPrecision(LONG precision) {
-  return PutPrecision(&RDxUnitDisplaySettings::angularPrecision, precision);
+  return PutPrecision(&RDxUnitDisplaySettings::angularPrecision, precision,
+                      L"AngleDisplayPrecision");
 }
 
 HRESULT CKxUnitsOfMeasure::GetCurrentUnit(RDxBaseQuantity quantity, UnitsTypeEnum* type) {
@@ -89,9 +93,10 @@ HRESULT CKxUnitsOfMeasure::GetPrecision(Precision setting, LONG* precision) {
   return KxGetValue(manager->DisplaySettings().*setting, precision);
 }
 
-HRESULT CKxUnitsOfMeasure::PutPrecision(Precision setting, LONG precision) {
+HRESULT CKxUnitsOfMeasure::PutPrecision(Precision setting, LONG precision,
+                                        std::wstring_view property) {
   KX_REQUIRE(IsEditable(), E_FAIL);
-  KX_REQUIRE(RDxUnitDisplaySettings::IsPrecision(precision), E_INVALIDARG);
+  KX_TRY(KxRequirePrecision(precision, property));
   RDxUnitManager* manager = nullptr;
   KX_TRY(GetUnitManager(manager));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/automation.h"
 #include "core/object_support.h"
 #include "idl/parameters/units.h"
@@ -24,7 +26,7 @@ class CKxUnitsOfMeasure final : public KxAutomation<XObjectSupport, UnitsOfMeasu
   HRESULT PutCurrentUnit(UnitsTypeEnum type, UnitsTypeEnum current, UnitsTypeEnum first,
                          UnitsTypeEnum last);
   HRESULT GetPrecision(Precision setting, LONG* precision);
-  HRESULT PutPrecision(Precision setting, LONG precision);
+  HRESULT PutPrecision(Precision setting, LONG precision, std::wstring_view property);
   HRESULT GetUnitManager(RDxUnitManager*& manager);
   bool IsEditable();
 

@@ -17,10 +17,10 @@ HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const 
 }
 
 HRESULT KxFormatExactValue(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
-                           std::wstring& text) {
+                           std::wstring& text, std::wstring_view argument) {
   KxUnitScope scope;
   KX_TRY(scope.Open(&factory));
-  return scope.FormatExactValue(value, unit, text);
+  return scope.FormatExactValue(value, unit, text, argument);
 }
 
 HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text) {

@@ -3,6 +3,7 @@
 // The texts through which the parameters talk to the host.
 
 #include <string>
+#include <string_view>
 
 #include "platform/com.h"
 
@@ -16,7 +17,7 @@ HRESULT KxFormatValueWithUnits(CCalvoraPvtFactory& factory, double value, const 
 
 // A value in database units, written in `unit` with the digits that read back as the value itself.
 HRESULT KxFormatExactValue(CCalvoraPvtFactory& factory, double value, const VARIANT& unit,
-                           std::wstring& text);
+                           std::wstring& text, std::wstring_view argument = L"unit");
 
 // "mm", "ul", "Text" or "Boolean".
 HRESULT KxGetParameterUnitText(const RDxScalar* parameter, std::wstring& text);

@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 #include "objpaths/pathed_object.h"
@@ -110,7 +111,8 @@ HRESULT CKxModelState::get_Name(BSTR* result) {
 }
 
 HRESULT CKxModelState::put_Name(BSTR name) {
-  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(name).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   IKxTableService* service = nullptr;
   KX_TRY(Service(service));
   return service->RenameModelState(id_, BstrView(name));
@@ -180,7 +182,9 @@ HRESULT CKxModelState::get_HasDelegate(VARIANT_BOOL* result) {
 }
 
 HRESULT CKxModelState::put_HasDelegate(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(value == VARIANT_FALSE,
+             KxRefuseArgument(E_INVALIDARG, L"HasDelegate", KxArgumentFault::kOutOfRange,
+                              L"False alone, as no member adds a delegate"));
   VARIANT_BOOL has = VARIANT_FALSE;
   KX_TRY(get_HasDelegate(&has));
   if (!has)

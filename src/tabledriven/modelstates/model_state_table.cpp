@@ -1,5 +1,7 @@
 #include "tabledriven/modelstates/model_state_table.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -142,8 +144,9 @@ HRESULT CKxModelStateTableColumns::Add(VARIANT object, LONG setting,
   CComPtr<IDispatch> model;
   const VARTYPE type = object.vt & ~VT_BYREF;
   if (object.vt != VT_EMPTY && object.vt != VT_ERROR) {
-    KX_REQUIRE(type == VT_DISPATCH, E_INVALIDARG);
-    KX_REQUIRE(SUCCEEDED(KxConvertVariant(object, model)), E_INVALIDARG);
+    KX_REQUIRE(type == VT_DISPATCH && SUCCEEDED(KxConvertVariant(object, model)),
+               KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
+                                L"a numeric parameter or a feature"));
   }
   KX_TRY(service->AddColumn(model ? KxGetInternalObject(model) : nullptr, setting));
   LONG count = 0;
@@ -351,7 +354,7 @@ HRESULT CKxModelStateTableCell::get_Value(BSTR* result) {
 }
 
 HRESULT CKxModelStateTableCell::put_Value(BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kNotGiven));
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
   KX_TRY(Table().GetTableService(service));
@@ -374,7 +377,8 @@ HRESULT CKxModelStateTableCell::put_Value(BSTR text) {
     return result;
   }
   // The first column holds the names: writing one renames that member's state.
-  KX_REQUIRE(key_.row != 1 && !written.empty(), E_INVALIDARG);
+  KX_REQUIRE(key_.row != 1, KxFailBecause(E_INVALIDARG, L"the master state keeps its name"));
+  KX_REQUIRE(!written.empty(), KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kEmpty));
   const UFKxFactoryRow* member = table->GetFactoryRow(present);
   KX_REQUIRE(member, E_INVALIDARG);
   return service->RenameModelState(member->GetLODRepID(), written);

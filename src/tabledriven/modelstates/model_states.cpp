@@ -1,5 +1,6 @@
 #include "tabledriven/modelstates/model_states.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/component_definition.h"
@@ -145,7 +146,8 @@ HRESULT CKxModelStates::get_ModeSetting(LONG* result) {
 }
 
 HRESULT CKxModelStates::put_ModeSetting(LONG value) {
-  KX_REQUIRE(value == kModelStatesFirstMode || value == kModelStatesSecondMode, E_INVALIDARG);
+  KX_REQUIRE(value == kModelStatesFirstMode || value == kModelStatesSecondMode,
+             KxRefuseArgument(E_INVALIDARG, L"ModeSetting", KxArgumentFault::kUnknownCode));
   IKxTableService* service = nullptr;
   KX_TRY(GetTableService(service));
   return service->SetModeSetting(value);

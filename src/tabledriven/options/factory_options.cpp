@@ -1,5 +1,7 @@
 #include "tabledriven/options/factory_options.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
@@ -123,7 +125,9 @@ HRESULT CKxFactoryOptions::PutNumber(bool editable, std::uint32_t RDxNamingSchem
     return S_OK;
   RDxNamingScheme* scheme = nullptr;
   KX_TRY(GetNamingScheme(scheme));
-  KX_REQUIRE(value >= 1 && value <= highest, E_INVALIDARG);
+  KX_REQUIRE(value >= 1 && value <= highest,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                              L"1 to " + std::to_wstring(highest)));
   scheme->*field = static_cast<std::uint32_t>(value);
   return S_OK;
 }
@@ -184,7 +188,7 @@ HRESULT CKxFactoryOptions::get_SecondaryText(BSTR* result) {
 }
 
 HRESULT CKxFactoryOptions::put_SecondaryText(BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   return PutText(CanEditSecondaryNumbering(), &RDxNamingScheme::secondaryText, value);
 }
 
@@ -193,7 +197,7 @@ HRESULT CKxFactoryOptions::get_SecondaryCustomText(BSTR* result) {
 }
 
 HRESULT CKxFactoryOptions::put_SecondaryCustomText(BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   RDxNamingScheme* scheme = nullptr;
   KX_TRY(GetNamingScheme(scheme));
   return PutText(scheme->secondaryMode == kStoredSecondaryCustom,
@@ -229,7 +233,8 @@ HRESULT CKxFactoryOptions::put_SecondaryMode(SecondaryNamingModeEnum value) {
   KX_TRY(GetNamingScheme(scheme));
   switch (value) {
     case kSecondaryNamingFollowsPrimary:
-      KX_REQUIRE(scheme->primaryNumbered, E_INVALIDARG);
+      KX_REQUIRE(scheme->primaryNumbered,
+                 KxFailBecause(E_INVALIDARG, L"the primary names are not numbered to follow"));
       scheme->secondaryMode = kStoredSecondaryFollows;
       return S_OK;
     case kSecondaryNamingNumbered:
@@ -241,7 +246,7 @@ HRESULT CKxFactoryOptions::put_SecondaryMode(SecondaryNamingModeEnum value) {
       scheme->secondaryNumbered = 1;
       return S_OK;
     default:
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode);
   }
 }
 
@@ -250,7 +255,7 @@ HRESULT CKxFactoryOptions::get_PrimaryText(BSTR* result) {
 }
 
 HRESULT CKxFactoryOptions::put_PrimaryText(BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   return PutText(CanEditPrimaryNumbering(), &RDxNamingScheme::primaryText, value);
 }
 
@@ -259,7 +264,7 @@ HRESULT CKxFactoryOptions::get_PrimaryCustomText(BSTR* result) {
 }
 
 HRESULT CKxFactoryOptions::put_PrimaryCustomText(BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   PrimaryNamingModeEnum mode{};
   KX_TRY(get_PrimaryMode(&mode));
   return PutText(mode == kPrimaryNamingCustom, &RDxNamingScheme::primaryCustomText, value);
@@ -282,7 +287,8 @@ HRESULT CKxFactoryOptions::get_PrimaryMode(PrimaryNamingModeEnum* result) {
 }
 
 HRESULT CKxFactoryOptions::put_PrimaryMode(PrimaryNamingModeEnum value) {
-  KX_REQUIRE(value == kPrimaryNamingFromRow || value == kPrimaryNamingCustom, E_INVALIDARG);
+  KX_REQUIRE(value == kPrimaryNamingFromRow || value == kPrimaryNamingCustom,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   RDxNamingScheme* scheme = nullptr;
   KX_TRY(GetNamingScheme(scheme));
   scheme->primaryMode =

@@ -1,5 +1,6 @@
 #include "tabledriven/qform/qform_factory.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/parameter_factory.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -17,6 +18,8 @@
 #include "tablesvc/table_service.h"
 
 namespace {
+
+constexpr std::wstring_view kRow = L"row";
 
 constexpr LONG kSpreadsheetFormat = kSpreadsheetTableExport;
 
@@ -76,10 +79,10 @@ HRESULT CKxqFormFactory::ReadRowArgument(const VARIANT& row, bool custom, LONG& 
     return S_OK;
   KxTableIndex index;
   if (KxIsTableText(row)) {
-    KX_REQUIRE(!KxIsNullText(row), E_INVALIDARG);
+    KX_REQUIRE(!KxIsNullText(row), KxRefuseArgument(E_INVALIDARG, kRow, KxArgumentFault::kEmpty));
     std::wstring name;
     KX_TRY(KxConvertVariant(row, name));
-    KX_REQUIRE(!name.empty(), E_INVALIDARG);
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, kRow, KxArgumentFault::kEmpty));
     IKxTableService* service = nullptr;
     KX_TRY(GetTableService(service));
     RDxDesignUnit* unit = nullptr;
@@ -91,13 +94,15 @@ HRESULT CKxqFormFactory::ReadRowArgument(const VARIANT& row, bool custom, LONG& 
     KX_TRY(KxConvertVariant(row, object));
     KX_REQUIRE(object, E_FAIL);
     CKxqFormTableRow* tableRow = AsTableRow(object);
-    KX_REQUIRE(tableRow, E_INVALIDARG);
+    KX_REQUIRE(tableRow, KxRefuseArgument(E_INVALIDARG, kRow, KxArgumentFault::kWrongKind,
+                                          L"a row of the table, its name or its number"));
     KX_REQUIRE(SUCCEEDED(tableRow->get_Index(&number)), E_FAIL);
     KX_REQUIRE(custom ? number >= 0 : number >= 1, E_FAIL);
     return S_OK;
   }
   KX_TRY(KxConvertVariant(row, number));
-  KX_REQUIRE(number >= 1, E_INVALIDARG);
+  KX_REQUIRE(number >= 1,
+             KxRefuseArgument(E_INVALIDARG, kRow, KxArgumentFault::kOutOfRange, L"1 or more"));
   return S_OK;
 }
 
@@ -201,7 +206,7 @@ HRESULT CKxqFormFactory::get_DefaultRow(qFormTableRow** result) {
 }
 
 HRESULT CKxqFormFactory::put_DefaultRow(qFormTableRow* row) {
-  KX_REQUIRE(row, E_INVALIDARG);
+  KX_REQUIRE(row, KxRefuseArgument(E_INVALIDARG, L"DefaultRow", KxArgumentFault::kNotGiven));
   RDxFamilyTable* table = GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
   const CComQIPtr<_IKxObjectSupport> support(row);
@@ -266,7 +271,8 @@ HRESULT CKxqFormFactory::get_ModeSetting(LONG* result) {
 }
 
 HRESULT CKxqFormFactory::put_ModeSetting(LONG mode) {
-  KX_REQUIRE(mode == kModelStatesFirstMode || mode == kModelStatesSecondMode, E_INVALIDARG);
+  KX_REQUIRE(mode == kModelStatesFirstMode || mode == kModelStatesSecondMode,
+             KxRefuseArgument(E_INVALIDARG, L"ModeSetting", KxArgumentFault::kUnknownCode));
   IKxTableService* service = nullptr;
   KX_TRY(GetTableService(service));
   return service->SetModeSetting(mode);
@@ -332,15 +338,17 @@ HRESULT CKxqFormFactory::put_DesignatedColumn3(qFormTableColumn* column) {
 }
 
 HRESULT CKxqFormFactory::Export(BSTR fileName, LONG format) {
-  KX_REQUIRE(fileName, E_INVALIDARG);
   const std::wstring name(BstrView(fileName));
-  KX_REQUIRE(!name.empty() && format == kSpreadsheetFormat, E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kEmpty));
+  KX_REQUIRE(format == kSpreadsheetFormat,
+             KxRefuseArgument(E_INVALIDARG, L"format", KxArgumentFault::kUnknownCode));
   const std::size_t dot = name.find_last_of(L'.');
   const std::size_t slash = name.find_last_of(L"\\/");
   const bool hasExtension =
       dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash);
   KX_REQUIRE(hasExtension && EqualsIgnoringCase(std::wstring_view(name).substr(dot), L".xlsx"),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kWrongKind,
+                              L"the name of a .xlsx file"));
   RDxFamilyTable* table = GetActiveTable();
   KX_REQUIRE(table && Factory(), E_FAIL);
   IKxParameterFactory* parameters = nullptr;

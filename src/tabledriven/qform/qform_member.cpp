@@ -1,5 +1,6 @@
 #include "tabledriven/qform/qform_member.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -125,7 +126,7 @@ HRESULT CKxqFormMemberBase::ChangeRow(VARIANT row, VARIANT customValues) {
   KX_TRY(KxGetTableService(Factory(), service));
   LONG number = -1;
   if (KxIsTableText(row)) {
-    KX_REQUIRE(!KxIsNullText(row), E_INVALIDARG);
+    KX_REQUIRE(!KxIsNullText(row), KxRefuseArgument(E_INVALIDARG, L"row", KxArgumentFault::kEmpty));
     std::wstring name;
     KX_TRY(KxConvertVariant(row, name));
     CComPtr<CCalvoraPvtFactory> factory;
@@ -138,11 +139,14 @@ HRESULT CKxqFormMemberBase::ChangeRow(VARIANT row, VARIANT customValues) {
     KX_TRY(KxConvertVariant(row, object));
     KX_REQUIRE(object, E_FAIL);
     const CComQIPtr<qFormTableRow> tableRow(object);
-    KX_REQUIRE(tableRow && dynamic_cast<CKxqFormTableRow*>(KxObject::From(tableRow)), E_INVALIDARG);
+    KX_REQUIRE(tableRow && dynamic_cast<CKxqFormTableRow*>(KxObject::From(tableRow)),
+               KxRefuseArgument(E_INVALIDARG, L"row", KxArgumentFault::kWrongKind,
+                                L"a row of the table, its name or its number"));
     KX_REQUIRE(SUCCEEDED(tableRow->get_Index(&number)) && number >= 0, E_FAIL);
   } else if (!KxIsIndexLeftOut(row)) {
     KX_TRY(KxConvertVariant(row, number));
-    KX_REQUIRE(number >= 1, E_INVALIDARG);
+    KX_REQUIRE(number >= 1,
+               KxRefuseArgument(E_INVALIDARG, L"row", KxArgumentFault::kOutOfRange, L"1 or more"));
   }
   std::vector<std::wstring> values;
   KX_TRY(KxReadCustomValues(customValues, values));
@@ -190,7 +194,8 @@ HRESULT CKxqFormMemberBase::Update() {
 }
 
 HRESULT CKxqFormMemberBase::SetRowName(BSTR name) {
-  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(name).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
   UFKxInstanceToFactory* record = GetInstanceToFactory();
   KX_REQUIRE(record, E_FAIL);
   record->SetRowName(std::wstring(BstrView(name)));

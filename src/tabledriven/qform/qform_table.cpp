@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -80,7 +81,7 @@ HRESULT KxGetFamilyText(IKxTableService& service, const RDxFamilyTable& table, K
 
 HRESULT KxPutFamilyText(IKxTableService& service, RDxFamilyTable& table, KxCellKey cell,
                         KxFamilyText which, BSTR value) {
-  KX_REQUIRE(!BstrView(value).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(value).empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   KxFamilySettings settings;
   KX_TRY(service.GetFamilySettings(table, HostCell(cell), settings));
   if (which == KxFamilyText::kFirstPair)
@@ -132,8 +133,9 @@ HRESULT CKxqFormTableColumns::Add(VARIANT object, LONG value, qFormTableColumn**
   KX_REQUIRE(SUCCEEDED(Owner().GetTableService(service)), E_FAIL);
   CComPtr<IDispatch> model;
   if (object.vt != VT_EMPTY && object.vt != VT_ERROR) {
-    KX_REQUIRE((object.vt & ~VT_BYREF) == VT_DISPATCH, E_INVALIDARG);
-    KX_REQUIRE(SUCCEEDED(KxConvertVariant(object, model)), E_INVALIDARG);
+    KX_REQUIRE((object.vt & ~VT_BYREF) == VT_DISPATCH && SUCCEEDED(KxConvertVariant(object, model)),
+               KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
+                                L"a numeric parameter or a feature"));
   }
   KX_TRY(service->AddFamilyColumn(model ? KxGetInternalObject(model) : nullptr, value));
   LONG count = 0;
@@ -491,7 +493,8 @@ HRESULT CKxqFormTableRow::get_MemberName(BSTR* result) {
 }
 
 HRESULT CKxqFormTableRow::put_MemberName(BSTR name) {
-  KX_REQUIRE(!BstrView(name).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(name).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"MemberName", KxArgumentFault::kEmpty));
   RDxFamilyTable* table = Owner().GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
   IKxTableService* service = nullptr;
@@ -610,7 +613,8 @@ HRESULT CKxqFormTableCell::get_Value(BSTR* result) {
 }
 
 HRESULT CKxqFormTableCell::put_Value(BSTR text) {
-  KX_REQUIRE(!BstrView(text).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(text).empty(),
+             KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kEmpty));
   KX_TRY(CheckCurrent());
   IKxTableService* service = nullptr;
   RDxFamilyTable* table = nullptr;

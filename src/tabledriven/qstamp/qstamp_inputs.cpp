@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -199,10 +200,11 @@ HRESULT CKxqStampInputBase::GetPick(KxStampInputObject which, IDispatch** result
 }
 
 HRESULT CKxqStampInputBase::PutPick(KxStampInputObject which, IDispatch* object) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   KX_TRY(CheckFresh());
   RSeIDed* picked = KxGetInternalObject(object);
-  KX_REQUIRE(picked, E_INVALIDARG);
+  KX_REQUIRE(picked, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                      L"an object of the model"));
   IKxTableService* service = nullptr;
   ULONGLONG id = 0;
   KX_TRY(GetServiceAndId(service, id));
@@ -249,7 +251,8 @@ HRESULT CKxqStampSketchPlaneInput::put_Plane(IDispatch* plane) {
 
 HRESULT CKxqStampSketchPlaneInput::SetPlacement(IDispatch* point, IDispatch* direction,
                                                 double offset) {
-  KX_REQUIRE(point && direction, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   KX_TRY(CheckFresh());
   IKxTableService* service = nullptr;
   ULONGLONG id = 0;

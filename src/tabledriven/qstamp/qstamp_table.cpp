@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/parameter_factory.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -166,7 +167,7 @@ HRESULT CKxqStampTable::GetText(KxCellKey cell, KxStampText which, BSTR* result)
 
 // A pair's setter writes the other text of the pair empty.
 HRESULT CKxqStampTable::PutText(KxCellKey cell, KxStampText which, BSTR value) {
-  KX_REQUIRE(!BstrView(value).empty(), E_INVALIDARG);
+  KX_REQUIRE(!BstrView(value).empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   return EditSettings(cell, [&](KxFamilySettings& settings) {
     if (which == KxStampText::kFirstPair)
       settings.secondPairText.clear();
@@ -216,7 +217,7 @@ HRESULT CKxqStampTable::get_ActiveRow(qStampTableRow** result) {
 }
 
 HRESULT CKxqStampTable::put_ActiveRow(qStampTableRow* row) {
-  KX_REQUIRE(row, E_INVALIDARG);
+  KX_REQUIRE(row, KxRefuseArgument(E_INVALIDARG, L"ActiveRow", KxArgumentFault::kNotGiven));
   KxStampTableAccess access;
   KX_TRY(Locate(access));
   LONG number = -1;
@@ -255,10 +256,13 @@ HRESULT CKxqStampTable::get_TableSpreadsheet(IDispatch** result) {
 }
 
 HRESULT CKxqStampTable::Export(BSTR fileName, LONG format) {
-  KX_REQUIRE(fileName, E_INVALIDARG);
   const std::wstring name(BstrView(fileName));
-  KX_REQUIRE(!name.empty() && format == kSpreadsheetTableExport, E_INVALIDARG);
-  KX_REQUIRE(SameIgnoringCase(ExtensionOf(name), L".xls"), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kEmpty));
+  KX_REQUIRE(format == kSpreadsheetTableExport,
+             KxRefuseArgument(E_INVALIDARG, L"format", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(SameIgnoringCase(ExtensionOf(name), L".xls"),
+             KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kWrongKind,
+                              L"the name of a .xls file"));
   KxStampTableAccess access;
   KX_TRY(Locate(access));
   KX_REQUIRE(Factory(), E_FAIL);
@@ -718,7 +722,7 @@ HRESULT CKxqStampTableCell::get_Value(BSTR* result) {
 // A text that differs only in letter case writes nothing.
 HRESULT CKxqStampTableCell::put_Value(BSTR text) {
   const std::wstring_view value = BstrView(text);
-  KX_REQUIRE(!value.empty(), E_INVALIDARG);
+  KX_REQUIRE(!value.empty(), KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kEmpty));
   KX_TRY(CheckCurrent());
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));

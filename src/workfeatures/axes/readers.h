@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "idl/geometry.h"
 #include "workfeatures/base/inputs.h"
 
@@ -22,5 +24,17 @@ HRESULT ByLineAndPoint(const KxWorkInputs& inputs, KxAxisBy::LineAndPoint& by, I
                        IDispatch* point);
 HRESULT ByNormalToSurface(const KxWorkInputs& inputs, KxAxisBy::NormalToSurface& by,
                           IDispatch* surface, IDispatch* point);
+
+// The names that the interfaces give the arguments of each way, in their order.
+inline constexpr std::wstring_view kByLineNames[] = {L"line"};
+inline constexpr std::wstring_view kByTwoPlanesNames[] = {L"plane1", L"plane2"};
+inline constexpr std::wstring_view kByTwoPointsNames[] = {L"point1", L"point2"};
+inline constexpr std::wstring_view kByRevolvedFaceNames[] = {L"face"};
+inline constexpr std::wstring_view kByPointAndPlaneNames[] = {L"point", L"plane"};
+inline constexpr std::wstring_view kByLineAndPlaneNames[] = {L"line", L"plane"};
+inline constexpr std::wstring_view kFixedNames[] = {L"point", L"direction"};
+inline constexpr std::wstring_view kByAnalyticEdgeNames[] = {L"edge"};
+inline constexpr std::wstring_view kByLineAndPointNames[] = {L"line", L"point"};
+inline constexpr std::wstring_view kByNormalToSurfaceNames[] = {L"surface", L"point"};
 
 }  // namespace KxAxisReaders

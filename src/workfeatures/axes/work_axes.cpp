@@ -5,50 +5,50 @@
 using namespace KxAxisReaders;
 
 HRESULT CKxWorkAxes::AddByLine(IDispatch* line, VARIANT_BOOL construction, WorkAxis** result) {
-  return Add(ByLine, construction, result, line);
+  return Add(ByLine, kByLineNames, construction, result, line);
 }
 
 HRESULT CKxWorkAxes::AddByTwoPlanes(IDispatch* plane1, IDispatch* plane2, VARIANT_BOOL construction,
                                     WorkAxis** result) {
-  return Add(ByTwoPlanes, construction, result, plane1, plane2);
+  return Add(ByTwoPlanes, kByTwoPlanesNames, construction, result, plane1, plane2);
 }
 
 HRESULT CKxWorkAxes::AddByTwoPoints(IDispatch* point1, IDispatch* point2, VARIANT_BOOL construction,
                                     WorkAxis** result) {
-  return Add(ByTwoPoints, construction, result, point1, point2);
+  return Add(ByTwoPoints, kByTwoPointsNames, construction, result, point1, point2);
 }
 
 HRESULT CKxWorkAxes::AddByRevolvedFace(IDispatch* face, VARIANT_BOOL construction,
                                        WorkAxis** result) {
-  return Add(ByRevolvedFace, construction, result, face);
+  return Add(ByRevolvedFace, kByRevolvedFaceNames, construction, result, face);
 }
 
 HRESULT CKxWorkAxes::AddByPointAndPlane(IDispatch* point, IDispatch* plane,
                                         VARIANT_BOOL construction, WorkAxis** result) {
-  return Add(ByPointAndPlane, construction, result, point, plane);
+  return Add(ByPointAndPlane, kByPointAndPlaneNames, construction, result, point, plane);
 }
 
 HRESULT CKxWorkAxes::AddByLineAndPlane(IDispatch* line, IDispatch* plane, VARIANT_BOOL construction,
                                        WorkAxis** result) {
-  return Add(ByLineAndPlane, construction, result, line, plane);
+  return Add(ByLineAndPlane, kByLineAndPlaneNames, construction, result, line, plane);
 }
 
 HRESULT CKxWorkAxes::AddFixed(Point* point, Vector* direction, VARIANT_BOOL construction,
                               WorkAxis** result) {
-  return Add(Fixed, construction, result, point, direction);
+  return Add(Fixed, kFixedNames, construction, result, point, direction);
 }
 
 HRESULT CKxWorkAxes::AddByAnalyticEdge(IDispatch* edge, VARIANT_BOOL construction,
                                        WorkAxis** result) {
-  return Add(ByAnalyticEdge, construction, result, edge);
+  return Add(ByAnalyticEdge, kByAnalyticEdgeNames, construction, result, edge);
 }
 
 HRESULT CKxWorkAxes::AddByLineAndPoint(IDispatch* line, IDispatch* point, VARIANT_BOOL construction,
                                        WorkAxis** result) {
-  return Add(ByLineAndPoint, construction, result, line, point);
+  return Add(ByLineAndPoint, kByLineAndPointNames, construction, result, line, point);
 }
 
 HRESULT CKxWorkAxes::AddByNormalToSurface(IDispatch* surface, IDispatch* point,
                                           VARIANT_BOOL construction, WorkAxis** result) {
-  return Add(ByNormalToSurface, construction, result, surface, point);
+  return Add(ByNormalToSurface, kByNormalToSurfaceNames, construction, result, surface, point);
 }

@@ -56,10 +56,11 @@ class CKxWorkFeatures : public KxCollection<KxAutomation<KxObject, Interface>,
 
   // The body of an Add member.
   template <class Placement, class... Parameters>
-  HRESULT Add(KxPlacementReader<Placement, Parameters...> read, VARIANT_BOOL construction,
-              Automation** result, std::type_identity_t<Parameters>... arguments) {
+  HRESULT Add(KxPlacementReader<Placement, Parameters...> read, KxArgumentNames names,
+              VARIANT_BOOL construction, Automation** result,
+              std::type_identity_t<Parameters>... arguments) {
     KX_CLEAR_OUT(result);
-    KX_REQUIRE(KxAreGiven(arguments...), E_INVALIDARG);
+    KX_TRY(KxRequireGiven(names, arguments...));
     Placement placement;
     KX_TRY(KxReadPlacement(*this->Factory(), Class::kRules.inputs, read, placement, arguments...));
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/measures.h"
@@ -19,8 +21,18 @@
 
 namespace {
 
+constexpr std::wstring_view kPointWords = L"a work point, a vertex or a point of a sketch";
+constexpr std::wstring_view kLineWords = L"a work axis, a straight edge or a line of a sketch";
+constexpr std::wstring_view kCurveWords = L"a work axis, an edge or a curve of a sketch";
+constexpr std::wstring_view kPlanarWords = L"a work plane, a planar sketch or a face";
+constexpr std::wstring_view kFlatWords = L"a work plane, a planar sketch or a flat face";
+
 bool IsAmong(IUnknown* object, std::span<const IID> kinds) {
   return std::ranges::any_of(kinds, [&](REFIID kind) { return KxAnswers(object, kind); });
+}
+
+HRESULT RefuseKind(HRESULT refusal, std::wstring_view argument, std::wstring_view expected) {
+  return KxRefuseArgument(refusal, argument, KxArgumentFault::kWrongKind, expected);
 }
 
 }  // namespace
@@ -43,62 +55,82 @@ HRESULT KxWorkInputs::Open(bool anyComponent) {
   return KxIsA<RDxPart>(component_) || (anyComponent && component_) ? S_OK : E_FAIL;
 }
 
-HRESULT KxWorkInputs::ResolvePointInput(IUnknown* object, KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kPointKinds), Refuse(object, kMeshVertexId, rules_.otherKind));
-  return Resolve(object, rules_.lostSketchPoint, input);
+HRESULT KxWorkInputs::ResolvePointInput(IUnknown* object, std::wstring_view argument,
+                                        KxWorkInput& input) const {
+  KX_REQUIRE(IsAmong(object, kPointKinds),
+             Refuse(object, argument, kMeshVertexId, rules_.otherKind, kPointWords));
+  return Resolve(object, argument, rules_.lostSketchPoint, input);
 }
 
-HRESULT KxWorkInputs::ResolveLineInput(IUnknown* object, KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kLineKinds), Refuse(object, kMeshEdgeId, E_INVALIDARG));
-  KX_TRY(Resolve(object, E_INVALIDARG, input));
-  return KxIsStraight(input) ? S_OK : E_INVALIDARG;
+HRESULT KxWorkInputs::ResolveLineInput(IUnknown* object, std::wstring_view argument,
+                                       KxWorkInput& input) const {
+  KX_REQUIRE(IsAmong(object, kLineKinds),
+             Refuse(object, argument, kMeshEdgeId, E_INVALIDARG, kLineWords));
+  KX_TRY(Resolve(object, argument, E_INVALIDARG, input));
+  KX_REQUIRE(KxIsStraight(input), RefuseKind(E_INVALIDARG, argument, L"a straight line"));
+  return S_OK;
 }
 
-HRESULT KxWorkInputs::ResolveCurveInput(IUnknown* object, KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kLineKinds) || IsAmong(object, kCurveKinds), E_INVALIDARG);
-  return Resolve(object, rules_.lostSketchCurve, input);
+HRESULT KxWorkInputs::ResolveCurveInput(IUnknown* object, std::wstring_view argument,
+                                        KxWorkInput& input) const {
+  KX_REQUIRE(IsAmong(object, kLineKinds) || IsAmong(object, kCurveKinds),
+             Refuse(object, argument, kMeshEdgeId, E_INVALIDARG, kCurveWords));
+  return Resolve(object, argument, rules_.lostSketchCurve, input);
 }
 
-HRESULT KxWorkInputs::ResolvePlanarInput(IUnknown* object, KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kPlanarKinds), Refuse(object, kMeshFaceId, rules_.otherKind));
-  return Resolve(object, E_INVALIDARG, input);
+HRESULT KxWorkInputs::ResolvePlanarInput(IUnknown* object, std::wstring_view argument,
+                                         KxWorkInput& input) const {
+  KX_REQUIRE(IsAmong(object, kPlanarKinds),
+             Refuse(object, argument, kMeshFaceId, rules_.otherKind, kPlanarWords));
+  return Resolve(object, argument, E_INVALIDARG, input);
 }
 
-HRESULT KxWorkInputs::ResolveFlatInput(IUnknown* object, KxWorkInput& input,
-                                       HRESULT whenCurved) const {
-  KX_TRY(ResolvePlanarInput(object, input));
-  return KxIsFlat(input) ? S_OK : whenCurved;
+HRESULT KxWorkInputs::ResolveFlatInput(IUnknown* object, std::wstring_view argument,
+                                       KxWorkInput& input, HRESULT whenCurved) const {
+  KX_TRY(ResolvePlanarInput(object, argument, input));
+  KX_REQUIRE(KxIsFlat(input), RefuseKind(whenCurved, argument, kFlatWords));
+  return S_OK;
 }
 
-HRESULT KxWorkInputs::ResolveFlatOrInvalid(IUnknown* object, KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kPlanarKinds), Refuse(object, kMeshFaceId, E_INVALIDARG));
-  return SUCCEEDED(ResolveFlatInput(object, input)) ? S_OK : E_INVALIDARG;
+HRESULT KxWorkInputs::ResolveFlatOrInvalid(IUnknown* object, std::wstring_view argument,
+                                           KxWorkInput& input) const {
+  KX_REQUIRE(IsAmong(object, kPlanarKinds),
+             Refuse(object, argument, kMeshFaceId, E_INVALIDARG, kFlatWords));
+  const HRESULT flat = ResolveFlatInput(object, argument, input);
+  KX_REQUIRE(SUCCEEDED(flat), KxFailBecause(E_INVALIDARG, KxFailureReason(flat)));
+  return S_OK;
 }
 
-HRESULT KxWorkInputs::ResolveEntityInput(IUnknown* object, KxWorkInput& input) const {
-  KX_TRY(Resolve(object, E_FAIL, input));
-  return std::holds_alternative<MIxENTITY>(input) ? S_OK : E_INVALIDARG;
+HRESULT KxWorkInputs::ResolveEntityInput(IUnknown* object, std::wstring_view argument,
+                                         KxWorkInput& input) const {
+  KX_TRY(Resolve(object, argument, E_FAIL, input));
+  KX_REQUIRE(std::holds_alternative<MIxENTITY>(input),
+             RefuseKind(E_INVALIDARG, argument, L"a face, an edge or a vertex of a body"));
+  return S_OK;
 }
 
 bool KxWorkInputs::IsMeshInput(IUnknown* object) const {
   return KxAnswers(object, rules_.meshKind);
 }
 
-HRESULT KxWorkInputs::ResolveMeshInput(IUnknown* object, KxWorkInput& input) const {
+HRESULT KxWorkInputs::ResolveMeshInput(IUnknown* object, std::wstring_view argument,
+                                       KxWorkInput& input) const {
   auto* pick = dynamic_cast<CKxMeshPickBase*>(KxObject::From(object));
-  KX_REQUIRE(pick && IsMeshInput(object) && !pick->InContext(), E_INVALIDARG);
+  KX_REQUIRE(pick && IsMeshInput(object) && !pick->InContext(),
+             RefuseKind(E_INVALIDARG, argument, L"a pick on a mesh of the part itself"));
   LONG kind = 0;
   if (const CComQIPtr<MeshFace> face{object}) {
     KX_TRY(face->get_SurfaceType(&kind));
-    KX_REQUIRE(kind == kPlaneSurface, E_INVALIDARG);
+    KX_REQUIRE(kind == kPlaneSurface, RefuseKind(E_INVALIDARG, argument, kFlatWords));
   } else if (const CComQIPtr<MeshEdge> edge{object}) {
     KX_TRY(edge->get_GeometryType(&kind));
-    KX_REQUIRE(kind == kLineSegmentCurve, E_INVALIDARG);
+    KX_REQUIRE(kind == kLineSegmentCurve, RefuseKind(E_INVALIDARG, argument, L"a straight line"));
   }
   auto* body = pick->Entity().NodeAs<RDxMeshBody>();
-  KX_REQUIRE(body, E_FAIL);
+  KX_REQUIRE(body, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
   const auto* part = KxMetaCast<RDxPart>(component_.get());
-  KX_REQUIRE(part && body->GetFragment() == part->GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(part && body->GetFragment() == part->GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
   const KxMeshPick& picked = pick->Pick();
   input = KxMeshInput{body, {picked.facets, picked.point, picked.tolerance}};
   return S_OK;
@@ -114,22 +146,29 @@ HRESULT KxWorkInputs::ReadExpression(const VARIANT& value, RDxUnitKind kind,
   return KxWriteInDocumentUnits(factory_, number, kind, text);
 }
 
-HRESULT KxWorkInputs::Resolve(IUnknown* object, HRESULT lostSketchGeometry,
-                              KxWorkInput& input) const {
+HRESULT KxWorkInputs::Resolve(IUnknown* object, std::wstring_view argument,
+                              HRESULT lostSketchGeometry, KxWorkInput& input) const {
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, RefuseKind(E_FAIL, argument, L"an object of the model"));
   KxObjectHandle handle;
   const HRESULT found = support->GetObject(&handle);
-  KX_REQUIRE(SUCCEEDED(found), KxAnswers(object, kSketchEntityId) ? lostSketchGeometry : found);
+  KX_REQUIRE(found != E_OUTOFMEMORY, found);
+  KX_REQUIRE(SUCCEEDED(found),
+             KxRefuseArgument(KxAnswers(object, kSketchEntityId) ? lostSketchGeometry : found,
+                              argument, KxArgumentFault::kGone));
   input = KxInputOf(handle);
-  return Holds(input) ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(Holds(input),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
 }
 
 // Only the members that ask for a mesh pick take one: to any other, the kind that the placement
 // accepts is of no use either.
-HRESULT KxWorkInputs::Refuse(IUnknown* object, REFIID meshKind, HRESULT refusal) const {
+HRESULT KxWorkInputs::Refuse(IUnknown* object, std::wstring_view argument, REFIID meshKind,
+                             HRESULT refusal, std::wstring_view expected) const {
+  KX_REQUIRE(object, KxRefuseArgument(refusal, argument, KxArgumentFault::kNotGiven));
   const bool isAcceptedMesh = meshKind == rules_.meshKind && KxAnswers(object, meshKind);
-  return isAcceptedMesh ? E_INVALIDARG : refusal;
+  return RefuseKind(isAcceptedMesh ? E_INVALIDARG : refusal, argument, expected);
 }
 
 bool KxWorkInputs::Holds(const KxWorkInput& input) const {
@@ -154,12 +193,15 @@ bool KxIsFlat(const KxWorkInput& surface) {
   return KxNodeOf<RDxNode>(surface) || KxEntityOf<MIxFACE>(surface).Plane();
 }
 
-HRESULT KxReadProximityPoint(const VARIANT& value, std::optional<ZmGePoint3d>& point) {
+HRESULT KxReadProximityPoint(const VARIANT& value, std::wstring_view argument,
+                             std::optional<ZmGePoint3d>& point) {
   if (KxIsMissing(value)) {
     return S_OK;
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
-  KX_REQUIRE(object, E_FAIL);
-  return KxReadTransient(object, point.emplace());
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
+  const HRESULT read = KxReadTransient(object, point.emplace());
+  KX_REQUIRE(read != E_FAIL, RefuseKind(E_FAIL, argument, L"a point"));
+  return read;
 }

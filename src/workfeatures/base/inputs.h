@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dsgmodel/component.h"
 #include "paramcore/units/unit_system.h"
@@ -24,7 +25,8 @@ struct KxInputRules {
 
 // Turns what a client passes into the inputs of a placement. An input must be of a kind that its
 // role accepts, and belong to the document's own component: else E_INVALIDARG. Only a part has
-// bodies and meshes of its own.
+// bodies and meshes of its own. Each refusal names the `argument`, by its name in the interface,
+// and says what is wrong with it.
 class KxWorkInputs {
  public:
   KxWorkInputs(CCalvoraPvtFactory& factory, const KxInputRules& rules)
@@ -34,25 +36,28 @@ class KxWorkInputs {
   // from a plane of the document's own, for any component.
   HRESULT Open(bool anyComponent);
 
-  HRESULT ResolvePointInput(IUnknown* object, KxWorkInput& input) const;
-  HRESULT ResolveLineInput(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolvePointInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
+  HRESULT ResolveLineInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
   // Straight or not.
-  HRESULT ResolveCurveInput(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolveCurveInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
   // A work plane, a planar sketch or a face of any form.
-  HRESULT ResolvePlanarInput(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolvePlanarInput(IUnknown* object, std::wstring_view argument,
+                             KxWorkInput& input) const;
   // The same, where a face must be flat.
-  HRESULT ResolveFlatInput(IUnknown* object, KxWorkInput& input,
+  HRESULT ResolveFlatInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input,
                            HRESULT whenCurved = E_INVALIDARG) const;
   // The same, where whatever is wrong with the input is E_INVALIDARG.
-  HRESULT ResolveFlatOrInvalid(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolveFlatOrInvalid(IUnknown* object, std::wstring_view argument,
+                               KxWorkInput& input) const;
   // Any part of a body.
-  HRESULT ResolveEntityInput(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolveEntityInput(IUnknown* object, std::wstring_view argument,
+                             KxWorkInput& input) const;
 
   // Whether the object is a pick on a mesh of the one kind that the placement accepts.
   bool IsMeshInput(IUnknown* object) const;
   // Such a pick, seen directly, on a mesh of the part: a face whose facets lie in one plane, an
   // edge that is straight, or any vertex.
-  HRESULT ResolveMeshInput(IUnknown* object, KxWorkInput& input) const;
+  HRESULT ResolveMeshInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
 
   // Whether the input belongs to the document's component.
   bool Holds(const KxWorkInput& input) const;
@@ -61,8 +66,10 @@ class KxWorkInputs {
   HRESULT ReadExpression(const VARIANT& value, RDxUnitKind kind, std::wstring& text) const;
 
  private:
-  HRESULT Resolve(IUnknown* object, HRESULT lostSketchGeometry, KxWorkInput& input) const;
-  HRESULT Refuse(IUnknown* object, REFIID meshKind, HRESULT refusal) const;
+  HRESULT Resolve(IUnknown* object, std::wstring_view argument, HRESULT lostSketchGeometry,
+                  KxWorkInput& input) const;
+  HRESULT Refuse(IUnknown* object, std::wstring_view argument, REFIID meshKind, HRESULT refusal,
+                 std::wstring_view expected) const;
 
   CCalvoraPvtFactory& factory_;
   const KxInputRules& rules_;
@@ -76,5 +83,6 @@ KxWorkInput KxInputOf(const KxObjectHandle& handle);
 bool KxIsStraight(const KxWorkInput& curve);
 bool KxIsFlat(const KxWorkInput& surface);
 
-// An optional transient point; E_FAIL for any other object.
-HRESULT KxReadProximityPoint(const VARIANT& value, std::optional<ZmGePoint3d>& point);
+// An optional transient point; E_FAIL for any other object, which names the `argument`.
+HRESULT KxReadProximityPoint(const VARIANT& value, std::wstring_view argument,
+                             std::optional<ZmGePoint3d>& point);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "apikit/early_return.h"
@@ -23,9 +26,15 @@ HRESULT KxReadPlacement(CCalvoraPvtFactory& factory, const KxInputRules& rules,
   return read(inputs, placement, arguments...);
 }
 
-// Whether no object among the arguments is null.
+// The names that the interfaces give the arguments of one way of placing, in their order.
+using KxArgumentNames = std::span<const std::wstring_view>;
+
+// E_INVALIDARG, which names the first argument that is not `given`; else S_OK.
+HRESULT KxRequireGivenAt(std::span<const bool> given, KxArgumentNames names);
+
+// E_INVALIDARG, which names the first object among the arguments that is null; else S_OK.
 template <class... Arguments>
-bool KxAreGiven(const Arguments&... arguments) {
+HRESULT KxRequireGiven(KxArgumentNames names, const Arguments&... arguments) {
   const auto isGiven = []<class Argument>(const Argument& argument) {
     if constexpr (std::is_pointer_v<Argument>) {
       return argument != nullptr;
@@ -33,5 +42,6 @@ bool KxAreGiven(const Arguments&... arguments) {
       return true;
     }
   };
-  return (isGiven(arguments) && ...);
+  const std::array<bool, sizeof...(Arguments)> given = {isGiven(arguments)...};
+  return KxRequireGivenAt(given, names);
 }

@@ -36,9 +36,9 @@ class CKxWorkFeature
  protected:
   // The body of a SetBy member: it reads and answers as the Add member of the same kind.
   template <class Placement, class... Parameters>
-  HRESULT Redefine(KxPlacementReader<Placement, Parameters...> read,
+  HRESULT Redefine(KxPlacementReader<Placement, Parameters...> read, KxArgumentNames names,
                    std::type_identity_t<Parameters>... arguments) {
-    KX_REQUIRE(KxAreGiven(arguments...), E_INVALIDARG);
+    KX_TRY(KxRequireGiven(names, arguments...));
     KX_TRY(this->CheckRedefinable());
     Placement placement;
     KX_TRY(KxReadPlacement(*this->Factory(), kRules.inputs, read, placement, arguments...));

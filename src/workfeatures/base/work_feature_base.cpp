@@ -1,4 +1,5 @@
 #include "workfeatures/base/work_feature_base.h"
+#include "apikit/argument_refusal.h"
 #include "core/component_definition.h"
 
 #include "core/browser_name.h"
@@ -66,7 +67,7 @@ HRESULT CKxWorkFeatureBase::get_Name(BSTR* name) {
 }
 
 HRESULT CKxWorkFeatureBase::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxGeometry3* feature = nullptr;
   IKxWorkFeatureService* service = nullptr;
   KX_TRY(GetFeature(feature));

@@ -7,6 +7,7 @@
 #include "dsgmodel/geometry3.h"
 #include "idl/common.h"
 #include "workfeatures/base/inputs.h"
+#include "workfeatures/base/placement.h"
 #include "workfeatures/definitions/slot.h"
 
 class FBxPath;
@@ -122,7 +123,8 @@ class CKxWorkFeatureBase : public KxNodeObject {
   void ReleaseCachedDefinition() { definition_.Drop(); }
   HRESULT SetVisible(RDxGeometry3& feature, bool visible);
   HRESULT GetDrawnExtent(Point** first, Point** second);
-  HRESULT SetDrawnExtent(Point* first, Point* second);
+  // `names` are those that the interface gives the two points.
+  HRESULT SetDrawnExtent(Point* first, Point* second, KxArgumentNames names);
   using Walk = HRESULT (*)(const RDxNode* start, RDxNodeSet& reached);
   HRESULT GetNeighbours(Walk collect, ObjectCollection** result);
   HRESULT GetSourceObject(REFIID iid, void** result);

@@ -81,8 +81,8 @@ HRESULT CKxWorkFeatureBase::GetDrawnExtent(Point** first, Point** second) {
   return S_OK;
 }
 
-HRESULT CKxWorkFeatureBase::SetDrawnExtent(Point* first, Point* second) {
-  KX_REQUIRE(first && second, E_INVALIDARG);
+HRESULT CKxWorkFeatureBase::SetDrawnExtent(Point* first, Point* second, KxArgumentNames names) {
+  KX_TRY(KxRequireGiven(names, first, second));
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetDrawnFeature(feature));
   KX_REQUIRE(!feature->IsAutoResizable(), E_FAIL);

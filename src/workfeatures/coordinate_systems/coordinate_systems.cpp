@@ -1,5 +1,6 @@
 #include "workfeatures/coordinate_systems/coordinate_systems.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/transient.h"
 #include "paramcore/browser_util.h"
 #include "workfeatures/base/service.h"
@@ -9,7 +10,7 @@
 HRESULT CKxUserCoordinateSystems::Add(UserCoordinateSystemDefinition* definition,
                                       UserCoordinateSystem** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KxCoordinateSystemBy::Any placement;
   KX_TRY(ReadDefinition(*definition, placement));
 

@@ -1,6 +1,7 @@
 #include "workfeatures/coordinate_systems/live_definition.h"
 
 #include "core/model/reference_objects.h"
+#include "workfeatures/base/placement.h"
 #include "workfeatures/coordinate_systems/point_inputs.h"
 #include "workfeatures/points/work_points.h"
 
@@ -37,7 +38,7 @@ HRESULT CKxUserCoordinateSystemDefinitionUCS::GetThreePoints(IDispatch** origin,
 
 HRESULT CKxUserCoordinateSystemDefinitionUCS::SetThreePoints(IDispatch* origin, IDispatch* xPoint,
                                                              IDispatch* yPoint) {
-  KX_REQUIRE(origin && xPoint && yPoint, E_INVALIDARG);
+  KX_TRY(KxRequireGiven(kUcsPointNames, origin, xPoint, yPoint));
   RDxUCS* system = nullptr;
   KxCoordinateSystemBy::ThreePoints by;
   KX_TRY(System().GetNode(system));

@@ -1,5 +1,7 @@
 #include "workfeatures/coordinate_systems/transient_definition.h"
 
+#include "workfeatures/base/placement.h"
+
 HRESULT CKxUserCoordinateSystemDefinition::get_DefinitionType(LONG* type) {
   return KxGetValue(
       transformation_ ? kTransformationCoordinateSystem : kThreePointsCoordinateSystem, type);
@@ -27,9 +29,10 @@ HRESULT CKxUserCoordinateSystemDefinition::GetThreePoints(IDispatch** origin, ID
 
 HRESULT CKxUserCoordinateSystemDefinition::SetThreePoints(IDispatch* origin, IDispatch* xPoint,
                                                           IDispatch* yPoint) {
-  KX_REQUIRE(origin && xPoint && yPoint, E_INVALIDARG);
-  for (IDispatch* point : {origin, xPoint, yPoint}) {
-    KX_TRY(KxCheckUcsPointInput(point));
+  KX_TRY(KxRequireGiven(kUcsPointNames, origin, xPoint, yPoint));
+  IDispatch* const points[] = {origin, xPoint, yPoint};
+  for (std::size_t index = 0; index < std::size(points); ++index) {
+    KX_TRY(KxCheckUcsPointInput(points[index], kUcsPointNames[index]));
   }
   points_ = {origin, xPoint, yPoint};
   transformation_.Release();

@@ -36,8 +36,9 @@ class CKxGeometryDef : public CKxWorkFeatureDef<CKxWorkFeatureDefBase, Interface
   // The body of SetData.
   template <class Position, class... Parameters>
   HRESULT Move(HRESULT (IKxWorkFeatureService::*redefine)(Node&, const Position&),
-               KxPlacementReader<Position, Parameters...> read, Parameters... arguments) {
-    KX_REQUIRE(KxAreGiven(arguments...), E_INVALIDARG);
+               KxPlacementReader<Position, Parameters...> read, KxArgumentNames names,
+               Parameters... arguments) {
+    KX_TRY(KxRequireGiven(names, arguments...));
     Node* feature = nullptr;
     Position position;
     IKxWorkFeatureService* service = nullptr;
@@ -61,8 +62,8 @@ class CKxFixedPlaneDef final : public CKxGeometryDef<Interface, RDxPlane> {
     return plane->GetPosition(origin, xAxis, yAxis);
   }
   HRESULT SetData(Point* origin, Vector* xAxis, Vector* yAxis) override {
-    return this->Move(&IKxWorkFeatureService::RedefineFixedPlane, KxPlaneReaders::Fixed, origin,
-                      xAxis, yAxis);
+    return this->Move(&IKxWorkFeatureService::RedefineFixedPlane, KxPlaneReaders::Fixed,
+                      KxPlaneReaders::kFixedNames, origin, xAxis, yAxis);
   }
   HRESULT get_Origin(Point** origin) override {
     return this->GetValue([](RDxPlane& plane) { return plane.GetPlane().pointOnPlane(); }, origin);
@@ -90,8 +91,8 @@ class CKxFixedAxisDef final : public CKxGeometryDef<Interface, RDxLine3> {
     return S_OK;
   }
   HRESULT SetData(Point* point, Vector* direction) override {
-    return this->Move(&IKxWorkFeatureService::RedefineFixedAxis, KxAxisReaders::Fixed, point,
-                      direction);
+    return this->Move(&IKxWorkFeatureService::RedefineFixedAxis, KxAxisReaders::Fixed,
+                      KxAxisReaders::kFixedNames, point, direction);
   }
   HRESULT get_Point(Point** point) override {
     return this->GetValue(&RDxLine3::GetRootPosition, point);
@@ -109,6 +110,7 @@ class CKxFixedPointDef final : public CKxGeometryDef<Interface, RDxPoint3> {
 
   HRESULT get_Point(Point** point) override { return this->GetValue(&RDxPoint3::GetPoint, point); }
   HRESULT SetData(Point* point) override {
-    return this->Move(&IKxWorkFeatureService::RedefineFixedPoint, KxPointReaders::Fixed, point);
+    return this->Move(&IKxWorkFeatureService::RedefineFixedPoint, KxPointReaders::Fixed,
+                      KxPointReaders::kFixedNames, point);
   }
 };

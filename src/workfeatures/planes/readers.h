@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "idl/geometry.h"
 #include "workfeatures/base/inputs.h"
 
@@ -31,5 +33,21 @@ HRESULT ByTwoPlanesEx(const KxWorkInputs& inputs, KxPlaneBy::TwoPlanes& by, IDis
 HRESULT Fixed(const KxWorkInputs& inputs, KxPlaneBy::Fixed& by, Point* origin, Vector* xAxis,
               Vector* yAxis);
 HRESULT ByTorusMidPlane(const KxWorkInputs& inputs, KxPlaneBy::TorusMidPlane& by, IDispatch* face);
+
+// The names that the interfaces give the arguments of each way, in their order.
+inline constexpr std::wstring_view kByThreePointsNames[] = {L"point1", L"point2", L"point3"};
+inline constexpr std::wstring_view kByTwoLinesNames[] = {L"line1", L"line2"};
+inline constexpr std::wstring_view kByNormalToLineNames[] = {L"line", L"point"};
+inline constexpr std::wstring_view kByPlaneAndPointNames[] = {L"plane", L"point"};
+inline constexpr std::wstring_view kByLinePlaneAndAngleNames[] = {L"line", L"plane", L"angle"};
+inline constexpr std::wstring_view kByPlaneAndOffsetNames[] = {L"plane", L"offset"};
+inline constexpr std::wstring_view kByPointAndTangentNames[] = {L"point", L"face"};
+inline constexpr std::wstring_view kByLineAndTangentNames[] = {L"line", L"face", L"proximityPoint"};
+inline constexpr std::wstring_view kByPlaneAndTangentNames[] = {L"plane", L"face",
+                                                                L"proximityPoint"};
+inline constexpr std::wstring_view kByNormalToCurveNames[] = {L"curve", L"point"};
+inline constexpr std::wstring_view kByTwoPlanesExNames[] = {L"plane1", L"plane2", L"option"};
+inline constexpr std::wstring_view kFixedNames[] = {L"origin", L"xAxis", L"yAxis"};
+inline constexpr std::wstring_view kByTorusMidPlaneNames[] = {L"face"};
 
 }  // namespace KxPlaneReaders

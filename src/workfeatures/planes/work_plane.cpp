@@ -29,7 +29,8 @@ HRESULT CKxWorkPlane::GetSize(Point** corner1, Point** corner2) {
 }
 
 HRESULT CKxWorkPlane::SetSize(Point* corner1, Point* corner2) {
-  return SetDrawnExtent(corner1, corner2);
+  constexpr std::wstring_view kCorners[] = {L"corner1", L"corner2"};
+  return SetDrawnExtent(corner1, corner2, kCorners);
 }
 
 HRESULT CKxWorkPlane::ApplyDefinitionOperation() {
@@ -53,40 +54,40 @@ HRESULT CKxWorkPlane::ApplyPlaneFlagOperation(VARIANT_BOOL value) {
 }
 
 HRESULT CKxWorkPlane::SetByThreePoints(IDispatch* point1, IDispatch* point2, IDispatch* point3) {
-  return Redefine(ByThreePoints, point1, point2, point3);
+  return Redefine(ByThreePoints, kByThreePointsNames, point1, point2, point3);
 }
 
 HRESULT CKxWorkPlane::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
-  return Redefine(ByTwoLines, line1, line2);
+  return Redefine(ByTwoLines, kByTwoLinesNames, line1, line2);
 }
 
 HRESULT CKxWorkPlane::SetByPlaneAndPoint(IDispatch* plane, IDispatch* point) {
-  return Redefine(ByPlaneAndPoint, plane, point);
+  return Redefine(ByPlaneAndPoint, kByPlaneAndPointNames, plane, point);
 }
 
 HRESULT CKxWorkPlane::SetByLinePlaneAndAngle(IDispatch* line, IDispatch* plane, VARIANT angle) {
-  return Redefine(ByLinePlaneAndAngle, line, plane, angle);
+  return Redefine(ByLinePlaneAndAngle, kByLinePlaneAndAngleNames, line, plane, angle);
 }
 
 HRESULT CKxWorkPlane::SetByPlaneAndOffset(IDispatch* plane, VARIANT offset) {
-  return Redefine(ByPlaneAndOffset, plane, offset);
+  return Redefine(ByPlaneAndOffset, kByPlaneAndOffsetNames, plane, offset);
 }
 
 HRESULT CKxWorkPlane::SetByPointAndTangent(IDispatch* point, IDispatch* face) {
-  return Redefine(ByPointAndTangent, point, face);
+  return Redefine(ByPointAndTangent, kByPointAndTangentNames, point, face);
 }
 
 HRESULT CKxWorkPlane::SetByLineAndTangent(IDispatch* line, IDispatch* face, Point* proximityPoint) {
-  return Redefine(ByLineAndTangent, line, face, proximityPoint);
+  return Redefine(ByLineAndTangent, kByLineAndTangentNames, line, face, proximityPoint);
 }
 
 HRESULT CKxWorkPlane::SetByPlaneAndTangent(IDispatch* plane, IDispatch* face,
                                            Point* proximityPoint) {
-  return Redefine(ByPlaneAndTangent, plane, face, proximityPoint);
+  return Redefine(ByPlaneAndTangent, kByPlaneAndTangentNames, plane, face, proximityPoint);
 }
 
 HRESULT CKxWorkPlane::SetByNormalToCurve(IDispatch* curve, IDispatch* point) {
-  return Redefine(ByNormalToCurve, curve, point);
+  return Redefine(ByNormalToCurve, kByNormalToCurveNames, curve, point);
 }
 
 HRESULT CKxWorkPlane::SetByTwoPlanes(IDispatch* plane1, IDispatch* plane2) {
@@ -94,13 +95,13 @@ HRESULT CKxWorkPlane::SetByTwoPlanes(IDispatch* plane1, IDispatch* plane2) {
 }
 
 HRESULT CKxWorkPlane::SetByTwoPlanesEx(IDispatch* plane1, IDispatch* plane2, VARIANT option) {
-  return Redefine(ByTwoPlanesEx, plane1, plane2, option);
+  return Redefine(ByTwoPlanesEx, kByTwoPlanesExNames, plane1, plane2, option);
 }
 
 HRESULT CKxWorkPlane::SetFixed(Point* origin, Vector* xAxis, Vector* yAxis) {
-  return Redefine(Fixed, origin, xAxis, yAxis);
+  return Redefine(Fixed, kFixedNames, origin, xAxis, yAxis);
 }
 
 HRESULT CKxWorkPlane::SetByTorusMidPlane(IDispatch* face) {
-  return Redefine(ByTorusMidPlane, face);
+  return Redefine(ByTorusMidPlane, kByTorusMidPlaneNames, face);
 }

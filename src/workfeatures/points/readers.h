@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "idl/geometry.h"
 #include "workfeatures/base/inputs.h"
 
@@ -19,5 +21,17 @@ HRESULT ByTorusCenterPoint(const KxWorkInputs& inputs, KxPointBy::TorusCenter& b
 HRESULT BySphereCenterPoint(const KxWorkInputs& inputs, KxPointBy::SphereCenter& by,
                             IDispatch* face);
 HRESULT ByCentroid(const KxWorkInputs& inputs, KxPointBy::Centroid& by, IDispatch* entities);
+
+// The names that the interfaces give the arguments of each way, in their order.
+inline constexpr std::wstring_view kByThreePlanesNames[] = {L"plane1", L"plane2", L"plane3"};
+inline constexpr std::wstring_view kByTwoLinesNames[] = {L"line1", L"line2"};
+inline constexpr std::wstring_view kByCurveAndEntityNames[] = {L"curve", L"entity",
+                                                               L"proximityPoint"};
+inline constexpr std::wstring_view kByPointNames[] = {L"point"};
+inline constexpr std::wstring_view kByMidPointNames[] = {L"edge"};
+inline constexpr std::wstring_view kFixedNames[] = {L"point"};
+inline constexpr std::wstring_view kByTorusCenterPointNames[] = {L"face"};
+inline constexpr std::wstring_view kBySphereCenterPointNames[] = {L"face"};
+inline constexpr std::wstring_view kByCentroidNames[] = {L"entities"};
 
 }  // namespace KxPointReaders

@@ -42,43 +42,43 @@ HRESULT CKxWorkPoint::ApplyPointFlagOperation(VARIANT_BOOL value) {
 }
 
 HRESULT CKxWorkPoint::SetByThreePlanes(IDispatch* plane1, IDispatch* plane2, IDispatch* plane3) {
-  return Redefine(ByThreePlanes, plane1, plane2, plane3);
+  return Redefine(ByThreePlanes, kByThreePlanesNames, plane1, plane2, plane3);
 }
 
 HRESULT CKxWorkPoint::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
   KX_REQUIRE(line1 && line2, E_FAIL);
-  return Redefine(ByTwoLines, line1, line2);
+  return Redefine(ByTwoLines, kByTwoLinesNames, line1, line2);
 }
 
 HRESULT CKxWorkPoint::SetByCurveAndEntity(IDispatch* curve, IDispatch* entity,
                                           VARIANT proximityPoint) {
-  return Redefine(ByCurveAndEntity, curve, entity, proximityPoint);
+  return Redefine(ByCurveAndEntity, kByCurveAndEntityNames, curve, entity, proximityPoint);
 }
 
 HRESULT CKxWorkPoint::SetByPoint(IDispatch* point) {
-  return Redefine(ByPoint, point);
+  return Redefine(ByPoint, kByPointNames, point);
 }
 
 HRESULT CKxWorkPoint::SetByMidPoint(IDispatch* edge) {
-  return Redefine(ByMidPoint, edge);
+  return Redefine(ByMidPoint, kByMidPointNames, edge);
 }
 
 HRESULT CKxWorkPoint::SetFixed(Point* point) {
-  return Redefine(Fixed, point);
+  return Redefine(Fixed, kFixedNames, point);
 }
 
 HRESULT CKxWorkPoint::SetByTorusCenterPoint(IDispatch* face) {
   // As the Add member of the kind answers.
   KX_REQUIRE(face, E_FAIL);
-  return Redefine(ByTorusCenterPoint, face);
+  return Redefine(ByTorusCenterPoint, kByTorusCenterPointNames, face);
 }
 
 HRESULT CKxWorkPoint::SetBySphereCenterPoint(IDispatch* face) {
   // As the Add member of the kind answers.
   KX_REQUIRE(face, E_FAIL);
-  return Redefine(BySphereCenterPoint, face);
+  return Redefine(BySphereCenterPoint, kBySphereCenterPointNames, face);
 }
 
 HRESULT CKxWorkPoint::SetByCentroid(IDispatch* entities) {
-  return Redefine(ByCentroid, entities);
+  return Redefine(ByCentroid, kByCentroidNames, entities);
 }

@@ -15,48 +15,49 @@ HRESULT CKxWorkPoints::GetWorkPointsEnumerator(WorkPointsEnumerator** result) {
 
 HRESULT CKxWorkPoints::AddByThreePlanes(IDispatch* plane1, IDispatch* plane2, IDispatch* plane3,
                                         VARIANT_BOOL construction, WorkPoint** result) {
-  return Add(ByThreePlanes, construction, result, plane1, plane2, plane3);
+  return Add(ByThreePlanes, kByThreePlanesNames, construction, result, plane1, plane2, plane3);
 }
 
 HRESULT CKxWorkPoints::AddByTwoLines(IDispatch* line1, IDispatch* line2, VARIANT_BOOL construction,
                                      WorkPoint** result) {
-  return Add(ByTwoLines, construction, result, line1, line2);
+  return Add(ByTwoLines, kByTwoLinesNames, construction, result, line1, line2);
 }
 
 HRESULT CKxWorkPoints::AddByCurveAndEntity(IDispatch* curve, IDispatch* entity,
                                            VARIANT proximityPoint, VARIANT_BOOL construction,
                                            WorkPoint** result) {
-  return Add(ByCurveAndEntity, construction, result, curve, entity, proximityPoint);
+  return Add(ByCurveAndEntity, kByCurveAndEntityNames, construction, result, curve, entity,
+             proximityPoint);
 }
 
 HRESULT CKxWorkPoints::AddByPoint(IDispatch* point, VARIANT_BOOL construction, WorkPoint** result) {
-  return Add(ByPoint, construction, result, point);
+  return Add(ByPoint, kByPointNames, construction, result, point);
 }
 
 HRESULT CKxWorkPoints::AddByMidPoint(IDispatch* edge, VARIANT_BOOL construction,
                                      WorkPoint** result) {
-  return Add(ByMidPoint, construction, result, edge);
+  return Add(ByMidPoint, kByMidPointNames, construction, result, edge);
 }
 
 HRESULT CKxWorkPoints::AddFixed(Point* point, VARIANT_BOOL construction, WorkPoint** result) {
-  return Add(Fixed, construction, result, point);
+  return Add(Fixed, kFixedNames, construction, result, point);
 }
 
 HRESULT CKxWorkPoints::AddByTorusCenterPoint(IDispatch* face, VARIANT_BOOL construction,
                                              WorkPoint** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(face, E_FAIL);
-  return Add(ByTorusCenterPoint, construction, result, face);
+  return Add(ByTorusCenterPoint, kByTorusCenterPointNames, construction, result, face);
 }
 
 HRESULT CKxWorkPoints::AddBySphereCenterPoint(IDispatch* face, VARIANT_BOOL construction,
                                               WorkPoint** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(face, E_FAIL);
-  return Add(BySphereCenterPoint, construction, result, face);
+  return Add(BySphereCenterPoint, kBySphereCenterPointNames, construction, result, face);
 }
 
 HRESULT CKxWorkPoints::AddByCentroid(IDispatch* entities, VARIANT_BOOL construction,
                                      WorkPoint** result) {
-  return Add(ByCentroid, construction, result, entities);
+  return Add(ByCentroid, kByCentroidNames, construction, result, entities);
 }

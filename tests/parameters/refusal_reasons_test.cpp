@@ -1,0 +1,141 @@
+#include <limits>
+
+#include "idl/parameters/tolerance.h"
+#include "idl/parameters/units.h"
+#include "parameters/parameter_test.h"
+#include "platform/atl/com_variant.h"
+#include "support/refusals.h"
+
+namespace {
+
+using RefusalReasonsTest = ParameterTest;
+
+// A parameter, a unit or an expression that is refused names the argument, as the interface
+// does, and says what is wrong with it, to a client that binds late and to one that binds early;
+// the code stays what it was.
+TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
+  const Late width = Add(L"Width", L"3 cm");
+  const Late models = hub_(L"ModelParameters");
+  const Late units = Late(part_.Script())(L"UnitsOfMeasure");
+  const CComVariant missing = CComVariant::Missing();
+  const Late tolerance = width(L"Tolerance");
+  const Late groups = hub_(L"CustomParameterGroups");
+  const Late group = groups(L"Add", L"Sizes", L"sizes");
+  const RefusalCase cases[] = {
+      {"width.Assign('Expression', '3 deg')", [&] { return width.Assign(L"Expression", L"3 deg"); },
+       E_INVALIDARG,
+       L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},
+      {"width.Assign('Name', 'Width Span')", [&] { return width.Assign(L"Name", L"Width Span"); },
+       E_INVALIDARG,
+       L"UserParameter.Name failed: Name \"Width Span\" is no name for a parameter, or is taken"},
+      {"width.Assign('Units', 2.5)", [&] { return width.Assign(L"Units", 2.5); }, E_INVALIDARG,
+       L"UserParameter.Units failed: Units is of the wrong kind (the text of a unit, or its code)"},
+      {"width.Assign('ModelValueType', LONG{99})",
+       [&] { return width.Assign(L"ModelValueType", LONG{99}); }, E_INVALIDARG,
+       L"UserParameter.ModelValueType failed: ModelValueType is an unknown code"},
+      {"width.Assign('NominalValue', std::numeric_limits<double>::infinity())",
+       [&] { return width.Assign(L"NominalValue", std::numeric_limits<double>::infinity()); },
+       E_FAIL, L"UserParameter.NominalValue failed: NominalValue is not a finite number"},
+      {"width.Assign('Value', '2 cm')", [&] { return width.Assign(L"Value", L"2 cm"); },
+       E_INVALIDARG,
+       L"UserParameter.Value failed: Value is of the wrong kind (a number, as the parameter "
+       L"holds)"},
+      {"models('AddByExpression', 'Swept', 'cm')",
+       [&] { return models(L"AddByExpression", L"Swept", L"cm"); }, E_INVALIDARG,
+       L"ModelParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(cm)"},
+      {"models('AddByExpression', '2', '2 cm')",
+       [&] { return models(L"AddByExpression", L"2", L"2 cm"); }, E_INVALIDARG,
+       L"ModelParameters.AddByExpression failed: units is an unknown code (no unit has that "
+       L"name)"},
+      {"models('AddByValue', 2.0, 'cm', 'Width')",
+       [&] { return models(L"AddByValue", 2.0, L"cm", L"Width"); }, E_INVALIDARG,
+       L"ModelParameters.AddByValue failed: name \"Width\" is no name for a parameter, or is "
+       L"taken"},
+      {"hub_('TestParameterName', 'a b')", [&] { return hub_(L"TestParameterName", L"a b"); },
+       E_INVALIDARG,
+       L"Parameters.TestParameterName failed: name \"a b\" is not formed as the name of a "
+       L"parameter"},
+      {"tolerance('SetToFits', LONG{kDefaultTolerance}, 'H7', 'g6')",
+       [&] { return tolerance(L"SetToFits", LONG{kDefaultTolerance}, L"H7", L"g6"); }, E_INVALIDARG,
+       L"Tolerance.SetToFits failed: type is an unknown code (a type of fits)"},
+      {"tolerance('SetToFits', LONG{kFitsStackedTolerance}, 'H77', '')",
+       [&] { return tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"H77", L""); },
+       E_INVALIDARG,
+       L"Tolerance.SetToFits failed: holeFit is of the wrong kind (a hole's fit, as H7)"},
+      {"tolerance('SetToSingleFit', LONG{kFitWithLimitsTolerance}, '2 cm')",
+       [&] { return tolerance(L"SetToSingleFit", LONG{kFitWithLimitsTolerance}, L"2 cm"); },
+       E_INVALIDARG,
+       L"Tolerance.SetToSingleFit failed: fit is of the wrong kind (a hole's fit, as H7, or a "
+       L"shaft's, as g6)"},
+      {"tolerance('SetToDeviation', '', 0.1)",
+       [&] { return tolerance(L"SetToDeviation", L"", 0.1); }, E_INVALIDARG,
+       L"Tolerance.SetToDeviation failed: upper is empty"},
+      {"hub_.Assign('DefaultLinearPrecision', LONG{9})",
+       [&] { return hub_.Assign(L"DefaultLinearPrecision", LONG{9}); }, E_INVALIDARG,
+       L"Parameters.DefaultLinearPrecision failed: DefaultLinearPrecision is out of its range (0 "
+       L"to 8)"},
+      {"groups('Add', 'Sizes', 'sizes')", [&] { return groups(L"Add", L"Sizes", L"sizes"); },
+       E_INVALIDARG,
+       L"CustomParameterGroups.Add failed: internalName \"sizes\" is another group's"},
+      {"groups('Add', '', 'other')", [&] { return groups(L"Add", L"", L"other"); }, E_INVALIDARG,
+       L"CustomParameterGroups.Add failed: displayName is empty"},
+      {"group('Add', units)", [&] { return group(L"Add", units); }, E_FAIL,
+       L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
+      {"group('Add', Late(part_.Script())('WorkPlanes')('Item', 1))",
+       [&] { return group(L"Add", Late(part_.Script())(L"WorkPlanes")(L"Item", 1)); }, E_INVALIDARG,
+       L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
+      {"hub_('TestParameterName', '')", [&] { return hub_(L"TestParameterName", L""); },
+       E_INVALIDARG, L"Parameters.TestParameterName failed: name is empty"},
+      {"models('Add', '2 cm', LONG{kMillimeterUnit})",
+       [&] { return models(L"Add", L"2 cm", LONG{kMillimeterUnit}); }, E_INVALIDARG,
+       L"ModelParameters.Add failed: units is an unknown code (kTextUnit, for a text)"},
+      {"models('Add', true, LONG{kMillimeterUnit})",
+       [&] { return models(L"Add", true, LONG{kMillimeterUnit}); }, E_INVALIDARG,
+       L"ModelParameters.Add failed: units is an unknown code (kBooleanUnit, for a truth value)"},
+      {"models('AddByValue', 1.0, missing)", [&] { return models(L"AddByValue", 1.0, missing); },
+       E_INVALIDARG, L"ModelParameters.AddByValue failed: units is not given"},
+      {"users_('AddByExpression', 'Depth', 'Width', 'deg')",
+       [&] { return users_(L"AddByExpression", L"Depth", L"Width", L"deg"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure"},
+      {"users_('AddByExpression', 'Depth', '1', '')",
+       [&] { return users_(L"AddByExpression", L"Depth", L"1", L""); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: units is empty"},
+      {"units('CompatibleUnits', '1 cm', 'cm', '', 'cm')",
+       [&] { return units(L"CompatibleUnits", L"1 cm", L"cm", L"", L"cm"); }, E_INVALIDARG,
+       L"UnitsOfMeasure.CompatibleUnits failed: expression2 is empty"},
+      {"units('ConvertUnits', 1.0, 'cm', 'deg')",
+       [&] { return units(L"ConvertUnits", 1.0, L"cm", L"deg"); }, E_INVALIDARG,
+       L"UnitsOfMeasure.ConvertUnits failed: toUnit is of the wrong kind (a unit of the measure "
+       L"of fromUnit)"},
+      {"units('ConvertUnits', 1.0, missing, 'deg')",
+       [&] { return units(L"ConvertUnits", 1.0, missing, L"deg"); }, E_INVALIDARG,
+       L"UnitsOfMeasure.ConvertUnits failed: fromUnit is not given"},
+      {"units('GetValueFromExpression', '2 cm +', 'cm')",
+       [&] { return units(L"GetValueFromExpression", L"2 cm +", L"cm"); }, E_FAIL,
+       L"UnitsOfMeasure.GetValueFromExpression failed: expression is not an expression of its "
+       L"measure"},
+      {"units('GetStringFromValue', 1.0, 'furlong')",
+       [&] { return units(L"GetStringFromValue", 1.0, L"furlong"); }, E_FAIL,
+       L"UnitsOfMeasure.GetStringFromValue failed: unit is an unknown code (no unit has that "
+       L"name)"},
+      {"units('GetDatabaseUnitsFromExpression', '2 cm', 'deg')",
+       [&] { return units(L"GetDatabaseUnitsFromExpression", L"2 cm", L"deg"); }, E_INVALIDARG,
+       L"UnitsOfMeasure.GetDatabaseUnitsFromExpression failed: expression is not an expression "
+       L"of its measure"},
+      {"units.Assign('LengthDisplayPrecision', LONG{-1})",
+       [&] { return units.Assign(L"LengthDisplayPrecision", LONG{-1}); }, E_INVALIDARG,
+       L"UnitsOfMeasure.LengthDisplayPrecision failed: LengthDisplayPrecision is out of its "
+       L"range (0 to 8)"},
+  };
+  ExpectRefusals(cases);
+  const CComPtr<UnitsOfMeasure> early = units.As<UnitsOfMeasure>();
+  double converted = 0;
+  EXPECT_HR(early->ConvertUnits(1.0, CComVariant(L"cm"), CComVariant(L"s"), &converted),
+            E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"UnitsOfMeasure.ConvertUnits failed: toUnit is of the wrong kind (a unit of the "
+            L"measure of fromUnit)");
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "support/refusals.h"
+#include "tabledriven/model_states_test.h"
+
+namespace {
+
+using ModelStateRefusalsTest = ModelStatesTest;
+
+// What model states and their table refuse names the argument, as the interface does, and says
+// what is wrong with it; the code stays what it was.
+TEST_F(ModelStateRefusalsTest, NameTheArgumentAndWhy) {
+  const Late state = AddLongState();
+  const RefusalCase cases[] = {
+      {"States()('Add', 'Short', 'Nowhere')",
+       [&] { return States()(L"Add", L"Short", L"Nowhere"); }, E_INVALIDARG,
+       L"ModelStates.Add failed: source \"Nowhere\" is no model state"},
+      {"States()('Add', 'Long')", [&] { return States()(L"Add", L"Long"); }, E_INVALIDARG,
+       L"ModelStates.Add failed: \"Long\" is the name of another model state"},
+      {"States().Assign('ModeSetting', LONG{99})",
+       [&] { return States().Assign(L"ModeSetting", LONG{99}); }, E_INVALIDARG,
+       L"ModelStates.ModeSetting failed: ModeSetting is an unknown code"},
+      {"state.Assign('Name', '')", [&] { return state.Assign(L"Name", L""); }, E_INVALIDARG,
+       L"ModelState.Name failed: Name is empty"},
+      {"state.Assign('HasDelegate', true)", [&] { return state.Assign(L"HasDelegate", true); },
+       E_INVALIDARG,
+       L"ModelState.HasDelegate failed: HasDelegate is out of its range (False alone, as no "
+       L"member adds a delegate)"},
+      {"Table()('Columns')('Add', LONG{1}, LONG{0})",
+       [&] { return Table()(L"Columns")(L"Add", LONG{1}, LONG{0}); }, E_INVALIDARG,
+       L"ModelStateTableColumns.Add failed: object is of the wrong kind (a numeric parameter or "
+       L"a feature)"},
+  };
+  ExpectRefusals(cases);
+}
+
+}  // namespace

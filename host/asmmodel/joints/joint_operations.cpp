@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
@@ -249,7 +250,7 @@ void KeepPlaceOfCopy(const RDxJointOrigin& kept, RDxJointOrigin& given) {
 
 HRESULT KxApplyJointRecord(RDxFragment& root, KxJointRecord& record) {
   const JointType* type = FindJointType(record.jointType);
-  KX_REQUIRE(type, E_INVALIDARG);
+  KX_REQUIRE(type, KxRefuseArgument(E_INVALIDARG, L"JointType", KxArgumentFault::kUnknownCode));
   std::array<RDxJointOrigin, 2> origins;
   KX_TRY(ReadOrigin(record.originOne, origins[0]));
   KX_TRY(ReadOrigin(record.originTwo, origins[1]));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
@@ -59,7 +60,7 @@ HRESULT CKxOccurrencePatternBase::get_Name(BSTR* name) {
 }
 
 HRESULT CKxOccurrencePatternBase::put_Name(BSTR name) {
-  KX_REQUIRE(name && *name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxComponentPattern* pattern = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetPattern(pattern));

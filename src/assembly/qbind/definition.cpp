@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/export_service.h"
 #include "apikit/get_value.h"
@@ -61,7 +62,8 @@ HRESULT CKxqBindDefinitionBase::get_AuxiliaryName(BSTR* name) {
 }
 
 HRESULT CKxqBindDefinitionBase::put_Name(BSTR name) {
-  KX_REQUIRE(name && SysStringLen(name) > 0, E_INVALIDARG);
+  KX_REQUIRE(name && SysStringLen(name) > 0,
+             KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   return KxqBind::RenameDefinition(*definition, std::wstring(name, SysStringLen(name)));

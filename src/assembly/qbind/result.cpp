@@ -1,5 +1,6 @@
 #include "assembly/qbind/result.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
@@ -216,7 +217,7 @@ HRESULT CKxqBindResult::get_Name(BSTR* name) {
 }
 
 HRESULT CKxqBindResult::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxConstraint* node = nullptr;
   KX_TRY(GetNode(node));
   KX_REQUIRE(!IsMember(), E_FAIL);

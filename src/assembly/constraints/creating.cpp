@@ -111,7 +111,9 @@ HRESULT ReadExtraFlag(const VARIANT* value, bool& flag) {
     return S_OK;
   CComVariant copy;
   KX_TRY(copy.Copy(value));
-  KX_TRY(copy.ChangeType(VT_BOOL));
+  const HRESULT changed = copy.ChangeType(VT_BOOL);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, L"lockRotation", KxArgumentFault::kWrongKind, L"a flag"));
   flag = copy.boolVal != VARIANT_FALSE;
   return S_OK;
 }

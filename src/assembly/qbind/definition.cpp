@@ -127,7 +127,7 @@ HRESULT CKxqBindDefinitionBase::get_StringList(VARIANT* list) {
 
 HRESULT CKxqBindDefinitionBase::put_StringList(VARIANT list) {
   std::vector<std::wstring> strings;
-  KX_TRY(KxReadStringList(list, false, strings));
+  KX_TRY(KxReadStringList(list, false, L"StringList", strings));
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   return KxqBind::SetStrings(*definition, std::move(strings));

@@ -4,6 +4,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/hub.h"
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -81,7 +82,7 @@ HRESULT CKxModelCompositeAnnotation::get_Definition(ModelCompositeAnnotationDefi
 
 HRESULT CKxModelCompositeAnnotation::put_Definition(
     ModelCompositeAnnotationDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   IKxAnnotationService* service = nullptr;
   KX_TRY(GetAnnotationService(service));
   DUx3DCompositeAnnotation* composite = nullptr;
@@ -217,7 +218,7 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::get_PrimaryAnnotation(
 }
 
 HRESULT CKxTransientModelCompositeAnnotationDefinition::AddAnnotation(ModelAnnotation* annotation) {
-  KX_REQUIRE(annotation, E_INVALIDARG);
+  KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
   KX_REQUIRE(annotation != primary_ &&
                  std::find(members_.begin(), members_.end(), annotation) == members_.end(),
              E_FAIL);

@@ -2,6 +2,7 @@
 
 #include "annotations/notes/leader_note_builder.h"
 #include "annotations/notes/leader_note_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 HRESULT CKxModelLeaderNotes::Add(ModelLeaderNoteDefinition* definition, ModelLeaderNote** result) {
@@ -29,7 +30,7 @@ HRESULT CKxModelLeaderNotes::CreateDefinition(ObjectCollection* leaderPoints, BS
   KX_TRY(leader->SetLeaderPoints(leaderPoints));
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
   KX_REQUIRE(noteText, E_OUTOFMEMORY);
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kNotGiven));
   KX_TRY(noteText->put_FormattedText(text));
   return KxHandOut(definition, result);
 }

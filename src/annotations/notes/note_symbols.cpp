@@ -9,6 +9,7 @@
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
@@ -149,7 +150,7 @@ HRESULT CKxGeneralNoteSymbolDefinition::get_Definition(IDispatch** result) {
 }
 
 HRESULT CKxGeneralNoteSymbolDefinition::put_Definition(IDispatch* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsSymbolDefinition(definition), E_FAIL);
   return list_.ReplaceDefinition(*this, definition);
 }

@@ -1,4 +1,5 @@
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "modelquery/fbx_object.h"
 
 #include <cmath>
@@ -94,7 +95,7 @@ HRESULT KxPlaneDefinitionBase::get_ModelToPlaneTransform(Matrix** result) {
 
 HRESULT KxPlaneDefinitionBase::PlaneToModelPoint(Point2d* point, Point** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   ZmGePoint2d inPlane;
   ZmGePlane plane;
   KX_TRY(KxReadTransient(point, inPlane, E_FAIL));
@@ -105,7 +106,7 @@ HRESULT KxPlaneDefinitionBase::PlaneToModelPoint(Point2d* point, Point** result)
 
 HRESULT KxPlaneDefinitionBase::ModelToPlanePoint(Point* point, Point2d** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   ZmGePoint3d model;
   ZmGePlane plane;
   KX_TRY(KxReadTransient(point, model, E_FAIL));
@@ -230,7 +231,8 @@ HRESULT CKxAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDispatch** 
 
 // The horizontal follows the straight edge or work axis from now on, projected onto the plane.
 HRESULT CKxAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"HorizontalDirectionEntity",
+                                      KxArgumentFault::kNotGiven));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().GetPlane(constraint));

@@ -303,7 +303,7 @@ bool CKxDriveBase::IsValidDriveText(BSTR text, int kind) {
 
 HRESULT CKxDriveBase::SetMeasure(std::uint32_t mask, std::wstring KxDriveSettingsEdit::*field,
                                  BSTR text, std::wstring_view property) {
-  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kEmpty));
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotGiven));
   if (policy_.testsTexts) {
     KX_REQUIRE(IsValidDriveText(text, IsAngular() ? 1 : 0),
                KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotExpression));
@@ -327,7 +327,7 @@ HRESULT CKxDriveBase::put_EndValue(BSTR value) {
 
 HRESULT CKxDriveBase::SetIncrementOf(LONG kind, BSTR text) {
   StopDrive(true);
-  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kEmpty));
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotGiven));
   const bool steps = kind != policy_.amountKind;
   if (policy_.testsTexts) {
     KX_REQUIRE(IsValidDriveText(text, kind == policy_.stepsKind ? 2
@@ -443,7 +443,7 @@ HRESULT CKxDriveBase::StartRecording(BSTR file, BSTR text, LONG quality) {
 HRESULT CKxDriveBase::StartSizedRecording(BSTR file, LONG width, LONG height, LONG count,
                                           VARIANT_BOOL stretch) {
   KX_REQUIRE(!recording_, E_FAIL);
-  KX_REQUIRE(file, E_INVALIDARG);
+  KX_REQUIRE(file, KxRefuseArgument(E_INVALIDARG, L"file", KxArgumentFault::kNotGiven));
   KX_REQUIRE(width > 0 && height > 0 && count > 0, E_INVALIDARG);
   LONG setting = 0;
   KX_TRY(get_RecordingSetting(&setting));

@@ -46,7 +46,7 @@ HRESULT CKxMirrorComponent::GetText(std::size_t number, BSTR* text) {
 
 HRESULT CKxMirrorComponent::SetText(std::size_t number, BSTR text) {
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, KxMirrorSettingName(L"TextSetting", number),
-                                    KxArgumentFault::kEmpty));
+                                    KxArgumentFault::kNotGiven));
   return EditSettings([&](KxMirrorComponentSettings& settings) {
     settings.texts[number] = std::wstring(BstrView(text));
     return S_OK;

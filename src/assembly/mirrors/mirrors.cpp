@@ -70,7 +70,7 @@ HRESULT CKxOccurrenceMirrorPatternDefinition::GetText(std::size_t number, BSTR* 
 
 HRESULT CKxOccurrenceMirrorPatternDefinition::SetText(std::size_t number, BSTR text) {
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, KxMirrorSettingName(L"TextSetting", number),
-                                    KxArgumentFault::kEmpty));
+                                    KxArgumentFault::kNotGiven));
   return data_->SetText(number, std::wstring(BstrView(text)));
 }
 

@@ -284,7 +284,7 @@ HRESULT CKxqBindDefinitionBase::get__NewEnum(IUnknown** result) {
 }
 
 HRESULT CKxqBindDefinitionBase::SetMemberOrder(IUnknown* members) {
-  KX_REQUIRE(members, E_INVALIDARG);
+  KX_REQUIRE(members, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(members);
   KX_REQUIRE(items, E_INVALIDARG);
   KX_TRY(items->Reset());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/qbind/qbind.h"
 #include "assembly/qbind/definitions.h"
 #include "compmodel/derived_components.h"
@@ -151,7 +152,7 @@ HRESULT CKxDerivedPartComponentBase::get_Definition(DerivedPartDefinition** resu
 }
 
 HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;

@@ -1,5 +1,6 @@
 #include "components/derived/derived_part_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/qbind/qbind.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
@@ -87,7 +88,7 @@ HRESULT CKxDerivedPartComponents::Add(DerivedPartDefinition* definition,
                                       DerivedPartComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(Hub().GetDerivedEditing(part, operations));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/base/collector_link.h"
@@ -181,7 +182,7 @@ HRESULT CKxDerivedAssemblyComponent::get_Definition(DerivedAssemblyDefinition** 
 }
 
 HRESULT CKxDerivedAssemblyComponent::put_Definition(DerivedAssemblyDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxDerivedAssembly* derived = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(derived)) && derived->IsLinkLive(), E_FAIL);
   RDxPart* part = nullptr;
@@ -210,7 +211,7 @@ HRESULT CKxShrinkwrapComponent::get_Definition(ShrinkwrapDefinition** result) {
 }
 
 HRESULT CKxShrinkwrapComponent::put_Definition(ShrinkwrapDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxDerivedAssembly* derived = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(derived)) && derived->IsLinkLive(), E_FAIL);
   CKxDerivedAssemblyDefinitionBase* prepared = nullptr;

@@ -1,5 +1,6 @@
 #include "components/derived_assembly/derived_assembly_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
@@ -139,7 +140,7 @@ HRESULT CKxDerivedAssemblyComponents::Add(DerivedAssemblyDefinition* definition,
                                           DerivedAssemblyComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetOperations(operations));
   CKxDerivedAssemblyDefinitionBase* prepared = nullptr;
@@ -199,7 +200,7 @@ HRESULT CKxShrinkwrapComponents::Add(ShrinkwrapDefinition* definition,
                                      ShrinkwrapComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CKxDerivedAssemblyDefinitionBase* prepared = nullptr;
   LONG style = 0;
   KX_TRY(KxPrepareShrinkwrapDefinition(definition, prepared, style));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/derived_assembly/derived_assembly_occurrences.h"
@@ -139,7 +140,7 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_PRRepresentation(BSTR* name) {
 }
 
 HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"PRRepresentation", KxArgumentFault::kNotGiven));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
   const RDxAssembly* source = Node()->source;

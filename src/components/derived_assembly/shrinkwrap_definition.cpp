@@ -1,5 +1,6 @@
 #include "components/derived_assembly/shrinkwrap_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "apikit/occurrence.h"
 #include "compmodel/derived_components.h"
@@ -46,7 +47,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_Type(LONG* type) {
 // decides, so the occurrences no longer keep the states that the lists gave them.
 HRESULT CKxShrinkwrapDefinitionCore::put_DVRepresentation(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"DVRepresentation", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsCurrent(), E_FAIL);
   const bool master = BstrView(name).empty() || BstrView(name) == kMaster;
   KX_REQUIRE(!(master && Node()->tree.associativeDesignView), E_FAIL);

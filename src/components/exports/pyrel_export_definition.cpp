@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/design_view_util.h"
 #include "components/exports/pyrel_exports.h"
 #include "components/imported/import_options.h"
@@ -518,7 +519,7 @@ HRESULT CKxPyrelExportDefinition::get_OutputFileName(BSTR* result) {
 
 // The name always ends with the extension of building models; a folder part sets the folder.
 HRESULT CKxPyrelExportDefinition::put_OutputFileName(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"OutputFileName", KxArgumentFault::kNotGiven));
   if (!*name) {
     settings_.outputFileName.clear();
     return S_OK;
@@ -541,7 +542,7 @@ HRESULT CKxPyrelExportDefinition::get_OutputFolder(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_OutputFolder(BSTR folder) {
-  KX_REQUIRE(folder, E_INVALIDARG);
+  KX_REQUIRE(folder, KxRefuseArgument(E_INVALIDARG, L"OutputFolder", KxArgumentFault::kNotGiven));
   std::wstring path;
   if (*folder)
     KX_TRY(KxReadFileName(folder, path));

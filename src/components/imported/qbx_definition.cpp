@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "components/imported/import_options.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
@@ -143,7 +144,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_ViewName(BSTR* result) {
 
 // A view that the file lacks, or an import that fails, leaves the view as it was.
 HRESULT CKxImportedQBXComponentDefinition::put_ViewName(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"ViewName", KxArgumentFault::kNotGiven));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
   Data& data = GetData();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_handle.h"
 #include "apikit/object_support.h"
 #include "compmodel/underlays.h"
@@ -169,7 +170,7 @@ HRESULT CKxTransientImportedDWGComponentDefinition::get_Transformation(Matrix** 
 }
 
 HRESULT CKxTransientImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
   return KxReadTransient(matrix, transform_);
 }
 
@@ -207,7 +208,7 @@ HRESULT CKxTransientImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch**
 }
 
 HRESULT CKxTransientImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"PlanarOrigin", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
@@ -231,7 +232,8 @@ HRESULT CKxTransientImportedDWGComponentDefinition::CreateTransientCopy(
 
 HRESULT CKxTransientImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
                                                                           IDispatch* origin) {
-  KX_REQUIRE(basePlane && origin, E_INVALIDARG);
+  KX_REQUIRE(basePlane, KxRefuseArgument(E_INVALIDARG, L"basePlane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"origin", KxArgumentFault::kNotGiven));
   basePlane_ = basePlane;
   origin_ = origin;
   return S_OK;
@@ -295,7 +297,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_Transformation(Matrix** result) {
 }
 
 HRESULT CKxImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
   ZmGeMatrix3d transform;
   KX_TRY(KxReadTransient(matrix, transform));
   KxDwgUnderlayData data;
@@ -325,7 +327,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) 
 // A point, an arc or an elliptical arc of this underlay's drawing, whose point a placement on a
 // base plane puts at its origin.
 HRESULT CKxImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"LocateEntity", KxArgumentFault::kNotGiven));
   KX_TRY(CheckPlacedInPart());
   auto* wrapper = dynamic_cast<CKxDWGEntityBase*>(KxObject::From(entity));
   const bool locates = dynamic_cast<CKxDWGPoint*>(wrapper) || dynamic_cast<CKxDWGArc*>(wrapper) ||
@@ -352,7 +354,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
 }
 
 HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"BasePlane", KxArgumentFault::kNotGiven));
   KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
@@ -370,7 +372,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
 
 // Without a base plane the origin point alone moves the drawing, keeping its axes.
 HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"Origin", KxArgumentFault::kNotGiven));
   KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
@@ -391,7 +393,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch** result) 
 
 // Moves the origin within the plane of the placement, along its own axes.
 HRESULT CKxImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"PlanarOrigin", KxArgumentFault::kNotGiven));
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(Component().GetGenerator(generator));
   ZmGePoint2d point;
@@ -452,7 +454,8 @@ HRESULT CKxImportedDWGComponentDefinition::CreateTransientCopy(
 
 HRESULT CKxImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
                                                                  IDispatch* origin) {
-  KX_REQUIRE(basePlane && origin, E_INVALIDARG);
+  KX_REQUIRE(basePlane, KxRefuseArgument(E_INVALIDARG, L"basePlane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"origin", KxArgumentFault::kNotGiven));
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));

@@ -1,5 +1,6 @@
 #include "underlays/pointclouds/point_cloud.h"
 
+#include "apikit/argument_refusal.h"
 #include "cloudsvc/point_cloud_service.h"
 #include "compmodel/point_clouds.h"
 #include "core/factory/private_factory.h"
@@ -242,7 +243,7 @@ HRESULT CKxPointCloud::get_Transformation(Matrix** result) {
 }
 
 HRESULT CKxPointCloud::put_Transformation(Matrix* matrix) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
   ZmGeMatrix3d placement;
   KX_TRY(KxReadTransient(matrix, placement));
   ZmGePoint3d origin;

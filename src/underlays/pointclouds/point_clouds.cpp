@@ -1,5 +1,6 @@
 #include "underlays/pointclouds/point_clouds.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "cloudsvc/point_cloud_service.h"
 #include "compmodel/point_clouds.h"
@@ -118,7 +119,8 @@ HRESULT CKxPointClouds::get_Parent(IDispatch** result) {
 HRESULT CKxPointClouds::Add(BSTR fullFileName, VARIANT transformation, VARIANT scale,
                             VARIANT options, PointCloud** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(fullFileName, E_INVALIDARG);
+  KX_REQUIRE(fullFileName,
+             KxRefuseArgument(E_INVALIDARG, L"fullFileName", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const std::wstring_view name = BstrView(fullFileName);
   KX_REQUIRE(name.find(L'\0') == std::wstring_view::npos, E_INVALIDARG);

@@ -12,6 +12,7 @@
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
@@ -49,7 +50,7 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** 
 
 // The annotation moves onto a plane of its own document, and shares it.
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
@@ -81,7 +82,8 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
 // A made plane's definition stands for that plane; one in memory for the plane it describes.
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                     KxArgumentFault::kNotGiven));
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
@@ -113,7 +115,7 @@ HRESULT CKxModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
 
 // A symbol is attached again where the intent names; the dimensions' anchors are their own.
 HRESULT CKxModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsIntent(), E_FAIL);
   DUx3DSymbol* symbol = nullptr;
   KX_TRY(GetSymbol(symbol));
@@ -132,7 +134,7 @@ HRESULT CKxModelAnnotationDefinitionBase::get_Position(IDispatch** result) {
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"Position", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsPosition(), E_FAIL);
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_FAIL));
@@ -215,7 +217,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlane(Annotatio
 
 // The annotation is to lie on a plane as that plane lies now.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
   KX_REQUIRE(made, E_INVALIDARG);
@@ -238,7 +240,8 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition
 // Only a plane that a client describes in memory can be given; the library's own, once made.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                     KxArgumentFault::kNotGiven));
   KX_REQUIRE(!underGeneralNote_, E_FAIL);
   auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
   KX_REQUIRE(described, E_INVALIDARG);
@@ -255,7 +258,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_Intent(GeometryIntent** r
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsIntent(), E_FAIL);
   const CComQIPtr<GeometryIntent> checked(intent);
   KX_REQUIRE(checked, E_INVALIDARG);
@@ -273,7 +276,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_Position(IDispatch** resu
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"Position", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsPosition(), E_FAIL);
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_FAIL));

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "annomodel/value_tags.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/color.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
@@ -119,7 +120,7 @@ HRESULT KxAnnotationTextBase::get_Color(Color** result) {
 // The host's own colour stands for itself; a colour of the layer is kept with the flag. An
 // explicit colour that the text has already makes no edit.
 HRESULT KxAnnotationTextBase::put_Color(Color* color) {
-  KX_REQUIRE(color, E_INVALIDARG);
+  KX_REQUIRE(color, KxRefuseArgument(E_INVALIDARG, L"Color", KxArgumentFault::kNotGiven));
   ColorSourceTypeEnum source{};
   KX_TRY(color->get_ColorSourceType(&source));
   // A text has no background to take its colour from.
@@ -152,7 +153,8 @@ HRESULT KxAnnotationTextBase::get_TextAttribute(BSTR* attribute) {
 }
 
 HRESULT KxAnnotationTextBase::put_TextAttribute(BSTR attribute) {
-  KX_REQUIRE(attribute, E_INVALIDARG);
+  KX_REQUIRE(attribute,
+             KxRefuseArgument(E_INVALIDARG, L"TextAttribute", KxArgumentFault::kNotGiven));
   return Edit([&](DUx3daStringState& state) {
     state.attribute = BstrView(attribute);
     return S_OK;
@@ -167,7 +169,7 @@ HRESULT KxAnnotationTextBase::get_FormattedText(BSTR* text) {
 }
 
 HRESULT KxAnnotationTextBase::put_FormattedText(BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"FormattedText", KxArgumentFault::kNotGiven));
   return Edit([&](DUx3daStringState& state) {
     state.formattedText = BstrView(text);
     return S_OK;

@@ -10,6 +10,7 @@
 #include "annotations/gdt/datums/datum_feature_types.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/datums/target_indices.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
@@ -228,7 +229,7 @@ HRESULT CKxModelDatumDefinition::get_TargetIndices(SAFEARRAY** result) {
 }
 
 HRESULT CKxModelDatumDefinition::put_TargetIndices(SAFEARRAY* values) {
-  KX_REQUIRE(values, E_INVALIDARG);
+  KX_REQUIRE(values, KxRefuseArgument(E_INVALIDARG, L"TargetIndices", KxArgumentFault::kNotGiven));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   const auto count = static_cast<LONG>(datum->GetTargets().size());
@@ -259,7 +260,7 @@ HRESULT CKxModelDatumDefinition::get_DatumLabel(BSTR* label) {
 }
 
 HRESULT CKxModelDatumDefinition::put_DatumLabel(BSTR label) {
-  KX_REQUIRE(label, E_INVALIDARG);
+  KX_REQUIRE(label, KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kNotGiven));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   const std::wstring wanted(BstrView(label));
@@ -475,7 +476,7 @@ HRESULT CKxTransientModelDatumDefinition::get_DatumLabel(BSTR* label) {
 }
 
 HRESULT CKxTransientModelDatumDefinition::put_DatumLabel(BSTR label) {
-  KX_REQUIRE(label, E_INVALIDARG);
+  KX_REQUIRE(label, KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kNotGiven));
   label_ = BstrView(label);
   return S_OK;
 }

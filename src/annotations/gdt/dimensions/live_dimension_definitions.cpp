@@ -9,6 +9,7 @@
 #include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
@@ -82,7 +83,7 @@ HRESULT CKxModelDimensionText::get_PlainText(BSTR* text) {
 
 // The value stays in the text: one without its tag gets it in front.
 HRESULT CKxModelDimensionText::put_FormattedText(BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"FormattedText", KxArgumentFault::kNotGiven));
   const std::wstring formatted = Kx3daUtil::PlaceDimensionValueTag(text, true, false);
   return KxAnnotationTextBase::put_FormattedText(CComBSTR(formatted.c_str()));
 }
@@ -278,7 +279,7 @@ HRESULT CKxModelDimensionDefinitionBase::get_TextPosition(Point** result) {
 
 // The text is taken onto the dimension's plane.
 HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kNotGiven));
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
   DUx3DDimension* dimension = nullptr;

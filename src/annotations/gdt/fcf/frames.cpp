@@ -6,6 +6,7 @@
 #include "annotations/gdt/fcf/frame_builder.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 namespace {
@@ -42,7 +43,7 @@ HRESULT CKxModelFeatureControlFrame::get_Definition(ModelFeatureControlFrameDefi
 // The frame's own definition already says what the frame is.
 HRESULT CKxModelFeatureControlFrame::put_Definition(
     ModelFeatureControlFrameDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   if (definition_.Get() && KxObject::From(definition) == definition_.Get()) {
     return S_OK;
   }
@@ -64,7 +65,7 @@ HRESULT CKxModelFeatureControlFrame::GetLeaderObject(CComPtr<CKxModelLeader>& le
 HRESULT CKxModelFeatureControlFrames::Add(ModelFeatureControlFrameDefinition* definition,
                                           ModelFeatureControlFrame** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(Kx3daUtil::BuildFeatureControlFrame(*Factory(), definition, frame));
   KX_REQUIRE(frame, E_FAIL);

@@ -6,6 +6,7 @@
 #include "annotations/gdt/tolerance/drf_definitions.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 
@@ -80,7 +81,7 @@ HRESULT CKxModelDatumReferenceFrame::get_Definition(ModelDatumReferenceFrameDefi
 
 HRESULT CKxModelDatumReferenceFrame::put_Definition(
     ModelDatumReferenceFrameDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord record;
   KX_TRY(Kx3daUtil::ReadDatumReferenceFrameDefinition(definition, record));
   return Redefine(record);
@@ -122,7 +123,8 @@ HRESULT CKxModelDatumReferenceFrames::CreateDefinition(
     IDispatch* ucs, ModelToleranceFeature* datumA, VARIANT datumB, VARIANT datumC,
     ModelDatumReferenceFrameDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(ucs && datumA, E_INVALIDARG);
+  KX_REQUIRE(ucs, KxRefuseArgument(E_INVALIDARG, L"ucs", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(datumA, KxRefuseArgument(E_INVALIDARG, L"datumA", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datumA)), E_INVALIDARG);
   CComPtr<ModelToleranceFeature> secondary, tertiary;
   KX_TRY(ReadOptionalDrfDatum(datumB, secondary));

@@ -6,6 +6,7 @@
 #include "annotations/gdt/tolerance/datum_reference_frame.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/transient.h"
 #include "idl/geometry.h"
@@ -101,7 +102,7 @@ HRESULT CKxTransientModelDatumReferenceFrameDefinition::get_Ucs(Matrix** result)
 }
 
 HRESULT CKxTransientModelDatumReferenceFrameDefinition::put_Ucs(IDispatch* ucs) {
-  KX_REQUIRE(ucs, E_INVALIDARG);
+  KX_REQUIRE(ucs, KxRefuseArgument(E_INVALIDARG, L"Ucs", KxArgumentFault::kNotGiven));
   ucs_ = ucs;
   return S_OK;
 }
@@ -189,7 +190,7 @@ HRESULT CKxModelDatumReferenceFrameDefinition::get_Ucs(Matrix** result) {
 }
 
 HRESULT CKxModelDatumReferenceFrameDefinition::put_Ucs(IDispatch* ucs) {
-  KX_REQUIRE(ucs, E_INVALIDARG);
+  KX_REQUIRE(ucs, KxRefuseArgument(E_INVALIDARG, L"Ucs", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord record;
   KX_TRY(Frame().ReadFrame(record));
   KX_TRY(KxReadTransient(ucs, record.matrix));

@@ -7,7 +7,8 @@
 
 HRESULT CKxModelLeaderNotes::Add(ModelLeaderNoteDefinition* definition, ModelLeaderNote** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   DUx3daLeaderTextConstraint* note = nullptr;
   KX_TRY(Kx3daUtil::BuildLeaderNote(*Factory(), definition, note));
   KX_REQUIRE(note, E_FAIL);

@@ -214,7 +214,8 @@ HRESULT CKxGeneralNoteSymbolDefinitions::get__NewEnum(IUnknown** result) {
 // The new entry is handed back, and is the list's entry of its symbol.
 HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT index, VARIANT before,
                                              GeneralNoteSymbolDefinition** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   int position = -1;
   if (IsGiven(index)) {
@@ -367,7 +368,9 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VAR
   if (result) {
     *result = nullptr;
   }
-  KX_REQUIRE(definition && IsSymbolDefinition(definition), E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsSymbolDefinition(definition),
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind));
   int position = -1;
   KX_TRY(ReadInsertPosition(index, before, static_cast<LONG>(order_.size()), position));
   return Insert(definition, position, result);

@@ -1,5 +1,6 @@
 #include "components/imported/imported_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/imports.h"
 #include "compmodel/underlays.h"
 #include "components/hub/reference_components.h"
@@ -151,7 +152,8 @@ HRESULT CKxImportedComponents::CreateDefinition(BSTR fullFileName,
 
 HRESULT CKxImportedComponents::Add(ImportedComponentDefinition* definition,
                                    ImportedComponent** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KxObject* object = KxObject::From(definition);
   if (const HRESULT underlay = KxAddUnderlay(*this, object, result); underlay != S_FALSE)

@@ -1,5 +1,6 @@
 #include "underlays/dwg/component.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/underlays.h"
 #include "components/imported/imported_components.h"
 #include "core/factory/private_factory.h"
@@ -335,7 +336,7 @@ HRESULT CKxImportedDWGComponentBase::GetDefinition(IDispatch** result) {
 
 // The new drawing is read afresh: the blocks, lists and layers of the old one are detached.
 HRESULT CKxImportedDWGComponentBase::SetDefinition(IDispatch* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   auto* transient =
       dynamic_cast<CKxTransientImportedDWGComponentDefinition*>(KxObject::From(definition));
   KX_REQUIRE(transient, E_FAIL);

@@ -55,10 +55,12 @@ HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* p
   KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
-  KX_REQUIRE(made, E_FAIL);
+  KX_REQUIRE(made, KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kWrongKind));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
-  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)), E_FAIL);
-  KX_REQUIRE(constraint->GetFragment() == annotation->GetFragment(), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)),
+             KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kGone));
+  KX_REQUIRE(constraint->GetFragment() == annotation->GetFragment(),
+             KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kOtherDocument));
   return MoveToPlane(*annotation, constraint->GetPlane(), constraint->GetRotateHorizontal());
 }
 
@@ -90,13 +92,14 @@ HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
   KxObject* object = KxObject::From(plane);
   if (auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(object)) {
     KX_REQUIRE(Factory(), E_FAIL);
-    KX_TRY(KxCheckPlaneDocument(*Factory(), described));
+    KX_TRY(KxCheckPlaneDocument(*Factory(), described, L"AnnotationPlaneDefinition"));
     ZmGePlane effective;
     KX_TRY(described->GetEffectivePlane(effective));
     return MoveToPlane(*annotation, effective, described->Rotation());
   }
   auto* made = dynamic_cast<CKxAnnotationPlaneDefinition*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                    KxArgumentFault::kWrongKind));
   CComPtr<AnnotationPlane> owner;
   KX_TRY(made->get_AnnotationPlane(&owner));
   return put_AnnotationPlane(owner);
@@ -220,7 +223,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(Annotatio
   KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
-  KX_REQUIRE(made, E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kWrongKind));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   KX_TRY(made->GetPlane(constraint));
   const CComPtr<CKxTransientAnnotationPlaneDefinition> described =
@@ -244,7 +247,9 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition
                                      KxArgumentFault::kNotGiven));
   KX_REQUIRE(!underGeneralNote_, E_FAIL);
   auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
-  KX_REQUIRE(described, E_INVALIDARG);
+  KX_REQUIRE(described, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                         KxArgumentFault::kWrongKind,
+                                         L"one that CreateAnnotationPlaneDefinition made"));
   plane_ = described;
   return S_OK;
 }
@@ -261,7 +266,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::put_Intent(GeometryIntent* in
   KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsIntent(), E_FAIL);
   const CComQIPtr<GeometryIntent> checked(intent);
-  KX_REQUIRE(checked, E_INVALIDARG);
+  KX_REQUIRE(checked, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kWrongKind));
   intent_ = checked;
   return S_OK;
 }
@@ -321,7 +326,8 @@ bool IsOfDatabase(IDispatch* geometry, const RSeDatabase* database) {
 }  // namespace
 
 HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
-                             CKxTransientAnnotationPlaneDefinition* plane) {
+                             CKxTransientAnnotationPlaneDefinition* plane,
+                             std::wstring_view argument) {
   if (!plane) {
     return S_OK;
   }
@@ -331,6 +337,7 @@ HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
   CComPtr<IDispatch> horizontal;
   KX_TRY(plane->get_PlanarEntity(&planar));
   KX_TRY(plane->get_HorizontalDirectionEntity(&horizontal));
-  KX_REQUIRE(IsOfDatabase(planar, database) && IsOfDatabase(horizontal, database), E_INVALIDARG);
+  KX_REQUIRE(IsOfDatabase(planar, database) && IsOfDatabase(horizontal, database),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
   return S_OK;
 }

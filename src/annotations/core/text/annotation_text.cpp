@@ -76,11 +76,13 @@ HRESULT KxAnnotationTextBase::GetCode(const KxCodePair (&pairs)[kCount],
 
 template <std::size_t kCount>
 HRESULT KxAnnotationTextBase::PutCode(const KxCodePair (&pairs)[kCount],
-                                      int DUx3daStringState::*field, LONG code) {
+                                      int DUx3daStringState::*field, LONG code,
+                                      std::wstring_view property) {
   // A text that is gone answers so before its value is judged.
   return Edit([&](DUx3daStringState& state) {
     int value = 0;
-    KX_REQUIRE(ValueOfCode(pairs, code, value), E_INVALIDARG);
+    KX_REQUIRE(ValueOfCode(pairs, code, value),
+               KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kUnknownCode));
     state.*field = value;
     return S_OK;
   });
@@ -126,7 +128,8 @@ HRESULT KxAnnotationTextBase::put_Color(Color* color) {
   // A text has no background to take its colour from.
   KX_REQUIRE(source == kExplicitColorSource || source == kAutomaticColorSource ||
                  source == kInheritedColorSource,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Color", KxArgumentFault::kWrongKind,
+                              L"explicit, automatic or of its layer"));
   GKxColor record = GKxColor::specialColor2;
   if (source != kAutomaticColorSource) {
     KX_TRY(KxReadColor(color, record));
@@ -181,7 +184,8 @@ HRESULT KxAnnotationTextBase::get_HorizontalJustification(HorizontalTextAlignmen
 }
 
 HRESULT KxAnnotationTextBase::put_HorizontalJustification(HorizontalTextAlignmentEnum value) {
-  return PutCode(kHorizontalJustifications, &DUx3daStringState::horizontalJustification, value);
+  return PutCode(kHorizontalJustifications, &DUx3daStringState::horizontalJustification, value,
+                 L"HorizontalJustification");
 }
 
 HRESULT KxAnnotationTextBase::get_VerticalJustification(VerticalTextAlignmentEnum* value) {
@@ -189,7 +193,8 @@ HRESULT KxAnnotationTextBase::get_VerticalJustification(VerticalTextAlignmentEnu
 }
 
 HRESULT KxAnnotationTextBase::put_VerticalJustification(VerticalTextAlignmentEnum value) {
-  return PutCode(kVerticalJustifications, &DUx3daStringState::verticalJustification, value);
+  return PutCode(kVerticalJustifications, &DUx3daStringState::verticalJustification, value,
+                 L"VerticalJustification");
 }
 
 HRESULT KxAnnotationTextBase::get_LineSpacing(double* value) {
@@ -197,7 +202,8 @@ HRESULT KxAnnotationTextBase::get_LineSpacing(double* value) {
 }
 
 HRESULT KxAnnotationTextBase::put_LineSpacing(double spacing) {
-  KX_REQUIRE(spacing > 0, RefusedLineSpacing());
+  KX_REQUIRE(spacing > 0, KxRefuseArgument(RefusedLineSpacing(), L"LineSpacing",
+                                           KxArgumentFault::kOutOfRange, L"above 0"));
   return PutNumber(&DUx3daStringState::lineSpacing, spacing);
 }
 
@@ -206,7 +212,7 @@ HRESULT KxAnnotationTextBase::get_LineSpacingType(TextLineSpacingTypeEnum* value
 }
 
 HRESULT KxAnnotationTextBase::put_LineSpacingType(TextLineSpacingTypeEnum value) {
-  return PutCode(kLineSpacingTypes, &DUx3daStringState::lineSpacingType, value);
+  return PutCode(kLineSpacingTypes, &DUx3daStringState::lineSpacingType, value, L"LineSpacingType");
 }
 
 HRESULT KxAnnotationTextBase::get_TextFactor1(double* value) {
@@ -215,7 +221,8 @@ HRESULT KxAnnotationTextBase::get_TextFactor1(double* value) {
 
 // Written on the string itself, so that it reads back.
 HRESULT KxAnnotationTextBase::put_TextFactor1(double factor) {
-  KX_REQUIRE(factor > 0, E_INVALIDARG);
+  KX_REQUIRE(factor > 0, KxRefuseArgument(E_INVALIDARG, L"TextFactor1",
+                                          KxArgumentFault::kOutOfRange, L"above 0"));
   return PutNumber(&DUx3daStringState::factor1, factor);
 }
 
@@ -238,7 +245,8 @@ HRESULT KxAnnotationTextBase::put_FractionStackAlignment(VerticalTextAlignmentEn
   if (current == value) {
     return S_OK;
   }
-  return PutCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value);
+  return PutCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value,
+                 L"FractionStackAlignment");
 }
 
 // The plain text and the position are no text values, and the box is the note's own.

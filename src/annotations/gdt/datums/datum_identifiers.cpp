@@ -8,13 +8,15 @@
 #include "annotations/gdt/datums/datum_identifier_definitions.h"
 #include "annotations/gdt/datums/datum_identifier_placement.h"
 #include "annotations/gdt/datums/model_datum.h"
+#include "apikit/argument_refusal.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"
 
 HRESULT CKxModelDatumIdentifiers::Add(ModelDatumIdentifierDefinition* definition,
                                       ModelDatumIdentifier** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   DUx3daDatumIdConstraint* identifier = nullptr;
   KX_TRY(Kx3daUtil::BuildDatumIdentifier(*Factory(), definition, identifier));
   KX_REQUIRE(identifier, E_FAIL);

@@ -8,6 +8,7 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/datums/target_indices.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/geometry_intent.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
@@ -199,7 +200,7 @@ HRESULT SetUpDatumTargetUtil(UCx3daDatumTargetUtil& util, IDispatch* point, IDis
 HRESULT BuildDatumTargetUtils(CCalvoraPvtFactory& factory, ModelDatumTargetsDefinition* definition,
                               std::vector<UCx3daDatumTargetUtil>& utils, std::wstring& label) {
   utils.clear();
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   return BuildTargets(factory, *definition, utils, label);
 }
 
@@ -208,7 +209,7 @@ HRESULT BuildDatumTarget(CCalvoraPvtFactory& factory, ModelDatumDefinition* defi
                          RDxNode*& datumGeometry) {
   utils.clear();
   datumGeometry = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<IDispatch> geometry;
   KX_REQUIRE(SUCCEEDED(definition->get_DatumGeometry(&geometry)), E_FAIL);
   if (geometry) {

@@ -481,7 +481,7 @@ HRESULT CKxSidedDimensionDefinitionBase::get_FirstArrowheadType(LONG* type) {
 
 HRESULT CKxSidedDimensionDefinitionBase::put_FirstArrowheadType(LONG type) {
   LONG internal = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal, L"FirstArrowheadType"));
   return EditState([&](DUxDimState& state) {
     state.firstArrowType = internal;
     return S_OK;
@@ -497,7 +497,7 @@ HRESULT CKxSidedDimensionDefinitionBase::get_SecondArrowheadType(LONG* type) {
 
 HRESULT CKxSidedDimensionDefinitionBase::put_SecondArrowheadType(LONG type) {
   LONG internal = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal, L"SecondArrowheadType"));
   return EditState([&](DUxDimState& state) {
     state.secondArrowType = internal;
     return S_OK;

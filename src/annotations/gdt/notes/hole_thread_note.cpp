@@ -171,7 +171,7 @@ HRESULT CopyThreadNoteSettings(CKxTransientModelHoleThreadNoteDefinition& values
 
 HRESULT BuildHoleThreadNote(CCalvoraPvtFactory& factory, ModelHoleThreadNoteDefinition* definition,
                             DUx3DDimension*& note) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientModelHoleThreadNoteDefinition> values;
   KX_TRY((
       KxReadDefinition<CKxTransientModelHoleThreadNoteDefinition, CKxModelHoleThreadNoteDefinition>(

@@ -1,0 +1,37 @@
+#include "annotations/annotation_test.h"
+#include "support/refusals.h"
+
+namespace {
+
+// A screen note in memory and one made from it, given what they cannot take.
+class AnnotationRefusalTest : public AnnotationTest {
+ protected:
+  Late Nothing() const { return Late(static_cast<IDispatch*>(nullptr)); }
+
+  const Late definition_ =
+      GeneralNotes()(L"CreateDefinition", L"Deburr", true, LONG{kUpperRightScreenPosition});
+  const Late note_ = GeneralNotes()(L"Add", definition_);
+};
+
+TEST_F(AnnotationRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
+  ASSERT_OK(note_.Result());
+  const Late live = note_(L"Definition");
+  ExpectRefusals({
+      {"a note of no definition", [&] { return GeneralNotes()(L"Add", Nothing()); }, E_INVALIDARG,
+       L"ModelGeneralNotes.Add failed: definition is not given"},
+      {"a plane of nothing", [&] { return definition_.Assign(L"AnnotationPlane", Nothing()); },
+       E_INVALIDARG, L"AnnotationPlane is not given"},
+      {"a justification of no code",
+       [&] { return live(L"Text").Assign(L"HorizontalJustification", LONG{0}); }, E_INVALIDARG,
+       L"HorizontalJustification is an unknown code"},
+      {"a spacing type of no code",
+       [&] { return definition_(L"Text").Assign(L"LineSpacingType", LONG{0}); }, E_INVALIDARG,
+       L"LineSpacingType is an unknown code"},
+      {"a factor of none", [&] { return definition_(L"Text").Assign(L"TextFactor1", 0.0); },
+       E_INVALIDARG, L"TextFactor1 is out of its range (above 0)"},
+      {"a note renamed to nothing", [&] { return note_.Assign(L"Name", L""); }, E_INVALIDARG,
+       L"Name is empty"},
+  });
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/base/collector_link.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
@@ -173,8 +174,7 @@ HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* defin
 }
 
 HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap* options) {
-  KX_REQUIRE(fullFileName && *fullFileName, E_INVALIDARG);
-  KX_REQUIRE(!KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", false));
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;

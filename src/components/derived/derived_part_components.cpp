@@ -4,6 +4,7 @@
 #include "asmmodel/qbind/qbind.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
 #include "components/newer/future_parts.h"
@@ -112,13 +113,14 @@ HRESULT CKxDerivedPartComponents::CreateDefinitionOfKind(BSTR fullFileName, int 
                                                          bool shareAware, Interface** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", true));
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Hub().GetFeatureCreator(creator));
   std::unique_ptr<KxDerivationNode> node;
-  KX_TRY(KxDerivation::OpenSource(*part, fullFileName, node));
+  const HRESULT opened = KxDerivation::OpenSource(*part, fullFileName, node);
+  KX_REQUIRE(SUCCEEDED(opened), KxRefuseSourceName(opened, L"fullFileName"));
   node->canDeriveNonShared = true;
   KxDerivedPartTree& tree = node->tree;
   if (shareAware) {

@@ -461,7 +461,8 @@ HRESULT CKxDerivedPartDefinition::get_MirrorPlane(DerivedPartMirrorPlaneEnum* pl
 
 HRESULT CKxDerivedPartDefinition::put_ScaleFactor(double factor) {
   KX_REQUIRE(node_, E_NOINTERFACE);
-  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution), E_INVALIDARG);
+  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution),
+             KxRefuseArgument(E_INVALIDARG, L"ScaleFactor", KxArgumentFault::kOutOfRange));
   KX_REQUIRE(IsCurrent(), E_FAIL);
   node_->tree.transform.scale = factor;
   return S_OK;

@@ -7,6 +7,7 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/base/collector_link.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
@@ -134,8 +135,7 @@ HRESULT CKxDerivedAssemblyComponentBase::put_SuppressLinkToFile(VARIANT_BOOL sup
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::Replace(BSTR fullFileName, NameValueMap*) {
-  KX_REQUIRE(fullFileName && *fullFileName, E_INVALIDARG);
-  KX_REQUIRE(!KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", false));
   RDxDerivedAssembly* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;

@@ -4,6 +4,7 @@
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
 #include "components/derived_assembly/shrinkwrap_definition.h"
@@ -101,10 +102,12 @@ HRESULT KxDerivedAssemblyCollection::GetDerivedAssemblies(
 HRESULT KxDerivedAssemblyCollection::MakeNewDefinitionNode(
     BSTR fullFileName, std::unique_ptr<KxAssemblyDerivationNode>& node) const {
   node.reset();
-  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", true));
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
-  return KxDerivation::OpenAssemblySource(*part, fullFileName, node);
+  const HRESULT opened = KxDerivation::OpenAssemblySource(*part, fullFileName, node);
+  KX_REQUIRE(SUCCEEDED(opened), KxRefuseSourceName(opened, L"fullFileName"));
+  return S_OK;
 }
 
 HRESULT KxDerivedAssemblyCollection::GetParent(IDispatch** parent) const {

@@ -146,7 +146,7 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
   const RDxAssembly* source = Node()->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
-  KX_REQUIRE(*name, E_INVALIDARG);
+  KX_REQUIRE(*name, KxRefuseArgument(E_INVALIDARG, L"PRRepresentation", KxArgumentFault::kEmpty));
   const std::wstring text =
       BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   ULONG id = 0;
@@ -302,7 +302,8 @@ HRESULT CKxDerivedAssemblyDefinitionCore::get_ScaleFactor(double* factor) {
 }
 
 HRESULT CKxDerivedAssemblyDefinitionCore::put_ScaleFactor(double factor) {
-  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution), E_INVALIDARG);
+  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution),
+             KxRefuseArgument(E_INVALIDARG, L"ScaleFactor", KxArgumentFault::kOutOfRange));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
   tree->transform.scale = factor;

@@ -105,8 +105,10 @@ HRESULT CKxShrinkwrapDefinitionCore::GetLimit(double KxDerivedAssemblyTree::*lim
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::SetLimit(double KxDerivedAssemblyTree::*limit, double value,
-                                              bool envelopingRefuses) {
-  KX_REQUIRE(Node() && value >= 0, E_INVALIDARG);
+                                              bool envelopingRefuses, std::wstring_view property) {
+  KX_REQUIRE(Node(), E_INVALIDARG);
+  KX_REQUIRE(value >= 0,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange, L"0 or more"));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   KX_REQUIRE(!envelopingRefuses || tree->envelopingType == 0, E_FAIL);
@@ -177,7 +179,9 @@ HRESULT CKxShrinkwrapDefinitionCore::get_BoundingBoxDiagonal(double* diagonal) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_BoundingBoxDiagonal(double diagonal) {
-  KX_REQUIRE(Node() && diagonal >= 0, E_INVALIDARG);
+  KX_REQUIRE(Node(), E_INVALIDARG);
+  KX_REQUIRE(diagonal >= 0, KxRefuseArgument(E_INVALIDARG, L"BoundingBoxDiagonal",
+                                             KxArgumentFault::kOutOfRange, L"0 or more"));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   KX_REQUIRE(!tree->associativeDesignView, E_FAIL);
@@ -208,7 +212,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxHolePerimeter(double* perimeter) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxHolePerimeter(double perimeter) {
-  KX_TRY(SetLimit(&KxDerivedAssemblyTree::maxHolePerimeter, perimeter, true));
+  KX_TRY(SetLimit(&KxDerivedAssemblyTree::maxHolePerimeter, perimeter, true, L"MaxHolePerimeter"));
   Node()->tree.minHolePerimeter = 0;
   return S_OK;
 }
@@ -226,7 +230,8 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxChamferDistance(double* distance) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxChamferDistance(double distance) {
-  return SetLimit(&KxDerivedAssemblyTree::maxChamferDistance, distance, true);
+  return SetLimit(&KxDerivedAssemblyTree::maxChamferDistance, distance, true,
+                  L"MaxChamferDistance");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemoveFillets(LONG* removal) {
@@ -242,7 +247,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxFilletRadius(double* radius) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxFilletRadius(double radius) {
-  return SetLimit(&KxDerivedAssemblyTree::maxFilletRadius, radius, false);
+  return SetLimit(&KxDerivedAssemblyTree::maxFilletRadius, radius, false, L"MaxFilletRadius");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemovePockets(LONG* removal) {
@@ -262,7 +267,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxPocketDepth(double* depth) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxPocketDepth(double depth) {
-  return SetLimit(&KxDerivedAssemblyTree::maxPocketDepth, depth, false);
+  return SetLimit(&KxDerivedAssemblyTree::maxPocketDepth, depth, false, L"MaxPocketDepth");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_MaxEmbossHeight(double* height) {
@@ -270,7 +275,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxEmbossHeight(double* height) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxEmbossHeight(double height) {
-  return SetLimit(&KxDerivedAssemblyTree::maxEmbossHeight, height, false);
+  return SetLimit(&KxDerivedAssemblyTree::maxEmbossHeight, height, false, L"MaxEmbossHeight");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemoveEmbosses(LONG* removal) {
@@ -290,7 +295,8 @@ HRESULT CKxShrinkwrapDefinitionCore::put_RemoveTunnels(LONG removal) {
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   KX_REQUIRE(tree->envelopingType == 0, E_FAIL);
-  KX_REQUIRE(removal == kKeep || removal == kRemoveAll, E_INVALIDARG);
+  KX_REQUIRE(removal == kKeep || removal == kRemoveAll,
+             KxRefuseArgument(E_INVALIDARG, L"RemoveTunnels", KxArgumentFault::kUnknownCode));
   tree->tunnels = {removal == kRemoveAll, removal == kRemoveAll};
   return S_OK;
 }
@@ -304,7 +310,9 @@ HRESULT CKxShrinkwrapDefinitionCore::get_EnvelopingType(LONG* enveloping) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_EnvelopingType(LONG enveloping) {
-  KX_REQUIRE(Node() && enveloping >= 0x1D001 && enveloping <= 0x1D004, E_INVALIDARG);
+  KX_REQUIRE(Node(), E_INVALIDARG);
+  KX_REQUIRE(enveloping >= 0x1D001 && enveloping <= 0x1D004,
+             KxRefuseArgument(E_INVALIDARG, L"EnvelopingType", KxArgumentFault::kUnknownCode));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   tree->envelopingType = static_cast<int>(enveloping - 0x1D001);

@@ -61,20 +61,22 @@ RDxSimplificationSettings::Removal RemovalOf(LONG mode, double limit) {
   return {mode != kPyrelRemoveNone, mode == kPyrelRemoveAll, limit};
 }
 
-HRESULT SetText(std::wstring& field, BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+HRESULT SetText(std::wstring& field, BSTR value, std::wstring_view property) {
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotGiven));
   field = value;
   return S_OK;
 }
 
-HRESULT SetMode(LONG& field, LONG value, LONG last) {
-  KX_REQUIRE(value >= kPyrelRemoveNone && value <= last, E_INVALIDARG);
+HRESULT SetMode(LONG& field, LONG value, LONG last, std::wstring_view property) {
+  KX_REQUIRE(value >= kPyrelRemoveNone && value <= last,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kUnknownCode));
   field = value;
   return S_OK;
 }
 
-HRESULT SetLimit(double& field, double value) {
-  KX_REQUIRE(value >= 0, E_INVALIDARG);
+HRESULT SetLimit(double& field, double value, std::wstring_view property) {
+  KX_REQUIRE(value >= 0,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange, L"0 or more"));
   field = value;
   return S_OK;
 }
@@ -304,7 +306,7 @@ HRESULT CKxPyrelExportDefinition::get_ModelStateName(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_ModelStateName(BSTR name) {
-  return SetText(settings_.modelState, name);
+  return SetText(settings_.modelState, name, L"ModelStateName");
 }
 
 HRESULT CKxPyrelExportDefinition::get_DesignViewName(BSTR* result) {
@@ -313,7 +315,7 @@ HRESULT CKxPyrelExportDefinition::get_DesignViewName(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_DesignViewName(BSTR name) {
-  return SetText(settings_.designView, name);
+  return SetText(settings_.designView, name, L"DesignViewName");
 }
 
 HRESULT CKxPyrelExportDefinition::get_AssociativeDesignView(VARIANT_BOOL* result) {
@@ -330,7 +332,7 @@ HRESULT CKxPyrelExportDefinition::get_PositionalName(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_PositionalName(BSTR name) {
-  return SetText(settings_.positional, name);
+  return SetText(settings_.positional, name, L"PositionalName");
 }
 
 HRESULT CKxPyrelExportDefinition::get_EnvelopeMode(PyrelEnvelopeModeEnum* result) {
@@ -338,7 +340,7 @@ HRESULT CKxPyrelExportDefinition::get_EnvelopeMode(PyrelEnvelopeModeEnum* result
 }
 
 HRESULT CKxPyrelExportDefinition::put_EnvelopeMode(PyrelEnvelopeModeEnum mode) {
-  return SetMode(settings_.envelope, mode, kPyrelEnvelopeWhole);
+  return SetMode(settings_.envelope, mode, kPyrelEnvelopeWhole, L"EnvelopeMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_RemovePartsBySize(VARIANT_BOOL* result) {
@@ -354,7 +356,7 @@ HRESULT CKxPyrelExportDefinition::get_PartSizeLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_PartSizeLimit(double limit) {
-  return SetLimit(settings_.partSizeLimit, limit);
+  return SetLimit(settings_.partSizeLimit, limit, L"PartSizeLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::GetOccurrences(const std::vector<RDxPassiveOccPath>& paths,
@@ -410,7 +412,7 @@ HRESULT CKxPyrelExportDefinition::get_HolesMode(PyrelRemovalModeEnum* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_HolesMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.holes.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.holes.mode, mode, kPyrelRemoveWithinLimit, L"HolesMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_HoleSizeLimit(double* result) {
@@ -418,7 +420,7 @@ HRESULT CKxPyrelExportDefinition::get_HoleSizeLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_HoleSizeLimit(double limit) {
-  return SetLimit(settings_.holes.limit, limit);
+  return SetLimit(settings_.holes.limit, limit, L"HoleSizeLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_FilletsMode(PyrelRemovalModeEnum* result) {
@@ -426,7 +428,7 @@ HRESULT CKxPyrelExportDefinition::get_FilletsMode(PyrelRemovalModeEnum* result) 
 }
 
 HRESULT CKxPyrelExportDefinition::put_FilletsMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.fillets.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.fillets.mode, mode, kPyrelRemoveWithinLimit, L"FilletsMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_FilletRadiusLimit(double* result) {
@@ -434,7 +436,7 @@ HRESULT CKxPyrelExportDefinition::get_FilletRadiusLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_FilletRadiusLimit(double limit) {
-  return SetLimit(settings_.fillets.limit, limit);
+  return SetLimit(settings_.fillets.limit, limit, L"FilletRadiusLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_ChamfersMode(PyrelRemovalModeEnum* result) {
@@ -442,7 +444,7 @@ HRESULT CKxPyrelExportDefinition::get_ChamfersMode(PyrelRemovalModeEnum* result)
 }
 
 HRESULT CKxPyrelExportDefinition::put_ChamfersMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.chamfers.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.chamfers.mode, mode, kPyrelRemoveWithinLimit, L"ChamfersMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_ChamferDistanceLimit(double* result) {
@@ -450,7 +452,7 @@ HRESULT CKxPyrelExportDefinition::get_ChamferDistanceLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_ChamferDistanceLimit(double limit) {
-  return SetLimit(settings_.chamfers.limit, limit);
+  return SetLimit(settings_.chamfers.limit, limit, L"ChamferDistanceLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_PocketsMode(PyrelRemovalModeEnum* result) {
@@ -458,7 +460,7 @@ HRESULT CKxPyrelExportDefinition::get_PocketsMode(PyrelRemovalModeEnum* result) 
 }
 
 HRESULT CKxPyrelExportDefinition::put_PocketsMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.pockets.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.pockets.mode, mode, kPyrelRemoveWithinLimit, L"PocketsMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_PocketDepthLimit(double* result) {
@@ -466,7 +468,7 @@ HRESULT CKxPyrelExportDefinition::get_PocketDepthLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_PocketDepthLimit(double limit) {
-  return SetLimit(settings_.pockets.limit, limit);
+  return SetLimit(settings_.pockets.limit, limit, L"PocketDepthLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_EmbossesMode2(PyrelRemovalModeEnum* result) {
@@ -482,7 +484,7 @@ HRESULT CKxPyrelExportDefinition::get_EmbossesMode(PyrelRemovalModeEnum* result)
 }
 
 HRESULT CKxPyrelExportDefinition::put_EmbossesMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.embosses.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.embosses.mode, mode, kPyrelRemoveWithinLimit, L"EmbossesMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_EmbossHeightLimit(double* result) {
@@ -490,7 +492,7 @@ HRESULT CKxPyrelExportDefinition::get_EmbossHeightLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_EmbossHeightLimit(double limit) {
-  return SetLimit(settings_.embosses.limit, limit);
+  return SetLimit(settings_.embosses.limit, limit, L"EmbossHeightLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_TunnelsMode(PyrelRemovalModeEnum* result) {
@@ -499,7 +501,8 @@ HRESULT CKxPyrelExportDefinition::get_TunnelsMode(PyrelRemovalModeEnum* result) 
 
 // Only a size limit is refused: tunnels have none.
 HRESULT CKxPyrelExportDefinition::put_TunnelsMode(PyrelRemovalModeEnum mode) {
-  KX_REQUIRE(mode != kPyrelRemoveWithinLimit, E_INVALIDARG);
+  KX_REQUIRE(mode != kPyrelRemoveWithinLimit,
+             KxRefuseArgument(E_INVALIDARG, L"TunnelsMode", KxArgumentFault::kUnknownCode));
   settings_.tunnels = mode;
   return S_OK;
 }
@@ -525,7 +528,7 @@ HRESULT CKxPyrelExportDefinition::put_OutputFileName(BSTR name) {
     return S_OK;
   }
   std::wstring path;
-  KX_TRY(KxReadFileName(name, path));
+  KX_TRY(KxReadFileName(name, L"OutputFileName", path));
   if (!HasExtension(path))
     path += kExtension;
   const std::wstring file = NameOf(path);
@@ -545,7 +548,7 @@ HRESULT CKxPyrelExportDefinition::put_OutputFolder(BSTR folder) {
   KX_REQUIRE(folder, KxRefuseArgument(E_INVALIDARG, L"OutputFolder", KxArgumentFault::kNotGiven));
   std::wstring path;
   if (*folder)
-    KX_TRY(KxReadFileName(folder, path));
+    KX_TRY(KxReadFileName(folder, L"OutputFolder", path));
   settings_.outputFolder = FolderOf(path);
   return S_OK;
 }
@@ -580,7 +583,8 @@ HRESULT CKxPyrelExportDefinition::get_TargetVersion(BSTR* result) {
 
 // Only the digits of the text count; a year that no installed engine serves is refused.
 HRESULT CKxPyrelExportDefinition::put_TargetVersion(BSTR text) {
-  KX_REQUIRE(text && *text, E_INVALIDARG);
+  KX_REQUIRE(text && *text,
+             KxRefuseArgument(E_INVALIDARG, L"TargetVersion", KxArgumentFault::kEmpty));
   long long year = 0;
   bool any = false;
   for (const wchar_t* character = text; *character; ++character) {
@@ -610,7 +614,7 @@ HRESULT CKxPyrelExportDefinition::get_ExportText(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_ExportText(BSTR text) {
-  return SetText(settings_.exportText, text);
+  return SetText(settings_.exportText, text, L"ExportText");
 }
 
 HRESULT CKxPyrelExportDefinition::get_RemoveInternalVoids(VARIANT_BOOL* result) {

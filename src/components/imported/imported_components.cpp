@@ -132,8 +132,9 @@ HRESULT CKxImportedComponents::CreateDefinition(BSTR fullFileName,
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   std::wstring name;
-  KX_TRY(KxReadFileName(fullFileName, name));
-  KX_REQUIRE(RDxForeignFile::Exists(name) || KxIsSeededDrawing(name), E_INVALIDARG);
+  KX_TRY(KxReadFileName(fullFileName, L"fullFileName", name));
+  KX_REQUIRE(RDxForeignFile::Exists(name) || KxIsSeededDrawing(name),
+             KxRefuseSourceName(E_INVALIDARG, L"fullFileName"));
   if (IsDrawingName(name) && KxIsUnderlayDrawing(name) && !RDxForeignFile::IsOpenDocument(name))
     return KxCreateUnderlayDefinition(*this, name, result);
   const FWxTransUtilsSupport* translator = FWxTransUtilsSupport::Find(name);
@@ -174,7 +175,7 @@ HRESULT CKxImportedComponents::CreateDataExchangeDefinition(BSTR address, VARIAN
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   std::wstring urn;
-  KX_TRY(KxReadFileName(address, urn));
+  KX_TRY(KxReadFileName(address, L"address", urn));
   IDispatch* given = nullptr;
   KX_TRY(KxReadOptionsArgument(options, given));
   KX_REQUIRE(Factory() && Factory()->GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);

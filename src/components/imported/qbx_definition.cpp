@@ -120,7 +120,8 @@ HRESULT CKxImportedQBXComponentDefinition::get_Language(BuildingModelLanguageEnu
 // A code outside the table stands for the running language.
 HRESULT CKxImportedQBXComponentDefinition::put_Language(BuildingModelLanguageEnum value) {
   KX_REQUIRE(!IsAttached(), E_INVALIDARG);
-  KX_REQUIRE(value != kOtherLanguage, E_INVALIDARG);
+  KX_REQUIRE(value != kOtherLanguage,
+             KxRefuseArgument(E_INVALIDARG, L"Language", KxArgumentFault::kUnknownCode));
   KX_REQUIRE(value != kDefaultLanguage, E_NOTIMPL);
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/mirror_data.h"
 #include "asmmodel/relations/entities.h"
@@ -447,7 +448,7 @@ HRESULT KxPatternOperations::SetComponents(RDxComponentPattern& pattern,
 
 HRESULT KxPatternOperations::Rename(RDxComponentPattern& pattern, const std::wstring& name) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return pattern.Transact(L"Rename", [&] {
     pattern.SetName(name);
     pattern.SetBrowserLabel(name);

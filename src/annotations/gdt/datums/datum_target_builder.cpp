@@ -115,7 +115,10 @@ HRESULT ReadTargets(CCalvoraPvtFactory& factory, Definition& definition, TargetL
                  SUCCEEDED(lists.positions->get_Count(&positions)),
              E_FAIL);
   KX_REQUIRE(lists.count >= 1 && planes == lists.count && positions == lists.count, E_INVALIDARG);
-  KX_TRY(Kx3daUtil::FillTargetIndices(indices, given, lists.count));
+  const HRESULT filled = Kx3daUtil::FillTargetIndices(indices, given, lists.count);
+  KX_REQUIRE(filled != E_INVALIDARG,
+             KxRefuseArgument(filled, L"TargetIndices", KxArgumentFault::kOutOfRange));
+  KX_TRY(filled);
 
   // Each target has its own size of each that its kind has.
   const auto sizes = [&](auto member, std::vector<std::wstring>& texts) -> HRESULT {

@@ -1,5 +1,7 @@
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 
+#include <cmath>
+
 #include "annomodel/dimension_measure.h"
 #include "annosvc/annotation_service.h"
 #include "annosvc/dimension_service.h"
@@ -199,7 +201,10 @@ HRESULT CKxModelDimensionDefinitionBase::get_Value(double* value) {
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_Value(double value) {
+  // A dimension that is gone answers so before its value is judged.
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    KX_REQUIRE(std::isfinite(value),
+               KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kNotFinite));
     box.overriddenValue = value;
     box.changeFlags |= DUxDimBoxState::kValueOverridden;
     changed = true;
@@ -224,7 +229,8 @@ HRESULT CKxModelDimensionDefinitionBase::get_Precision(LONG* precision) {
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_Precision(LONG precision) {
-  KX_REQUIRE(static_cast<ULONG>(precision) <= 8, E_INVALIDARG);
+  KX_REQUIRE(static_cast<ULONG>(precision) <= 8,
+             KxRefuseArgument(E_INVALIDARG, L"Precision", KxArgumentFault::kOutOfRange, L"0 to 8"));
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
     changed = box.precision != precision;
     box.precision = precision;
@@ -241,7 +247,9 @@ HRESULT CKxModelDimensionDefinitionBase::get_TolerancePrecision(LONG* precision)
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_TolerancePrecision(LONG precision) {
-  KX_REQUIRE(static_cast<ULONG>(precision) <= 8, E_INVALIDARG);
+  KX_REQUIRE(static_cast<ULONG>(precision) <= 8,
+             KxRefuseArgument(E_INVALIDARG, L"TolerancePrecision", KxArgumentFault::kOutOfRange,
+                              L"0 to 8"));
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
     changed = box.tolerancePrecision != precision;
     box.tolerancePrecision = precision;

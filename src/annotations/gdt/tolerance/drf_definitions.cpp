@@ -11,6 +11,12 @@
 #include "core/transient.h"
 #include "idl/geometry.h"
 
+std::wstring_view KxDrfSlotName(KxDrfSlot slot) {
+  constexpr std::wstring_view kNames[] = {L"DatumA",   L"CoDatumA", L"DatumB",
+                                          L"CoDatumB", L"DatumC",   L"CoDatumC"};
+  return slot < std::size(kNames) ? kNames[slot] : std::wstring_view();
+}
+
 namespace {
 
 constexpr KxDrfSlot kDrfCoDatums[] = {kDrfCoDatumA, kDrfCoDatumB, kDrfCoDatumC};
@@ -60,7 +66,9 @@ HRESULT CKxTransientModelDatumReferenceFrameDefinition::GetDatum(KxDrfSlot slot,
 // Null clears the slot, datum A's too.
 HRESULT CKxTransientModelDatumReferenceFrameDefinition::SetDatum(KxDrfSlot slot,
                                                                  ModelToleranceFeature* datum) {
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datum)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datum)),
+             KxRefuseArgument(E_INVALIDARG, KxDrfSlotName(slot), KxArgumentFault::kWrongKind,
+                              L"a tolerance feature that has a datum"));
   datums_[slot] = datum;
   return S_OK;
 }
@@ -134,7 +142,8 @@ HRESULT CKxModelDatumReferenceFrameDefinition::GetDatum(KxDrfSlot slot,
 
 HRESULT CKxModelDatumReferenceFrameDefinition::SetDatum(KxDrfSlot slot,
                                                         ModelToleranceFeature* datum) {
-  KX_REQUIRE(datum || slot != kDrfDatumA, E_INVALIDARG);
+  KX_REQUIRE(datum || slot != kDrfDatumA,
+             KxRefuseArgument(E_INVALIDARG, L"DatumA", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord record;
   KX_TRY(Frame().ReadFrame(record));
   DUx3daDatumFeature* feature = nullptr;

@@ -153,6 +153,15 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        L"AxisEntity is of the wrong kind"},
       {"components that are points", [&] { return circular.Assign(L"ParentComponents", points); },
        E_INVALIDARG, L"ParentComponents is of the wrong kind (a collection of occurrences)"},
+      {"a pattern of a work point",
+       [&] {
+         const Late others = Late(host_)(L"NewCollection");
+         others(L"Add", Document()(L"WorkPoints")(L"Item", 1));
+         return Patterns()(L"AddCircularPattern", others, ZAxis(), true, 1.0, LONG{2});
+       },
+       E_INVALIDARG, L"parentComponents is of the wrong kind (occurrences of this assembly)"},
+      {"an axis that is an occurrence", [&] { return circular.Assign(L"AxisEntity", Late(bolt_)); },
+       E_INVALIDARG, L"axisEntity is of the wrong kind (a line)"},
       {"a pattern of no name", [&] { return circular.Assign(L"Name", L""); }, E_INVALIDARG,
        L"Name is empty"},
       {"a mirror of no plane",

@@ -121,10 +121,14 @@ HRESULT KxPlaneDefinitionBase::Reserved() {
 
 HRESULT CKxTransientAnnotationPlaneDefinition::FillFromGeometry(IDispatch* planarEntity,
                                                                 IDispatch* directionEntity) {
+  const auto refuseKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"planarEntity", KxArgumentFault::kWrongKind,
+                            L"a planar face or a work plane");
+  };
   KX_REQUIRE(KxAnswers(planarEntity, IidOf<Face>()) || KxAnswers(planarEntity, kWorkPlaneId),
-             E_INVALIDARG);
+             refuseKind());
   ZmGePlane plane;
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetPlaneOfObject(planarEntity, plane)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetPlaneOfObject(planarEntity, plane)), refuseKind());
   planarEntity_ = planarEntity;
   directionEntity_ = directionEntity;
   annotationKind_ = kModelAnnotationsObject;
@@ -176,7 +180,9 @@ HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDi
 }
 
 HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
-  KX_REQUIRE(DirectionOf(entity), E_INVALIDARG);
+  KX_REQUIRE(DirectionOf(entity),
+             KxRefuseArgument(E_INVALIDARG, L"HorizontalDirectionEntity",
+                              KxArgumentFault::kWrongKind, L"an entity that names a direction"));
   directionEntity_ = entity;
   return S_OK;
 }
@@ -188,7 +194,9 @@ HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalRotation(double* an
 }
 
 HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
-  KX_REQUIRE(IsTurnInRange(angle), E_INVALIDARG);
+  KX_REQUIRE(IsTurnInRange(angle),
+             KxRefuseArgument(E_INVALIDARG, L"HorizontalRotation", KxArgumentFault::kOutOfRange,
+                              L"above -pi, up to pi"));
   rotation_ = angle;
   return S_OK;
 }
@@ -258,7 +266,9 @@ HRESULT CKxAnnotationPlaneDefinition::get_HorizontalRotation(double* angle) {
 }
 
 HRESULT CKxAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
-  KX_REQUIRE(IsTurnInRange(angle), E_INVALIDARG);
+  KX_REQUIRE(IsTurnInRange(angle),
+             KxRefuseArgument(E_INVALIDARG, L"HorizontalRotation", KxArgumentFault::kOutOfRange,
+                              L"above -pi, up to pi"));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().GetPlane(constraint));

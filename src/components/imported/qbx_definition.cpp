@@ -97,7 +97,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_Options22And23(ImportedSurfaceHan
 
 // Only an import of the whole model without stitching hands out its component.
 HRESULT CKxImportedQBXComponentDefinition::put_Options22And23(ImportedSurfaceHandlingEnum value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
   KX_TRY(SetSurfaceHandling(*options, value));
@@ -119,7 +119,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_Language(BuildingModelLanguageEnu
 
 // A code outside the table stands for the running language.
 HRESULT CKxImportedQBXComponentDefinition::put_Language(BuildingModelLanguageEnum value) {
-  KX_REQUIRE(!IsAttached(), E_INVALIDARG);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_INVALIDARG));
   KX_REQUIRE(value != kOtherLanguage,
              KxRefuseArgument(E_INVALIDARG, L"Language", KxArgumentFault::kUnknownCode));
   KX_REQUIRE(value != kDefaultLanguage, E_NOTIMPL);
@@ -192,7 +192,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_Option39(VARIANT_BOOL* result) {
 }
 
 HRESULT CKxImportedQBXComponentDefinition::put_Option39(VARIANT_BOOL value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
   KX_REQUIRE(SetBool(*options, 39, value != VARIANT_FALSE), E_FAIL);

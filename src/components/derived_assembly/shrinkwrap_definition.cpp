@@ -4,8 +4,8 @@
 #include "apikit/object_support.h"
 #include "apikit/occurrence.h"
 #include "compmodel/derived_components.h"
+#include "components/base/occurrence_lists.h"
 #include "components/derived_assembly/derived_assembly_components.h"
-#include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/assembly.h"
@@ -360,9 +360,7 @@ HRESULT CKxShrinkwrapDefinitionCore::PathsOf(ObjectCollection* occurrences,
                                              std::vector<RDxPassiveOccPath>& paths) {
   paths.clear();
   std::vector<RDxOccurrencePath> read;
-  const HRESULT got = KxGetOccurrencePaths(occurrences, read);
-  KX_REQUIRE(got != E_NOINTERFACE, E_INVALIDARG);
-  KX_TRY(got);
+  KX_TRY(KxReadOccurrenceList(occurrences, read));
   for (const RDxOccurrencePath& path : read)
     paths.push_back(path.GetPassivePath());
   return S_OK;
@@ -370,7 +368,8 @@ HRESULT CKxShrinkwrapDefinitionCore::PathsOf(ObjectCollection* occurrences,
 
 // Each occurrence that the tree holds is excluded, as the client chose; the others are ignored.
 HRESULT CKxShrinkwrapDefinitionCore::put_ExcludedComponents(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences && Node(), E_INVALIDARG);
+  KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(Node(), E_INVALIDARG);
   KxDerivedAssemblyTree& tree = Node()->tree;
   KX_REQUIRE(tree.envelopingType == 0 && !tree.associativeDesignView && Factory(), E_FAIL);
   std::vector<RDxPassiveOccPath> paths;
@@ -385,7 +384,8 @@ HRESULT CKxShrinkwrapDefinitionCore::put_ExcludedComponents(ObjectCollection* oc
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_IncludedComponents(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences && Node(), E_INVALIDARG);
+  KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(Node(), E_INVALIDARG);
   KxDerivedAssemblyTree& tree = Node()->tree;
   KX_REQUIRE(!tree.associativeDesignView && Factory(), E_FAIL);
   std::vector<RDxPassiveOccPath> paths;

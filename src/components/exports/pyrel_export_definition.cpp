@@ -4,9 +4,9 @@
 
 #include "apikit/argument_refusal.h"
 #include "compmodel/design_view_util.h"
+#include "components/base/occurrence_lists.h"
 #include "components/exports/pyrel_exports.h"
 #include "components/imported/import_options.h"
-#include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 #include "idl/components.h"
@@ -59,6 +59,11 @@ LONG ModeOf(const RDxSimplificationSettings::Removal& removal) {
 
 RDxSimplificationSettings::Removal RemovalOf(LONG mode, double limit) {
   return {mode != kPyrelRemoveNone, mode == kPyrelRemoveAll, limit};
+}
+
+HRESULT RefuseVersion() {
+  return KxRefuseArgument(E_INVALIDARG, L"TargetVersion", KxArgumentFault::kOutOfRange,
+                          L"the year of a release from 2023");
 }
 
 HRESULT SetText(std::wstring& field, BSTR value, std::wstring_view property) {
@@ -381,9 +386,7 @@ HRESULT CKxPyrelExportDefinition::SetOccurrences(std::vector<RDxPassiveOccPath>&
                                                  ObjectCollection* occurrences) {
   KX_REQUIRE(Collection().Factory(), E_FAIL);
   std::vector<RDxOccurrencePath> read;
-  const HRESULT got = KxGetOccurrencePaths(occurrences, read);
-  KX_REQUIRE(got != E_NOINTERFACE, E_INVALIDARG);
-  KX_TRY(got);
+  KX_TRY(KxReadOccurrenceList(occurrences, read));
   std::vector<RDxPassiveOccPath> passive;
   for (const RDxOccurrencePath& path : read)
     passive.push_back(path.GetPassivePath());
@@ -559,7 +562,7 @@ HRESULT CKxPyrelExportDefinition::get_Structure(PyrelStructureEnum* result) {
 
 HRESULT CKxPyrelExportDefinition::put_Structure(PyrelStructureEnum structure) {
   KX_REQUIRE(structure >= kPyrelStructureAsAssembly && structure <= kPyrelStructureAsParts,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Structure", KxArgumentFault::kUnknownCode));
   settings_.structure = structure;
   return S_OK;
 }
@@ -593,9 +596,9 @@ HRESULT CKxPyrelExportDefinition::put_TargetVersion(BSTR text) {
       continue;
     any = true;
     year = year * 10 + (*character - L'0');
-    KX_REQUIRE(year <= 3000, E_INVALIDARG);
+    KX_REQUIRE(year <= 3000, RefuseVersion());
   }
-  KX_REQUIRE(any && year >= 2023, E_INVALIDARG);
+  KX_REQUIRE(any && year >= 2023, RefuseVersion());
   auto* service = KxGetStaticInterface<IKxAssociativeExportService>();
   KX_REQUIRE(service, E_FAIL);
   const LONG version = static_cast<LONG>(year - 2000);

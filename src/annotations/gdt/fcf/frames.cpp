@@ -7,6 +7,7 @@
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 
 namespace {
@@ -81,8 +82,10 @@ HRESULT CKxModelFeatureControlFrames::CreateDefinition(
   const CComPtr<CKxTransientModelFeatureControlFrameDefinition> definition =
       KxNew<CKxTransientModelFeatureControlFrameDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_REQUIRE(SUCCEEDED(definition->put_Intent(intent)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(definition->put_Position(position)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(definition->put_Intent(intent)),
+             KxExplainRefusal(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(SUCCEEDED(definition->put_Position(position)),
+             KxExplainRefusal(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind));
   CComPtr<AnnotationPlaneDefinition> lying(plane);
   CComPtr<IDispatch> geometry;
   if (intent && SUCCEEDED(intent->get_Geometry(&geometry))) {
@@ -91,7 +94,8 @@ HRESULT CKxModelFeatureControlFrames::CreateDefinition(
       KX_TRY(DescribePlane(*Factory(), lying));
     }
   }
-  KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)),
+             KxExplainRefusal(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind));
   return KxHandOut(definition, result);
 }
 

@@ -286,7 +286,8 @@ HRESULT CKxqBindDefinitionBase::get__NewEnum(IUnknown** result) {
 HRESULT CKxqBindDefinitionBase::SetMemberOrder(IUnknown* members) {
   KX_REQUIRE(members, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(members);
-  KX_REQUIRE(items, E_INVALIDARG);
+  KX_REQUIRE(items, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kWrongKind,
+                                     L"a collection of halves"));
   KX_TRY(items->Reset());
   RDxCompInterfaceDefinition* composite = nullptr;
   KX_TRY(GetComposite(composite));
@@ -302,7 +303,8 @@ HRESULT CKxqBindDefinitionBase::SetMemberOrder(IUnknown* members) {
     KX_TRY(KxqBindDefinitionOf(item, pathed, member));
     const UTxGUID& id = member->GetInterfaceId();
     KX_REQUIRE(std::ranges::find(composite->GetMembers(), id) != composite->GetMembers().end(),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kWrongKind,
+                                L"members of this composite"));
     order.push_back(id);
   }
   return KxqBind::SetMemberOrder(*composite, std::move(order));

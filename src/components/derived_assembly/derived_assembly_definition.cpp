@@ -104,7 +104,7 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_DVRepresentation(BSTR* name) {
 
 HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"DVRepresentation", KxArgumentFault::kNotGiven));
   const std::wstring view =
       BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   KxDerivedAssemblyTree* tree = nullptr;
@@ -150,7 +150,9 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
   const std::wstring text =
       BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   ULONG id = 0;
-  KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)),
+             KxRefuseArgument(E_INVALIDARG, L"PRRepresentation", KxArgumentFault::kWrongKind,
+                              L"the name of a positional representation of the source"));
   tree->positional = text;
   tree->positionalId = id;
   return S_OK;
@@ -250,7 +252,9 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_LODRepresentation(BSTR name) {
   const RDxAssembly* source = Node()->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
-  KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text), E_INVALIDARG);
+  KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text),
+             KxRefuseArgument(E_INVALIDARG, L"LODRepresentation", KxArgumentFault::kWrongKind,
+                              L"the name of a level of detail of the source"));
   tree->levelOfDetail = text == kMaster ? std::wstring() : text;
   Renew();
   return S_OK;

@@ -1,5 +1,6 @@
 #include "asmmodel/assembly_service.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/constraint_operations.h"
 #include "asmmodel/drive/drive_service.h"
@@ -63,7 +64,7 @@ class AssemblyService final : public IKxAssemblyService {
 
   HRESULT RenameConstraint(RDxAssyConstraint& constraint, const std::wstring& name) override {
     KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
-    KX_REQUIRE(!name.empty(), E_INVALIDARG);
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
     return constraint.Transact(L"Rename", [&] {
       constraint.SetName(name);
       constraint.SetDefaultNamed(false);

@@ -1,5 +1,6 @@
 #include "asmmodel/constraint_edit_service.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/constraints.h"
 #include "asmmodel/seed.h"
@@ -11,7 +12,7 @@ class ConstraintEditService final : public IKxConstraintEditService {
   HRESULT RenameComposite(RDxCompositeAssyConstraint& constraint,
                           const std::wstring& name) override {
     KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
-    KX_REQUIRE(!name.empty(), E_INVALIDARG);
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
     return constraint.Transact(L"Rename", [&] { constraint.SetName(name); });
   }
 

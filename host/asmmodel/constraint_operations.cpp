@@ -1,5 +1,6 @@
 #include "asmmodel/constraint_operations.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/relations/constraint_relation.h"
 #include "basekit/exception.h"
@@ -16,27 +17,28 @@ struct KindRules {
   std::size_t entities;  // The least number.
   bool hasValue;
   RDxUnitKind unit;
+  const wchar_t* value = L"";  // The value's name in the members that make the kind.
 };
 
 KindRules RulesOf(RDxAssyConstraintKind kind) {
   using enum RDxAssyConstraintKind;
   switch (kind) {
     case kAngle:
-      return {L"Angle:", 2, true, RDxUnitKind::kAngle};
+      return {L"Angle:", 2, true, RDxUnitKind::kAngle, L"angle"};
     case kInsert:
-      return {L"Insert:", 2, true, RDxUnitKind::kLength};
+      return {L"Insert:", 2, true, RDxUnitKind::kLength, L"distance"};
     case kTangent:
-      return {L"Tangent:", 2, true, RDxUnitKind::kLength};
+      return {L"Tangent:", 2, true, RDxUnitKind::kLength, L"offset"};
     case kMate:
-      return {L"Mate:", 2, true, RDxUnitKind::kLength};
+      return {L"Mate:", 2, true, RDxUnitKind::kLength, L"offset"};
     case kTransitional:
       return {L"Transitional:", 2, false, RDxUnitKind::kLength};
     case kFlush:
-      return {L"Flush:", 2, true, RDxUnitKind::kLength};
+      return {L"Flush:", 2, true, RDxUnitKind::kLength, L"offset"};
     case kRotateRotate:
-      return {L"Rotate-Rotate:", 2, true, RDxUnitKind::kUnitless};
+      return {L"Rotate-Rotate:", 2, true, RDxUnitKind::kUnitless, L"ratio"};
     case kRotateTranslate:
-      return {L"Rotate-Translate:", 2, true, RDxUnitKind::kLength};
+      return {L"Rotate-Translate:", 2, true, RDxUnitKind::kLength, L"distance"};
     case kTranslateTranslate:
       return {L"Translate-Translate:", 2, true, RDxUnitKind::kUnitless};
     case kCustom:
@@ -84,8 +86,19 @@ RDxReal* ValueFor(RDxFragment& fragment, const KxConstraintRecord& record, RDxRe
   const RDxParameterInput input =
       record.value.empty() ? RDxParameterInput(0.0) : RDxParameterInput(record.value);
   const HRESULT made = RDxParamUtil::MakeModelParameter(fragment, input, rules.unit, value);
+  if (FAILED(made))
+    KxRefuseArgument(made, rules.value, KxArgumentFault::kNotExpression);
   Require(SUCCEEDED(made), "A relation was given a value of the wrong kind.", made);
   return value;
+}
+
+// The name that the members making a constraint give its entity at `index`.
+std::wstring_view EntityName(RDxAssyConstraintKind kind, std::size_t index) {
+  if (index == 0)
+    return L"entityOne";
+  if (index == 1)
+    return L"entityTwo";
+  return kind == RDxAssyConstraintKind::kSymmetry ? L"symmetryPlane" : L"referenceEntity";
 }
 
 std::vector<RDxAssyConstraintOperand> OperandsOf(const KxConstraintRecord& record) {
@@ -107,11 +120,16 @@ HRESULT KxConstraintOperations::Define(RDxAssembly& assembly, const KxConstraint
                                        RDxAssyConstraint*& constraint) {
   const KindRules rules = RulesOf(record.kind);
   KX_REQUIRE(record.entities.size() >= rules.entities && record.entities.size() <= 3, E_INVALIDARG);
-  for (const FBxPathedObject& entity : record.entities) {
-    KX_REQUIRE(entity.IsNull() || IsSeenBy(entity, assembly), E_INVALIDARG);
+  for (std::size_t index = 0; index < record.entities.size(); ++index) {
+    const FBxPathedObject& entity = record.entities[index];
+    KX_REQUIRE(entity.IsNull() || IsSeenBy(entity, assembly),
+               KxRefuseArgument(E_INVALIDARG, EntityName(record.kind, index),
+                                KxArgumentFault::kOtherDocument));
   }
   for (std::size_t index = 0; index < rules.entities; ++index) {
-    KX_REQUIRE(!record.entities[index].IsNull(), E_INVALIDARG);
+    KX_REQUIRE(
+        !record.entities[index].IsNull(),
+        KxRefuseArgument(E_INVALIDARG, EntityName(record.kind, index), KxArgumentFault::kNotGiven));
   }
   KX_REQUIRE(!constraint || !constraint->IsDeleted(), E_FAIL);
   KX_REQUIRE(!constraint || constraint->GetFragment() == assembly.GetFragment(), E_INVALIDARG);
@@ -121,7 +139,8 @@ HRESULT KxConstraintOperations::Define(RDxAssembly& assembly, const KxConstraint
   const RDxComponentInstance* moved = sides[0].GetInst();
   KX_REQUIRE(
       record.kind == RDxAssyConstraintKind::kSymmetry || !moved || moved != sides[1].GetInst(),
-      E_INVALIDARG);
+      KxRefuseArgument(E_INVALIDARG, L"entityTwo", KxArgumentFault::kWrongKind,
+                       L"an entity of another occurrence than entityOne"));
 
   RDxAssyConstraint* const existing = constraint;
   RDxAssyConstraint* made = nullptr;

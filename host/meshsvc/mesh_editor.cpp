@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "compmodel/underlays.h"
 #include "dsgmodel/mesh.h"
@@ -41,7 +42,7 @@ bool IsMeshNode(const RDxNode& node) {
 
 HRESULT KxMeshEditor::Rename(RDxNode& node, const std::wstring& name) {
   KX_REQUIRE(IsMeshNode(node), E_INVALIDARG);
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return node.Transact(L"Rename", [&] { node.SetName(name); });
 }
 

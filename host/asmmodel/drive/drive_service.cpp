@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/drive/collisions.h"
@@ -34,15 +35,18 @@ struct ItemMask {
   std::uint32_t mask;
   Item item;
   const std::wstring KxDriveSettingsEdit::*text;
+  const wchar_t* name;  // What the members that set it call it.
 };
 
 constexpr ItemMask kItemMasks[] = {
-    {0x100, RDxDriveConstraintAttr::kStart, &KxDriveSettingsEdit::start},
-    {0x200, RDxDriveConstraintAttr::kEnd, &KxDriveSettingsEdit::end},
-    {0x400, RDxDriveConstraintAttr::kIncrement, &KxDriveSettingsEdit::increment},
-    {0x800, RDxDriveConstraintAttr::kRepetitions, &KxDriveSettingsEdit::repetitions},
-    {0x1000, RDxDriveConstraintAttr::kRecordingSetting, &KxDriveSettingsEdit::recordingSetting},
-    {0x2000, RDxDriveConstraintAttr::kPause, &KxDriveSettingsEdit::pause},
+    {0x100, RDxDriveConstraintAttr::kStart, &KxDriveSettingsEdit::start, L"StartValue"},
+    {0x200, RDxDriveConstraintAttr::kEnd, &KxDriveSettingsEdit::end, L"EndValue"},
+    {0x400, RDxDriveConstraintAttr::kIncrement, &KxDriveSettingsEdit::increment, L"increment"},
+    {0x800, RDxDriveConstraintAttr::kRepetitions, &KxDriveSettingsEdit::repetitions,
+     L"Repetitions"},
+    {0x1000, RDxDriveConstraintAttr::kRecordingSetting, &KxDriveSettingsEdit::recordingSetting,
+     L"RecordingSetting"},
+    {0x2000, RDxDriveConstraintAttr::kPause, &KxDriveSettingsEdit::pause, L"PauseDelay"},
 };
 
 // The value of a measure of that kind in database units; nothing for a text that is none.
@@ -190,7 +194,10 @@ class DriveService final : public IKxDriveService {
                            (row.item == RDxDriveConstraintAttr::kIncrement && stepCount);
         const std::optional<double> value =
             Measure(fragment, edit.*row.text, plain ? RDxUnitKind::kUnitless : measure);
-        KX_REQUIRE(value && Fits(row.item, *value), E_INVALIDARG);
+        KX_REQUIRE(value,
+                   KxRefuseArgument(E_INVALIDARG, row.name, KxArgumentFault::kNotExpression));
+        KX_REQUIRE(Fits(row.item, *value),
+                   KxRefuseArgument(E_INVALIDARG, row.name, KxArgumentFault::kOutOfRange));
         // An amount of none, or one below none, would never reach the end.
         KX_REQUIRE(row.item != RDxDriveConstraintAttr::kIncrement || stepCount || *value > 0,
                    KxFailBecause(E_INVALIDARG, L"increment is not above zero"));

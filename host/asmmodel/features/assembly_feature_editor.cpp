@@ -1,5 +1,6 @@
 #include "asmmodel/features/assembly_feature_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -307,7 +308,7 @@ HRESULT KxAssemblyFeatureEditor::RemoveParticipant(RDxBodyModifyingFeature& feat
 HRESULT KxAssemblyFeatureEditor::RenameFeature(RDxBodyModifyingFeature& feature,
                                                const std::wstring& name) {
   KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return feature.Transact(L"Rename", [&] {
     feature.SetName(name);
     feature.SetBrowserLabel({});

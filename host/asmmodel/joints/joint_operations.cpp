@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
@@ -96,10 +97,17 @@ HRESULT ReadIntent(IDispatch* object, FBxPathedObject& geometry, RDxJointPlace& 
   return ReadPlace(where, geometry.Path(), place);
 }
 
-HRESULT ReadOrigin(const KxJointOriginRecord& record, RDxJointOrigin& origin) {
-  KX_REQUIRE(record.intent, E_INVALIDARG);
+// The origin that a definition names `name` (OriginOne or OriginTwo), an entity of an occurrence
+// of the assembly `root`.
+HRESULT ReadOrigin(const RDxFragment& root, const KxJointOriginRecord& record,
+                   std::wstring_view name, RDxJointOrigin& origin) {
+  KX_REQUIRE(record.intent, KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kNotGiven));
   KX_TRY(ReadIntent(record.intent, origin.geometry, origin.place));
-  KX_REQUIRE(IsOccurrenceEntity(origin.geometry), E_INVALIDARG);
+  KX_REQUIRE(IsOccurrenceEntity(origin.geometry),
+             KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kWrongKind,
+                              L"a face or an edge of an occurrence"));
+  KX_REQUIRE(origin.geometry.Path().Start() == root.Database(),
+             KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOtherDocument));
   if (record.alignment) {
     KX_TRY(ReadIntent(record.alignment, origin.alignment, origin.alignmentPlace));
   }
@@ -249,15 +257,17 @@ void KeepPlaceOfCopy(const RDxJointOrigin& kept, RDxJointOrigin& given) {
 
 HRESULT KxApplyJointRecord(RDxFragment& root, KxJointRecord& record) {
   const JointType* type = FindJointType(record.jointType);
-  KX_REQUIRE(type, E_INVALIDARG);
+  KX_REQUIRE(type, KxRefuseArgument(E_INVALIDARG, L"JointType", KxArgumentFault::kUnknownCode));
   std::array<RDxJointOrigin, 2> origins;
-  KX_TRY(ReadOrigin(record.originOne, origins[0]));
-  KX_TRY(ReadOrigin(record.originTwo, origins[1]));
+  KX_TRY(ReadOrigin(root, record.originOne, L"OriginOne", origins[0]));
+  KX_TRY(ReadOrigin(root, record.originTwo, L"OriginTwo", origins[1]));
   RDxComponentInstance* one =
       RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(origins[0].geometry.Path()));
   RDxComponentInstance* two =
       RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(origins[1].geometry.Path()));
-  KX_REQUIRE(one && two && one != two, E_INVALIDARG);
+  KX_REQUIRE(one && two && one != two,
+             KxRefuseArgument(E_INVALIDARG, L"OriginTwo", KxArgumentFault::kWrongKind,
+                              L"an entity of another occurrence than OriginOne"));
 
   auto* existing = KxMetaCast<RDxAssyJoint>(record.joint.GetTarget());
   KX_REQUIRE(!record.joint.GetTarget() || existing, E_INVALIDARG);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/relations/entities.h"
@@ -92,7 +93,9 @@ HRESULT KxMirrorData::GetPlane(FBxPathedObject& plane) const {
 
 HRESULT KxMirrorData::SetPlane(const FBxPathedObject& plane) {
   const std::optional<KxRelationEntity> read = KxRelationEntityOf(plane);
-  KX_REQUIRE(read && std::holds_alternative<KxRelationPlane>(*read), E_INVALIDARG);
+  KX_REQUIRE(
+      read && std::holds_alternative<KxRelationPlane>(*read),
+      KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kWrongKind, L"a plane"));
   return Write([&](KxMirrorRecord& record) {
     record.plane = plane;
     return S_OK;
@@ -150,7 +153,8 @@ HRESULT KxMirrorData::GetChildIds(const KxMirrorIdPath& path,
 HRESULT KxMirrorData::AddComponent(const FBxPathedObject& component, std::uint32_t& id) {
   id = 0;
   const RDxComponentInstance* instance = TopInstanceOf(component);
-  KX_REQUIRE(instance, E_INVALIDARG);
+  KX_REQUIRE(instance, KxRefuseArgument(E_INVALIDARG, L"component", KxArgumentFault::kWrongKind,
+                                        L"an occurrence of the assembly"));
   KxMirrorRecord record;
   KX_TRY(Read(record));
   for (const auto& [present, given] : record.components) {
@@ -192,7 +196,8 @@ HRESULT KxMirrorData::SetSettings(const KxMirrorIdPath& path,
                                   const KxMirrorComponentSettings& settings) {
   FBxPathedObject component;
   KX_TRY(GetComponent(path, component));
-  KX_REQUIRE(settings.choice >= 1 && settings.choice <= 7, E_INVALIDARG);
+  KX_REQUIRE(settings.choice >= 1 && settings.choice <= 7,
+             KxRefuseArgument(E_INVALIDARG, L"Choice", KxArgumentFault::kUnknownCode));
   return Write([&](KxMirrorRecord& record) {
     record.settings[path] = settings;
     return S_OK;
@@ -220,7 +225,9 @@ HRESULT KxMirrorData::SetPatternComponents(RDxComponentPattern& pattern,
   record.components.clear();
   record.settings.clear();
   for (const FBxPathedObject& component : components) {
-    KX_REQUIRE(TopInstanceOf(component), E_INVALIDARG);
+    KX_REQUIRE(TopInstanceOf(component),
+               KxRefuseArgument(E_INVALIDARG, L"ParentComponents", KxArgumentFault::kWrongKind,
+                                L"a collection of occurrences of the assembly"));
     record.components.emplace_back(ids_->Issue(), component);
   }
   return KxPatternOperations::ApplyMirror(pattern, record);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/mirror_data.h"
 #include "asmmodel/relations/entities.h"
@@ -22,37 +23,52 @@ void Require(HRESULT result, const char* reason) {
   Require(SUCCEEDED(result), reason, result);
 }
 
+// The same for an argument of the member that asked, which the refusal names and says why of.
+void Require(bool condition, const char* reason, std::wstring_view argument, KxArgumentFault fault,
+             std::wstring_view detail = {}) {
+  if (!condition)
+    throw UTxException(reason, KxRefuseArgument(E_INVALIDARG, argument, fault, detail));
+}
+
 // The occurrences of the assembly itself that the components name, each once.
+// `argument` is what the member that asked calls them.
 std::vector<RDxComponentInstance*> ParentsOf(const RDxFragment& assembly,
-                                             const std::vector<FBxPathedObject>& components) {
+                                             const std::vector<FBxPathedObject>& components,
+                                             std::wstring_view argument = L"parentComponents") {
   std::vector<RDxComponentInstance*> parents;
   for (const FBxPathedObject& component : components) {
     auto* instance = KxMetaCast<RDxComponentInstance>(component.StoredObject());
     Require(instance && !instance->IsDeleted() && instance->GetFragment() == &assembly &&
                 instance->GetComponent(),
-            "A pattern repeats occurrences of its own assembly.");
-    Require(std::ranges::count(parents, instance) == 0, "A component was given twice.");
+            "A pattern repeats occurrences of its own assembly.", argument,
+            KxArgumentFault::kWrongKind, L"occurrences of this assembly");
+    Require(std::ranges::count(parents, instance) == 0, "A component was given twice.", argument,
+            KxArgumentFault::kWrongKind, L"each occurrence once");
     parents.push_back(instance);
   }
-  Require(!parents.empty(), "A pattern needs a component.");
+  Require(!parents.empty(), "A pattern needs a component.", argument, KxArgumentFault::kEmpty);
   return parents;
 }
 
 // What the entity is as a pattern's direction; a plane is allowed for a rectangular one only.
+// `argument` is what the member that asked calls it.
 RDxDirection DirectionOf(const RDxFragment& assembly, const FBxPathedObject& entity,
-                         bool planeAllowed) {
-  Require(!entity.IsNull(), "A pattern needs a direction.");
+                         bool planeAllowed, std::wstring_view argument) {
+  Require(!entity.IsNull(), "A pattern needs a direction.", argument, KxArgumentFault::kNotGiven);
   const bool seen = entity.Path().IsNull() ? entity.Database() == assembly.Database()
                                            : entity.Path().Start() == assembly.Database();
-  Require(seen, "The direction lies outside the assembly.");
+  Require(seen, "The direction lies outside the assembly.", argument,
+          KxArgumentFault::kOtherDocument);
+  const std::wstring_view kinds = planeAllowed ? L"a line or a plane" : L"a line";
   const std::optional<KxRelationEntity> read = KxRelationEntityOf(entity);
-  Require(read.has_value(), "The direction is no line or plane.");
+  Require(read.has_value(), "The direction is no line or plane.", argument,
+          KxArgumentFault::kWrongKind, kinds);
   RDxDirection direction{.type = 0, .entity = entity};
   if (std::holds_alternative<KxRelationLine>(*read)) {
     direction.type = KxIsA<RDxNode>(entity.StoredObject()) ? 2 : 1;
   } else {
     Require(planeAllowed && std::holds_alternative<KxRelationPlane>(*read),
-            "The direction is no line.");
+            "The direction is no line.", argument, KxArgumentFault::kWrongKind, kinds);
     direction.type = 3;
   }
   return direction;
@@ -208,7 +224,7 @@ HRESULT KxPatternOperations::CreateCircular(RDxFragment& assembly,
   KX_TRY(assembly.Transact(L"Circular Component Pattern", [&] {
     const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
     RDxComponentPatternData data;
-    data.column = DirectionOf(assembly, record.axis, false);
+    data.column = DirectionOf(assembly, record.axis, false, L"axisEntity");
     data.incremental = true;
     RDxIntCount* count = MakeCount(assembly, record.count, record.countText);
     RDxReal* angle = MakeParameter(assembly, record.angle, record.angleText, RDxUnitKind::kAngle);
@@ -230,10 +246,10 @@ HRESULT KxPatternOperations::CreateRectangular(RDxFragment& assembly,
   KX_TRY(assembly.Transact(L"Rectangular Component Pattern", [&] {
     const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
     RDxComponentPatternData data;
-    data.column = DirectionOf(assembly, record.columnEntity, true);
+    data.column = DirectionOf(assembly, record.columnEntity, true, L"columnEntity");
     data.columnFlip = !record.columnNaturalDirection;
     if (!record.rowEntity.IsNull()) {
-      data.row = DirectionOf(assembly, record.rowEntity, true);
+      data.row = DirectionOf(assembly, record.rowEntity, true, L"rowEntity");
       data.rowFlip = !record.rowNaturalDirection;
     }
     RDxIntCount* columns = MakeCount(assembly, record.columnCount, record.columnCountText);
@@ -329,7 +345,8 @@ HRESULT KxPatternOperations::CreateMirror(RDxFragment& assembly, const KxMirrorR
   KX_REQUIRE(!Flag(record, KxMirrorFlag::kCreateNewAssembly), E_NOTIMPL);
   RDxComponentPattern* made = nullptr;
   KX_TRY(assembly.Transact(L"Mirror Components", [&] {
-    const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, ComponentsOf(record));
+    const std::vector<RDxComponentInstance*> parents =
+        ParentsOf(assembly, ComponentsOf(record), L"components");
     RequireMirrorPlane(record);
     auto* mirror = assembly.Create<RDxMirrorComponentPattern>(record);
     Place(assembly, mirror, parents, {});
@@ -351,7 +368,7 @@ HRESULT KxPatternOperations::ApplyMirror(RDxComponentPattern& pattern,
   KX_REQUIRE(!Flag(record, KxMirrorFlag::kCreateNewAssembly), E_NOTIMPL);
   return pattern.Transact(L"Edit Mirror", [&] {
     const std::vector<RDxComponentInstance*> parents =
-        ParentsOf(*pattern.GetFragment(), ComponentsOf(record));
+        ParentsOf(*pattern.GetFragment(), ComponentsOf(record), L"components");
     RequireMirrorPlane(record);
     mirror->SetRecord(record);
     FollowPlane(pattern, record);
@@ -390,7 +407,7 @@ HRESULT KxPatternOperations::RedefineCircular(RDxComponentPattern& pattern,
     RDxFragment& assembly = *pattern.GetFragment();
     const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
     RDxComponentPatternData data = pattern.GetData();
-    data.column = DirectionOf(assembly, record.axis, false);
+    data.column = DirectionOf(assembly, record.axis, false, L"axisEntity");
     data.lockRotation = record.lockRotation;
     data.incremental = record.incremental;
     if (!record.keepBasePoint)
@@ -416,10 +433,11 @@ HRESULT KxPatternOperations::RedefineRectangular(
     RDxFragment& assembly = *pattern.GetFragment();
     const std::vector<RDxComponentInstance*> parents = ParentsOf(assembly, record.components);
     RDxComponentPatternData data = pattern.GetData();
-    data.column = DirectionOf(assembly, record.columnEntity, true);
+    data.column = DirectionOf(assembly, record.columnEntity, true, L"columnEntity");
     data.columnFlip = !record.columnNaturalDirection;
-    data.row =
-        record.rowEntity.IsNull() ? RDxDirection{} : DirectionOf(assembly, record.rowEntity, true);
+    data.row = record.rowEntity.IsNull()
+                   ? RDxDirection{}
+                   : DirectionOf(assembly, record.rowEntity, true, L"rowEntity");
     data.rowFlip = !record.rowEntity.IsNull() && !record.rowNaturalDirection;
     data.rowMidPlane = record.rowMidPlane;
     data.columnMidPlane = record.columnMidPlane;
@@ -447,7 +465,7 @@ HRESULT KxPatternOperations::SetComponents(RDxComponentPattern& pattern,
 
 HRESULT KxPatternOperations::Rename(RDxComponentPattern& pattern, const std::wstring& name) {
   KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return pattern.Transact(L"Rename", [&] {
     pattern.SetName(name);
     pattern.SetBrowserLabel(name);

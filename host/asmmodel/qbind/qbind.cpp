@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/constraint_operations.h"
 #include "dsgmodel/assembly.h"
@@ -115,7 +116,7 @@ HRESULT CreateDefinition(RDxFragment& component, const KxqBindDefinitionRecord& 
 
 HRESULT RenameDefinition(RDxCompInterfaceDefinition& definition, const std::wstring& name) {
   KX_REQUIRE(IsEditable(definition), E_FAIL);
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return definition.Transact(L"Rename", [&] { definition.SetName(name); });
 }
 

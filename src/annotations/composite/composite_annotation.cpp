@@ -4,6 +4,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/hub.h"
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -81,7 +82,7 @@ HRESULT CKxModelCompositeAnnotation::get_Definition(ModelCompositeAnnotationDefi
 
 HRESULT CKxModelCompositeAnnotation::put_Definition(
     ModelCompositeAnnotationDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   IKxAnnotationService* service = nullptr;
   KX_TRY(GetAnnotationService(service));
   DUx3DCompositeAnnotation* composite = nullptr;
@@ -104,7 +105,7 @@ HRESULT CKxModelCompositeAnnotation::get_ClientId(BSTR* id) {
 
 // The base stays; a child is added once, and only a child is removed.
 HRESULT CKxModelCompositeAnnotationDefinition::Regroup(ModelAnnotation* annotation, bool adding) {
-  KX_REQUIRE(annotation, E_INVALIDARG);
+  KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
   IKxAnnotationService* service = nullptr;
   KX_TRY(Composite().GetAnnotationService(service));
   DUx3DCompositeAnnotation* composite = nullptr;
@@ -115,7 +116,10 @@ HRESULT CKxModelCompositeAnnotationDefinition::Regroup(ModelAnnotation* annotati
   KX_REQUIRE(base, E_FAIL);
   std::vector<DUx3DAnnotation*> children = composite->GetChildAnnos();
   const bool isChild = std::find(children.begin(), children.end(), named) != children.end();
-  KX_REQUIRE(named != base && isChild != adding, E_INVALIDARG);
+  KX_REQUIRE(named != base && isChild != adding,
+             KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kWrongKind,
+                              adding ? L"an annotation that is not in the composite yet"
+                                     : L"a member of the composite other than its primary"));
   if (adding) {
     children.push_back(named);
   } else {
@@ -217,7 +221,7 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::get_PrimaryAnnotation(
 }
 
 HRESULT CKxTransientModelCompositeAnnotationDefinition::AddAnnotation(ModelAnnotation* annotation) {
-  KX_REQUIRE(annotation, E_INVALIDARG);
+  KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
   KX_REQUIRE(annotation != primary_ &&
                  std::find(members_.begin(), members_.end(), annotation) == members_.end(),
              E_FAIL);
@@ -227,7 +231,10 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::AddAnnotation(ModelAnnot
 
 HRESULT CKxTransientModelCompositeAnnotationDefinition::RemoveAnnotation(
     ModelAnnotation* annotation) {
-  KX_REQUIRE(annotation && annotation != primary_, E_INVALIDARG);
+  KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(annotation != primary_,
+             KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kWrongKind,
+                              L"a member of the composite other than its primary"));
   const auto found = std::find(members_.begin(), members_.end(), annotation);
   KX_REQUIRE(found != members_.end(), E_FAIL);
   members_.erase(found);

@@ -5,6 +5,7 @@
 
 #include "annosvc/annotation_service.h"
 #include "annotations/composite/composite_annotation.h"
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -27,7 +28,7 @@ std::wstring ClientIdOf(const VARIANT& id) {
 HRESULT CKxModelCompositeAnnotations::Add(ModelCompositeAnnotationDefinition* definition,
                                           VARIANT clientId, ModelCompositeAnnotation** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   IKxAnnotationService* service = nullptr;
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));
   KX_REQUIRE(service, E_FAIL);
@@ -47,7 +48,7 @@ HRESULT CKxModelCompositeAnnotations::Add(ModelCompositeAnnotationDefinition* de
 HRESULT CKxModelCompositeAnnotations::CreateDefinition(
     ModelAnnotation* primary, VARIANT, ModelCompositeAnnotationDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(primary, E_INVALIDARG);
+  KX_REQUIRE(primary, KxRefuseArgument(E_INVALIDARG, L"primary", KxArgumentFault::kNotGiven));
   return KxHandOutMade(KxNew<CKxTransientModelCompositeAnnotationDefinition>(Factory(), primary),
                        KX_IID_AND_OUT(result));
 }

@@ -8,6 +8,7 @@
 #include "annotations/core/internal_names.h"
 #include "annotations/core/lookups.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/safe_array.h"
@@ -164,7 +165,7 @@ HRESULT CKxModelAnnotationBase::get_Name(BSTR* name) {
 }
 
 HRESULT CKxModelAnnotationBase::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   DUx3DAnnotation* annotation = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);

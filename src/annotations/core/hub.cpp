@@ -19,6 +19,7 @@
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_symbol.h"
 #include "annotations/welding/welding_symbol.h"
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
 #include "core/enumerators/enumerator.h"
@@ -195,7 +196,7 @@ HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinitions(
     LONG annotationType, IDispatch* geometry, VARIANT secondGeometry, VARIANT thirdGeometry,
     VARIANT xDirection, AnnotationPlaneDefinitionsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(geometry, E_INVALIDARG);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, L"geometry", KxArgumentFault::kNotGiven));
   CComPtr<IDispatch> second;
   CComPtr<IDispatch> third;
   CComPtr<IDispatch> direction;
@@ -223,7 +224,8 @@ HRESULT CKxModelAnnotations::CreateAnnotationPlaneDefinition(IDispatch* planarEn
                                                              VARIANT xDirection,
                                                              AnnotationPlaneDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(planarEntity, E_INVALIDARG);
+  KX_REQUIRE(planarEntity,
+             KxRefuseArgument(E_INVALIDARG, L"planarEntity", KxArgumentFault::kNotGiven));
   CComPtr<IDispatch> direction;
   KX_TRY(KxReadOptional(xDirection, direction));
   const CComPtr<CKxTransientAnnotationPlaneDefinition> definition =

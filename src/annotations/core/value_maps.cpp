@@ -6,6 +6,7 @@
 
 #include "annomodel/annotations.h"
 #include "annomodel/internal_types.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 
 namespace {
@@ -51,10 +52,11 @@ const ValueRow* ByInternal(std::span<const ValueRow> rows, LONG internal) {
   return row == rows.end() ? nullptr : &*row;
 }
 
-HRESULT MapToInternal(std::span<const ValueRow> rows, LONG api, LONG* internal) {
+HRESULT MapToInternal(std::span<const ValueRow> rows, LONG api, LONG* internal,
+                      std::wstring_view argument) {
   KX_CLEAR_OUT(internal);
   const ValueRow* row = ByApi(rows, api);
-  KX_REQUIRE(row, E_INVALIDARG);
+  KX_REQUIRE(row, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
   *internal = row->internal;
   return S_OK;
 }
@@ -75,8 +77,8 @@ HRESULT Kx3daUtil::GetApiArrowheadType(const DUx3DAnnotation* annotation, int nu
   return ToApiArrowheadType(leader->GetArrowType(), type);
 }
 
-HRESULT Kx3daUtil::ToInternalArrowheadType(LONG type, LONG* internal) {
-  return MapToInternal(kArrowheads, type, internal);
+HRESULT Kx3daUtil::ToInternalArrowheadType(LONG type, LONG* internal, std::wstring_view argument) {
+  return MapToInternal(kArrowheads, type, internal, argument);
 }
 
 HRESULT Kx3daUtil::ToApiArrowheadType(LONG internal, LONG* type) {
@@ -88,11 +90,12 @@ HRESULT Kx3daUtil::ToApiArrowheadType(LONG internal, LONG* type) {
 }
 
 HRESULT Kx3daUtil::ToInternalSideSelector(LONG side, LONG* internal) {
-  return MapToInternal(kSides, side, internal);
+  return MapToInternal(kSides, side, internal, {});
 }
 
-HRESULT Kx3daUtil::ToInternalLinearDimensionType(LONG type, LONG* internal) {
-  return MapToInternal(kLinearDimensionTypes, type, internal);
+HRESULT Kx3daUtil::ToInternalLinearDimensionType(LONG type, LONG* internal,
+                                                 std::wstring_view argument) {
+  return MapToInternal(kLinearDimensionTypes, type, internal, argument);
 }
 
 LONG Kx3daUtil::ToApiGdtSymbol(LONG internal) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/com.h"
 
 class DUx3DAnnotation;
@@ -9,14 +11,17 @@ namespace Kx3daUtil {
 
 // The client's arrowhead of the annotation's first or second arrowhead.
 HRESULT GetApiArrowheadType(const DUx3DAnnotation* annotation, int number, LONG* type);
-// The host's arrow type of a client's arrowhead; E_INVALIDARG for one that is not.
-HRESULT ToInternalArrowheadType(LONG type, LONG* internal);
+// The host's arrow type of a client's arrowhead; E_INVALIDARG for one that is not, which says that
+// `argument` is an unknown code.
+HRESULT ToInternalArrowheadType(LONG type, LONG* internal,
+                                std::wstring_view argument = L"ArrowheadType");
 // The client's arrowhead of a host's arrow type; E_FAIL for one that clients have no name for.
 HRESULT ToApiArrowheadType(LONG internal, LONG* type);
 // The side of a dimension's text; E_INVALIDARG for a value that is not one.
 HRESULT ToInternalSideSelector(LONG side, LONG* internal);
 // The host's type of a linear dimension; E_INVALIDARG for a value that is not one.
-HRESULT ToInternalLinearDimensionType(LONG type, LONG* internal);
+HRESULT ToInternalLinearDimensionType(LONG type, LONG* internal,
+                                      std::wstring_view argument = L"DimensionType");
 
 // Values that clients may leave unmapped fall to the host's or their own first value.
 LONG ToApiGdtSymbol(LONG internal);

@@ -3,6 +3,7 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/leaders/leaders.h"
+#include "apikit/argument_refusal.h"
 #include "core/companion.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -69,7 +70,7 @@ HRESULT CKxModelLeaderNode::get_Intent(GeometryIntent** result) {
 }
 
 HRESULT CKxModelLeaderNode::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   DUxLeaderNode* node = nullptr;
   KX_TRY(GetNode(node));
   return KxIsA<DUxBaseTerminalLeaderNode>(node) ? E_NOTIMPL : E_FAIL;
@@ -85,7 +86,8 @@ HRESULT CKxModelLeaderNode::get_ChildNodes(ModelLeaderNodesEnumerator** result) 
 HRESULT CKxModelLeaderNode::InsertNode(ModelLeaderNode* child, IDispatch* position,
                                        ModelLeaderNode** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(child && position, E_INVALIDARG);
+  KX_REQUIRE(child, KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotGiven));
   auto* childObject = dynamic_cast<CKxModelLeaderNode*>(KxObject::From(child));
   KX_REQUIRE(childObject, E_INVALIDARG);
   DUxLeaderNode* childNode = nullptr;
@@ -143,7 +145,7 @@ HRESULT CKxTransientModelLeaderNode::get_Intent(GeometryIntent** result) {
 }
 
 HRESULT CKxTransientModelLeaderNode::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_TRY(CheckInLeader());
   KX_REQUIRE(Leader().IsTerminal(this), E_FAIL);
   return Leader().Owner().put_Intent(intent);
@@ -158,7 +160,8 @@ HRESULT CKxTransientModelLeaderNode::get_ChildNodes(ModelLeaderNodesEnumerator**
 HRESULT CKxTransientModelLeaderNode::InsertNode(ModelLeaderNode* child, IDispatch* position,
                                                 ModelLeaderNode** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(child && position, E_INVALIDARG);
+  KX_REQUIRE(child, KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotGiven));
   auto* childObject = dynamic_cast<CKxTransientModelLeaderNode*>(KxObject::From(child));
   KX_REQUIRE(childObject, E_INVALIDARG);
   KX_TRY(CheckInLeader());

@@ -5,6 +5,7 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/core/value_maps.h"
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/companion.h"
 #include "core/enumerators/enumerator.h"
@@ -127,7 +128,7 @@ HRESULT CKxModelLeader::get_AllNodes(ModelLeaderNodesEnumerator** result) {
 }
 
 HRESULT CKxModelLeader::SetLeaderPoints(ObjectCollection* points) {
-  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
@@ -230,7 +231,7 @@ HRESULT CKxTransientModelLeader::get_AllNodes(ModelLeaderNodesEnumerator** resul
 
 // Points, then the intent that the last node ends on; nothing is made unless all can be read.
 HRESULT CKxTransientModelLeader::SetLeaderPoints(ObjectCollection* points) {
-  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
   KX_REQUIRE(nodes_.Size() == 0, E_FAIL);
   KxObjectList items;
   KX_TRY(KxCollectItems(points, items));

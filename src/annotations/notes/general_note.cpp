@@ -5,6 +5,7 @@
 #include "annotations/core/hub.h"
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 
@@ -24,7 +25,7 @@ HRESULT CKxModelGeneralNote::get_Definition(ModelGeneralNoteDefinition** result)
 
 // The definition handed out before stands for the note as it was.
 HRESULT CKxModelGeneralNote::put_Definition(ModelGeneralNoteDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   KX_TRY(Kx3daUtil::BuildGeneralNote(*Factory(), definition, note));

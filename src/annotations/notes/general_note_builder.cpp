@@ -14,6 +14,7 @@
 #include "annotations/notes/note_symbols.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
@@ -67,7 +68,7 @@ HRESULT MakeNoteSymbolRecord(CCalvoraPvtFactory& factory, IDispatch* definition,
 
 HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition* definition,
                          DUx3daGeneralNoteConstraint*& note) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientModelGeneralNoteDefinitionBase> values;
   KX_TRY((KxReadDefinition<CKxTransientModelGeneralNoteDefinitionBase,
                            CKxModelGeneralNoteDefinitionBase, ModelGeneralNoteDefinition,

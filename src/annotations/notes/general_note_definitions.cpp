@@ -8,6 +8,7 @@
 #include "annotations/notes/note_symbols.h"
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
@@ -160,7 +161,7 @@ HRESULT CKxModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinitio
                                                         VARIANT intent, VARIANT position) {
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetInternalNote(note));
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
   KxGeneralNoteRecord record;
   record.string = note->GetString();
   ZmGePlane lying;

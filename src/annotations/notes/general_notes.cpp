@@ -5,6 +5,7 @@
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -44,7 +45,7 @@ CComPtr<AnnotationPlaneDefinition> PlaneDefinitionOf(const VARIANT& plane) {
 HRESULT CKxModelGeneralNotes::Add(ModelGeneralNoteDefinition* definition,
                                   ModelGeneralNote** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   return KxAddGeneralNote(Hub(), *definition, KX_IID_AND_OUT(result));
 }
 
@@ -63,7 +64,7 @@ HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNot
   KX_CLEAR_OUT(result);
   const CComPtr<AnnotationPlaneDefinition> planeDefinition = PlaneDefinitionOf(plane);
   KX_REQUIRE(screenNote != VARIANT_FALSE || planeDefinition, E_INVALIDARG);
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kNotGiven));
   const CComPtr<CKxTransientModelGeneralNoteDefinition> definition =
       KxNew<CKxTransientModelGeneralNoteDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);

@@ -3,6 +3,7 @@
 #include "annotations/core/hub.h"
 #include "annotations/notes/leader_note_builder.h"
 #include "annotations/notes/leader_note_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 CComPtr<CKxModelLeaderNoteDefinition> CKxModelLeaderNote::Definition() {
@@ -17,7 +18,7 @@ HRESULT CKxModelLeaderNote::get_Definition(ModelLeaderNoteDefinition** result) {
 }
 
 HRESULT CKxModelLeaderNote::put_Definition(ModelLeaderNoteDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   DUx3daLeaderTextConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   return Kx3daUtil::BuildLeaderNote(*Factory(), definition, note);

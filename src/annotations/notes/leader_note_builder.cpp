@@ -14,6 +14,7 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/notes/leader_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "objpaths/pathed_object.h"
@@ -55,7 +56,7 @@ HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
 
 HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* definition,
                         DUx3daLeaderTextConstraint*& note) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientModelLeaderNoteDefinition> values;
   KX_TRY((KxReadDefinition<CKxTransientModelLeaderNoteDefinition, CKxModelLeaderNoteDefinition>(
       factory, definition, values)));

@@ -2,11 +2,13 @@
 
 #include "annotations/notes/leader_note_builder.h"
 #include "annotations/notes/leader_note_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 HRESULT CKxModelLeaderNotes::Add(ModelLeaderNoteDefinition* definition, ModelLeaderNote** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   DUx3daLeaderTextConstraint* note = nullptr;
   KX_TRY(Kx3daUtil::BuildLeaderNote(*Factory(), definition, note));
   KX_REQUIRE(note, E_FAIL);
@@ -29,7 +31,7 @@ HRESULT CKxModelLeaderNotes::CreateDefinition(ObjectCollection* leaderPoints, BS
   KX_TRY(leader->SetLeaderPoints(leaderPoints));
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
   KX_REQUIRE(noteText, E_OUTOFMEMORY);
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kNotGiven));
   KX_TRY(noteText->put_FormattedText(text));
   return KxHandOut(definition, result);
 }

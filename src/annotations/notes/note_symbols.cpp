@@ -9,6 +9,7 @@
 #include "annotations/notes/general_note_builder.h"
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
@@ -149,7 +150,7 @@ HRESULT CKxGeneralNoteSymbolDefinition::get_Definition(IDispatch** result) {
 }
 
 HRESULT CKxGeneralNoteSymbolDefinition::put_Definition(IDispatch* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsSymbolDefinition(definition), E_FAIL);
   return list_.ReplaceDefinition(*this, definition);
 }
@@ -213,7 +214,8 @@ HRESULT CKxGeneralNoteSymbolDefinitions::get__NewEnum(IUnknown** result) {
 // The new entry is handed back, and is the list's entry of its symbol.
 HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT index, VARIANT before,
                                              GeneralNoteSymbolDefinition** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   int position = -1;
   if (IsGiven(index)) {
@@ -366,7 +368,9 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VAR
   if (result) {
     *result = nullptr;
   }
-  KX_REQUIRE(definition && IsSymbolDefinition(definition), E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsSymbolDefinition(definition),
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind));
   int position = -1;
   KX_TRY(ReadInsertPosition(index, before, static_cast<LONG>(order_.size()), position));
   return Insert(definition, position, result);

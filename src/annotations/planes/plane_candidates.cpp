@@ -6,6 +6,7 @@
 
 #include "annomodel/planes.h"
 #include "annosvc/annotation_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -99,7 +100,8 @@ HRESULT Kx3daUtil::GetCandidateAnnotationPlanes(
   KX_REQUIRE(service, E_FAIL);
   LONG kind = 0;
   bool qualified = false;
-  KX_REQUIRE(GetAnnotationKindOfType(type, kind, qualified), E_INVALIDARG);
+  KX_REQUIRE(GetAnnotationKindOfType(type, kind, qualified),
+             KxRefuseArgument(E_INVALIDARG, L"annotationType", KxArgumentFault::kUnknownCode));
 
   std::vector<DUx3daPlaneFinderGeometry> geometry;
   for (IDispatch* given : std::array{first, second, third}) {

@@ -1,4 +1,5 @@
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "modelquery/fbx_object.h"
 
 #include <cmath>
@@ -94,7 +95,7 @@ HRESULT KxPlaneDefinitionBase::get_ModelToPlaneTransform(Matrix** result) {
 
 HRESULT KxPlaneDefinitionBase::PlaneToModelPoint(Point2d* point, Point** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   ZmGePoint2d inPlane;
   ZmGePlane plane;
   KX_TRY(KxReadTransient(point, inPlane, E_FAIL));
@@ -105,7 +106,7 @@ HRESULT KxPlaneDefinitionBase::PlaneToModelPoint(Point2d* point, Point** result)
 
 HRESULT KxPlaneDefinitionBase::ModelToPlanePoint(Point* point, Point2d** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   ZmGePoint3d model;
   ZmGePlane plane;
   KX_TRY(KxReadTransient(point, model, E_FAIL));
@@ -120,10 +121,14 @@ HRESULT KxPlaneDefinitionBase::Reserved() {
 
 HRESULT CKxTransientAnnotationPlaneDefinition::FillFromGeometry(IDispatch* planarEntity,
                                                                 IDispatch* directionEntity) {
+  const auto refuseKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"planarEntity", KxArgumentFault::kWrongKind,
+                            L"a planar face or a work plane");
+  };
   KX_REQUIRE(KxAnswers(planarEntity, IidOf<Face>()) || KxAnswers(planarEntity, kWorkPlaneId),
-             E_INVALIDARG);
+             refuseKind());
   ZmGePlane plane;
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetPlaneOfObject(planarEntity, plane)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetPlaneOfObject(planarEntity, plane)), refuseKind());
   planarEntity_ = planarEntity;
   directionEntity_ = directionEntity;
   annotationKind_ = kModelAnnotationsObject;
@@ -175,7 +180,9 @@ HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDi
 }
 
 HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
-  KX_REQUIRE(DirectionOf(entity), E_INVALIDARG);
+  KX_REQUIRE(DirectionOf(entity),
+             KxRefuseArgument(E_INVALIDARG, L"HorizontalDirectionEntity",
+                              KxArgumentFault::kWrongKind, L"an entity that names a direction"));
   directionEntity_ = entity;
   return S_OK;
 }
@@ -187,7 +194,9 @@ HRESULT CKxTransientAnnotationPlaneDefinition::get_HorizontalRotation(double* an
 }
 
 HRESULT CKxTransientAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
-  KX_REQUIRE(IsTurnInRange(angle), E_INVALIDARG);
+  KX_REQUIRE(IsTurnInRange(angle),
+             KxRefuseArgument(E_INVALIDARG, L"HorizontalRotation", KxArgumentFault::kOutOfRange,
+                              L"above -pi, up to pi"));
   rotation_ = angle;
   return S_OK;
 }
@@ -230,7 +239,8 @@ HRESULT CKxAnnotationPlaneDefinition::get_HorizontalDirectionEntity(IDispatch** 
 
 // The horizontal follows the straight edge or work axis from now on, projected onto the plane.
 HRESULT CKxAnnotationPlaneDefinition::put_HorizontalDirectionEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"HorizontalDirectionEntity",
+                                      KxArgumentFault::kNotGiven));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().GetPlane(constraint));
@@ -256,7 +266,9 @@ HRESULT CKxAnnotationPlaneDefinition::get_HorizontalRotation(double* angle) {
 }
 
 HRESULT CKxAnnotationPlaneDefinition::put_HorizontalRotation(double angle) {
-  KX_REQUIRE(IsTurnInRange(angle), E_INVALIDARG);
+  KX_REQUIRE(IsTurnInRange(angle),
+             KxRefuseArgument(E_INVALIDARG, L"HorizontalRotation", KxArgumentFault::kOutOfRange,
+                              L"above -pi, up to pi"));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().GetPlane(constraint));

@@ -11,6 +11,7 @@
 #include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
@@ -116,7 +117,7 @@ HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
 
 HRESULT MakeSymbolUtility(CCalvoraPvtFactory& factory, IDispatch* definition,
                           KxSurfaceTextureRecord& record) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   const CComQIPtr<ModelSurfaceTextureSymbolDefinition> surfaceTexture(definition);
   // Frames, the other symbols of a note's text, come with the dimensions.
   KX_REQUIRE(surfaceTexture, E_NOTIMPL);

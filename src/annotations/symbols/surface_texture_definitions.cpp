@@ -7,6 +7,7 @@
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/symbols/surface_texture_symbol.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -198,7 +199,7 @@ HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::get_ParentAnnotatio
 }
 
 HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::AddLeader(ObjectCollection* points) {
-  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsLeader(), E_FAIL);
   const CComPtr<CKxTransientModelLeader> leader = GetLeaderObject();
   KX_REQUIRE(leader, E_OUTOFMEMORY);

@@ -3,6 +3,7 @@
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
 #include "annotations/symbols/surface_texture_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 HRESULT CKxModelSurfaceTextureSymbol::get_Definition(ModelSurfaceTextureSymbolDefinition** result) {
@@ -25,7 +26,7 @@ HRESULT CKxModelSurfaceTextureSymbol::GetLeaderObject(CComPtr<CKxModelLeader>& l
 
 HRESULT CKxModelSurfaceTextureSymbol::put_Definition(
     ModelSurfaceTextureSymbolDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   DUx3daSurfTxtConstraint* symbol = nullptr;
   KX_TRY(GetNode(symbol));
   return Kx3daUtil::BuildSurfaceTextureSymbol(*Factory(), definition, symbol);
@@ -34,7 +35,7 @@ HRESULT CKxModelSurfaceTextureSymbol::put_Definition(
 HRESULT CKxModelSurfaceTextureSymbols::Add(ModelSurfaceTextureSymbolDefinition* definition,
                                            ModelSurfaceTextureSymbol** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   DUx3daSurfTxtConstraint* symbol = nullptr;
   KX_TRY(Kx3daUtil::BuildSurfaceTextureSymbol(*Factory(), definition, symbol));
   KX_REQUIRE(symbol, E_FAIL);
@@ -46,7 +47,9 @@ HRESULT CKxModelSurfaceTextureSymbols::CreateDefinition(
     ObjectCollection* leaderPoints, AnnotationPlaneDefinition* plane,
     ModelSurfaceTextureSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(leaderPoints && plane, E_INVALIDARG);
+  KX_REQUIRE(leaderPoints,
+             KxRefuseArgument(E_INVALIDARG, L"leaderPoints", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
   const CComPtr<CKxTransientModelSurfaceTextureSymbolDefinition> definition =
       KxNew<CKxTransientModelSurfaceTextureSymbolDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);

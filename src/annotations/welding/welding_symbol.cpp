@@ -12,6 +12,7 @@
 #include "annotations/notes/leader_note_builder.h"
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/welding/welding_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
@@ -45,7 +46,8 @@ HRESULT CKxModelWeldingSymbol::ApplySubWelds(ModelWeldingSymbolDefinitions* defi
 
 HRESULT CKxModelWeldingSymbols::Add(ModelWeldingSymbolDefinitions* definition,
                                     ModelWeldingSymbol** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   DUx3daWeldingSymConstraint* symbol = nullptr;
   KX_TRY(Kx3daUtil::BuildWeldingSymbol(*Factory(), definition, symbol));
@@ -80,7 +82,7 @@ namespace Kx3daUtil {
 
 HRESULT BuildWeldingSymbol(CCalvoraPvtFactory& factory, ModelWeldingSymbolDefinitions* definition,
                            DUx3daWeldingSymConstraint*& symbol) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientModelWeldingSymbolDefinitions> values;
   KX_TRY((
       KxReadDefinition<CKxTransientModelWeldingSymbolDefinitions, CKxModelWeldingSymbolDefinitions>(

@@ -1,5 +1,6 @@
 #include "assembly/constraints/constraint_base.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
@@ -99,7 +100,7 @@ HRESULT CKxAssemblyConstraintBase::get_Name(BSTR* name) {
 }
 
 HRESULT CKxAssemblyConstraintBase::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxAssyConstraint* constraint = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetNode(constraint));

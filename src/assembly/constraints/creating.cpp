@@ -1,5 +1,8 @@
 #include "assembly/constraints/creating.h"
 
+#include <cmath>
+
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/assembly_service.h"
@@ -7,64 +10,97 @@
 #include "assembly/constraints/constraints.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
 
-HRESULT ReadEntity(IDispatch* object, HRESULT noSupport, FBxPathedObject& entity) {
-  KX_REQUIRE(object, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), noSupport);
-  return KxGetPathedObject(object, entity);
+HRESULT ReadEntity(IDispatch* object, HRESULT noSupport, std::wstring_view argument,
+                   FBxPathedObject& entity) {
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(noSupport, argument, KxArgumentFault::kWrongKind));
+  const HRESULT read = KxGetPathedObject(object, entity);
+  KX_REQUIRE(read != E_INVALIDARG, KxRefuseMissingNode(read, object, argument));
+  return read;
 }
 
 // A point that the client gives, as a transient point; the origin when it gives none.
-HRESULT ReadPoint(const VARIANT* value, std::vector<ZmGePoint3d>& points) {
+HRESULT ReadPoint(const VARIANT* value, std::wstring_view argument,
+                  std::vector<ZmGePoint3d>& points) {
   ZmGePoint3d& point = points.emplace_back();
   if (!value || KxIsMissing(*value))
     return S_OK;
   CComVariant copy;
-  KX_TRY(copy.ChangeType(VT_DISPATCH, value));
-  KX_REQUIRE(copy.pdispVal, E_FAIL);
+  const HRESULT changed = copy.ChangeType(VT_DISPATCH, value);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, argument, KxArgumentFault::kWrongKind, L"a point"));
+  KX_REQUIRE(copy.pdispVal, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
   const CComQIPtr<IKxValue<ZmGePoint3d>> source(copy.pdispVal);
-  KX_REQUIRE(source, E_FAIL);
+  KX_REQUIRE(source, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"a point"));
   point = source->GetValue();
+  return S_OK;
+}
+
+// The name that the members making a kind give its value.
+std::wstring_view ValueName(RDxAssyConstraintKind kind) {
+  switch (kind) {
+    case RDxAssyConstraintKind::kAngle:
+      return L"angle";
+    case RDxAssyConstraintKind::kInsert:
+    case RDxAssyConstraintKind::kRotateTranslate:
+      return L"distance";
+    case RDxAssyConstraintKind::kRotateRotate:
+      return L"ratio";
+    default:
+      return L"offset";
+  }
+}
+
+HRESULT RefuseValue(HRESULT failure, std::wstring_view argument) {
+  return KxRefuseArgument(failure, argument, KxArgumentFault::kWrongKind,
+                          L"a number or an expression");
+}
+
+// A value given as text, as it stands.
+HRESULT ReadText(const VARIANT& value, std::wstring_view argument, std::wstring& text) {
+  CComVariant copy;
+  const HRESULT changed = copy.ChangeType(VT_BSTR, &value);
+  KX_REQUIRE(SUCCEEDED(changed), RefuseValue(changed, argument));
+  text = copy.bstrVal ? std::wstring(copy.bstrVal, SysStringLen(copy.bstrVal)) : L"";
   return S_OK;
 }
 
 // A length or angle: a text as it stands, or a number in database units written in the
 // document's.
 HRESULT ReadMeasure(CCalvoraPvtFactory& factory, const VARIANT& value, RDxUnitKind unit,
-                    std::wstring& text) {
+                    std::wstring_view argument, std::wstring& text) {
   const VARTYPE type = static_cast<VARTYPE>(value.vt & VT_TYPEMASK);
-  if (type == VT_BSTR && !(value.vt & (VT_ARRAY | VT_VECTOR))) {
-    CComVariant copy;
-    KX_TRY(copy.ChangeType(VT_BSTR, &value));
-    text = copy.bstrVal ? std::wstring(copy.bstrVal, SysStringLen(copy.bstrVal)) : L"";
-    return S_OK;
-  }
+  if (type == VT_BSTR && !(value.vt & (VT_ARRAY | VT_VECTOR)))
+    return ReadText(value, argument, text);
   CComVariant number;
-  KX_TRY(number.ChangeType(VT_R8, &value));
+  const HRESULT changed = number.ChangeType(VT_R8, &value);
+  KX_REQUIRE(SUCCEEDED(changed), RefuseValue(changed, argument));
+  KX_REQUIRE(std::isfinite(number.dblVal),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotFinite));
   return KxWriteInDocumentUnits(factory, number.dblVal, unit, text);
 }
 
-HRESULT ReadValue(CCalvoraPvtFactory& factory, KxConstraintValue kind, const VARIANT* value,
-                  std::wstring& text) {
+HRESULT ReadValue(CCalvoraPvtFactory& factory, RDxAssyConstraintKind constraint,
+                  KxConstraintValue kind, const VARIANT* value, std::wstring& text) {
   if (kind == KxConstraintValue::kNone)
     return S_OK;
-  KX_REQUIRE(value, E_INVALIDARG);
+  const std::wstring_view argument = ValueName(constraint);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   switch (kind) {
     case KxConstraintValue::kLength:
-      return ReadMeasure(factory, *value, RDxUnitKind::kLength, text);
+      return ReadMeasure(factory, *value, RDxUnitKind::kLength, argument, text);
     case KxConstraintValue::kAngle:
-      return ReadMeasure(factory, *value, RDxUnitKind::kAngle, text);
-    default: {
-      CComVariant ratio;
-      KX_TRY(ratio.ChangeType(VT_BSTR, value));
-      text = ratio.bstrVal ? std::wstring(ratio.bstrVal, SysStringLen(ratio.bstrVal)) : L"";
-      return S_OK;
-    }
+      return ReadMeasure(factory, *value, RDxUnitKind::kAngle, argument, text);
+    default:
+      return ReadText(*value, argument, text);
   }
 }
 
@@ -75,7 +111,9 @@ HRESULT ReadExtraFlag(const VARIANT* value, bool& flag) {
     return S_OK;
   CComVariant copy;
   KX_TRY(copy.Copy(value));
-  KX_TRY(copy.ChangeType(VT_BOOL));
+  const HRESULT changed = copy.ChangeType(VT_BOOL);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, L"lockRotation", KxArgumentFault::kWrongKind, L"a flag"));
   flag = copy.boolVal != VARIANT_FALSE;
   return S_OK;
 }
@@ -108,33 +146,40 @@ HRESULT KxCreateConstraint(CKxAssemblyConstraints& owner, const KxCreatingKind& 
                            const KxCreatingArguments& arguments,
                            CKxAssemblyConstraintBase* converted, REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(arguments.entityOne && arguments.entityTwo, E_INVALIDARG);
-  KX_REQUIRE(!kind.needsThird || arguments.third, E_INVALIDARG);
-  KX_REQUIRE(kind.kind != RDxAssyConstraintKind::kCustom || arguments.clientId, E_INVALIDARG);
+  KX_REQUIRE(arguments.entityOne,
+             KxRefuseArgument(E_INVALIDARG, L"entityOne", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(arguments.entityTwo,
+             KxRefuseArgument(E_INVALIDARG, L"entityTwo", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!kind.needsThird || arguments.third,
+             KxRefuseArgument(E_INVALIDARG, L"symmetryPlane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(kind.kind != RDxAssyConstraintKind::kCustom || arguments.clientId,
+             KxRefuseArgument(E_INVALIDARG, L"clientId", KxArgumentFault::kEmpty));
   CCalvoraPvtFactory* factory = owner.Factory();
   KX_REQUIRE(factory, E_FAIL);
 
   KxConstraintRecord record;
   record.kind = kind.kind;
   record.entities.resize(2);
-  KX_TRY(ReadEntity(arguments.entityOne, kind.noSupport, record.entities[0]));
-  KX_TRY(ReadEntity(arguments.entityTwo, kind.noSupport, record.entities[1]));
-  if (arguments.third) {
-    KX_TRY(ReadEntity(arguments.third, kind.noSupport, record.entities.emplace_back()));
+  KX_TRY(ReadEntity(arguments.entityOne, kind.noSupport, L"entityOne", record.entities[0]));
+  KX_TRY(ReadEntity(arguments.entityTwo, kind.noSupport, L"entityTwo", record.entities[1]));
+  if (kind.needsThird) {
+    KX_TRY(ReadEntity(arguments.third, kind.noSupport, L"symmetryPlane",
+                      record.entities.emplace_back()));
   } else if (arguments.reference) {
     CComVariant reference;
     KX_TRY(reference.ChangeType(VT_DISPATCH, arguments.reference));
-    KX_TRY(ReadEntity(reference.pdispVal, E_INVALIDARG, record.entities.emplace_back()));
+    KX_TRY(ReadEntity(reference.pdispVal, E_INVALIDARG, L"referenceEntity",
+                      record.entities.emplace_back()));
   }
   // The points come before the value, except for the motions, which read their value first.
   const bool valueFirst = kind.kind == RDxAssyConstraintKind::kRotateRotate ||
                           kind.kind == RDxAssyConstraintKind::kRotateTranslate;
   if (valueFirst)
-    KX_TRY(ReadValue(*factory, kind.value, arguments.value, record.value));
-  KX_TRY(ReadPoint(arguments.pointOne, record.points));
-  KX_TRY(ReadPoint(arguments.pointTwo, record.points));
+    KX_TRY(ReadValue(*factory, kind.kind, kind.value, arguments.value, record.value));
+  KX_TRY(ReadPoint(arguments.pointOne, L"pointOne", record.points));
+  KX_TRY(ReadPoint(arguments.pointTwo, L"pointTwo", record.points));
   if (!valueFirst)
-    KX_TRY(ReadValue(*factory, kind.value, arguments.value, record.value));
+    KX_TRY(ReadValue(*factory, kind.kind, kind.value, arguments.value, record.value));
   record.flags = arguments.flags;
   if (arguments.flag != kind.invertsFlag)
     record.flags |= 1u << kind.flagNumber;
@@ -175,7 +220,8 @@ HRESULT Angle(Owner& owner, Converted converted, IDispatch* one, IDispatch* two,
               AngleConstraint** result) {
   KX_CLEAR_OUT(result);
   const bool referenced = solutionType == kReferencedAngleSolution;
-  KX_REQUIRE(!referenced || !KxIsMissing(reference), E_INVALIDARG);
+  KX_REQUIRE(!referenced || !KxIsMissing(reference),
+             KxRefuseArgument(E_INVALIDARG, L"referenceEntity", KxArgumentFault::kNotGiven));
   return Make(owner, converted, KxCreatingKinds::kAngle,
               {.entityOne = one,
                .entityTwo = two,
@@ -189,8 +235,6 @@ HRESULT Angle(Owner& owner, Converted converted, IDispatch* one, IDispatch* two,
 
 HRESULT Custom(Owner& owner, Converted converted, IDispatch* one, IDispatch* two, BSTR clientId,
                CustomConstraint** result) {
-  KX_CLEAR_OUT(result);
-  KX_REQUIRE(clientId, E_INVALIDARG);
   return Make(owner, converted, KxCreatingKinds::kCustom,
               {.entityOne = one, .entityTwo = two, .clientId = clientId}, result);
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
@@ -247,7 +248,10 @@ HRESULT CKxDriveBase::put_ReverseAtEnd(VARIANT_BOOL value) {
 }
 
 HRESULT CKxDriveBase::SetWhole(Attribute::Item item, std::uint32_t mask, LONG value) {
-  KX_REQUIRE(value >= 1, E_INVALIDARG);
+  KX_REQUIRE(value >= 1, KxRefuseArgument(
+                             E_INVALIDARG,
+                             item == Attribute::kRepetitions ? L"Repetitions" : L"RecordingSetting",
+                             KxArgumentFault::kOutOfRange, L"1 or more"));
   RDxDriveConstraintAttr* attribute = nullptr;
   KX_TRY(GetDriveAttribute(true, attribute));
   const std::optional<double> stored = attribute->GetItem(item);
@@ -271,8 +275,11 @@ HRESULT CKxDriveBase::put_Repetitions(LONG count) {
 
 HRESULT CKxDriveBase::put_PauseDelay(double seconds) {
   StopDrive(true);
-  KX_REQUIRE(std::isfinite(seconds), E_INVALIDARG);
-  KX_REQUIRE(policy_.pauseMayBeZero ? seconds >= 0 : seconds > 0, E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(seconds),
+             KxRefuseArgument(E_INVALIDARG, L"PauseDelay", KxArgumentFault::kNotFinite));
+  KX_REQUIRE(policy_.pauseMayBeZero ? seconds >= 0 : seconds > 0,
+             KxRefuseArgument(E_INVALIDARG, L"PauseDelay", KxArgumentFault::kOutOfRange,
+                              policy_.pauseMayBeZero ? L"0 s or more" : L"above 0 s"));
   RDxDriveConstraintAttr* attribute = nullptr;
   KX_TRY(GetDriveAttribute(true, attribute));
   const std::optional<double> stored = attribute->GetItem(Attribute::kPause);
@@ -295,10 +302,11 @@ bool CKxDriveBase::IsValidDriveText(BSTR text, int kind) {
 }
 
 HRESULT CKxDriveBase::SetMeasure(std::uint32_t mask, std::wstring KxDriveSettingsEdit::*field,
-                                 BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+                                 BSTR text, std::wstring_view property) {
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotGiven));
   if (policy_.testsTexts) {
-    KX_REQUIRE(IsValidDriveText(text, IsAngular() ? 1 : 0), E_INVALIDARG);
+    KX_REQUIRE(IsValidDriveText(text, IsAngular() ? 1 : 0),
+               KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotExpression));
     RDxDriveConstraintAttr* attribute = nullptr;
     KX_TRY(GetDriveAttribute(false, attribute));
   }
@@ -309,23 +317,23 @@ HRESULT CKxDriveBase::SetMeasure(std::uint32_t mask, std::wstring KxDriveSetting
 
 HRESULT CKxDriveBase::put_StartValue(BSTR value) {
   StopDrive(true);
-  return SetMeasure(kStartMask, &KxDriveSettingsEdit::start, value);
+  return SetMeasure(kStartMask, &KxDriveSettingsEdit::start, value, L"StartValue");
 }
 
 HRESULT CKxDriveBase::put_EndValue(BSTR value) {
   StopDrive(false);
-  return SetMeasure(kEndMask, &KxDriveSettingsEdit::end, value);
+  return SetMeasure(kEndMask, &KxDriveSettingsEdit::end, value, L"EndValue");
 }
 
 HRESULT CKxDriveBase::SetIncrementOf(LONG kind, BSTR text) {
   StopDrive(true);
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotGiven));
   const bool steps = kind != policy_.amountKind;
   if (policy_.testsTexts) {
     KX_REQUIRE(IsValidDriveText(text, kind == policy_.stepsKind ? 2
                                       : IsAngular()             ? 1
                                                                 : 0),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotExpression));
     RDxDriveConstraintAttr* attribute = nullptr;
     KX_TRY(GetDriveAttribute(false, attribute));
   }
@@ -435,7 +443,7 @@ HRESULT CKxDriveBase::StartRecording(BSTR file, BSTR text, LONG quality) {
 HRESULT CKxDriveBase::StartSizedRecording(BSTR file, LONG width, LONG height, LONG count,
                                           VARIANT_BOOL stretch) {
   KX_REQUIRE(!recording_, E_FAIL);
-  KX_REQUIRE(file, E_INVALIDARG);
+  KX_REQUIRE(file, KxRefuseArgument(E_INVALIDARG, L"file", KxArgumentFault::kNotGiven));
   KX_REQUIRE(width > 0 && height > 0 && count > 0, E_INVALIDARG);
   LONG setting = 0;
   KX_TRY(get_RecordingSetting(&setting));

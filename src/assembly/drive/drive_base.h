@@ -99,7 +99,8 @@ class CKxDriveBase : public KxObject, public XConnectionPointContainerImpl {
   // The two exclusive switches, and reverse at end.
   HRESULT SetSwitch(std::uint32_t flag, std::uint32_t mask, std::uint32_t excluded, bool on);
   HRESULT SetWhole(RDxDriveConstraintAttr::Item item, std::uint32_t mask, LONG value);
-  HRESULT SetMeasure(std::uint32_t mask, std::wstring KxDriveSettingsEdit::*field, BSTR text);
+  HRESULT SetMeasure(std::uint32_t mask, std::wstring KxDriveSettingsEdit::*field, BSTR text,
+                     std::wstring_view property);
   // Whether the text is an expression of the kind: 0 length, 1 angle, 2 a plain number.
   bool IsValidDriveText(BSTR text, int kind);
 

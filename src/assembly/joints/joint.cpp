@@ -88,9 +88,9 @@ HRESULT CKxAssmJoint::get_Definition(AssemblyJointDefinition** result) {
 }
 
 HRESULT CKxAssmJoint::put_Definition(AssemblyJointDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxOwnObject<CKxTransientAssmJointDefinition>(definition),
-             KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
+             KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kNotClients));
   // A deleted joint is not made anew from a definition.
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
@@ -189,7 +189,7 @@ HRESULT CKxAssmJoint::get_Name(BSTR* name) {
 }
 
 HRESULT CKxAssmJoint::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxAssyJoint* joint = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));

@@ -1,5 +1,7 @@
 #include "assembly/joints/joint_origins.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "core/arguments/expression_texts.h"
 #include "core/factory/private_factory.h"
@@ -146,16 +148,22 @@ bool KxIsPlanarFaceBeside(IDispatch* face, IDispatch* origin) {
 
 HRESULT KxReadOriginFaces(FaceCollection* faces, IDispatch* origin, CComPtr<IDispatch>& first,
                           CComPtr<IDispatch>& second) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   LONG count = 0;
-  KX_REQUIRE(SUCCEEDED(faces->get_Count(&count)) && count >= 2, E_INVALIDARG);
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(faces->get_Count(&count)) && count >= 2,
+      KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOutOfRange, L"two planar faces"));
+  KX_REQUIRE(origin, KxFailBecause(E_INVALIDARG, L"the origin is not given yet"));
+  const auto refuseFaces = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                            L"two planar faces, not coplanar, in the occurrence of the origin");
+  };
   for (LONG index = 1; index <= 2; ++index) {
     CComPtr<IDispatch>& item = index == 1 ? first : second;
-    KX_REQUIRE(SUCCEEDED(faces->get_Item(index, &item)) && item, E_INVALIDARG);
-    KX_REQUIRE(KxIsPlanarFaceBeside(item, origin), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(faces->get_Item(index, &item)) && item, refuseFaces());
+    KX_REQUIRE(KxIsPlanarFaceBeside(item, origin), refuseFaces());
   }
-  KX_REQUIRE(!KxArePlanarFacesCoplanar(first, second), E_INVALIDARG);
+  KX_REQUIRE(!KxArePlanarFacesCoplanar(first, second), refuseFaces());
   return S_OK;
 }
 
@@ -178,4 +186,42 @@ HRESULT KxVariantToReferenceOrOffset(const VARIANT& value, CCalvoraPvtFactory* f
   KX_REQUIRE(SUCCEEDED(KxLengthValueToExpressionText(factory, value, text)) && !text.empty(),
              E_FAIL);
   return S_OK;
+}
+
+HRESULT KxReadOriginOffset(const VARIANT& value, std::wstring_view argument,
+                           CCalvoraPvtFactory* factory, CComPtr<IDispatch>& reference,
+                           std::wstring& text) {
+  KX_REQUIRE(!KxIsNotGiven(value),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(SUCCEEDED(KxVariantToReferenceOrOffset(value, factory, reference, text)),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a distance, or a reference to measure it from"));
+  return S_OK;
+}
+
+HRESULT KxRequireOffsetReference(IDispatch* reference, IDispatch* origin,
+                                 std::wstring_view argument) {
+  KX_REQUIRE(!reference || (origin && KxIsValidOffsetReference(reference, origin)),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a reference in the occurrence of the origin"));
+  return S_OK;
+}
+
+std::wstring_view KxOriginName(int index) {
+  return index == 0 ? L"OriginOne" : L"OriginTwo";
+}
+
+std::wstring_view KxAlignmentName(int index) {
+  return index == 0 ? L"AlignmentOne" : L"AlignmentTwo";
+}
+
+HRESULT KxRefuseJointOrigin(std::wstring_view argument) {
+  return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                          L"a face or an edge with an intent, in another occurrence than the "
+                          L"other origin");
+}
+
+HRESULT KxRefuseJointAlignment(std::wstring_view argument) {
+  return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                          L"a face or an edge that names a direction, once its origin is given");
 }

@@ -1,5 +1,6 @@
 #include "assembly/joints/joints.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/named_items.h"
 #include "assembly/joints/definition_reading.h"
@@ -56,9 +57,10 @@ HRESULT CKxAsmJoints::get__NewEnum(IUnknown** result) {
 }
 
 HRESULT CKxAsmJoints::Add(AssemblyJointDefinition* definition, AssemblyJoint** result) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxOwnObject<CKxTransientAssmJointDefinition>(definition), E_FAIL);
+  KX_REQUIRE(KxOwnObject<CKxTransientAssmJointDefinition>(definition),
+             KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotClients));
   IKxAssemblyService* service = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service));
@@ -74,10 +76,11 @@ HRESULT CKxAsmJoints::Add(AssemblyJointDefinition* definition, AssemblyJoint** r
 HRESULT CKxAsmJoints::CreateAssemblyJointDefinition(AssemblyJointTypeEnum type,
                                                     IDispatch* originOne, IDispatch* originTwo,
                                                     AssemblyJointDefinition** result) {
-  KX_REQUIRE(originOne && originTwo, E_INVALIDARG);
+  KX_REQUIRE(originOne, KxRefuseArgument(E_INVALIDARG, L"originOne", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(originTwo, KxRefuseArgument(E_INVALIDARG, L"originTwo", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxIsValidJointOrigin(originOne, nullptr), E_FAIL);
-  KX_REQUIRE(KxIsValidJointOrigin(originTwo, originOne), E_FAIL);
+  KX_REQUIRE(KxIsValidJointOrigin(originOne, nullptr), KxRefuseJointOrigin(L"originOne"));
+  KX_REQUIRE(KxIsValidJointOrigin(originTwo, originOne), KxRefuseJointOrigin(L"originTwo"));
   KX_REQUIRE(Factory(), E_FAIL);
   const CComQIPtr<GeometryIntent> one(originOne);
   const CComQIPtr<GeometryIntent> two(originTwo);

@@ -1,5 +1,6 @@
 #include "assembly/joints/live_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/joints/definition_reading.h"
 #include "assembly/joints/joint.h"
@@ -107,7 +108,8 @@ HRESULT CKxAssmJointDefinition::get_FlipAlignmentDirection(VARIANT_BOOL* flip) {
 }
 
 HRESULT CKxAssmJointDefinition::EditValue(std::wstring KxJointValuesEdit::*text,
-                                          const VARIANT& value, RDxUnitKind kind) {
+                                          const VARIANT& value, RDxUnitKind kind,
+                                          std::wstring_view property) {
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
   KxJointValuesEdit edit;
@@ -119,7 +121,7 @@ HRESULT CKxAssmJointDefinition::EditValue(std::wstring KxJointValuesEdit::*text,
     std::wstring converted;
     KX_REQUIRE(
         SUCCEEDED(KxValueToExpressionText(Factory(), value, kind, converted)) && !converted.empty(),
-        E_FAIL);
+        KxRefuseArgument(E_FAIL, property, KxArgumentFault::kNotExpression));
     edit.*text = std::move(converted);
   }
   return Joint()->EditValues(edit);
@@ -183,7 +185,7 @@ HRESULT CKxAssmJointDefinition::put_Separation(VARIANT value) {
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
   KX_REQUIRE(joint->HasSeparation(), E_FAIL);
-  return EditValue(&KxJointValuesEdit::separation, value, RDxUnitKind::kLength);
+  return EditValue(&KxJointValuesEdit::separation, value, RDxUnitKind::kLength, L"Separation");
 }
 
 HRESULT CKxAssmJointDefinition::get_Parent(IDispatch** parent) {
@@ -205,7 +207,8 @@ HRESULT CKxAssmJointDefinition::put_LinearPosition(VARIANT value) {
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
   KX_REQUIRE(joint->IsSupportLinearPosition(), E_FAIL);
-  return EditValue(&KxJointValuesEdit::linearPosition, value, RDxUnitKind::kLength);
+  return EditValue(&KxJointValuesEdit::linearPosition, value, RDxUnitKind::kLength,
+                   L"LinearPosition");
 }
 
 HRESULT CKxAssmJointDefinition::get_AngularPosition(VARIANT* value) {
@@ -220,7 +223,8 @@ HRESULT CKxAssmJointDefinition::put_AngularPosition(VARIANT value) {
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
   KX_REQUIRE(joint->IsSupportRotationPosition(), E_FAIL);
-  return EditValue(&KxJointValuesEdit::angularPosition, value, RDxUnitKind::kAngle);
+  return EditValue(&KxJointValuesEdit::angularPosition, value, RDxUnitKind::kAngle,
+                   L"AngularPosition");
 }
 
 HRESULT CKxAssmJointDefinition::get_HasLinearStartLimit(VARIANT_BOOL* on) {
@@ -431,21 +435,26 @@ HRESULT CKxAssmJointDefinition::GetAlignment(int index, IDispatch** result) {
 }
 
 HRESULT CKxAssmJointDefinition::PutOrigin(int index, GeometryIntent* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin,
+             KxRefuseArgument(E_INVALIDARG, KxOriginName(index), KxArgumentFault::kNotGiven));
   return Rebuild([&](KxJointRecord& record) {
-    KX_REQUIRE(KxIsValidJointOrigin(origin, record.Origin(1 - index).intent), E_FAIL);
+    KX_REQUIRE(KxIsValidJointOrigin(origin, record.Origin(1 - index).intent),
+               KxRefuseJointOrigin(KxOriginName(index)));
     record.Origin(index).intent = origin;
     return S_OK;
   });
 }
 
 HRESULT CKxAssmJointDefinition::PutAlignment(int index, IDispatch* alignment) {
-  KX_REQUIRE(alignment, E_INVALIDARG);
+  KX_REQUIRE(alignment,
+             KxRefuseArgument(E_INVALIDARG, KxAlignmentName(index), KxArgumentFault::kNotGiven));
   return Rebuild([&](KxJointRecord& record) {
-    KX_REQUIRE(KxIsValidJointAlignment(alignment, record.Origin(index).intent), E_FAIL);
+    KX_REQUIRE(KxIsValidJointAlignment(alignment, record.Origin(index).intent),
+               KxRefuseJointAlignment(KxAlignmentName(index)));
     CComPtr<IDispatch>& other = record.Origin(1 - index).alignment;
     if (!KxAreJointAlignmentsCompatible(alignment, other)) {
-      KX_REQUIRE(index == 0, E_FAIL);
+      KX_REQUIRE(index == 0, KxRefuseArgument(E_FAIL, L"AlignmentTwo", KxArgumentFault::kWrongKind,
+                                              L"of the kind of AlignmentOne"));
       other = nullptr;
     }
     record.Origin(index).alignment = alignment;
@@ -517,18 +526,16 @@ HRESULT CKxAssmJointDefinition::SetSimple(int index) {
 }
 
 HRESULT CKxAssmJointDefinition::SetOffset(int index, const VARIANT& x, const VARIANT& y) {
-  KX_REQUIRE(!KxIsNotGiven(x) && !KxIsNotGiven(y), E_INVALIDARG);
   CComPtr<IDispatch> first;
   CComPtr<IDispatch> second;
   std::wstring xText;
   std::wstring yText;
-  KX_REQUIRE(SUCCEEDED(KxVariantToReferenceOrOffset(x, Factory(), first, xText)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(KxVariantToReferenceOrOffset(y, Factory(), second, yText)), E_INVALIDARG);
+  KX_TRY(KxReadOriginOffset(x, L"xOffset", Factory(), first, xText));
+  KX_TRY(KxReadOriginOffset(y, L"yOffset", Factory(), second, yText));
   return Rebuild([&](KxJointRecord& record) {
     KxJointOriginRecord& origin = record.Origin(index);
-    KX_REQUIRE(!first || (origin.intent && KxIsValidOffsetReference(first, origin.intent)),
-               E_INVALIDARG);
-    KX_REQUIRE(!second || KxIsValidOffsetReference(second, origin.intent), E_INVALIDARG);
+    KX_TRY(KxRequireOffsetReference(first, origin.intent, L"xOffset"));
+    KX_TRY(KxRequireOffsetReference(second, origin.intent, L"yOffset"));
     origin.kind = kJointOriginOffset;
     origin.firstReference = first;
     origin.secondReference = second;
@@ -539,7 +546,7 @@ HRESULT CKxAssmJointDefinition::SetOffset(int index, const VARIANT& x, const VAR
 }
 
 HRESULT CKxAssmJointDefinition::SetBetweenFaces(int index, FaceCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   return Rebuild([&](KxJointRecord& record) {
     KxJointOriginRecord& origin = record.Origin(index);
     CComPtr<IDispatch> first;

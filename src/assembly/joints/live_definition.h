@@ -27,7 +27,8 @@ class CKxAssmJointDefinition final : public CKxJointDefinitionBase {
   // Reads the definition into a record, changes it and rebuilds the joint from it.
   HRESULT Rebuild(const RecordChange& change);
   // One value, or a flip, in one edit; the other values stay.
-  HRESULT EditValue(std::wstring KxJointValuesEdit::*text, const VARIANT& value, RDxUnitKind kind);
+  HRESULT EditValue(std::wstring KxJointValuesEdit::*text, const VARIANT& value, RDxUnitKind kind,
+                    std::wstring_view property);
 
   HRESULT GetValue(bool offered, RDxJointValue value, bool requiredModifier, VARIANT* result);
   HRESULT SetLimit(bool linear, bool start, const VARIANT& value);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "assembly/joints/joint_origins.h"
 #include "core/arguments/expression_texts.h"
@@ -75,7 +76,9 @@ HRESULT CKxTransientAssmJointDefinition::GetOrigin(int index, GeometryIntent** o
 }
 
 HRESULT CKxTransientAssmJointDefinition::PutOrigin(int index, GeometryIntent* origin) {
-  KX_REQUIRE(KxIsValidJointOrigin(origin, origins_[1 - index].intent), E_FAIL);
+  KX_REQUIRE(origin, KxRefuseArgument(E_FAIL, KxOriginName(index), KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxIsValidJointOrigin(origin, origins_[1 - index].intent),
+             KxRefuseJointOrigin(KxOriginName(index)));
   origins_[index].intent = origin;
   return S_OK;
 }
@@ -108,11 +111,12 @@ HRESULT CKxTransientAssmJointDefinition::GetText(bool offered, const std::wstrin
 
 HRESULT CKxTransientAssmJointDefinition::SetText(bool offered, const VARIANT& value,
                                                  RDxUnitKind kind, std::wstring& text,
-                                                 HRESULT refused) {
+                                                 HRESULT refused, std::wstring_view property) {
   KX_REQUIRE(offered, E_FAIL);
   std::wstring converted;
   const HRESULT read = KxValueToExpressionText(Factory(), value, kind, converted);
-  KX_REQUIRE(SUCCEEDED(read) && !converted.empty(), refused);
+  KX_REQUIRE(SUCCEEDED(read) && !converted.empty(),
+             KxRefuseArgument(refused, property, KxArgumentFault::kNotExpression));
   text = std::move(converted);
   return S_OK;
 }
@@ -122,7 +126,8 @@ HRESULT CKxTransientAssmJointDefinition::get_Separation(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_Separation(VARIANT value) {
-  return SetText(HasSeparation(), value, RDxUnitKind::kLength, values_.separation, E_INVALIDARG);
+  return SetText(HasSeparation(), value, RDxUnitKind::kLength, values_.separation, E_INVALIDARG,
+                 L"Separation");
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_Parent(IDispatch** parent) {
@@ -135,7 +140,8 @@ HRESULT CKxTransientAssmJointDefinition::get_LinearPosition(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearPosition(VARIANT value) {
-  KX_TRY(SetText(IsLinear(), value, RDxUnitKind::kLength, values_.linearPosition, E_INVALIDARG));
+  KX_TRY(SetText(IsLinear(), value, RDxUnitKind::kLength, values_.linearPosition, E_INVALIDARG,
+                 L"LinearPosition"));
   values_.linearPositionSet = true;
   return S_OK;
 }
@@ -170,7 +176,7 @@ HRESULT CKxTransientAssmJointDefinition::get_LinearStartLimit(VARIANT* value) {
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearStartLimit(VARIANT value) {
   return SetText(IsLinear() && values_.hasLinearStartLimit, value, RDxUnitKind::kLength,
-                 values_.linearStartLimit, E_INVALIDARG);
+                 values_.linearStartLimit, E_INVALIDARG, L"LinearStartLimit");
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_LinearEndLimit(VARIANT* value) {
@@ -179,7 +185,7 @@ HRESULT CKxTransientAssmJointDefinition::get_LinearEndLimit(VARIANT* value) {
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearEndLimit(VARIANT value) {
   return SetText(IsLinear() && values_.hasLinearEndLimit, value, RDxUnitKind::kLength,
-                 values_.linearEndLimit, E_INVALIDARG);
+                 values_.linearEndLimit, E_INVALIDARG, L"LinearEndLimit");
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_AngularPosition(VARIANT* value) {
@@ -187,7 +193,8 @@ HRESULT CKxTransientAssmJointDefinition::get_AngularPosition(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularPosition(VARIANT value) {
-  KX_TRY(SetText(IsAngular(), value, RDxUnitKind::kAngle, values_.angularPosition, E_INVALIDARG));
+  KX_TRY(SetText(IsAngular(), value, RDxUnitKind::kAngle, values_.angularPosition, E_INVALIDARG,
+                 L"AngularPosition"));
   values_.angularPositionSet = true;
   return S_OK;
 }
@@ -216,7 +223,7 @@ HRESULT CKxTransientAssmJointDefinition::get_AngularStartLimit(VARIANT* value) {
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularStartLimit(VARIANT value) {
   return SetText(IsAngular() && values_.hasAngularLimits, value, RDxUnitKind::kAngle,
-                 values_.angularStartLimit, E_FAIL);
+                 values_.angularStartLimit, E_FAIL, L"AngularStartLimit");
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
@@ -225,7 +232,7 @@ HRESULT CKxTransientAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularEndLimit(VARIANT value) {
   return SetText(IsAngular() && values_.hasAngularLimits, value, RDxUnitKind::kAngle,
-                 values_.angularEndLimit, E_FAIL);
+                 values_.angularEndLimit, E_FAIL, L"AngularEndLimit");
 }
 
 HRESULT CKxTransientAssmJointDefinition::GetAlignment(int index, IDispatch** alignment) {
@@ -235,12 +242,15 @@ HRESULT CKxTransientAssmJointDefinition::GetAlignment(int index, IDispatch** ali
 }
 
 HRESULT CKxTransientAssmJointDefinition::PutAlignment(int index, IDispatch* alignment) {
-  KX_REQUIRE(alignment, E_INVALIDARG);
-  KX_REQUIRE(KxIsValidJointAlignment(alignment, origins_[index].intent), E_FAIL);
+  KX_REQUIRE(alignment,
+             KxRefuseArgument(E_INVALIDARG, KxAlignmentName(index), KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxIsValidJointAlignment(alignment, origins_[index].intent),
+             KxRefuseJointAlignment(KxAlignmentName(index)));
   CComPtr<IDispatch>& other = origins_[1 - index].alignment;
   if (!KxAreJointAlignmentsCompatible(alignment, other)) {
     // The first alignment wins over the second.
-    KX_REQUIRE(index == 0, E_FAIL);
+    KX_REQUIRE(index == 0, KxRefuseArgument(E_FAIL, L"AlignmentTwo", KxArgumentFault::kWrongKind,
+                                            L"of the kind of AlignmentOne"));
     other = nullptr;
   }
   origins_[index].alignment = alignment;
@@ -304,17 +314,15 @@ HRESULT CKxTransientAssmJointDefinition::SetSimple(int index) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::SetOffset(int index, const VARIANT& x, const VARIANT& y) {
-  KX_REQUIRE(!KxIsNotGiven(x) && !KxIsNotGiven(y), E_INVALIDARG);
   KxJointOriginRecord& origin = origins_[index];
   CComPtr<IDispatch> first;
   CComPtr<IDispatch> second;
   std::wstring xText;
   std::wstring yText;
-  KX_REQUIRE(SUCCEEDED(KxVariantToReferenceOrOffset(x, Factory(), first, xText)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(KxVariantToReferenceOrOffset(y, Factory(), second, yText)), E_INVALIDARG);
-  KX_REQUIRE(!first || (origin.intent && KxIsValidOffsetReference(first, origin.intent)),
-             E_INVALIDARG);
-  KX_REQUIRE(!second || KxIsValidOffsetReference(second, origin.intent), E_INVALIDARG);
+  KX_TRY(KxReadOriginOffset(x, L"xOffset", Factory(), first, xText));
+  KX_TRY(KxReadOriginOffset(y, L"yOffset", Factory(), second, yText));
+  KX_TRY(KxRequireOffsetReference(first, origin.intent, L"xOffset"));
+  KX_TRY(KxRequireOffsetReference(second, origin.intent, L"yOffset"));
   origin.kind = kJointOriginOffset;
   origin.firstReference = first;
   origin.secondReference = second;

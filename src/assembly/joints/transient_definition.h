@@ -69,7 +69,7 @@ class CKxTransientAssmJointDefinition final : public CKxJointDefinitionBase {
   static HRESULT GetText(bool offered, const std::wstring& text, VARIANT* value);
   // Replaces the text only when the value converts to a text that is not empty; else `refused`.
   HRESULT SetText(bool offered, const VARIANT& value, RDxUnitKind kind, std::wstring& text,
-                  HRESULT refused);
+                  HRESULT refused, std::wstring_view property);
 
   AssemblyJointTypeEnum type_;
   std::array<KxJointOriginRecord, 2> origins_;

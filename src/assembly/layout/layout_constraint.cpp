@@ -1,5 +1,6 @@
 #include "assembly/layout/layout_constraint.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/constraint_edit_service.h"
 #include "assembly/base/constraint_edit_service.h"
 #include "assembly/base/health.h"
@@ -80,7 +81,7 @@ HRESULT CKxLayoutConstraint::get_Name(BSTR* name) {
 }
 
 HRESULT CKxLayoutConstraint::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxCompositeAssyConstraint* composite = nullptr;
   IKxConstraintEditService* service = nullptr;
   KX_TRY(GetComposite(composite));

@@ -1,9 +1,11 @@
 #include "assembly/mirrors/components.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "assembly/mirrors/mirrors.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -27,6 +29,14 @@ HRESULT CKxMirrorComponent::EditSettings(Change&& edit) {
   return Definition().Data().SetSettings(path_, settings);
 }
 
+std::wstring KxMirrorSettingName(std::wstring_view stem, std::size_t number) {
+  constexpr std::wstring_view kNumbers[] = {L"One", L"Two", L"Three"};
+  std::wstring name(stem);
+  if (number < std::size(kNumbers))
+    name += kNumbers[number];
+  return name;
+}
+
 HRESULT CKxMirrorComponent::GetText(std::size_t number, BSTR* text) {
   KX_CLEAR_OUT(text);
   KxMirrorComponentSettings settings;
@@ -35,7 +45,8 @@ HRESULT CKxMirrorComponent::GetText(std::size_t number, BSTR* text) {
 }
 
 HRESULT CKxMirrorComponent::SetText(std::size_t number, BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, KxMirrorSettingName(L"TextSetting", number),
+                                    KxArgumentFault::kNotGiven));
   return EditSettings([&](KxMirrorComponentSettings& settings) {
     settings.texts[number] = std::wstring(BstrView(text));
     return S_OK;
@@ -51,7 +62,9 @@ HRESULT CKxMirrorComponent::GetFlag(std::size_t number, VARIANT_BOOL* flag) {
 
 // A flag is only ever switched on.
 HRESULT CKxMirrorComponent::SetFlag(std::size_t number, VARIANT_BOOL flag) {
-  KX_REQUIRE(flag != VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(flag != VARIANT_FALSE,
+             KxRefuseArgument(E_INVALIDARG, KxMirrorSettingName(L"FlagSetting", number),
+                              KxArgumentFault::kOutOfRange, L"True: a flag is only switched on"));
   return EditSettings([&](KxMirrorComponentSettings& settings) {
     settings.flags[number] = true;
     return S_OK;
@@ -105,7 +118,8 @@ HRESULT CKxMirrorComponent::get_Choice(LONG* choice) {
 }
 
 HRESULT CKxMirrorComponent::put_Choice(LONG choice) {
-  KX_REQUIRE(choice >= 1 && choice <= 7, E_INVALIDARG);
+  KX_REQUIRE(choice >= 1 && choice <= 7,
+             KxRefuseArgument(E_INVALIDARG, L"Choice", KxArgumentFault::kUnknownCode));
   return EditSettings([&](KxMirrorComponentSettings& settings) {
     settings.choice = static_cast<int>(choice);
     return S_OK;
@@ -199,9 +213,11 @@ HRESULT CKxMirrorComponents::get__NewEnum(IUnknown** result) {
 
 HRESULT CKxMirrorComponents::Add(IDispatch* component, MirrorComponent** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(component, E_INVALIDARG);
+  KX_REQUIRE(component, KxRefuseArgument(E_INVALIDARG, L"component", KxArgumentFault::kNotGiven));
   FBxPathedObject pathed;
-  KX_TRY(KxGetPathedObject(component, pathed));
+  const HRESULT read = KxGetPathedObject(component, pathed);
+  KX_REQUIRE(read != E_INVALIDARG, KxRefuseMissingNode(read, component, L"component"));
+  KX_TRY(read);
   std::uint32_t id = 0;
   KX_TRY(Definition().Data().AddComponent(pathed, id));
   KX_REQUIRE(id != 0, E_FAIL);

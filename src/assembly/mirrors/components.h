@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "asmmodel/mirror_data.h"
 #include "core/automation.h"
 #include "core/child.h"
@@ -7,6 +11,10 @@
 
 class CKxMirrorComponentsEnumerator;
 class CKxOccurrenceMirrorPatternDefinition;
+
+// The name of the setting of a mirror or its component by its number from 0, as "TextSetting" and
+// 1 give "TextSettingTwo".
+std::wstring KxMirrorSettingName(std::wstring_view stem, std::size_t number);
 
 // One component of a mirror, by its id path in its definition. It keeps nothing of its own.
 class CKxMirrorComponent final : public KxAutomation<KxObject, MirrorComponent> {

@@ -1,13 +1,16 @@
 #include "assembly/mirrors/mirrors.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/named_items.h"
 #include "assembly/mirrors/components.h"
+#include "assembly/patterns/pattern_base.h"
 #include "assembly/patterns/patterns.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/component_definition.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
@@ -66,7 +69,8 @@ HRESULT CKxOccurrenceMirrorPatternDefinition::GetText(std::size_t number, BSTR* 
 }
 
 HRESULT CKxOccurrenceMirrorPatternDefinition::SetText(std::size_t number, BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, KxMirrorSettingName(L"TextSetting", number),
+                                    KxArgumentFault::kNotGiven));
   return data_->SetText(number, std::wstring(BstrView(text)));
 }
 
@@ -148,9 +152,11 @@ HRESULT CKxOccurrenceMirrorPatternDefinition::get_MirrorPlane(IDispatch** result
 }
 
 HRESULT CKxOccurrenceMirrorPatternDefinition::put_MirrorPlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kNotGiven));
   FBxPathedObject pathed;
-  KX_TRY(KxGetPathedObject(plane, pathed));
+  const HRESULT read = KxGetPathedObject(plane, pathed);
+  KX_REQUIRE(read != E_INVALIDARG, KxRefuseMissingNode(read, plane, L"MirrorPlane"));
+  KX_TRY(read);
   return data_->SetPlane(pathed);
 }
 
@@ -183,20 +189,21 @@ HRESULT CKxOccurrenceMirrorPattern::get_Definition(OccurrenceMirrorPatternDefini
 }
 
 HRESULT CKxOccurrenceMirrorPattern::put_Definition(OccurrenceMirrorPatternDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxComponentPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   const auto* given = KxOwnObject<CKxOccurrenceMirrorPatternDefinition>(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kWrongKind));
   return given->Data().ApplyTo(*pattern);
 }
 
 HRESULT CKxOccurrenceMirrorPattern::put_ParentComponents(ObjectCollection* components) {
-  KX_REQUIRE(components, E_INVALIDARG);
+  KX_REQUIRE(components,
+             KxRefuseArgument(E_INVALIDARG, L"ParentComponents", KxArgumentFault::kNotGiven));
   RDxComponentPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   std::vector<FBxPathedObject> objects;
-  KX_TRY(KxGetPathedObjectsOfCollection(components, objects));
+  KX_TRY(KxReadPatternComponents(components, L"ParentComponents", objects));
   CComPtr<OccurrenceMirrorPatternDefinition> definition;
   KX_TRY(get_Definition(&definition));
   const auto* own = KxOwnObject<CKxOccurrenceMirrorPatternDefinition>(definition);
@@ -264,10 +271,10 @@ HRESULT CKxOccurrenceMirrorPatterns::get__NewEnum(IUnknown** result) {
 
 HRESULT CKxOccurrenceMirrorPatterns::Add(OccurrenceMirrorPatternDefinition* definition,
                                          OccurrenceMirrorPattern** result) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   const auto* given = KxOwnObject<CKxOccurrenceMirrorPatternDefinition>(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind));
   RDxFragment* root = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(Factory()->GetRootFragment(root));
@@ -286,10 +293,12 @@ HRESULT CKxOccurrenceMirrorPatterns::CreateDefinition(VARIANT_BOOL patternFlag,
                                                       IDispatch* mirrorPlane, VARIANT options,
                                                       OccurrenceMirrorPatternDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(components && mirrorPlane, E_INVALIDARG);
+  KX_REQUIRE(components, KxRefuseArgument(E_INVALIDARG, L"components", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(mirrorPlane,
+             KxRefuseArgument(E_INVALIDARG, L"mirrorPlane", KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(components->get_Count(&count));
-  KX_REQUIRE(count >= 1, E_INVALIDARG);
+  KX_REQUIRE(count >= 1, KxRefuseArgument(E_INVALIDARG, L"components", KxArgumentFault::kEmpty));
   IKxAssemblyService* service = nullptr;
   KX_TRY(BorrowService(Factory(), service));
   std::shared_ptr<KxMirrorData> data;
@@ -302,7 +311,8 @@ HRESULT CKxOccurrenceMirrorPatterns::CreateDefinition(VARIANT_BOOL patternFlag,
     CComVariant copy;
     KX_TRY(copy.Copy(&options));
     const CComQIPtr<NameValueMap> map(copy.vt == VT_DISPATCH ? copy.pdispVal : nullptr);
-    KX_REQUIRE(map, E_INVALIDARG);
+    KX_REQUIRE(map, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                     L"a map of names and values"));
     struct Option {
       const wchar_t* name;
       HRESULT (OccurrenceMirrorPatternDefinition::*setter)(VARIANT_BOOL);
@@ -341,7 +351,9 @@ HRESULT CKxOccurrenceMirrorPatterns::CreateDefinition(VARIANT_BOOL patternFlag,
 
 HRESULT CKxOccurrenceMirrorPatterns::CheckMirrorInputs(IDispatch* component, IDispatch* plane,
                                                        VARIANT_BOOL* can) {
-  KX_REQUIRE(component && plane && can, E_INVALIDARG);
+  KX_REQUIRE(component, KxRefuseArgument(E_INVALIDARG, L"component", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(can, E_INVALIDARG);
   *can = VARIANT_FALSE;
   IKxAssemblyService* service = nullptr;
   KX_TRY(BorrowService(Factory(), service));

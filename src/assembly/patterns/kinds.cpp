@@ -1,5 +1,6 @@
 #include "assembly/patterns/kinds.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/patterns/elements.h"
@@ -59,9 +60,8 @@ HRESULT CKxCircularOccurrencePattern::Redefine(
 }
 
 HRESULT CKxCircularOccurrencePattern::put_ParentComponents(ObjectCollection* components) {
-  KX_REQUIRE(components, E_INVALIDARG);
   std::vector<FBxPathedObject> objects;
-  KX_TRY(KxGetPathedObjectsOfCollection(components, objects));
+  KX_TRY(KxReadPatternComponents(components, L"ParentComponents", objects));
   return Redefine([&](KxCircularOccurrencePatternRecord& record) { record.components = objects; });
 }
 
@@ -82,7 +82,7 @@ HRESULT CKxCircularOccurrencePattern::get_AxisEntity(IDispatch** result) {
 
 HRESULT CKxCircularOccurrencePattern::put_AxisEntity(IUnknown* axis) {
   FBxPathedObject pathed;
-  KX_TRY(GetEntityOfPatternDocument(axis, pathed));
+  KX_TRY(GetEntityOfPatternDocument(axis, L"AxisEntity", pathed));
   return Redefine([&](KxCircularOccurrencePatternRecord& record) { record.axis = pathed; });
 }
 
@@ -136,7 +136,7 @@ HRESULT CKxCircularOccurrencePattern::get_BasePoint(IDispatch** result) {
 
 HRESULT CKxCircularOccurrencePattern::put_BasePoint(IUnknown* point) {
   FBxPathedObject pathed;
-  KX_TRY(GetEntityOfPatternDocument(point, pathed));
+  KX_TRY(GetEntityOfPatternDocument(point, L"BasePoint", pathed));
   return Redefine([&](KxCircularOccurrencePatternRecord& record) {
     record.basePoint = pathed;
     record.keepBasePoint = false;
@@ -191,9 +191,8 @@ HRESULT CKxRectangularOccurrencePattern::Redefine(
 }
 
 HRESULT CKxRectangularOccurrencePattern::put_ParentComponents(ObjectCollection* components) {
-  KX_REQUIRE(components, E_INVALIDARG);
   std::vector<FBxPathedObject> objects;
-  KX_TRY(KxGetPathedObjectsOfCollection(components, objects));
+  KX_TRY(KxReadPatternComponents(components, L"ParentComponents", objects));
   return Redefine(
       [&](KxRectangularOccurrencePatternRecord& record) { record.components = objects; });
 }
@@ -248,14 +247,14 @@ HRESULT CKxRectangularOccurrencePattern::get_RowEntity(IDispatch** result) {
 
 HRESULT CKxRectangularOccurrencePattern::put_ColumnEntity(IUnknown* entity) {
   FBxPathedObject pathed;
-  KX_TRY(GetEntityOfPatternDocument(entity, pathed));
+  KX_TRY(GetEntityOfPatternDocument(entity, L"ColumnEntity", pathed));
   return Redefine(
       [&](KxRectangularOccurrencePatternRecord& record) { record.columnEntity = pathed; });
 }
 
 HRESULT CKxRectangularOccurrencePattern::put_RowEntity(IUnknown* entity) {
   FBxPathedObject pathed;
-  KX_TRY(GetEntityOfPatternDocument(entity, pathed));
+  KX_TRY(GetEntityOfPatternDocument(entity, L"RowEntity", pathed));
   return Redefine([&](KxRectangularOccurrencePatternRecord& record) { record.rowEntity = pathed; });
 }
 
@@ -299,9 +298,8 @@ HRESULT CKxRectangularOccurrencePattern::get_OccurrencePatternElement(
 }
 
 HRESULT CKxFeatureBasedOccurrencePattern::put_ParentComponents(ObjectCollection* components) {
-  KX_REQUIRE(components, E_INVALIDARG);
   std::vector<FBxPathedObject> objects;
-  KX_TRY(KxGetPathedObjectsOfCollection(components, objects));
+  KX_TRY(KxReadPatternComponents(components, L"ParentComponents", objects));
   RDxComponentPattern* pattern = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetAssemblyService(service));
@@ -319,7 +317,10 @@ HRESULT CKxFeatureBasedOccurrencePattern::get_FeaturePattern(IDispatch** result)
 }
 
 HRESULT CKxFeatureBasedOccurrencePattern::put_FeaturePattern(IUnknown* feature) {
-  KX_REQUIRE(feature && KxAnswersAny<_IKxObjectSupport>(feature), E_INVALIDARG);
+  KX_REQUIRE(feature,
+             KxRefuseArgument(E_INVALIDARG, L"FeaturePattern", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(feature),
+             KxRefuseArgument(E_INVALIDARG, L"FeaturePattern", KxArgumentFault::kWrongKind));
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(feature, pathed));
   RDxComponentPattern* pattern = nullptr;

@@ -2,20 +2,33 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/health.h"
 #include "assembly/patterns/elements.h"
 #include "assembly/patterns/patterns.h"
+#include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/companion.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
 #include "dsgmodel/occurrence_path.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameters.h"
 #include "platform/atl/com_bstr.h"
+
+HRESULT KxReadPatternComponents(ObjectCollection* components, std::wstring_view argument,
+                                std::vector<FBxPathedObject>& objects) {
+  KX_REQUIRE(components, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  const HRESULT read = KxGetPathedObjectsOfCollection(components, objects);
+  KX_REQUIRE(SUCCEEDED(read), KxExplainRefusal(read, argument, KxArgumentFault::kWrongKind,
+                                               L"a collection of occurrences"));
+  return S_OK;
+}
 
 namespace {
 
@@ -59,7 +72,7 @@ HRESULT CKxOccurrencePatternBase::get_Name(BSTR* name) {
 }
 
 HRESULT CKxOccurrencePatternBase::put_Name(BSTR name) {
-  KX_REQUIRE(name && *name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxComponentPattern* pattern = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetPattern(pattern));
@@ -262,14 +275,18 @@ HRESULT CKxOccurrencePatternBase::GetParameterObject(const RDxReal* parameter, P
 }
 
 HRESULT CKxOccurrencePatternBase::GetEntityOfPatternDocument(IUnknown* entity,
+                                                             std::wstring_view property,
                                                              FBxPathedObject& pathed) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotGiven));
   RDxComponentPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
-  KX_TRY(KxGetPathedObject(entity, pathed));
+  const HRESULT read = KxGetPathedObject(entity, pathed);
+  KX_REQUIRE(read != E_INVALIDARG, KxRefuseMissingNode(read, entity, property));
+  KX_TRY(read);
   RSeDatabase* database = pattern->Database();
   KX_REQUIRE(database, E_FAIL);
   const RSeDatabase* start = pathed.Path().IsNull() ? pathed.Database() : pathed.Path().Start();
-  KX_REQUIRE(start == database, E_INVALIDARG);
+  KX_REQUIRE(start == database,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOtherDocument));
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "compmodel/component_pattern.h"
@@ -13,6 +14,11 @@
 class CKxOccurrencePatterns;
 class CKxOccurrencePatternElements;
 class IKxAssemblyService;
+
+// The occurrences that a client gives a pattern as `argument`, refused with E_INVALIDARG that says
+// why.
+HRESULT KxReadPatternComponents(ObjectCollection* components, std::wstring_view argument,
+                                std::vector<FBxPathedObject>& objects);
 
 // What every occurrence pattern is, whatever its kind. CKxOccurrencePatternOf puts its members
 // on the kind's interfaces. It keeps nothing of the pattern: every member reads the model, and
@@ -67,7 +73,8 @@ class CKxOccurrencePatternBase : public KxNodeObject {
   // The parameter of a value of the pattern, as a client's Parameter.
   HRESULT GetParameterObject(const RDxReal* parameter, Parameter** result);
   // The pathed object of an argument that must lie in the pattern's own document.
-  HRESULT GetEntityOfPatternDocument(IUnknown* entity, FBxPathedObject& pathed);
+  HRESULT GetEntityOfPatternDocument(IUnknown* entity, std::wstring_view property,
+                                     FBxPathedObject& pathed);
 
  private:
   KxChild<CKxOccurrencePatternElements> elements_;

@@ -1,5 +1,6 @@
 #include "assembly/patterns/patterns.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/named_items.h"
@@ -77,24 +78,27 @@ HRESULT CKxOccurrencePatterns::get__NewEnum(IUnknown** result) {
 }
 
 HRESULT CKxOccurrencePatterns::ReadComponents(ObjectCollection* components,
+                                              std::wstring_view argument,
                                               std::vector<FBxPathedObject>& objects) {
-  KX_REQUIRE(components, E_INVALIDARG);
-  return KxGetPathedObjectsOfCollection(components, objects);
+  return KxReadPatternComponents(components, argument, objects);
 }
 
 // An entity seen through an occurrence passes; else a work axis or a sketch line, which must lie
 // in the assembly.
-HRESULT CKxOccurrencePatterns::ReadDirection(IUnknown* entity, FBxPathedObject& pathed) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+HRESULT CKxOccurrencePatterns::ReadDirection(IUnknown* entity, std::wstring_view argument,
+                                             FBxPathedObject& pathed) {
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   RSeDatabase* database = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(Factory()->GetDatabase(database));
   if (KxAnswers(entity, IidOf<IKxGeometryProxy>()))
     return KxGetPathedObject(entity, pathed);
   KX_REQUIRE(KxAnswers(entity, IidOf<WorkAxis>()) || KxAnswers(entity, IidOf<SketchLine>()),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"an entity of an occurrence, a work axis or a sketch line"));
   KX_TRY(KxGetPathedObject(entity, pathed));
-  KX_REQUIRE(pathed.Path().IsNull() && pathed.Database() == database, E_INVALIDARG);
+  KX_REQUIRE(pathed.Path().IsNull() && pathed.Database() == database,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
@@ -103,11 +107,13 @@ HRESULT CKxOccurrencePatterns::AddCircularPattern(ObjectCollection* parentCompon
                                                   VARIANT_BOOL axisEntityNaturalDirection,
                                                   VARIANT angleOffset, VARIANT count,
                                                   CircularOccurrencePattern** result) {
-  KX_REQUIRE(parentComponents && axisEntity, E_INVALIDARG);
+  KX_REQUIRE(parentComponents,
+             KxRefuseArgument(E_INVALIDARG, L"parentComponents", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(axisEntity, KxRefuseArgument(E_INVALIDARG, L"axisEntity", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   KxCircularOccurrencePatternRecord record;
-  KX_TRY(ReadComponents(parentComponents, record.components));
-  KX_TRY(ReadDirection(axisEntity, record.axis));
+  KX_TRY(ReadComponents(parentComponents, L"parentComponents", record.components));
+  KX_TRY(ReadDirection(axisEntity, L"axisEntity", record.axis));
   LONG number = 0;
   KX_TRY(KxGetStringOrLong(count, number, record.countText));
   record.count = number;
@@ -126,20 +132,29 @@ HRESULT CKxOccurrencePatterns::AddFeatureBasedPattern(ObjectCollection* parentCo
                                                       FeatureBasedOccurrencePattern** result) {
   KX_CLEAR_OUT(result);
   std::vector<FBxPathedObject> components;
-  KX_TRY(ReadComponents(parentComponents, components));
-  KX_REQUIRE(featurePattern && KxAnswersAny<_IKxObjectSupport>(featurePattern), E_FAIL);
+  KX_TRY(ReadComponents(parentComponents, L"parentComponents", components));
+  KX_REQUIRE(featurePattern,
+             KxRefuseArgument(E_FAIL, L"featurePattern", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(featurePattern),
+             KxRefuseArgument(E_FAIL, L"featurePattern", KxArgumentFault::kWrongKind));
   FBxPathedObject feature;
   KX_TRY(KxGetPathedObject(featurePattern, feature));
   RSeDatabase* database = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(Factory()->GetDatabase(database));
-  KX_REQUIRE(!feature.Path().IsNull() && feature.Path().Start() == database, E_INVALIDARG);
+  const auto refuseKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"featurePattern", KxArgumentFault::kWrongKind,
+                            L"a pattern feature seen through an occurrence");
+  };
+  KX_REQUIRE(!feature.Path().IsNull(), refuseKind());
+  KX_REQUIRE(feature.Path().Start() == database,
+             KxRefuseArgument(E_INVALIDARG, L"featurePattern", KxArgumentFault::kOtherDocument));
   const auto* node = KxMetaCast<RDxNode>(feature.StoredObject());
-  KX_REQUIRE(node, E_INVALIDARG);
+  KX_REQUIRE(node, refuseKind());
   const LONG type = node->GetTypeCode();
   constexpr LONG kPatternFeatures[] = {0x5005C00, 0x5011400, 0x5006C00,
                                        0x5012000, 0x5028700, 0x5028900};
-  KX_REQUIRE(std::ranges::count(kPatternFeatures, type) != 0, E_INVALIDARG);
+  KX_REQUIRE(std::ranges::count(kPatternFeatures, type) != 0, refuseKind());
   IKxAssemblyService* service = nullptr;
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service));
   RDxComponentPattern* pattern = nullptr;
@@ -162,11 +177,14 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
     VARIANT_BOOL columnEntityNaturalDirection, VARIANT columnOffset, VARIANT columnCount,
     VARIANT rowEntity, VARIANT_BOOL rowEntityNaturalDirection, VARIANT rowOffset, VARIANT rowCount,
     RectangularOccurrencePattern** result) {
-  KX_REQUIRE(parentComponents && columnEntity, E_INVALIDARG);
+  KX_REQUIRE(parentComponents,
+             KxRefuseArgument(E_INVALIDARG, L"parentComponents", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(columnEntity,
+             KxRefuseArgument(E_INVALIDARG, L"columnEntity", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   KxRectangularOccurrencePatternRecord record;
-  KX_TRY(ReadComponents(parentComponents, record.components));
-  KX_TRY(ReadDirection(columnEntity, record.columnEntity));
+  KX_TRY(ReadComponents(parentComponents, L"parentComponents", record.components));
+  KX_TRY(ReadDirection(columnEntity, L"columnEntity", record.columnEntity));
   LONG number = 0;
   KX_TRY(KxGetStringOrLong(columnCount, number, record.columnCountText));
   record.columnCount = number;
@@ -178,8 +196,10 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
     if (IsGiven(rowEntity)) {
       CComVariant entity;
       KX_TRY(entity.Copy(&rowEntity));
-      KX_TRY(entity.ChangeType(VT_DISPATCH));
-      KX_TRY(ReadDirection(entity.pdispVal, record.rowEntity));
+      const HRESULT changed = entity.ChangeType(VT_DISPATCH);
+      KX_REQUIRE(SUCCEEDED(changed),
+                 KxRefuseArgument(changed, L"rowEntity", KxArgumentFault::kWrongKind));
+      KX_TRY(ReadDirection(entity.pdispVal, L"rowEntity", record.rowEntity));
     }
     KX_TRY(KxGetStringOrDouble(rowOffset, record.rowOffset, record.rowOffsetText));
     record.rowNaturalDirection = rowEntityNaturalDirection != VARIANT_FALSE;

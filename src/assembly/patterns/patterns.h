@@ -31,8 +31,9 @@ class CKxOccurrencePatterns final : public KxAutomation<XObjectSupport, Occurren
   HRESULT ListPatterns(bool mirrors, std::vector<RDxComponentPattern*>& patterns);
 
  private:
-  HRESULT ReadComponents(ObjectCollection* components, std::vector<FBxPathedObject>& objects);
-  HRESULT ReadDirection(IUnknown* entity, FBxPathedObject& pathed);
+  HRESULT ReadComponents(ObjectCollection* components, std::wstring_view argument,
+                         std::vector<FBxPathedObject>& objects);
+  HRESULT ReadDirection(IUnknown* entity, std::wstring_view argument, FBxPathedObject& pathed);
 
   KxCache<KxRefContextKey, CKxOccurrencePatternBase> patterns_;
 };

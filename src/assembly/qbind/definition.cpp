@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/export_service.h"
 #include "apikit/get_value.h"
@@ -61,7 +62,8 @@ HRESULT CKxqBindDefinitionBase::get_AuxiliaryName(BSTR* name) {
 }
 
 HRESULT CKxqBindDefinitionBase::put_Name(BSTR name) {
-  KX_REQUIRE(name && SysStringLen(name) > 0, E_INVALIDARG);
+  KX_REQUIRE(name && SysStringLen(name) > 0,
+             KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   return KxqBind::RenameDefinition(*definition, std::wstring(name, SysStringLen(name)));
@@ -125,7 +127,7 @@ HRESULT CKxqBindDefinitionBase::get_StringList(VARIANT* list) {
 
 HRESULT CKxqBindDefinitionBase::put_StringList(VARIANT list) {
   std::vector<std::wstring> strings;
-  KX_TRY(KxReadStringList(list, false, strings));
+  KX_TRY(KxReadStringList(list, false, L"StringList", strings));
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(GetDefinition(definition));
   return KxqBind::SetStrings(*definition, std::move(strings));
@@ -282,9 +284,10 @@ HRESULT CKxqBindDefinitionBase::get__NewEnum(IUnknown** result) {
 }
 
 HRESULT CKxqBindDefinitionBase::SetMemberOrder(IUnknown* members) {
-  KX_REQUIRE(members, E_INVALIDARG);
+  KX_REQUIRE(members, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(members);
-  KX_REQUIRE(items, E_INVALIDARG);
+  KX_REQUIRE(items, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kWrongKind,
+                                     L"a collection of halves"));
   KX_TRY(items->Reset());
   RDxCompInterfaceDefinition* composite = nullptr;
   KX_TRY(GetComposite(composite));
@@ -300,7 +303,8 @@ HRESULT CKxqBindDefinitionBase::SetMemberOrder(IUnknown* members) {
     KX_TRY(KxqBindDefinitionOf(item, pathed, member));
     const UTxGUID& id = member->GetInterfaceId();
     KX_REQUIRE(std::ranges::find(composite->GetMembers(), id) != composite->GetMembers().end(),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kWrongKind,
+                                L"members of this composite"));
     order.push_back(id);
   }
   return KxqBind::SetMemberOrder(*composite, std::move(order));

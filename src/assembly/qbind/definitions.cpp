@@ -1,11 +1,13 @@
 #include "assembly/qbind/definitions.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
 #include "assembly/qbind/definition.h"
 #include "assembly/qbind/kinds.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
@@ -23,11 +25,16 @@ bool IsText(const VARIANT& value) {
 
 // A value as the host takes it: a text as it stands, or a number in centimetres or radians
 // written with its unit. Only a text given plainly or by reference is a text.
-HRESULT ReadValueText(const VARIANT& value, const KxqBindKind& kind, std::wstring& text) {
+HRESULT ReadValueText(const VARIANT& value, const KxqBindKind& kind, std::wstring_view argument,
+                      std::wstring& text) {
   KxFeatureValue read;
-  KX_TRY(KxReadValueOrText(value, kHostValueRules, read));
+  const HRESULT readValue = KxReadValueOrText(value, kHostValueRules, read);
+  KX_REQUIRE(SUCCEEDED(readValue),
+             KxExplainRefusal(readValue, argument, KxArgumentFault::kWrongKind,
+                              L"a number or an expression"));
   if (!read.text.empty() || IsText(value)) {
-    KX_REQUIRE(!read.text.empty(), E_INVALIDARG);
+    KX_REQUIRE(!read.text.empty(),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     text = read.text;
     return S_OK;
   }
@@ -48,7 +55,21 @@ HRESULT MateSolution(LONG geometryType, int& solution) {
       solution = 1;
       return S_OK;
     default:
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, L"geometryType", KxArgumentFault::kUnknownCode);
+  }
+}
+
+// What the members that make a half of the kind call its value.
+std::wstring_view ValueName(RDxInterfaceKind kind) {
+  switch (kind) {
+    case RDxInterfaceKind::kAngle:
+      return L"angle";
+    case RDxInterfaceKind::kRotateRotate:
+      return L"ratio";
+    case RDxInterfaceKind::kRotateTranslate:
+      return L"distance";
+    default:
+      return L"offset";
   }
 }
 
@@ -60,11 +81,12 @@ UTxGUID NewId() {
 
 }  // namespace
 
-HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty,
+HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty, std::wstring_view argument,
                          std::vector<std::wstring>& strings) {
   strings.clear();
   if (KxIsMissing(list))
-    return missingIsEmpty ? S_OK : E_INVALIDARG;
+    return missingIsEmpty ? S_OK
+                          : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
   const VARIANT* value = &list;
   if (list.vt == (VT_BYREF | VT_VARIANT) && list.pvarVal)
     value = list.pvarVal;
@@ -73,22 +95,28 @@ HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty,
     array = value->parray;
   else if (value->vt == (VT_BYREF | VT_ARRAY | VT_BSTR) && value->pparray)
     array = *value->pparray;
-  KX_REQUIRE(array && SafeArrayGetDim(array) == 1, E_INVALIDARG);
+  KX_REQUIRE(
+      array && SafeArrayGetDim(array) == 1,
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"an array of texts"));
   CComSafeArray<BSTR> copy;
-  KX_REQUIRE(SUCCEEDED(copy.CopyFrom(array)), E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(copy.CopyFrom(array)),
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"an array of texts"));
   for (BSTR element : copy.Elements())
     strings.emplace_back(element ? std::wstring(element, SysStringLen(element)) : std::wstring());
   return S_OK;
 }
 
-HRESULT KxReadBiasPoint(const VARIANT& value, ZmGePoint3d& point) {
+HRESULT KxReadBiasPoint(const VARIANT& value, std::wstring_view argument, ZmGePoint3d& point) {
   point = ZmGePoint3d();
   if (KxIsMissing(value))
     return S_OK;
   CComVariant object;
-  KX_TRY(object.ChangeType(VT_DISPATCH, &value));
+  const HRESULT changed = object.ChangeType(VT_DISPATCH, &value);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, argument, KxArgumentFault::kWrongKind, L"a point"));
   const CComQIPtr<IKxValue<ZmGePoint3d>> source(object.pdispVal);
-  KX_REQUIRE(source, E_FAIL);
+  KX_REQUIRE(source, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"a point"));
   point = source->GetValue();
   return S_OK;
 }
@@ -145,17 +173,18 @@ HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const 
                                  bool flag, const VARIANT& bias, BSTR name, const VARIANT& strings,
                                  REFIID iid, void** result, const LONG* geometryType) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
   const KxqBindKind* rules = KxFindqBindKind(kind);
   KX_REQUIRE(rules, E_FAIL);
 
   KxqBindDefinitionRecord record;
   record.kind = kind;
-  KX_TRY(ReadValueText(value, *rules, record.value));
-  KX_TRY(KxReadBiasPoint(bias, record.bias));
+  KX_TRY(ReadValueText(value, *rules, ValueName(kind), record.value));
+  KX_TRY(KxReadBiasPoint(bias, L"biasPoint", record.bias));
   record.name = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
-  KX_TRY(KxReadStringList(strings, true, record.strings));
-  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  KX_TRY(KxReadStringList(strings, true, L"stringList", record.strings));
+  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kWrongKind));
   KX_TRY(KxGetPathedObject(entity, record.entity));
   // A mate's kind of entity is read last of the client's inputs.
   record.solution = rules->solution;
@@ -225,9 +254,10 @@ HRESULT CKxqBindDefinitions::AddTangentDefinition(IUnknown* entity, VARIANT_BOOL
 HRESULT CKxqBindDefinitions::AddCompositeDefinition(IUnknown* members, BSTR name, VARIANT strings,
                                                     CompositeqBindDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(members, E_INVALIDARG);
+  KX_REQUIRE(members, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(members);
-  KX_REQUIRE(items, E_INVALIDARG);
+  KX_REQUIRE(items, KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kWrongKind,
+                                     L"a collection of halves"));
   KX_TRY(items->Reset());
 
   KxqBindDefinitionRecord record;
@@ -238,15 +268,18 @@ HRESULT CKxqBindDefinitions::AddCompositeDefinition(IUnknown* members, BSTR name
     KX_TRY(items->Next(1, &item, &fetched));
     if (fetched == 0)
       break;
-    KX_REQUIRE(KxAnswers(item, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+    KX_REQUIRE(KxAnswers(item, IidOf<_IKxObjectSupport>()),
+               KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kWrongKind,
+                                L"a collection of halves"));
     FBxPathedObject pathed;
     RDxCompInterfaceDefinition* member = nullptr;
     KX_TRY(KxqBindDefinitionOf(item, pathed, member));
     record.members.push_back(member->GetInterfaceId());
   }
-  KX_REQUIRE(!record.members.empty(), E_INVALIDARG);
+  KX_REQUIRE(!record.members.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kEmpty));
   record.name = name ? std::wstring(name, SysStringLen(name)) : std::wstring();
-  KX_TRY(KxReadStringList(strings, true, record.strings));
+  KX_TRY(KxReadStringList(strings, true, L"stringList", record.strings));
 
   RDxFragment* component = nullptr;
   KX_TRY(GetComponent(component));

@@ -61,10 +61,10 @@ class CKxqBindDefinitions final
 
 // A list of strings that a client gives: left out, it is empty; otherwise a one-dimensional array
 // of strings, else E_INVALIDARG.
-HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty,
+HRESULT KxReadStringList(const VARIANT& list, bool missingIsEmpty, std::wstring_view argument,
                          std::vector<std::wstring>& strings);
 // The point near which a half or an entity holds: the origin when none is given.
-HRESULT KxReadBiasPoint(const VARIANT& value, ZmGePoint3d& point);
+HRESULT KxReadBiasPoint(const VARIANT& value, std::wstring_view argument, ZmGePoint3d& point);
 // The halves as a fixed list, in their order.
 HRESULT KxMakeqBindDefinitionsEnumerator(const std::vector<CComPtr<qBindDefinition>>& definitions,
                                          qBindDefinitionsEnumerator** result);

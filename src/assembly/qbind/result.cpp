@@ -1,5 +1,6 @@
 #include "assembly/qbind/result.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
@@ -216,7 +217,7 @@ HRESULT CKxqBindResult::get_Name(BSTR* name) {
 }
 
 HRESULT CKxqBindResult::put_Name(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   RDxConstraint* node = nullptr;
   KX_TRY(GetNode(node));
   KX_REQUIRE(!IsMember(), E_FAIL);
@@ -284,15 +285,17 @@ HRESULT CKxqBindResult::get_CompanionObject(IDispatch** result) {
 
 HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, VARIANT otherBias,
                                  LONG option) {
-  KX_REQUIRE(definition && other, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(other, KxRefuseArgument(E_INVALIDARG, L"other", KxArgumentFault::kNotGiven));
   RDxConstraint* constraint = NodeAs<RDxConstraint>();
   KX_REQUIRE(constraint, E_INVALIDARG);
   if (KxAnswers(other, IidOf<qBindDefinition>()))
-    return Owner().CreateFromDefinitions(definition, other, constraint);
+    return Owner().CreateFromDefinitions(definition, other, L"other", constraint);
   auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
   KX_REQUIRE(single, E_FAIL);
   const CComVariant second(option != 0x13301);
-  return Owner().CreateFromDefinitionAndEntity(definition, other, otherBias, second, single);
+  return Owner().CreateFromDefinitionAndEntity(definition, other, L"other", otherBias,
+                                               L"otherBiasPoint", second, single);
 }
 
 HRESULT CKxqBindResult::get_ContainingOccurrence(IDispatch** result) {

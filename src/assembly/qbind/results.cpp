@@ -1,5 +1,6 @@
 #include "assembly/qbind/results.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "asmmodel/qbind/qbind.h"
 #include "assembly/constraints/creating.h"
@@ -145,20 +146,25 @@ HRESULT CKxqBindResults::GetOrCreateResultObject(RDxConstraint& constraint,
 }
 
 HRESULT CKxqBindResults::CreateFromDefinitions(IUnknown* one, IUnknown* two,
+                                               std::wstring_view second,
                                                RDxConstraint*& constraint) {
   KX_REQUIRE(one && two, E_INVALIDARG);
+  const auto refuseOther = [&](std::wstring_view detail) {
+    return KxRefuseArgument(E_INVALIDARG, second, KxArgumentFault::kWrongKind, detail);
+  };
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
-  HalfData first, second;
+  HalfData first, other;
   KX_TRY(ReadHalf(one, first));
-  KX_TRY(ReadHalf(two, second));
-  KX_REQUIRE(first.definition->GetKind() == second.definition->GetKind(), E_INVALIDARG);
+  KX_TRY(ReadHalf(two, other));
+  KX_REQUIRE(first.definition->GetKind() == other.definition->GetKind(),
+             refuseOther(L"a half of the kind of the first"));
   const bool composite = first.definition->GetKind() == RDxInterfaceKind::kComposite;
   KX_REQUIRE(!constraint || (!composite && KxMetaCast<RDxAssyConstraint>(constraint)), E_FAIL);
   if (!composite) {
-    KX_REQUIRE(first.value == second.value, E_INVALIDARG);
+    KX_REQUIRE(first.value == other.value, refuseOther(L"a half of the value of the first"));
     auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
-    KX_TRY(KxqBind::DefineResult(*assembly, RecordOf(first, second), single));
+    KX_TRY(KxqBind::DefineResult(*assembly, RecordOf(first, other), single));
     constraint = single;
     return S_OK;
   }
@@ -166,31 +172,34 @@ HRESULT CKxqBindResults::CreateFromDefinitions(IUnknown* one, IUnknown* two,
   // One member relation for each pair of members, in their order.
   std::vector<HalfData> firstMembers, secondMembers;
   KX_TRY(ReadMembers(first, firstMembers));
-  KX_TRY(ReadMembers(second, secondMembers));
-  KX_REQUIRE(firstMembers.size() == secondMembers.size(), E_INVALIDARG);
+  KX_TRY(ReadMembers(other, secondMembers));
+  KX_REQUIRE(firstMembers.size() == secondMembers.size(),
+             refuseOther(L"a composite of as many halves as the first"));
   std::vector<KxqBindResultRecord> records;
   for (std::size_t index = 0; index < firstMembers.size(); ++index) {
     const HalfData& memberOne = firstMembers[index];
     const HalfData& memberTwo = secondMembers[index];
-    KX_REQUIRE(memberOne.definition->GetKind() == memberTwo.definition->GetKind(), E_INVALIDARG);
+    KX_REQUIRE(memberOne.definition->GetKind() == memberTwo.definition->GetKind(),
+               refuseOther(L"a composite whose halves match those of the first"));
     KX_REQUIRE(memberOne.definition->GetKind() != RDxInterfaceKind::kComposite, E_INVALIDARG);
-    KX_REQUIRE(memberOne.value == memberTwo.value, E_INVALIDARG);
+    KX_REQUIRE(memberOne.value == memberTwo.value,
+               refuseOther(L"a composite whose halves match those of the first"));
     records.push_back(RecordOf(memberOne, memberTwo));
   }
   RDxCompositeQBindConstraint* made = nullptr;
   KX_TRY(KxqBind::DefineCompositeResult(
-      *assembly, records, {first.definition->GetInterfaceId(), second.definition->GetInterfaceId()},
+      *assembly, records, {first.definition->GetInterfaceId(), other.definition->GetInterfaceId()},
       made));
   constraint = made;
   return S_OK;
 }
 
-HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(IUnknown* definition, IUnknown* entity,
-                                                       const VARIANT& entityBias,
-                                                       const VARIANT& flag,
-                                                       RDxAssyConstraint*& constraint) {
+HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(
+    IUnknown* definition, IUnknown* entity, std::wstring_view entityName, const VARIANT& entityBias,
+    std::wstring_view biasName, const VARIANT& flag, RDxAssyConstraint*& constraint) {
   KX_REQUIRE(definition && entity, E_INVALIDARG);
-  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, entityName, KxArgumentFault::kWrongKind));
   KxqBindResultRecord record;
   KX_TRY(KxGetPathedObject(entity, record.entity));
   RDxAssembly* assembly = nullptr;
@@ -198,8 +207,10 @@ HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(IUnknown* definition, IUn
   HalfData half;
   KX_TRY(ReadHalf(definition, half));
   ZmGePoint3d point;
-  KX_TRY(KxReadBiasPoint(entityBias, point));
-  KX_REQUIRE(half.definition->GetKind() != RDxInterfaceKind::kComposite, E_INVALIDARG);
+  KX_TRY(KxReadBiasPoint(entityBias, biasName, point));
+  KX_REQUIRE(half.definition->GetKind() != RDxInterfaceKind::kComposite,
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"a half that is no composite"));
   // Only an angle has a second switch; other kinds never read the flag.
   bool second = false;
   if (half.definition->GetKind() == RDxInterfaceKind::kAngle)
@@ -213,9 +224,10 @@ HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(IUnknown* definition, IUn
 
 HRESULT CKxqBindResults::Add(qBindDefinition* one, qBindDefinition* two, qBindResult** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(one && two, E_INVALIDARG);
+  KX_REQUIRE(one, KxRefuseArgument(E_INVALIDARG, L"definition1", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(two, KxRefuseArgument(E_INVALIDARG, L"definition2", KxArgumentFault::kNotGiven));
   RDxConstraint* constraint = nullptr;
-  KX_TRY(CreateFromDefinitions(one, two, constraint));
+  KX_TRY(CreateFromDefinitions(one, two, L"definition2", constraint));
   KX_REQUIRE(constraint, E_INVALIDARG);
   return GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(result));
 }
@@ -223,9 +235,11 @@ HRESULT CKxqBindResults::Add(qBindDefinition* one, qBindDefinition* two, qBindRe
 HRESULT CKxqBindResults::AddWithEntity(qBindDefinition* definition, IUnknown* entity,
                                        VARIANT entityBias, VARIANT flag, qBindResult** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && entity, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
   RDxAssyConstraint* constraint = nullptr;
-  KX_TRY(CreateFromDefinitionAndEntity(definition, entity, entityBias, flag, constraint));
+  KX_TRY(CreateFromDefinitionAndEntity(definition, entity, L"entity", entityBias,
+                                       L"entityBiasPoint", flag, constraint));
   KX_REQUIRE(constraint, E_INVALIDARG);
   return GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(result));
 }

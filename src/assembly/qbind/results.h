@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "asmmodel/constraints.h"
@@ -29,9 +30,13 @@ class CKxqBindResults final
 
   // Makes the relation, or rebuilds `constraint` so, from two halves, or from a half and an
   // entity of the assembly.
-  HRESULT CreateFromDefinitions(IUnknown* one, IUnknown* two, RDxConstraint*& constraint);
+  // `second` is what the member calls the other half.
+  HRESULT CreateFromDefinitions(IUnknown* one, IUnknown* two, std::wstring_view second,
+                                RDxConstraint*& constraint);
+  // `entityName` and `biasName` are what the member calls the entity and its point.
   HRESULT CreateFromDefinitionAndEntity(IUnknown* definition, IUnknown* entity,
-                                        const VARIANT& entityBias, const VARIANT& flag,
+                                        std::wstring_view entityName, const VARIANT& entityBias,
+                                        std::wstring_view biasName, const VARIANT& flag,
                                         RDxAssyConstraint*& constraint);
 
   HRESULT GetAssembly(RDxAssembly*& assembly);

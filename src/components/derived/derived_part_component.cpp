@@ -4,11 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/qbind/qbind.h"
 #include "assembly/qbind/definitions.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/base/collector_link.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
@@ -151,7 +153,7 @@ HRESULT CKxDerivedPartComponentBase::get_Definition(DerivedPartDefinition** resu
 }
 
 HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
@@ -172,8 +174,7 @@ HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* defin
 }
 
 HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap* options) {
-  KX_REQUIRE(fullFileName && *fullFileName, E_INVALIDARG);
-  KX_REQUIRE(!KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", false));
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;

@@ -1,8 +1,10 @@
 #include "components/derived/derived_part_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/qbind/qbind.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/newer_release.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
 #include "components/newer/future_parts.h"
@@ -87,7 +89,7 @@ HRESULT CKxDerivedPartComponents::Add(DerivedPartDefinition* definition,
                                       DerivedPartComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(Hub().GetDerivedEditing(part, operations));
@@ -111,13 +113,14 @@ HRESULT CKxDerivedPartComponents::CreateDefinitionOfKind(BSTR fullFileName, int 
                                                          bool shareAware, Interface** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", true));
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Hub().GetFeatureCreator(creator));
   std::unique_ptr<KxDerivationNode> node;
-  KX_TRY(KxDerivation::OpenSource(*part, fullFileName, node));
+  const HRESULT opened = KxDerivation::OpenSource(*part, fullFileName, node);
+  KX_REQUIRE(SUCCEEDED(opened), KxRefuseSourceName(opened, L"fullFileName"));
   node->canDeriveNonShared = true;
   KxDerivedPartTree& tree = node->tree;
   if (shareAware) {

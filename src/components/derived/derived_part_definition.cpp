@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_components.h"
@@ -460,7 +461,8 @@ HRESULT CKxDerivedPartDefinition::get_MirrorPlane(DerivedPartMirrorPlaneEnum* pl
 
 HRESULT CKxDerivedPartDefinition::put_ScaleFactor(double factor) {
   KX_REQUIRE(node_, E_NOINTERFACE);
-  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution), E_INVALIDARG);
+  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution),
+             KxRefuseArgument(E_INVALIDARG, L"ScaleFactor", KxArgumentFault::kOutOfRange));
   KX_REQUIRE(IsCurrent(), E_FAIL);
   node_->tree.transform.scale = factor;
   return S_OK;
@@ -516,7 +518,7 @@ HRESULT CKxDerivedPartDefinition::get_SketchBlockEntities(DerivedPartEntities** 
 
 // A refused matrix changes nothing.
 HRESULT CKxDerivedPartDefinition::SetTransformMatrix(Matrix* matrix, VARIANT_BOOL mirror) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"matrix", KxArgumentFault::kNotGiven));
   KX_REQUIRE(node_, E_NOINTERFACE);
   KX_REQUIRE(IsCurrent(), E_FAIL);
   ZmGeMatrix3d value;
@@ -598,7 +600,9 @@ HRESULT CKxDerivedPartCoordinateSystemDef::GetCoordinateSystem(Point** origin, V
 // The axes are kept of unit length, so that only the scales stretch the part.
 HRESULT CKxDerivedPartCoordinateSystemDef::SetCoordinateSystem(Point* origin, Vector* xAxis,
                                                                Vector* yAxis) {
-  KX_REQUIRE(origin && xAxis && yAxis, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"origin", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(xAxis, KxRefuseArgument(E_INVALIDARG, L"xAxis", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(yAxis, KxRefuseArgument(E_INVALIDARG, L"yAxis", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Node(), E_NOINTERFACE);
   KX_REQUIRE(IsCurrent(), E_FAIL);
   ZmGePoint3d at;

@@ -179,8 +179,3 @@ HRESULT KxMakeDerivedPartDefinition(CKxDerivedPartComponents& owner,
 // with: the failure of its `Type`, or E_FAIL for another class of object or for no tree.
 HRESULT KxPrepareDerivedPartDefinition(DerivedPartDefinition* definition, KxDerivationNode*& node,
                                        DerivedComponentStyleEnum& style);
-
-// Whether a client's text holds a NUL before its end, which the host would cut it at.
-inline bool KxHasEmbeddedNul(BSTR text) {
-  return text && std::wstring_view(text, SysStringLen(text)).find(L'\0') != std::wstring_view::npos;
-}

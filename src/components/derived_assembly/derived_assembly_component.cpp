@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/base/collector_link.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_components.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
@@ -133,8 +135,7 @@ HRESULT CKxDerivedAssemblyComponentBase::put_SuppressLinkToFile(VARIANT_BOOL sup
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::Replace(BSTR fullFileName, NameValueMap*) {
-  KX_REQUIRE(fullFileName && *fullFileName, E_INVALIDARG);
-  KX_REQUIRE(!KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", false));
   RDxDerivedAssembly* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
@@ -181,7 +182,7 @@ HRESULT CKxDerivedAssemblyComponent::get_Definition(DerivedAssemblyDefinition** 
 }
 
 HRESULT CKxDerivedAssemblyComponent::put_Definition(DerivedAssemblyDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxDerivedAssembly* derived = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(derived)) && derived->IsLinkLive(), E_FAIL);
   RDxPart* part = nullptr;
@@ -210,7 +211,7 @@ HRESULT CKxShrinkwrapComponent::get_Definition(ShrinkwrapDefinition** result) {
 }
 
 HRESULT CKxShrinkwrapComponent::put_Definition(ShrinkwrapDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   RDxDerivedAssembly* derived = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(derived)) && derived->IsLinkLive(), E_FAIL);
   CKxDerivedAssemblyDefinitionBase* prepared = nullptr;

@@ -1,8 +1,10 @@
 #include "components/derived_assembly/derived_assembly_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
 #include "components/derived_assembly/shrinkwrap_definition.h"
@@ -100,10 +102,12 @@ HRESULT KxDerivedAssemblyCollection::GetDerivedAssemblies(
 HRESULT KxDerivedAssemblyCollection::MakeNewDefinitionNode(
     BSTR fullFileName, std::unique_ptr<KxAssemblyDerivationNode>& node) const {
   node.reset();
-  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", true));
   RDxPart* part = nullptr;
   KX_TRY(GetPart(part));
-  return KxDerivation::OpenAssemblySource(*part, fullFileName, node);
+  const HRESULT opened = KxDerivation::OpenAssemblySource(*part, fullFileName, node);
+  KX_REQUIRE(SUCCEEDED(opened), KxRefuseSourceName(opened, L"fullFileName"));
+  return S_OK;
 }
 
 HRESULT KxDerivedAssemblyCollection::GetParent(IDispatch** parent) const {
@@ -139,7 +143,7 @@ HRESULT CKxDerivedAssemblyComponents::Add(DerivedAssemblyDefinition* definition,
                                           DerivedAssemblyComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetOperations(operations));
   CKxDerivedAssemblyDefinitionBase* prepared = nullptr;
@@ -199,7 +203,7 @@ HRESULT CKxShrinkwrapComponents::Add(ShrinkwrapDefinition* definition,
                                      ShrinkwrapComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CKxDerivedAssemblyDefinitionBase* prepared = nullptr;
   LONG style = 0;
   KX_TRY(KxPrepareShrinkwrapDefinition(definition, prepared, style));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/derived_assembly/derived_assembly_occurrences.h"
@@ -103,7 +104,7 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_DVRepresentation(BSTR* name) {
 
 HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"DVRepresentation", KxArgumentFault::kNotGiven));
   const std::wstring view =
       BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   KxDerivedAssemblyTree* tree = nullptr;
@@ -139,17 +140,19 @@ HRESULT CKxDerivedAssemblyDefinitionBase::get_PRRepresentation(BSTR* name) {
 }
 
 HRESULT CKxDerivedAssemblyDefinitionBase::put_PRRepresentation(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"PRRepresentation", KxArgumentFault::kNotGiven));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
   const RDxAssembly* source = Node()->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
-  KX_REQUIRE(*name, E_INVALIDARG);
+  KX_REQUIRE(*name, KxRefuseArgument(E_INVALIDARG, L"PRRepresentation", KxArgumentFault::kEmpty));
   const std::wstring text =
       BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   ULONG id = 0;
-  KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(views->FindPositional(*source, text, id)),
+             KxRefuseArgument(E_INVALIDARG, L"PRRepresentation", KxArgumentFault::kWrongKind,
+                              L"the name of a positional representation of the source"));
   tree->positional = text;
   tree->positionalId = id;
   return S_OK;
@@ -249,7 +252,9 @@ HRESULT CKxDerivedAssemblyDefinitionBase::put_LODRepresentation(BSTR name) {
   const RDxAssembly* source = Node()->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
-  KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text), E_INVALIDARG);
+  KX_REQUIRE(!text.empty() && views->HasLevelOfDetail(*source, text),
+             KxRefuseArgument(E_INVALIDARG, L"LODRepresentation", KxArgumentFault::kWrongKind,
+                              L"the name of a level of detail of the source"));
   tree->levelOfDetail = text == kMaster ? std::wstring() : text;
   Renew();
   return S_OK;
@@ -301,7 +306,8 @@ HRESULT CKxDerivedAssemblyDefinitionCore::get_ScaleFactor(double* factor) {
 }
 
 HRESULT CKxDerivedAssemblyDefinitionCore::put_ScaleFactor(double factor) {
-  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution), E_INVALIDARG);
+  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution),
+             KxRefuseArgument(E_INVALIDARG, L"ScaleFactor", KxArgumentFault::kOutOfRange));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
   tree->transform.scale = factor;

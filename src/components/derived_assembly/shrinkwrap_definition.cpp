@@ -1,10 +1,11 @@
 #include "components/derived_assembly/shrinkwrap_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "apikit/occurrence.h"
 #include "compmodel/derived_components.h"
+#include "components/base/occurrence_lists.h"
 #include "components/derived_assembly/derived_assembly_components.h"
-#include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/assembly.h"
@@ -46,7 +47,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_Type(LONG* type) {
 // decides, so the occurrences no longer keep the states that the lists gave them.
 HRESULT CKxShrinkwrapDefinitionCore::put_DVRepresentation(BSTR name) {
   KX_REQUIRE(Node(), E_FAIL);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"DVRepresentation", KxArgumentFault::kNotGiven));
   KX_REQUIRE(IsCurrent(), E_FAIL);
   const bool master = BstrView(name).empty() || BstrView(name) == kMaster;
   KX_REQUIRE(!(master && Node()->tree.associativeDesignView), E_FAIL);
@@ -104,8 +105,10 @@ HRESULT CKxShrinkwrapDefinitionCore::GetLimit(double KxDerivedAssemblyTree::*lim
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::SetLimit(double KxDerivedAssemblyTree::*limit, double value,
-                                              bool envelopingRefuses) {
-  KX_REQUIRE(Node() && value >= 0, E_INVALIDARG);
+                                              bool envelopingRefuses, std::wstring_view property) {
+  KX_REQUIRE(Node(), E_INVALIDARG);
+  KX_REQUIRE(value >= 0,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange, L"0 or more"));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   KX_REQUIRE(!envelopingRefuses || tree->envelopingType == 0, E_FAIL);
@@ -176,7 +179,9 @@ HRESULT CKxShrinkwrapDefinitionCore::get_BoundingBoxDiagonal(double* diagonal) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_BoundingBoxDiagonal(double diagonal) {
-  KX_REQUIRE(Node() && diagonal >= 0, E_INVALIDARG);
+  KX_REQUIRE(Node(), E_INVALIDARG);
+  KX_REQUIRE(diagonal >= 0, KxRefuseArgument(E_INVALIDARG, L"BoundingBoxDiagonal",
+                                             KxArgumentFault::kOutOfRange, L"0 or more"));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   KX_REQUIRE(!tree->associativeDesignView, E_FAIL);
@@ -207,7 +212,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxHolePerimeter(double* perimeter) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxHolePerimeter(double perimeter) {
-  KX_TRY(SetLimit(&KxDerivedAssemblyTree::maxHolePerimeter, perimeter, true));
+  KX_TRY(SetLimit(&KxDerivedAssemblyTree::maxHolePerimeter, perimeter, true, L"MaxHolePerimeter"));
   Node()->tree.minHolePerimeter = 0;
   return S_OK;
 }
@@ -225,7 +230,8 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxChamferDistance(double* distance) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxChamferDistance(double distance) {
-  return SetLimit(&KxDerivedAssemblyTree::maxChamferDistance, distance, true);
+  return SetLimit(&KxDerivedAssemblyTree::maxChamferDistance, distance, true,
+                  L"MaxChamferDistance");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemoveFillets(LONG* removal) {
@@ -241,7 +247,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxFilletRadius(double* radius) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxFilletRadius(double radius) {
-  return SetLimit(&KxDerivedAssemblyTree::maxFilletRadius, radius, false);
+  return SetLimit(&KxDerivedAssemblyTree::maxFilletRadius, radius, false, L"MaxFilletRadius");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemovePockets(LONG* removal) {
@@ -261,7 +267,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxPocketDepth(double* depth) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxPocketDepth(double depth) {
-  return SetLimit(&KxDerivedAssemblyTree::maxPocketDepth, depth, false);
+  return SetLimit(&KxDerivedAssemblyTree::maxPocketDepth, depth, false, L"MaxPocketDepth");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_MaxEmbossHeight(double* height) {
@@ -269,7 +275,7 @@ HRESULT CKxShrinkwrapDefinitionCore::get_MaxEmbossHeight(double* height) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_MaxEmbossHeight(double height) {
-  return SetLimit(&KxDerivedAssemblyTree::maxEmbossHeight, height, false);
+  return SetLimit(&KxDerivedAssemblyTree::maxEmbossHeight, height, false, L"MaxEmbossHeight");
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::get_RemoveEmbosses(LONG* removal) {
@@ -289,7 +295,8 @@ HRESULT CKxShrinkwrapDefinitionCore::put_RemoveTunnels(LONG removal) {
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   KX_REQUIRE(tree->envelopingType == 0, E_FAIL);
-  KX_REQUIRE(removal == kKeep || removal == kRemoveAll, E_INVALIDARG);
+  KX_REQUIRE(removal == kKeep || removal == kRemoveAll,
+             KxRefuseArgument(E_INVALIDARG, L"RemoveTunnels", KxArgumentFault::kUnknownCode));
   tree->tunnels = {removal == kRemoveAll, removal == kRemoveAll};
   return S_OK;
 }
@@ -303,7 +310,9 @@ HRESULT CKxShrinkwrapDefinitionCore::get_EnvelopingType(LONG* enveloping) {
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_EnvelopingType(LONG enveloping) {
-  KX_REQUIRE(Node() && enveloping >= 0x1D001 && enveloping <= 0x1D004, E_INVALIDARG);
+  KX_REQUIRE(Node(), E_INVALIDARG);
+  KX_REQUIRE(enveloping >= 0x1D001 && enveloping <= 0x1D004,
+             KxRefuseArgument(E_INVALIDARG, L"EnvelopingType", KxArgumentFault::kUnknownCode));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_INVALIDARG));
   tree->envelopingType = static_cast<int>(enveloping - 0x1D001);
@@ -351,9 +360,7 @@ HRESULT CKxShrinkwrapDefinitionCore::PathsOf(ObjectCollection* occurrences,
                                              std::vector<RDxPassiveOccPath>& paths) {
   paths.clear();
   std::vector<RDxOccurrencePath> read;
-  const HRESULT got = KxGetOccurrencePaths(occurrences, read);
-  KX_REQUIRE(got != E_NOINTERFACE, E_INVALIDARG);
-  KX_TRY(got);
+  KX_TRY(KxReadOccurrenceList(occurrences, read));
   for (const RDxOccurrencePath& path : read)
     paths.push_back(path.GetPassivePath());
   return S_OK;
@@ -361,7 +368,8 @@ HRESULT CKxShrinkwrapDefinitionCore::PathsOf(ObjectCollection* occurrences,
 
 // Each occurrence that the tree holds is excluded, as the client chose; the others are ignored.
 HRESULT CKxShrinkwrapDefinitionCore::put_ExcludedComponents(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences && Node(), E_INVALIDARG);
+  KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(Node(), E_INVALIDARG);
   KxDerivedAssemblyTree& tree = Node()->tree;
   KX_REQUIRE(tree.envelopingType == 0 && !tree.associativeDesignView && Factory(), E_FAIL);
   std::vector<RDxPassiveOccPath> paths;
@@ -376,7 +384,8 @@ HRESULT CKxShrinkwrapDefinitionCore::put_ExcludedComponents(ObjectCollection* oc
 }
 
 HRESULT CKxShrinkwrapDefinitionCore::put_IncludedComponents(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences && Node(), E_INVALIDARG);
+  KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(Node(), E_INVALIDARG);
   KxDerivedAssemblyTree& tree = Node()->tree;
   KX_REQUIRE(!tree.associativeDesignView && Factory(), E_FAIL);
   std::vector<RDxPassiveOccPath> paths;

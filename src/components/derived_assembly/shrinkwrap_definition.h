@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "components/derived_assembly/derived_assembly_definition.h"
 
 class CKxShrinkwrapComponents;
@@ -77,7 +79,8 @@ class CKxShrinkwrapDefinitionCore : public CKxDerivedAssemblyDefinitionBase {
   HRESULT GetRemoval(KxRemoval KxDerivedAssemblyTree::*removal, LONG* code);
   HRESULT SetRemoval(KxRemoval KxDerivedAssemblyTree::*removal, LONG code);
   HRESULT GetLimit(double KxDerivedAssemblyTree::*limit, double* value);
-  HRESULT SetLimit(double KxDerivedAssemblyTree::*limit, double value, bool envelopingRefuses);
+  HRESULT SetLimit(double KxDerivedAssemblyTree::*limit, double value, bool envelopingRefuses,
+                   std::wstring_view property);
   // The paths of the occurrences in a client's collection: E_INVALIDARG for an item of another
   // kind.
   HRESULT PathsOf(ObjectCollection* occurrences, std::vector<RDxPassiveOccPath>& paths);

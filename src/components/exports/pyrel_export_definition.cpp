@@ -2,10 +2,11 @@
 
 #include <climits>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/design_view_util.h"
+#include "components/base/occurrence_lists.h"
 #include "components/exports/pyrel_exports.h"
 #include "components/imported/import_options.h"
-#include "core/arguments/occurrences.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 #include "idl/components.h"
@@ -60,20 +61,27 @@ RDxSimplificationSettings::Removal RemovalOf(LONG mode, double limit) {
   return {mode != kPyrelRemoveNone, mode == kPyrelRemoveAll, limit};
 }
 
-HRESULT SetText(std::wstring& field, BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+HRESULT RefuseVersion() {
+  return KxRefuseArgument(E_INVALIDARG, L"TargetVersion", KxArgumentFault::kOutOfRange,
+                          L"the year of a release from 2023");
+}
+
+HRESULT SetText(std::wstring& field, BSTR value, std::wstring_view property) {
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kNotGiven));
   field = value;
   return S_OK;
 }
 
-HRESULT SetMode(LONG& field, LONG value, LONG last) {
-  KX_REQUIRE(value >= kPyrelRemoveNone && value <= last, E_INVALIDARG);
+HRESULT SetMode(LONG& field, LONG value, LONG last, std::wstring_view property) {
+  KX_REQUIRE(value >= kPyrelRemoveNone && value <= last,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kUnknownCode));
   field = value;
   return S_OK;
 }
 
-HRESULT SetLimit(double& field, double value) {
-  KX_REQUIRE(value >= 0, E_INVALIDARG);
+HRESULT SetLimit(double& field, double value, std::wstring_view property) {
+  KX_REQUIRE(value >= 0,
+             KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange, L"0 or more"));
   field = value;
   return S_OK;
 }
@@ -303,7 +311,7 @@ HRESULT CKxPyrelExportDefinition::get_ModelStateName(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_ModelStateName(BSTR name) {
-  return SetText(settings_.modelState, name);
+  return SetText(settings_.modelState, name, L"ModelStateName");
 }
 
 HRESULT CKxPyrelExportDefinition::get_DesignViewName(BSTR* result) {
@@ -312,7 +320,7 @@ HRESULT CKxPyrelExportDefinition::get_DesignViewName(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_DesignViewName(BSTR name) {
-  return SetText(settings_.designView, name);
+  return SetText(settings_.designView, name, L"DesignViewName");
 }
 
 HRESULT CKxPyrelExportDefinition::get_AssociativeDesignView(VARIANT_BOOL* result) {
@@ -329,7 +337,7 @@ HRESULT CKxPyrelExportDefinition::get_PositionalName(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_PositionalName(BSTR name) {
-  return SetText(settings_.positional, name);
+  return SetText(settings_.positional, name, L"PositionalName");
 }
 
 HRESULT CKxPyrelExportDefinition::get_EnvelopeMode(PyrelEnvelopeModeEnum* result) {
@@ -337,7 +345,7 @@ HRESULT CKxPyrelExportDefinition::get_EnvelopeMode(PyrelEnvelopeModeEnum* result
 }
 
 HRESULT CKxPyrelExportDefinition::put_EnvelopeMode(PyrelEnvelopeModeEnum mode) {
-  return SetMode(settings_.envelope, mode, kPyrelEnvelopeWhole);
+  return SetMode(settings_.envelope, mode, kPyrelEnvelopeWhole, L"EnvelopeMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_RemovePartsBySize(VARIANT_BOOL* result) {
@@ -353,7 +361,7 @@ HRESULT CKxPyrelExportDefinition::get_PartSizeLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_PartSizeLimit(double limit) {
-  return SetLimit(settings_.partSizeLimit, limit);
+  return SetLimit(settings_.partSizeLimit, limit, L"PartSizeLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::GetOccurrences(const std::vector<RDxPassiveOccPath>& paths,
@@ -378,9 +386,7 @@ HRESULT CKxPyrelExportDefinition::SetOccurrences(std::vector<RDxPassiveOccPath>&
                                                  ObjectCollection* occurrences) {
   KX_REQUIRE(Collection().Factory(), E_FAIL);
   std::vector<RDxOccurrencePath> read;
-  const HRESULT got = KxGetOccurrencePaths(occurrences, read);
-  KX_REQUIRE(got != E_NOINTERFACE, E_INVALIDARG);
-  KX_TRY(got);
+  KX_TRY(KxReadOccurrenceList(occurrences, read));
   std::vector<RDxPassiveOccPath> passive;
   for (const RDxOccurrencePath& path : read)
     passive.push_back(path.GetPassivePath());
@@ -409,7 +415,7 @@ HRESULT CKxPyrelExportDefinition::get_HolesMode(PyrelRemovalModeEnum* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_HolesMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.holes.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.holes.mode, mode, kPyrelRemoveWithinLimit, L"HolesMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_HoleSizeLimit(double* result) {
@@ -417,7 +423,7 @@ HRESULT CKxPyrelExportDefinition::get_HoleSizeLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_HoleSizeLimit(double limit) {
-  return SetLimit(settings_.holes.limit, limit);
+  return SetLimit(settings_.holes.limit, limit, L"HoleSizeLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_FilletsMode(PyrelRemovalModeEnum* result) {
@@ -425,7 +431,7 @@ HRESULT CKxPyrelExportDefinition::get_FilletsMode(PyrelRemovalModeEnum* result) 
 }
 
 HRESULT CKxPyrelExportDefinition::put_FilletsMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.fillets.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.fillets.mode, mode, kPyrelRemoveWithinLimit, L"FilletsMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_FilletRadiusLimit(double* result) {
@@ -433,7 +439,7 @@ HRESULT CKxPyrelExportDefinition::get_FilletRadiusLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_FilletRadiusLimit(double limit) {
-  return SetLimit(settings_.fillets.limit, limit);
+  return SetLimit(settings_.fillets.limit, limit, L"FilletRadiusLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_ChamfersMode(PyrelRemovalModeEnum* result) {
@@ -441,7 +447,7 @@ HRESULT CKxPyrelExportDefinition::get_ChamfersMode(PyrelRemovalModeEnum* result)
 }
 
 HRESULT CKxPyrelExportDefinition::put_ChamfersMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.chamfers.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.chamfers.mode, mode, kPyrelRemoveWithinLimit, L"ChamfersMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_ChamferDistanceLimit(double* result) {
@@ -449,7 +455,7 @@ HRESULT CKxPyrelExportDefinition::get_ChamferDistanceLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_ChamferDistanceLimit(double limit) {
-  return SetLimit(settings_.chamfers.limit, limit);
+  return SetLimit(settings_.chamfers.limit, limit, L"ChamferDistanceLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_PocketsMode(PyrelRemovalModeEnum* result) {
@@ -457,7 +463,7 @@ HRESULT CKxPyrelExportDefinition::get_PocketsMode(PyrelRemovalModeEnum* result) 
 }
 
 HRESULT CKxPyrelExportDefinition::put_PocketsMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.pockets.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.pockets.mode, mode, kPyrelRemoveWithinLimit, L"PocketsMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_PocketDepthLimit(double* result) {
@@ -465,7 +471,7 @@ HRESULT CKxPyrelExportDefinition::get_PocketDepthLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_PocketDepthLimit(double limit) {
-  return SetLimit(settings_.pockets.limit, limit);
+  return SetLimit(settings_.pockets.limit, limit, L"PocketDepthLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_EmbossesMode2(PyrelRemovalModeEnum* result) {
@@ -481,7 +487,7 @@ HRESULT CKxPyrelExportDefinition::get_EmbossesMode(PyrelRemovalModeEnum* result)
 }
 
 HRESULT CKxPyrelExportDefinition::put_EmbossesMode(PyrelRemovalModeEnum mode) {
-  return SetMode(settings_.embosses.mode, mode, kPyrelRemoveWithinLimit);
+  return SetMode(settings_.embosses.mode, mode, kPyrelRemoveWithinLimit, L"EmbossesMode");
 }
 
 HRESULT CKxPyrelExportDefinition::get_EmbossHeightLimit(double* result) {
@@ -489,7 +495,7 @@ HRESULT CKxPyrelExportDefinition::get_EmbossHeightLimit(double* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_EmbossHeightLimit(double limit) {
-  return SetLimit(settings_.embosses.limit, limit);
+  return SetLimit(settings_.embosses.limit, limit, L"EmbossHeightLimit");
 }
 
 HRESULT CKxPyrelExportDefinition::get_TunnelsMode(PyrelRemovalModeEnum* result) {
@@ -498,7 +504,8 @@ HRESULT CKxPyrelExportDefinition::get_TunnelsMode(PyrelRemovalModeEnum* result) 
 
 // Only a size limit is refused: tunnels have none.
 HRESULT CKxPyrelExportDefinition::put_TunnelsMode(PyrelRemovalModeEnum mode) {
-  KX_REQUIRE(mode != kPyrelRemoveWithinLimit, E_INVALIDARG);
+  KX_REQUIRE(mode != kPyrelRemoveWithinLimit,
+             KxRefuseArgument(E_INVALIDARG, L"TunnelsMode", KxArgumentFault::kUnknownCode));
   settings_.tunnels = mode;
   return S_OK;
 }
@@ -518,13 +525,13 @@ HRESULT CKxPyrelExportDefinition::get_OutputFileName(BSTR* result) {
 
 // The name always ends with the extension of building models; a folder part sets the folder.
 HRESULT CKxPyrelExportDefinition::put_OutputFileName(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"OutputFileName", KxArgumentFault::kNotGiven));
   if (!*name) {
     settings_.outputFileName.clear();
     return S_OK;
   }
   std::wstring path;
-  KX_TRY(KxReadFileName(name, path));
+  KX_TRY(KxReadFileName(name, L"OutputFileName", path));
   if (!HasExtension(path))
     path += kExtension;
   const std::wstring file = NameOf(path);
@@ -541,10 +548,10 @@ HRESULT CKxPyrelExportDefinition::get_OutputFolder(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_OutputFolder(BSTR folder) {
-  KX_REQUIRE(folder, E_INVALIDARG);
+  KX_REQUIRE(folder, KxRefuseArgument(E_INVALIDARG, L"OutputFolder", KxArgumentFault::kNotGiven));
   std::wstring path;
   if (*folder)
-    KX_TRY(KxReadFileName(folder, path));
+    KX_TRY(KxReadFileName(folder, L"OutputFolder", path));
   settings_.outputFolder = FolderOf(path);
   return S_OK;
 }
@@ -555,7 +562,7 @@ HRESULT CKxPyrelExportDefinition::get_Structure(PyrelStructureEnum* result) {
 
 HRESULT CKxPyrelExportDefinition::put_Structure(PyrelStructureEnum structure) {
   KX_REQUIRE(structure >= kPyrelStructureAsAssembly && structure <= kPyrelStructureAsParts,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Structure", KxArgumentFault::kUnknownCode));
   settings_.structure = structure;
   return S_OK;
 }
@@ -579,7 +586,8 @@ HRESULT CKxPyrelExportDefinition::get_TargetVersion(BSTR* result) {
 
 // Only the digits of the text count; a year that no installed engine serves is refused.
 HRESULT CKxPyrelExportDefinition::put_TargetVersion(BSTR text) {
-  KX_REQUIRE(text && *text, E_INVALIDARG);
+  KX_REQUIRE(text && *text,
+             KxRefuseArgument(E_INVALIDARG, L"TargetVersion", KxArgumentFault::kEmpty));
   long long year = 0;
   bool any = false;
   for (const wchar_t* character = text; *character; ++character) {
@@ -588,9 +596,9 @@ HRESULT CKxPyrelExportDefinition::put_TargetVersion(BSTR text) {
       continue;
     any = true;
     year = year * 10 + (*character - L'0');
-    KX_REQUIRE(year <= 3000, E_INVALIDARG);
+    KX_REQUIRE(year <= 3000, RefuseVersion());
   }
-  KX_REQUIRE(any && year >= 2023, E_INVALIDARG);
+  KX_REQUIRE(any && year >= 2023, RefuseVersion());
   auto* service = KxGetStaticInterface<IKxAssociativeExportService>();
   KX_REQUIRE(service, E_FAIL);
   const LONG version = static_cast<LONG>(year - 2000);
@@ -609,7 +617,7 @@ HRESULT CKxPyrelExportDefinition::get_ExportText(BSTR* result) {
 }
 
 HRESULT CKxPyrelExportDefinition::put_ExportText(BSTR text) {
-  return SetText(settings_.exportText, text);
+  return SetText(settings_.exportText, text, L"ExportText");
 }
 
 HRESULT CKxPyrelExportDefinition::get_RemoveInternalVoids(VARIANT_BOOL* result) {

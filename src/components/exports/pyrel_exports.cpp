@@ -1,5 +1,6 @@
 #include "components/exports/pyrel_exports.h"
 
+#include "apikit/argument_refusal.h"
 #include "components/hub/reference_components.h"
 #include "core/browser_name.h"
 #include "core/companion.h"
@@ -149,7 +150,8 @@ HRESULT CKxPyrelExports::GetDefinitionFor(RDxPyrelAssociativeExport* exported,
 }
 
 HRESULT CKxPyrelExports::Add(PyrelExportDefinition* definition, PyrelExport** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   auto* settings = dynamic_cast<CKxPyrelExportDefinition*>(KxObject::From(definition));
   KX_REQUIRE(settings, E_INVALIDARG);

@@ -1,5 +1,6 @@
 #include "components/imported/generic_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "components/imported/import_options.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
@@ -234,7 +235,7 @@ HRESULT CKxImportedGenericComponentDefinition::get_Option39(VARIANT_BOOL* result
 }
 
 HRESULT CKxImportedGenericComponentDefinition::put_Option39(VARIANT_BOOL value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options, Refusing::kThird));
   const bool set = SetBool(*options, 39, value != VARIANT_FALSE);
@@ -251,7 +252,7 @@ HRESULT CKxImportedGenericComponentDefinition::get_Options22And23(
 
 HRESULT CKxImportedGenericComponentDefinition::put_Options22And23(
     ImportedSurfaceHandlingEnum value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options, Refusing::kThirdAndIfc));
   return SetSurfaceHandling(*options, value);
@@ -282,7 +283,7 @@ HRESULT CKxImportedGenericComponentDefinition::get_Option24(ImportedBodyKindEnum
 }
 
 HRESULT CKxImportedGenericComponentDefinition::put_Option24(ImportedBodyKindEnum value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options, Refusing::kThirdAndIfc));
   LONG kind = 0;
@@ -375,7 +376,8 @@ HRESULT CKxImportedGenericComponentDefinition::get_Option5Text(BSTR* result) {
 }
 
 HRESULT CKxImportedGenericComponentDefinition::put_Option5Text(BSTR value) {
-  KX_REQUIRE(value && !IsAttached(), E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, L"Option5Text", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_INVALIDARG));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options, Refusing::kThird));
   bool flag = false;
@@ -449,7 +451,7 @@ HRESULT CKxImportedGenericComponentDefinition::get_Option31(ImportedUnitsEnum* r
 }
 
 HRESULT CKxImportedGenericComponentDefinition::put_Option31(ImportedUnitsEnum value) {
-  KX_REQUIRE(!IsAttached(), E_INVALIDARG);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_INVALIDARG));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options, Refusing::kThird));
   const LONG code = value;
@@ -502,7 +504,9 @@ HRESULT CKxImportedGenericComponentDefinition::get_IfcOptions126And127(
 
 HRESULT CKxImportedGenericComponentDefinition::put_IfcOptions126And127(
     ImportedIfcStructureEnum value) {
-  KX_REQUIRE(value != 0 && !IsAttached(), E_INVALIDARG);
+  KX_REQUIRE(value != 0,
+             KxRefuseArgument(E_INVALIDARG, L"IfcOptions126And127", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_INVALIDARG));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetIfcOptions(options));
   KX_REQUIRE(value == kIfcWholeModel || value == kIfcByStorey, E_FAIL);
@@ -522,7 +526,7 @@ HRESULT CKxImportedGenericComponentDefinition::get_IfcOption130(VARIANT_BOOL* re
 HRESULT CKxImportedGenericComponentDefinition::put_IfcOption130(VARIANT_BOOL value) {
   FWxImportOptions* options = nullptr;
   KX_TRY(GetIfcOptions(options));
-  KX_REQUIRE(!IsAttached(), E_INVALIDARG);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_INVALIDARG));
   return SetShort(*options, 130, value != VARIANT_FALSE) ? S_OK : E_FAIL;
 }
 

@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <new>
 
+#include "components/base/file_names.h"
 #include "core/arguments/variants.h"
 #include "platform/atl/com_variant.h"
 
@@ -99,10 +100,9 @@ HRESULT KxImportOption::SetSurfaceHandling(FWxImportOptions& options, LONG code)
   return S_OK;
 }
 
-HRESULT KxReadFileName(BSTR given, std::wstring& name) {
+HRESULT KxReadFileName(BSTR given, std::wstring_view argument, std::wstring& name) {
   name.clear();
-  KX_REQUIRE(given && *given, E_INVALIDARG);
-  KX_REQUIRE(SysStringLen(given) == std::wcslen(given), E_INVALIDARG);
+  KX_TRY(KxRequireFileName(given, argument, false));
   name = given;
   return S_OK;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // Reading and writing a translator's numbered options, each in the kind that the translator
 // keeps it in; and the file names that clients give.
 
@@ -32,4 +34,4 @@ HRESULT SetSurfaceHandling(FWxImportOptions& options, LONG code);
 
 // The name of a document or seeded file that a client gives: E_INVALIDARG for a null or empty
 // name, and for one that holds a NUL, which the host would cut short.
-HRESULT KxReadFileName(BSTR given, std::wstring& name);
+HRESULT KxReadFileName(BSTR given, std::wstring_view argument, std::wstring& name);

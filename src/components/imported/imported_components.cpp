@@ -1,5 +1,6 @@
 #include "components/imported/imported_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/imports.h"
 #include "compmodel/underlays.h"
 #include "components/hub/reference_components.h"
@@ -131,8 +132,9 @@ HRESULT CKxImportedComponents::CreateDefinition(BSTR fullFileName,
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   std::wstring name;
-  KX_TRY(KxReadFileName(fullFileName, name));
-  KX_REQUIRE(RDxForeignFile::Exists(name) || KxIsSeededDrawing(name), E_INVALIDARG);
+  KX_TRY(KxReadFileName(fullFileName, L"fullFileName", name));
+  KX_REQUIRE(RDxForeignFile::Exists(name) || KxIsSeededDrawing(name),
+             KxRefuseSourceName(E_INVALIDARG, L"fullFileName"));
   if (IsDrawingName(name) && KxIsUnderlayDrawing(name) && !RDxForeignFile::IsOpenDocument(name))
     return KxCreateUnderlayDefinition(*this, name, result);
   const FWxTransUtilsSupport* translator = FWxTransUtilsSupport::Find(name);
@@ -151,7 +153,8 @@ HRESULT CKxImportedComponents::CreateDefinition(BSTR fullFileName,
 
 HRESULT CKxImportedComponents::Add(ImportedComponentDefinition* definition,
                                    ImportedComponent** result) {
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   KxObject* object = KxObject::From(definition);
   if (const HRESULT underlay = KxAddUnderlay(*this, object, result); underlay != S_FALSE)
@@ -172,7 +175,7 @@ HRESULT CKxImportedComponents::CreateDataExchangeDefinition(BSTR address, VARIAN
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   std::wstring urn;
-  KX_TRY(KxReadFileName(address, urn));
+  KX_TRY(KxReadFileName(address, L"address", urn));
   IDispatch* given = nullptr;
   KX_TRY(KxReadOptionsArgument(options, given));
   KX_REQUIRE(Factory() && Factory()->GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);

@@ -1,5 +1,6 @@
 #include "components/imported/imported_definition.h"
 
+#include "apikit/call_boundary.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
 #include "objstore/services.h"
@@ -18,6 +19,11 @@ CKxImportedComponentBase* CKxImportedDefinitionBase::Component() const {
 CKxImportedComponents& CKxImportedDefinitionBase::Collection() const {
   return attached_ ? OwnerAs<CKxImportedComponentBase>().Components()
                    : OwnerAs<CKxImportedComponents>();
+}
+
+HRESULT CKxImportedDefinitionBase::RefuseAttached(HRESULT failure) {
+  return KxFailBecause(failure,
+                       L"the options of an imported component are read only once it is made");
 }
 
 HRESULT CKxImportedDefinitionBase::GetSynchronizer(

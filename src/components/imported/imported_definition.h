@@ -21,6 +21,8 @@ class CKxImportedDefinitionBase : public KxObject {
   CKxImportedDefinitionBase(CKxImportedComponentBase& component, Attached);
 
   bool IsAttached() const { return attached_; }
+  // `failure` for an option that a component's own definition no longer changes, saying so.
+  static HRESULT RefuseAttached(HRESULT failure);
   // The definition's own file name: empty for an attached one.
   const std::wstring& FileName() const { return fileName_; }
   // Null for a free definition.

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "components/imported/import_options.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
@@ -96,7 +97,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_Options22And23(ImportedSurfaceHan
 
 // Only an import of the whole model without stitching hands out its component.
 HRESULT CKxImportedQBXComponentDefinition::put_Options22And23(ImportedSurfaceHandlingEnum value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
   KX_TRY(SetSurfaceHandling(*options, value));
@@ -118,8 +119,9 @@ HRESULT CKxImportedQBXComponentDefinition::get_Language(BuildingModelLanguageEnu
 
 // A code outside the table stands for the running language.
 HRESULT CKxImportedQBXComponentDefinition::put_Language(BuildingModelLanguageEnum value) {
-  KX_REQUIRE(!IsAttached(), E_INVALIDARG);
-  KX_REQUIRE(value != kOtherLanguage, E_INVALIDARG);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_INVALIDARG));
+  KX_REQUIRE(value != kOtherLanguage,
+             KxRefuseArgument(E_INVALIDARG, L"Language", KxArgumentFault::kUnknownCode));
   KX_REQUIRE(value != kDefaultLanguage, E_NOTIMPL);
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
@@ -143,7 +145,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_ViewName(BSTR* result) {
 
 // A view that the file lacks, or an import that fails, leaves the view as it was.
 HRESULT CKxImportedQBXComponentDefinition::put_ViewName(BSTR name) {
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"ViewName", KxArgumentFault::kNotGiven));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
   Data& data = GetData();
@@ -190,7 +192,7 @@ HRESULT CKxImportedQBXComponentDefinition::get_Option39(VARIANT_BOOL* result) {
 }
 
 HRESULT CKxImportedQBXComponentDefinition::put_Option39(VARIANT_BOOL value) {
-  KX_REQUIRE(!IsAttached(), E_FAIL);
+  KX_REQUIRE(!IsAttached(), RefuseAttached(E_FAIL));
   FWxImportOptions* options = nullptr;
   KX_TRY(GetOptions(options));
   KX_REQUIRE(SetBool(*options, 39, value != VARIANT_FALSE), E_FAIL);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "compmodel/derived_operations.h"
 #include "components/hub/reference_components.h"
@@ -77,7 +78,7 @@ HRESULT KxAddFutureComponent(
     ComponentInterface** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   auto* own = KxOwnObject<Definition>(definition);
   KX_REQUIRE(own, E_FAIL);
   RDxPart* part = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_entities.h"
@@ -15,8 +16,9 @@ namespace {
 
 // The only inclusions that a newer-release body takes, and the states that they give.
 HRESULT StateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) {
+  // The inclusion is the sole argument of the setters that take one.
   KX_REQUIRE(inclusion != kDerivedIncludeMixed && KxGetStateOfInclusion(inclusion, state),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   return S_OK;
 }
 

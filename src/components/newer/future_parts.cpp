@@ -1,8 +1,10 @@
 #include "components/newer/future_parts.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
+#include "components/base/file_names.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "components/hub/reference_components.h"
@@ -158,8 +160,10 @@ LONG KxGetFutureHealth(const RDxNode& node, const RDxDerivedCollector& link, boo
 }
 
 HRESULT KxCheckFutureFile(BSTR fullFileName) {
-  KX_REQUIRE(fullFileName && !KxHasEmbeddedNul(fullFileName), E_INVALIDARG);
-  KX_REQUIRE(FWxOpenFutureCADSupport::IsFutureVersionFile(fullFileName), E_FAIL);
+  KX_TRY(KxRequireFileName(fullFileName, L"fullFileName", true));
+  KX_REQUIRE(FWxOpenFutureCADSupport::IsFutureVersionFile(fullFileName),
+             KxRefuseArgument(E_FAIL, L"fullFileName", KxArgumentFault::kWrongKind,
+                              L"the name of a file of a newer release"));
   const FWxTransUtilsSupport* translator = FWxOpenFutureCADSupport::FindTranslator(fullFileName);
   KX_REQUIRE(translator && translator->GetClsid() == FWxOpenFutureCADSupport::FutureTransServerGuid,
              E_FAIL);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_handle.h"
 #include "apikit/object_support.h"
 #include "compmodel/underlays.h"
@@ -49,31 +50,38 @@ HRESULT ReadInput(IDispatch* object, KxWorkInput& input) {
 
 // A work plane, a planar sketch or a face; or an arc, a circle or an ellipse of a sketch, which
 // stands for its sketch. The host refuses a face that is not flat, and anything of another part.
-HRESULT ReadBasePlane(IDispatch* object, std::optional<KxWorkInput>& plane) {
+HRESULT ReadBasePlane(IDispatch* object, std::wstring_view argument,
+                      std::optional<KxWorkInput>& plane) {
   plane.reset();
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   const bool isPlanar = KxAnswersAny<WorkPlane, PlanarSketch, SketchArc, SketchCircle,
                                      SketchEllipticalArc, SketchEllipse, Face>(object);
-  KX_REQUIRE(isPlanar, E_INVALIDARG);
+  KX_REQUIRE(isPlanar, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                        L"a work plane, a planar sketch, a face, or an arc, "
+                                        L"circle or ellipse of a sketch"));
   return ReadInput(object, plane.emplace());
 }
 
 // A work point, a point of a sketch or a vertex; or the point that a geometry intent means on
 // its geometry, which the host keeps on an edge, a face or a curve of a sketch.
-HRESULT ReadOrigin(IDispatch* object, std::optional<KxDwgOriginInput>& origin) {
+HRESULT ReadOrigin(IDispatch* object, std::wstring_view argument,
+                   std::optional<KxDwgOriginInput>& origin) {
   origin.reset();
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KxDwgOriginInput read;
   if (const CComQIPtr<GeometryIntent> intent{object}) {
     CComPtr<IDispatch> geometry;
     KX_TRY(intent->get_Geometry(&geometry));
-    KX_REQUIRE(geometry, E_INVALIDARG);
+    KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
     CComPtr<Point> point;
     KX_TRY(intent->get_Point(&point));
     KX_TRY(KxReadTransient(point, read.at.emplace()));
     KX_TRY(ReadInput(geometry, read.on));
   } else {
-    KX_REQUIRE((KxAnswersAny<SketchPoint, WorkPoint, Vertex>(object)), E_INVALIDARG);
+    KX_REQUIRE((KxAnswersAny<SketchPoint, WorkPoint, Vertex>(object)),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                L"a work point, a point of a sketch, a vertex or a geometry "
+                                L"intent"));
     KX_TRY(ReadInput(object, read.on));
   }
   origin = std::move(read);
@@ -147,9 +155,9 @@ HRESULT CKxTransientImportedDWGComponentDefinition::FillUnderlayData(
   data.transform = transform_;
   data.bodyAction = KxDwgBodyActionCode(bodyAction_);
   if (basePlane_)
-    KX_TRY(ReadBasePlane(basePlane_, data.newBasePlane));
+    KX_TRY(ReadBasePlane(basePlane_, L"BasePlane", data.newBasePlane));
   if (origin_)
-    KX_TRY(ReadOrigin(origin_, data.newOrigin));
+    KX_TRY(ReadOrigin(origin_, L"Origin", data.newOrigin));
   return S_OK;
 }
 
@@ -169,7 +177,7 @@ HRESULT CKxTransientImportedDWGComponentDefinition::get_Transformation(Matrix** 
 }
 
 HRESULT CKxTransientImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
   return KxReadTransient(matrix, transform_);
 }
 
@@ -207,7 +215,7 @@ HRESULT CKxTransientImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch**
 }
 
 HRESULT CKxTransientImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"PlanarOrigin", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
@@ -218,7 +226,8 @@ HRESULT CKxTransientImportedDWGComponentDefinition::get_RotationAngle(VARIANT* a
 }
 
 HRESULT CKxTransientImportedDWGComponentDefinition::put_RotationAngle(VARIANT angle) {
-  KX_REQUIRE(!IsMissing(angle), E_INVALIDARG);
+  KX_REQUIRE(!IsMissing(angle),
+             KxRefuseArgument(E_INVALIDARG, L"RotationAngle", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 
@@ -231,7 +240,8 @@ HRESULT CKxTransientImportedDWGComponentDefinition::CreateTransientCopy(
 
 HRESULT CKxTransientImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
                                                                           IDispatch* origin) {
-  KX_REQUIRE(basePlane && origin, E_INVALIDARG);
+  KX_REQUIRE(basePlane, KxRefuseArgument(E_INVALIDARG, L"basePlane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"origin", KxArgumentFault::kNotGiven));
   basePlane_ = basePlane;
   origin_ = origin;
   return S_OK;
@@ -295,7 +305,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_Transformation(Matrix** result) {
 }
 
 HRESULT CKxImportedDWGComponentDefinition::put_Transformation(Matrix* matrix) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
   ZmGeMatrix3d transform;
   KX_TRY(KxReadTransient(matrix, transform));
   KxDwgUnderlayData data;
@@ -325,18 +335,20 @@ HRESULT CKxImportedDWGComponentDefinition::get_LocateEntity(IDispatch** result) 
 // A point, an arc or an elliptical arc of this underlay's drawing, whose point a placement on a
 // base plane puts at its origin.
 HRESULT CKxImportedDWGComponentDefinition::put_LocateEntity(IDispatch* entity) {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"LocateEntity", KxArgumentFault::kNotGiven));
   KX_TRY(CheckPlacedInPart());
   auto* wrapper = dynamic_cast<CKxDWGEntityBase*>(KxObject::From(entity));
   const bool locates = dynamic_cast<CKxDWGPoint*>(wrapper) || dynamic_cast<CKxDWGArc*>(wrapper) ||
                        dynamic_cast<CKxDWGEllipticalArc*>(wrapper);
-  KX_REQUIRE(locates, E_INVALIDARG);
+  KX_REQUIRE(locates, KxRefuseArgument(E_INVALIDARG, L"LocateEntity", KxArgumentFault::kWrongKind,
+                                       L"a point, an arc or an elliptical arc of the drawing"));
   KX_TRY(wrapper->CheckCurrent());
   RDxDwgUnderlayGenerator* own = nullptr;
   RDxDwgUnderlayGenerator* its = nullptr;
   KX_TRY(Component().GetGenerator(own));
   KX_TRY(wrapper->Component().GetGenerator(its));
-  KX_REQUIRE(own == its, E_INVALIDARG);
+  KX_REQUIRE(own == its,
+             KxRefuseArgument(E_INVALIDARG, L"LocateEntity", KxArgumentFault::kOtherDocument));
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
@@ -352,12 +364,12 @@ HRESULT CKxImportedDWGComponentDefinition::get_BasePlane(IDispatch** result) {
 }
 
 HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"BasePlane", KxArgumentFault::kNotGiven));
   KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadBasePlane(plane, data.newBasePlane));
+  KX_TRY(ReadBasePlane(plane, L"BasePlane", data.newBasePlane));
   return operations->ApplyPlacement(data);
 }
 
@@ -370,12 +382,12 @@ HRESULT CKxImportedDWGComponentDefinition::get_Origin(IDispatch** result) {
 
 // Without a base plane the origin point alone moves the drawing, keeping its axes.
 HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"Origin", KxArgumentFault::kNotGiven));
   KX_TRY(CheckPlacedInPart());
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadOrigin(origin, data.newOrigin));
+  KX_TRY(ReadOrigin(origin, L"Origin", data.newOrigin));
   return operations->ApplyPlacement(data);
 }
 
@@ -391,7 +403,7 @@ HRESULT CKxImportedDWGComponentDefinition::get_PlanarOrigin(IDispatch** result) 
 
 // Moves the origin within the plane of the placement, along its own axes.
 HRESULT CKxImportedDWGComponentDefinition::put_PlanarOrigin(IDispatch* origin) {
-  KX_REQUIRE(origin, E_INVALIDARG);
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"PlanarOrigin", KxArgumentFault::kNotGiven));
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(Component().GetGenerator(generator));
   ZmGePoint2d point;
@@ -452,12 +464,13 @@ HRESULT CKxImportedDWGComponentDefinition::CreateTransientCopy(
 
 HRESULT CKxImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* basePlane,
                                                                  IDispatch* origin) {
-  KX_REQUIRE(basePlane && origin, E_INVALIDARG);
+  KX_REQUIRE(basePlane, KxRefuseArgument(E_INVALIDARG, L"basePlane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(origin, KxRefuseArgument(E_INVALIDARG, L"origin", KxArgumentFault::kNotGiven));
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadBasePlane(basePlane, data.newBasePlane));
-  KX_TRY(ReadOrigin(origin, data.newOrigin));
+  KX_TRY(ReadBasePlane(basePlane, L"basePlane", data.newBasePlane));
+  KX_TRY(ReadOrigin(origin, L"origin", data.newOrigin));
   return operations->ApplyPlacement(data);
 }
 

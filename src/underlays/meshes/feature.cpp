@@ -1,5 +1,6 @@
 #include "underlays/meshes/feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/file_references.h"
 #include "apikit/object_support.h"
 #include "compmodel/underlays.h"
@@ -143,10 +144,14 @@ HRESULT CKxMeshFeature::SetAppearanceFromObject(IDispatch* appearance) {
   KX_TRY(GetNode(feature));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   CComPtr<Asset> asset;
-  KX_REQUIRE(SUCCEEDED(appearance->QueryInterface(KX_IID_AND_OUT(&asset))), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(appearance->QueryInterface(KX_IID_AND_OUT(&asset))),
+             KxRefuseArgument(E_INVALIDARG, L"appearance", KxArgumentFault::kWrongKind,
+                              L"an appearance asset"));
   AssetTypeEnum type = kMaterialAsset;
   KX_TRY(asset->get_Type(&type));
-  KX_REQUIRE(type == kAppearanceAsset, E_INVALIDARG);
+  KX_REQUIRE(type == kAppearanceAsset,
+             KxRefuseArgument(E_INVALIDARG, L"appearance", KxArgumentFault::kWrongKind,
+                              L"an appearance asset"));
   CComPtr<IDispatch> document;
   KX_TRY(asset->get_Parent(&document));
   KX_REQUIRE(document, E_FAIL);
@@ -154,7 +159,8 @@ HRESULT CKxMeshFeature::SetAppearanceFromObject(IDispatch* appearance) {
   CComPtr<IUnknown> ours;
   KX_TRY(document->QueryInterface(KX_IID_AND_OUT(&theirs)));
   KX_TRY(Factory()->DocumentSupport()->QueryInterface(KX_IID_AND_OUT(&ours)));
-  KX_REQUIRE(theirs == ours, E_INVALIDARG);
+  KX_REQUIRE(theirs == ours,
+             KxRefuseArgument(E_INVALIDARG, L"appearance", KxArgumentFault::kOtherDocument));
   CComBSTR name;
   KX_TRY(asset->get_Name(&name));
   IKxMeshOperations* operations = nullptr;

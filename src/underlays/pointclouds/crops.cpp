@@ -1,5 +1,6 @@
 #include "underlays/pointclouds/crops.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/transient.h"
@@ -55,7 +56,7 @@ HRESULT CKxPointCloudCrops::get__NewEnum(IUnknown** result) {
 
 HRESULT CKxPointCloudCrops::Add(OrientedBox* box, VARIANT_BOOL flag, PointCloudCrop** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(box, E_INVALIDARG);
+  KX_REQUIRE(box, KxRefuseArgument(E_INVALIDARG, L"box", KxArgumentFault::kNotGiven));
   LONG position = 0;
   KX_TRY(GetCount(position));
   ZmGeOrientedBox value;

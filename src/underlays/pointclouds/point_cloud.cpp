@@ -1,5 +1,6 @@
 #include "underlays/pointclouds/point_cloud.h"
 
+#include "apikit/argument_refusal.h"
 #include "cloudsvc/point_cloud_service.h"
 #include "compmodel/point_clouds.h"
 #include "core/factory/private_factory.h"
@@ -216,7 +217,7 @@ HRESULT CKxPointCloud::get_Scale(double* scale) {
 }
 
 HRESULT CKxPointCloud::put_Scale(double scale) {
-  KX_REQUIRE(scale > 0, E_INVALIDARG);
+  KX_REQUIRE(scale > 0, KxRefuseArgument(E_INVALIDARG, L"Scale", KxArgumentFault::kOutOfRange));
   return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
     return service.SetScale(cloud, scale);
   });
@@ -242,7 +243,7 @@ HRESULT CKxPointCloud::get_Transformation(Matrix** result) {
 }
 
 HRESULT CKxPointCloud::put_Transformation(Matrix* matrix) {
-  KX_REQUIRE(matrix, E_INVALIDARG);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotGiven));
   ZmGeMatrix3d placement;
   KX_TRY(KxReadTransient(matrix, placement));
   ZmGePoint3d origin;
@@ -325,7 +326,8 @@ HRESULT CKxPointCloud::get_Density(LONG* density) {
 }
 
 HRESULT CKxPointCloud::put_Density(LONG density) {
-  KX_REQUIRE(density >= 1 && density <= 10, E_INVALIDARG);
+  KX_REQUIRE(density >= 1 && density <= 10,
+             KxRefuseArgument(E_INVALIDARG, L"Density", KxArgumentFault::kOutOfRange));
   return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
     return service.SetDensity(cloud, density);
   });
@@ -339,7 +341,8 @@ HRESULT CKxPointCloud::get_SecondSetting(LONG* setting) {
 }
 
 HRESULT CKxPointCloud::put_SecondSetting(LONG setting) {
-  KX_REQUIRE(setting >= 1, E_INVALIDARG);
+  KX_REQUIRE(setting >= 1,
+             KxRefuseArgument(E_INVALIDARG, L"SecondSetting", KxArgumentFault::kOutOfRange));
   return WithService([&](IKxPointCloudService& service, RDxPointCloudHolder& cloud) {
     return service.SetSecondSetting(cloud, setting);
   });

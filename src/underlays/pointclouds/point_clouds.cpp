@@ -1,5 +1,6 @@
 #include "underlays/pointclouds/point_clouds.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "cloudsvc/point_cloud_service.h"
 #include "compmodel/point_clouds.h"
@@ -118,18 +119,23 @@ HRESULT CKxPointClouds::get_Parent(IDispatch** result) {
 HRESULT CKxPointClouds::Add(BSTR fullFileName, VARIANT transformation, VARIANT scale,
                             VARIANT options, PointCloud** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(fullFileName, E_INVALIDARG);
+  KX_REQUIRE(fullFileName,
+             KxRefuseArgument(E_INVALIDARG, L"fullFileName", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const std::wstring_view name = BstrView(fullFileName);
-  KX_REQUIRE(name.find(L'\0') == std::wstring_view::npos, E_INVALIDARG);
-  KX_REQUIRE(RDxScanFile::Exists(std::wstring(name)), E_INVALIDARG);
-  KX_REQUIRE(IsCloudFileName(name), E_INVALIDARG);
+  KX_REQUIRE(name.find(L'\0') == std::wstring_view::npos,
+             KxRefuseArgument(E_INVALIDARG, L"fullFileName", KxArgumentFault::kWrongKind,
+                              L"a text that holds no NUL"));
+  KX_REQUIRE(RDxScanFile::Exists(std::wstring(name)) && IsCloudFileName(name),
+             KxRefuseArgument(E_INVALIDARG, L"fullFileName", KxArgumentFault::kWrongKind,
+                              L"the name of a point cloud file that is there"));
 
   KxPointCloudAttachment attachment;
   attachment.fileName = name;
   KX_TRY(ReadPlacement(transformation, attachment.placement));
   KX_TRY(KxReadOptional(scale, attachment.scale));
-  KX_REQUIRE(attachment.scale > 0, E_INVALIDARG);
+  KX_REQUIRE(attachment.scale > 0,
+             KxRefuseArgument(E_INVALIDARG, L"scale", KxArgumentFault::kOutOfRange, L"above 0"));
   KX_TRY(ReadOptions(options, attachment));
 
   RDxComplexTemplate* root = nullptr;

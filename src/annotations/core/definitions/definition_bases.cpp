@@ -12,6 +12,7 @@
 #include "annotations/planes/annotation_planes.h"
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
@@ -49,15 +50,17 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlane(AnnotationPlane** 
 
 // The annotation moves onto a plane of its own document, and shares it.
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
-  KX_REQUIRE(made, E_FAIL);
+  KX_REQUIRE(made, KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kWrongKind));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
-  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)), E_FAIL);
-  KX_REQUIRE(constraint->GetFragment() == annotation->GetFragment(), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)),
+             KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kGone));
+  KX_REQUIRE(constraint->GetFragment() == annotation->GetFragment(),
+             KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kOtherDocument));
   return MoveToPlane(*annotation, constraint->GetPlane(), constraint->GetRotateHorizontal());
 }
 
@@ -81,20 +84,22 @@ HRESULT CKxModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition(
 // A made plane's definition stands for that plane; one in memory for the plane it describes.
 HRESULT CKxModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                     KxArgumentFault::kNotGiven));
   DUx3DAnnotation* annotation = nullptr;
   KX_TRY(Annotation().GetAnnotation(annotation));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   KxObject* object = KxObject::From(plane);
   if (auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(object)) {
     KX_REQUIRE(Factory(), E_FAIL);
-    KX_TRY(KxCheckPlaneDocument(*Factory(), described));
+    KX_TRY(KxCheckPlaneDocument(*Factory(), described, L"AnnotationPlaneDefinition"));
     ZmGePlane effective;
     KX_TRY(described->GetEffectivePlane(effective));
     return MoveToPlane(*annotation, effective, described->Rotation());
   }
   auto* made = dynamic_cast<CKxAnnotationPlaneDefinition*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                    KxArgumentFault::kWrongKind));
   CComPtr<AnnotationPlane> owner;
   KX_TRY(made->get_AnnotationPlane(&owner));
   return put_AnnotationPlane(owner);
@@ -113,7 +118,7 @@ HRESULT CKxModelAnnotationDefinitionBase::get_Intent(GeometryIntent** result) {
 
 // A symbol is attached again where the intent names; the dimensions' anchors are their own.
 HRESULT CKxModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsIntent(), E_FAIL);
   DUx3DSymbol* symbol = nullptr;
   KX_TRY(GetSymbol(symbol));
@@ -132,7 +137,7 @@ HRESULT CKxModelAnnotationDefinitionBase::get_Position(IDispatch** result) {
 }
 
 HRESULT CKxModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"Position", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsPosition(), E_FAIL);
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_FAIL));
@@ -215,10 +220,10 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlane(Annotatio
 
 // The annotation is to lie on a plane as that plane lies now.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlane(AnnotationPlane* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   KX_REQUIRE(PlaneApplies(), E_FAIL);
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
-  KX_REQUIRE(made, E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kWrongKind));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
   KX_TRY(made->GetPlane(constraint));
   const CComPtr<CKxTransientAnnotationPlaneDefinition> described =
@@ -238,10 +243,13 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition
 // Only a plane that a client describes in memory can be given; the library's own, once made.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                     KxArgumentFault::kNotGiven));
   KX_REQUIRE(!underGeneralNote_, E_FAIL);
   auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
-  KX_REQUIRE(described, E_INVALIDARG);
+  KX_REQUIRE(described, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                         KxArgumentFault::kWrongKind,
+                                         L"one that CreateAnnotationPlaneDefinition made"));
   plane_ = described;
   return S_OK;
 }
@@ -255,10 +263,10 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_Intent(GeometryIntent** r
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsIntent(), E_FAIL);
   const CComQIPtr<GeometryIntent> checked(intent);
-  KX_REQUIRE(checked, E_INVALIDARG);
+  KX_REQUIRE(checked, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kWrongKind));
   intent_ = checked;
   return S_OK;
 }
@@ -273,7 +281,7 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_Position(IDispatch** resu
 }
 
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"Position", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsPosition(), E_FAIL);
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_FAIL));
@@ -318,7 +326,8 @@ bool IsOfDatabase(IDispatch* geometry, const RSeDatabase* database) {
 }  // namespace
 
 HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
-                             CKxTransientAnnotationPlaneDefinition* plane) {
+                             CKxTransientAnnotationPlaneDefinition* plane,
+                             std::wstring_view argument) {
   if (!plane) {
     return S_OK;
   }
@@ -328,6 +337,7 @@ HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
   CComPtr<IDispatch> horizontal;
   KX_TRY(plane->get_PlanarEntity(&planar));
   KX_TRY(plane->get_HorizontalDirectionEntity(&horizontal));
-  KX_REQUIRE(IsOfDatabase(planar, database) && IsOfDatabase(horizontal, database), E_INVALIDARG);
+  KX_REQUIRE(IsOfDatabase(planar, database) && IsOfDatabase(horizontal, database),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
   return S_OK;
 }

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "core/object.h"
 #include "geomlib/plane.h"
@@ -122,13 +124,16 @@ HRESULT KxCopyDefinition(Source& source, Interface** result) {
 }
 
 // E_INVALIDARG for a plane in memory that is taken from, or has its horizontal follow, geometry
-// of another document than the factory's, as an anchor on it would be refused; S_OK for none.
+// of another document than the factory's, as an anchor on it would be refused, which says that
+// `argument` is of another document; S_OK for none. An empty `argument` is the one that the
+// running member is about.
 HRESULT KxCheckPlaneDocument(CCalvoraPvtFactory& factory,
-                             CKxTransientAnnotationPlaneDefinition* plane);
+                             CKxTransientAnnotationPlaneDefinition* plane,
+                             std::wstring_view argument = {});
 
 // A definition of a kind read as one in memory: the object itself, or a copy of a made one
 // (`Made::CopyTo`) into a new `Copy`. E_INVALIDARG for any other object, or for a plane of another
-// document.
+// document, which the refusal says of the argument that the running member is about.
 template <class Transient, class Made, class Interface, class Copy = Transient>
 HRESULT KxReadDefinition(CCalvoraPvtFactory& factory, Interface* definition,
                          CComPtr<Transient>& transient) {
@@ -138,7 +143,7 @@ HRESULT KxReadDefinition(CCalvoraPvtFactory& factory, Interface* definition,
     return KxCheckPlaneDocument(factory, transient->StoredPlane());
   }
   auto* made = dynamic_cast<Made*>(object);
-  KX_REQUIRE(made, E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind));
   const CComPtr<Copy> copy = KxNew<Copy>(&factory);
   KX_REQUIRE(copy, E_OUTOFMEMORY);
   transient = copy;

@@ -11,6 +11,7 @@
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -175,7 +176,7 @@ HRESULT CKxModelSymbolDefinitionBase::get_Intent(GeometryIntent** result) {
 }
 
 HRESULT CKxModelSymbolDefinitionBase::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsIntent(), E_FAIL);
   DUx3DSymbol* symbol = GetInternalSymbol();
   KX_REQUIRE(symbol, E_FAIL);
@@ -263,7 +264,8 @@ HRESULT CKxModelSymbolDefinitionBase::get_AssociatedGeometries(ObjectCollection*
 }
 
 HRESULT CKxModelSymbolDefinitionBase::put_AssociatedGeometries(ObjectCollection* geometries) {
-  KX_REQUIRE(geometries, E_INVALIDARG);
+  KX_REQUIRE(geometries,
+             KxRefuseArgument(E_INVALIDARG, L"AssociatedGeometries", KxArgumentFault::kNotGiven));
   std::vector<FBxPathedObject> objects;
   KX_TRY(KxCollectionToPathedObjects(Factory(), geometries, objects));
   std::vector<KxAssociatedGeometry> associated;
@@ -417,7 +419,8 @@ HRESULT CKxTransientModelSymbolDefinitionBase::get_AssociatedGeometries(ObjectCo
 
 HRESULT CKxTransientModelSymbolDefinitionBase::put_AssociatedGeometries(
     ObjectCollection* geometries) {
-  KX_REQUIRE(geometries, E_INVALIDARG);
+  KX_REQUIRE(geometries,
+             KxRefuseArgument(E_INVALIDARG, L"AssociatedGeometries", KxArgumentFault::kNotGiven));
   CComPtr<ObjectCollection> copy;
   KX_TRY(KxCloneCollection(geometries, KX_IID_AND_OUT(&copy), E_INVALIDARG));
   KX_REQUIRE(copy, E_INVALIDARG);

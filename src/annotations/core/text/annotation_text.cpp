@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "annomodel/value_tags.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/color.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
@@ -75,11 +76,13 @@ HRESULT KxAnnotationTextBase::GetCode(const KxCodePair (&pairs)[kCount],
 
 template <std::size_t kCount>
 HRESULT KxAnnotationTextBase::PutCode(const KxCodePair (&pairs)[kCount],
-                                      int DUx3daStringState::*field, LONG code) {
+                                      int DUx3daStringState::*field, LONG code,
+                                      std::wstring_view property) {
   // A text that is gone answers so before its value is judged.
   return Edit([&](DUx3daStringState& state) {
     int value = 0;
-    KX_REQUIRE(ValueOfCode(pairs, code, value), E_INVALIDARG);
+    KX_REQUIRE(ValueOfCode(pairs, code, value),
+               KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kUnknownCode));
     state.*field = value;
     return S_OK;
   });
@@ -119,13 +122,14 @@ HRESULT KxAnnotationTextBase::get_Color(Color** result) {
 // The host's own colour stands for itself; a colour of the layer is kept with the flag. An
 // explicit colour that the text has already makes no edit.
 HRESULT KxAnnotationTextBase::put_Color(Color* color) {
-  KX_REQUIRE(color, E_INVALIDARG);
+  KX_REQUIRE(color, KxRefuseArgument(E_INVALIDARG, L"Color", KxArgumentFault::kNotGiven));
   ColorSourceTypeEnum source{};
   KX_TRY(color->get_ColorSourceType(&source));
   // A text has no background to take its colour from.
   KX_REQUIRE(source == kExplicitColorSource || source == kAutomaticColorSource ||
                  source == kInheritedColorSource,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Color", KxArgumentFault::kWrongKind,
+                              L"explicit, automatic or of its layer"));
   GKxColor record = GKxColor::specialColor2;
   if (source != kAutomaticColorSource) {
     KX_TRY(KxReadColor(color, record));
@@ -152,7 +156,8 @@ HRESULT KxAnnotationTextBase::get_TextAttribute(BSTR* attribute) {
 }
 
 HRESULT KxAnnotationTextBase::put_TextAttribute(BSTR attribute) {
-  KX_REQUIRE(attribute, E_INVALIDARG);
+  KX_REQUIRE(attribute,
+             KxRefuseArgument(E_INVALIDARG, L"TextAttribute", KxArgumentFault::kNotGiven));
   return Edit([&](DUx3daStringState& state) {
     state.attribute = BstrView(attribute);
     return S_OK;
@@ -167,7 +172,7 @@ HRESULT KxAnnotationTextBase::get_FormattedText(BSTR* text) {
 }
 
 HRESULT KxAnnotationTextBase::put_FormattedText(BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"FormattedText", KxArgumentFault::kNotGiven));
   return Edit([&](DUx3daStringState& state) {
     state.formattedText = BstrView(text);
     return S_OK;
@@ -179,7 +184,8 @@ HRESULT KxAnnotationTextBase::get_HorizontalJustification(HorizontalTextAlignmen
 }
 
 HRESULT KxAnnotationTextBase::put_HorizontalJustification(HorizontalTextAlignmentEnum value) {
-  return PutCode(kHorizontalJustifications, &DUx3daStringState::horizontalJustification, value);
+  return PutCode(kHorizontalJustifications, &DUx3daStringState::horizontalJustification, value,
+                 L"HorizontalJustification");
 }
 
 HRESULT KxAnnotationTextBase::get_VerticalJustification(VerticalTextAlignmentEnum* value) {
@@ -187,7 +193,8 @@ HRESULT KxAnnotationTextBase::get_VerticalJustification(VerticalTextAlignmentEnu
 }
 
 HRESULT KxAnnotationTextBase::put_VerticalJustification(VerticalTextAlignmentEnum value) {
-  return PutCode(kVerticalJustifications, &DUx3daStringState::verticalJustification, value);
+  return PutCode(kVerticalJustifications, &DUx3daStringState::verticalJustification, value,
+                 L"VerticalJustification");
 }
 
 HRESULT KxAnnotationTextBase::get_LineSpacing(double* value) {
@@ -195,7 +202,8 @@ HRESULT KxAnnotationTextBase::get_LineSpacing(double* value) {
 }
 
 HRESULT KxAnnotationTextBase::put_LineSpacing(double spacing) {
-  KX_REQUIRE(spacing > 0, RefusedLineSpacing());
+  KX_REQUIRE(spacing > 0, KxRefuseArgument(RefusedLineSpacing(), L"LineSpacing",
+                                           KxArgumentFault::kOutOfRange, L"above 0"));
   return PutNumber(&DUx3daStringState::lineSpacing, spacing);
 }
 
@@ -204,7 +212,7 @@ HRESULT KxAnnotationTextBase::get_LineSpacingType(TextLineSpacingTypeEnum* value
 }
 
 HRESULT KxAnnotationTextBase::put_LineSpacingType(TextLineSpacingTypeEnum value) {
-  return PutCode(kLineSpacingTypes, &DUx3daStringState::lineSpacingType, value);
+  return PutCode(kLineSpacingTypes, &DUx3daStringState::lineSpacingType, value, L"LineSpacingType");
 }
 
 HRESULT KxAnnotationTextBase::get_TextFactor1(double* value) {
@@ -213,7 +221,8 @@ HRESULT KxAnnotationTextBase::get_TextFactor1(double* value) {
 
 // Written on the string itself, so that it reads back.
 HRESULT KxAnnotationTextBase::put_TextFactor1(double factor) {
-  KX_REQUIRE(factor > 0, E_INVALIDARG);
+  KX_REQUIRE(factor > 0, KxRefuseArgument(E_INVALIDARG, L"TextFactor1",
+                                          KxArgumentFault::kOutOfRange, L"above 0"));
   return PutNumber(&DUx3daStringState::factor1, factor);
 }
 
@@ -236,7 +245,8 @@ HRESULT KxAnnotationTextBase::put_FractionStackAlignment(VerticalTextAlignmentEn
   if (current == value) {
     return S_OK;
   }
-  return PutCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value);
+  return PutCode(kFractionAlignments, &DUx3daStringState::fractionFormat, value,
+                 L"FractionStackAlignment");
 }
 
 // The plain text and the position are no text values, and the box is the note's own.

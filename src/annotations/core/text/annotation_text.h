@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include <cstddef>
 
 #include "annomodel/annotations.h"
@@ -62,7 +64,8 @@ class KxAnnotationTextBase : public KxAutomation<KxObject, ModelAnnotationText> 
   template <std::size_t kCount, class Code>
   HRESULT GetCode(const KxCodePair (&pairs)[kCount], int DUx3daStringState::*field, Code* code);
   template <std::size_t kCount>
-  HRESULT PutCode(const KxCodePair (&pairs)[kCount], int DUx3daStringState::*field, LONG code);
+  HRESULT PutCode(const KxCodePair (&pairs)[kCount], int DUx3daStringState::*field, LONG code,
+                  std::wstring_view property);
 };
 
 // Copies what a definition's copy takes of a text: its colour, attribute, formatted text, the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "annotations/core/exhaustion.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "parameters/units/unit_scope.h"
 #include "parameters/units/value_text.h"
@@ -12,7 +13,9 @@ namespace Kx3daUtil {
 
 HRESULT FormatValuesAsStrings(std::vector<std::wstring>& strings, SAFEARRAY* values, LONG count,
                               CCalvoraPvtFactory* factory) {
-  KX_REQUIRE(values && factory && count >= 1, E_INVALIDARG);
+  // The values are the sole argument of the setters that write them.
+  KX_REQUIRE(values, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(factory && count >= 1, E_INVALIDARG);
   VARTYPE type = VT_EMPTY;
   KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(values, &type)) && type == VT_R8, E_FAIL);
   KX_REQUIRE(SafeArrayGetDim(values) == 1, E_FAIL);

@@ -14,6 +14,7 @@
 #include "annotations/gdt/objects/gdt_collection.h"
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/name_value_map.h"
 #include "apikit/object_list.h"
 #include "apikit/variant_readers.h"
@@ -364,7 +365,7 @@ HRESULT CKxModelDatums::AddTargets(std::vector<UCx3daDatumTargetUtil>& utils,
 }
 
 HRESULT CKxModelDatums::Add(ModelDatumDefinition* definition, ModelDatum** result) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   std::vector<UCx3daDatumTargetUtil> utils;
@@ -376,7 +377,7 @@ HRESULT CKxModelDatums::Add(ModelDatumDefinition* definition, ModelDatum** resul
 
 // An identifier's definition makes the identifier, whose datum is the new one.
 HRESULT CKxModelDatums::AddFromDefinition(IDispatch* definition, ModelDatum** result) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   if (const CComQIPtr<ModelDatumTargetsDefinition> targets = definition) {
     KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
@@ -399,7 +400,8 @@ HRESULT CKxModelDatums::AddFromDefinition(IDispatch* definition, ModelDatum** re
 HRESULT CKxModelDatums::CreateDatumIdentifierDefinition(IDispatch* attachment, IDispatch* plane,
                                                         IDispatch* leaderPoint,
                                                         ModelDatumIdentifierDefinition** result) {
-  KX_REQUIRE(attachment && plane, E_INVALIDARG);
+  KX_REQUIRE(attachment, KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   CComPtr<ModelDatumIdentifiers> identifiers;
   KX_REQUIRE(SUCCEEDED(Hub().get_DatumIdentifiers(&identifiers)) && identifiers, E_FAIL);
@@ -412,7 +414,8 @@ HRESULT CKxModelDatums::CreateDatumIdentifierDefinition(IDispatch* attachment, I
 HRESULT CKxModelDatums::CreateDatumTargetsDefinition(ObjectCollection* targetPoints,
                                                      VARIANT options,
                                                      ModelDatumTargetsDefinition** result) {
-  KX_REQUIRE(targetPoints, E_INVALIDARG);
+  KX_REQUIRE(targetPoints,
+             KxRefuseArgument(E_INVALIDARG, L"targetPoints", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   DatumArguments arguments;
   KX_TRY(ReadDatumOptions(options, arguments));
@@ -427,7 +430,8 @@ HRESULT CKxModelDatums::CreateDefinition(ObjectCollection* targetPoints, VARIANT
                                          VARIANT textPositions, VARIANT indices, VARIANT targetType,
                                          VARIANT areaValuesOne, VARIANT areaValuesTwo,
                                          VARIANT label, ModelDatumDefinition** result) {
-  KX_REQUIRE(targetPoints, E_INVALIDARG);
+  KX_REQUIRE(targetPoints,
+             KxRefuseArgument(E_INVALIDARG, L"targetPoints", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   const CComPtr<CKxTransientModelDatumDefinition> definition =
       KxNew<CKxTransientModelDatumDefinition>(Factory());

@@ -10,6 +10,7 @@
 #include "annotations/gdt/datums/datum_feature_types.h"
 #include "annotations/gdt/datums/model_datum.h"
 #include "annotations/gdt/datums/target_indices.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
@@ -75,7 +76,8 @@ HRESULT HandOutArray(const CComSafeArray<T>& held, SAFEARRAY** result) {
 
 // The clone replaces what is held only once it is made, so a refused call changes nothing.
 HRESULT StoreClone(ObjectCollection* given, CComPtr<ObjectCollection>& held) {
-  KX_REQUIRE(given, E_INVALIDARG);
+  // Every setter that stores a collection has it as its sole argument.
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   CComPtr<ObjectCollection> clone;
   KX_TRY(KxCloneCollection(given, clone, E_FAIL));
   held = clone;
@@ -100,10 +102,15 @@ bool IsAreaType(LONG type) {
 // The second size of `SetAreaSize`: a number above 0 given as a short, long, float or double.
 HRESULT ReadSecondSize(const VARIANT& given, double& size) {
   CComVariant value;
-  KX_REQUIRE(SUCCEEDED(KxUtil::DereferenceVariant(given, value)), E_INVALIDARG);
+  const auto refuseKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"valueTwo", KxArgumentFault::kWrongKind, L"a number");
+  };
+  KX_REQUIRE(SUCCEEDED(KxUtil::DereferenceVariant(given, value)), refuseKind());
   const VARTYPE type = value.vt;
-  KX_REQUIRE(type == VT_I2 || type == VT_I4 || type == VT_R4 || type == VT_R8, E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(value.ChangeType(VT_R8)) && value.dblVal > 0.0, E_INVALIDARG);
+  KX_REQUIRE(type == VT_I2 || type == VT_I4 || type == VT_R4 || type == VT_R8, refuseKind());
+  KX_REQUIRE(SUCCEEDED(value.ChangeType(VT_R8)), refuseKind());
+  KX_REQUIRE(value.dblVal > 0.0,
+             KxRefuseArgument(E_INVALIDARG, L"valueTwo", KxArgumentFault::kOutOfRange, L"above 0"));
   size = value.dblVal;
   return S_OK;
 }
@@ -228,7 +235,7 @@ HRESULT CKxModelDatumDefinition::get_TargetIndices(SAFEARRAY** result) {
 }
 
 HRESULT CKxModelDatumDefinition::put_TargetIndices(SAFEARRAY* values) {
-  KX_REQUIRE(values, E_INVALIDARG);
+  KX_REQUIRE(values, KxRefuseArgument(E_INVALIDARG, L"TargetIndices", KxArgumentFault::kNotGiven));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   const auto count = static_cast<LONG>(datum->GetTargets().size());
@@ -259,7 +266,7 @@ HRESULT CKxModelDatumDefinition::get_DatumLabel(BSTR* label) {
 }
 
 HRESULT CKxModelDatumDefinition::put_DatumLabel(BSTR label) {
-  KX_REQUIRE(label, E_INVALIDARG);
+  KX_REQUIRE(label, KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kNotGiven));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   const std::wstring wanted(BstrView(label));
@@ -290,7 +297,9 @@ HRESULT CKxModelDatumDefinition::get_DatumGeometry(IDispatch** result) {
 HRESULT CKxModelDatumDefinition::put_DatumGeometry(IDispatch* geometry) {
   RDxNode* node = nullptr;
   if (geometry) {
-    KX_REQUIRE(CComQIPtr<WorkPlane>(geometry) || CComQIPtr<WorkAxis>(geometry), E_INVALIDARG);
+    KX_REQUIRE(CComQIPtr<WorkPlane>(geometry) || CComQIPtr<WorkAxis>(geometry),
+               KxRefuseArgument(E_INVALIDARG, L"DatumGeometry", KxArgumentFault::kWrongKind,
+                                L"a work plane or a work axis"));
     RSeIDed* object = KxGetInternalObject(geometry);
     KX_REQUIRE(object, E_FAIL);
     node = KxMetaCast<RDxGeometry3>(object);
@@ -320,7 +329,8 @@ HRESULT CKxModelDatumDefinition::put_DatumFeatureType(DatumFeatureTypeEnum type)
   IKxGdtService* service = nullptr;
   KX_TRY(GetService(datum, service));
   int internal = 0;
-  KX_REQUIRE(Kx3daUtil::ToInternalDatumFeatureType(type, internal), E_INVALIDARG);
+  KX_REQUIRE(Kx3daUtil::ToInternalDatumFeatureType(type, internal),
+             KxRefuseArgument(E_INVALIDARG, L"DatumFeatureType", KxArgumentFault::kUnknownCode));
   if (datum->GetDatumFeatureType() == internal) {
     return S_OK;
   }
@@ -389,7 +399,8 @@ HRESULT CKxModelDatumDefinition::put_AreaHeights(SAFEARRAY* values) {
 HRESULT CKxModelDatumDefinition::SetAreaSize(double valueOne, VARIANT valueTwo) {
   DatumTargetTypeEnum type = kPointDatumTarget;
   KX_REQUIRE(SUCCEEDED(get_TargetType(&type)) && IsAreaType(type), E_FAIL);
-  KX_REQUIRE(valueOne > 0.0, E_INVALIDARG);
+  KX_REQUIRE(valueOne > 0.0,
+             KxRefuseArgument(E_INVALIDARG, L"valueOne", KxArgumentFault::kOutOfRange, L"above 0"));
   std::vector<double> sizes{valueOne};
   if (type == kRectangularAreaDatumTarget) {
     KX_TRY(ReadSecondSize(valueTwo, sizes.emplace_back()));
@@ -475,7 +486,7 @@ HRESULT CKxTransientModelDatumDefinition::get_DatumLabel(BSTR* label) {
 }
 
 HRESULT CKxTransientModelDatumDefinition::put_DatumLabel(BSTR label) {
-  KX_REQUIRE(label, E_INVALIDARG);
+  KX_REQUIRE(label, KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kNotGiven));
   label_ = BstrView(label);
   return S_OK;
 }
@@ -543,7 +554,8 @@ HRESULT CKxTransientModelDatumDefinition::put_AreaHeights(SAFEARRAY* values) {
 // One size for every target point, in arrays of their number.
 HRESULT CKxTransientModelDatumDefinition::SetAreaSize(double valueOne, VARIANT valueTwo) {
   KX_REQUIRE(IsAreaType(targetType_), E_FAIL);
-  KX_REQUIRE(valueOne > 0.0, E_INVALIDARG);
+  KX_REQUIRE(valueOne > 0.0,
+             KxRefuseArgument(E_INVALIDARG, L"valueOne", KxArgumentFault::kOutOfRange, L"above 0"));
   double second = 0.0;
   const bool rectangular = targetType_ == kRectangularAreaDatumTarget;
   if (rectangular) {

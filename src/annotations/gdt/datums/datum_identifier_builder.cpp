@@ -10,6 +10,7 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/datums/datum_identifier_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "objstore/services.h"
@@ -52,7 +53,7 @@ HRESULT BuildDatumIdentifier(CCalvoraPvtFactory& factory,
                              ModelDatumIdentifierDefinition* definition,
                              DUx3daDatumIdConstraint*& identifier) {
   identifier = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientModelDatumIdentifierDefinition> values;
   KX_TRY((KxReadDefinition<CKxTransientModelDatumIdentifierDefinition,
                            CKxModelDatumIdentifierDefinition>(factory, definition, values)));

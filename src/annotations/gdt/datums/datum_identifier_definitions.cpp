@@ -4,6 +4,7 @@
 #include "annosvc/gdt_service.h"
 #include "annotations/gdt/datums/datum_identifier.h"
 #include "annotations/leaders/leaders.h"
+#include "apikit/argument_refusal.h"
 #include "objstore/services.h"
 
 CKxModelDatumIdentifierDefinition::CKxModelDatumIdentifierDefinition(
@@ -47,7 +48,7 @@ HRESULT CKxModelDatumIdentifierDefinition::get_DatumLabel(BSTR* label) {
 
 // The label is handed on as it is, even when it is the present one: the whole datum takes it.
 HRESULT CKxModelDatumIdentifierDefinition::put_DatumLabel(BSTR label) {
-  KX_REQUIRE(label, E_INVALIDARG);
+  KX_REQUIRE(label, KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kNotGiven));
   DUx3daDatumIdConstraint* identifier = nullptr;
   KX_TRY(GetIdentifier(identifier));
   auto* service = KxGetInterface<IKxGdtService>(identifier);

@@ -8,13 +8,16 @@
 #include "annotations/gdt/datums/datum_identifier_definitions.h"
 #include "annotations/gdt/datums/datum_identifier_placement.h"
 #include "annotations/gdt/datums/model_datum.h"
+#include "apikit/argument_refusal.h"
+#include "core/explained_refusal.h"
 #include "paramcore/complex_template.h"
 #include "platform/atl/com_bstr.h"
 
 HRESULT CKxModelDatumIdentifiers::Add(ModelDatumIdentifierDefinition* definition,
                                       ModelDatumIdentifier** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition && result, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   DUx3daDatumIdConstraint* identifier = nullptr;
   KX_TRY(Kx3daUtil::BuildDatumIdentifier(*Factory(), definition, identifier));
   KX_REQUIRE(identifier, E_FAIL);
@@ -31,7 +34,8 @@ HRESULT CKxModelDatumIdentifiers::CreateDefinition(GeometryIntent* intent,
   const CComPtr<CKxTransientModelDatumIdentifierDefinition> definition =
       KxNew<CKxTransientModelDatumIdentifierDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_REQUIRE(SUCCEEDED(definition->put_Intent(intent)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(definition->put_Intent(intent)),
+             KxExplainRefusal(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind));
   CComPtr<AnnotationPlaneDefinition> lying = plane;
   CComPtr<IDispatch> placed = position;
   if (!placed) {
@@ -43,8 +47,10 @@ HRESULT CKxModelDatumIdentifiers::CreateDefinition(GeometryIntent* intent,
       KX_TRY(Kx3daUtil::PlaceDatumIdentifierAtAnnotation(*Factory(), lying, annotation, placed));
     }
   }
-  KX_REQUIRE(SUCCEEDED(definition->put_Position(placed)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(definition->put_Position(placed)),
+             KxExplainRefusal(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)),
+             KxExplainRefusal(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind));
   return KxHandOut(definition, result);
 }
 

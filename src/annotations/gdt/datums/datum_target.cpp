@@ -9,6 +9,7 @@
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/gdt/datums/target_indices.h"
 #include "annotations/planes/annotation_planes.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/geometry_intent.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
@@ -46,7 +47,7 @@ HRESULT CKxModelDatumTarget::get_AnnotationPlane(AnnotationPlane** result) {
 }
 
 HRESULT CKxModelDatumTarget::put_AnnotationPlane(AnnotationPlane* plane) {
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
   KX_REQUIRE(made, E_FAIL);
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
@@ -75,7 +76,7 @@ HRESULT CKxModelDatumTarget::get_TargetPoint(IDispatch** result) {
 
 // A sketch or work point is taken as an intent of the point itself.
 HRESULT CKxModelDatumTarget::put_TargetPoint(IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"TargetPoint", KxArgumentFault::kNotGiven));
   CComPtr<GeometryIntent> intent;
   if (FAILED(point->QueryInterface(KX_IID_AND_OUT(&intent)))) {
     KX_REQUIRE(Answers<SketchPoint>(point) || Answers<WorkPoint>(point), E_INVALIDARG);
@@ -99,7 +100,7 @@ HRESULT CKxModelDatumTarget::get_TextPosition(Point** result) {
 
 // The leader's second node moves; the first, which the getter reads, stays.
 HRESULT CKxModelDatumTarget::put_TextPosition(IDispatch* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kNotGiven));
   DUx3daDatumTargetConstraint* target = nullptr;
   KX_TRY(GetTarget(target));
   DUxLeaderNodeTree* leader = target->GetLeader(0);

@@ -8,6 +8,7 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/datums/target_indices.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/geometry_intent.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
@@ -114,7 +115,10 @@ HRESULT ReadTargets(CCalvoraPvtFactory& factory, Definition& definition, TargetL
                  SUCCEEDED(lists.positions->get_Count(&positions)),
              E_FAIL);
   KX_REQUIRE(lists.count >= 1 && planes == lists.count && positions == lists.count, E_INVALIDARG);
-  KX_TRY(Kx3daUtil::FillTargetIndices(indices, given, lists.count));
+  const HRESULT filled = Kx3daUtil::FillTargetIndices(indices, given, lists.count);
+  KX_REQUIRE(filled != E_INVALIDARG,
+             KxRefuseArgument(filled, L"TargetIndices", KxArgumentFault::kOutOfRange));
+  KX_TRY(filled);
 
   // Each target has its own size of each that its kind has.
   const auto sizes = [&](auto member, std::vector<std::wstring>& texts) -> HRESULT {
@@ -199,7 +203,7 @@ HRESULT SetUpDatumTargetUtil(UCx3daDatumTargetUtil& util, IDispatch* point, IDis
 HRESULT BuildDatumTargetUtils(CCalvoraPvtFactory& factory, ModelDatumTargetsDefinition* definition,
                               std::vector<UCx3daDatumTargetUtil>& utils, std::wstring& label) {
   utils.clear();
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   return BuildTargets(factory, *definition, utils, label);
 }
 
@@ -208,7 +212,7 @@ HRESULT BuildDatumTarget(CCalvoraPvtFactory& factory, ModelDatumDefinition* defi
                          RDxNode*& datumGeometry) {
   utils.clear();
   datumGeometry = nullptr;
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<IDispatch> geometry;
   KX_REQUIRE(SUCCEEDED(definition->get_DatumGeometry(&geometry)), E_FAIL);
   if (geometry) {

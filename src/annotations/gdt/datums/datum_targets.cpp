@@ -9,6 +9,7 @@
 #include "annotations/gdt/datums/datum_target_builder.h"
 #include "annotations/gdt/datums/datum_target_definitions.h"
 #include "annotations/gdt/datums/model_datum.h"
+#include "apikit/argument_refusal.h"
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "objstore/services.h"
@@ -40,7 +41,7 @@ HRESULT CKxModelDatumTargets::get_Definition(ModelDatumTargetsDefinition** resul
 
 // Only a definition in memory adds targets; they join the datum's, with its label.
 HRESULT CKxModelDatumTargets::Add(ModelDatumTargetsDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   DUx3daDatumCollector* datum = nullptr;
   KX_TRY(GetDatum(datum));
   KX_REQUIRE(dynamic_cast<CKxTransientModelDatumTargetsDefinition*>(KxObject::From(definition)),

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <set>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 
 namespace Kx3daUtil {
 
 HRESULT FillTargetIndices(std::vector<long>& indices, SAFEARRAY* values, LONG count) {
   indices.clear();
-  KX_REQUIRE(values, E_INVALIDARG);
+  // The indices are the sole argument of the setter that writes them.
+  KX_REQUIRE(values, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   VARTYPE type = VT_EMPTY;
   KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(values, &type)) && type == VT_I4, E_FAIL);
   KX_REQUIRE(SafeArrayGetDim(values) == 1, E_FAIL);
@@ -23,7 +25,8 @@ HRESULT FillTargetIndices(std::vector<long>& indices, SAFEARRAY* values, LONG co
     LONG at = lower + position;
     LONG value = 0;
     KX_REQUIRE(SUCCEEDED(SafeArrayGetElement(values, &at, &value)), E_FAIL);
-    KX_REQUIRE(value >= 0 && value <= kLastDatumTargetIndex, E_INVALIDARG);
+    KX_REQUIRE(value >= 0 && value <= kLastDatumTargetIndex,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange));
     filled[static_cast<std::size_t>(position)] = value;
   }
   std::set<long> used(filled.begin(), filled.end());

@@ -7,6 +7,7 @@
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -40,9 +41,9 @@ HRESULT ReadTolerance(const CKxTransientModelDimensionTolerance* tolerance,
 
 HRESULT CopySides(const KxSidedDimensionValues& sides, DUxDimState& state) {
   LONG arrow = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(sides.firstArrowhead, &arrow));
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(sides.firstArrowhead, &arrow, L"FirstArrowheadType"));
   state.firstArrowType = arrow;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(sides.secondArrowhead, &arrow));
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(sides.secondArrowhead, &arrow, L"SecondArrowheadType"));
   state.secondArrowType = arrow;
   state.hideFlags = (sides.firstExtensionLineVisible ? 0 : DUxDimState::kHideFirstExtensionLine) |
                     (sides.secondExtensionLineVisible ? 0 : DUxDimState::kHideSecondExtensionLine);
@@ -88,7 +89,7 @@ template <class Transient, class Made, class Interface>
 HRESULT BuildDimension(CCalvoraPvtFactory& factory, Interface* definition,
                        HRESULT (*copy)(Transient&, KxDimensionRecord&),
                        DUx3DDimension*& dimension) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<Transient> values;
   KX_TRY((KxReadDefinition<Transient, Made>(factory, definition, values)));
   KxDimensionRecord record;

@@ -1,5 +1,6 @@
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
@@ -111,7 +112,7 @@ HRESULT CKxTransientModelDimensionDefinitionBase::get_TextPosition(Point** resul
 }
 
 HRESULT CKxTransientModelDimensionDefinitionBase::put_TextPosition(Point* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kNotGiven));
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
   values_.textPosition = point;
@@ -159,7 +160,7 @@ HRESULT CKxTransientModelDimensionDefinitionBase::get_Parameter(Parameter** resu
 }
 
 HRESULT CKxTransientModelDimensionDefinitionBase::put_Parameter(Parameter* parameter) {
-  KX_REQUIRE(parameter, E_INVALIDARG);
+  KX_REQUIRE(parameter, KxRefuseArgument(E_INVALIDARG, L"Parameter", KxArgumentFault::kNotGiven));
   CComPtr<_IKxObjectSupport> support;
   KX_REQUIRE(SUCCEEDED(parameter->QueryInterface(IidOf<_IKxObjectSupport>(),
                                                  reinterpret_cast<void**>(&support))),
@@ -224,7 +225,7 @@ HRESULT CKxTransientSidedDimensionDefinitionBase::get_IntentOne(GeometryIntent**
 }
 
 HRESULT CKxTransientSidedDimensionDefinitionBase::put_IntentOne(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"IntentOne", KxArgumentFault::kNotGiven));
   sides_.intentOne = intent;
   return S_OK;
 }
@@ -404,7 +405,7 @@ HRESULT CKxTransientRoundDimensionDefinitionBase::get_Intent(GeometryIntent** re
 }
 
 HRESULT CKxTransientRoundDimensionDefinitionBase::put_Intent(GeometryIntent* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   round_.intent = intent;
   return S_OK;
 }
@@ -440,7 +441,8 @@ HRESULT CKxTransientRoundDimensionDefinitionBase::get_LeaderStartPoint(Point** r
 
 // A point that cannot be read changes nothing; until a client places the text, it follows.
 HRESULT CKxTransientRoundDimensionDefinitionBase::put_LeaderStartPoint(Point* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point,
+             KxRefuseArgument(E_INVALIDARG, L"LeaderStartPoint", KxArgumentFault::kNotGiven));
   ZmGePoint3d start;
   KX_TRY(KxReadTransient(point, start, E_FAIL));
   round_.leaderStart = start;

@@ -1,5 +1,7 @@
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 
+#include <cmath>
+
 #include "annomodel/dimension_measure.h"
 #include "annosvc/annotation_service.h"
 #include "annosvc/dimension_service.h"
@@ -9,6 +11,7 @@
 #include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 #include "annotations/gdt/dimensions/model_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
@@ -82,7 +85,7 @@ HRESULT CKxModelDimensionText::get_PlainText(BSTR* text) {
 
 // The value stays in the text: one without its tag gets it in front.
 HRESULT CKxModelDimensionText::put_FormattedText(BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"FormattedText", KxArgumentFault::kNotGiven));
   const std::wstring formatted = Kx3daUtil::PlaceDimensionValueTag(text, true, false);
   return KxAnnotationTextBase::put_FormattedText(CComBSTR(formatted.c_str()));
 }
@@ -198,7 +201,10 @@ HRESULT CKxModelDimensionDefinitionBase::get_Value(double* value) {
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_Value(double value) {
+  // A dimension that is gone answers so before its value is judged.
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
+    KX_REQUIRE(std::isfinite(value),
+               KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kNotFinite));
     box.overriddenValue = value;
     box.changeFlags |= DUxDimBoxState::kValueOverridden;
     changed = true;
@@ -223,7 +229,8 @@ HRESULT CKxModelDimensionDefinitionBase::get_Precision(LONG* precision) {
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_Precision(LONG precision) {
-  KX_REQUIRE(static_cast<ULONG>(precision) <= 8, E_INVALIDARG);
+  KX_REQUIRE(static_cast<ULONG>(precision) <= 8,
+             KxRefuseArgument(E_INVALIDARG, L"Precision", KxArgumentFault::kOutOfRange, L"0 to 8"));
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
     changed = box.precision != precision;
     box.precision = precision;
@@ -240,7 +247,9 @@ HRESULT CKxModelDimensionDefinitionBase::get_TolerancePrecision(LONG* precision)
 }
 
 HRESULT CKxModelDimensionDefinitionBase::put_TolerancePrecision(LONG precision) {
-  KX_REQUIRE(static_cast<ULONG>(precision) <= 8, E_INVALIDARG);
+  KX_REQUIRE(static_cast<ULONG>(precision) <= 8,
+             KxRefuseArgument(E_INVALIDARG, L"TolerancePrecision", KxArgumentFault::kOutOfRange,
+                              L"0 to 8"));
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
     changed = box.tolerancePrecision != precision;
     box.tolerancePrecision = precision;
@@ -278,7 +287,7 @@ HRESULT CKxModelDimensionDefinitionBase::get_TextPosition(Point** result) {
 
 // The text is taken onto the dimension's plane.
 HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kNotGiven));
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
   DUx3DDimension* dimension = nullptr;
@@ -480,7 +489,7 @@ HRESULT CKxSidedDimensionDefinitionBase::get_FirstArrowheadType(LONG* type) {
 
 HRESULT CKxSidedDimensionDefinitionBase::put_FirstArrowheadType(LONG type) {
   LONG internal = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal, L"FirstArrowheadType"));
   return EditState([&](DUxDimState& state) {
     state.firstArrowType = internal;
     return S_OK;
@@ -496,7 +505,7 @@ HRESULT CKxSidedDimensionDefinitionBase::get_SecondArrowheadType(LONG* type) {
 
 HRESULT CKxSidedDimensionDefinitionBase::put_SecondArrowheadType(LONG type) {
   LONG internal = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal));
+  KX_TRY(Kx3daUtil::ToInternalArrowheadType(type, &internal, L"SecondArrowheadType"));
   return EditState([&](DUxDimState& state) {
     state.secondArrowType = internal;
     return S_OK;

@@ -4,6 +4,7 @@
 #include "annosvc/dimension_service.h"
 #include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -41,9 +42,10 @@ HRESULT Rebuild(CCalvoraPvtFactory& factory, ModelDimensionDefinition* definitio
                 HRESULT (*build)(CCalvoraPvtFactory&, Interface*, DUx3DDimension*&),
                 DUx3DDimension* dimension) {
   CComPtr<Interface> typed;
-  KX_REQUIRE(definition && SUCCEEDED(definition->QueryInterface(IidOf<Interface>(),
-                                                                reinterpret_cast<void**>(&typed))),
-             E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(
+      SUCCEEDED(definition->QueryInterface(IidOf<Interface>(), reinterpret_cast<void**>(&typed))),
+      KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kWrongKind));
   return build(factory, typed, dimension);
 }
 

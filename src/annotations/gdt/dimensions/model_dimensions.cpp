@@ -3,6 +3,7 @@
 #include "annomodel/feature_dimension.h"
 #include "annotations/gdt/dimensions/dimension_builder.h"
 #include "annotations/gdt/dimensions/dimension_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "dsgmodel/sketch/dimension2.h"
@@ -18,7 +19,7 @@ HRESULT AddDimension(Collection& collection, Definition* definition,
                      HRESULT (*build)(CCalvoraPvtFactory&, Definition*, DUx3DDimension*&),
                      Result** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   DUx3DDimension* dimension = nullptr;
   KX_TRY(build(*collection.Factory(), definition, dimension));
   KX_REQUIRE(dimension, E_FAIL);

@@ -13,6 +13,7 @@
 #include "annotations/gdt/fcf/specifications.h"
 #include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -280,7 +281,8 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_AssociatedGeometry(
 // becomes the associated geometries.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::put_AssociatedGeometry(
     ObjectCollection* geometry) {
-  KX_REQUIRE(geometry, E_INVALIDARG);
+  KX_REQUIRE(geometry,
+             KxRefuseArgument(E_INVALIDARG, L"AssociatedGeometry", KxArgumentFault::kNotGiven));
   KX_REQUIRE(GetInternalSymbol(), E_FAIL);
   LeaderProfileEnum profile = kNoLeaderProfile;
   KX_TRY(get_LeaderProfile(&profile));
@@ -407,7 +409,7 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_LeaderRootPoint(::Point**
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::put_LeaderRootPoint(IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"LeaderRootPoint", KxArgumentFault::kNotGiven));
   ZmGePoint3d coordinates;
   KX_TRY(ReadPoint(point, coordinates));
   DUx3DSymbol* symbol = GetInternalSymbol();

@@ -7,6 +7,7 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/fcf/drf_lookups.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
@@ -166,7 +167,20 @@ HRESULT KxGetRowModifier(ModelFeatureControlFrameRow& row, std::size_t place,
   }
 }
 
-HRESULT KxReadRowDatum(const VARIANT& datum, CComPtr<IDispatch>& object, bool& given) {
+namespace {
+
+// The material condition that a member adding a row is given.
+HRESULT ReadRowCondition(LONG condition, int& code) {
+  const HRESULT known = KxToHostMaterialCondition(condition, code);
+  KX_REQUIRE(SUCCEEDED(known),
+             KxRefuseArgument(known, L"materialCondition", KxArgumentFault::kUnknownCode));
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxReadRowDatum(const VARIANT& datum, std::wstring_view argument, CComPtr<IDispatch>& object,
+                       bool& given) {
   object.Release();
   given = false;
   if (IsParameterNotFound(datum)) {
@@ -174,7 +188,9 @@ HRESULT KxReadRowDatum(const VARIANT& datum, CComPtr<IDispatch>& object, bool& g
   }
   CComPtr<IDispatch> converted;
   KX_TRY(KxConvertVariant(datum, converted));
-  KX_REQUIRE(!converted || KxAnswers(converted, IidOf<ModelDatumIdentifier>()), E_INVALIDARG);
+  KX_REQUIRE(
+      !converted || KxAnswers(converted, IidOf<ModelDatumIdentifier>()),
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"a datum identifier"));
   object = converted;
   given = object != nullptr;
   return S_OK;
@@ -187,7 +203,9 @@ HRESULT KxReadRowFrame(const VARIANT& frame, CComPtr<IDispatch>& object) {
   }
   CComPtr<IDispatch> converted;
   KX_TRY(KxConvertVariant(frame, converted));
-  KX_REQUIRE(!converted || KxAnswers(converted, IidOf<ModelDatumReferenceFrame>()), E_INVALIDARG);
+  KX_REQUIRE(!converted || KxAnswers(converted, IidOf<ModelDatumReferenceFrame>()),
+             KxRefuseArgument(E_INVALIDARG, L"frame", KxArgumentFault::kWrongKind,
+                              L"a datum reference frame"));
   object = converted;
   return S_OK;
 }
@@ -650,7 +668,7 @@ HRESULT CKxModelFeatureControlFrameRows::Add(LONG characteristic, double toleran
   KX_TRY(GetFrame(constraint));
   KX_REQUIRE(constraint->DataLines().size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
   int condition = 0;
-  KX_TRY(KxToHostMaterialCondition(materialCondition, condition));
+  KX_TRY(ReadRowCondition(materialCondition, condition));
   UCx3daGDTDataRow row;
   row.SetBaseData(0, Kx3daUtil::ToInternalGeomCharacteristic(characteristic), tolerance, -1,
                   Kx3daUtil::ToInternalGdtSymbol(prefix), condition, 0);
@@ -670,15 +688,17 @@ HRESULT CKxModelFeatureControlFrameRows::AddWithDatums(
   KX_CLEAR_OUT(result);
   std::array<CComPtr<IDispatch>, 3> datums;
   std::array<bool, 3> given{};
-  KX_TRY(KxReadRowDatum(primary, datums[0], given[0]));
-  KX_TRY(KxReadRowDatum(secondary, datums[1], given[1]));
-  KX_TRY(KxReadRowDatum(tertiary, datums[2], given[2]));
-  KX_REQUIRE(InOrder(given[0], given[1], given[2]), E_INVALIDARG);
+  KX_TRY(KxReadRowDatum(primary, L"primary", datums[0], given[0]));
+  KX_TRY(KxReadRowDatum(secondary, L"secondary", datums[1], given[1]));
+  KX_TRY(KxReadRowDatum(tertiary, L"tertiary", datums[2], given[2]));
+  KX_REQUIRE(InOrder(given[0], given[1], given[2]),
+             KxRefuseArgument(E_INVALIDARG, given[0] ? L"secondary" : L"primary",
+                              KxArgumentFault::kNotGiven, L"before a later datum"));
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(GetFrame(frame));
   KX_REQUIRE(frame->DataLines().size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
   int condition = 0;
-  KX_TRY(KxToHostMaterialCondition(materialCondition, condition));
+  KX_TRY(ReadRowCondition(materialCondition, condition));
   UCx3daGDTDataRow row;
   row.SetBaseData(0, Kx3daUtil::ToInternalGeomCharacteristic(characteristic), tolerance, -1,
                   Kx3daUtil::ToInternalGdtSymbol(prefix), condition, 0);
@@ -1155,7 +1175,7 @@ HRESULT CKxTransientModelFeatureControlFrameRows::Add(LONG characteristic, doubl
   KX_TRY(KxReadRowFrame(frame, values.frame));
   KX_REQUIRE(rows_.size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
   int code = 0;
-  KX_TRY(KxToHostMaterialCondition(materialCondition, code));
+  KX_TRY(ReadRowCondition(materialCondition, code));
   values.characteristic = characteristic;
   values.tolerance = tolerance;
   values.prefix = prefix;
@@ -1173,13 +1193,15 @@ HRESULT CKxTransientModelFeatureControlFrameRows::AddWithDatums(
   KX_CLEAR_OUT(result);
   KxTransientRowValues values;
   std::array<bool, 3> given{};
-  KX_TRY(KxReadRowDatum(primary, values.datums[0], given[0]));
-  KX_TRY(KxReadRowDatum(secondary, values.datums[1], given[1]));
-  KX_TRY(KxReadRowDatum(tertiary, values.datums[2], given[2]));
-  KX_REQUIRE(InOrder(given[0], given[1], given[2]), E_INVALIDARG);
+  KX_TRY(KxReadRowDatum(primary, L"primary", values.datums[0], given[0]));
+  KX_TRY(KxReadRowDatum(secondary, L"secondary", values.datums[1], given[1]));
+  KX_TRY(KxReadRowDatum(tertiary, L"tertiary", values.datums[2], given[2]));
+  KX_REQUIRE(InOrder(given[0], given[1], given[2]),
+             KxRefuseArgument(E_INVALIDARG, given[0] ? L"secondary" : L"primary",
+                              KxArgumentFault::kNotGiven, L"before a later datum"));
   KX_REQUIRE(rows_.size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
   int code = 0;
-  KX_TRY(KxToHostMaterialCondition(materialCondition, code));
+  KX_TRY(ReadRowCondition(materialCondition, code));
   values.characteristic = characteristic;
   values.tolerance = tolerance;
   values.prefix = prefix;

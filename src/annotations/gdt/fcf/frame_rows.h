@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "annotations/gdt/fcf/gdt_lines.h"
@@ -179,5 +180,6 @@ HRESULT KxGetRowModifier(ModelFeatureControlFrameRow& row, std::size_t place,
 // The datums that a client passes to `AddWithDatums` and `Add`: only a parameter not given is
 // missing; null is none; any other object must be a datum identifier or a frame of datums
 // (E_INVALIDARG otherwise).
-HRESULT KxReadRowDatum(const VARIANT& datum, CComPtr<IDispatch>& object, bool& given);
+HRESULT KxReadRowDatum(const VARIANT& datum, std::wstring_view argument, CComPtr<IDispatch>& object,
+                       bool& given);
 HRESULT KxReadRowFrame(const VARIANT& frame, CComPtr<IDispatch>& object);

@@ -6,6 +6,8 @@
 #include "annotations/gdt/fcf/frame_builder.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 
 namespace {
@@ -42,7 +44,7 @@ HRESULT CKxModelFeatureControlFrame::get_Definition(ModelFeatureControlFrameDefi
 // The frame's own definition already says what the frame is.
 HRESULT CKxModelFeatureControlFrame::put_Definition(
     ModelFeatureControlFrameDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   if (definition_.Get() && KxObject::From(definition) == definition_.Get()) {
     return S_OK;
   }
@@ -64,7 +66,7 @@ HRESULT CKxModelFeatureControlFrame::GetLeaderObject(CComPtr<CKxModelLeader>& le
 HRESULT CKxModelFeatureControlFrames::Add(ModelFeatureControlFrameDefinition* definition,
                                           ModelFeatureControlFrame** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(Kx3daUtil::BuildFeatureControlFrame(*Factory(), definition, frame));
   KX_REQUIRE(frame, E_FAIL);
@@ -80,8 +82,10 @@ HRESULT CKxModelFeatureControlFrames::CreateDefinition(
   const CComPtr<CKxTransientModelFeatureControlFrameDefinition> definition =
       KxNew<CKxTransientModelFeatureControlFrameDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_REQUIRE(SUCCEEDED(definition->put_Intent(intent)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(definition->put_Position(position)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(definition->put_Intent(intent)),
+             KxExplainRefusal(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(SUCCEEDED(definition->put_Position(position)),
+             KxExplainRefusal(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind));
   CComPtr<AnnotationPlaneDefinition> lying(plane);
   CComPtr<IDispatch> geometry;
   if (intent && SUCCEEDED(intent->get_Geometry(&geometry))) {
@@ -90,7 +94,8 @@ HRESULT CKxModelFeatureControlFrames::CreateDefinition(
       KX_TRY(DescribePlane(*Factory(), lying));
     }
   }
-  KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)),
+             KxExplainRefusal(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind));
   return KxHandOut(definition, result);
 }
 

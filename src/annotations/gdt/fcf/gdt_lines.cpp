@@ -6,6 +6,7 @@
 #include "annotations/core/internal_names.h"
 #include "annotations/core/lookups.h"
 #include "annotations/core/value_maps.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "core/arguments/objects.h"
 #include "idl/annotations/gdt/codes.h"
@@ -206,7 +207,8 @@ HRESULT KxToHostGdtSymbol(LONG value, int& code) {
 
 HRESULT KxToHostMaterialCondition(LONG value, int& code) {
   code = kNoMaterialCondition;
-  KX_REQUIRE(value >= kNoGdtSymbol && value <= kLeastMaterialGdtSymbol, E_INVALIDARG);
+  KX_REQUIRE(value >= kNoGdtSymbol && value <= kLeastMaterialGdtSymbol,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   return KxToHostGdtSymbol(value, code);
 }
 
@@ -223,7 +225,7 @@ HRESULT KxToHostCharacteristic(LONG value, int& code) {
   code = 0;
   const bool oneFlag =
       value >= kFirstCharacteristic && value <= kLastCharacteristic && (value & (value - 1)) == 0;
-  KX_REQUIRE(oneFlag, E_INVALIDARG);
+  KX_REQUIRE(oneFlag, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   return KxToHostAnyCharacteristic(value, code);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "idl/annotations/gdt/codes.h"
 
 namespace {
@@ -54,7 +55,9 @@ LONG KxCodeMap::ToApi(std::int32_t internal) const {
 HRESULT KxCodeMap::ToInternal(LONG api, int& internal) const {
   const auto allowed = pairs.first(writable);
   const auto found = std::ranges::find(allowed, api, &KxCodePair::api);
-  KX_REQUIRE(found != allowed.end(), E_INVALIDARG);
+  // The argument is the sole one of the member that writes the code.
+  KX_REQUIRE(found != allowed.end(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   internal = found->internal;
   return S_OK;
 }

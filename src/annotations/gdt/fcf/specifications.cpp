@@ -7,6 +7,7 @@
 #include "annotations/core/internal_names.h"
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/fcf/referenced_datums.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "objstore/services.h"
 #include "platform/atl/com_bstr.h"
@@ -47,9 +48,14 @@ constexpr KxGdtCodeField kSpecMaterialCondition{{KX_SPEC_FIELD(int, toleranceMat
 
 HRESULT KxReadNewSpecification(LONG group, LONG characteristic, double tolerance,
                                KxNewSpecification& values) {
-  KX_REQUIRE(tolerance >= 0, E_INVALIDARG);
-  KX_TRY(KxToHostCharacteristic(characteristic, values.characteristic));
-  KX_TRY(kKxSpecificationGroups.ToInternal(group, values.group));
+  KX_REQUIRE(tolerance >= 0, KxRefuseArgument(E_INVALIDARG, L"tolerance",
+                                              KxArgumentFault::kOutOfRange, L"0 or more"));
+  const HRESULT known = KxToHostCharacteristic(characteristic, values.characteristic);
+  KX_REQUIRE(SUCCEEDED(known),
+             KxRefuseArgument(known, L"characteristic", KxArgumentFault::kUnknownCode));
+  const HRESULT grouped = kKxSpecificationGroups.ToInternal(group, values.group);
+  KX_REQUIRE(SUCCEEDED(grouped),
+             KxRefuseArgument(grouped, L"group", KxArgumentFault::kUnknownCode));
   values.tolerance = tolerance;
   return S_OK;
 }

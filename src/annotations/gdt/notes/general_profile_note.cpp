@@ -3,6 +3,7 @@
 #include "annotations/gdt/notes/general_profile_note_definitions.h"
 #include "annotations/notes/general_note.h"
 #include "annotations/notes/general_note_builder.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 
 HRESULT CKxModelGeneralProfileNote::get_Definition(ModelGeneralProfileNoteDefinition** result) {
@@ -14,7 +15,7 @@ HRESULT CKxModelGeneralProfileNote::get_Definition(ModelGeneralProfileNoteDefini
 
 // The definition handed out before stands for the note as it was; a failing build keeps it.
 HRESULT CKxModelGeneralProfileNote::put_Definition(ModelGeneralProfileNoteDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNode(note));
   KX_TRY(Kx3daUtil::BuildGeneralNote(*Factory(), definition, note));

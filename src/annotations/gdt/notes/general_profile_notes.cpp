@@ -9,6 +9,7 @@
 #include "annotations/notes/general_notes.h"
 #include "annotations/notes/note_symbols.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/text_escape.h"
 #include "idl/annotations/gdt/feature_control_frames.h"
@@ -98,7 +99,7 @@ HRESULT CheckProfileFrame(ModelGeneralProfileNoteDefinition& definition) {
 HRESULT CKxModelGeneralProfileNotes::Add(ModelGeneralProfileNoteDefinition* definition,
                                          ModelGeneralProfileNote** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_TRY(CheckProfileFrame(*definition));
   return KxAddGeneralNote(Hub(), *definition, KX_IID_AND_OUT(result));
 }

@@ -8,6 +8,7 @@
 #include "annotations/gdt/notes/hole_note_tags.h"
 #include "annotations/gdt/notes/hole_thread_note.h"
 #include "annotations/planes/annotation_planes.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -154,7 +155,7 @@ HRESULT CKxModelHoleThreadNoteDefinition::get_Intent(IDispatch** result) {
 
 // The note is made again on the new geometry, with all else as it is.
 HRESULT CKxModelHoleThreadNoteDefinition::put_Intent(IDispatch* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   DUx3DDimension* note = nullptr;
   IKxHoleNoteService* service = nullptr;
   KX_TRY(GetNote(note, service));
@@ -179,7 +180,7 @@ HRESULT CKxModelHoleThreadNoteDefinition::get_Text(BSTR* text) {
 
 // The tags' attributes become the properties' own; the note leaves its style's format.
 HRESULT CKxModelHoleThreadNoteDefinition::put_Text(BSTR text) {
-  KX_REQUIRE(text, E_INVALIDARG);
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"Text", KxArgumentFault::kNotGiven));
   DUx3daHoleNote* note = nullptr;
   IKxHoleNoteService* service = nullptr;
   KX_TRY(GetHoleNote(note, service));
@@ -312,7 +313,7 @@ HRESULT CKxModelHoleThreadNoteDefinition::get_TextPosition(Point** result) {
 
 HRESULT CKxModelHoleThreadNoteDefinition::put_TextPosition(Point* position) {
   ZmGePoint3d point;
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kNotGiven));
   KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
   DUx3DDimension* note = nullptr;
   IKxHoleNoteService* service = nullptr;
@@ -338,7 +339,7 @@ HRESULT CKxModelHoleThreadNoteDefinition::get_LeaderPoint(Point** result) {
 
 HRESULT CKxModelHoleThreadNoteDefinition::put_LeaderPoint(Point* point) {
   ZmGePoint3d leader;
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"LeaderPoint", KxArgumentFault::kNotGiven));
   KX_TRY(KxReadTransient(point, leader, E_INVALIDARG));
   DUx3DDimension* note = nullptr;
   IKxHoleNoteService* service = nullptr;

@@ -10,6 +10,7 @@
 #include "annotations/gdt/notes/hole_note_definitions.h"
 #include "annotations/gdt/notes/hole_note_tags.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -35,7 +36,7 @@ HRESULT CKxModelHoleThreadNote::get_Definition(ModelHoleThreadNoteDefinition** r
 
 // The definition handed out before reads the note as it is made again.
 HRESULT CKxModelHoleThreadNote::put_Definition(ModelHoleThreadNoteDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   DUx3DDimension* note = nullptr;
   IKxHoleNoteService* service = nullptr;
   KX_TRY(GetNote(note, service));
@@ -72,7 +73,7 @@ HRESULT KxMakeHoleThreadNoteObject(CKxModelAnnotations& hub, DUx3DAnnotation& an
 HRESULT CKxModelHoleThreadNotes::Add(ModelHoleThreadNoteDefinition* definition,
                                      ModelHoleThreadNote** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   DUx3DDimension* note = nullptr;
   KX_TRY(Kx3daUtil::BuildHoleThreadNote(*Factory(), definition, note));
   KX_REQUIRE(note, E_FAIL);
@@ -170,7 +171,7 @@ HRESULT CopyThreadNoteSettings(CKxTransientModelHoleThreadNoteDefinition& values
 
 HRESULT BuildHoleThreadNote(CCalvoraPvtFactory& factory, ModelHoleThreadNoteDefinition* definition,
                             DUx3DDimension*& note) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CComPtr<CKxTransientModelHoleThreadNoteDefinition> values;
   KX_TRY((
       KxReadDefinition<CKxTransientModelHoleThreadNoteDefinition, CKxModelHoleThreadNoteDefinition>(

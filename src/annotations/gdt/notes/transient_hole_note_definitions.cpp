@@ -4,6 +4,7 @@
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/gdt/notes/hole_note_definitions.h"
 #include "annotations/gdt/notes/hole_note_tags.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -170,7 +171,7 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::get_Intent(IDispatch** result
 }
 
 HRESULT CKxTransientModelHoleThreadNoteDefinition::put_Intent(IDispatch* intent) {
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"Intent", KxArgumentFault::kNotGiven));
   values_.intent = intent;
   return S_OK;
 }
@@ -277,7 +278,7 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::get_TextPosition(Point** resu
 
 HRESULT CKxTransientModelHoleThreadNoteDefinition::put_TextPosition(Point* position) {
   ZmGePoint3d point;
-  KX_REQUIRE(position, E_INVALIDARG);
+  KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kNotGiven));
   KX_TRY(KxReadTransient(position, point, E_INVALIDARG));
   values_.textPosition = point;
   values_.textFollowsLeader = false;
@@ -291,7 +292,7 @@ HRESULT CKxTransientModelHoleThreadNoteDefinition::get_LeaderPoint(Point** resul
 
 HRESULT CKxTransientModelHoleThreadNoteDefinition::put_LeaderPoint(Point* point) {
   ZmGePoint3d leader;
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"LeaderPoint", KxArgumentFault::kNotGiven));
   KX_TRY(KxReadTransient(point, leader, E_FAIL));
   values_.leaderPoint = leader;
   if (values_.textFollowsLeader) {

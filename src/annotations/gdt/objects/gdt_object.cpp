@@ -5,6 +5,7 @@
 #include "annosvc/gdt_service.h"
 #include "annotations/core/lookups.h"
 #include "annotations/gdt/objects/gdt_collection.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -56,7 +57,8 @@ HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
 
 HRESULT CKxGdtObjectBase::put_Name(BSTR name) {
   RDxConstraint* node = nullptr;
-  KX_REQUIRE(name && SUCCEEDED(GetConstraint(node)), E_INVALIDARG);
+  KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
+  KX_REQUIRE(SUCCEEDED(GetConstraint(node)), E_INVALIDARG);
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   IKxGdtService* service = nullptr;
   KX_TRY(GetGdtService(service));

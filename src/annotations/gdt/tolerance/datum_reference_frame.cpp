@@ -6,13 +6,15 @@
 #include "annotations/gdt/tolerance/drf_definitions.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
 
 // A datum of a new frame's definition, which may be left out.
-HRESULT ReadOptionalDrfDatum(const VARIANT& given, CComPtr<ModelToleranceFeature>& datum) {
+HRESULT ReadOptionalDrfDatum(const VARIANT& given, std::wstring_view argument,
+                             CComPtr<ModelToleranceFeature>& datum) {
   datum.Release();
   if (KxIsMissing(given)) {
     return S_OK;
@@ -20,10 +22,12 @@ HRESULT ReadOptionalDrfDatum(const VARIANT& given, CComPtr<ModelToleranceFeature
   CComVariant copy;
   KX_TRY(copy.Copy(&given));
   KX_REQUIRE(SUCCEEDED(copy.ChangeType(VT_DISPATCH)), E_FAIL);
-  KX_REQUIRE(copy.pdispVal, E_INVALIDARG);
+  KX_REQUIRE(copy.pdispVal, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(SUCCEEDED(copy.pdispVal->QueryInterface(KX_IID_AND_OUT(&datum))) && datum,
-             E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datum)), E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datum)),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a tolerance feature that has a datum"));
   return S_OK;
 }
 
@@ -80,7 +84,7 @@ HRESULT CKxModelDatumReferenceFrame::get_Definition(ModelDatumReferenceFrameDefi
 
 HRESULT CKxModelDatumReferenceFrame::put_Definition(
     ModelDatumReferenceFrameDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord record;
   KX_TRY(Kx3daUtil::ReadDatumReferenceFrameDefinition(definition, record));
   return Redefine(record);
@@ -122,11 +126,14 @@ HRESULT CKxModelDatumReferenceFrames::CreateDefinition(
     IDispatch* ucs, ModelToleranceFeature* datumA, VARIANT datumB, VARIANT datumC,
     ModelDatumReferenceFrameDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(ucs && datumA, E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datumA)), E_INVALIDARG);
+  KX_REQUIRE(ucs, KxRefuseArgument(E_INVALIDARG, L"ucs", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(datumA, KxRefuseArgument(E_INVALIDARG, L"datumA", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datumA)),
+             KxRefuseArgument(E_INVALIDARG, L"datumA", KxArgumentFault::kWrongKind,
+                              L"a tolerance feature that has a datum"));
   CComPtr<ModelToleranceFeature> secondary, tertiary;
-  KX_TRY(ReadOptionalDrfDatum(datumB, secondary));
-  KX_TRY(ReadOptionalDrfDatum(datumC, tertiary));
+  KX_TRY(ReadOptionalDrfDatum(datumB, L"datumB", secondary));
+  KX_TRY(ReadOptionalDrfDatum(datumC, L"datumC", tertiary));
   const CComPtr<CKxTransientModelDatumReferenceFrameDefinition> definition =
       KxNew<CKxTransientModelDatumReferenceFrameDefinition>(Factory(), ucs, datumA, secondary,
                                                             tertiary);

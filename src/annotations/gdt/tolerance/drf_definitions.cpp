@@ -6,9 +6,16 @@
 #include "annotations/gdt/tolerance/datum_reference_frame.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/transient.h"
 #include "idl/geometry.h"
+
+std::wstring_view KxDrfSlotName(KxDrfSlot slot) {
+  constexpr std::wstring_view kNames[] = {L"DatumA",   L"CoDatumA", L"DatumB",
+                                          L"CoDatumB", L"DatumC",   L"CoDatumC"};
+  return slot < std::size(kNames) ? kNames[slot] : std::wstring_view();
+}
 
 namespace {
 
@@ -59,7 +66,9 @@ HRESULT CKxTransientModelDatumReferenceFrameDefinition::GetDatum(KxDrfSlot slot,
 // Null clears the slot, datum A's too.
 HRESULT CKxTransientModelDatumReferenceFrameDefinition::SetDatum(KxDrfSlot slot,
                                                                  ModelToleranceFeature* datum) {
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datum)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(Kx3daUtil::CheckToleranceFeatureHasDatum(datum)),
+             KxRefuseArgument(E_INVALIDARG, KxDrfSlotName(slot), KxArgumentFault::kWrongKind,
+                              L"a tolerance feature that has a datum"));
   datums_[slot] = datum;
   return S_OK;
 }
@@ -101,7 +110,7 @@ HRESULT CKxTransientModelDatumReferenceFrameDefinition::get_Ucs(Matrix** result)
 }
 
 HRESULT CKxTransientModelDatumReferenceFrameDefinition::put_Ucs(IDispatch* ucs) {
-  KX_REQUIRE(ucs, E_INVALIDARG);
+  KX_REQUIRE(ucs, KxRefuseArgument(E_INVALIDARG, L"Ucs", KxArgumentFault::kNotGiven));
   ucs_ = ucs;
   return S_OK;
 }
@@ -133,7 +142,8 @@ HRESULT CKxModelDatumReferenceFrameDefinition::GetDatum(KxDrfSlot slot,
 
 HRESULT CKxModelDatumReferenceFrameDefinition::SetDatum(KxDrfSlot slot,
                                                         ModelToleranceFeature* datum) {
-  KX_REQUIRE(datum || slot != kDrfDatumA, E_INVALIDARG);
+  KX_REQUIRE(datum || slot != kDrfDatumA,
+             KxRefuseArgument(E_INVALIDARG, L"DatumA", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord record;
   KX_TRY(Frame().ReadFrame(record));
   DUx3daDatumFeature* feature = nullptr;
@@ -189,7 +199,7 @@ HRESULT CKxModelDatumReferenceFrameDefinition::get_Ucs(Matrix** result) {
 }
 
 HRESULT CKxModelDatumReferenceFrameDefinition::put_Ucs(IDispatch* ucs) {
-  KX_REQUIRE(ucs, E_INVALIDARG);
+  KX_REQUIRE(ucs, KxRefuseArgument(E_INVALIDARG, L"Ucs", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord record;
   KX_TRY(Frame().ReadFrame(record));
   KX_TRY(KxReadTransient(ucs, record.matrix));

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "apikit/argument_refusal.h"
 #include "core/automation.h"
 #include "core/serve.h"
 #include "idl/annotations/gdt/tolerance_features.h"
@@ -18,6 +20,9 @@ enum KxDrfSlot : std::size_t {
   kDrfDatumC,
   kDrfCoDatumC,
 };
+
+// The name of the property of a frame's definition that sets the slot.
+std::wstring_view KxDrfSlotName(KxDrfSlot slot);
 
 // What both kinds of a frame's definition answer, slot by slot. Each kind says how a slot's
 // datum and modifier are read and written.

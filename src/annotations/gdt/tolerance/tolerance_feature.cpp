@@ -6,6 +6,7 @@
 #include "annosvc/gdt_service.h"
 #include "annotations/gdt/tolerance/tolerance_feature_definitions.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
@@ -90,7 +91,7 @@ HRESULT CKxModelToleranceFeature::get_Definition(ModelToleranceFeatureDefinition
 }
 
 HRESULT CKxModelToleranceFeature::put_Definition(ModelToleranceFeatureDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KxToleranceFeatureRecord record;
   KX_TRY(Kx3daUtil::ReadToleranceFeatureDefinition(definition, record));
   return Redefine(record);

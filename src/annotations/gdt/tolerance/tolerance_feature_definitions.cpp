@@ -5,6 +5,7 @@
 #include "annosvc/gdt_service.h"
 #include "annotations/core/hub.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
@@ -193,7 +194,7 @@ HRESULT CKxTransientModelToleranceFeatureDefinition::get_Faces(FaceCollection** 
 
 // An empty collection leaves the faces as they are; a refused one too.
 HRESULT CKxTransientModelToleranceFeatureDefinition::put_Faces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   std::vector<CComPtr<Face>> read;
   KX_TRY(KxReadToleranceFeatureFaces(faces, read));
   if (!read.empty()) {

@@ -5,6 +5,7 @@
 #include "annotations/core/lookups.h"
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
 #include "idl/annotations/annotations.h"
@@ -76,7 +77,7 @@ HRESULT CheckToleranceFeatureHasDatum(ModelToleranceFeature* feature) {
 
 HRESULT ReadDatumReferenceFrameDefinition(ModelDatumReferenceFrameDefinition* definition,
                                           KxDatumReferenceFrameRecord& record) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KxDatumReferenceFrameRecord read;
   CComPtr<ModelToleranceFeature> datums[DUx3daDRF::kSlots];
   KX_TRY(definition->get_DatumA(&datums[0]));
@@ -109,7 +110,7 @@ HRESULT ReadDatumReferenceFrameDefinition(ModelDatumReferenceFrameDefinition* de
 
 HRESULT ReadToleranceFeatureDefinition(ModelToleranceFeatureDefinition* definition,
                                        KxToleranceFeatureRecord& record) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KxToleranceFeatureRecord read;
   ToleranceFeatureTypeEnum type = kFirstToleranceFeature;
   KX_TRY(definition->get_FeatureType(&type));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "assembly/features/client/client_feature.h"
 #include "assembly/features/finish/finish_feature.h"
 #include "assembly/features/mirror/mirror_feature.h"
@@ -319,7 +320,7 @@ HRESULT CKxFeatures::get_ThreadFeatures(ThreadFeatures** result) {
 // A chain of the curves of the assembly's sketches, which the host keeps for the client.
 HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxLoop3* loop = nullptr;
   KX_TRY(KxCreatePathFromCurve(*Factory(), entity, loop));
@@ -328,7 +329,7 @@ HRESULT CKxFeatures::CreatePath(IDispatch* entity, Path** result) {
 
 HRESULT CKxFeatures::CreatePathFromEntities(ObjectCollection* entities, Path** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entities, E_INVALIDARG);
+  KX_REQUIRE(entities, KxRefuseArgument(E_INVALIDARG, L"entities", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   RDxLoop3* loop = nullptr;
   KX_TRY(KxCreatePathFromCurves(*Factory(), *entities, loop));

@@ -1,5 +1,6 @@
 #include "assembly/features/placed/hole_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/expression_texts.h"
 #include "core/arguments/objects.h"
@@ -18,7 +19,7 @@ HRESULT CKxAssemblyHoleFeature::get_ThreadInfo(IDispatch** result) {
 
 // The points of a sketch that lies below the hole in the browser would be drawn after it.
 HRESULT CKxAssemblyHoleFeature::put_CenterPoints(IUnknown* points) {
-  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"CenterPoints", KxArgumentFault::kNotGiven));
   const RDxBodyModifyingFeature* feature = GetBodyModifyingFeature();
   KX_REQUIRE(feature, E_FAIL);
   KxObjectList items;

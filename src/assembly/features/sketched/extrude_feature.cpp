@@ -1,5 +1,6 @@
 #include "assembly/features/sketched/extrude_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "assembly/features/hub/features_hub.h"
 #include "dsgmodel/features/sketched/extrude.h"
@@ -75,7 +76,7 @@ HRESULT CKxAssemblyExtrudeFeature::get_Definition(ExtrudeDefinition** definition
 }
 
 HRESULT CKxAssemblyExtrudeFeature::SetDefinition(ExtrudeDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   return E_NOTIMPL;
 }
 

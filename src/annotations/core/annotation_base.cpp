@@ -130,7 +130,7 @@ HRESULT CKxModelAnnotationBase::ComputeTwoPointArrays(LONG, LONG* firstCount, LO
 HRESULT CKxModelAnnotationBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   DUx3DAnnotation* annotation = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
+  KX_TRY(GetAnnotation(annotation));
   return KxGetNodeHealthStatus(*annotation, status);
 }
 
@@ -150,12 +150,11 @@ HRESULT CKxModelAnnotationBase::SetViewStateInContext(VARIANT_BOOL visible) {
   return SetViewState(visible != VARIANT_FALSE ? 1 : 0);
 }
 
-// A browser label goes before the annotation's own name. Without its annotation, the name is
-// asked of nothing, as the health is.
+// A browser label goes before the annotation's own name.
 HRESULT CKxModelAnnotationBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   DUx3DAnnotation* annotation = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
+  KX_TRY(GetAnnotation(annotation));
   std::wstring label;
   if (FAILED(KxGetBrowserName(annotation, label)) || label.empty()) {
     label = annotation->GetName();
@@ -167,7 +166,7 @@ HRESULT CKxModelAnnotationBase::put_Name(BSTR name) {
   KX_REQUIRE(name, E_INVALIDARG);
   DUx3DAnnotation* annotation = nullptr;
   IKxAnnotationService* service = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
+  KX_TRY(GetAnnotation(annotation));
   KX_TRY(GetAnnotationService(service));
   return service->RenameAnnotation(*annotation, std::wstring(BstrView(name)));
 }

@@ -285,8 +285,8 @@ HRESULT CKxqBindResult::get_CompanionObject(IDispatch** result) {
 HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, VARIANT otherBias,
                                  LONG option) {
   KX_REQUIRE(definition && other, E_INVALIDARG);
-  RDxConstraint* constraint = NodeAs<RDxConstraint>();
-  KX_REQUIRE(constraint, E_INVALIDARG);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
   if (KxAnswers(other, IidOf<qBindDefinition>()))
     return Owner().CreateFromDefinitions(definition, other, constraint);
   auto* single = KxMetaCast<RDxAssyConstraint>(constraint);

@@ -1,5 +1,6 @@
 #include "parameters/children/expression_list.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enum_variant.h"
 #include "parameters/services.h"
 #include "parameters/text_array.h"
@@ -21,7 +22,7 @@ HRESULT CKxExpressionList::Item(LONG index, BSTR* expression) {
   KX_CLEAR_OUT(expression);
   RDxScalar* parameter = nullptr;
   KX_TRY(Owner().GetNode(parameter));
-  KX_REQUIRE(index >= 1 && index <= std::ssize(parameter->GetValueList()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, parameter->GetValueList().size(), L"index"));
   return CopyToBstr(parameter->GetValueList()[index - 1], expression);
 }
 

@@ -1,5 +1,6 @@
 #include "parameters/groups/group.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "parameters/services.h"
 
@@ -61,7 +62,7 @@ HRESULT CKxCustomParameterGroup::Add(IDispatch* parameter) {
 HRESULT CKxCustomParameterGroup::Remove(LONG index) {
   Entries parameters;
   KX_TRY(ListItems(parameters));
-  KX_REQUIRE(index >= 1 && index <= std::ssize(parameters), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, parameters.size(), L"index"));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::RemoveParameterFromCustomGroup,
                                 *parameters[index - 1], *folder_);
 }

@@ -15,7 +15,7 @@ CKxRealParameter::CKxRealParameter(CKxParameters& hub, RDxScalar& parameter)
 CKxRealParameter::~CKxRealParameter() = default;
 
 HRESULT CKxRealParameter::GetRealRef(RDxScalar*& parameter) const {
-  KX_REQUIRE(!NodeRef().IsDeleted(), E_UNEXPECTED);
+  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone());
   return GetNode(parameter);
 }
 

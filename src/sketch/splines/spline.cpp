@@ -1,5 +1,6 @@
 #include "sketch/splines/spline.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/sketch/points.h"
 #include "sketch/base/entity_input.h"
@@ -26,7 +27,7 @@ HRESULT CKxSketchSpline::get_FitPoint(LONG index, SketchPoint** result) {
   RDxISpline2 view;
   KX_TRY(GetView(view));
   const RDxSpline2* spline = view.GetGeometry();
-  KX_REQUIRE(index >= 1 && index <= FitPointCountOf(spline), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, FitPointCountOf(spline), L"index"));
   const RDxPoint2* point = spline->GetRawPointUses()[index - 1];
   return GetSiblingObject(view.Beside(point), KX_IID_AND_OUT(result));
 }

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/corner_round/corner_round_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
@@ -124,7 +125,7 @@ HRESULT CKxTransientCornerRoundDefinition::get_Count(LONG* count) {
 
 HRESULT CKxTransientCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(sets_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, sets_.size(), L"index"));
   return KxHandOut(std::next(sets_.begin(), index - 1)->Get(), set);
 }
 
@@ -155,7 +156,7 @@ HRESULT CKxTransientCornerRoundDefinition::AddEdgeSet(EdgeCollection* edges, VAR
 }
 
 HRESULT CKxTransientCornerRoundDefinition::RemoveEdgeSet(LONG index) {
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(sets_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, sets_.size(), L"index"));
   sets_.erase(std::next(sets_.begin(), index - 1));
   return S_OK;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
@@ -564,6 +565,6 @@ HRESULT CKxTransientFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxTransientFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index - 1)), set);
 }

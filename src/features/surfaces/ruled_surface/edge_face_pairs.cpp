@@ -1,5 +1,6 @@
 #include "features/surfaces/ruled_surface/edge_face_pairs.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
@@ -104,7 +105,7 @@ HRESULT CKxRuledSurfaceEdgeFacePairs::get_Count(LONG* count) {
 HRESULT CKxRuledSurfaceEdgeFacePairs::get_Item(LONG index, RuledSurfaceEdgeFacePair** result) {
   KX_CLEAR_OUT(result);
   const auto pairs = GetPairs();
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= pairs.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, pairs.size(), L"index"));
   return pairs[index - 1]->QueryInterface(KX_IID_AND_OUT(result));
 }
 

@@ -10,6 +10,10 @@ HRESULT KxFailGone() {
   return KxFailBecause(E_FAIL, L"it is deleted");
 }
 
+void KxNoteGone() {
+  KxFailGone();
+}
+
 KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence)
     : CKxGeomProxyImpl(owner, occurrence), node_(node) {}
 

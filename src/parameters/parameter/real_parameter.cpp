@@ -37,6 +37,7 @@ HRESULT CKxRealParameter::GetEditable(RDxReal*& number) const {
 }
 
 HRESULT CKxRealParameter::Allows(KxParameterEdit edit) const {
+  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone());
   KX_TRY(kind_.Allows(edit));
   RDxScalar* parameter = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(parameter)) && parameter, S_OK);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -70,7 +71,7 @@ HRESULT CKxqStampInputs::get_Item(LONG index, qStampInput** result) {
   ULONGLONG handle = 0;
   std::vector<ULONGLONG> ids;
   KX_TRY(ListInputIds(handle, ids));
-  KX_REQUIRE(static_cast<std::size_t>(index) <= ids.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, ids.size(), L"index"));
   const auto position = static_cast<std::size_t>(index - 1);
   const ULONGLONG id = ids[position];
   KX_REQUIRE(id, E_FAIL);

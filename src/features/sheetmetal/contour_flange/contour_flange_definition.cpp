@@ -1,5 +1,6 @@
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -479,7 +480,7 @@ HRESULT CKxContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set)
   VARIANT_BOOL distance = VARIANT_TRUE;
   KX_REQUIRE(SUCCEEDED(get_IsDistanceExtent(&distance)) && !distance, E_FAIL);
   KX_TRY(LoadEdgeSets());
-  KX_REQUIRE(static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index) - 1), set);
 }
 

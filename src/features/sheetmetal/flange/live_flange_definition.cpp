@@ -1,5 +1,6 @@
 #include "features/sheetmetal/flange/live_flange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
@@ -705,7 +706,7 @@ HRESULT CKxFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
   KX_REQUIRE(index >= 1, E_INVALIDARG);
   KX_TRY(LoadEdgeSets());
-  KX_REQUIRE(static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   return KxHandOut(EdgeSetAt(index - 1), set);
 }
 

@@ -25,7 +25,7 @@ HRESULT CKxNameValueMap::get_Item(VARIANT index, VARIANT* value) {
 
 HRESULT CKxNameValueMap::get_Name(LONG index, BSTR* name) {
   KX_CLEAR_OUT(name);
-  KX_REQUIRE(KxIsItemIndex(index, entries_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, entries_.size(), L"index"));
   return CopyToBstr(entries_[index - 1].name, name);
 }
 
@@ -62,7 +62,8 @@ HRESULT CKxNameValueMap::Find(const VARIANT& index, Entries::iterator& entry) {
   LONG number = 0;
   bool isName = false;
   KX_TRY(KxUtil::GetStringOrLong(index, name, number, isName));
-  KX_REQUIRE(isName || KxIsItemIndex(number, entries_.size()), E_INVALIDARG);
+  if (!isName)
+    KX_TRY(KxRequirePosition(number, entries_.size(), L"index"));
   entry = isName ? FindName(name) : entries_.begin() + (number - 1);
   return entry != entries_.end() ? S_OK : E_INVALIDARG;
 }

@@ -1,5 +1,6 @@
 #include "apikit/object_collection.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/copying_enumerator.h"
 #include "apikit/get_value.h"
 
@@ -9,7 +10,7 @@ HRESULT KxCollectionContents::GetCount(LONG* count) const {
 
 HRESULT KxCollectionContents::GetItem(LONG index, IDispatch** item) const {
   KX_CLEAR_OUT(item);
-  KX_REQUIRE(KxIsItemIndex(index, items_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, items_.size(), L"index"));
   const CComPtr<IUnknown>& held = items_[index - 1];
   return held ? held.QueryInterface(item) : S_FALSE;
 }
@@ -26,7 +27,7 @@ HRESULT KxCollectionContents::Add(IDispatch* item) {
 
 // An item's last release may call back into the collection, so it comes after the list has changed.
 HRESULT KxCollectionContents::Remove(LONG index) {
-  KX_REQUIRE(KxIsItemIndex(index, items_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, items_.size(), L"index"));
   const CComPtr<IUnknown> leaving = items_[index - 1];
   items_.erase(items_.begin() + (index - 1));
   return S_OK;

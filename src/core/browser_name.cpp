@@ -2,6 +2,7 @@
 
 #include "apikit/early_return.h"
 #include "browsetree/entry.h"
+#include "core/node_object.h"
 #include "paramcore/fragment.h"
 
 namespace {
@@ -17,7 +18,7 @@ bool IsAtOrBelow(const BKxEntry* entry, const BKxEntry* top) {
 
 HRESULT KxFindBrowserEntry(const RSeIDed* object, BKxEntry*& entry) {
   entry = nullptr;
-  KX_REQUIRE(object && !object->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(object && !object->IsDeleted(), KxFailGone());
   const auto* node = KxMetaCast<RDxNode>(object);
   KX_REQUIRE(node && node->GetFragment(), E_FAIL);
   KX_TRY(KxFindBrowserEntryIn(&node->GetFragment()->RootEntry(), node, entry));

@@ -9,10 +9,14 @@
 #include "apikit/variant_readers.h"
 #include "platform/text.h"
 
+HRESULT KxRequireItemIndex(LONG index, std::size_t count, HRESULT outOfRange) {
+  const HRESULT found = KxRequirePosition(index, count, L"index");
+  return SUCCEEDED(found) ? S_OK : KxFailBecause(outOfRange, KxFailureReason(found));
+}
+
 HRESULT KxItemLookup::Find(LONG index, std::size_t& position) const {
   KX_TRY(CheckNotEmpty());
-  const HRESULT found = KxRequirePosition(index, count_, L"index");
-  KX_REQUIRE(SUCCEEDED(found), KxFailBecause(rules_.outOfRange, KxFailureReason(found)));
+  KX_TRY(KxRequireItemIndex(index, count_, rules_.outOfRange));
   position = static_cast<std::size_t>(index) - 1;
   return S_OK;
 }
@@ -46,6 +50,12 @@ HRESULT KxItemLookup::Find(const std::wstring& name, std::size_t& position) cons
   return bestRank == kNoMatch
              ? KxFailBecause(rules_.unknownName, L"no item is named \"" + name + L"\"")
              : S_OK;
+}
+
+// Whatever a client names, by number or by name, is out of the range of an empty collection.
+HRESULT KxItemLookup::CheckNotEmpty() const {
+  return count_ != 0 || rules_.whenEmpty == S_OK ? S_OK
+                                                 : KxRequireItemIndex(0, 0, rules_.whenEmpty);
 }
 
 bool KxItemLookup::Matches(const std::wstring& candidate, const std::wstring& name) const {

@@ -21,6 +21,10 @@ struct KxItemRules {
 
 using KxItemNames = std::vector<std::wstring>;
 
+// S_OK for an index from 1 to `count`; else `outOfRange`, which says the range, for the collections
+// whose clients have always been told another code than E_INVALIDARG.
+HRESULT KxRequireItemIndex(LONG index, std::size_t count, HRESULT outOfRange);
+
 // Turns a client's index, a number from 1 or a name, into a position from 0.
 class KxItemLookup {
  public:
@@ -34,7 +38,7 @@ class KxItemLookup {
   HRESULT Find(const std::wstring& name, std::size_t& position) const;
 
  private:
-  HRESULT CheckNotEmpty() const { return count_ == 0 ? rules_.whenEmpty : S_OK; }
+  HRESULT CheckNotEmpty() const;
   bool Matches(const std::wstring& candidate, const std::wstring& name) const;
 
   KxItemRules rules_;

@@ -10,19 +10,24 @@ HRESULT KxFailGone() {
   return KxFailBecause(E_FAIL, L"it is deleted");
 }
 
+void KxNoteGone() {
+  KxFailGone();
+}
+
 KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence)
     : CKxGeomProxyImpl(owner, occurrence), node_(node) {}
 
 HRESULT KxNodeObject::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(node_.HasTarget(), E_FAIL);
+  KX_REQUIRE(node_.HasTarget(), KxFailGone());
   *result = KxObjectHandle(node_.GetTarget());
   return S_OK;
 }
 
 HRESULT KxNodeObject::GetPathedObject(FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
-  auto* node = KxMetaCast<RDxObject>(FindNode());
+  KX_REQUIRE(node_.HasTarget(), KxFailGone());
+  auto* node = KxMetaCast<RDxObject>(node_.GetTarget());
   KX_REQUIRE(node, E_FAIL);
 
   FBxPath path;

@@ -7,6 +7,10 @@
 // E_FAIL, saying that it is deleted.
 HRESULT KxFailGone();
 
+// Gives that reason to the E_FAIL with which the running member may leave, once it has found its
+// model object gone.
+void KxNoteGone();
+
 // The usual automation object: it stands for one model object, which may be deleted, come back
 // on undo, or go with its document at any time.
 class KxNodeObject : public CKxGeomProxyImpl {
@@ -18,10 +22,13 @@ class KxNodeObject : public CKxGeomProxyImpl {
 
   const RSeFatTransactedRef& NodeRef() const { return node_; }
 
-  // Null while the model object is gone.
+  // Null while the model object is gone, and a member that then fails with E_FAIL says so.
   template <class Kind>
   Kind* NodeAs() const {
-    return node_.As<Kind>();
+    Kind* node = node_.As<Kind>();
+    if (!node && node_.IsDeleted())
+      KxNoteGone();
+    return node;
   }
 
   // The same for the first line of a member: E_FAIL while the model object is gone.

@@ -171,6 +171,35 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"the one input refused without a reason",
        [&] { return Collection({})(L"Add", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
        L"ObjectCollection.Add failed: item is not valid"},
+      {"the name of a feature whose making was undone",
+       [&] {
+         const Late block = AddRoundEndedBlock();
+         EXPECT_OK(part_->Undo());
+         return block(L"Name");
+       },
+       E_FAIL, L"ExtrudeFeature.Name failed: it is deleted"},
+      {"the value of a deleted parameter",
+       [&] {
+         const Late depth =
+             Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Depth", L"1 cm", L"cm");
+         EXPECT_OK(depth(L"Delete").Result());
+         return depth(L"Value");
+       },
+       E_FAIL, L"UserParameter.Value failed: it is deleted"},
+      {"a feature of a kind that the part has none of",
+       [&] { return features_(L"ShellFeatures")(L"Item", 1); }, E_INVALIDARG,
+       L"ShellFeatures.Item failed: index is out of its range (there is none)"},
+      {"a work surface of a part that has none",
+       [&] { return Part()(L"WorkSurfaces")(L"Item", 1); }, E_FAIL,
+       L"WorkSurfaces.Item failed: index is out of its range (there is none)"},
+      {"an item of a collection past its last",
+       [&] {
+         return Collection({circleProfile_, axis_})(L"Item", 3);
+       },
+       E_INVALIDARG, L"ObjectCollection.Item failed: index is out of its range (1 to 2)"},
+      {"a face of a feature past its last",
+       [&] { return AddRoundEndedBlock()(L"Faces")(L"Item", 7); }, E_INVALIDARG,
+       L"Faces.Item failed: index is out of its range (1 to 6)"},
   };
   ExpectRefusals(cases);
 }

@@ -96,7 +96,7 @@ TEST_F(DocumentParametersTest, TableGivesTheRowsOfItsWorkbook) {
   EXPECT_EQ(rows(L"Item", 1)(L"Value").Number(), 10);
 
   ASSERT_OK(table(L"RunTableCommand").Result());
-  EXPECT_HR(rows(L"Count").Result(), E_UNEXPECTED);
+  EXPECT_EQ(rows(L"Count").Description(), L"TableParameters.Count failed: it is deleted");
   EXPECT_EQ(NamesIn(hub_), L"Depth ");
 }
 

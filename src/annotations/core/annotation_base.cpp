@@ -131,7 +131,7 @@ HRESULT CKxModelAnnotationBase::ComputeTwoPointArrays(LONG, LONG* firstCount, LO
 HRESULT CKxModelAnnotationBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   DUx3DAnnotation* annotation = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
+  KX_TRY(GetAnnotation(annotation));
   return KxGetNodeHealthStatus(*annotation, status);
 }
 
@@ -151,12 +151,11 @@ HRESULT CKxModelAnnotationBase::SetViewStateInContext(VARIANT_BOOL visible) {
   return SetViewState(visible != VARIANT_FALSE ? 1 : 0);
 }
 
-// A browser label goes before the annotation's own name. Without its annotation, the name is
-// asked of nothing, as the health is.
+// A browser label goes before the annotation's own name.
 HRESULT CKxModelAnnotationBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   DUx3DAnnotation* annotation = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
+  KX_TRY(GetAnnotation(annotation));
   std::wstring label;
   if (FAILED(KxGetBrowserName(annotation, label)) || label.empty()) {
     label = annotation->GetName();
@@ -168,7 +167,7 @@ HRESULT CKxModelAnnotationBase::put_Name(BSTR name) {
   KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   DUx3DAnnotation* annotation = nullptr;
   IKxAnnotationService* service = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetAnnotation(annotation)), E_INVALIDARG);
+  KX_TRY(GetAnnotation(annotation));
   KX_TRY(GetAnnotationService(service));
   return service->RenameAnnotation(*annotation, std::wstring(BstrView(name)));
 }

@@ -173,7 +173,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::get_Item(LONG index,
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   const std::vector<DUx3DSymbol*> symbols = note->GetSymbols();
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(symbols.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, symbols.size(), L"index"));
   DUx3DSymbol* symbol = symbols[static_cast<std::size_t>(index - 1)];
   CComPtr<CKxGeneralNoteSymbolDefinition> entry = entries_.Find(symbol);
   if (!entry) {
@@ -348,7 +348,7 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::Append(IDispatch* definition) 
 HRESULT CKxTransientGeneralNoteSymbolDefinitions::get_Item(LONG index,
                                                            GeneralNoteSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(order_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, order_.size(), L"index"));
   return KxHandOut(entries_.Find(order_[static_cast<std::size_t>(index - 1)]), result);
 }
 

@@ -3,6 +3,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/welding/welding_symbol.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "core/enumerators/enum_variant.h"
@@ -17,7 +18,7 @@ constexpr GUID kWeldFeatureIid = {
 template <class Weld>
 HRESULT ItemOf(const KxWeldList<Weld>& welds, LONG index, ModelWeldingSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= welds.Size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, welds.Size(), L"index"));
   const CComPtr<Weld> weld = welds.Items()[static_cast<std::size_t>(index - 1)];
   KX_REQUIRE(weld, E_FAIL);
   return KxHandOut(weld, result);
@@ -147,7 +148,7 @@ HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeldFromFeature(
 }
 
 HRESULT CKxModelWeldingSymbolDefinitions::DeleteSubWeld(LONG index) {
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= welds_.Size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, welds_.Size(), L"index"));
   KX_REQUIRE(welds_.Size() >= 2, E_FAIL);
   KX_TRY(ApplyAnnotationEdit({{L"DeleteSubweld", LONG{index - 1}}}));
   return RebuildSubWelds();
@@ -218,7 +219,7 @@ HRESULT CKxTransientModelWeldingSymbolDefinitions::AddSubWeldFromFeature(
 }
 
 HRESULT CKxTransientModelWeldingSymbolDefinitions::DeleteSubWeld(LONG index) {
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= welds_.Size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, welds_.Size(), L"index"));
   welds_.Erase(static_cast<std::size_t>(index - 1));
   return S_OK;
 }

@@ -263,7 +263,7 @@ HRESULT CKxqBindDefinitionBase::get_Item(LONG index, qBindDefinition** result) {
   RDxCompInterfaceDefinition* composite = nullptr;
   KX_TRY(GetComposite(composite));
   const std::vector<UTxGUID>& members = composite->GetMembers();
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= members.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, members.size(), L"index"));
   RDxCompInterfaceDefinition* member =
       KxqBind::FindDefinition(*composite->GetFragment(), members[index - 1]);
   KX_REQUIRE(member, E_FAIL);

@@ -287,8 +287,8 @@ HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, V
                                  LONG option) {
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(other, KxRefuseArgument(E_INVALIDARG, L"other", KxArgumentFault::kNotGiven));
-  RDxConstraint* constraint = NodeAs<RDxConstraint>();
-  KX_REQUIRE(constraint, E_INVALIDARG);
+  RDxConstraint* constraint = nullptr;
+  KX_TRY(GetNode(constraint));
   if (KxAnswers(other, IidOf<qBindDefinition>()))
     return Owner().CreateFromDefinitions(definition, other, L"other", constraint);
   auto* single = KxMetaCast<RDxAssyConstraint>(constraint);

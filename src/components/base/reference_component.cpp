@@ -121,7 +121,8 @@ HRESULT CKxReferenceComponentBase::GetClassFlag(VARIANT_BOOL* flag) {
 
 HRESULT CKxReferenceComponentBase::SetCreatorFlag(VARIANT_BOOL flag) {
   auto* component = NodeAs<RDxNode>();
-  KX_REQUIRE(component && Factory(), E_FAIL);
+  KX_REQUIRE(component, KxFailGone());
+  KX_REQUIRE(Factory(), E_FAIL);
   RDxComplexTemplate* root = nullptr;
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, root));
   KX_REQUIRE(root && root->GetFragment(), E_FAIL);

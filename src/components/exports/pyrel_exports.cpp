@@ -61,8 +61,8 @@ HRESULT CKxPyrelExport::get_Definition(PyrelExportDefinition** result) {
 }
 
 HRESULT CKxPyrelExport::RunAgain(CKxPyrelExportDefinition& definition) {
-  RDxPyrelAssociativeExport* exported = NodeAs<RDxPyrelAssociativeExport>();
-  KX_REQUIRE(exported, E_INVALIDARG);
+  RDxPyrelAssociativeExport* exported = nullptr;
+  KX_TRY(GetNode(exported));
   return definition.RunAgain(*exported);
 }
 

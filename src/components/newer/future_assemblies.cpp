@@ -261,7 +261,8 @@ HRESULT CKxDerivedFutureAssemblyComponents::get_Parent(IDispatch** result) {
 HRESULT CKxDerivedFutureAssemblyComponents::get_Item(LONG index,
                                                      DerivedFutureAssemblyComponent** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(index == 1, E_FAIL);
+  // Only the first is taken.
+  KX_TRY(KxRequireItemIndex(index, 1, E_FAIL));
   return GetItem(index, result);
 }
 

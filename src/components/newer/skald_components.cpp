@@ -31,12 +31,12 @@ CKxDerivedSkaldComponents& CKxDerivedSkaldComponentBase::Components() const {
 }
 
 HRESULT CKxDerivedSkaldComponentBase::GetType(LONG* type) {
-  KX_REQUIRE(NodeAs<RDxSkaldCollector>(), E_FAIL);
+  KX_REQUIRE(NodeAs<RDxSkaldCollector>(), KxFailGone());
   return KxGetValue(TypeCode(), type);
 }
 
 HRESULT CKxDerivedSkaldComponentBase::GetParent(IDispatch** parent) {
-  KX_REQUIRE(NodeAs<RDxSkaldCollector>(), E_FAIL);
+  KX_REQUIRE(NodeAs<RDxSkaldCollector>(), KxFailGone());
   return Components().get_Parent(parent);
 }
 

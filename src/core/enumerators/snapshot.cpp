@@ -1,5 +1,6 @@
 #include "core/enumerators/snapshot.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/make_object.h"
 #include "apikit/variant_readers.h"
 #include "core/enumerators/enum_variant.h"
@@ -24,7 +25,7 @@ HRESULT KxSnapshot::Next(ULONG wanted, REFIID iid, void** targets, ULONG* fetche
 
 HRESULT KxSnapshot::GetItem(LONG index, REFIID iid, void** result) const {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxIsItemIndex(index, items_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, items_.size(), L"index"));
   IUnknown* item = items_[index - 1];
   return item ? item->QueryInterface(iid, result) : S_FALSE;
 }

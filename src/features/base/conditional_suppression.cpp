@@ -77,8 +77,8 @@ HRESULT CKxPartFeatureBase::GetConditionalSuppression(Parameter** parameter,
                                                       SuppressionConditionEnum* condition,
                                                       VARIANT* value, VARIANT_BOOL* active) {
   KX_TRY(KxClearOuts(parameter, condition, value, active));
-  const auto* node = NodeAs<RDxNode>();
-  KX_REQUIRE(node, E_INVALIDARG);
+  RDxNode* node = nullptr;
+  KX_TRY(GetNode(node));
   KX_REQUIRE(!KxHasBrowserClientFeatureAttr(node) && CanHaveCondition(node), E_FAIL);
   const RDxConditionalSuppressInfo* info = RDxConditionalSuppressInfo::Of(*node);
   if (!info) {
@@ -96,7 +96,8 @@ HRESULT CKxPartFeatureBase::GetConditionalSuppression(Parameter** parameter,
 HRESULT CKxPartFeatureBase::SetConditionalSuppression(Parameter* parameter,
                                                       SuppressionConditionEnum condition,
                                                       VARIANT value) {
-  auto* node = NodeAs<RDxNode>();
+  RDxNode* node = nullptr;
+  KX_TRY(GetNode(node));
   auto* scalar = KxMetaCast<RDxScalar>(KxGetInternalObject(parameter));
   KX_REQUIRE(CanHaveCondition(node) && scalar, E_FAIL);
   KX_REQUIRE(scalar->Database() == node->Database(),

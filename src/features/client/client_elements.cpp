@@ -10,6 +10,7 @@
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "core/model/dependencies.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "featsvc/feature_service.h"
@@ -307,7 +308,7 @@ HRESULT CKxClientFeatureElements::get_Item(LONG index, ClientFeatureElement** re
   KX_CLEAR_OUT(result);
   std::size_t count = 0;
   KX_TRY(GetCount(count));
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= count, E_FAIL);
+  KX_TRY(KxRequireItemIndex(index, count, E_FAIL));
   RSeIDed* node = nullptr;
   KX_TRY(NodeAt(static_cast<std::size_t>(index - 1), node));
   return GetElement(node, occurrence_, result);

@@ -22,7 +22,7 @@ HRESULT CKxExpressionList::Item(LONG index, BSTR* expression) {
   KX_CLEAR_OUT(expression);
   RDxScalar* parameter = nullptr;
   KX_TRY(Owner().GetNode(parameter));
-  KX_REQUIRE(index >= 1 && index <= std::ssize(parameter->GetValueList()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, parameter->GetValueList().size(), L"index"));
   return CopyToBstr(parameter->GetValueList()[index - 1], expression);
 }
 

@@ -17,7 +17,7 @@ CKxRealParameter::CKxRealParameter(CKxParameters& hub, RDxScalar& parameter)
 CKxRealParameter::~CKxRealParameter() = default;
 
 HRESULT CKxRealParameter::GetRealRef(RDxScalar*& parameter) const {
-  KX_REQUIRE(!NodeRef().IsDeleted(), E_UNEXPECTED);
+  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone());
   return GetNode(parameter);
 }
 
@@ -39,6 +39,7 @@ HRESULT CKxRealParameter::GetEditable(RDxReal*& number) const {
 }
 
 HRESULT CKxRealParameter::Allows(KxParameterEdit edit) const {
+  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone());
   KX_TRY(kind_.Allows(edit));
   RDxScalar* parameter = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(parameter)) && parameter, S_OK);

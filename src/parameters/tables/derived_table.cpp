@@ -97,7 +97,7 @@ HRESULT CKxDerivedParameterTable::get_ReferencedFileDescriptor(IDispatch** resul
   RDxDerivedParameterCopier* copier = nullptr;
   KX_TRY(FindCopier(copier));
   const auto* constraint = NodeAs<RDxDerivedCopier>();
-  KX_REQUIRE(constraint, E_FAIL);
+  KX_REQUIRE(constraint, KxFailGone());
   return KxFileRefUtil::FileRefPvtFactory(constraint->GetSourcePath(), KX_IID_AND_OUT(result));
 }
 

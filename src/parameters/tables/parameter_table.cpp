@@ -32,7 +32,7 @@ bool IsWorkbookName(std::wstring_view fileName) {
 }  // namespace
 
 HRESULT CKxParameterTable::GetFolder(RDxExternalParamFolder*& folder) const {
-  return SUCCEEDED(GetNode(folder)) ? S_OK : E_UNEXPECTED;
+  return GetNode(folder);
 }
 
 template <class Operation, class... Arguments>

@@ -17,7 +17,7 @@ HRESULT KxGetSketchOccItemPathedObject(RDxObject* item, const KxSketchOccItemRef
                                        IKxComponentOccurrence* occurrence,
                                        FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(item, E_FAIL);
+  KX_REQUIRE(item, KxFailGone());
   FBxPath path;
   if (occurrence) {
     KX_TRY(occurrence->GetPath(&path));

@@ -65,10 +65,10 @@ class KxSketchOccItemObject : public KxTwin<KxNodeObject, Plain, Proxy> {
     return this->template OwnerAs<Collection>().GetOwnerSketch();
   }
 
-  // E_FAIL while the item or a block around it is gone.
+  // E_FAIL, saying that it is deleted, while the item or a block around it is gone.
   HRESULT GetItem(Item*& item) const {
     item = key_.Get<Item>();
-    return item ? S_OK : E_FAIL;
+    return item ? S_OK : KxFailGone();
   }
 
   const KxSketchOccItemRef key_;

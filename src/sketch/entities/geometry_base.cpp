@@ -22,7 +22,7 @@ HRESULT CKxSketchGeometryBase::GetObject(KxObjectHandle* result) {
 
 HRESULT CKxSketchGeometryBase::GetPathedObject(FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(key_.GetGeometry(), E_FAIL);
+  KX_REQUIRE(key_.GetGeometry(), KxFailGone());
   FBxPath path;
   if (InContext()) {
     KX_TRY(Occurrence()->GetPath(&path));

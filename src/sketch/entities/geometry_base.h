@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/geom_proxy.h"
+#include "core/node_object.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/views.h"
 #include "idl/sketch/entity.h"
@@ -73,19 +74,22 @@ class CKxSketchGeometryBase : public CKxGeomProxyImpl {
   // Whether the geometry is there and is seen inside a block instance.
   bool HasSketchOccPath() const;
 
-  // Each gives E_FAIL while the geometry or a block around it is gone, or when it is of another
-  // kind. A view reads the geometry as the sketch shows it; the node knows nothing of blocks.
+  // Each gives E_FAIL while the geometry or a block around it is gone, saying that it is deleted,
+  // or when it is of another kind. A view reads the geometry as the sketch shows it; the node knows
+  // nothing of blocks.
   template <class View>
   HRESULT GetView(View& view) const {
     view = View(key_);
-    return view ? S_OK : E_FAIL;
+    return view ? S_OK : FailWithout();
   }
 
   template <class Kind>
   HRESULT GetGeometry(Kind*& geometry) const {
     geometry = KxMetaCast<Kind>(key_.GetGeometry());
-    return geometry ? S_OK : E_FAIL;
+    return geometry ? S_OK : FailWithout();
   }
+
+  HRESULT FailWithout() const { return key_.GetGeometry() ? E_FAIL : KxFailGone(); }
 
   HRESULT GetDocumentEditor(IKxSketchService*& service) const;
 

@@ -36,7 +36,7 @@ RDxPlanarSketch* CKxAssemblySketch::GetInternalSketch() {
 HRESULT CKxAssemblySketch::get_HealthStatus(HealthStatusEnum* value) {
   KX_TRY(KxGetValue(kUnknownHealth, value));
   const auto* feature = NodeAs<RDxAssemblySketch>();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(feature, KxFailGone());
   const RDxAssembly* owner = feature->GetOwner();
   KX_REQUIRE(owner, E_FAIL);
   const RDxStopNode* stop = AssemblyFeatureUtils::FindStopNode(*owner);

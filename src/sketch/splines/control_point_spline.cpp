@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "idl/sketch/lines.h"
 #include "idl/sketch/points.h"
 #include "sketchsvc/spline_operations.h"
@@ -23,7 +24,7 @@ HRESULT CKxSketchControlPointSpline::GetPolygonEntity(
   RDxControlPolygon2 polygon;
   KX_TRY(GetPolygon(view, polygon));
   const std::vector<Entity*>& kept = polygon.*entities;
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(kept.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, kept.size(), L"index"));
   return GetSiblingObject(view.Beside(kept[index - 1]), KX_IID_AND_OUT(result));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/name_value_map.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -193,7 +194,7 @@ HRESULT CKxOnFaceCurve::get_InputPoint(LONG index, SketchPoint3D** result) {
   KX_TRY(GetOnFaceCurve(curve));
   const std::vector<RDxPoint3*> points = curve->GetInputPoints();
   KX_REQUIRE(!points.empty(), E_FAIL);
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(points.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, points.size(), L"index"));
   return WrapPoint(points[index - 1], result);
 }
 

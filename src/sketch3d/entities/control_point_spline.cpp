@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "dsgmodel/sketch3d/control_polygon3.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "idl/sketch3d/points.h"
@@ -29,7 +30,7 @@ HRESULT CKxSketchControlPointSpline3D::GetPolygon(RDxControlPolygon3& polygon) c
 template <class Result, class Member>
 HRESULT CKxSketchControlPointSpline3D::GetPolygonMember(const Member& members, LONG index,
                                                         Result** result) {
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= members.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, members.size(), L"index"));
   return GetSketchObject().GetOrCreateEntityObject(members[static_cast<std::size_t>(index) - 1],
                                                    KX_IID_AND_OUT(result));
 }

@@ -1,5 +1,6 @@
 #include "sketch3d/entities/spline.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -166,7 +167,7 @@ HRESULT CKxSketchSpline3D::get_FitPoint(LONG index, SketchPoint3D** result) {
   KX_CLEAR_OUT(result);
   LONG count = 0;
   KX_TRY(get_FitPointCount(&count));
-  KX_REQUIRE(index >= 1 && index <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, count, L"index"));
   RDxSpline3* spline = nullptr;
   KX_TRY(GetFitSpline(spline));
   const RDxFittedSpline3dConstraint* fitted = spline->GetFittedSplineConstraint();

@@ -113,7 +113,7 @@ HRESULT CKxqFormTableColumns::get_Item(LONG index, qFormTableColumn** result) {
   *result = nullptr;
   const RDxFamilyTable* table = Owner().GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
-  KX_REQUIRE(static_cast<ULONG>(index) <= table->NumCols(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, table->NumCols(), L"index"));
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(Owner().GetTableService(service)), E_FAIL);
   std::wstring key;
@@ -366,7 +366,7 @@ HRESULT CKxqFormTableRows::get_Item(LONG index, qFormTableRow** result) {
   *result = nullptr;
   LONG count = 0;
   KX_REQUIRE(SUCCEEDED(get_Count(&count)), E_FAIL);
-  KX_REQUIRE(index <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, static_cast<std::size_t>(count), L"index"));
   CComPtr<CKxqFormTableRow> row;
   KX_TRY(GetRowOfNumber(index, row));
   return KxHandOut(row, result);

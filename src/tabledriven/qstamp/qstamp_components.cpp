@@ -40,7 +40,7 @@ HRESULT CKxqStampComponentBase::GetPathedObject(FBxPathedObject* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = FBxPathedObject();
   auto* feature = NodeAs<RDxFeature>();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(feature, KxFailGone());
   *result = FBxPathedObject(RDxFBxObject(feature, kqStampComponentObject), FBxPath());
   return S_OK;
 }
@@ -63,12 +63,12 @@ HRESULT CKxqStampComponentBase::GetFeatureObject(CComPtr<PartFeature>& feature) 
 }
 
 HRESULT CKxqStampComponentBase::GetType(LONG* type) {
-  KX_REQUIRE(NodeAs<RDxNode>(), E_FAIL);
+  KX_REQUIRE(NodeAs<RDxNode>(), KxFailGone());
   return KxGetValue(kqStampComponentObject, type);
 }
 
 HRESULT CKxqStampComponentBase::GetParent(IDispatch** parent) {
-  KX_REQUIRE(NodeAs<RDxNode>(), E_FAIL);
+  KX_REQUIRE(NodeAs<RDxNode>(), KxFailGone());
   return KxGetParentOfComponents(Factory(), parent);
 }
 
@@ -148,7 +148,7 @@ HRESULT CKxqStampComponentBase::get_TemplateDescriptor(qStampTemplateDescriptor*
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   const auto* feature = NodeAs<RDxFeature>();
-  KX_REQUIRE(feature && !feature->IsDeleted(), E_FAIL);
+  KX_REQUIRE(feature && !feature->IsDeleted(), KxFailGone());
   // A punch tool placed without a definition has no template.
   const std::optional<UTxGUID> stamp = KxStampTemplateOf(feature);
   KX_REQUIRE(stamp, E_FAIL);

@@ -71,7 +71,7 @@ HRESULT CKxqStampInputs::get_Item(LONG index, qStampInput** result) {
   ULONGLONG handle = 0;
   std::vector<ULONGLONG> ids;
   KX_TRY(ListInputIds(handle, ids));
-  KX_REQUIRE(static_cast<std::size_t>(index) <= ids.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, ids.size(), L"index"));
   const auto position = static_cast<std::size_t>(index - 1);
   const ULONGLONG id = ids[position];
   KX_REQUIRE(id, E_FAIL);

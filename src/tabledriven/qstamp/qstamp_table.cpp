@@ -285,7 +285,7 @@ HRESULT CKxqStampTableColumns::GetColumnAt(LONG index, CComPtr<CKxqStampTableCol
   column.Release();
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));
-  KX_REQUIRE(index >= 1 && static_cast<ULONG>(index) <= access.table->NumCols(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, access.table->NumCols(), L"index"));
   const std::wstring key = access.table->GetField(0, static_cast<ULONG>(index - 1));
   const std::uint64_t now = Table().Now();
   column = columns_.Get(key, now, [&] { return KxNew<CKxqStampTableColumn>(*this, key, now); });

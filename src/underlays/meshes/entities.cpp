@@ -1,5 +1,6 @@
 #include "underlays/meshes/entities.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/underlays.h"
 #include "core/enumerators/enum_variant.h"
 #include "dsgmodel/mesh.h"
@@ -48,7 +49,7 @@ HRESULT CKxMeshFeatureEntitiesEnumerator::get_Item(LONG index, MeshFeatureEntity
   std::vector<RDxMeshBody*> bodies;
   KX_TRY(CollectBodies(bodies));
   KX_REQUIRE(!bodies.empty(), E_FAIL);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= bodies.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, bodies.size(), L"index"));
   return GetEntityInterface(bodies[index - 1], Feature().Occurrence(), KX_IID_AND_OUT(result));
 }
 

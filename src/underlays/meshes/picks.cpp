@@ -41,7 +41,7 @@ HRESULT CKxMeshPickBase::GetPathedObject(FBxPathedObject* result) {
   KX_REQUIRE(result, E_FAIL);
   *result = {};
   auto* body = Entity().NodeAs<RDxMeshBody>();
-  KX_REQUIRE(body, E_FAIL);
+  KX_REQUIRE(body, KxFailGone());
   FBxPath path;
   if (InContext())
     KX_TRY(occurrence_->GetPath(&path));

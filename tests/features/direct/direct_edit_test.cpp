@@ -119,9 +119,12 @@ TEST_F(DirectEditTest, AnOperationGoesAloneAndItsObjectThenFails) {
   ASSERT_OK(scale(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Operations()(L"Count").Integer(), 2);
   EXPECT_EQ(Edits()(L"Count").Integer(), 1);
-  EXPECT_HR(scale(L"Name").Result(), E_INVALIDARG);
-  EXPECT_HR(scale(L"OperationType").Result(), E_FAIL);
-  EXPECT_HR(scale(L"Faces").Result(), E_FAIL);
+  for (const wchar_t* member : {L"Name", L"OperationType", L"Faces"}) {
+    SCOPED_TRACE(member);
+    const Late read = scale(member);
+    EXPECT_HR(read.Result(), E_FAIL);
+    EXPECT_TRUE(read.Description().ends_with(L" failed: it is deleted")) << read.Description();
+  }
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(scale(L"Name").Text(), L"Extrusion2");
 }

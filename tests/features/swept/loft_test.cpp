@@ -266,7 +266,14 @@ TEST_F(LoftTest, MapPointCurvesAreValuesOfTheirSections) {
   EXPECT_FALSE(Same(definition(L"MapPointCurves"), definition(L"MapPointCurves")));
   ASSERT_OK(curve(L"Delete").Result());
   EXPECT_EQ(curves(L"Count").Integer(), 0);
-  EXPECT_HR(curve(L"Count").Result(), E_FAIL);
+  // A deleted curve answers as gone, whatever it is asked.
+  const Late origin = Late(host_)(L"Point", 0.0, 0.0, 0.0);
+  for (const Late& answer :
+       {curve(L"Count"), curve(L"Delete"), curve(L"GetMapPointPosition", LONG{1}),
+        curve(L"SetMapPointPosition", LONG{1}, origin), curve(L"SetMapPoint", line, 0.5)}) {
+    EXPECT_HR(answer.Result(), E_FAIL);
+    EXPECT_TRUE(answer.Description().ends_with(L" failed: it is deleted")) << answer.Description();
+  }
   EXPECT_EQ(definition(L"MapPointCurves")(L"Count").Integer(), 1);
 
   const Late loft = Lofts()(L"AddByDefinition", definition);

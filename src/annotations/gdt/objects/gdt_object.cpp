@@ -40,14 +40,14 @@ HRESULT CKxGdtObjectBase::get_Parent(IDispatch** result) {
 HRESULT CKxGdtObjectBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   RDxConstraint* node = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetConstraint(node)), E_INVALIDARG);
+  KX_TRY(GetConstraint(node));
   return KxGetNodeHealthStatus(*node, status);
 }
 
 HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   RDxConstraint* node = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetConstraint(node)), E_INVALIDARG);
+  KX_TRY(GetConstraint(node));
   std::wstring label = KxGdtBrowserLabel(*node);
   if (label.empty()) {
     label = node->GetName();
@@ -58,7 +58,7 @@ HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
 HRESULT CKxGdtObjectBase::put_Name(BSTR name) {
   RDxConstraint* node = nullptr;
   KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
-  KX_REQUIRE(SUCCEEDED(GetConstraint(node)), E_INVALIDARG);
+  KX_TRY(GetConstraint(node));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   IKxGdtService* service = nullptr;
   KX_TRY(GetGdtService(service));

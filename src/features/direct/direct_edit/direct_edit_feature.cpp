@@ -58,7 +58,8 @@ HRESULT CKxDirectEditFeature::get_Operations(DirectEditOperations** result) {
 HRESULT CKxDirectEditFeature::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   const RDxDirectFeature* group = NodeAs<RDxDirectFeature>();
-  KX_REQUIRE(group && !group->GetName().empty(), E_FAIL);
+  KX_REQUIRE(group, KxFailGone());
+  KX_REQUIRE(!group->GetName().empty(), E_FAIL);
   return CopyToBstr(group->GetName(), name);
 }
 

@@ -66,8 +66,8 @@ HRESULT CKxDirectEditOperationBase::get_Faces(Faces** result) {
 // The label in the browser, or else the operation's own name.
 HRESULT CKxDirectEditOperationBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
-  const RDxFeature* operation = NodeAs<RDxFeature>();
-  KX_REQUIRE(operation, E_INVALIDARG);
+  RDxFeature* operation = nullptr;
+  KX_TRY(GetNode(operation));
   std::wstring text;
   if (FAILED(KxGetBrowserName(operation, text)) || text.empty()) {
     text = operation->GetName();

@@ -175,7 +175,7 @@ HRESULT CKxTransientMarkDefinition::Add(ObjectCollection* geometry, Asset* style
 HRESULT CKxTransientMarkDefinition::get_Item(LONG index, MarkGeometrySet** set) {
   KX_CLEAR_OUT(set);
   const std::vector<CComPtr<CKxTransientMarkGeometrySet>> sets = Sets();
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= sets.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, sets.size(), L"index"));
   return sets[static_cast<std::size_t>(index) - 1]->QueryInterface(KX_IID_AND_OUT(set));
 }
 
@@ -348,7 +348,7 @@ HRESULT CKxMarkDefinition::get_Item(LONG index, MarkGeometrySet** set) {
   KX_CLEAR_OUT(set);
   std::vector<RDxMarkingState*> states;
   KX_TRY(States(states));
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= states.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, states.size(), L"index"));
   return GetSetObject(states[static_cast<std::size_t>(index) - 1], set);
 }
 

@@ -5,6 +5,7 @@
 #include "apikit/get_value.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "core/transient.h"
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
@@ -169,7 +170,7 @@ HRESULT CKxFeaturePatternElements::get_Item(LONG index, FeaturePatternElement** 
   KX_CLEAR_OUT(result);
   std::size_t count = 0;
   KX_TRY(GetCount(count));
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= count, E_FAIL);
+  KX_TRY(KxRequireItemIndex(index, count, E_FAIL));
   return GetElement(static_cast<std::uint32_t>(index), result);
 }
 

@@ -241,7 +241,7 @@ HRESULT CKxIrregularDistributionSet::get_Item(LONG index, IrregularDistributionI
   KX_CLEAR_OUT(result);
   std::vector<RDxPatternIrregularItem*> stored;
   KX_TRY(Refresh(stored));
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= stored.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, stored.size(), L"index"));
   return KxHandOut(items_.Find(stored[static_cast<std::size_t>(index - 1)]->GetValue()), result);
 }
 
@@ -432,7 +432,7 @@ HRESULT CKxTransientIrregularDistributionSet::get_Item(LONG index,
   KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
   const std::vector<CComPtr<CKxTransientIrregularDistributionItem>> items = items_.Objects();
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= items.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, items.size(), L"index"));
   return items[static_cast<std::size_t>(index - 1)]->QueryInterface(KX_IID_AND_OUT(result));
 }
 

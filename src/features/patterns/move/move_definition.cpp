@@ -235,12 +235,12 @@ HRESULT CKxMoveDefinition::get_MoveOperation(LONG index, MoveOperation** operati
   KX_CLEAR_OUT(operation);
   if (transient_) {
     const std::vector<CComPtr<CKxMoveOperationBase>> steps = steps_.Objects();
-    KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= steps.size(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, steps.size(), L"index"));
     return steps[static_cast<std::size_t>(index - 1)]->QueryInterface(KX_IID_AND_OUT(operation));
   }
   std::vector<RDxNode*> operations;
   KX_TRY(ListTransforms(operations));
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= operations.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, operations.size(), L"index"));
   CComPtr<CKxMoveOperationBase> found;
   KX_TRY(GetLiveOperation(operations[static_cast<std::size_t>(index - 1)], found));
   return found->QueryInterface(KX_IID_AND_OUT(operation));

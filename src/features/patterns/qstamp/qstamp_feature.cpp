@@ -30,7 +30,7 @@ HRESULT CKxqStamp::get_TemplateDescriptor(qStampTemplateDescriptor** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   const auto* stamp = NodeAs<RDxqStampFeature>();
-  KX_REQUIRE(stamp && !stamp->IsDeleted(), E_FAIL);
+  KX_REQUIRE(stamp && !stamp->IsDeleted(), KxFailGone());
   return KxGetqStampTemplateDescriptor(Factory(), stamp->GetStampTemplate(),
                                        KX_IID_AND_OUT(result));
 }

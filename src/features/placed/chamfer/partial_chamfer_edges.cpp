@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
@@ -270,7 +271,7 @@ HRESULT CKxTransientPartialChamferEdges::get_Count(LONG* count) {
 HRESULT CKxTransientPartialChamferEdges::get_Item(LONG index, PartialChamferEdge** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!edges_.empty(), E_FAIL);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= edges_.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, edges_.size(), L"index"));
   return edges_[index - 1].QueryInterface(result);
 }
 
@@ -494,7 +495,7 @@ HRESULT CKxPartialChamferEdges::get_Item(LONG index, PartialChamferEdge** result
   KX_CLEAR_OUT(result);
   std::vector<RDxEdgeStopState*> states;
   KX_TRY(ListStopStates(states));
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= states.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, states.size(), L"index"));
   CComPtr<CKxPartialChamferEdge> edge;
   KX_TRY(GetEdgeObject(*states[index - 1], edge));
   return edge.QueryInterface(result);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -306,7 +307,7 @@ HRESULT CKxShellDefinition::get_ThicknessFaceSet(LONG index, ShellThicknessFaceS
   KX_CLEAR_OUT(set);
   LONG count = 0;
   KX_TRY(get_ThicknessFaceSetCount(&count));
-  KX_REQUIRE(index >= 1 && index <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, count, L"index"));
   const auto position = static_cast<std::size_t>(index - 1);
   if (transient_) {
     return KxHandOut(faceSets_.Objects()[position], set);

@@ -65,7 +65,7 @@ HRESULT CKxASideDefinition::get_HealthStatus(ASideHealthEnum* status) {
 
 HRESULT CKxASideDefinition::GetFaceEntities(std::vector<MIxENTITY>& faces) const {
   const auto* face = NodeAs<RDxFace>();
-  KX_REQUIRE(face, E_FAIL);
+  KX_REQUIRE(face, KxFailGone());
   faces = face->GetEntities();
   return S_OK;
 }

@@ -481,7 +481,7 @@ HRESULT CKxContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set)
   VARIANT_BOOL distance = VARIANT_TRUE;
   KX_REQUIRE(SUCCEEDED(get_IsDistanceExtent(&distance)) && !distance, E_FAIL);
   KX_TRY(LoadEdgeSets());
-  KX_REQUIRE(static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index) - 1), set);
 }
 

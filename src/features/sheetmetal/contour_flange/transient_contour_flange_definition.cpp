@@ -476,7 +476,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxTransientContourFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   CKxTransientFlangeEdgeSet* found = EdgeSetAt(static_cast<std::size_t>(index) - 1);
   KX_REQUIRE(found, E_FAIL);
   return KxHandOut(found, set);

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "core/own_object.h"
 #include "features/base/topology_listing.h"
 #include "features/sheetmetal/corner_round/corner_round_feature.h"
@@ -125,7 +126,7 @@ HRESULT CKxTransientCornerRoundDefinition::get_Count(LONG* count) {
 
 HRESULT CKxTransientCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(sets_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, sets_.size(), L"index"));
   return KxHandOut(std::next(sets_.begin(), index - 1)->Get(), set);
 }
 
@@ -156,7 +157,7 @@ HRESULT CKxTransientCornerRoundDefinition::AddEdgeSet(EdgeCollection* edges, VAR
 }
 
 HRESULT CKxTransientCornerRoundDefinition::RemoveEdgeSet(LONG index) {
-  KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(sets_.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, sets_.size(), L"index"));
   sets_.erase(std::next(sets_.begin(), index - 1));
   return S_OK;
 }
@@ -196,7 +197,8 @@ HRESULT CKxCornerRoundDefinition::Item(LONG index, CornerRoundEdgeSet** set) {
   const RDxEdgeRadSet* sets = round->GetState(MBxFillet::kEdgeRads);
   KX_REQUIRE(sets, E_FAIL);
   const std::vector<RDxEdgeRad*>& records = sets->GetEdgeRads();
-  KX_REQUIRE(index <= static_cast<LONG>(records.size()) && records[index - 1], E_FAIL);
+  KX_TRY(KxRequireItemIndex(index, records.size(), E_FAIL));
+  KX_REQUIRE(records[index - 1], E_FAIL);
   const RDxEdgeRad& record = *records[index - 1];
   return KxHandOut(sets_.GetOrCreate(RSeFatTransactedRef(&record), *this, record), set);
 }

@@ -575,6 +575,6 @@ HRESULT CKxTransientFlangeDefinition::get_EdgeSetCount(LONG* count) {
 
 HRESULT CKxTransientFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   return KxHandOut(EdgeSetAt(static_cast<std::size_t>(index - 1)), set);
 }

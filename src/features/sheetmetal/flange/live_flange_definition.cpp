@@ -717,7 +717,7 @@ HRESULT CKxFlangeDefinition::get_EdgeSet(LONG index, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
   KX_REQUIRE(index >= 1, E_INVALIDARG);
   KX_TRY(LoadEdgeSets());
-  KX_REQUIRE(static_cast<std::size_t>(index) <= EdgeSetCount(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, EdgeSetCount(), L"index"));
   return KxHandOut(EdgeSetAt(index - 1), set);
 }
 

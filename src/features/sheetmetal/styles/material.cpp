@@ -11,19 +11,20 @@ CKxSheetMetalMaterial::CKxSheetMetalMaterial(KxObject& owner, MBxMaterialStyle& 
 
 HRESULT CKxSheetMetalMaterial::get_Type(AssetTypeEnum* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(NodeAs<MBxMaterialStyle>(), E_FAIL);
+  KX_REQUIRE(NodeAs<MBxMaterialStyle>(), KxFailGone());
   return KxGetValue(kMaterialAsset, type);
 }
 
 HRESULT CKxSheetMetalMaterial::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   const auto* material = NodeAs<MBxMaterialStyle>();
-  KX_REQUIRE(material, E_FAIL);
+  KX_REQUIRE(material, KxFailGone());
   return CopyToBstr(material->GetName(), name);
 }
 
 HRESULT CKxSheetMetalMaterial::get_Parent(IDispatch** document) {
   KX_CLEAR_OUT(document);
-  KX_REQUIRE(NodeAs<MBxMaterialStyle>() && Factory() && Factory()->DocumentSupport(), E_FAIL);
+  KX_REQUIRE(NodeAs<MBxMaterialStyle>(), KxFailGone());
+  KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   return Factory()->DocumentSupport()->QueryInterface(KX_IID_AND_OUT(document));
 }

@@ -26,7 +26,7 @@ HRESULT CKxPartStyleBase::GetStatus(MBxStyleStatus& status) {
     return S_OK;
   }
   const auto* unfold = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(unfold, E_FAIL);
+  KX_REQUIRE(unfold, KxFailGone());
   status = unfold->GetStatus();
   return S_OK;
 }
@@ -65,7 +65,7 @@ HRESULT CKxPartStyleBase::get_Name(BSTR* name) {
   KX_REQUIRE(name, E_FAIL);
   *name = nullptr;
   const RDxNode* style = NodeAs<RDxNode>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   return style->GetName().empty() ? S_OK : GetText(style->GetName(), name);
 }
 
@@ -79,7 +79,7 @@ HRESULT CKxPartStyleBase::get_InternalName(BSTR* name) {
 HRESULT CKxPartStyleBase::get_InUse(VARIANT_BOOL* inUse) {
   KX_CLEAR_OUT(inUse);
   const RDxNode* style = NodeAs<RDxNode>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   return KxGetFlag(MBxStyleUseCount(*style) >= 1, inUse);
 }
 
@@ -181,6 +181,6 @@ HRESULT CKxPartStyleBase::ReservedMethod() {
 
 HRESULT CKxPartStyleBase::get_Parent(IDispatch** parent) {
   KX_CLEAR_OUT(parent);
-  KX_REQUIRE(NodeAs<RDxNode>(), E_FAIL);
+  KX_REQUIRE(NodeAs<RDxNode>(), KxFailGone());
   return OwnerAs<KxObject>().QueryInterface(KX_IID_AND_OUT(parent));
 }

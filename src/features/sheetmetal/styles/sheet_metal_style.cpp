@@ -61,7 +61,7 @@ HRESULT CKxSheetMetalStyle::GetRule(MBxSheetMetalRuleStyle*& style,
 HRESULT CKxSheetMetalStyle::GetLength(MBxRuleLength length, BSTR* text) {
   KX_CLEAR_OUT(text);
   const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   return GetText(style->GetLength(length), text);
 }
 
@@ -86,7 +86,7 @@ HRESULT CKxSheetMetalStyle::PutLength(MBxRuleLength length, BSTR text, bool zero
 HRESULT CKxSheetMetalStyle::GetChoice(MBxRuleChoice choice, LONG* code) {
   KX_CLEAR_OUT(code);
   const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   const LONG mapped = KxRuleChoiceCodes(choice).CodeOf(style->GetChoice(choice));
   KX_REQUIRE(mapped, E_FAIL);
   return KxGetValue(mapped, code);
@@ -234,7 +234,7 @@ HRESULT CKxSheetMetalStyle::put_ThreeBendIntersectionSize(BSTR size) {
 HRESULT CKxSheetMetalStyle::get_Material(IDispatch** material) {
   KX_CLEAR_OUT(material);
   const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   MBxMaterialStyle* made = style->GetMaterialStyle();
   KX_REQUIRE(made, S_OK);
   return Styles().GetMaterialObject(*made, material);
@@ -264,7 +264,7 @@ HRESULT CKxSheetMetalStyle::put_Thickness(BSTR thickness) {
 HRESULT CKxSheetMetalStyle::get_UnfoldMethod(UnfoldMethod** method) {
   KX_CLEAR_OUT(method);
   const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   MBxSheetMetalUnfoldStyle* unfold = style->GetSheetMetalUnfoldStyle();
   KX_REQUIRE(unfold, S_OK);
   CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
@@ -306,7 +306,7 @@ HRESULT CKxSheetMetalStyle::put_GapSize(BSTR size) {
 HRESULT CKxSheetMetalStyle::get_TwoBendIntersectionOption(TwoBendIntersectionOptionEnum* option) {
   KX_CLEAR_OUT(option);
   const auto* style = NodeAs<MBxSheetMetalRuleStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   const LONG mapped =
       KxTwoBendOptionCodes().CodeOf(style->GetChoice(MBxRuleChoice::kTwoBendIntersectionType));
   KX_REQUIRE(mapped, E_FAIL);

@@ -95,7 +95,7 @@ HRESULT CKxUnfoldMethod::Copy(BSTR name, Style** result) {
 HRESULT CKxUnfoldMethod::get_UnfoldMethodType(UnfoldMethodTypeEnum* type) {
   KX_CLEAR_OUT(type);
   const auto* style = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   const LONG code = KxUnfoldTypeCodes().CodeOf(static_cast<LONG>(style->GetType()));
   KX_REQUIRE(code, E_NOTIMPL);
   return KxGetValue(static_cast<UnfoldMethodTypeEnum>(code), type);
@@ -104,7 +104,7 @@ HRESULT CKxUnfoldMethod::get_UnfoldMethodType(UnfoldMethodTypeEnum* type) {
 HRESULT CKxUnfoldMethod::get_KFactor(BSTR* factor) {
   KX_CLEAR_OUT(factor);
   const auto* style = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   return GetText(style->GetValues().kFactor, factor);
 }
 
@@ -119,7 +119,7 @@ HRESULT CKxUnfoldMethod::put_KFactor(BSTR factor) {
 HRESULT CKxUnfoldMethod::get_SplineFactor(BSTR* factor) {
   KX_CLEAR_OUT(factor);
   const auto* style = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   return GetText(style->GetValues().splineFactor, factor);
 }
 
@@ -145,7 +145,7 @@ HRESULT CKxUnfoldMethod::ExportBendTable(BSTR fileName) {
 HRESULT CKxUnfoldMethod::get_BendAngleType(BendAngleTypeEnum* type) {
   KX_CLEAR_OUT(type);
   const auto* style = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   const MBxUnfoldStyleValues& values = style->GetValues();
   switch (style->GetType()) {
     case MBxUnfoldStyleType::kCustomEquation:
@@ -172,7 +172,7 @@ HRESULT CKxUnfoldMethod::put_BendAngleType(BendAngleTypeEnum type) {
 HRESULT CKxUnfoldMethod::get_EquationCount(LONG* count) {
   KX_CLEAR_OUT(count);
   const auto* style = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   if (style->GetType() != MBxUnfoldStyleType::kCustomEquation) {
     return KxGetValue(0, count);
   }
@@ -182,7 +182,7 @@ HRESULT CKxUnfoldMethod::get_EquationCount(LONG* count) {
 HRESULT CKxUnfoldMethod::get_EquationType(UnfoldEquationTypeEnum* type) {
   KX_CLEAR_OUT(type);
   const auto* style = NodeAs<MBxSheetMetalUnfoldStyle>();
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxFailGone());
   const LONG code = KxEquationTypeCodes().CodeOf(style->GetValues().customEquationType);
   KX_REQUIRE(code, E_NOTIMPL);
   return KxGetValue(static_cast<UnfoldEquationTypeEnum>(code), type);

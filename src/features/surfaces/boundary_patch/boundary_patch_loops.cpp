@@ -595,7 +595,7 @@ HRESULT CKxBoundaryPatchLoops::get_Item(LONG index, BoundaryPatchLoop** result) 
   KX_REQUIRE(index >= 1, E_INVALIDARG);
   if (!live_) {
     const auto loops = transient_.Objects();
-    KX_REQUIRE(static_cast<std::size_t>(index) <= loops.size(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, loops.size(), L"index"));
     return KxHandOut(loops[index - 1], result);
   }
   RDxNode* loop = nullptr;

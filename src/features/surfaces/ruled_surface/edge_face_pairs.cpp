@@ -111,7 +111,7 @@ HRESULT CKxRuledSurfaceEdgeFacePairs::get_Count(LONG* count) {
 HRESULT CKxRuledSurfaceEdgeFacePairs::get_Item(LONG index, RuledSurfaceEdgeFacePair** result) {
   KX_CLEAR_OUT(result);
   const auto pairs = GetPairs();
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= pairs.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, pairs.size(), L"index"));
   return pairs[index - 1]->QueryInterface(KX_IID_AND_OUT(result));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enum_variant.h"
 #include "features/swept/loft/loft_definition.h"
 #include "features/swept/loft/loft_feature.h"
@@ -280,7 +281,7 @@ HRESULT CKxLoftSectionDimensions::get_Item(LONG index, LoftSectionDimension** re
   KX_REQUIRE(index >= 1, E_INVALIDARG);
   if (!IsLive()) {
     const auto dimensions = Transients();
-    KX_REQUIRE(static_cast<std::size_t>(index) <= dimensions.size(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, dimensions.size(), L"index"));
     return KxHandOut(dimensions[index - 1], result);
   }
   std::vector<RDxAreaLoftPoint*> points;

@@ -10,6 +10,7 @@
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/node_object.h"
 #include "core/transient.h"
 #include "features/swept/loft/loft_rules.h"
 #include "geomlib/tolerance.h"
@@ -24,22 +25,28 @@ CKxMapPointCurves* CKxMapPointCurve::Owner() const {
   return detached_ ? nullptr : &OwnerAs<CKxMapPointCurves>();
 }
 
+HRESULT CKxMapPointCurve::GetOwner(CKxMapPointCurves*& owner) const {
+  owner = Owner();
+  return owner ? S_OK : KxFailGone();
+}
+
 HRESULT CKxMapPointCurve::SetPointAt(LONG index, const ZmGePoint3d& point) {
-  KX_REQUIRE(index >= 1 && static_cast<std::size_t>(index) <= points_.size(), E_FAIL);
+  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   points_[index - 1] = point;
   return S_OK;
 }
 
 HRESULT CKxMapPointCurve::get_Count(LONG* count) {
   KX_CLEAR_OUT(count);
-  CKxMapPointCurves* owner = Owner();
-  KX_REQUIRE(owner && owner->Sections(), E_FAIL);
+  CKxMapPointCurves* owner = nullptr;
+  KX_TRY(GetOwner(owner));
+  KX_REQUIRE(owner->Sections(), E_FAIL);
   return owner->Sections()->get_Count(count);
 }
 
 HRESULT CKxMapPointCurve::Delete() {
-  CKxMapPointCurves* owner = Owner();
-  KX_REQUIRE(owner, E_FAIL);
+  CKxMapPointCurves* owner = nullptr;
+  KX_TRY(GetOwner(owner));
   const CComPtr<CKxMapPointCurve> self(this);
   points_.clear();
   owner->RemoveCurve(*this);
@@ -49,8 +56,8 @@ HRESULT CKxMapPointCurve::Delete() {
 
 HRESULT CKxMapPointCurve::GetMapPointPosition(LONG index, IDispatch** point) {
   KX_CLEAR_OUT(point);
-  CKxMapPointCurves* owner = Owner();
-  KX_REQUIRE(owner, E_FAIL);
+  CKxMapPointCurves* owner = nullptr;
+  KX_TRY(GetOwner(owner));
   KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   KX_REQUIRE(owner->Factory(), E_FAIL);
   CComPtr<Point> made;

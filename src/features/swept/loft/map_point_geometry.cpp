@@ -296,6 +296,8 @@ HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
   KX_REQUIRE(
       !KxIsPointKind(kind) || parameter <= std::numeric_limits<double>::epsilon(),
       KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kOutOfRange, L"0 on a point"));
+  CKxMapPointCurves* owner = nullptr;
+  KX_TRY(GetOwner(owner));
   LONG index = -1;
   KX_TRY(KxFindSectionOfEntity(*this, entity, index));
   // Past the points that it holds there is nothing to set.
@@ -315,11 +317,12 @@ HRESULT CKxMapPointCurve::SetMapPoint(IDispatch* entity, double parameter) {
 
 HRESULT CKxMapPointCurve::SetMapPointPosition(LONG index, IDispatch* point) {
   KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
+  CKxMapPointCurves* owner = nullptr;
+  KX_TRY(GetOwner(owner));
   KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
   ZmGePoint3d given;
   KX_TRY(KxReadTransient(point, given, E_FAIL));
-  CKxMapPointCurves* owner = Owner();
-  KX_REQUIRE(owner && owner->Sections(), E_FAIL);
+  KX_REQUIRE(owner->Sections(), E_FAIL);
   CComPtr<IDispatch> section;
   KX_REQUIRE(SUCCEEDED(owner->Sections()->get_Item(index, &section)) && section, E_FAIL);
   std::optional<ZmGePoint3d> position;
@@ -332,9 +335,9 @@ HRESULT CKxMapPointCurve::SetMapPointPosition(LONG index, IDispatch* point) {
 HRESULT CKxMapPointCurve::GetMapPoint(LONG index, IDispatch** entity, double* parameter) {
   KX_REQUIRE(entity && parameter, E_INVALIDARG);
   *entity = nullptr;
+  CKxMapPointCurves* owner = nullptr;
+  KX_TRY(GetOwner(owner));
   KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
-  CKxMapPointCurves* owner = Owner();
-  KX_REQUIRE(owner, E_INVALIDARG);
   KX_REQUIRE(owner->Factory() && owner->Sections(), E_FAIL);
   CComPtr<IDispatch> section;
   KX_REQUIRE(SUCCEEDED(owner->Sections()->get_Item(index, &section)) && section, E_FAIL);

@@ -8,6 +8,7 @@
 #include "idl/sketch/images.h"
 #include "idl/topology.h"
 #include "support/picture_file.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -99,6 +100,25 @@ TEST_F(DecalTest, AddDecalTestsTheFaceAgainstTheImagesSketch) {
     made += SUCCEEDED(test.expected) ? 1 : 0;
   }
   EXPECT_EQ(Decals()(L"Count").Integer(), made);
+}
+
+// What a decal refuses names the argument and says why.
+TEST_F(DecalTest, RefusalsNameTheArgument) {
+  const Late farImage = AddImage(10, 10);
+  const CComPtr<IDispatch> nothing;
+  const RefusalCase cases[] = {
+      {"no face", [&] { return Decals()(L"AddDecal", image_, nothing, true, false); }, E_INVALIDARG,
+       L"DecalFeatures.AddDecal failed: face is not given"},
+      {"a face far from the image",
+       [&] { return Decals()(L"AddDecal", farImage, FaceObject(Face(1)), true, false); },
+       E_INVALIDARG,
+       L"DecalFeatures.AddDecal failed: face is of the wrong kind (a face that touches the plane "
+       L"of the image's sketch)"},
+      {"a made decal on no face", [&] { return Decals()(L"Item", 1).Assign(L"Face", nothing); },
+       E_INVALIDARG, L"DecalFeature.Face failed: Face is not given"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Decals()(L"Count").Integer(), 1);
 }
 
 TEST_F(DecalTest, TangencyOnARoundFaceIsWhereItTouchesTheSketch) {

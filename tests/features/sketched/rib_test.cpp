@@ -3,6 +3,7 @@
 #include "dsgmodel/features/sketched/rib.h"
 #include "features/feature_test.h"
 #include "idl/features/sketched/rib.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -32,6 +33,33 @@ class RibTest : public SketchedFeatureTest {
     return items;
   }
 };
+
+// What a rib's definition refuses names the argument and says why.
+TEST_F(RibTest, RefusalsNameTheArgument) {
+  const Late definition = Definition();
+  const Late rib = Ribs()(L"Add", Definition());
+  ASSERT_OK(rib.Result());
+  const Late sets = rib(L"Definition")(L"BossSets");
+  const CComPtr<IDispatch> nothing;
+  const RefusalCase cases[] = {
+      {"a side of no code", [&] { return definition.Assign(L"ThicknessSide", LONG{1}); },
+       E_INVALIDARG, L"RibDefinition.ThicknessSide failed: ThicknessSide is an unknown code"},
+      {"no body", [&] { return definition.Assign(L"Body", nothing); }, E_INVALIDARG,
+       L"RibDefinition.Body failed: Body is not given"},
+      {"a boss set before the first", [&] { return sets(L"Item", 0); }, E_INVALIDARG,
+       L"BossSets.Item failed: index is out of its range (from 1)"},
+      {"bosses at no points",
+       [&] { return sets(L"Add", Late(host_)(L"NewCollection"), 0.0, 1.0, 1.0, 1.0); },
+       E_INVALIDARG, L"BossSets.Add failed: points is empty"},
+      {"bosses at a plane",
+       [&] {
+         return sets(L"Add", Collection({Part()(L"WorkPlanes")(L"Item", 1)}), 0.0, 1.0, 1.0, 1.0);
+       },
+       E_INVALIDARG, L"BossSets.Add failed: points is of the wrong kind (points of a sketch)"},
+  };
+  ExpectEachRefusal(cases);
+  EXPECT_EQ(Ribs()(L"Count").Integer(), 1);
+}
 
 TEST_F(RibTest, ANewDefinitionHoldsWhatItWasGiven) {
   const Late definition =

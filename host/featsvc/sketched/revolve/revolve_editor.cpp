@@ -39,12 +39,12 @@ RDxNode* ProfileOf(const RDxFragment& fragment, RSeIDed* profile) {
 }
 
 // What is wrong with a profile that ProfileOf does not take.
-HRESULT RefuseProfile(const RDxFragment& fragment, RSeIDed* profile) {
+HRESULT RefuseProfile(const RDxFragment& fragment, RSeIDed* profile, std::wstring_view argument) {
   const auto* node = KxMetaCast<RDxNode>(profile);
   if (node && node->Database() != fragment.Database()) {
-    return KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kOtherDocument);
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument);
   }
-  return KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind, L"a profile");
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"a profile");
 }
 
 // The axis must lie in the profile's plane, and a closed profile on one side of it.
@@ -176,7 +176,7 @@ HRESULT Edit(RDxFeature& revolution, RSeEdit edit) {
 
 HRESULT KxCheckRevolutionInputs(const RDxFragment& fragment, const KxRevolveInputs& inputs) {
   RDxNode* profile = ProfileOf(fragment, inputs.profile);
-  KX_REQUIRE(profile, RefuseProfile(fragment, inputs.profile));
+  KX_REQUIRE(profile, RefuseProfile(fragment, inputs.profile, L"profile"));
   KX_REQUIRE(KxIsFeatureAxis(inputs.axis),
              KxRefuseArgument(E_INVALIDARG, L"axis", KxArgumentFault::kWrongKind,
                               L"a work axis or a sketch line"));
@@ -219,7 +219,7 @@ HRESULT KxRevolveEditor::SetRevolveAxis(RDxFeature& revolution, const KxFeatureA
 HRESULT KxRevolveEditor::SetRevolveProfile(RDxFeature& revolution, RSeIDed* profile) {
   KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
   RDxNode* given = ProfileOf(*revolution.GetFragment(), profile);
-  KX_REQUIRE(given, E_INVALIDARG);
+  KX_REQUIRE(given, RefuseProfile(*revolution.GetFragment(), profile, L"Profile"));
   const RDxLine3* axis = revolution.GetState(Revolution::kAxis);
   KX_REQUIRE(axis, E_FAIL);
   KX_TRY(CheckTurn(*given, axis->GetLine3()));

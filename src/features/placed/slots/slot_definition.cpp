@@ -16,6 +16,7 @@
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/thread_operations.h"
 #include "features/base/body_inputs.h"
+#include "features/base/required_inputs.h"
 #include "features/extents/transient_to_extent.h"
 #include "features/placed/slots/slot_placements.h"
 #include "idl/collections.h"
@@ -96,7 +97,7 @@ HRESULT CKxTransientSlotDefinition::Copy(SlotDefinition** copy) {
 
 // The list is emptied first; a refused item leaves the bodies before it.
 HRESULT CKxTransientSlotDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{bodies, L"AffectedBodies"}}));
   LONG count = 0;
   KX_TRY(bodies->get_Count(&count));
   bodies_.clear();
@@ -119,7 +120,7 @@ HRESULT CKxTransientSlotDefinition::get_AffectedOccurrences(ObjectCollection** o
 
 // The list is emptied first; a refused item leaves the occurrences before it.
 HRESULT CKxTransientSlotDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{occurrences, L"AffectedOccurrences"}}));
   KX_REQUIRE(Factory(), E_FAIL);
   occurrences_.clear();
   return KxReadOccurrencePaths(occurrences, occurrences_);
@@ -139,7 +140,8 @@ HRESULT CKxTransientSlotDefinition::get_AnnotationType(SlotAnnotationTypeEnum* t
 }
 
 HRESULT CKxTransientSlotDefinition::put_AnnotationType(SlotAnnotationTypeEnum type) {
-  KX_REQUIRE(type >= kSlotAnnotation1 && type <= kSlotAnnotation4, E_INVALIDARG);
+  KX_REQUIRE(type >= kSlotAnnotation1 && type <= kSlotAnnotation4,
+             KxRefuseArgument(E_INVALIDARG, L"AnnotationType", KxArgumentFault::kUnknownCode));
   annotation_ = type;
   return S_OK;
 }
@@ -225,7 +227,7 @@ HRESULT CKxTransientSlotDefinition::get_Direction(PartFeatureExtentDirectionEnum
 
 HRESULT CKxTransientSlotDefinition::put_Direction(PartFeatureExtentDirectionEnum direction) {
   KX_REQUIRE(direction == kDefaultExtentDirection || direction == kReversedExtentDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode));
   direction_ = direction;
   return S_OK;
 }
@@ -255,7 +257,7 @@ HRESULT CKxTransientSlotDefinition::get_DrillPointType(SlotDrillPointTypeEnum* t
 }
 
 HRESULT CKxTransientSlotDefinition::put_DrillPointType(SlotDrillPointTypeEnum type) {
-  KX_REQUIRE(type == kFlatSlotDrillPoint || type == kAngledSlotDrillPoint, E_INVALIDARG);
+  KX_TRY(KxRequireKnownCode(type, kDrillPointTypes, L"DrillPointType"));
   drillPointType_ = type;
   return S_OK;
 }
@@ -435,7 +437,8 @@ HRESULT CKxTransientSlotDefinition::get_FilletType(SlotEndFilletTypeEnum* type) 
 }
 
 HRESULT CKxTransientSlotDefinition::put_FilletType(SlotEndFilletTypeEnum type) {
-  KX_REQUIRE(type == kSlotEndFillet1 || type == kSlotEndFillet2, E_INVALIDARG);
+  KX_REQUIRE(type == kSlotEndFillet1 || type == kSlotEndFillet2,
+             KxRefuseArgument(E_INVALIDARG, L"FilletType", KxArgumentFault::kUnknownCode));
   filletType_ = type;
   if (type == kSlotEndFillet1) {
     treatment_ = kPlainSlot;

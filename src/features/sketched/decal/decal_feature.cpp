@@ -6,6 +6,7 @@
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/sketched/decal_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/hub/part_features.h"
 #include "idl/topology.h"
 
@@ -22,7 +23,7 @@ HRESULT CKxDecalFeature::get_Image(SketchImage** result) {
 }
 
 HRESULT CKxDecalFeature::put_Image(SketchImage* image) {
-  KX_REQUIRE(image, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{image, L"Image"}}));
   RDxPicture* picture = nullptr;
   KX_TRY(KxGetSketchPicture(image, picture));
   RDxFeature* feature = nullptr;
@@ -43,7 +44,7 @@ HRESULT CKxDecalFeature::get_Face(Face** result) {
 }
 
 HRESULT CKxDecalFeature::put_Face(IDispatch* face) {
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{face, L"Face"}}));
   MIxFACE entity;
   KX_TRY(KxReadFace(face, entity));
   RDxFeature* feature = nullptr;

@@ -1,9 +1,11 @@
 #include "features/sketched/decal/decal_features.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/faces.h"
 #include "dsgmodel/features/sketched/decal_util.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/sketched/decal_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/sketched/decal/decal_feature.h"
 
 namespace {
@@ -18,7 +20,9 @@ HRESULT CheckTangentToSketch(const RDxPicture& picture, const MIxFACE& face) {
   const std::optional<bool> tangent = RDxDecalUtil::IsFaceTangentToSketch(
       face, sketch->GetNormal(), sketch->GetTransform()->GetTransform(), *hint, contact);
   KX_REQUIRE(tangent, E_FAIL);
-  return *tangent ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(*tangent, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind,
+                                        L"a face that touches the plane of the image's sketch"));
+  return S_OK;
 }
 
 // E_FAIL for a planar face that does not face the way the picture's sketch does.
@@ -38,7 +42,7 @@ HRESULT CKxDecalFeatures::AddDecal(SketchImage* image, IDispatch* face,
                                    VARIANT_BOOL tangentToSketch, VARIANT_BOOL secondFlag,
                                    DecalFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(image && face, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{image, L"image"}, {face, L"face"}}));
   MIxFACE entity;
   KX_TRY(KxReadFace(face, entity));
   RDxPicture* picture = nullptr;

@@ -1,5 +1,6 @@
 #include "features/sketched/rib/rib_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -388,11 +389,15 @@ HRESULT CKxRibDefinition::get_BossSets(BossSets** sets) {
 
 // Boss sets.
 
-HRESULT KxReadBossPoints(ObjectCollection* points, RDxSketchOccGeoms& read) {
+HRESULT KxReadBossPoints(ObjectCollection* points, std::wstring_view argument,
+                         RDxSketchOccGeoms& read) {
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   return KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswers(item, kSketchEntityId), E_INVALIDARG);
+    KX_REQUIRE(KxAnswers(item, kSketchEntityId),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                L"points of a sketch"));
     const RDxGeometry2* geometry = KxGetSketchGeometryOfApiObject(item);
-    KX_REQUIRE(geometry, E_INVALIDARG);
+    KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
     read.emplace_back(geometry);
     return S_OK;
   });
@@ -414,7 +419,8 @@ HRESULT CKxBossSets::get_Count(LONG* count) {
 
 HRESULT CKxBossSets::get_Item(LONG index, BossSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(index >= 1, E_INVALIDARG);
+  KX_REQUIRE(index >= 1,
+             KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange, L"from 1"));
   return KxHandOutMade(KxNew<CKxBossSet>(*this), KX_IID_AND_OUT(set));
 }
 
@@ -428,12 +434,12 @@ HRESULT CKxBossSets::get__NewEnum(IUnknown** enumerator) {
 HRESULT CKxBossSets::Add(ObjectCollection* points, VARIANT, VARIANT primaryLength,
                          VARIANT secondaryLength, VARIANT angle, BossSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(points->get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
+  KX_REQUIRE(count > 0, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kEmpty));
   RDxSketchOccGeoms read;
-  KX_TRY(KxReadBossPoints(points, read));
+  KX_TRY(KxReadBossPoints(points, L"points", read));
   CCalvoraPvtFactory* factory = Factory();
   KX_TRY(Definition().Edit([&](KxRibValues& values) -> HRESULT {
     using enum RDxUnitKind;
@@ -477,9 +483,8 @@ HRESULT CKxBossSet::get_BossPoints(ObjectCollection** points) {
 }
 
 HRESULT CKxBossSet::put_BossPoints(ObjectCollection* points) {
-  KX_REQUIRE(points, E_INVALIDARG);
   RDxSketchOccGeoms read;
-  KX_TRY(KxReadBossPoints(points, read));
+  KX_TRY(KxReadBossPoints(points, L"BossPoints", read));
   return Definition().Edit([&](KxRibValues& values) {
     values.bossPoints = read;
     return S_OK;

@@ -137,5 +137,7 @@ class CKxBossSet final : public KxAutomation<XObjectSupport, BossSet> {
   CKxRibDefinition& Definition() const;
 };
 
-// Sketch points of the part as the boss points of a rib. E_INVALIDARG for an item that is none.
-HRESULT KxReadBossPoints(ObjectCollection* points, RDxSketchOccGeoms& read);
+// Sketch points of the part as the boss points of a rib. E_INVALIDARG, naming the argument, for
+// none and for an item that is none.
+HRESULT KxReadBossPoints(ObjectCollection* points, std::wstring_view argument,
+                         RDxSketchOccGeoms& read);

@@ -44,7 +44,7 @@ HRESULT GetValue(const KxRibValue& stored, VARIANT* value) {
 }
 
 HRESULT SetBody(CCalvoraPvtFactory* factory, SurfaceBody* body, KxRibValues& values) {
-  KX_REQUIRE(body, E_INVALIDARG);
+  KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"Body", KxArgumentFault::kNotGiven));
   KX_REQUIRE(factory, E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*factory, part));
@@ -74,12 +74,12 @@ HRESULT SetProfileCurves(const CCalvoraPvtFactory* factory, IUnknown* curves, Kx
       return S_OK;
     }
     const CComQIPtr<_IKxObjectSupport> support(item);
-    KX_REQUIRE(support, E_FAIL);
+    KX_REQUIRE(support, KxRefuseMissingNode(E_FAIL, item, L"ProfileCurves"));
     KxObjectHandle handle;
     KX_TRY(support->GetObject(&handle));
     const auto* view = handle.Detail<RDxIGeometry2>();
-    KX_REQUIRE(view && *view, E_FAIL);
-    KX_TRY(KxRequireOwnNode(factory, view->GetPlanarSketch()));
+    KX_REQUIRE(view && *view, KxRefuseArgument(E_FAIL, L"ProfileCurves", KxArgumentFault::kGone));
+    KX_TRY(KxRequireOwnNode(factory, view->GetPlanarSketch(), L"ProfileCurves"));
     read.push_back(view->GetSketchOccGeom());
     return S_OK;
   }));
@@ -109,7 +109,7 @@ HRESULT GetProfileCurves(CCalvoraPvtFactory* factory, const RDxSketchOccGeoms& c
 HRESULT SetThicknessSide(LONG side, KxRibValues& values) {
   KX_REQUIRE(side == kDefaultExtentDirection || side == kReversedExtentDirection ||
                  side == kSymmetricExtentDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"ThicknessSide", KxArgumentFault::kUnknownCode));
   values.thicknessSymmetric = side == kSymmetricExtentDirection;
   values.thicknessSecondSide = side == kReversedExtentDirection;
   return S_OK;

@@ -31,6 +31,12 @@ TEST(AnnotationValueMapsTest, EveryArrowheadMapsToTheHostAndBack) {
 }
 
 TEST(AnnotationValueMapsTest, SidesAndLinearTypesRefuseWhatTheyDoNotName) {
+  const auto sides = [](LONG side, LONG* internal) {
+    return Kx3daUtil::ToInternalSideSelector(side, internal);
+  };
+  const auto linearTypes = [](LONG type, LONG* internal) {
+    return Kx3daUtil::ToInternalLinearDimensionType(type, internal);
+  };
   struct Case {
     HRESULT (*map)(LONG, LONG*);
     LONG value;
@@ -38,16 +44,11 @@ TEST(AnnotationValueMapsTest, SidesAndLinearTypesRefuseWhatTheyDoNotName) {
     LONG internal;
   };
   const Case cases[] = {
-      {Kx3daUtil::ToInternalSideSelector, 0x13601, S_OK, 0},
-      {Kx3daUtil::ToInternalSideSelector, 0x13602, S_OK, 2},
-      {Kx3daUtil::ToInternalSideSelector, 0x13603, S_OK, 1},
-      {Kx3daUtil::ToInternalSideSelector, 0x13604, E_INVALIDARG, 0},
-      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB01, S_OK, 2},
-      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB02, S_OK, 0},
-      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB03, S_OK, 1},
-      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB04, E_INVALIDARG, 0},
-      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB05, S_OK, 5},
-      {Kx3daUtil::ToInternalLinearDimensionType, 0xEB06, S_OK, 4},
+      {sides, 0x13601, S_OK, 0},      {sides, 0x13602, S_OK, 2},
+      {sides, 0x13603, S_OK, 1},      {sides, 0x13604, E_INVALIDARG, 0},
+      {linearTypes, 0xEB01, S_OK, 2}, {linearTypes, 0xEB02, S_OK, 0},
+      {linearTypes, 0xEB03, S_OK, 1}, {linearTypes, 0xEB04, E_INVALIDARG, 0},
+      {linearTypes, 0xEB05, S_OK, 5}, {linearTypes, 0xEB06, S_OK, 4},
   };
   for (const Case& test : cases) {
     LONG internal = -1;

@@ -89,12 +89,15 @@ TEST_F(ThreadRecordsTest, TaperValuesFillTheRecordInArgumentOrder) {
 
 // A thread on its own answers from its record, and changes nothing.
 TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
-  const auto standalone = [](const wchar_t* pitch, bool inch, bool perInch, bool holeTap) {
-    auto record = std::make_unique<AnsiThreadInfo>(std::vector<std::wstring>{});
-    record->SetPitch(pitch);
-    inch ? record->setToInch() : record->setToMetric();
-    record->SetUseTPIforPitchInfo(perInch);
-    return KxNew<CKxStandardThreadInfo>(nullptr, std::move(record), holeTap);
+  const auto record = [](const wchar_t* pitch, bool inch, bool perInch) {
+    auto made = std::make_unique<AnsiThreadInfo>(std::vector<std::wstring>{});
+    made->SetPitch(pitch);
+    inch ? made->setToInch() : made->setToMetric();
+    made->SetUseTPIforPitchInfo(perInch);
+    return made;
+  };
+  const auto standalone = [&](const wchar_t* pitch, bool inch, bool perInch) {
+    return KxNew<CKxStandardThreadInfo>(nullptr, record(pitch, inch, perInch));
   };
   const struct {
     const wchar_t* pitch;
@@ -110,14 +113,13 @@ TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
   for (const auto& test : cases) {
     SCOPED_TRACE(testing::Message()
                  << "pitch " << testing::PrintToString(std::wstring(test.pitch)));
-    const CComPtr<CKxStandardThreadInfo> info =
-        standalone(test.pitch, test.inch, test.perInch, false);
+    const CComPtr<CKxStandardThreadInfo> info = standalone(test.pitch, test.inch, test.perInch);
     double pitch = 0;
     ASSERT_HR(info->get_NumericPitch(&pitch), test.result);
     EXPECT_NEAR(pitch, test.value, 1e-12);
   }
 
-  const CComPtr<CKxStandardThreadInfo> tap = standalone(L"1.5", false, false, true);
+  const CComPtr<CKxHoleTapInfo> tap = KxNew<CKxHoleTapInfo>(nullptr, record(L"1.5", false, false));
   CComPtr<HoleTapInfo> asTap;
   ASSERT_OK(tap->QueryInterface(IidOf<HoleTapInfo>(), reinterpret_cast<void**>(&asTap)));
   LONG type = 0;
@@ -134,7 +136,7 @@ TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
   tap->SetHoleDiameterReference(0x5505);
   EXPECT_EQ(tap->GetThreadRecord()->GetHoleDiameterReference(), 2);
 
-  const CComPtr<CKxStandardThreadInfo> plain = standalone(L"1.5", false, false, false);
+  const CComPtr<CKxStandardThreadInfo> plain = standalone(L"1.5", false, false);
   CComPtr<IUnknown> refused;
   EXPECT_HR(plain->QueryInterface(IidOf<HoleTapInfo>(), reinterpret_cast<void**>(&refused)),
             E_NOINTERFACE);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 
 #include "support/late.h"
 
@@ -11,7 +12,7 @@ struct RefusalCase {
   const char* what;
   std::function<Late()> call;
   HRESULT code;
-  const wchar_t* description;
+  std::wstring description;
 };
 
 // Each call fails with its code, what a late-bound client reads holds its description, and the

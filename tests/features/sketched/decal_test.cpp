@@ -117,7 +117,7 @@ TEST_F(DecalTest, RefusalsNameTheArgument) {
       {"a made decal on no face", [&] { return Decals()(L"Item", 1).Assign(L"Face", nothing); },
        E_INVALIDARG, L"DecalFeature.Face failed: Face is not given"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Decals()(L"Count").Integer(), 1);
 }
 

@@ -57,7 +57,7 @@ TEST_F(RibTest, RefusalsNameTheArgument) {
        },
        E_INVALIDARG, L"BossSets.Add failed: points is of the wrong kind (points of a sketch)"},
   };
-  ExpectEachRefusal(cases);
+  ExpectRefusals(cases);
   EXPECT_EQ(Ribs()(L"Count").Integer(), 1);
 }
 

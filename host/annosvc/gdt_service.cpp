@@ -8,6 +8,7 @@
 #include "annomodel/gdt_styles.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
@@ -481,12 +482,17 @@ class GdtService final : public IKxGdtService {
     });
   }
 
+  static HRESULT RefuseLabel() {
+    return KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
+                            L"capital letters that a label may hold");
+  }
+
   // The datum of the label, made with its name state when no datum has it; an empty label is
   // the next free one.
   static HRESULT DatumFor(RDxFragment& fragment, const std::wstring& label,
                           DUx3daDatumCollector*& datum) {
     const std::wstring name = label.empty() ? DUx3daNextDatumLabel(fragment) : label;
-    KX_REQUIRE(DUx3daIsDatumLabel(name), E_INVALIDARG);
+    KX_REQUIRE(DUx3daIsDatumLabel(name), RefuseLabel());
     datum = DUx3daFindDatum(fragment, name);
     if (datum) {
       return S_OK;
@@ -500,9 +506,12 @@ class GdtService final : public IKxGdtService {
   }
 
   static HRESULT Relabel(DUx3daDatumCollector& datum, const std::wstring& label) {
-    KX_REQUIRE(DUx3daIsDatumLabel(label) && datum.GetNameState(), E_INVALIDARG);
+    KX_REQUIRE(DUx3daIsDatumLabel(label), RefuseLabel());
+    KX_REQUIRE(datum.GetNameState(), E_INVALIDARG);
     const DUx3daDatumCollector* other = DUx3daFindDatum(*datum.GetFragment(), label);
-    KX_REQUIRE(!other || other == &datum, E_INVALIDARG);
+    KX_REQUIRE(!other || other == &datum,
+               KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
+                                L"a label that no other datum has"));
     datum.GetNameState()->SetLabel(label);
     return S_OK;
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "annotations/core/text/text_composition.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/get_value.h"
 #include "platform/atl/com_bstr.h"
@@ -132,7 +133,7 @@ HRESULT KxSurfaceTextureValues::get_SymbolType(SurfaceTextureTypeEnum* type) {
 
 HRESULT KxSurfaceTextureValues::put_SymbolType(SurfaceTextureTypeEnum type) {
   KX_REQUIRE(type >= kBasicSurfaceType && type <= kMaterialRemovalProhibitedSurfaceType,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"SymbolType", KxArgumentFault::kUnknownCode));
   DUxSurfTXTState values;
   KX_TRY(ReadValues(values));
   values.subType = static_cast<int>(type - kBasicSurfaceType);
@@ -216,7 +217,8 @@ HRESULT KxSurfaceTextureValues::GetText(KxSurfaceTextureText text, BSTR* value) 
 // The clean-up comes before the text is stored, so that a text written into a slot that the
 // standard resets stays.
 HRESULT KxSurfaceTextureValues::PutText(KxSurfaceTextureText text, BSTR value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  // The text is the sole argument of the setter that writes it.
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   DUxSurfaceTextureStyleWrapper style;
   KX_TRY(GetStyle(style));
   const int standard = style.GetDraftingStandard();

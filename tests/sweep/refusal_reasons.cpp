@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "platform/text.h"
 
@@ -22,12 +23,15 @@ std::set<std::string>& RefusingBare() {
   return members;
 }
 
-bool IsListed(const std::string& member) {
-  for (const std::wstring_view listed : kUnexplained) {
-    if (ToUtf8(std::wstring(listed)) == member)
-      return true;
-  }
-  return false;
+// The list, read once: a sweep judges many refusals.
+const std::set<std::string>& Listed() {
+  static const std::set<std::string> listed = [] {
+    std::set<std::string> members;
+    for (const std::wstring_view member : kUnexplained)
+      members.insert(ToUtf8(std::wstring(member)));
+    return members;
+  }();
+  return listed;
 }
 
 bool EndsWith(std::wstring_view text, std::wstring_view end) {
@@ -44,10 +48,16 @@ bool IsBareRefusal(std::wstring_view description) {
 void CheckRefusalReason(const Trial& trial, HRESULT result, std::wstring_view description) {
   if ((result != E_INVALIDARG && result != E_POINTER) || !IsBareRefusal(description))
     return;
-  const std::string member =
-      ToUtf8(trial.target.declarer->name) + "." + ToUtf8(trial.target.member->name);
-  RefusingBare().insert(member);
-  if (!ListToWrite() && !IsListed(member))
+  // A member refuses many times: it is named and looked up once.
+  static std::map<const KxMemberDescription*, bool> isListed;
+  auto [judged, isNew] = isListed.try_emplace(trial.target.member, false);
+  if (isNew) {
+    const std::string member =
+        ToUtf8(trial.target.declarer->name) + "." + ToUtf8(trial.target.member->name);
+    RefusingBare().insert(member);
+    judged->second = Listed().contains(member);
+  }
+  if (!ListToWrite() && !judged->second)
     trial.Report("it refuses without saying why (\"" + ToUtf8(std::wstring(description)) +
                  "\"): give the refusal its reason (KxRefuseArgument)");
 }
@@ -66,8 +76,7 @@ std::vector<std::string> JudgeUnexplainedList(const std::set<std::string>& refus
     return out ? std::vector<std::string>() : std::vector<std::string>{"cannot write the list"};
   }
   std::vector<std::string> failures;
-  for (const std::wstring_view listed : kUnexplained) {
-    const std::string member = ToUtf8(std::wstring(listed));
+  for (const std::string& member : Listed()) {
     if (!refusingBare.contains(member))
       failures.push_back(member +
                          ": listed as refusing without a reason, but no scene saw it refuse so. "

@@ -152,7 +152,7 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        [&] { return circular.Assign(L"AxisEntity", point); }, E_INVALIDARG,
        L"AxisEntity is of the wrong kind"},
       {"components that are points", [&] { return circular.Assign(L"ParentComponents", points); },
-       E_INVALIDARG, L"ParentComponents is of the wrong kind (a collection of occurrences)"},
+       E_INVALIDARG, L"ParentComponents is of the wrong kind (its item 1)"},
       {"a pattern of a work point",
        [&] {
          const Late others = Late(host_)(L"NewCollection");

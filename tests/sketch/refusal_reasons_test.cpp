@@ -105,6 +105,10 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a turn about nothing",
        [&] { return sketch_(L"TransformAboutPoint", Points({line_}), nothing, 0.5); }, E_INVALIDARG,
        L"PlanarSketch.TransformAboutPoint failed: center is not given"},
+      {"a text box of a style",
+       [&] { return sketch_(L"TextBoxes")(L"AddFitted", Flat(0, 0), L"Lid", 0); }, E_INVALIDARG,
+       L"TextBoxes.AddFitted failed: style is of the wrong kind (none: this host keeps no text "
+       L"styles)"},
       {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
        E_INVALIDARG,
        L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},
@@ -247,6 +251,13 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
       {"an equation curve of no known coordinates",
        [&] { return route(L"SketchEquationCurves3D")(L"Add", 99, L"t", L"t", L"t", 0.0, 1.0); },
        E_INVALIDARG, L"SketchEquationCurves3D.Add failed: coordinateSystemType is an unknown code"},
+      {"a helix about no axis",
+       [&] {
+         return route(L"HelicalCurves")(L"CreateConstantShapeDefinition", 0x1C401, nothing,
+                                        space(0, 0, 1), space(1, 0, 0), 1.0, 0.5, 3.0);
+       },
+       E_INVALIDARG,
+       L"HelicalCurves.CreateConstantShapeDefinition failed: axisStartPoint is not given"},
       {"an intersection with a point in space",
        [&] { return route(L"IntersectionCurves")(L"Add", space(0, 0, 0), space(1, 1, 1)); },
        E_INVALIDARG,

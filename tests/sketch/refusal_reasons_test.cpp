@@ -219,6 +219,11 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
        E_INVALIDARG,
        L"SketchLines3D.AddByTwoPoints failed: endPoint is of the wrong kind (a point of another "
        L"sketch)"},
+      {"a line from a point to itself",
+       [&] { return lines(L"AddByTwoPoints", first(L"EndSketchPoint"), first(L"EndSketchPoint")); },
+       E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is out of its range (another point than "
+       L"the start)"},
       {"a point that the sketch has",
        [&] { return route(L"SketchPoints3D")(L"Add", first(L"EndSketchPoint")); }, E_INVALIDARG,
        L"SketchPoints3D.Add failed: point is of the wrong kind (a position, a work point or a "

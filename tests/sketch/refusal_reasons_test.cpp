@@ -181,6 +181,12 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        [&] { return Relations()(L"AddParallel", besideLine_, line_); }, E_INVALIDARG,
        L"GeometricConstraints.AddParallel failed: first is of the wrong kind (an entity of "
        L"another sketch)"},
+      {"a line parallel to itself", [&] { return Relations()(L"AddParallel", line_, line_); },
+       E_INVALIDARG, L"GeometricConstraints.AddParallel failed: the same entity is given twice"},
+      {"a point held horizontal",
+       [&] { return Relations()(L"AddHorizontal", line_(L"StartSketchPoint")); }, E_INVALIDARG,
+       L"GeometricConstraints.AddHorizontal failed: the entities are not of the kinds that it "
+       L"joins"},
       {"a radius of a line", [&] { return Dimensions()(L"AddRadius", line_, Flat(1, 1)); },
        E_INVALIDARG,
        L"DimensionConstraints.AddRadius failed: entity is of the wrong kind (a circle or an "

@@ -167,6 +167,10 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a fit point past the last",
        [&] { return spline_(L"InsertFitPoint", Flat(5, 5), 9, false); }, E_INVALIDARG,
        L"SketchSpline.InsertFitPoint failed: index is out of its range (0 to 3)"},
+      {"a handle at a point off the spline",
+       [&] { return spline_(L"GetHandle", line_(L"StartSketchPoint")); }, E_INVALIDARG,
+       L"SketchSpline.GetHandle failed: fitPoint is of the wrong kind (a fit point of this "
+       L"spline)"},
       {"a fillet of a circle and nothing",
        [&] {
          return sketch_(L"SketchArcs")(L"AddByFillet", circle_, nothing, 0.5, Flat(1, 5),

@@ -273,6 +273,14 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
        },
        E_INVALIDARG,
        L"HelicalCurves.CreateConstantShapeDefinition failed: axisStartPoint is not given"},
+      {"a helix's row of no pitch",
+       [&] {
+         const Late variable =
+             route(L"HelicalCurves")(L"CreateVariableShapeDefinition", 0x1C401, space(0, 0, 0),
+                                     space(0, 0, 1), space(1, 0, 0), 1.0, 0.5, 3.0);
+         return variable(L"Rows")(L"Add", 1.0, CComVariant(), 3.0, 2.0);
+       },
+       E_INVALIDARG, L"HelicalCurveShapeDefinitionRows.Add failed: pitch is not given"},
       {"an intersection with a point in space",
        [&] { return route(L"IntersectionCurves")(L"Add", space(0, 0, 0), space(1, 1, 1)); },
        E_INVALIDARG,

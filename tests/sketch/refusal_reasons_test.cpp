@@ -105,6 +105,10 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a turn about nothing",
        [&] { return sketch_(L"TransformAboutPoint", Points({line_}), nothing, 0.5); }, E_INVALIDARG,
        L"PlanarSketch.TransformAboutPoint failed: center is not given"},
+      {"a text box of a style",
+       [&] { return sketch_(L"TextBoxes")(L"AddFitted", Flat(0, 0), L"Lid", 0); }, E_INVALIDARG,
+       L"TextBoxes.AddFitted failed: style is of the wrong kind (none: this host keeps no text "
+       L"styles)"},
       {"a sketch on a point", [&] { return PartScript()(L"Sketches")(L"Add", Spatial()); },
        E_INVALIDARG,
        L"PlanarSketches.Add failed: plane is of the wrong kind (a work plane or a planar face)"},
@@ -163,6 +167,10 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a fit point past the last",
        [&] { return spline_(L"InsertFitPoint", Flat(5, 5), 9, false); }, E_INVALIDARG,
        L"SketchSpline.InsertFitPoint failed: index is out of its range (0 to 3)"},
+      {"a handle at a point off the spline",
+       [&] { return spline_(L"GetHandle", line_(L"StartSketchPoint")); }, E_INVALIDARG,
+       L"SketchSpline.GetHandle failed: fitPoint is of the wrong kind (a fit point of this "
+       L"spline)"},
       {"a fillet of a circle and nothing",
        [&] {
          return sketch_(L"SketchArcs")(L"AddByFillet", circle_, nothing, 0.5, Flat(1, 5),
@@ -177,6 +185,12 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        [&] { return Relations()(L"AddParallel", besideLine_, line_); }, E_INVALIDARG,
        L"GeometricConstraints.AddParallel failed: first is of the wrong kind (an entity of "
        L"another sketch)"},
+      {"a line parallel to itself", [&] { return Relations()(L"AddParallel", line_, line_); },
+       E_INVALIDARG, L"GeometricConstraints.AddParallel failed: the same entity is given twice"},
+      {"a point held horizontal",
+       [&] { return Relations()(L"AddHorizontal", line_(L"StartSketchPoint")); }, E_INVALIDARG,
+       L"GeometricConstraints.AddHorizontal failed: the entities are not of the kinds that it "
+       L"joins"},
       {"a radius of a line", [&] { return Dimensions()(L"AddRadius", line_, Flat(1, 1)); },
        E_INVALIDARG,
        L"DimensionConstraints.AddRadius failed: entity is of the wrong kind (a circle or an "
@@ -215,6 +229,11 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
        E_INVALIDARG,
        L"SketchLines3D.AddByTwoPoints failed: endPoint is of the wrong kind (a point of another "
        L"sketch)"},
+      {"a line from a point to itself",
+       [&] { return lines(L"AddByTwoPoints", first(L"EndSketchPoint"), first(L"EndSketchPoint")); },
+       E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is out of its range (another point than "
+       L"the start)"},
       {"a point that the sketch has",
        [&] { return route(L"SketchPoints3D")(L"Add", first(L"EndSketchPoint")); }, E_INVALIDARG,
        L"SketchPoints3D.Add failed: point is of the wrong kind (a position, a work point or a "
@@ -247,6 +266,21 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
       {"an equation curve of no known coordinates",
        [&] { return route(L"SketchEquationCurves3D")(L"Add", 99, L"t", L"t", L"t", 0.0, 1.0); },
        E_INVALIDARG, L"SketchEquationCurves3D.Add failed: coordinateSystemType is an unknown code"},
+      {"a helix about no axis",
+       [&] {
+         return route(L"HelicalCurves")(L"CreateConstantShapeDefinition", 0x1C401, nothing,
+                                        space(0, 0, 1), space(1, 0, 0), 1.0, 0.5, 3.0);
+       },
+       E_INVALIDARG,
+       L"HelicalCurves.CreateConstantShapeDefinition failed: axisStartPoint is not given"},
+      {"a helix's row of no pitch",
+       [&] {
+         const Late variable =
+             route(L"HelicalCurves")(L"CreateVariableShapeDefinition", 0x1C401, space(0, 0, 0),
+                                     space(0, 0, 1), space(1, 0, 0), 1.0, 0.5, 3.0);
+         return variable(L"Rows")(L"Add", 1.0, CComVariant(), 3.0, 2.0);
+       },
+       E_INVALIDARG, L"HelicalCurveShapeDefinitionRows.Add failed: pitch is not given"},
       {"an intersection with a point in space",
        [&] { return route(L"IntersectionCurves")(L"Add", space(0, 0, 0), space(1, 1, 1)); },
        E_INVALIDARG,

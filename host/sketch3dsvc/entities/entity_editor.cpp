@@ -160,7 +160,9 @@ HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPoi
   line = nullptr;
   KX_TRY(RequireUsable(sketch, start));
   KX_TRY(RequireUsable(sketch, end));
-  KX_REQUIRE(!start.sketchPoint || start.sketchPoint != end.sketchPoint, E_INVALIDARG);
+  KX_REQUIRE(!start.sketchPoint || start.sketchPoint != end.sketchPoint,
+             KxRefuseArgument(E_INVALIDARG, end.argument, KxArgumentFault::kOutOfRange,
+                              L"another point than the start"));
   RDxSketchLine3* made = nullptr;
   KX_TRY(sketch.Transact(L"Create 3D Line", [&] {
     RDxPoint3* first = PlacePoint(sketch, start);
@@ -297,7 +299,8 @@ HRESULT KxSketch3dEntityEditor::RedefineLine(RDxLine3& line, const ZmGePoint3d& 
   KX_REQUIRE(first && second, E_FAIL);
   KX_REQUIRE(!IsPlacedByModel(&line) && !IsPlacedByModel(first) && !IsPlacedByModel(second),
              E_FAIL);
-  KX_REQUIRE(!start.isEqualTo(end), E_INVALIDARG);
+  KX_REQUIRE(!start.isEqualTo(end), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                                                     L"a line of some length"));
   auto* handle = KxMetaCast<RDxHandle3>(&line);
   return line.Transact(kEditName, [&] {
     first->SetPoint(start);

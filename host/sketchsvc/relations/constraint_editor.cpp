@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "operands.h"
 
@@ -94,8 +96,10 @@ HRESULT KxSketchConstraintEditor::AddConstraint(RDxPlanarSketch& sketch,
   if (request.kind == RDxConstraintKind2::kMidpoint) {
     std::ranges::partition(entities, Is<RDxCurve2>);
   }
-  KX_REQUIRE(CanConstrain(request.kind, entities), E_INVALIDARG);
-  KX_REQUIRE(request.choices.nearPoint.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(CanConstrain(request.kind, entities),
+             KxFailBecause(E_INVALIDARG, L"the entities are not of the kinds that it joins"));
+  KX_REQUIRE(request.choices.nearPoint.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"nearPoint", KxArgumentFault::kNotFinite));
 
   RDxConstraintChoices choices = request.choices;
   if (request.kind == RDxConstraintKind2::kCollinear) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/block.h"
 
@@ -14,7 +15,8 @@ HRESULT KxUseOperands(RDxPlanarSketch& sketch, const std::vector<RDxIGeometry2>&
     if (!operand) {
       operand = sketch.GetFragment()->CreateHelper<RDxRigidSetInstanceGeom2>(sketch, shown);
     }
-    KX_REQUIRE(std::ranges::count(operands, operand) == 0, E_INVALIDARG);
+    KX_REQUIRE(std::ranges::count(operands, operand) == 0,
+               KxFailBecause(E_INVALIDARG, L"the same entity is given twice"));
     operands.push_back(operand);
   }
   return S_OK;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwctype>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/database.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/constraint2.h"
@@ -76,15 +77,20 @@ HRESULT RemoveBoxGeometry(RDxTextBox& text, RDxConstraint2& frame) {
   return RDxFragment::DeleteNodes(corners);
 }
 
+using enum KxArgumentFault;
+
 }  // namespace
 
 HRESULT KxSketchTextEditor::AddTextBox(RDxPlanarSketch& sketch, const KxTextBoxRequest& request,
                                        RDxTextBox*& text) {
-  KX_REQUIRE(IsMissing(request.style), E_INVALIDARG);
+  KX_REQUIRE(IsMissing(request.style), KxRefuseArgument(E_INVALIDARG, L"style", kWrongKind,
+                                                        L"none: this host keeps no text styles"));
   const ZmGePoint2d first(request.corner1.x, request.corner1.y);
   const ZmGePoint2d second(request.corner2.x, request.corner2.y);
-  KX_REQUIRE(std::isfinite(first.x) && std::isfinite(first.y), E_INVALIDARG);
-  KX_REQUIRE(std::isfinite(second.x) && std::isfinite(second.y), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(first.x) && std::isfinite(first.y),
+             KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(std::isfinite(second.x) && std::isfinite(second.y),
+             KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
 
   RDxTextFormat format;
   format.boxLowerLeft = {std::min(first.x, second.x), std::min(first.y, second.y)};
@@ -133,7 +139,7 @@ HRESULT KxSketchTextEditor::SetText(RDxTextBox& text, const KxTextEdit& edit) {
 
 HRESULT KxSketchTextEditor::MakeOptionText(const RDxTextBox& text, LONG option,
                                            std::wstring& value) {
-  KX_REQUIRE(option == 0 || option == kCapitals, E_INVALIDARG);
+  KX_REQUIRE(option == 0 || option == kCapitals, KxRefuseArgument(E_INVALIDARG, {}, kUnknownCode));
   value = text.GetText();
   return S_OK;
 }
@@ -144,7 +150,7 @@ HRESULT KxSketchTextEditor::GetOption(const RDxTextBox& text, LONG& option) {
 }
 
 HRESULT KxSketchTextEditor::SetStyle(RDxTextBox&, RDxNode&) {
-  return E_INVALIDARG;
+  return KxRefuseArgument(E_INVALIDARG, {}, kWrongKind, L"none: this host keeps no text styles");
 }
 
 HRESULT KxSketchTextEditor::SetJustification(RDxTextBox& text, RDxHorizontalJust horizontal,
@@ -180,12 +186,13 @@ GKxColor KxSketchTextEditor::GetDefaultBackgroundColor(const RDxTextBox&) {
 }
 
 HRESULT KxSketchTextEditor::SetSize(RDxTextBox& text, double size) {
-  KX_REQUIRE(std::isfinite(size) && size > 0, E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(size), KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(size > 0, KxRefuseArgument(E_INVALIDARG, {}, kOutOfRange, L"above 0"));
   return EditFormat(text, L"Text Size", [&](RDxTextFormat& format) { format.size = size; });
 }
 
 HRESULT KxSketchTextEditor::SetRotation(RDxTextBox& text, double rotation) {
-  KX_REQUIRE(std::isfinite(rotation), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(rotation), KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
   return EditFormat(text, L"Rotate Text", [&](RDxTextFormat& format) {
     format.rotation = rotation;
     format.direction = ZmGeVector2d::atAngle(rotation);
@@ -194,7 +201,8 @@ HRESULT KxSketchTextEditor::SetRotation(RDxTextBox& text, double rotation) {
 
 HRESULT KxSketchTextEditor::SetLineSpacing(RDxTextBox& text, RDxLineSpacingType type,
                                            float spacing) {
-  KX_REQUIRE(std::isfinite(spacing) && spacing >= 0, E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(spacing), KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(spacing >= 0, KxRefuseArgument(E_INVALIDARG, {}, kOutOfRange, L"0 or more"));
   return EditFormat(text, L"Line Spacing", [&](RDxTextFormat& format) {
     format.spacingType = type;
     format.spacing = spacing;
@@ -208,7 +216,8 @@ HRESULT KxSketchTextEditor::SetSingleLine(RDxTextBox& text, bool singleLine) {
 }
 
 HRESULT KxSketchTextEditor::SetPosition(RDxTextBox& text, const ZmGePoint2d& position) {
-  KX_REQUIRE(std::isfinite(position.x) && std::isfinite(position.y), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(position.x) && std::isfinite(position.y),
+             KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
   RDxPoint2* anchor = text.GetAnchor();
   KX_REQUIRE(anchor, E_FAIL);
   const ZmGeVector2d step = position - anchor->GetPosition();
@@ -232,9 +241,12 @@ HRESULT KxSketchTextEditor::SetPosition(RDxTextBox& text, const ZmGePoint2d& pos
 HRESULT KxSketchTextEditor::SetBox(RDxTextBox& text, const ZmGePoint2d& lowerLeft,
                                    const ZmGePoint2d& upperRight) {
   KX_REQUIRE(!text.HasTextBoxGeom(), E_FAIL);
-  KX_REQUIRE(std::isfinite(lowerLeft.x) && std::isfinite(lowerLeft.y), E_INVALIDARG);
-  KX_REQUIRE(std::isfinite(upperRight.x) && std::isfinite(upperRight.y), E_INVALIDARG);
-  KX_REQUIRE(lowerLeft.x <= upperRight.x && lowerLeft.y <= upperRight.y, E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(lowerLeft.x) && std::isfinite(lowerLeft.y),
+             KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(std::isfinite(upperRight.x) && std::isfinite(upperRight.y),
+             KxRefuseArgument(E_INVALIDARG, {}, kNotFinite));
+  KX_REQUIRE(lowerLeft.x <= upperRight.x && lowerLeft.y <= upperRight.y,
+             KxRefuseArgument(E_INVALIDARG, {}, kOutOfRange, L"0 or more"));
   return EditFormat(text, L"Text Box", [&](RDxTextFormat& format) {
     format.boxLowerLeft = lowerLeft;
     format.boxUpperRight = upperRight;

@@ -9,6 +9,7 @@
 #include "dsgmodel/sketch/pattern2.h"
 #include "geomlib/bound_block.h"
 #include "idl/sketch/entity.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch/base/sketch_base.h"
 #include "sketch/patterns/apply.h"
 #include "sketchsvc/pattern_operations.h"
@@ -261,7 +262,7 @@ HRESULT CKxSketchCircularPatterns::CreateDefinition(ObjectCollection* parentGeom
                                                     VARIANT suppressedElements, VARIANT,
                                                     SketchCircularPatternDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(parentGeometry && axisEntity, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{parentGeometry, L"parentGeometry"}, {axisEntity, L"axisEntity"}}));
   const CKxSketchCircularPatternDefinition::Arguments values{
       parentGeometry, axisEntity,    &naturalDirection,  &count, &angle, &midPlane,
       &firstOption,   &secondOption, &suppressedElements};
@@ -275,7 +276,8 @@ HRESULT CKxSketchRectangularPatterns::CreateDefinition(
     VARIANT spacingTwo, VARIANT firstOption, VARIANT secondOption, VARIANT suppressedElements,
     VARIANT, SketchRectangularPatternDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(parentGeometry && directionOneEntity, E_INVALIDARG);
+  KX_TRY(KxRequireGiven(
+      {{parentGeometry, L"parentGeometry"}, {directionOneEntity, L"directionOneEntity"}}));
   const CKxSketchRectangularPatternDefinition::Arguments values{
       parentGeometry, directionOneEntity,  &countOne,     &naturalDirectionOne, &midPlaneOne,
       &spacingOne,    &directionTwoEntity, &countTwo,     &naturalDirectionTwo, &midPlaneTwo,

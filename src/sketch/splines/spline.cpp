@@ -130,7 +130,9 @@ HRESULT CKxSketchSpline::FindHandleSite(SketchPoint* fitPoint, HandleSite& site)
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   KX_TRY(KxGetEntityNode(fitPoint, site.point, L"fitPoint"));
   KX_TRY(GetGeometry(site.spline));
-  KX_REQUIRE(site.point && site.spline->IsFitPoint(*site.point), E_INVALIDARG);
+  KX_REQUIRE(site.point && site.spline->IsFitPoint(*site.point),
+             KxRefuseArgument(E_INVALIDARG, L"fitPoint", KxArgumentFault::kWrongKind,
+                              L"a fit point of this spline"));
   site.handle = site.spline->GetHandleAt(*site.point);
   return S_OK;
 }

@@ -243,7 +243,9 @@ HRESULT CKxSketchSpline3D::GetHandleSite(IUnknown* fitPoint, RDxSpline3*& spline
   KX_REQUIRE(KxGetInternalObject(fitPoint), E_FAIL);
   KX_TRY(KxResolveNode(fitPoint, point));
   const RDxFittedSpline3dConstraint* fitted = spline->GetFittedSplineConstraint();
-  KX_REQUIRE(fitted && fitted->GetFitPointIndex(*point) >= 0, E_INVALIDARG);
+  KX_REQUIRE(fitted && fitted->GetFitPointIndex(*point) >= 0,
+             KxRefuseArgument(E_INVALIDARG, L"fitPoint", KxArgumentFault::kWrongKind,
+                              L"a fit point of this spline"));
   return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include "idl/parameters/parameter.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/helices/helical_curves.h"
 #include "sketch3d/helices/rows.h"
 
@@ -28,8 +29,9 @@ KxHelixValue ToHost(const KxHelixHeldValue& value) {
   return {value.text, value.number};
 }
 
+// The property that is put names the point.
 HRESULT ReadPoint(Point* point, ZmGePoint3d& position) {
-  return KxReadTransient(point, position, E_INVALIDARG);
+  return KxExplainTransientRead(point, KxReadTransient(point, position, E_INVALIDARG), {});
 }
 
 // The client's helix type of the model's kind.

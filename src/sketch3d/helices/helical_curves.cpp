@@ -3,9 +3,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
+#include "sketch/base/sketch_argument.h"
 #include "sketch3d/core/sketches3d.h"
 #include "sketch3d/helices/definitions.h"
 #include "sketch3d/helices/rows.h"
@@ -186,7 +188,7 @@ HRESULT CKxHelicalCurves::CreateConstantShapeDefinition(
     Point* startPoint, VARIANT diameter, VARIANT pitch, VARIANT revolutions, VARIANT height,
     HelicalCurveConstantShapeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(axisStartPoint && axisEndPoint, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{axisStartPoint, L"axisStartPoint"}, {axisEndPoint, L"axisEndPoint"}}));
   const CComPtr<CKxTransientHelixConstantDefinition> definition =
       KxNew<CKxTransientHelixConstantDefinition>(*this);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
@@ -207,7 +209,7 @@ HRESULT CKxHelicalCurves::CreateConstantShapeDefinition(
       KX_TRY(definition->put_Height(height));
       break;
     default:
-      return E_FAIL;
+      return KxRefuseArgument(E_FAIL, L"helixType", KxArgumentFault::kUnknownCode);
   }
   return definition->QueryInterface(KX_IID_AND_OUT(result));
 }
@@ -217,7 +219,7 @@ HRESULT CKxHelicalCurves::CreateVariableShapeDefinition(
     Point* startPoint, VARIANT diameter, VARIANT pitch, VARIANT revolutions, VARIANT height,
     HelicalCurveVariableShapeDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(axisStartPoint && axisEndPoint, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{axisStartPoint, L"axisStartPoint"}, {axisEndPoint, L"axisEndPoint"}}));
   const CComPtr<CKxTransientHelixVariableDefinition> definition =
       KxNew<CKxTransientHelixVariableDefinition>(*this);
   KX_REQUIRE(definition, E_OUTOFMEMORY);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "dsgmodel/sketch3d/helix3.h"
@@ -114,6 +115,12 @@ bool IsString(const VARIANT& value) {
 
 bool IsGiven(const VARIANT& value) {
   return value.vt != VT_EMPTY && value.vt != VT_NULL && !KxIsMissing(value);
+}
+
+// E_INVALIDARG, naming the value, unless it is given.
+HRESULT RequireGivenValue(const VARIANT& value, std::wstring_view argument) {
+  return IsGiven(value) ? S_OK
+                        : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
 }
 
 }  // namespace
@@ -282,18 +289,21 @@ HRESULT CKxTransientHelixDefinitionRows::Add(VARIANT diameter, VARIANT pitch, VA
                                              HelicalCurveShapeDefinitionRow** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsGiven(diameter), E_INVALIDARG);
+  KX_TRY(RequireGivenValue(diameter, L"diameter"));
   HelicalShapeDefinitionTypeEnum type{};
   KX_TRY(Definition().get_HelixType(&type));
   switch (type) {
     case kPitchAndRevolutionHelicalCurve:
-      KX_REQUIRE(IsGiven(pitch) && IsGiven(revolutions), E_INVALIDARG);
+      KX_TRY(RequireGivenValue(pitch, L"pitch"));
+      KX_TRY(RequireGivenValue(revolutions, L"revolutions"));
       break;
     case kPitchAndHeightHelicalCurve:
-      KX_REQUIRE(IsGiven(pitch) && IsGiven(height), E_INVALIDARG);
+      KX_TRY(RequireGivenValue(pitch, L"pitch"));
+      KX_TRY(RequireGivenValue(height, L"height"));
       break;
     case kRevolutionAndHeightHelicalCurve:
-      KX_REQUIRE(IsGiven(revolutions) && IsGiven(height), E_INVALIDARG);
+      KX_TRY(RequireGivenValue(revolutions, L"revolutions"));
+      KX_TRY(RequireGivenValue(height, L"height"));
       break;
     default:
       return E_INVALIDARG;

@@ -54,6 +54,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {tolerance(L"SetToSingleFit", LONG{kFitWithLimitsTolerance}, L"2 cm"), E_INVALIDARG,
        L"Tolerance.SetToSingleFit failed: fit is of the wrong kind (a hole's fit, as H7, or a "
        L"shaft's, as g6)"},
+      {tolerance(L"SetToDeviation", 0.1, L"2 deg"), E_INVALIDARG,
+       L"Tolerance.SetToDeviation failed: lower is not an expression of its measure"},
       {tolerance(L"SetToDeviation", L"", 0.1), E_INVALIDARG,
        L"Tolerance.SetToDeviation failed: upper is empty"},
       {hub_.Assign(L"DefaultLinearPrecision", LONG{9}), E_INVALIDARG,
@@ -91,6 +93,9 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"measure"},
       {units(L"GetStringFromValue", 1.0, L"furlong"), E_FAIL,
        L"UnitsOfMeasure.GetStringFromValue failed: unit is an unknown code (no unit has that "
+       L"name)"},
+      {units(L"GetTypeFromString", L"furlong"), E_FAIL,
+       L"UnitsOfMeasure.GetTypeFromString failed: unitText is an unknown code (no unit has that "
        L"name)"},
       {units(L"GetDatabaseUnitsFromExpression", L"2 cm", L"deg"), E_INVALIDARG,
        L"UnitsOfMeasure.GetDatabaseUnitsFromExpression failed: expression is not an expression "

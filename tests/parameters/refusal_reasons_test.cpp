@@ -21,6 +21,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   const Late tolerance = width(L"Tolerance");
   const Late groups = hub_(L"CustomParameterGroups");
   const Late group = groups(L"Add", L"Sizes", L"sizes");
+  const TestDocument other = NewPart();
+  const Late foreign = HubOf(other)(L"UserParameters")(L"AddByExpression", L"Far", L"1 mm", L"mm");
   const Refusal cases[] = {
       {width.Assign(L"Expression", L"3 deg"), E_INVALIDARG,
        L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},
@@ -69,6 +71,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
       {group(L"Add", Late(part_.Script())(L"WorkPlanes")(L"Item", 1)), E_INVALIDARG,
        L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
+      {group(L"Add", foreign), E_INVALIDARG,
+       L"CustomParameterGroup.Add failed: parameter is of another document"},
       {hub_(L"TestParameterName", L""), E_INVALIDARG,
        L"Parameters.TestParameterName failed: name is empty"},
       {models(L"Add", L"2 cm", LONG{kMillimeterUnit}), E_INVALIDARG,

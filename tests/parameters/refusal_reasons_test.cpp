@@ -73,6 +73,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
       {group(L"Add", foreign), E_INVALIDARG,
        L"CustomParameterGroup.Add failed: parameter is of another document"},
+      {hub_(L"GetValueFromExpression", L"2 cm", missing), E_INVALIDARG,
+       L"Parameters.GetValueFromExpression failed: units is not given"},
       {hub_(L"TestParameterName", L""), E_INVALIDARG,
        L"Parameters.TestParameterName failed: name is empty"},
       {models(L"Add", L"2 cm", LONG{kMillimeterUnit}), E_INVALIDARG,

@@ -58,6 +58,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"shaft's, as g6)"},
       {tolerance(L"SetToDeviation", 0.1, L"2 deg"), E_INVALIDARG,
        L"Tolerance.SetToDeviation failed: lower is not an expression of its measure"},
+      {tolerance(L"SetToSymmetric", L"2 deg"), E_INVALIDARG,
+       L"Tolerance.SetToSymmetric failed: value is not an expression of its measure"},
       {tolerance(L"SetToDeviation", L"", 0.1), E_INVALIDARG,
        L"Tolerance.SetToDeviation failed: upper is empty"},
       {hub_.Assign(L"DefaultLinearPrecision", LONG{9}), E_INVALIDARG,

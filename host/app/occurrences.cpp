@@ -61,7 +61,11 @@ class CKxComponentOccurrence
     KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(),
                KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument,
                                 L"than the occurrence's component"));
-    KX_TRY(KxFb::CombinePaths(path_, native.Path(), path));
+    const HRESULT combined = KxFb::CombinePaths(path_, native.Path(), path);
+    KX_REQUIRE(combined != E_INVALIDARG,
+               KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument,
+                                L"than the occurrence's component"));
+    KX_TRY(combined);
     return KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy));
   }
 

@@ -51,6 +51,10 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {occurrence(L"CreateGeometryProxy", part(L"WorkPlanes")), E_INVALIDARG,
        L"ComponentOccurrence.CreateGeometryProxy failed: object is of the wrong kind (an object "
        L"of the model that an occurrence shows)"},
+      {occurrence(L"CreateGeometryProxy", occurrence(L"CreateGeometryProxy", foreignPlane)),
+       E_INVALIDARG,
+       L"ComponentOccurrence.CreateGeometryProxy failed: object is of another document (than the "
+       L"occurrence's component)"},
       {occurrence.Assign(L"Transformation", none), E_INVALIDARG,
        L"ComponentOccurrence.Transformation failed: Transformation is not given"},
       {part(L"AddBlock", 0.0, 2.0, 0.5), E_INVALIDARG,

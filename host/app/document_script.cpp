@@ -181,7 +181,8 @@ HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
   FBxPathedObject object;
   if (support && SUCCEEDED(support->GetPathedObject(&object))) {
     KX_REQUIRE(object.Path().IsNull() || object.Path().Start() == &content_->database,
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"geometry", KxArgumentFault::kOtherDocument,
+                                L"seen through occurrences of another assembly"));
   }
   CComPtr<IDispatch> made;
   KX_TRY(content_->featureService->CreateGeometryIntent(nullptr, geometry, intent, &made));

@@ -48,6 +48,10 @@ class CKxComponentOccurrence
       return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
                               L"an object of the model that an occurrence shows");
     };
+    const auto refuseOther = [] {
+      return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument,
+                              L"than the occurrence's component");
+    };
     KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
     const CComQIPtr<_IKxObjectSupport> support(object);
     KX_REQUIRE(support, refuseKind());
@@ -58,10 +62,10 @@ class CKxComponentOccurrence
     const HRESULT found = support->GetPathedObject(&native);
     KX_REQUIRE(found != E_INVALIDARG || !KxFailureReason(found).empty(), refuseKind());
     KX_TRY(found);
-    KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(),
-               KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument,
-                                L"than the occurrence's component"));
-    KX_TRY(KxFb::CombinePaths(path_, native.Path(), path));
+    KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(), refuseOther());
+    const HRESULT combined = KxFb::CombinePaths(path_, native.Path(), path);
+    KX_REQUIRE(combined != E_INVALIDARG, refuseOther());
+    KX_TRY(combined);
     return KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy));
   }
 

@@ -1,5 +1,6 @@
 #include "worksvc/coordinate_systems.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/ucs.h"
@@ -36,7 +37,10 @@ RDxPoint3* AnchorAt(RDxFragment& fragment, const KxWorkInput& input) {
 
 HRESULT Move(RDxUCSOffsetPlacement& placement, const ZmGeMatrix3d& transformation) {
   placement.SetAnchors(nullptr, nullptr, nullptr);
-  return placement.SetOffset(transformation);
+  const HRESULT set = placement.SetOffset(transformation);
+  KX_REQUIRE(set != E_INVALIDARG,
+             KxFailBecause(E_INVALIDARG, L"the transformation is no rigid motion"));
+  return set;
 }
 
 HRESULT Move(RDxUCSOffsetPlacement& placement, const KxCoordinateSystemBy::ThreePoints& by) {
@@ -50,7 +54,12 @@ HRESULT Position(RDxUCS& system, const KxCoordinateSystemBy::Any& by) {
   auto* placement = KxMetaCast<RDxUCSOffsetPlacement>(system.GetPlacement());
   KX_REQUIRE(placement, E_FAIL);
   KX_TRY(std::visit([&](const auto& way) { return Move(*placement, way); }, by));
-  KX_TRY(system.Database()->Update());
+  const HRESULT updated = system.Database()->Update();
+  KX_REQUIRE(updated != E_INVALIDARG,
+             KxFailBecause(E_INVALIDARG,
+                           L"the three points fix no coordinate system: two of them "
+                           L"coincide, or all three lie in line"));
+  KX_TRY(updated);
   return placement->IsHealthy() && placement->IsUnsuppressed() ? S_OK : E_FAIL;
 }
 

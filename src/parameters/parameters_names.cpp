@@ -10,11 +10,12 @@ namespace {
 
 template <class Result>
 HRESULT AskUnitsOfMeasure(CCalvoraPvtFactory& factory,
-                          HRESULT (CKxUnitsOfMeasure::*member)(BSTR, VARIANT, Result*),
+                          HRESULT (CKxUnitsOfMeasure::*member)(BSTR, const VARIANT&,
+                                                               const KxUnitArgumentNames&, Result*),
                           BSTR expression, const VARIANT& unit, Result* result) {
   CComPtr<CKxUnitsOfMeasure> units;
   KX_TRY(factory.PerDocument(units));
-  return (units.p->*member)(expression, unit, result);
+  return (units.p->*member)(expression, unit, {.unit = L"units"}, result);
 }
 
 HRESULT GetNameStrings(const CCalvoraPvtFactory& factory, BSTR name,
@@ -28,18 +29,18 @@ HRESULT GetNameStrings(const CCalvoraPvtFactory& factory, BSTR name,
 }  // namespace
 
 HRESULT CKxParameters::GetValueFromExpression(BSTR expression, VARIANT units, double* value) {
-  return AskUnitsOfMeasure(*Factory(), &CKxUnitsOfMeasure::GetValueFromExpression, expression,
-                           units, value);
+  return AskUnitsOfMeasure(*Factory(), &CKxUnitsOfMeasure::ValueFromExpression, expression, units,
+                           value);
 }
 
 HRESULT CKxParameters::GetVariantValueFromExpression(BSTR expression, VARIANT units,
                                                      VARIANT* value) {
-  return AskUnitsOfMeasure(*Factory(), &CKxUnitsOfMeasure::GetVariantValueFromExpression,
-                           expression, units, value);
+  return AskUnitsOfMeasure(*Factory(), &CKxUnitsOfMeasure::VariantValueFromExpression, expression,
+                           units, value);
 }
 
 HRESULT CKxParameters::IsExpressionValid(BSTR expression, VARIANT units, VARIANT_BOOL* valid) {
-  return AskUnitsOfMeasure(*Factory(), &CKxUnitsOfMeasure::IsExpressionValid, expression, units,
+  return AskUnitsOfMeasure(*Factory(), &CKxUnitsOfMeasure::ExpressionValid, expression, units,
                            valid);
 }
 

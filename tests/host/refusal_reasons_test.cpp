@@ -63,6 +63,14 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        [&] { return occurrence(L"CreateGeometryProxy", part(L"WorkPlanes")); }, E_INVALIDARG,
        L"ComponentOccurrence.CreateGeometryProxy failed: object is of the wrong kind (an object "
        L"of the model that an occurrence shows)"},
+      {"occurrence('CreateGeometryProxy', occurrence('CreateGeometryProxy', foreignPlane))",
+       [&] {
+         return occurrence(L"CreateGeometryProxy",
+                           occurrence(L"CreateGeometryProxy", foreignPlane));
+       },
+       E_INVALIDARG,
+       L"ComponentOccurrence.CreateGeometryProxy failed: object is of another document (than the "
+       L"occurrence's component)"},
       {"occurrence.Assign('Transformation', none)",
        [&] { return occurrence.Assign(L"Transformation", none); }, E_INVALIDARG,
        L"ComponentOccurrence.Transformation failed: Transformation is not given"},

@@ -21,6 +21,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   const Late tolerance = width(L"Tolerance");
   const Late groups = hub_(L"CustomParameterGroups");
   const Late group = groups(L"Add", L"Sizes", L"sizes");
+  const TestDocument other = NewPart();
+  const Late foreign = HubOf(other)(L"UserParameters")(L"AddByExpression", L"Far", L"1 mm", L"mm");
   const RefusalCase cases[] = {
       {"width.Assign('Expression', '3 deg')", [&] { return width.Assign(L"Expression", L"3 deg"); },
        E_INVALIDARG,
@@ -68,6 +70,12 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        E_INVALIDARG,
        L"Tolerance.SetToSingleFit failed: fit is of the wrong kind (a hole's fit, as H7, or a "
        L"shaft's, as g6)"},
+      {"tolerance('SetToDeviation', 0.1, '2 deg')",
+       [&] { return tolerance(L"SetToDeviation", 0.1, L"2 deg"); }, E_INVALIDARG,
+       L"Tolerance.SetToDeviation failed: lower is not an expression of its measure"},
+      {"tolerance('SetToSymmetric', '2 deg')",
+       [&] { return tolerance(L"SetToSymmetric", L"2 deg"); }, E_INVALIDARG,
+       L"Tolerance.SetToSymmetric failed: value is not an expression of its measure"},
       {"tolerance('SetToDeviation', '', 0.1)",
        [&] { return tolerance(L"SetToDeviation", L"", 0.1); }, E_INVALIDARG,
        L"Tolerance.SetToDeviation failed: upper is empty"},
@@ -85,6 +93,11 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {"group('Add', Late(part_.Script())('WorkPlanes')('Item', 1))",
        [&] { return group(L"Add", Late(part_.Script())(L"WorkPlanes")(L"Item", 1)); }, E_INVALIDARG,
        L"CustomParameterGroup.Add failed: parameter is of the wrong kind (a parameter)"},
+      {"group('Add', foreign)", [&] { return group(L"Add", foreign); }, E_INVALIDARG,
+       L"CustomParameterGroup.Add failed: parameter is of another document"},
+      {"hub_('GetValueFromExpression', '2 cm', missing)",
+       [&] { return hub_(L"GetValueFromExpression", L"2 cm", missing); }, E_INVALIDARG,
+       L"Parameters.GetValueFromExpression failed: units is not given"},
       {"hub_('TestParameterName', '')", [&] { return hub_(L"TestParameterName", L""); },
        E_INVALIDARG, L"Parameters.TestParameterName failed: name is empty"},
       {"models('Add', '2 cm', LONG{kMillimeterUnit})",
@@ -118,6 +131,10 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {"units('GetStringFromValue', 1.0, 'furlong')",
        [&] { return units(L"GetStringFromValue", 1.0, L"furlong"); }, E_FAIL,
        L"UnitsOfMeasure.GetStringFromValue failed: unit is an unknown code (no unit has that "
+       L"name)"},
+      {"units('GetTypeFromString', 'furlong')",
+       [&] { return units(L"GetTypeFromString", L"furlong"); }, E_FAIL,
+       L"UnitsOfMeasure.GetTypeFromString failed: unitText is an unknown code (no unit has that "
        L"name)"},
       {"units('GetDatabaseUnitsFromExpression', '2 cm', 'deg')",
        [&] { return units(L"GetDatabaseUnitsFromExpression", L"2 cm", L"deg"); }, E_INVALIDARG,

@@ -282,6 +282,7 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
   const Late foreign = Late(other.Script())(L"WorkPlanes")(L"Item", 1);
   const Late systems = Late(part_.Script())(L"UserCoordinateSystems");
   const Late definition = systems(L"CreateDefinition");
+  EXPECT_OK(definition(L"SetThreePoints", origin_, origin_, FixedPoint(0, 1, 0)).Result());
   const Late fixed = FixedPoint(1, 2, 3)(L"Definition");
   constexpr std::wstring_view kPoint = L"(a work point, a vertex or a point of a sketch)";
   constexpr std::wstring_view kFlat = L"(a work plane, a planar sketch or a flat face)";
@@ -322,6 +323,9 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
       {"axes_('AddByRevolvedFace', side('Edges')('Item', 1))",
        [&] { return axes_(L"AddByRevolvedFace", side(L"Edges")(L"Item", 1)); }, E_INVALIDARG,
        L"WorkAxes.AddByRevolvedFace failed: face is of the wrong kind (a face)"},
+      {"systems('Add', definition)", [&] { return systems(L"Add", definition); }, E_INVALIDARG,
+       L"UserCoordinateSystems.Add failed: the three points fix no coordinate system: two of "
+       L"them coincide, or all three lie in line"},
       {"systems('Add', none)", [&] { return systems(L"Add", none); }, E_INVALIDARG,
        L"UserCoordinateSystems.Add failed: definition is not given"},
       {"planes_('AddByTorusMidPlane', xy_)", [&] { return planes_(L"AddByTorusMidPlane", xy_); },

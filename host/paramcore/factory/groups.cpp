@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
@@ -46,7 +47,11 @@ HRESULT KxParameterFactory::SetCustomParameterGroupDisplayName(RDxCustomParamFol
 
 HRESULT KxParameterFactory::AddParameterToCustomGroup(RDxScalar& parameter,
                                                       RDxCustomParamFolder& group) {
-  KX_REQUIRE(DesignUnit().GetParameters().Contains(&parameter), E_INVALIDARG);
+  KX_REQUIRE(parameter.Database() == root_.Database(),
+             KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kOtherDocument));
+  KX_REQUIRE(DesignUnit().GetParameters().Contains(&parameter),
+             KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kWrongKind,
+                              L"one that the document's parameters list"));
   return Edit(group, [&] { group.Add(parameter); });
 }
 

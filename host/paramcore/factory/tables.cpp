@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/external_folder.h"
@@ -42,7 +43,12 @@ HRESULT KxParameterFactory::SetParameterTableFileName(RDxExternalParamFolder& ta
 
 HRESULT KxParameterFactory::SetParameterTableStartCell(RDxExternalParamFolder& table,
                                                        Text startCell) {
-  return Edit(table, [&] { return table.SetStartCell(startCell); });
+  return Edit(table, [&] {
+    const HRESULT set = table.SetStartCell(startCell);
+    KX_REQUIRE(set != E_INVALIDARG, KxRefuseArgument(set, L"StartCell", KxArgumentFault::kWrongKind,
+                                                     L"the address of a cell, as B2"));
+    return set;
+  });
 }
 
 HRESULT KxParameterFactory::ParameterTableCommand(RDxExternalParamFolder& table) {

@@ -103,6 +103,8 @@ HRESULT KxParameterFactory::SetDeviation(RDxReal& parameter, double RDxTolerance
   const auto expression =
       RDxExpression::Parse(deviation, RDxParamUtil::GetUnitContext(&root_), &root_, unit);
   const auto difference = expression ? expression->AsDifference().Evaluate() : std::nullopt;
-  KX_REQUIRE(difference && difference->type == unit.BaseType(), E_INVALIDARG);
+  KX_REQUIRE(difference && difference->type == unit.BaseType(),
+             KxRefuseArgument(E_INVALIDARG, field == &RDxTolerance::upper ? L"upper" : L"lower",
+                              KxArgumentFault::kNotExpression));
   return SetToleranceField(parameter, field, difference->value);
 }

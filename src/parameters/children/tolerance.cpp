@@ -99,9 +99,15 @@ HRESULT CKxTolerance::SetDeviations(ToleranceTypeEnum type, const VARIANT& upper
   const RDxUnitComplex unit = checked->GetUnitType();
   KX_TRY(GetValueText(upper, names.upper, unit, upperText));
   KX_TRY(GetValueText(lower, names.lower, unit, lowerText));
+  // The service names the side, which a symmetric tolerance's one value stands for.
+  const auto named = [](HRESULT set, std::wstring_view name) {
+    return set == E_INVALIDARG
+               ? KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kNotExpression)
+               : set;
+  };
   return Change(type, [&](IKxParameterFactory& service, RDxReal& number) {
-    KX_TRY(service.SetUpperTolerance(number, upperText));
-    return service.SetLowerTolerance(number, lowerText);
+    KX_TRY(named(service.SetUpperTolerance(number, upperText), names.upper));
+    return named(service.SetLowerTolerance(number, lowerText), names.lower);
   });
 }
 

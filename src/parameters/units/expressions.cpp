@@ -50,20 +50,35 @@ RDxUnitComplex DatabaseUnitOf(const RDxUnitComplex& unit) {
 // Here, in CompatibleUnits and in GetDisplayStringFromExpression, an expression of another kind
 // than its unit is a failure that still has a result.
 HRESULT CKxUnitsOfMeasure::GetValueFromExpression(BSTR expression, VARIANT unit, double* value) {
-  KX_CLEAR_OUT(value);
-  KX_TRY(RequireGiven(expression, unit));
-  KxUnitScope scope;
-  KX_TRY(scope.Open(Factory()));
-  KxEvaluation evaluation;
-  KX_TRY(scope.EvaluateInUnit(BstrView(expression), unit, evaluation));
-  *value = evaluation.result.value;
-  return evaluation.Fits() ? S_OK : E_FAIL;
+  return ValueFromExpression(expression, unit, {}, value);
 }
 
 HRESULT CKxUnitsOfMeasure::GetVariantValueFromExpression(BSTR expression, VARIANT unit,
                                                          VARIANT* value) {
+  return VariantValueFromExpression(expression, unit, {}, value);
+}
+
+HRESULT CKxUnitsOfMeasure::IsExpressionValid(BSTR expression, VARIANT unit, VARIANT_BOOL* result) {
+  return ExpressionValid(expression, unit, {}, result);
+}
+
+HRESULT CKxUnitsOfMeasure::ValueFromExpression(BSTR expression, const VARIANT& unit,
+                                               const KxUnitArgumentNames& names, double* value) {
   KX_CLEAR_OUT(value);
-  KX_TRY(RequireGiven(expression, unit));
+  KX_TRY(RequireGiven(expression, unit, names));
+  KxUnitScope scope;
+  KX_TRY(scope.Open(Factory()));
+  KxEvaluation evaluation;
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression), unit, evaluation, names));
+  *value = evaluation.result.value;
+  return evaluation.Fits() ? S_OK : E_FAIL;
+}
+
+HRESULT CKxUnitsOfMeasure::VariantValueFromExpression(BSTR expression, const VARIANT& unit,
+                                                      const KxUnitArgumentNames& names,
+                                                      VARIANT* value) {
+  KX_CLEAR_OUT(value);
+  KX_TRY(RequireGiven(expression, unit, names));
   if (KxIsBooleanUnit(unit)) {
     return HandOutLiteral(RDxUnitUtil::ParseBooleanExpression(BstrView(expression)), value);
   }
@@ -71,15 +86,16 @@ HRESULT CKxUnitsOfMeasure::GetVariantValueFromExpression(BSTR expression, VARIAN
     return HandOutLiteral(RDxUnitUtil::ParseStringExpression(BstrView(expression)), value);
   }
   double number = 0;
-  KX_TRY(GetValueFromExpression(expression, unit, &number));
+  KX_TRY(ValueFromExpression(expression, unit, names, &number));
   return CComVariant(number).Detach(value);
 }
 
-HRESULT CKxUnitsOfMeasure::IsExpressionValid(BSTR expression, VARIANT unit, VARIANT_BOOL* result) {
+HRESULT CKxUnitsOfMeasure::ExpressionValid(BSTR expression, const VARIANT& unit,
+                                           const KxUnitArgumentNames& names, VARIANT_BOOL* result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireGiven(expression, unit));
+  KX_TRY(RequireGiven(expression, unit, names));
   CComVariant value;
-  return KxGetFlag(SUCCEEDED(GetVariantValueFromExpression(expression, unit, &value)), result);
+  return KxGetFlag(SUCCEEDED(VariantValueFromExpression(expression, unit, names, &value)), result);
 }
 
 HRESULT CKxUnitsOfMeasure::CompatibleUnits(BSTR expression1, VARIANT unit1, BSTR expression2,

@@ -17,7 +17,8 @@ HRESULT CKxUnitsOfMeasure::GetTypeFromString(BSTR unitText, UnitsTypeEnum* type)
   KX_REQUIRE(type, E_FAIL);
   KX_TRY(KxUnitScope().Open(Factory()));
   const auto code = UCxUnitUtil::GetTypeFromString(BstrView(unitText));
-  KX_REQUIRE(code, E_FAIL);
+  KX_REQUIRE(code, KxRefuseArgument(E_FAIL, L"unitText", KxArgumentFault::kUnknownCode,
+                                    L"no unit has that name"));
   return KxGetValue(*code, type);
 }
 

@@ -6,6 +6,7 @@
 #include "core/object_support.h"
 #include "idl/parameters/units.h"
 #include "paramcore/units/unit_context.h"
+#include "parameters/units/unit_scope.h"
 
 // The units of a document, and the way between values, expressions and texts. The application has
 // one as well, which knows only the fixed units and no parameters.
@@ -17,6 +18,14 @@ class CKxUnitsOfMeasure final : public KxAutomation<XObjectSupport, UnitsOfMeasu
   LONG TypeCode() const override { return kUnitsOfMeasureObject; }
 
   KX_MEMBERS(UnitsOfMeasure);
+
+  // The same as the members of those names, for a member that gives its arguments other `names`.
+  HRESULT ValueFromExpression(BSTR expression, const VARIANT& unit,
+                              const KxUnitArgumentNames& names, double* value);
+  HRESULT VariantValueFromExpression(BSTR expression, const VARIANT& unit,
+                                     const KxUnitArgumentNames& names, VARIANT* value);
+  HRESULT ExpressionValid(BSTR expression, const VARIANT& unit, const KxUnitArgumentNames& names,
+                          VARIANT_BOOL* result);
 
  private:
   using Precision = int RDxUnitDisplaySettings::*;

@@ -151,6 +151,12 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"a mid-surface of a point",
        [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{0}, Collection({Origin()})); },
        E_INVALIDARG, L"MidSurfaceFeatures.Add failed: bodies is of the wrong kind"},
+      {"a client feature that starts at a point in space",
+       [&] {
+         return features_(L"ClientFeatures")(L"CreateDefinition", L"Group",
+                                             Late(host_)(L"Point", 1.0, 2.0, 3.0));
+       },
+       E_INVALIDARG, L"ClientFeatures.CreateDefinition failed: startElement is of the wrong kind"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

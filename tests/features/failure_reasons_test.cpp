@@ -132,6 +132,9 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        L"ApplyObjectOperation failed: body is of the wrong kind (a body that the feature acts on)"},
       {"a render style of no source", [&] { return pin(L"SetRenderStyle", LONG{0}); }, E_INVALIDARG,
        L"SetRenderStyle failed: source is an unknown code"},
+      {"an extent's direction of no code",
+       [&] { return pin(L"GetExtent").Assign(L"Direction", LONG{0}); }, E_INVALIDARG,
+       L"DistanceExtent.Direction failed: Direction is an unknown code"},
       {"a point thickened",
        [&] {
          return features_(L"ThickenFeatures")(L"Add", Origin(), 0.5, LONG{kDefaultExtentDirection},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/automation.h"
 #include "core/child.h"
 #include "core/object_support.h"
@@ -86,8 +88,9 @@ HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
 
 // A face, refused while the feature (unless it is yet to be made) lies below the end of the part,
 // or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
-// nothing of the model, E_INVALIDARG for anything else.
-HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end);
+// nothing of the model, E_INVALIDARG for anything else, which says why of `argument`.
+HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end,
+                             std::wstring_view argument = {});
 
 // The class of one kind of extent. It leaves to the kind the members of its own interface.
 template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>

@@ -129,6 +129,9 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        L"ApplyObjectOperation failed: body is of the wrong kind (a body that the feature acts on)"},
       {"a render style of no source", [&] { return pin(L"SetRenderStyle", LONG{0}); }, E_INVALIDARG,
        L"SetRenderStyle failed: source is an unknown code"},
+      {"an extent's direction of no code",
+       [&] { return pin(L"GetExtent").Assign(L"Direction", LONG{0}); }, E_INVALIDARG,
+       L"DistanceExtent.Direction failed: Direction is an unknown code"},
       {"a point thickened",
        [&] {
          return features_(L"ThickenFeatures")(L"Add", Origin(), 0.5, LONG{kDefaultExtentDirection},
@@ -148,6 +151,12 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"a mid-surface of a point",
        [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{0}, Collection({Origin()})); },
        E_INVALIDARG, L"MidSurfaceFeatures.Add failed: bodies is of the wrong kind"},
+      {"a client feature that starts at a point in space",
+       [&] {
+         return features_(L"ClientFeatures")(L"CreateDefinition", L"Group",
+                                             Late(host_)(L"Point", 1.0, 2.0, 3.0));
+       },
+       E_INVALIDARG, L"ClientFeatures.CreateDefinition failed: startElement is of the wrong kind"},
       {"a revolution about an axis across its profile",
        [&] {
          return features_(L"RevolveFeatures")(L"AddFullSweep", circleProfile_, axis_,

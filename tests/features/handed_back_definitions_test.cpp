@@ -50,7 +50,7 @@ struct HandBack {
   LONG item = 1;
 };
 
-// One scene's kinds, and what other objects take a made definition.
+// A scene, and the roads by which the definitions of its features go back.
 struct KindsOfScene {
   const char* name;
   Scene (*scene)();

@@ -1,5 +1,6 @@
 #include "extent_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
@@ -113,7 +114,7 @@ HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) 
     return KxHoleExtentEdits::SetDirection(feature, direction);
   }
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode));
   const bool both = feature.GetValue(States::kSecondTermination).has_value();
   KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
   return EditExtent(feature, [&] {

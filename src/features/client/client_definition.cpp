@@ -284,8 +284,11 @@ HRESULT CKxClientFeatureDefinitionFwd::put_ConsumedObjects(ObjectCollection* obj
   const auto* start = start_.As<RDxNode>();
   for (const FBxPathedObject& object : pathed) {
     const auto* node = KxMetaCast<RDxNode>(object.StoredObject());
-    KX_REQUIRE(node, E_INVALIDARG);
-    KX_REQUIRE(!start || RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*node, *start), E_INVALIDARG);
+    KX_REQUIRE(node,
+               KxRefuseArgument(E_INVALIDARG, L"ConsumedObjects", KxArgumentFault::kWrongKind));
+    KX_REQUIRE(!start || RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*node, *start),
+               KxRefuseArgument(E_INVALIDARG, L"ConsumedObjects", KxArgumentFault::kOutOfRange,
+                                L"nodes above the group's start"));
   }
   consumed_ = objects;
   return S_OK;

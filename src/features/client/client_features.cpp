@@ -21,15 +21,16 @@ namespace {
 
 // An element given as a VARIANT: an object of a kind that may be an element. Null when the
 // client left it out.
-HRESULT ReadElement(const VARIANT& given, bool inAssembly, RDxNode*& node) {
+HRESULT ReadElement(const VARIANT& given, bool inAssembly, RDxNode*& node,
+                    std::wstring_view argument) {
   node = nullptr;
   if (KxIsMissing(given)) {
     return S_OK;
   }
   CComVariant value;
   KX_TRY(KxUtil::DereferenceVariant(given, value));
-  KX_REQUIRE(value.vt == VT_DISPATCH, E_INVALIDARG);
-  KX_REQUIRE(KxIsClientFeatureElementObject(value.pdispVal, inAssembly), E_INVALIDARG);
+  KX_REQUIRE(value.vt == VT_DISPATCH && KxIsClientFeatureElementObject(value.pdispVal, inAssembly),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(value.pdispVal), E_FAIL);
   node = KxMetaCast<RDxNode>(KxGetObjectHandle(value.pdispVal).Node());
   return node ? S_OK : E_FAIL;
@@ -72,9 +73,9 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
   const bool inAssembly = !Side().IsPart();
   RDxNode* first = nullptr;
   RDxNode* last = nullptr;
-  KX_TRY(ReadElement(start, inAssembly, first));
+  KX_TRY(ReadElement(start, inAssembly, first, L"startElement"));
   if (first) {
-    KX_TRY(ReadElement(end, inAssembly, last));
+    KX_TRY(ReadElement(end, inAssembly, last, L"endElement"));
   }
   if (first) {
     RDxFragment* fragment = nullptr;

@@ -253,21 +253,27 @@ HRESULT CKxPartFeatureExtentBase::SetFromEntity(IDispatch* entity) const {
   return SetFaceOrPlaneEnd(entity, false);
 }
 
-HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end) {
+HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end,
+                             std::wstring_view argument) {
   end = {};
   KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
   const KxObjectHandle object = KxGetObjectHandle(entity);
+  const auto gone = [&] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone);
+  };
   if (KxAnswers(entity, IidOf<Face>())) {
     KX_REQUIRE(!feature || !IsFeatureAboveStopNode(*feature), E_FAIL);
     const MIxENTITY* face = object.Detail<MIxENTITY>();
-    KX_REQUIRE(face && *face, E_INVALIDARG);
+    KX_REQUIRE(face && *face, gone());
     end.entity = *face;
     end.face = true;
     return S_OK;
   }
-  KX_REQUIRE(KxAnswers(entity, IidOf<WorkPlane>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(entity, IidOf<WorkPlane>()),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a face or work plane"));
   end.object = object.As<RDxPlane>();
-  KX_REQUIRE(end.object, E_INVALIDARG);
+  KX_REQUIRE(end.object, gone());
   return S_OK;
 }
 
@@ -287,11 +293,12 @@ HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument, HRES
 }
 
 HRESULT CKxPartFeatureExtentBase::SetFaceOrPlaneEnd(IDispatch* entity, bool to) const {
-  KX_REQUIRE(entity, E_INVALIDARG);
+  const std::wstring_view argument = to ? L"ToEntity" : L"FromEntity";
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   RDxFeature* feature = Owner().FeatureToRead();
   KX_REQUIRE(feature, E_FAIL);
   KxExtentEnd end;
-  KX_TRY(KxReadFaceOrPlaneEnd(feature, entity, end));
+  KX_TRY(KxReadFaceOrPlaneEnd(feature, entity, end, argument));
 
   IKxExtentOperations* operations = nullptr;
   KX_TRY(Owner().BeginEdit(feature, operations));

@@ -88,8 +88,9 @@ HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
 
 // A face, refused while the feature (unless it is yet to be made) lies below the end of the part,
 // or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
-// nothing of the model, E_INVALIDARG for anything else.
-HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end);
+// nothing of the model, E_INVALIDARG for anything else, which says why of `argument`.
+HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end,
+                             std::wstring_view argument = {});
 // The refusals of an end that a client is told of before the end is read, each naming the
 // argument: `notGiven` for none, `noModel` for an object of no model (as the reader answers), and
 // E_INVALIDARG for one that is neither a face nor a work plane.

@@ -1,5 +1,6 @@
 #include "features/extents/height_extents.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
@@ -131,7 +132,8 @@ HRESULT CKxDistanceHeightExtent::get_Direction(PartFeatureExtentDirectionEnum* v
 }
 
 HRESULT CKxDistanceHeightExtent::put_Direction(PartFeatureExtentDirectionEnum value) {
-  KX_REQUIRE(IsHeightDirection(value), E_INVALIDARG);
+  KX_REQUIRE(IsHeightDirection(value),
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode));
   return SetHeight(Owner(), value, 0x12701, kFlangeHeightDirection, false);
 }
 
@@ -160,7 +162,8 @@ HRESULT CKxLegacyDistanceHeightExtent::get_Direction(PartFeatureExtentDirectionE
 }
 
 HRESULT CKxLegacyDistanceHeightExtent::put_Direction(PartFeatureExtentDirectionEnum value) {
-  KX_REQUIRE(IsHeightDirection(value), E_INVALIDARG);
+  KX_REQUIRE(IsHeightDirection(value),
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode));
   return SetHeight(Owner(), value, 0x12701, kFlangeHeightDirection, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/argument_refusal.h"
 #include "features/extents/extent.h"
 
 // Ends on a face, a work plane, an edge or a point.
@@ -45,7 +46,9 @@ class CKxFromToExtent final
     return GetDirection(value);
   }
   HRESULT put_Direction(PartFeatureExtentDirectionEnum value) override {
-    KX_REQUIRE(value != kSymmetricExtentDirection, E_INVALIDARG);
+    KX_REQUIRE(value != kSymmetricExtentDirection,
+               KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kOutOfRange,
+                                L"a direction other than symmetric"));
     return SetDirection(value);
   }
 };
@@ -60,7 +63,9 @@ class CKxToNextExtent final
     return GetDirection(value);
   }
   HRESULT put_Direction(PartFeatureExtentDirectionEnum value) override {
-    KX_REQUIRE(value != kSymmetricExtentDirection, E_INVALIDARG);
+    KX_REQUIRE(value != kSymmetricExtentDirection,
+               KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kOutOfRange,
+                                L"a direction other than symmetric"));
     return SetDirection(value);
   }
   HRESULT get_TerminatingBody(SurfaceBody** result) override;

@@ -200,7 +200,8 @@ HRESULT CKxTransientMarkDefinition::put_Direction(LONG direction) {
 HRESULT CKxTransientMarkDefinition::SetWrapping(LONG wrapping, VARIANT faces,
                                                 VARIANT automaticChain) {
   if (wrapping == kWrappedMark) {
-    KX_REQUIRE(IsGiven(faces), E_INVALIDARG);
+    KX_REQUIRE(IsGiven(faces), KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven,
+                                                L"for a wrapped mark"));
   }
   CComPtr<FaceCollection> stored;
   if (IsGiven(faces)) {
@@ -209,7 +210,8 @@ HRESULT CKxTransientMarkDefinition::SetWrapping(LONG wrapping, VARIANT faces,
     if (const CComQIPtr<FaceCollection> collection(object); collection) {
       stored = collection;
     } else {
-      KX_REQUIRE(KxAnswersAny<Face>(object), E_INVALIDARG);
+      KX_REQUIRE(KxAnswersAny<Face>(object),
+                 KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind));
       const CComPtr<CKxFaceCollection> single =
           KxNew<CKxFaceCollection>(KxCollectionContents(KxObjectList{object.p}));
       KX_REQUIRE(single, E_OUTOFMEMORY);

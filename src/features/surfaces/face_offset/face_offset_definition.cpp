@@ -30,8 +30,11 @@ VARIANT_BOOL AsFlag(bool value) {
   return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
 
+// A tolerance put as the property of that name.
 HRESULT CheckTolerance(double tolerance) {
-  KX_REQUIRE(tolerance >= 0.0 && tolerance <= 1.0, E_INVALIDARG);
+  KX_REQUIRE(tolerance >= 0.0 && tolerance <= 1.0,
+             KxRefuseArgument(E_INVALIDARG, L"ApproximationTolerance", KxArgumentFault::kOutOfRange,
+                              L"0 to 1"));
   return S_OK;
 }
 

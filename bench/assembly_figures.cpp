@@ -1,12 +1,16 @@
 // What a mate costs to make between two newly placed blocks in an assembly of many constraints,
 // what a step of a mate's drive costs there, and what each constraint costs to reach by its index
-// in a loop over them all, each over the same in an assembly of few.
+// in a loop over them all, that edits each or not, each over the same in an assembly of few.
+
+#include <algorithm>
+#include <utility>
 
 #include "figures.h"
 #include "idl/assembly/constraints.h"
 #include "idl/assembly/drive_settings.h"
 #include "idl/components.h"
 #include "idl/enumerators.h"
+#include "idl/parameters/parameter.h"
 #include "idl/topology.h"
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
@@ -65,6 +69,19 @@ class BlocksAssembly {
     }
   }
 
+  // The same, giving each mate another offset once it is reached; the seconds of the reaching.
+  double ReachAndEditEach(int count) {
+    double seconds = 0;
+    for (LONG index = 1; index <= count; ++index) {
+      CComPtr<AssemblyConstraint> constraint;
+      seconds += Seconds([&] { Check(constraints_->get_Item(CComVariant(index), &constraint)); });
+      CComPtr<Parameter> offset;
+      Check(CComQIPtr<MateConstraint>(constraint)->get_Offset(&offset));
+      Check(offset->put_Value(CComVariant(0.25 + 0.5 * (edits_++ % 2))));
+    }
+    return seconds;
+  }
+
  private:
   CComPtr<IDispatch> FaceOf(ComponentOccurrence* occurrence, LONG index) {
     CComPtr<::Face> face;
@@ -79,6 +96,7 @@ class BlocksAssembly {
   CComPtr<Faces> faces_;
   CComPtr<AssemblyConstraints> constraints_;
   int placed_ = 0;
+  int edits_ = 0;
 };
 
 double AddGrowth() {
@@ -116,15 +134,19 @@ double StepGrowth() {
   return secondsAmong(kManyConstraints) / secondsAmong(kFewConstraints);
 }
 
-// The cost of one constraint by its index in a loop over all of them.
+// The cost of one constraint by its index in a loop over all of them, and in one that edits each
+// constraint that it reaches: the larger growth of the two.
 double IndexGrowth() {
   const auto secondsAmong = [](int count) {
     BlocksAssembly assembly;
     assembly.AddMates(count);
     assembly.ReachEach(count);
-    return SecondsEach(1, [&] { assembly.ReachEach(count); }) / count;
+    const double reaching = SecondsEach(1, [&] { assembly.ReachEach(count); }) / count;
+    return std::pair(reaching, assembly.ReachAndEditEach(count) / count);
   };
-  return secondsAmong(kManyIndexed) / secondsAmong(kFewIndexed);
+  const auto [fewReaching, fewEditing] = secondsAmong(kFewIndexed);
+  const auto [manyReaching, manyEditing] = secondsAmong(kManyIndexed);
+  return std::max(manyReaching / fewReaching, manyEditing / fewEditing);
 }
 
 }  // namespace

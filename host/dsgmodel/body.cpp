@@ -120,6 +120,14 @@ std::vector<RDxFeature*> RDxBody::GetFeatures() const {
   return features;
 }
 
+bool RDxBody::HasFeature(const RDxFeature& feature) const {
+  if (std::ranges::count(Dependencies(), &feature) > 0) {
+    return true;
+  }
+  return Dependents().Contains(&feature) &&
+         std::ranges::count(feature.GetAffectedBodies(), this) > 0;
+}
+
 bool RDxBody::IsAltered() const {
   const RDxAboveStopNode above(GetFragment());
   return std::ranges::any_of(GetFeatures(),
@@ -209,16 +217,41 @@ std::optional<double> RDxBody::GetHoleDepth(const RDxFeature& hole) const {
   return std::nullopt;
 }
 
+bool RDxBody::IsCurrent(const Drilled& drilled) const {
+  const RSeDatabase* database = Database();
+  const std::uint64_t revision = database ? database->Revision() : 0;
+  if (drilled.base != shape_->get()) {
+    return false;
+  }
+  if (drilled.revision == revision &&
+      (!drilled.awaiting || *drilled.awaiting == RDxRecompute::AwaitingRevision())) {
+    return true;
+  }
+  // An edit not yet brought up to date may have moved what a hole is cut from, and so may one
+  // that the running update has yet to reach.
+  if (!database || drilled.awaiting || drilled.placed ||
+      drilled.playbacks != database->PlaybackCount() || database->HasStaleObjects() ||
+      ShownChangeStamp() > drilled.stamp || Dependencies() != drilled.inputs) {
+    return false;
+  }
+  return std::ranges::none_of(drilled.shown, [&](const RDxFeature* feature) {
+    return feature->IsDeleted() || RDxRecompute::IsAwaitingUpdate(*feature) ||
+           feature->ChangeStamp() > drilled.stamp;
+  });
+}
+
 const RDxBody::Drilled& RDxBody::Drill() const {
-  const std::uint64_t revision = Database() ? Database()->Revision() : 0;
-  const MIxShape* own = shape_->get();
-  if (drilled_ && drilled_->revision == revision && drilled_->base == own &&
-      (!drilled_->awaiting || *drilled_->awaiting == RDxRecompute::AwaitingRevision())) {
+  if (drilled_ && IsCurrent(*drilled_)) {
     return *drilled_;
   }
+  const RSeDatabase* database = Database();
+  const MIxShape* own = shape_->get();
   std::vector<MIxHole> holes;
   auto drilled = std::make_shared<Drilled>();
-  drilled->revision = revision;
+  drilled->revision = database ? database->Revision() : 0;
+  drilled->stamp = database ? database->LastStamp() : 0;
+  drilled->playbacks = database ? database->PlaybackCount() : 0;
+  drilled->inputs = Dependencies();
   drilled->base = own;
   drilled->held = *shape_;
   std::vector<std::uint32_t> nodes;
@@ -229,7 +262,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   const DrillingScope drilling(drilling_);
   for (const RDxFeature* feature : GetFeatures()) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
-    if (!IsShownInShape(*feature) || !ChangesIt(*feature, above)) {
+    if (!IsShownInShape(*feature)) {
+      continue;
+    }
+    drilled->shown.push_back(feature);
+    if (!ChangesIt(*feature, above)) {
       continue;
     }
     // What the update reads of the body before it brings such a feature up to date is what the
@@ -265,7 +302,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       drilled_->held == drilled->held && drilled_->any == drilled->any &&
       drilled_->nodes == nodes && drilled_->uncut == drilled->uncut &&
       SameHoles(drilled_->holes, holes)) {
-    drilled_->revision = revision;
+    drilled_->revision = drilled->revision;
+    drilled_->stamp = drilled->stamp;
+    drilled_->playbacks = drilled->playbacks;
+    drilled_->inputs = std::move(drilled->inputs);
+    drilled_->shown = std::move(drilled->shown);
     drilled_->awaiting = awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
     return *drilled_;
   }

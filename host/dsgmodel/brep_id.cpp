@@ -35,8 +35,7 @@ RDxFeature* MakerOf(const MIxENTITY& entity) {
   if (!maker || maker->GetStartedBody() == body) {
     return nullptr;
   }
-  const std::vector<RDxFeature*> features = body->GetFeatures();
-  return std::ranges::count(features, maker) > 0 ? maker : nullptr;
+  return body->HasFeature(*maker) ? maker : nullptr;
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ void RSeDatabase::Abort() {
   for (RSeChanges& changes = openStep_.changes; changes.size() > savepoint.changes;) {
     changes.back()->Toggle();
     changes.pop_back();
+    ++playbacks_;
     Advance();
   }
   stale_.resize(savepoint.stale);
@@ -204,6 +205,7 @@ void RSeDatabase::Close() {
   openStep_ = {};
   ClearHistory();
   ++transactionId_;
+  ++playbacks_;
   Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
 }
@@ -295,8 +297,11 @@ void RSeDatabase::RequireTransaction() const {
 }
 
 // An object born since the last savepoint vanishes whole on rollback, so it needs no journal.
-bool RSeDatabase::NoteChangeOf(const RSeIDed& object) {
+bool RSeDatabase::NoteChangeOf(const RSeIDed& object, RSeStamping stamping) {
   RequireTransaction();
+  if (stamping == RSeStamping::kStamps) {
+    object.stamp_ = NextStamp();
+  }
   Advance();
   return object.birthEpoch_ != epoch_;
 }
@@ -357,6 +362,7 @@ void RSeDatabase::MoveStep(std::vector<Step>& from, std::vector<Step>& to) {
   RSeChanges& changes = to.emplace_back(std::move(from.back())).changes;
   from.pop_back();
   std::ranges::reverse(changes);
+  ++playbacks_;
   for (const auto& change : changes) {
     change->Toggle();
   }

@@ -29,8 +29,14 @@ void RSeIDed::Erase() {
   }
 }
 
-bool RSeIDed::NeedsJournal() const {
-  return database_ && database_->NoteChangeOf(*this);
+void RSeIDed::NoteChanged() {
+  if (database_) {
+    stamp_ = database_->NextStamp();
+  }
+}
+
+bool RSeIDed::NeedsJournal(RSeStamping stamping) const {
+  return database_ && database_->NoteChangeOf(*this, stamping);
 }
 
 void RSeIDed::Journal(std::unique_ptr<RSeChange> change) {
@@ -45,6 +51,7 @@ void RSeIDed::SetPresent(bool present) {
 void RSeIDed::ToggleExistence() {
   RSeChangeOf change([this] { SetPresent(IsDeleted()); });
   if (database_) {
+    NoteChanged();
     Journal(std::make_unique<decltype(change)>(change));
   } else {
     change.Toggle();

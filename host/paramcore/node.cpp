@@ -73,8 +73,10 @@ void RDxNode::SetSuppressed(bool suppressed) {
   Refresh();
 }
 
+// What a fragment lists of its nodes includes their names, even those that its labels pass over.
 void RDxNode::OnRelabeled(const std::wstring& before) {
   if (fragment_) {
+    fragment_->NoteChanged();
     fragment_->Relabel(*this, before);
   }
 }
@@ -129,6 +131,7 @@ void RDxNode::UnlinkFrom(RDxNode& input) {
 }
 
 void RDxNode::MarkStale(bool edited) {
+  NoteChanged();
   if (Database() && !awaitingUpdate_) {
     Database()->MarkStale({this, edited});
   }

@@ -89,8 +89,17 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
     KX_TRY(UpdateNode(*node, touched.Contains(node)));
     node->awaitingUpdate_ = false;
     ++awaitingRevision_;
+    Stamp(*node);
   }
   return S_OK;
+}
+
+// What the update read may have changed what the node gives, and so what shows it.
+void RDxRecompute::Stamp(RDxNode& node) {
+  node.NoteChanged();
+  for (RDxNode* showing : node.GetShowingNodes()) {
+    showing->shownStamp_ = node.ChangeStamp();
+  }
 }
 
 // The readers of what a node shows come after it, though they do not depend on it; should they

@@ -29,6 +29,7 @@ class RDxRecompute {
   static bool Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order);
   HRESULT Run(const RDxNodes& nodes, const RDxNodeSet& touched);
   static HRESULT UpdateNode(RDxNode& node, bool touched);
+  static void Stamp(RDxNode& node);
   static RDxHealth HealthOfInputs(const RDxNode& node);
 
   RDxNodes order_;

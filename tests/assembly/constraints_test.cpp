@@ -218,6 +218,42 @@ TEST_F(ConstraintsTest, ItemFindsNumberedDuplicatesAndRefusesWhatItCannotCopy) {
   EXPECT_EQ(none, nullptr);
 }
 
+// The list that `Item` reads is kept while edits leave the constraints, their order and names,
+// and follows each edit that changes them, its undo and its redo.
+TEST_F(ConstraintsTest, ItemFollowsEveryEditOfTheListAndNoOther) {
+  const CComPtr<MateConstraint> mates[] = {AddMate(1), AddMate(2), AddMate(3)};
+  const auto item = [&](const CComVariant& index) -> CComPtr<AssemblyConstraint> {
+    CComPtr<AssemblyConstraint> found;
+    return SUCCEEDED(constraints_->get_Item(index, &found)) ? found : nullptr;
+  };
+  const auto is = [&](const CComVariant& index, MateConstraint* mate) {
+    return item(index) == As<AssemblyConstraint>(mate);
+  };
+  for (LONG index = 1; index <= 3; ++index) {
+    EXPECT_TRUE(is(index, mates[index - 1]));
+    ASSERT_OK(
+        Get(mates[index - 1], &MateConstraint::get_Offset)->put_Expression(CComBSTR(L"2 cm")));
+  }
+  EXPECT_TRUE(is(3, mates[2]));
+  EXPECT_TRUE(is(L"Mate:2", mates[1]));
+
+  ASSERT_OK(mates[2]->put_Name(CComBSTR(L"Seat")));
+  EXPECT_TRUE(is(L"seat", mates[2]));
+  EXPECT_FALSE(item(L"Mate:3"));
+  ASSERT_OK(mates[1]->Delete());
+  EXPECT_TRUE(is(2, mates[2]));
+  EXPECT_FALSE(item(3));
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(Get(item(2), &AssemblyConstraint::get_Name), L"Mate:2");
+  EXPECT_TRUE(is(3, mates[2]));
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_TRUE(is(L"Mate:3", mates[2]));
+  ASSERT_OK(assembly_->Redo());
+  EXPECT_TRUE(is(L"Seat", mates[2]));
+  const CComPtr<MateConstraint> fourth = AddMate(4);
+  EXPECT_TRUE(is(4, fourth));
+}
+
 // Of a bad point and a bad value, the point is refused first; a motion refuses its value first.
 TEST_F(ConstraintsTest, ABadPointIsFoundBeforeABadValueExceptInAMotion) {
   const CComVariant notAPoint(FaceOf(a_, kLeft));

@@ -36,6 +36,18 @@ class Sum : public RDxNode {
   RDxLossResponse OnInputDeleted(const RDxNode&) const override { return response; }
 };
 
+// A sum that shows in another node, as a hole shows in the body that it is cut into.
+class ShownSum : public Sum {
+  RSE_OBJECT(ShownSum, Sum);
+
+  using Sum::Sum;
+
+  RDxNode* canvas = nullptr;
+
+ private:
+  RDxNodes GetShowingNodes() const override { return canvas ? RDxNodes{canvas} : RDxNodes(); }
+};
+
 class Note : public RDxAttribute {
   RSE_OBJECT(Note, RDxAttribute);
 };
@@ -45,6 +57,7 @@ class Warning : public Note {
 };
 
 RSE_DEFINE_OBJECT(Sum);
+RSE_DEFINE_OBJECT(ShownSum);
 RSE_DEFINE_OBJECT(Note);
 RSE_DEFINE_OBJECT(Warning);
 
@@ -86,6 +99,38 @@ TEST_F(GraphTest, AnEditComputesItsDependentsOnceAndInOrder) {
   RDxNodes order = {last, left, root};
   ASSERT_OK(RDxFragment::SortNodesComputeOrder(order));
   EXPECT_THAT(order, ElementsAre(root, left, last));
+}
+
+// An edit stamps the nodes that it touches, the update each node that it brings up to date and
+// the nodes that show it; a node that only gains a dependent keeps its stamp.
+TEST_F(GraphTest, AnUpdateStampsWhatItComputesAndWhatShowsIt) {
+  Sum* canvas = Add(0);
+  Sum* root = Add(1);
+  Sum* bystander = Add(5);
+  auto* shown = part_.Create<ShownSum>(0, RDxNodes{root});
+  shown->canvas = canvas;
+  const auto stamps = [](const RDxNodes& nodes) {
+    std::vector<std::uint64_t> stamps;
+    for (const RDxNode* node : nodes) {
+      stamps.push_back(node->ChangeStamp());
+    }
+    return stamps;
+  };
+  const RDxNodes watched = {canvas, root, bystander, shown};
+  const std::vector<std::uint64_t> before = stamps(watched);
+  const std::uint64_t shownBefore = canvas->ShownChangeStamp();
+
+  Add(0, {root});
+  EXPECT_EQ(stamps(watched), before);
+  EXPECT_EQ(canvas->ShownChangeStamp(), shownBefore);
+
+  ASSERT_OK(SetTerm(root, 2));
+  const std::vector<std::uint64_t> after = stamps(watched);
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_GT(after[1], before[1]);
+  EXPECT_EQ(after[2], before[2]);
+  EXPECT_GT(after[3], after[1]);
+  EXPECT_EQ(canvas->ShownChangeStamp(), after[3]);
 }
 
 TEST_F(GraphTest, ALongChainNeedsNoDeepStack) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -27,6 +28,7 @@ class Ledger : public RSeIDed {
   RSeList<int> list{this};
   RSeMap<int, int> map{this};
   RSeObjectList<Ledger> others{this};
+  RSeObjectList<Ledger> readers{this, RSeStamping::kLeavesStamp};
 };
 
 RSE_DEFINE_OBJECT(Ledger);
@@ -237,6 +239,48 @@ TEST_F(StoreTest, TheTransactionIdMovesWithCommittedStepsUndoAndRedoOnly) {
   EXPECT_TRUE(moved());
   EXPECT_EQ(database_->Undo(), S_FALSE);
   EXPECT_FALSE(moved());
+}
+
+// A change stamps what it changes above every stamp before it, but for a list that leaves the
+// stamp; the store counts each time it plays changes back, which stamps nothing.
+TEST_F(StoreTest, ChangesAreStampedAndPlaybacksCounted) {
+  Ledger* const other = NewLedger();
+  std::uint64_t playbacks = database_->PlaybackCount();
+  const auto played = [&] {
+    return std::exchange(playbacks, database_->PlaybackCount()) != playbacks;
+  };
+  const auto stampedBy = [&](Ledger* ledger, const std::function<void()>& edit) {
+    const std::uint64_t before = database_->LastStamp();
+    const std::uint64_t otherStamp = other->ChangeStamp();
+    EXPECT_OK(database_->Transact(L"Edit", [&] { edit(); }));
+    EXPECT_EQ(other->ChangeStamp(), otherStamp);
+    return ledger->ChangeStamp() > before;
+  };
+  EXPECT_GT(other->ChangeStamp(), ledger_->ChangeStamp());
+  EXPECT_TRUE(stampedBy(ledger_, [&] { ledger_->number.Set(1); }));
+  EXPECT_TRUE(stampedBy(ledger_, [&] { ledger_->others.Append(other); }));
+  EXPECT_FALSE(stampedBy(ledger_, [&] { ledger_->readers.Append(other); }));
+  EXPECT_FALSE(played());
+
+  const std::uint64_t stamp = ledger_->ChangeStamp();
+  EXPECT_HR(database_->Transact(L"Refused",
+                                [&] {
+                                  ledger_->number.Set(2);
+                                  return E_FAIL;
+                                }),
+            E_FAIL);
+  EXPECT_TRUE(played());
+  EXPECT_GT(ledger_->ChangeStamp(), stamp);
+  EXPECT_HR(database_->Transact(L"Refused", [] { return E_FAIL; }), E_FAIL);
+  EXPECT_FALSE(played());
+  const std::uint64_t last = database_->LastStamp();
+  ASSERT_OK(database_->Undo());
+  EXPECT_TRUE(played());
+  ASSERT_OK(database_->Redo());
+  EXPECT_TRUE(played());
+  EXPECT_EQ(database_->LastStamp(), last);
+  database_->Close();
+  EXPECT_TRUE(played());
 }
 
 // What hears of an undo or redo within a client's call and cannot follow it in another database

@@ -46,6 +46,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   bool IsSolid() const { return solid_; }
   // The feature that starts it, then those that affect it.
   std::vector<RDxFeature*> GetFeatures() const;
+  // Whether the feature is one of those, found without listing them.
+  bool HasFeature(const RDxFeature& feature) const;
   // Whether a feature has changed it in a way that its shape does not show.
   bool IsAltered() const;
   // What it measures: its shape as each feature that affects it leaves it, the last one's (see
@@ -96,6 +98,11 @@ class KX_HOST_API RDxBody : public RDxNode {
  private:
   struct Drilled {
     std::uint64_t revision = 0;
+    // The store's last stamp and count of playbacks when they were cut.
+    std::uint64_t stamp = 0;
+    std::uint64_t playbacks = 0;
+    RDxNodes inputs;                       // The body's own, as they were.
+    std::vector<const RDxFeature*> shown;  // The features shown in the shape or not, as then.
     const MIxShape* base = nullptr;
     // Left out features that the running update had yet to reach, as it stood then.
     std::optional<std::uint64_t> awaiting;
@@ -113,9 +120,13 @@ class KX_HOST_API RDxBody : public RDxNode {
   // The measured shape, and the feature that left it unknown, when one did.
   RDxMeasuredShape Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const;
   const Drilled& Drill() const;
+  // Whether cutting the holes again would give what was cut: the store has not changed since, or
+  // by its stamps nothing that they were cut from has.
+  bool IsCurrent(const Drilled& drilled) const;
 
   RDxInput<std::shared_ptr<const MIxShape>> shape_{this};
-  // Not kept in the store: the holes cut into the shape, for the revision of the store.
+  // Not kept in the store: the holes cut into the shape, for the revision of the store, and kept
+  // past it while its stamps say that nothing they are cut from has changed.
   mutable std::shared_ptr<Drilled> drilled_;
   mutable bool drilling_ = false;
   RSeField<std::wstring> appearanceName_{this};

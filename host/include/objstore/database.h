@@ -87,6 +87,13 @@ class KX_HOST_API RSeDatabase {
   // Differs after any change, undo and redo included, so it tells whether a cache still holds.
   std::uint64_t Revision() const { return revision_; }
 
+  // The stamp of the latest change: whatever changes from now on is stamped above it (see
+  // `RSeIDed::ChangeStamp`).
+  std::uint64_t LastStamp() const { return stamps_; }
+  // Moves whenever changes are played back over the objects, as undo, redo, an abort and a close
+  // do. They stamp nothing, so what is kept by stamps holds only while this stays the same.
+  std::uint64_t PlaybackCount() const { return playbacks_; }
+
   // The same for every database of the process together: it differs after any change of any of
   // them, a close included, and never comes back to a value that it had.
   static std::uint64_t StoreRevision();
@@ -104,6 +111,8 @@ class KX_HOST_API RSeDatabase {
 
   void SetUpdater(Updater updater) { updater_ = updater; }
   void MarkStale(RSeStaleObject stale);
+  // Whether an edit has made objects stale that no update has brought up to date yet.
+  bool HasStaleObjects() const { return !stale_.empty(); }
 
   // Updates what the innermost transaction has made stale so far, for it to read the results.
   HRESULT Update();
@@ -135,7 +144,7 @@ class KX_HOST_API RSeDatabase {
 
   void Store(std::unique_ptr<RSeIDed> object);
   void RequireTransaction() const;
-  bool NoteChangeOf(const RSeIDed& object);
+  bool NoteChangeOf(const RSeIDed& object, RSeStamping stamping);
   void Journal(std::unique_ptr<RSeChange> change);
   void RecordStep();
   void EndTransaction(RSeTxnEvent event);
@@ -145,6 +154,7 @@ class KX_HOST_API RSeDatabase {
   void HoldForCall(std::wstring_view name);
   HRESULT EndCall(HRESULT result);
   void Advance();
+  std::uint64_t NextStamp() { return ++stamps_; }
 
   const RSeObjID idBase_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;
@@ -161,6 +171,8 @@ class KX_HOST_API RSeDatabase {
   std::uint64_t epoch_ = 0;  // Advances whenever a transaction begins or ends.
   std::uint64_t revision_ = 0;
   std::uint64_t transactionId_ = 0;
+  std::uint64_t stamps_ = 0;
+  std::uint64_t playbacks_ = 0;
   bool closed_ = false;
   bool heldForCall_ = false;
 };

@@ -14,6 +14,10 @@
 
 class RSeDatabase;
 
+// Whether a change of a field stamps its object (see `RSeIDed::ChangeStamp`). What is not part of
+// what the object gives, as the list of those that read it, leaves the stamp.
+enum class RSeStamping { kStamps, kLeavesStamp };
+
 // An object of the store. Its memory lasts as long as its database, even when it is deleted, so a
 // plain pointer is safe within a call; whoever keeps one for longer uses a reference.
 // paramcore/node.h shows how to write a stored class.
@@ -43,6 +47,12 @@ class KX_HOST_API RSeIDed {
   // Deleted, undone, or in a closed database.
   bool IsDeleted() const { return deleted_; }
 
+  // Above the database's `LastStamp()` of any moment before the object was last changed, made,
+  // erased or noted changed; 0 for one that no database made. Undo, redo and abort stamp nothing.
+  std::uint64_t ChangeStamp() const { return stamp_; }
+  // Stamps the object, for what it gives may have changed though none of its fields did.
+  void NoteChanged();
+
   // `RSeDatabase::Transact` on this object's database; E_FAIL for a deleted object.
   HRESULT Transact(std::wstring_view name, RSeEdit edit) const;
 
@@ -51,8 +61,8 @@ class KX_HOST_API RSeIDed {
 
   // How fields change: calls `toggle` now, and again on every undo and redo.
   template <class Function>
-  void Apply(Function toggle) {
-    if (NeedsJournal()) {
+  void Apply(Function toggle, RSeStamping stamping = RSeStamping::kStamps) {
+    if (NeedsJournal(stamping)) {
       Journal(std::make_unique<RSeChangeOf<Function>>(std::move(toggle)));
     } else {
       toggle();
@@ -66,7 +76,7 @@ class KX_HOST_API RSeIDed {
  private:
   friend class RSeDatabase;
 
-  bool NeedsJournal() const;
+  bool NeedsJournal(RSeStamping stamping) const;
   void Journal(std::unique_ptr<RSeChange> change);
   void ToggleExistence();
   // Points the handle at this object, or at nothing.
@@ -78,6 +88,8 @@ class KX_HOST_API RSeIDed {
   // What the handle says, kept here as well: recomputing a model asks it of every input, and
   // the handle lies elsewhere in memory.
   RSeObjID id_ = 0;
+  // Not journaled: a stamp only grows.
+  mutable std::uint64_t stamp_ = 0;
   bool deleted_ = false;
 };
 

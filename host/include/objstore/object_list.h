@@ -31,7 +31,8 @@ class RSeObjectList {
     std::size_t index_ = 0;
   };
 
-  explicit RSeObjectList(RSeIDed* owner) : owner_(owner) {}
+  explicit RSeObjectList(RSeIDed* owner, RSeStamping stamping = RSeStamping::kStamps)
+      : owner_(owner), stamping_(stamping) {}
 
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
@@ -72,16 +73,19 @@ class RSeObjectList {
 
  private:
   void Exchange(std::size_t index, RSeIDed* object, bool listed) {
-    owner_->Apply([this, index, object, listed]() mutable {
-      if (listed) {
-        sequence_.EraseAt(index);
-      } else {
-        sequence_.Insert(index, object);
-      }
-      listed = !listed;
-    });
+    owner_->Apply(
+        [this, index, object, listed]() mutable {
+          if (listed) {
+            sequence_.EraseAt(index);
+          } else {
+            sequence_.Insert(index, object);
+          }
+          listed = !listed;
+        },
+        stamping_);
   }
 
   RSeIDed* owner_;
+  RSeStamping stamping_;
   RSeSequence sequence_;
 };

@@ -77,9 +77,15 @@ class KX_HOST_API RDxNode : public RDxObject {
   }
 
   // Has this node and its dependents computed at commit: after an edit of the node itself, whose
-  // failure refuses the edit, or after one elsewhere, whose failure leaves the node sick.
+  // failure refuses the edit, or after one elsewhere, whose failure leaves the node sick. Either
+  // stamps it (see `ChangeStamp`), and so does each update that brings it up to date.
   void Touch();
   void Refresh();
+
+  // The stamp of the latest update of a node that shows in this one (see `GetShowingNodes`), as it
+  // stood after the update. A node only begins to show in another through an edit that touches
+  // it, so what is read of the nodes shown here holds while this and their own stamps stay.
+  std::uint64_t ShownChangeStamp() const { return shownStamp_; }
 
   // A helper exists only for its dependents, and is deleted when the last of them lets it go.
   bool IsHelper() const { return state_.Has(State::kHelper); }
@@ -176,10 +182,12 @@ class KX_HOST_API RDxNode : public RDxObject {
 
   RDxFragment* fragment_ = nullptr;
   RSeList<RDxNode*> dependencies_{this};
-  RSeObjectList<RDxNode> dependents_{this};
+  // What reads a node is no part of what it gives.
+  RSeObjectList<RDxNode> dependents_{this, RSeStamping::kLeavesStamp};
   RSeList<BKxEntry*> entries_{this};
   RSeFlags<State> state_{this};
-  bool awaitingUpdate_ = false;  // The running update has yet to finish with this node.
+  bool awaitingUpdate_ = false;   // The running update has yet to finish with this node.
+  std::uint64_t shownStamp_ = 0;  // Not journaled: a stamp only grows.
   // While an order of computation is worked out: this node is reached, and awaits so many inputs.
   bool ordering_ = false;
   std::uint32_t awaitedInputs_ = 0;

@@ -129,9 +129,23 @@ HRESULT CKxAssemblyConstraints::get_Parent(IDispatch** result) {
   return KxHandOut(definition.p, result);
 }
 
+CKxAssemblyConstraints::NamedAt CKxAssemblyConstraints::NamedAt::Of(const RDxFragment& fragment) {
+  return {KxListStamp::Now(), &fragment, fragment.ChangeStamp(),
+          fragment.Database()->PlaybackCount()};
+}
+
+bool CKxAssemblyConstraints::NamedAt::Holds(const NamedAt& now) const {
+  if (listed == now.listed)
+    return true;
+  return fragment == now.fragment && fragmentStamp == now.fragmentStamp &&
+         playbacks == now.playbacks && listed.representation == now.listed.representation;
+}
+
 HRESULT CKxAssemblyConstraints::ListNamed(std::shared_ptr<const Named>& named) {
-  const KxListStamp now = KxListStamp::Now();
-  if (named_ && namedAt_ == now) {
+  RDxAssembly* assembly = nullptr;
+  KX_TRY(GetAssembly(assembly));
+  const NamedAt now = NamedAt::Of(*assembly->GetFragment());
+  if (named_ && namedAt_.Holds(now)) {
     named = named_;
     return S_OK;
   }
@@ -142,7 +156,7 @@ HRESULT CKxAssemblyConstraints::ListNamed(std::shared_ptr<const Named>& named) {
   for (const RDxAssyConstraint* constraint : fresh->constraints)
     fresh->names.push_back(constraint->GetName());
   named = fresh;
-  if (KxListStamp::Now() == now) {
+  if (NamedAt::Of(*assembly->GetFragment()).listed == now.listed) {
     named_ = std::move(fresh);
     namedAt_ = now;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ class CKxAssemblyConstraintBase;
 class CKxLayoutConstraint;
 class IKxAssemblyService;
 class RDxAssembly;
+class RDxFragment;
 
 // The constraints of an assembly, and the one object of each constraint as seen directly or
 // through each occurrence.
@@ -82,15 +84,27 @@ class CKxAssemblyConstraints final
     std::vector<RDxAssyConstraint*> constraints;
     std::vector<std::wstring> names;
   };
+  // When they were listed. The assembly's fragment holds the constraints, in their order, and
+  // every change of one of them or of a name stamps it; undo, redo and abort stamp nothing.
+  struct NamedAt {
+    KxListStamp listed;
+    const RDxFragment* fragment = nullptr;
+    std::uint64_t fragmentStamp = 0;
+    std::uint64_t playbacks = 0;
+
+    static NamedAt Of(const RDxFragment& fragment);
+    // Whether a list made then is the one that listing now would make.
+    bool Holds(const NamedAt& now) const;
+  };
 
   HRESULT ListItems(std::vector<RDxAssyConstraint*>& constraints) override;
   HRESULT WrapItem(RDxAssyConstraint* const& constraint, AssemblyConstraint** result) override;
-  // Kept, as the base keeps its list, until the store's revision changes, so that a loop over
-  // `Item(i)` lists once.
+  // Kept, as the base keeps its list, until the store's revision changes, and past that while the
+  // assembly's fragment is as it was: a loop over `Item(i)` lists once, even one that edits each.
   HRESULT ListNamed(std::shared_ptr<const Named>& named);
 
   std::shared_ptr<const Named> named_;
-  KxListStamp namedAt_;
+  NamedAt namedAt_;
 
   KxCache<KxRefContextKey, CKxAssemblyConstraintBase> constraints_;
   KxCache<KxRefContextKey, CKxLayoutConstraint> layouts_;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -472,6 +473,46 @@ TEST_F(HoleTest, ATapFromTheTableThreadsTheHole) {
       Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H", false, L"12 mm")
           .Result());
   EXPECT_HR(hole.Put(L"ThreadInfo", Part()(L"WorkPlanes")(L"Item", 1)), E_FAIL);
+}
+
+// A thread added on a wall leaves the holes cut as they were; what changes them after it cuts
+// them again: an edit, a refused edit, its undo and redo, a suppression and the end of features.
+TEST_F(HoleTest, TheHolesAreCutAgainAfterEveryEditThatChangesThem) {
+  const Late hole = AddThroughHole();
+  const auto volume = [&] { return Mass()(L"Volume").Number(); };
+  // Two holes through the block, 2 deep.
+  const auto drilled = [](double diameter) { return 32 - pi * diameter * diameter; };
+  EXPECT_NEAR(volume(), drilled(1), 1e-9);
+  const Late threads = features_(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H");
+  ASSERT_OK(threads(L"Add", hole(L"FacesOfKind2")(L"Item", 1), static_cast<IDispatch*>(nullptr),
+                    info, false, true, CComVariant::Missing(), CComVariant::Missing())
+                .Result());
+  EXPECT_NEAR(volume(), drilled(1), 1e-9);
+
+  const Late diameter = hole(L"HoleDiameter");
+  ASSERT_OK(diameter.Put(L"Expression", L"8 mm"));
+  EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
+  const std::wstring itself = diameter(L"Name").Text() + L" + 1 mm";
+  EXPECT_TRUE(FAILED(diameter.Put(L"Expression", itself.c_str())));
+  EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_NEAR(volume(), drilled(1), 1e-9);
+  ASSERT_OK(Part()(L"Redo").Result());
+  EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
+  ASSERT_OK(s2_(L"MoveTo", Point2(3, 3)).Result());
+  EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
+  EXPECT_NEAR(Mass()(L"CenterOfMass")(L"Y").Number(), (64 - 0.32 * pi * (1 + 3)) / drilled(0.8),
+              1e-9);
+
+  ASSERT_OK(hole.Put(L"Suppressed", true));
+  EXPECT_NEAR(volume(), 32, 1e-9);
+  ASSERT_OK(hole.Put(L"Suppressed", false));
+  EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
+  ASSERT_OK(hole(L"ApplyNodeFlagOperation", true).Result());
+  EXPECT_NEAR(volume(), 32, 1e-9);
+  ASSERT_OK(hole(L"ApplyNodeFlagOperation", false).Result());
+  EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
 }
 
 TEST_F(HoleTest, ClearanceInformationOfAHole) {

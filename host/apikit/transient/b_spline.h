@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/argument_refusal.h"
 #include "curve.h"
 #include "geomlib/nurb_curve.h"
 
@@ -22,17 +23,17 @@ class CKxBSplineCurve final
 
   HRESULT get_Pole(LONG index, PointOf<N>** pole) override {
     KX_CLEAR_OUT(pole);
-    KX_REQUIRE(index >= 1 && index <= this->value_.numPoles(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, static_cast<std::size_t>(this->value_.numPoles()), L"index"));
     return HandOutPoint(Data().poles[index - 1], pole);
   }
   HRESULT get_Weight(LONG index, double* weight) override {
     KX_CLEAR_OUT(weight);
-    KX_REQUIRE(index >= 1 && index <= this->value_.numPoles(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, static_cast<std::size_t>(this->value_.numPoles()), L"index"));
     return KxGetValue(this->value_.isRational() ? Data().weights[index - 1] : 1, weight);
   }
   HRESULT get_Knot(LONG index, double* knot) override {
     KX_CLEAR_OUT(knot);
-    KX_REQUIRE(index >= 1 && index <= this->value_.numKnots(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, static_cast<std::size_t>(this->value_.numKnots()), L"index"));
     return KxGetValue(Data().knots[index - 1], knot);
   }
 

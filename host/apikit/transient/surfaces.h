@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/argument_refusal.h"
 #include "coordinates.h"
 #include "geomlibx/elliptical_surfaces.h"
 #include "geomlibx/nurb_surface.h"
@@ -135,7 +136,7 @@ class CKxBSplineSurface final : public CKxTransient<BSplineSurface, ZmGeNurbSurf
   }
   static HRESULT Knot(const std::vector<double>& knots, LONG index, double* knot) {
     KX_CLEAR_OUT(knot);
-    KX_REQUIRE(index >= 1 && index <= static_cast<LONG>(knots.size()), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index, knots.size(), L"index"));
     return KxGetValue(knots[index - 1], knot);
   }
 };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "dsgmodel/sketch3d/helix3.h"
@@ -264,7 +265,7 @@ HRESULT CKxTransientHelixDefinitionRows::get_Item(VARIANT index,
   KX_REQUIRE(!IsString(index), E_INVALIDARG);
   LONG position = 0;
   KX_TRY(KxConvertVariant(index, position));
-  KX_REQUIRE(position >= 1 && static_cast<std::size_t>(position) <= rows_.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(position, rows_.size(), L"index"));
   return RowAt(static_cast<std::size_t>(position - 1))->QueryInterface(KX_IID_AND_OUT(result));
 }
 

@@ -48,7 +48,7 @@ HRESULT CKxModelLeader::CopyToTransient(CKxTransientModelLeader& target) {
   KX_TRY(get_ArrowheadType(&arrowhead));
   KX_TRY(target.put_ArrowheadType(arrowhead));
   const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   std::map<const DUxLeaderNode*, CComPtr<CKxTransientModelLeaderNode>> twins;
   for (const DUxLeaderNode* node : tree->GetNodes()) {
     CComPtr<CKxTransientModelLeaderNode> twin = target.NewNode();
@@ -81,7 +81,7 @@ HRESULT CKxModelLeader::GetAnnotationService(IKxAnnotationService*& service) {
 HRESULT CKxModelLeader::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
   DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   *result = KxObjectHandle(tree);
   return S_OK;
 }
@@ -89,7 +89,7 @@ HRESULT CKxModelLeader::GetObject(KxObjectHandle* result) {
 HRESULT CKxModelLeader::GetPathedObject(FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
   DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   *result = FBxPathedObject(RDxFBxObject(tree), FBxPath());
   return S_OK;
 }
@@ -102,14 +102,14 @@ HRESULT CKxModelLeader::get_Parent(IDispatch** result) {
 HRESULT CKxModelLeader::get_HasLeader(VARIANT_BOOL* hasLeader) {
   KX_CLEAR_OUT(hasLeader);
   const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   return KxGetFlag(tree->GetNumNodes() > 1, hasLeader);
 }
 
 HRESULT CKxModelLeader::get_RootNode(ModelLeaderNode** result) {
   KX_CLEAR_OUT(result);
   const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   if (tree->GetNumNodes() < 2) {
     return S_OK;
   }

@@ -102,9 +102,9 @@ HRESULT CKxOccurrencePatternElement::GetElement(RDxComponentPatternElement*& ele
   RDxComponentPattern* pattern = nullptr;
   KX_TRY(Pattern().GetPattern(pattern));
   const auto& elements = pattern->GetElements();
-  KX_REQUIRE(index_ <= elements.size(), E_FAIL);
+  KX_REQUIRE(index_ <= elements.size(), KxFailGone());
   element = elements[index_ - 1];
-  KX_REQUIRE(element && !element->IsDeleted(), E_FAIL);
+  KX_REQUIRE(element && !element->IsDeleted(), KxFailGone());
   return S_OK;
 }
 

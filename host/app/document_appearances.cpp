@@ -1,5 +1,6 @@
 // The members through which scripts reach a part's appearances.
 
+#include "apikit/argument_refusal.h"
 #include "app/document.h"
 #include "app/document_content.h"
 
@@ -86,7 +87,7 @@ class CKxDocumentAssets final : public KxHostObject<IKxAssets> {
     CComVariant index;
     KX_REQUIRE(SUCCEEDED(index.ChangeType(VT_I4, &key)), E_INVALIDARG);
     const std::span<const std::wstring_view> names = KxAppearanceNames();
-    KX_REQUIRE(index.lVal >= 1 && index.lVal <= static_cast<LONG>(names.size()), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(index.lVal, names.size(), L"index"));
     return document_->GetAppearance(CComBSTR(std::wstring(names[index.lVal - 1]).c_str()), asset);
   }
 

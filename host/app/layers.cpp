@@ -18,12 +18,13 @@ class CKxLayer : public KxHostNodeObject<RDxLayer, Layer> {
 
   HRESULT get_Name(BSTR* name) override {
     KX_CLEAR_OUT(name);
-    return node_ ? CopyToBstr(node_->GetName(), name) : E_FAIL;
+    KX_TRY(RequireNode());
+    return CopyToBstr(node_->GetName(), name);
   }
 
   HRESULT get_Color(::Color** color) override {
     KX_CLEAR_OUT(color);
-    KX_REQUIRE(node_, E_FAIL);
+    KX_TRY(RequireNode());
     const auto made = KxNew<CKxColor>(node_->GetColor());
     KX_REQUIRE(made, E_OUTOFMEMORY);
     return KxHandOut(made, color);

@@ -2,6 +2,7 @@
 
 #include "apikit/database.h"
 #include "apikit/get_value.h"
+#include "apikit/gone.h"
 #include "apikit/host_object.h"
 #include "apikit/object_support.h"
 #include "objpaths/pathed_object.h"
@@ -14,12 +15,12 @@ class KxHostNodeObject : public KxHostObject<Primary, _IKxObjectSupport, Markers
 
   HRESULT GetObject(KxObjectHandle* result) override {
     KX_CLEAR_OUT(result);
-    return node_ ? KxGetValue(KxObjectHandle(node_), result) : E_FAIL;
+    return node_ ? KxGetValue(KxObjectHandle(node_), result) : KxFailGone();
   }
 
   HRESULT GetPathedObject(FBxPathedObject* result) override {
     KX_CLEAR_OUT(result);
-    return node_ ? KxGetValue(FBxPathedObject(FBxIDedObject(node_)), result) : E_FAIL;
+    return node_ ? KxGetValue(FBxPathedObject(FBxIDedObject(node_)), result) : KxFailGone();
   }
 
   HRESULT GetDatabaseInterface(IUnknown** result) override {
@@ -29,5 +30,8 @@ class KxHostNodeObject : public KxHostObject<Primary, _IKxObjectSupport, Markers
   const GUID* GetTypeGuid() override { return &IidOf<Primary>(); }
 
  protected:
+  // The first line of a member that needs the node.
+  HRESULT RequireNode() const { return node_ ? S_OK : KxFailGone(); }
+
   const RSeRef<Node> node_;
 };

@@ -5,6 +5,7 @@
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
+#include "apikit/gone.h"
 #include "apikit/host_object.h"
 #include "apikit/identity_map.h"
 #include "apikit/object_support.h"
@@ -163,8 +164,13 @@ class CKxComponentOccurrence
   const GUID* GetTypeGuid() override { return &PrimaryType(); }
 
  private:
+  // Null once it is deleted or closed, and a member that then fails with E_FAIL says so.
   RDxComponentInstance* Instance() const {
-    return RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(path_));
+    RDxComponentInstance* instance =
+        RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(path_));
+    if (!instance)
+      KxFailGone();
+    return instance;
   }
 
   const FBxPath path_;

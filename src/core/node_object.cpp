@@ -2,13 +2,8 @@
 
 #include <utility>
 
-#include "apikit/call_boundary.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/object.h"
-
-HRESULT KxFailGone() {
-  return KxFailBecause(E_FAIL, L"it is deleted");
-}
 
 void KxNoteGone() {
   KxFailGone();

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "apikit/gone.h"
 #include "core/geom_proxy.h"
 #include "objstore/ref.h"
-
-// What a member answers while the model object that it stands for is gone, whatever its kind:
-// E_FAIL, saying that it is deleted.
-HRESULT KxFailGone();
 
 // Gives that reason to the E_FAIL with which the running member may leave, once it has found its
 // model object gone.

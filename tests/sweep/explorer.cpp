@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "support/calls.h"
 #include "support/test_document.h"
+#include "sweep/gone_rules.h"
 #include "sweep/plain_values.h"
 #include "sweep/trial.h"
 
@@ -119,7 +120,10 @@ void Explorer::Read(size_t from, const Target& target) {
   for (LONG index = 1; index <= (isIndexed ? kMostItems : 1); ++index) {
     if (isIndexed)
       arguments.front() = {std::to_string(index), index};
-    const Outcome outcome = Trial{specimen, target, arguments}.Run();
+    const Trial trial{specimen, target, arguments};
+    const Outcome outcome = trial.Run();
+    if (isIndexed && HoldsToGoneRules())
+      CheckAnswerPastTheEnd(trial, outcome.result, index);
     if (outcome.objects.empty())
       return;
     for (size_t each = 0; each < outcome.objects.size(); ++each) {

@@ -7,6 +7,7 @@
 #include "sweep/checkpoint.h"
 #include "sweep/com_rules.h"
 #include "sweep/exemptions.h"
+#include "sweep/gone_rules.h"
 #include "sweep/plain_values.h"
 #include "sweep/refusal_reasons.h"
 #include "sweep/watch.h"
@@ -91,17 +92,18 @@ void Sweep::Examine(const Specimen& specimen) {
   CheckIdentity(specimen);
   CheckLateBinding(specimen);
   ExerciseUndeclaredInterfaces(specimen);
+  std::vector<bool> answered;
   for (const Target& target : specimen.kind->targets) {
-    Attack(specimen, target);
+    answered.push_back(Attack(specimen, target));
     PassDeletedObjects(specimen, target);
     if (target.member->IsWrite())
       WriteWhileRefused(specimen, target);
   }
-  DeleteAndUndo(specimen);
+  DeleteAndUndo(specimen, answered);
 }
 
 // One argument is varied at a time, among others that are accepted, so that no check shields it.
-void Sweep::Attack(const Specimen& specimen, const Target& target) {
+bool Sweep::Attack(const Specimen& specimen, const Target& target) {
   bool isAccepted = FindAcceptedArguments(specimen, target);
   const auto parameters = target.member->parameters;
   for (size_t index = 0; index < parameters.count; ++index) {
@@ -115,6 +117,7 @@ void Sweep::Attack(const Specimen& specimen, const Target& target) {
       }
     }
   }
+  return isAccepted;
 }
 
 bool Sweep::FindAcceptedArguments(const Specimen& specimen, const Target& target) {
@@ -162,15 +165,21 @@ void Sweep::WriteWhileRefused(const Specimen& specimen, const Target& target) {
   RSe::RefuseEdits(false);
 }
 
-void Sweep::DeleteAndUndo(const Specimen& specimen) {
+void Sweep::DeleteAndUndo(const Specimen& specimen, const std::vector<bool>& answered) {
   std::vector<HRESULT> before;
   {
     const Activity activity = During("after its model object was deleted");
     const Checkpoint checkpoint(databases_);
     before = ReadProperties(specimen);
+    // Only an object that stands for the deleted node is gone; others may live on without it.
+    std::vector<AnswerRule> rules(answered.size());
+    if (HoldsToGoneRules() && NodeBehind(specimen.object) == specimen.anchor) {
+      for (size_t index = 0; index < answered.size(); ++index)
+        rules[index] = answered[index] ? CheckAnswerWhileDeleted : nullptr;
+    }
     if (!Delete(specimen.anchor))
       return;
-    CallEveryMember(specimen);
+    CallEveryMember(specimen, rules);
   }
 
   const Activity activity = During("after the deletion was undone");
@@ -206,11 +215,13 @@ void Sweep::CloseAndRelease() {
   }
 }
 
-HRESULT Sweep::Try(const Trial& trial) {
+HRESULT Sweep::Try(const Trial& trial, AnswerRule rule) {
   const Activity activity([&] { return "trying, and undoing, " + trial.Describe(); });
   const Checkpoint checkpoint(databases_);
   const Outcome outcome = trial.Run();
   CheckRefusalReason(trial, outcome.result, outcome.description);
+  if (rule)
+    rule(trial, outcome.result);
   for (IUnknown* object : outcome.objects) {
     if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)
       Examine(MakeSpecimen(object, &trial.specimen));
@@ -218,9 +229,13 @@ HRESULT Sweep::Try(const Trial& trial) {
   return outcome.result;
 }
 
-void Sweep::CallEveryMember(const Specimen& specimen) {
-  for (const Target& target : specimen.kind->targets)
-    Try({specimen, target, Values(UsualArguments(specimen, target))});
+void Sweep::CallEveryMember(const Specimen& specimen, const std::vector<AnswerRule>& rules) {
+  const std::vector<Target>& targets = specimen.kind->targets;
+  for (size_t index = 0; index < targets.size(); ++index) {
+    const Target& target = targets[index];
+    Try({specimen, target, Values(UsualArguments(specimen, target))},
+        index < rules.size() ? rules[index] : nullptr);
+  }
   ExerciseUndeclaredInterfaces(specimen);
 }
 

@@ -24,16 +24,22 @@ class Sweep {
 
  private:
   void Examine(const Specimen& specimen);
-  void Attack(const Specimen& specimen, const Target& target);
+  // Whether the member took its usual arguments in the end.
+  bool Attack(const Specimen& specimen, const Target& target);
   bool FindAcceptedArguments(const Specimen& specimen, const Target& target);
   void PassDeletedObjects(const Specimen& specimen, const Target& target);
   void WriteWhileRefused(const Specimen& specimen, const Target& target);
-  void DeleteAndUndo(const Specimen& specimen);
+  // Those members that took their usual arguments are held to the rule of what is deleted.
+  void DeleteAndUndo(const Specimen& specimen, const std::vector<bool>& answered);
   void CloseAndRelease();
 
+  // A rule that the answer of a call must keep, checked as soon as it is given.
+  using AnswerRule = void (*)(const Trial& trial, HRESULT result);
+
   // Makes the call, examines any object of a new kind that it gives, and undoes its edits.
-  HRESULT Try(const Trial& trial);
-  void CallEveryMember(const Specimen& specimen);
+  HRESULT Try(const Trial& trial, AnswerRule rule = nullptr);
+  // With a rule for each target, or none.
+  void CallEveryMember(const Specimen& specimen, const std::vector<AnswerRule>& rules = {});
   std::vector<HRESULT> ReadProperties(const Specimen& specimen);
 
   ArgumentSource& SourceFor(const Specimen& specimen) { return sources_[specimen.home]; }

@@ -1,6 +1,7 @@
 #include "apikit/topology/entity_view.h"
 
 #include "apikit/database.h"
+#include "apikit/gone.h"
 #include "apikit/topology/object_factory.h"
 #include "dsgmodel/body.h"
 #include "modelquery/fbx_object.h"
@@ -71,6 +72,6 @@ HRESULT KxEntityView::ListRelated(MIxKind kind, REFIID iid, void** result) const
 }
 
 HRESULT KxEntityView::GetTransform(ZmGeMatrix3d& transform) const {
-  KX_REQUIRE(entity_, E_FAIL);
+  KX_REQUIRE(entity_, KxFailGone());
   return occurrence_ ? occurrence_->GetTransform(&transform) : S_OK;
 }

@@ -24,7 +24,10 @@ class CKxDrawingCurve : public KxHostNodeObject<RDxDrawingCurve, DrawingCurve, I
  public:
   using KxHostNodeObject::KxHostNodeObject;
 
-  HRESULT Delete() override { return node_ ? node_->Delete() : E_FAIL; }
+  HRESULT Delete() override {
+    KX_TRY(RequireNode());
+    return node_->Delete();
+  }
 };
 
 HRESULT FlattenEdge(Edge* edge, std::unique_ptr<ZmGeCurve2d>& shape) {
@@ -51,6 +54,7 @@ class CKxDrawingView : public KxHostNodeObject<RDxDrawingView, DrawingView, IKxD
 
   HRESULT get_Sketches(IDispatch** result) override {
     KX_CLEAR_OUT(result);
+    KX_TRY(RequireNode());
     CComPtr<_IKxCalvoraPvtFactory> factory;
     KX_TRY(KxGetPrivateFactory(RSe::DatabaseOf(node_), &factory));
     const RSeFatTransactedRef owner(node_);
@@ -59,9 +63,9 @@ class CKxDrawingView : public KxHostNodeObject<RDxDrawingView, DrawingView, IKxD
 
   HRESULT ShowEdge(Edge* edge, DrawingCurve** result) override {
     KX_CLEAR_OUT(result);
+    KX_TRY(RequireNode());
     std::unique_ptr<ZmGeCurve2d> shape;
     KX_TRY(FlattenEdge(edge, shape));
-    KX_REQUIRE(node_, E_FAIL);
 
     RDxDrawingCurve* curve = nullptr;
     KX_TRY(node_->Transact(L"Show Edge", [&] {
@@ -70,7 +74,10 @@ class CKxDrawingView : public KxHostNodeObject<RDxDrawingView, DrawingView, IKxD
     return KxGetDrawingCurveObject(*curve, KX_IID_AND_OUT(result));
   }
 
-  HRESULT Delete() override { return node_ ? node_->Delete() : E_FAIL; }
+  HRESULT Delete() override {
+    KX_TRY(RequireNode());
+    return node_->Delete();
+  }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::vector<KxRegionHandle> KxSketchHatchEditor::GetHatchRegions(const RDxPlanar
 
 HRESULT KxSketchHatchEditor::GetHatchSettings(KxRegionHandle region, RDxHatchSettings& settings) {
   const auto* object = KxMetaCast<RDxHatchRegion>(database_.Find(region));
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object, KxFailGone());
   settings = object->GetSettings();
   return S_OK;
 }
@@ -42,7 +43,7 @@ HRESULT KxSketchHatchEditor::GetHatchSettings(KxRegionHandle region, RDxHatchSet
 HRESULT KxSketchHatchEditor::SetHatchSettings(KxRegionHandle region,
                                               const RDxHatchSettings& settings) {
   auto* object = KxMetaCast<RDxHatchRegion>(database_.Find(region));
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object, KxFailGone());
   KX_REQUIRE(IsSound(settings), E_INVALIDARG);
   return object->Transact(L"Edit Hatch Region", [&] { object->SetSettings(settings); });
 }

@@ -1,6 +1,7 @@
 #include "sketchsvc/profiles/region_service.h"
 
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/layer.h"
 #include "dsgmodel/sketch/string.h"
 #include "paramcore/attribute.h"
@@ -30,7 +31,7 @@ std::vector<KxRegionHandle> KxSketchRegionService::GetFillRegions(const RDxPlana
 HRESULT KxSketchRegionService::GetFillRegionObject(KxRegionHandle region,
                                                    RDxSketchRegion*& object) {
   object = KxMetaCast<RDxSketchRegion>(database_.Find(region));
-  return object ? S_OK : E_FAIL;
+  return object ? S_OK : KxFailGone();
 }
 
 HRESULT KxSketchRegionService::GetFillRegionBoundary(KxRegionHandle region, RDxProfile*& boundary) {

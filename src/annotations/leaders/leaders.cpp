@@ -49,7 +49,7 @@ HRESULT CKxModelLeader::CopyToTransient(CKxTransientModelLeader& target) {
   KX_TRY(get_ArrowheadType(&arrowhead));
   KX_TRY(target.put_ArrowheadType(arrowhead));
   const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   std::map<const DUxLeaderNode*, CComPtr<CKxTransientModelLeaderNode>> twins;
   for (const DUxLeaderNode* node : tree->GetNodes()) {
     CComPtr<CKxTransientModelLeaderNode> twin = target.NewNode();
@@ -82,7 +82,7 @@ HRESULT CKxModelLeader::GetAnnotationService(IKxAnnotationService*& service) {
 HRESULT CKxModelLeader::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
   DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   *result = KxObjectHandle(tree);
   return S_OK;
 }
@@ -90,7 +90,7 @@ HRESULT CKxModelLeader::GetObject(KxObjectHandle* result) {
 HRESULT CKxModelLeader::GetPathedObject(FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
   DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   *result = FBxPathedObject(RDxFBxObject(tree), FBxPath());
   return S_OK;
 }
@@ -103,14 +103,14 @@ HRESULT CKxModelLeader::get_Parent(IDispatch** result) {
 HRESULT CKxModelLeader::get_HasLeader(VARIANT_BOOL* hasLeader) {
   KX_CLEAR_OUT(hasLeader);
   const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   return KxGetFlag(tree->GetNumNodes() > 1, hasLeader);
 }
 
 HRESULT CKxModelLeader::get_RootNode(ModelLeaderNode** result) {
   KX_CLEAR_OUT(result);
   const DUxLeaderNodeTree* tree = GetInternalLeaderTree();
-  KX_REQUIRE(tree, E_FAIL);
+  KX_REQUIRE(tree, KxFailGone());
   if (tree->GetNumNodes() < 2) {
     return S_OK;
   }

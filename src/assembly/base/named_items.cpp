@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "platform/atl/com_variant.h"
 
@@ -81,7 +82,7 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
     return S_OK;
   }
   KX_TRY(copy.ChangeType(VT_I4));
-  KX_REQUIRE(copy.lVal >= 1 && static_cast<std::size_t>(copy.lVal) <= names.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(copy.lVal, names.size(), L"index"));
   position = static_cast<std::size_t>(copy.lVal) - 1;
   return S_OK;
 }

@@ -170,7 +170,7 @@ HRESULT KxGetMirrorComponentItem(CKxOccurrenceMirrorPatternDefinition& definitio
   KX_REQUIRE(position.lVal >= 1, E_INVALIDARG);
   std::vector<std::uint32_t> ids;
   KX_TRY(definition.Data().GetChildIds(path, ids));
-  KX_REQUIRE(static_cast<std::size_t>(position.lVal) <= ids.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(position.lVal, ids.size(), L"index"));
   KxMirrorIdPath child = path;
   child.push_back(ids[static_cast<std::size_t>(position.lVal) - 1]);
   return definition.GetOrCreateComponent(child, KX_IID_AND_OUT(result));

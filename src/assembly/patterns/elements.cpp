@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/patterns/patterns.h"
@@ -68,7 +69,7 @@ HRESULT CKxOccurrencePatternElements::get_Item(VARIANT index, OccurrencePatternE
     }
     return E_INVALIDARG;
   }
-  KX_REQUIRE(number >= 1 && number <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(number, static_cast<std::size_t>(count), L"index"));
   return GetOrCreateElement(static_cast<unsigned>(number), KX_IID_AND_OUT(result));
 }
 
@@ -101,9 +102,9 @@ HRESULT CKxOccurrencePatternElement::GetElement(RDxComponentPatternElement*& ele
   RDxComponentPattern* pattern = nullptr;
   KX_TRY(Pattern().GetPattern(pattern));
   const auto& elements = pattern->GetElements();
-  KX_REQUIRE(index_ <= elements.size(), E_FAIL);
+  KX_REQUIRE(index_ <= elements.size(), KxFailGone());
   element = elements[index_ - 1];
-  KX_REQUIRE(element && !element->IsDeleted(), E_FAIL);
+  KX_REQUIRE(element && !element->IsDeleted(), KxFailGone());
   return S_OK;
 }
 

@@ -97,12 +97,12 @@ LONG CKxDerivedPartComponentBase::TypeCode() const {
 }
 
 HRESULT CKxDerivedPartComponentBase::GetType(LONG* type) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return KxGetValue(TypeCode(), type);
 }
 
 HRESULT CKxDerivedPartComponentBase::GetParent(IDispatch** parent) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return Components().get_Parent(parent);
 }
 
@@ -157,7 +157,7 @@ HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* defin
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), E_FAIL);
   KX_TRY(GetEditing(derived, part, operations));
@@ -178,7 +178,7 @@ HRESULT CKxDerivedPartComponentBase::Replace(BSTR fullFileName, NameValueMap* op
   RDxDerivedPart* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   KX_TRY(GetEditing(derived, part, operations));
   std::wstring modelState;
   CComVariant value;
@@ -256,7 +256,7 @@ HRESULT CKxDerivedPartComponentBase::get_DerivedFolder9Objects(ObjectsEnumerator
 HRESULT CKxDerivedPartComponentBase::get_SurfaceReferenceFeatures(
     ReferenceFeaturesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   RDxDerivedPart* derived = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(derived)), S_OK);
   return EnumerateBrought<CKxReferenceFeaturesEnumerator>(ReferenceFeaturesOf(*derived, true),

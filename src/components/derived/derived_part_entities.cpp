@@ -1,5 +1,6 @@
 #include "components/derived/derived_part_entities.h"
 
+#include "apikit/argument_refusal.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "core/arguments/variants.h"
@@ -146,7 +147,7 @@ HRESULT CKxDerivedPartEntities::get_Item(VARIANT index, DerivedPartEntity** resu
   }
   LONG position = 0;
   KX_TRY(KxConvertVariant(*value, position));
-  KX_REQUIRE(position >= 1 && position <= static_cast<LONG>(children.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(position, children.size(), L"index"));
   return GetOrCreateEntity(*children[position - 1], result);
 }
 

@@ -48,12 +48,12 @@ LONG CKxDerivedAssemblyComponentBase::TypeCode() const {
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::GetType(LONG* type) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return KxGetValue(TypeCode(), type);
 }
 
 HRESULT CKxDerivedAssemblyComponentBase::GetParent(IDispatch** parent) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return Collection().GetParent(parent);
 }
 
@@ -139,7 +139,7 @@ HRESULT CKxDerivedAssemblyComponentBase::Replace(BSTR fullFileName, NameValueMap
   RDxDerivedAssembly* derived = nullptr;
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   KX_TRY(GetEditing(derived, part, operations));
   return operations->ReplaceAssemblySource(*part, *derived, fullFileName);
 }
@@ -170,7 +170,7 @@ HRESULT ApplyDefinition(CKxDerivedAssemblyComponentBase& component, RDxDerivedAs
 
 HRESULT CKxDerivedAssemblyComponent::get_Definition(DerivedAssemblyDefinition** result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   *result = nullptr;
   std::unique_ptr<KxAssemblyDerivationNode> node;
   const HRESULT made = MakeDefinitionNode(node);
@@ -196,7 +196,7 @@ HRESULT CKxDerivedAssemblyComponent::put_Definition(DerivedAssemblyDefinition* d
 
 HRESULT CKxShrinkwrapComponent::get_Definition(ShrinkwrapDefinition** result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   *result = nullptr;
   std::unique_ptr<KxAssemblyDerivationNode> node;
   const HRESULT made = MakeDefinitionNode(node);

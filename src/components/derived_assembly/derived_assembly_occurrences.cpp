@@ -1,5 +1,6 @@
 #include "components/derived_assembly/derived_assembly_occurrences.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/occurrence.h"
 #include "components/derived_assembly/derived_assembly_definition.h"
 #include "core/arguments/variants.h"
@@ -63,7 +64,7 @@ HRESULT CKxDerivedAssemblyOccurrences::get_Item(VARIANT index, DerivedAssemblyOc
   }
   LONG position = 0;
   KX_TRY(KxConvertVariant(index, position));
-  KX_REQUIRE(position >= 1 && position <= static_cast<LONG>(children.size()), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(position, children.size(), L"index"));
   return MakeOccurrence(children[position - 1], result);
 }
 

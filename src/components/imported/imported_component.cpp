@@ -36,12 +36,12 @@ bool CKxImportedComponentBase::IsLinkLive(const RDxAssociativeImportedCollector&
 }
 
 HRESULT CKxImportedComponentBase::GetType(LONG* type) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return KxGetValue(TypeCode(), type);
 }
 
 HRESULT CKxImportedComponentBase::GetParent(IDispatch** parent) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return Components().get_Parent(parent);
 }
 

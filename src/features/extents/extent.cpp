@@ -58,6 +58,7 @@ HRESULT CKxPartFeatureExtentBase::GetObject(KxObjectHandle* result) {
 }
 
 HRESULT CKxPartFeatureExtentBase::ValidateAgainstOwner() const {
+  KX_REQUIRE(Owner().FeatureToRead(), KxFailGone());
   if (Kind() == kDistanceFromFaceExtent) {
     return S_OK;
   }

@@ -33,7 +33,7 @@ class CKxDerivedParameters final
 }  // namespace
 
 HRESULT CKxDerivedParameterTable::InternalQueryInterface(REFIID iid, void** result) {
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return KxAutomation::InternalQueryInterface(iid, result);
 }
 
@@ -54,7 +54,7 @@ HRESULT CKxDerivedParameterTable::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
 
 HRESULT CKxDerivedParameterTable::FindCopier(RDxDerivedParameterCopier*& copier) const {
   copier = NodeAs<RDxDerivedParameterCopier>();
-  return NodeRef().HasTarget() ? S_OK : E_FAIL;
+  return NodeRef().HasTarget() ? S_OK : KxFailGone();
 }
 
 HRESULT CKxDerivedParameterTable::get_Parent(IDispatch** parent) {
@@ -68,7 +68,7 @@ HRESULT CKxDerivedParameterTable::get_CompanionObject(IUnknown** result) {
 HRESULT CKxDerivedParameterTable::get_DerivedParameters(DerivedParameters** result) {
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return KxHandOut(parameters_.GetOrCreate<CKxDerivedParameters>(*this), result);
 }
 

@@ -48,7 +48,7 @@ CKxSketchBase& CKxSketchBlock::GetOwnerSketch() const {
 
 HRESULT CKxSketchBlock::GetInstance(RDxRigidSetInstance2*& instance) const {
   instance = path_.IsValid() && !path_.empty() ? path_.At(path_.size() - 1) : nullptr;
-  return instance ? S_OK : E_FAIL;
+  return instance ? S_OK : KxFailGone();
 }
 
 HRESULT CKxSketchBlock::BeginEdit(RDxRigidSetInstance2*& instance, IKxSketchService*& service) {

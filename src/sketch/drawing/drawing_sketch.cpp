@@ -161,7 +161,7 @@ HRESULT CKxDrawingSketch::ReadPointAndTransform(IDispatch* point, ZmGePoint3d& p
                                                 ZmGeMatrix3d& toDrawing) {
   ZmGePoint2d flat;
   KX_TRY(KxReadTransient(point, flat));
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   position = ZmGeLift(flat);
   if (const RDxPlanarSketch* sketch = GetInternalSketch()) {
     toDrawing = sketch->GetTransform()->GetTransform();

@@ -59,7 +59,7 @@ HRESULT CKxSketchGeometryBase::get_Parent(Sketch** result) {
 
 HRESULT CKxSketchGeometryBase::get_Constraints(SketchConstraintsEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(key_.GetGeometry(), E_FAIL);
+  KX_REQUIRE(key_.GetGeometry(), KxFailGone());
 
   KxObjectList constraints;
   if (const RDxGeometry2* operand = key_.FindGeomOrInstGeom()) {
@@ -99,6 +99,6 @@ HRESULT CKxSketchGeometryBase::get_ContainingSketchBlock(SketchBlock** result) {
 
 HRESULT CKxSketchGeometryBase::get_ContainingSketchBlocks(SketchBlocksEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(key_.GetGeometry(), E_FAIL);
+  KX_REQUIRE(key_.GetGeometry(), KxFailGone());
   return GetOwnerSketch().GetContainingSketchBlocks(key_.GetSketchOccPath(), 0, result);
 }

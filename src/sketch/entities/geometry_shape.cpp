@@ -24,6 +24,7 @@ HRESULT GetRange(const RDxIGeometry2& geometry, ZmGeBoundBlock2d& range) {
 
 HRESULT CKxSketchGeometryBase::get_RangeBox(Box2d** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(key_.GetGeometry(), KxFailGone());
   ZmGeBoundBlock2d range;
   KX_TRY(GetRange(key_, range));
   return KxMakeTransient(Factory(), range, result);

@@ -127,6 +127,7 @@ HRESULT CKxSketchGeometryBase::get_MovableStatus(SketchMovableStatusEnum* value)
 HRESULT CKxSketchGeometryBase::get_CurveFlag(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
+  KX_REQUIRE(key_.GetGeometry(), KxFailGone());
   KX_REQUIRE(CarriesCurveFlag(key_.GetGeometry()), E_FAIL);
   return GetGeomFlag(RDxCurve2::kCurveFlag, value);
 }

@@ -65,7 +65,7 @@ HRESULT CKxProfilePath::get_TextBox(TextBox** result) {
 
 HRESULT CKxProfilePath::get_IsTextPath(VARIANT_BOOL* value) {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(NodeRef().HasTarget(), E_FAIL);
+  KX_REQUIRE(NodeRef().HasTarget(), KxFailGone());
   return KxGetFlag(IsTextPath(), value);
 }
 

@@ -100,7 +100,7 @@ HRESULT CKxSketchSpline3D::ReadFitPoint(const VARIANT& fitPoint, RDxSpline3& spl
     KX_TRY(converted.ChangeType(VT_I4));
     LONG count = 0;
     KX_TRY(get_FitPointCount(&count));
-    KX_REQUIRE(converted.lVal >= 1 && converted.lVal <= count, E_INVALIDARG);
+    KX_TRY(KxRequirePosition(converted.lVal, static_cast<std::size_t>(count), L"index"));
     const RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
     KX_REQUIRE(fitted, E_FAIL);
     point = fitted->GetFitPoint(static_cast<std::size_t>(converted.lVal - 1));

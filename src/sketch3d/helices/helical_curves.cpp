@@ -44,7 +44,7 @@ CKxHelicalCurve::CKxHelicalCurve(CKxHelicalCurves& owner, RDxHelixConstraint3& h
 
 HRESULT CKxHelicalCurve::GetHelix(RDxHelixConstraint3*& helix) const {
   helix = helix_.As<RDxHelixConstraint3>();
-  return helix && helix->GetHelix() ? S_OK : E_FAIL;
+  return helix && helix->GetHelix() ? S_OK : KxFailGone();
 }
 
 HRESULT CKxHelicalCurve::GetHelixPoint(KxHelixPoint which, ZmGePoint3d& point) const {

@@ -271,7 +271,7 @@ HRESULT CKxTransientHelixDefinitionRows::get_Item(VARIANT index,
   KX_REQUIRE(!IsString(index), E_INVALIDARG);
   LONG position = 0;
   KX_TRY(KxConvertVariant(index, position));
-  KX_REQUIRE(position >= 1 && static_cast<std::size_t>(position) <= rows_.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(position, rows_.size(), L"index"));
   return RowAt(static_cast<std::size_t>(position - 1))->QueryInterface(KX_IID_AND_OUT(result));
 }
 

@@ -32,7 +32,7 @@ HRESULT CKxPointCloudCrops::get_Item(VARIANT index, PointCloudCrop** result) {
   KX_TRY(GetCount(count));
   LONG number = 0;
   KX_TRY(KxConvertVariant(index, number));
-  KX_REQUIRE(number >= 1 && number <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(number, static_cast<std::size_t>(count), L"index"));
   return GetCropObject(number - 1, result);
 }
 

@@ -84,7 +84,7 @@ bool KxIsInGdtGroup(CCalvoraPvtFactory* factory, KxGdtGroup group) {
 HRESULT KxMadeGdtLine::Read(const DUx3daGDTLineData*& data) const {
   data = nullptr;
   const auto* line = line_.As<DUx3daGDTLine>();
-  KX_REQUIRE(line, E_FAIL);
+  KX_REQUIRE(line, KxFailGone());
   data = &line->GetData();
   return S_OK;
 }
@@ -92,7 +92,7 @@ HRESULT KxMadeGdtLine::Read(const DUx3daGDTLineData*& data) const {
 HRESULT KxMadeGdtLine::GetIndex(std::size_t& index) const {
   index = 0;
   const auto* line = line_.As<DUx3daGDTLine>();
-  KX_REQUIRE(line, E_FAIL);
+  KX_REQUIRE(line, KxFailGone());
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(GetFrame(frame_, frame));
   const std::vector<DUx3daGDTLine*> lines = frame->DataLines();
@@ -114,7 +114,7 @@ HRESULT KxMadeGdtLine::Edit(const KxGdtRowChange& change) {
 HRESULT KxMadeGdtLine::GetInternalName(BSTR* result) const {
   KX_CLEAR_OUT(result);
   const auto* line = line_.As<DUx3daGDTLine>();
-  KX_REQUIRE(line, E_FAIL);
+  KX_REQUIRE(line, KxFailGone());
   OLECHAR text[40] = {};
   StringFromGUID2(line->GetPersistentId().GetGUID(), text, 40);
   *result = SysAllocString(text);

@@ -544,7 +544,7 @@ HRESULT CKxModelFeatureControlFrameSpecification::get_Parent(
 HRESULT CKxModelFeatureControlFrameSpecification::get_InternalName(BSTR* name) {
   KX_CLEAR_OUT(name);
   const auto* line = reference_.As<DUx3daGDTLine>();
-  KX_REQUIRE(line, E_FAIL);
+  KX_REQUIRE(line, KxFailGone());
   OLECHAR text[40] = {};
   KX_REQUIRE(StringFromGUID2(line->GetPersistentId().GetGUID(), text, 40) > 0, E_OUTOFMEMORY);
   return FAILED(CopyToBstr(text, name)) ? E_OUTOFMEMORY : S_OK;
@@ -552,7 +552,7 @@ HRESULT CKxModelFeatureControlFrameSpecification::get_InternalName(BSTR* name) {
 
 // Without the option, or with a name that is no GUID, the new id is drawn at random.
 HRESULT CKxModelFeatureControlFrameSpecification::SetInternalName(VARIANT options, VARIANT name) {
-  KX_REQUIRE(reference_.HasTarget(), E_FAIL);
+  KX_REQUIRE(reference_.HasTarget(), KxFailGone());
   UTxGUID id;
   id.Randomize();
   Kx3daUtil::GetSuppliedInternalName(options, name, id);
@@ -583,7 +583,7 @@ HRESULT CKxModelFeatureControlFrameSpecification::get_FreeState(VARIANT_BOOL* on
 
 HRESULT CKxModelFeatureControlFrameSpecification::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(reference_.HasTarget(), E_FAIL);
+  KX_REQUIRE(reference_.HasTarget(), KxFailGone());
   *result = KxObjectHandle(reference_.GetTarget());
   return S_OK;
 }
@@ -599,7 +599,7 @@ CKxModelFeatureControlFrameSpecification::GetReferencedDatums() {
 }
 
 HRESULT CKxModelFeatureControlFrameSpecification::DeleteLine() {
-  KX_REQUIRE(reference_.HasTarget(), E_FAIL);
+  KX_REQUIRE(reference_.HasTarget(), KxFailGone());
   return Owner().DeleteLine(line_);
 }
 

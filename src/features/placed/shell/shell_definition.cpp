@@ -154,7 +154,8 @@ HRESULT CKxShellDefinition::FindOverride(RDxNodeId override, std::size_t& index,
   KX_TRY(ListOverrides(overrides));
   const auto position = std::ranges::find_if(
       overrides, [&](const RDxThicknessOverride* item) { return item->GetNodeId() == override; });
-  KX_REQUIRE(position != overrides.end(), E_FAIL);
+  // The set that names it was deleted.
+  KX_REQUIRE(position != overrides.end(), KxFailGone());
   index = static_cast<std::size_t>(position - overrides.begin());
   if (found) {
     *found = *position;

@@ -1,5 +1,6 @@
 #include "features/sheetmetal/bend/bends_enumerator.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "apikit/topology_markers.h"
 #include "apikit/variant_readers.h"
@@ -13,7 +14,7 @@ HRESULT KxBendsSnapshot::GetItem(const VARIANT& index, REFIID iid, void** result
   const VARIANT* given = &plain;
   if (given->vt == VT_I4 || given->vt == VT_I2) {
     const LONG position = given->vt == VT_I4 ? given->lVal : given->iVal;
-    KX_REQUIRE(position >= 1 && position <= Count(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(position, static_cast<std::size_t>(Count()), L"index"));
     return GetItem(position, iid, result);
   }
   // What names no item.

@@ -287,7 +287,7 @@ HRESULT CKxLoftSectionDimensions::get_Item(LONG index, LoftSectionDimension** re
   std::vector<RDxAreaLoftPoint*> points;
   KX_TRY(ListPoints(points));
   KX_REQUIRE(Feature()->GetInternalFeature()->GetState(RDxLoft::kAreaPoints), E_FAIL);
-  KX_REQUIRE(static_cast<std::size_t>(index) <= points.size(), E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, points.size(), L"index"));
   return KxHandOutMade(WrapLive(*points[index - 1]), KX_IID_AND_OUT(result));
 }
 

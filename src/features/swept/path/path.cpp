@@ -151,6 +151,7 @@ RDxLoop3* CKxPath::GetLoop3() {
   RSeIDed* target = NodeRef().GetTarget();
   if (!target) {
     ReleaseLentLoop();
+    KxNoteGone();
     return nullptr;
   }
   if (auto* own = KxMetaCast<RDxLoop3>(target)) {
@@ -177,7 +178,7 @@ HRESULT CKxPath::GetNativePath(CComPtr<CKxPath>& native) {
     return S_OK;
   }
   RSeIDed* target = NodeRef().GetTarget();
-  KX_REQUIRE(target, E_FAIL);
+  KX_REQUIRE(target, KxFailGone());
   auto* owner = dynamic_cast<KxPathOwner*>(&OwnerAs<KxObject>());
   KX_REQUIRE(owner, E_FAIL);
   return owner->GetOrCreatePathObject(target, nullptr, native);

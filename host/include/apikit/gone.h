@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/com.h"
+#include "platform/export.h"
+
+// What a member answers while what it stands for is gone, whatever its kind: E_FAIL, saying that
+// it is deleted.
+KX_HOST_API HRESULT KxFailGone();

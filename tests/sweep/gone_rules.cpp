@@ -1,0 +1,73 @@
+#include "sweep/gone_rules.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "apikit/call_boundary.h"
+#include "platform/text.h"
+
+namespace {
+
+// Whether the reason begins with the name of one of the member's arguments, or of the property
+// that it writes, as the refusal of an argument does. One that leaves the name to the slot begins
+// with what it says of it.
+bool NamesAnArgument(const Trial& trial, std::wstring_view reason) {
+  const KxMemberDescription& member = *trial.target.member;
+  if (reason.starts_with(L" is ") || reason.starts_with(std::wstring(member.name) + L" is "))
+    return true;
+  for (const KxParameterDescription& parameter : member.parameters) {
+    if (parameter.IsInput() && reason.starts_with(std::wstring(parameter.name) + L" is "))
+      return true;
+  }
+  return false;
+}
+
+std::string Code(HRESULT result) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
+  return text;
+}
+
+std::string Quoted(const std::wstring& reason) {
+  return "\"" + ToUtf8(reason) + "\"";
+}
+
+}  // namespace
+
+void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result) {
+  // A member that is not implemented answers so in every state.
+  if (SUCCEEDED(result) || result == E_NOTIMPL)
+    return;
+  const std::wstring reason = KxFailureReason(result);
+  // An interface withdrawn on purpose was never called.
+  if (!PartOf(trial.specimen, trial.target))
+    return;
+  if (result == E_FAIL && reason.ends_with(L"is deleted"))
+    return;
+  if (NamesAnArgument(trial, reason))
+    return;
+  trial.Report("it fails without saying that it is deleted, with " + Code(result) + " " +
+               Quoted(reason));
+}
+
+bool HoldsToGoneRules() {
+  static const bool holds = std::getenv("SWEEP_GONE_RULES") != nullptr;
+  return holds;
+}
+
+void CheckAnswerPastTheEnd(const Trial& trial, HRESULT result, LONG index) {
+  // A first item that fails may not be past the end: the whole list may be what failed. An item
+  // that fails with E_FAIL and no reason may be one that could not be handed out.
+  if (SUCCEEDED(result) || index == 1)
+    return;
+  const std::wstring reason = KxFailureReason(result);
+  if (result == E_FAIL && reason.empty())
+    return;
+  const std::wstring range = L"(1 to " + std::to_wstring(index - 1) + L")";
+  if (NamesAnArgument(trial, reason) && reason.ends_with(L" is out of its range " + range))
+    return;
+  trial.Report("past the last item it does not say the range " + Quoted(range) + ", with " +
+               Code(result) + " " + Quoted(reason));
+}

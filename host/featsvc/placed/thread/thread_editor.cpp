@@ -35,31 +35,6 @@ bool Bounds(const MIxFACE& face, const MIxEDGE& edge) {
   return edge && std::ranges::find(edges, edge) != edges.end();
 }
 
-// How far a face runs along its axis: between the centres of its circular edges.
-std::optional<double> AxialSpan(const MIxFACE& face) {
-  const ZmGeCylinder* cylinder = CylinderOf(face);
-  if (!cylinder) {
-    return std::nullopt;
-  }
-  const ZmGeVector3d along = cylinder->axisOfSymmetry().normalized();
-  std::optional<ZmGePoint3d> first;
-  double low = 0;
-  double high = 0;
-  for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
-    const std::optional<ZmGePoint3d> center = edge.Center();
-    if (!center) {
-      continue;
-    }
-    first = first.value_or(*center);
-    const double at = (*center - *first).dot(along);
-    low = std::min(low, at);
-    high = std::max(high, at);
-  }
-  return first ? std::optional(high - low) : std::nullopt;
-}
-
-// A partial thread lies on its face: from its offset, not before the start edge, for its length,
-// not past the face's other end.
 HRESULT CheckStretch(const RDxFeature& thread) {
   const RDxReal* length = thread.GetState(RDxThread::kLength);
   const RDxReal* offset = thread.GetState(RDxThread::kOffset);
@@ -70,9 +45,7 @@ HRESULT CheckStretch(const RDxFeature& thread) {
   if (!(start >= 0)) {
     return KxFailBecause(E_INVALIDARG, L"the thread's offset is below 0");
   }
-  const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
-  const std::optional<double> span =
-      faces && !faces->GetFaces().empty() ? AxialSpan(faces->GetFaces().front()) : std::nullopt;
+  const std::optional<double> span = RDxThreadFaceSpan(thread);
   if (span && start + length->GetValue() > *span + kModelerResolution.equalPoint()) {
     return KxFailBecause(E_INVALIDARG,
                          L"the thread's offset and length run past the end of its face");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -77,8 +78,15 @@ HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& len
 
 HRESULT KxCheckThreadInput(const KxThreadInput& input) {
   RDxBody* body = input.face ? input.face.Body() : nullptr;
-  KX_REQUIRE(body && !body->IsDeleted() && CylinderOf(input.face) && input.record, E_INVALIDARG);
-  KX_REQUIRE(input.fullLength || Bounds(input.face, input.startEdge), E_INVALIDARG);
+  KX_REQUIRE(body && !body->IsDeleted(),
+             KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kGone));
+  KX_REQUIRE(
+      CylinderOf(input.face),
+      KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a cylindrical face"));
+  KX_REQUIRE(input.record, KxRefuseArgument(E_INVALIDARG, L"info", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(input.fullLength || Bounds(input.face, input.startEdge),
+             KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kWrongKind,
+                              L"an edge of the thread's face"));
   return S_OK;
 }
 
@@ -144,7 +152,8 @@ HRESULT KxThreadEditor::SetThreadFeatureLength(RDxFeature& thread, bool fullLeng
         }
       }
     }
-    KX_REQUIRE(bounded, E_INVALIDARG);
+    KX_REQUIRE(bounded, KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kWrongKind,
+                                         L"an edge of the thread's face"));
   }
   return thread.Transact(kEditThreadName, [&]() -> HRESULT {
     RDxEdgeSet* kept = nullptr;

@@ -206,6 +206,10 @@ Late ThreadLength(const Late& thread) {
   return thread(L"ThreadLength");
 }
 
+Late ThreadOffset(const Late& thread) {
+  return thread(L"ThreadOffset");
+}
+
 Built RaisedEmboss(const KindChecksTest& test) {
   return {test.Features(L"EmbossFeatures")(L"AddKind1", test.CircleProfile(), L"V",
                                            LONG{kDefaultExtentDirection}, 0.0, test.Top())};
@@ -578,9 +582,11 @@ const KindRow kRows[] = {
         {L"0 mm", L"-1 mm"}),
     Row("ChamferFeature", "its angle", AngleChamfer, L"deg", L"45 deg",
         {L"0 deg", L"-10 deg", L"180 deg"}),
-    Row("ThreadFeature", "its length", Thread, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
+    Row("ThreadFeature", "its length", Thread, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"25 mm"}),
     OnOwnParameter("ThreadFeature", "its ThreadLength parameter", ThreadOfFiveMillimetres,
-                   {L"0 mm", L"-1 mm"}, ThreadLength),
+                   {L"0 mm", L"-1 mm", L"25 mm"}, ThreadLength),
+    OnOwnParameter("ThreadFeature", "its ThreadOffset parameter", ThreadOfFiveMillimetres,
+                   {L"-1 mm", L"16 mm"}, ThreadOffset),
     Row("EmbossFeature", "the depth of a raised one", RaisedEmboss, L"mm", L"2 mm",
         {L"0 mm", L"-1 mm"}),
     Row("EmbossFeature", "the depth of a sunk one", SunkEmboss, L"mm", L"2 mm",

@@ -22,6 +22,7 @@
 #include "dsgmodel/features/thickness_overrides.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/profile/profile.h"
+#include "modelquery/resolution.h"
 
 namespace {
 
@@ -71,10 +72,29 @@ bool ShellFaceSetsFit(const RDxFeature& shell) {
   });
 }
 
-// A thread over its whole length has no length of its own to judge.
+// A thread over its whole length has no length or offset of its own to judge.
+bool RunsTheWholeLength(const RDxFeature& thread) {
+  return thread.GetValue(RDxThread::kFullLength).value_or(true);
+}
+
 bool ThreadLengthFits(const RDxFeature& thread) {
-  return thread.GetValue(RDxThread::kFullLength).value_or(true) ||
-         ValueFits<RDxThread::kLength, IsAboveZero>(thread);
+  return RunsTheWholeLength(thread) || ValueFits<RDxThread::kLength, IsAboveZero>(thread);
+}
+
+bool ThreadOffsetFits(const RDxFeature& thread) {
+  return RunsTheWholeLength(thread) || ValueFits<RDxThread::kOffset, IsNotBelowZero>(thread);
+}
+
+// From its offset, for its length, it ends within its face.
+bool ThreadStaysOnItsFace(const RDxFeature& thread) {
+  const RDxReal* length = thread.GetState(RDxThread::kLength);
+  const RDxReal* offset = thread.GetState(RDxThread::kOffset);
+  const std::optional<double> span = RDxThreadFaceSpan(thread);
+  if (RunsTheWholeLength(thread) || !length || !span) {
+    return true;
+  }
+  const double start = offset ? offset->GetValue() : 0;
+  return start + length->GetValue() <= *span + kModelerResolution.equalPoint();
 }
 
 // Every profile among its boundaries still goes round something.
@@ -170,6 +190,9 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxChamfer::g_guid, &ValueFits<RDxChamfer::kAngle, IsLessThanHalfATurn>,
      L"its angle is not between 0 and 180 deg"},
     {&RDxThread::g_guid, &ThreadLengthFits, L"its length is not greater than 0"},
+    {&RDxThread::g_guid, &ThreadOffsetFits, L"its offset is below 0"},
+    {&RDxThread::g_guid, &ThreadStaysOnItsFace,
+     L"its offset and length run past the end of its face"},
     {&APIRDxCoreCavity::g_guid, &ValueFits<APIRDxCoreCavity::kTolerance, IsAboveZero>,
      L"its tolerance is not greater than 0"},
     {&RDxTransformation::g_guid, &HoldsABody<RDxTransformation::kBodies>,

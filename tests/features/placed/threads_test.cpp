@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "apikit/call_boundary.h"
@@ -79,6 +80,7 @@ class ThreadsTest : public FeaturePartTest {
   Late Feature() const { return ThreadFeatures()(L"Item", 1); }
   Late Info() const { return Feature()(L"ThreadInfo"); }
   Late Edge(const MIxEDGE& edge) const { return Late(ObjectOf<IDispatch>(part_, edge).p); }
+  Late Face(const MIxFACE& face) const { return Late(ObjectOf<IDispatch>(part_, face).p); }
 
   RDxBody* const cylinder_ = AddSolid(part_, MIxMakeCylinder({{0, 0, 0}, {0, 0, 1}}, 0.5, 2));
   const MIxFACE side_ = [this] {
@@ -244,6 +246,14 @@ TEST_F(ThreadsTest, RefusalsNameTheArgument) {
       ThreadFeatures()(L"CreateThreadInfoFromTable", false, false, L"M", L"M10x1.5", L"6g");
   const Late face(ObjectOf<IDispatch>(part_, side_).p);
   const CComPtr<IDispatch> nothing;
+  const std::vector<MIxFACE> faces = PartsOf<MIxFACE>(cylinder_);
+  const auto flat = *std::ranges::find_if(
+      faces, [](const MIxFACE& each) { return each.RoundSurface() == nullptr; });
+  RDxBody* const other = AddSolid(part_, MIxMakeCylinder({{5, 0, 0}, {0, 0, 1}}, 0.5, 2));
+  const MIxEDGE away = PartsOf<MIxEDGE>(other).front();
+  const Late partial =
+      ThreadFeatures()(L"Add", face, Edge(BottomEdge()), info, false, false, 1.0, 0.0);
+  ASSERT_OK(partial.Result());
   const RefusalCase cases[] = {
       {"no face",
        [&] { return ThreadFeatures()(L"Add", nothing, Edge(BottomEdge()), info, false, true); },
@@ -258,9 +268,40 @@ TEST_F(ThreadsTest, RefusalsNameTheArgument) {
        E_FAIL, L"ThreadFeatures.Add failed: face is of the wrong kind (a face)"},
       {"no thread", [&] { return Feature().Assign(L"ThreadInfo", nothing); }, E_INVALIDARG,
        L"ThreadFeature.ThreadInfo failed: ThreadInfo is not given"},
+      {"a flat face",
+       [&] { return ThreadFeatures()(L"Add", Face(flat), nothing, info, false, true); },
+       E_INVALIDARG, L"ThreadFeatures.Add failed: face is of the wrong kind (a cylindrical face)"},
+      {"a start off the face",
+       [&] { return ThreadFeatures()(L"Add", face, Edge(away), info, false, false, 1.0, 0.0); },
+       E_INVALIDARG,
+       L"ThreadFeatures.Add failed: startEdge is of the wrong kind (an edge of the thread's "
+       L"face)"},
+      {"a partial thread by its flag", [&] { return Feature().Assign(L"FullLength", false); },
+       E_FAIL,
+       L"ThreadFeature.FullLength failed: a thread takes a length of its own by SetThreadLength"},
+      {"a length from no edge", [&] { return Feature()(L"SetThreadLength", 0.5, nothing); },
+       E_INVALIDARG, L"ThreadFeature.SetThreadLength failed: startEdge is not given"},
+      {"a length that is not finite",
+       [&] {
+         return Feature()(L"SetThreadLength", std::numeric_limits<double>::quiet_NaN(),
+                          Edge(BottomEdge()));
+       },
+       E_INVALIDARG, L"ThreadFeature.SetThreadLength failed: length is not a finite number"},
+      {"a length from a face", [&] { return Feature()(L"SetThreadLength", 0.5, face); },
+       E_INVALIDARG,
+       L"ThreadFeature.SetThreadLength failed: startEdge is of the wrong kind (an edge)"},
+      {"a length from an edge off the face",
+       [&] { return Feature()(L"SetThreadLength", 0.5, Edge(away)); }, E_INVALIDARG,
+       L"ThreadFeature.SetThreadLength failed: startEdge is of the wrong kind (an edge of the "
+       L"thread's face)"},
+      {"a length of a thread that runs one",
+       [&] { return partial(L"SetThreadLength", 0.5, Edge(BottomEdge())); }, E_FAIL,
+       L"ThreadFeature.SetThreadLength failed: the thread runs a length already, which its "
+       L"ThreadLength parameter changes"},
   };
   ExpectRefusals(cases);
-  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 1);
+  EXPECT_EQ(ThreadFeatures()(L"Count").Integer(), 2);
+  EXPECT_TRUE(Feature()(L"FullLength").Flag());
 }
 
 TEST_F(ThreadsTest, AStretchOffItsFaceIsRefusedByEveryRoad) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -35,31 +36,6 @@ bool Bounds(const MIxFACE& face, const MIxEDGE& edge) {
   return edge && std::ranges::find(edges, edge) != edges.end();
 }
 
-// How far a face runs along its axis: between the centres of its circular edges.
-std::optional<double> AxialSpan(const MIxFACE& face) {
-  const ZmGeCylinder* cylinder = CylinderOf(face);
-  if (!cylinder) {
-    return std::nullopt;
-  }
-  const ZmGeVector3d along = cylinder->axisOfSymmetry().normalized();
-  std::optional<ZmGePoint3d> first;
-  double low = 0;
-  double high = 0;
-  for (const MIxEDGE& edge : face.Related<MIxEDGE>()) {
-    const std::optional<ZmGePoint3d> center = edge.Center();
-    if (!center) {
-      continue;
-    }
-    first = first.value_or(*center);
-    const double at = (*center - *first).dot(along);
-    low = std::min(low, at);
-    high = std::max(high, at);
-  }
-  return first ? std::optional(high - low) : std::nullopt;
-}
-
-// A partial thread lies on its face: from its offset, not before the start edge, for its length,
-// not past the face's other end.
 HRESULT CheckStretch(const RDxFeature& thread) {
   const RDxReal* length = thread.GetState(RDxThread::kLength);
   const RDxReal* offset = thread.GetState(RDxThread::kOffset);
@@ -70,9 +46,7 @@ HRESULT CheckStretch(const RDxFeature& thread) {
   if (!(start >= 0)) {
     return KxFailBecause(E_INVALIDARG, L"the thread's offset is below 0");
   }
-  const RDxFaceSet* faces = thread.GetState(RDxThread::kFaces);
-  const std::optional<double> span =
-      faces && !faces->GetFaces().empty() ? AxialSpan(faces->GetFaces().front()) : std::nullopt;
+  const std::optional<double> span = RDxThreadFaceSpan(thread);
   if (span && start + length->GetValue() > *span + kModelerResolution.equalPoint()) {
     return KxFailBecause(E_INVALIDARG,
                          L"the thread's offset and length run past the end of its face");
@@ -104,8 +78,15 @@ HRESULT SetLength(RDxFeature& thread, bool fullLength, const KxFeatureValue& len
 
 HRESULT KxCheckThreadInput(const KxThreadInput& input) {
   RDxBody* body = input.face ? input.face.Body() : nullptr;
-  KX_REQUIRE(body && !body->IsDeleted() && CylinderOf(input.face) && input.record, E_INVALIDARG);
-  KX_REQUIRE(input.fullLength || Bounds(input.face, input.startEdge), E_INVALIDARG);
+  KX_REQUIRE(body && !body->IsDeleted(),
+             KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kGone));
+  KX_REQUIRE(
+      CylinderOf(input.face),
+      KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a cylindrical face"));
+  KX_REQUIRE(input.record, KxRefuseArgument(E_INVALIDARG, L"info", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(input.fullLength || Bounds(input.face, input.startEdge),
+             KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kWrongKind,
+                              L"an edge of the thread's face"));
   return S_OK;
 }
 
@@ -171,7 +152,8 @@ HRESULT KxThreadEditor::SetThreadFeatureLength(RDxFeature& thread, bool fullLeng
         }
       }
     }
-    KX_REQUIRE(bounded, E_INVALIDARG);
+    KX_REQUIRE(bounded, KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kWrongKind,
+                                         L"an edge of the thread's face"));
   }
   return thread.Transact(kEditThreadName, [&]() -> HRESULT {
     RDxEdgeSet* kept = nullptr;

@@ -257,7 +257,9 @@ HRESULT CKxHoleTapInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
 HRESULT CKxHoleTapInfo::get_ThreadDepth(Parameter** depth) {
   KX_CLEAR_OUT(depth);
   const RDxFeature* feature = GetOwnerFeature();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(
+      feature,
+      KxFailBecause(E_FAIL, L"the tap belongs to no hole; a hole's ThreadInfo gives its depth"));
   RDxReal* length = nullptr;
   if (RDxHoleUtil::IsHoleTemplate(*feature)) {
     length = feature->GetState(RDxHole::kThreadDepth);
@@ -265,7 +267,7 @@ HRESULT CKxHoleTapInfo::get_ThreadDepth(Parameter** depth) {
     KX_REQUIRE(feature->GetTemplateGUID() == RDxThread::g_guid, E_FAIL);
     length = feature->GetState(RDxThread::kLength);
   }
-  KX_REQUIRE(length, E_FAIL);
+  KX_REQUIRE(length, KxFailBecause(E_FAIL, L"the tap runs the full depth of its hole"));
   return Factory()->GetObjectFromRef(length, KX_IID_AND_OUT(depth));
 }
 

@@ -3,6 +3,9 @@
 // The members of a thread feature over either base; the part's and the assembly's classes are
 // made where this is included.
 
+#include <cmath>
+
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -124,7 +127,8 @@ HRESULT CKxThreadOf<Base>::get_FullLength(VARIANT_BOOL* fullLength) {
 
 template <class Base>
 HRESULT CKxThreadOf<Base>::put_FullLength(VARIANT_BOOL fullLength) {
-  KX_REQUIRE(fullLength != VARIANT_FALSE, E_FAIL);
+  KX_REQUIRE(fullLength != VARIANT_FALSE,
+             KxFailBecause(E_FAIL, L"a thread takes a length of its own by SetThreadLength"));
   RDxFeature* feature = nullptr;
   IKxThreadOperations* threads = nullptr;
   KX_TRY(GetThreadService(feature, threads));
@@ -135,26 +139,36 @@ template <class Base>
 HRESULT CKxThreadOf<Base>::SetThreadLength(VARIANT length, IDispatch* startEdge) {
   bool fullLength = false;
   KX_TRY(IsFullLength(fullLength));
-  KX_REQUIRE(fullLength, E_FAIL);
-  KX_REQUIRE(startEdge, E_INVALIDARG);
+  KX_REQUIRE(fullLength, KxFailBecause(E_FAIL,
+                                       L"the thread runs a length already, which its "
+                                       L"ThreadLength parameter changes"));
+  KX_REQUIRE(startEdge, KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   IKxThreadOperations* threads = nullptr;
   KX_TRY(GetThreadService(feature, threads));
   KxFeatureValue value;
   if (KxIsThreadText(length)) {
     const BSTR* text = KxThreadTextOf(length);
-    KX_REQUIRE(text && *text, E_INVALIDARG);
+    KX_REQUIRE(text && *text,
+               KxRefuseArgument(E_INVALIDARG, L"length", KxArgumentFault::kNotGiven));
     value.text = *text;
   } else {
     CComVariant number;
-    KX_TRY(number.ChangeType(VT_R8, &length));
+    if (const HRESULT converted = number.ChangeType(VT_R8, &length); FAILED(converted)) {
+      return KxRefuseArgument(converted, L"length", KxArgumentFault::kWrongKind,
+                              L"a number or a text");
+    }
+    KX_REQUIRE(std::isfinite(number.dblVal),
+               KxRefuseArgument(E_INVALIDARG, L"length", KxArgumentFault::kNotFinite));
     value.number = number.dblVal;
   }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(startEdge), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(startEdge),
+             KxRefuseArgument(E_FAIL, L"startEdge", KxArgumentFault::kWrongKind, L"an edge"));
   const KxObjectHandle handle = KxGetObjectHandle(startEdge);
   const auto* entity = handle.Detail<MIxENTITY>();
   const MIxEDGE edge = entity ? MIxEDGE(*entity) : MIxEDGE();
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge,
+             KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kWrongKind, L"an edge"));
   return threads->SetThreadFeatureLength(*feature, false, value, edge);
 }
 

@@ -165,8 +165,17 @@ TEST_F(HoleInputsTest, ATapShortOfTheHolesDepthGivesItsDepth) {
 
   const Late full = Holes()(L"CreateStandardThreadInfoFromTable", false, L"M", L"M10x1.5", L"6H",
                             true, CComVariant());
+  ExpectRefusals({
+      {"the depth of a tap of no hole", [&] { return full(L"ThreadDepth"); }, E_FAIL,
+       L"HoleTapInfo.ThreadDepth failed: the tap belongs to no hole; a hole's ThreadInfo gives "
+       L"its depth"},
+  });
   ASSERT_OK(hole.Put(L"ThreadInfo", full));
-  EXPECT_HR(hole(L"ThreadInfo")(L"ThreadDepth").Result(), E_FAIL);
+  ExpectRefusals({
+      {"the depth of a tap of the hole's full depth",
+       [&] { return hole(L"ThreadInfo")(L"ThreadDepth"); }, E_FAIL,
+       L"HoleTapInfo.ThreadDepth failed: the tap runs the full depth of its hole"},
+  });
   ASSERT_OK(Part()(L"Undo").Result());
   EXPECT_NEAR(hole(L"ThreadInfo")(L"ThreadDepth")(L"Value").Number(), 0.6, kClose);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dsgmodel/feature.h"
@@ -24,6 +25,11 @@ struct RDxThread {
   static constexpr RDxStateSlot<RDxEdgeSet> kStartEdges = {5};
   static constexpr RDxStateSlot<bool> kFlag6 = {6};
 };
+
+// How far the first face of a thread runs along its axis, between the centres of its circular
+// edges: what a thread that runs a length from its start edge must stay within. None for a face
+// that is no cylinder, or that has no such edge.
+KX_HOST_API std::optional<double> RDxThreadFaceSpan(const RDxFeature& thread);
 
 // The thread of a tapped hole or of a thread feature: a record's values, kept with undo. One of
 // no particular kind holds only the common values.

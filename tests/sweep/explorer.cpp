@@ -122,7 +122,7 @@ void Explorer::Read(size_t from, const Target& target) {
       arguments.front() = {std::to_string(index), index};
     const Trial trial{specimen, target, arguments};
     const Outcome outcome = trial.Run();
-    if (isIndexed && HoldsToGoneRules())
+    if (isIndexed)
       CheckAnswerPastTheEnd(trial, outcome.result, index);
     if (outcome.objects.empty())
       return;

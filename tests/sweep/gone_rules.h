@@ -7,10 +7,6 @@
 // member that refused one of its arguments first may say that instead.
 void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result);
 
-// Whether the sweep holds objects to these rules: only while SWEEP_GONE_RULES is set, for some
-// kinds still answer without saying why.
-bool HoldsToGoneRules();
-
 // An indexed read that fails at `index`, the first past those from 1 that answered, says the range
 // of the index: from 1 to the one before. A bare E_FAIL is left alone, since without asking the
 // count the sweep cannot tell an index past the end from an item that could not be handed out.

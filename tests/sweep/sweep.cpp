@@ -173,7 +173,7 @@ void Sweep::DeleteAndUndo(const Specimen& specimen, const std::vector<bool>& ans
     before = ReadProperties(specimen);
     // Only an object that stands for the deleted node is gone; others may live on without it.
     std::vector<AnswerRule> rules(answered.size());
-    if (HoldsToGoneRules() && NodeBehind(specimen.object) == specimen.anchor) {
+    if (NodeBehind(specimen.object) == specimen.anchor) {
       for (size_t index = 0; index < answered.size(); ++index)
         rules[index] = answered[index] ? CheckAnswerWhileDeleted : nullptr;
     }

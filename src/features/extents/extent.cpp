@@ -51,8 +51,8 @@ HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
 
 HRESULT CKxPartFeatureExtentBase::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
-  RDxFeature* feature = Owner().FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(Owner().GetFeatureToRead(feature));
   *result = KxObjectHandle(feature);
   return S_OK;
 }
@@ -130,8 +130,8 @@ HRESULT CKxPartFeatureExtentBase::GetStateParameter(RDxStateSlot<RDxReal> slot,
                                                     Parameter** result) const {
   KX_CLEAR_OUT(result);
   KX_TRY(ValidateAgainstOwner());
-  RDxFeature* feature = Owner().FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(Owner().GetFeatureToRead(feature));
   RDxReal* parameter = feature->GetState(slot);
   KX_REQUIRE(parameter, E_FAIL);
   return KxGetParameterObject(Owner().Factory(), parameter, result);
@@ -296,8 +296,8 @@ HRESULT KxRequireFaceOrPlane(IDispatch* entity, std::wstring_view argument, HRES
 HRESULT CKxPartFeatureExtentBase::SetFaceOrPlaneEnd(IDispatch* entity, bool to) const {
   const std::wstring_view argument = to ? L"ToEntity" : L"FromEntity";
   KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
-  RDxFeature* feature = Owner().FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(Owner().GetFeatureToRead(feature));
   KxExtentEnd end;
   KX_TRY(KxReadFaceOrPlaneEnd(feature, entity, end, argument));
 

@@ -40,8 +40,7 @@ HRESULT KxAwaitExtentTemplate(KxExtentTemplate) {
 }
 
 HRESULT KxExtentOwner::GetFeature(RDxFeature*& feature, KxExtentTemplate& form) const {
-  feature = FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_TRY(GetFeatureToRead(feature));
   form = KxGetExtentTemplate(*feature);
   return S_OK;
 }

@@ -114,8 +114,8 @@ HRESULT CKxToExtent::get_ToEntity(IDispatch** result) {
 
 HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
   KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kNotGiven));
-  RDxFeature* feature = Owner().FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(Owner().GetFeatureToRead(feature));
   KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
 
   KxExtentEnd end;
@@ -193,8 +193,8 @@ HRESULT CKxToNextExtent::get_TerminatingBody(SurfaceBody** result) {
 
 HRESULT CKxToNextExtent::put_TerminatingBody(SurfaceBody* body) {
   KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kNotGiven));
-  RDxFeature* feature = Owner().FeatureToRead();
-  KX_REQUIRE(feature, E_FAIL);
+  RDxFeature* feature = nullptr;
+  KX_TRY(Owner().GetFeatureToRead(feature));
   KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
   KX_REQUIRE(KxAnswers(body, IidOf<_IKxObjectSupport>()), E_FAIL);
   // A body object that stands for nothing is refused, as the other ends are.

@@ -97,10 +97,10 @@ void BringBackReason(HRESULT result) {
 }
 
 const KxMemberDescription* FindMember(const IID& iid, int slot) {
-  for (const KxInterfaceDescription& interface : KxDescribeLibrary().interfaces) {
-    if (interface.iid != iid)
+  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
+    if (described.iid != iid)
       continue;
-    for (const KxInterfaceDescription* level = &interface; level; level = level->base) {
+    for (const KxInterfaceDescription* level = &described; level; level = level->base) {
       for (const KxMemberDescription& member : level->members) {
         if (member.slot == slot)
           return &member;

@@ -11,9 +11,9 @@
 namespace {
 
 const KxMemberDescription& Described(const IID& iid, std::wstring_view name, KxMemberKind kind) {
-  for (const KxInterfaceDescription& interface : KxDescribeLibrary().interfaces) {
-    for (const KxMemberDescription& member : interface.members) {
-      if (interface.iid == iid && member.name == name && member.kind == kind)
+  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
+    for (const KxMemberDescription& member : described.members) {
+      if (described.iid == iid && member.name == name && member.kind == kind)
         return member;
     }
   }

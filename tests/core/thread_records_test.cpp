@@ -89,15 +89,12 @@ TEST_F(ThreadRecordsTest, TaperValuesFillTheRecordInArgumentOrder) {
 
 // A thread on its own answers from its record, and changes nothing.
 TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
-  const auto record = [](const wchar_t* pitch, bool inch, bool perInch) {
-    auto made = std::make_unique<AnsiThreadInfo>(std::vector<std::wstring>{});
-    made->SetPitch(pitch);
-    inch ? made->setToInch() : made->setToMetric();
-    made->SetUseTPIforPitchInfo(perInch);
-    return made;
-  };
-  const auto standalone = [&](const wchar_t* pitch, bool inch, bool perInch) {
-    return KxNew<CKxStandardThreadInfo>(nullptr, record(pitch, inch, perInch));
+  const auto standalone = [](const wchar_t* pitch, bool inch, bool perInch, bool holeTap) {
+    auto record = std::make_unique<AnsiThreadInfo>(std::vector<std::wstring>{});
+    record->SetPitch(pitch);
+    inch ? record->setToInch() : record->setToMetric();
+    record->SetUseTPIforPitchInfo(perInch);
+    return KxNew<CKxStandardThreadInfo>(nullptr, std::move(record), holeTap);
   };
   const struct {
     const wchar_t* pitch;
@@ -113,13 +110,14 @@ TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
   for (const auto& test : cases) {
     SCOPED_TRACE(testing::Message()
                  << "pitch " << testing::PrintToString(std::wstring(test.pitch)));
-    const CComPtr<CKxStandardThreadInfo> info = standalone(test.pitch, test.inch, test.perInch);
+    const CComPtr<CKxStandardThreadInfo> info =
+        standalone(test.pitch, test.inch, test.perInch, false);
     double pitch = 0;
     ASSERT_HR(info->get_NumericPitch(&pitch), test.result);
     EXPECT_NEAR(pitch, test.value, 1e-12);
   }
 
-  const CComPtr<CKxHoleTapInfo> tap = KxNew<CKxHoleTapInfo>(nullptr, record(L"1.5", false, false));
+  const CComPtr<CKxStandardThreadInfo> tap = standalone(L"1.5", false, false, true);
   CComPtr<HoleTapInfo> asTap;
   ASSERT_OK(tap->QueryInterface(IidOf<HoleTapInfo>(), reinterpret_cast<void**>(&asTap)));
   LONG type = 0;
@@ -136,7 +134,7 @@ TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
   tap->SetHoleDiameterReference(0x5505);
   EXPECT_EQ(tap->GetThreadRecord()->GetHoleDiameterReference(), 2);
 
-  const CComPtr<CKxStandardThreadInfo> plain = standalone(L"1.5", false, false);
+  const CComPtr<CKxStandardThreadInfo> plain = standalone(L"1.5", false, false, false);
   CComPtr<IUnknown> refused;
   EXPECT_HR(plain->QueryInterface(IidOf<HoleTapInfo>(), reinterpret_cast<void**>(&refused)),
             E_NOINTERFACE);

@@ -22,7 +22,7 @@ HRESULT CApplicationCalvoraPvtFactory::CreateThreadInfo(
   KX_REQUIRE(record, E_FAIL);
   switch (record->GetKind()) {
     case NMxThreadInfo::kStraight:
-      return KxCreateAs<CKxStandardThreadInfo>(iid, result, this, std::move(record));
+      return KxCreateAs<CKxStandardThreadInfo>(iid, result, this, std::move(record), false);
     case NMxThreadInfo::kTapered:
       return KxCreateAs<CKxTaperedThreadInfo>(iid, result, this, std::move(record));
     default:

@@ -387,9 +387,11 @@ TEST_F(ThreadsTest, InformationReadsTheAttributeAndWritesThroughTheHost) {
   EXPECT_TRUE(info(L"Metric").Flag());
   EXPECT_TRUE(info(L"Internal").Flag());
   EXPECT_TRUE(info(L"FullLength").Flag());
-  // The members of a hole's tap are its own.
-  EXPECT_HR(info(L"HoleDiameterReference").Result(), DISP_E_UNKNOWNNAME);
-  EXPECT_HR(info(L"ThreadDepth").Result(), DISP_E_UNKNOWNNAME);
+  EXPECT_EQ(info(L"HoleDiameterReference").Integer(), kThreadMinorDiameter);
+  EXPECT_HR(info.Put(L"HoleDiameterReference", LONG{kThreadMajorDiameter}), E_FAIL);
+  EXPECT_HR(info(L"ThreadDepth").Result(), E_FAIL);
+  EXPECT_EQ(info(L"ThreadDepth").Description(),
+            L"HoleTapInfo.ThreadDepth failed: the thread runs the full length of its face");
   EXPECT_FALSE(info.As<HoleTapInfo>());
   EXPECT_TRUE(info.As<StandardThreadInfo>());
   EXPECT_FALSE(info.As<TaperedThreadInfo>());

@@ -388,7 +388,8 @@ HRESULT CKxHoleFeatures::MakeTap(std::unique_ptr<NMxThreadInfo> record, LONG ref
     record->unsetToFullLength();
     KX_TRY(ApplyThreadDepth(*Factory(), depth, *record));
   }
-  const CComPtr<CKxHoleTapInfo> info = KxNew<CKxHoleTapInfo>(this, std::move(record));
+  const CComPtr<CKxStandardThreadInfo> info =
+      KxNew<CKxStandardThreadInfo>(this, std::move(record), true);
   KX_REQUIRE(info, E_OUTOFMEMORY);
   info->SetHoleDiameterReference(reference);
   return KxHandOut(info, result);

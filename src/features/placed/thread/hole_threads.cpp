@@ -22,7 +22,8 @@ HRESULT KxGetHoleThreadInfo(CKxPartFeatureBase& hole, KxKindChild<CKxThreadInfoB
       straight ? kHoleTapInfoObject : kTaperedThreadInfoObject,
       [&](CComPtr<CKxThreadInfoBase>& made) {
         made = straight
-                   ? CComPtr<CKxThreadInfoBase>(KxNew<CKxHoleTapInfo>(KxFeatureOwner(hole)))
+                   ? CComPtr<CKxThreadInfoBase>(
+                         KxNew<CKxStandardThreadInfo>(KxFeatureOwner(hole), true))
                    : CComPtr<CKxThreadInfoBase>(KxNew<CKxTaperedThreadInfo>(KxFeatureOwner(hole)));
         return S_OK;
       },

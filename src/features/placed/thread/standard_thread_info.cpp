@@ -18,6 +18,13 @@ std::wstring StraightText(BSTR text) {
 
 }  // namespace
 
+CKxStandardThreadInfo::CKxStandardThreadInfo(const KxFeatureOwner& owner, bool holeTap)
+    : CKxThreadInfo(owner), holeTap_(holeTap) {}
+
+CKxStandardThreadInfo::CKxStandardThreadInfo(KxOwner owner, std::unique_ptr<NMxThreadInfo> record,
+                                             bool holeTap)
+    : CKxThreadInfo(owner, std::move(record)), holeTap_(holeTap) {}
+
 HRESULT CKxStandardThreadInfo::MakeRecord(const TableValues& values,
                                           std::unique_ptr<NMxThreadInfo>& record) {
   record.reset();
@@ -46,7 +53,15 @@ HRESULT CKxStandardThreadInfo::MakeRecord(const TableValues& values,
   return S_OK;
 }
 
-void CKxHoleTapInfo::SetHoleDiameterReference(LONG reference) {
+HRESULT CKxStandardThreadInfo::InternalQueryInterface(REFIID iid, void** result) {
+  if (iid == IidOf<HoleTapInfo>() && !holeTap_) {
+    *result = nullptr;
+    return E_NOINTERFACE;
+  }
+  return CKxThreadInfo::InternalQueryInterface(iid, result);
+}
+
+void CKxStandardThreadInfo::SetHoleDiameterReference(LONG reference) {
   const auto found = std::ranges::find(kKxThreadDiameterReferences, reference);
   NMxThreadInfo* record = GetThreadRecord();
   if (record && found != std::end(kKxThreadDiameterReferences)) {
@@ -55,46 +70,39 @@ void CKxHoleTapInfo::SetHoleDiameterReference(LONG reference) {
   }
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::ReadStraight(
+HRESULT CKxStandardThreadInfo::ReadStraight(
     const std::function<HRESULT(const AnsiThreadInfo&)>& read) {
-  if (const auto* attribute =
-          dynamic_cast<const RDxAnsiThreadAttribute*>(this->GetThreadAttribute())) {
+  if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
     return read(*attribute->Record());
   }
-  const auto* record = dynamic_cast<const AnsiThreadInfo*>(this->GetThreadRecord());
+  const auto* record = dynamic_cast<const AnsiThreadInfo*>(GetThreadRecord());
   KX_REQUIRE(record, E_FAIL);
   return read(*record);
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::EditStraight(
-    const std::function<HRESULT(AnsiThreadInfo&)>& edit) {
-  return this->Write([&](NMxThreadInfo& record) -> HRESULT {
+HRESULT CKxStandardThreadInfo::EditStraight(const std::function<HRESULT(AnsiThreadInfo&)>& edit) {
+  return Write([&](NMxThreadInfo& record) -> HRESULT {
     auto* straight = dynamic_cast<AnsiThreadInfo*>(&record);
     KX_REQUIRE(straight, E_FAIL);
     return edit(*straight);
   });
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::GetText(Getter getter, BSTR* result) {
+HRESULT CKxStandardThreadInfo::GetText(Getter getter, BSTR* result) {
   KX_CLEAR_OUT(result);
   return ReadStraight(
       [&](const AnsiThreadInfo& record) { return KxCopyThreadText((record.*getter)(), result); });
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::GetValue(Getter getter, VARIANT* result) {
+HRESULT CKxStandardThreadInfo::GetValue(Getter getter, VARIANT* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   return ReadStraight([&](const AnsiThreadInfo& record) {
     return KxThreadTextToVariant((record.*getter)(), result);
   });
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::PutValue(Setter setter, const VARIANT& value,
-                                                 std::wstring_view property) {
+HRESULT CKxStandardThreadInfo::PutValue(Setter setter, const VARIANT& value,
+                                        std::wstring_view property) {
   return EditStraight([&](AnsiThreadInfo& record) {
     std::wstring text;
     KX_TRY(KxVariantToThreadText(value, property, text));
@@ -103,20 +111,17 @@ HRESULT CKxStraightThreadInfo<Primary>::PutValue(Setter setter, const VARIANT& v
   });
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_Pitch(BSTR* pitch) {
+HRESULT CKxStandardThreadInfo::get_Pitch(BSTR* pitch) {
   KX_CLEAR_OUT(pitch);
-  if (const auto* attribute =
-          dynamic_cast<const RDxAnsiThreadAttribute*>(this->GetThreadAttribute())) {
+  if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
     return KxCopyThreadText(attribute->GetPitch(), pitch);
   }
-  const NMxThreadInfo* record = this->GetThreadRecord();
+  const NMxThreadInfo* record = GetThreadRecord();
   KX_REQUIRE(record, E_FAIL);
   return KxCopyThreadText(record->GetPitch(), pitch);
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_Pitch(BSTR pitch) {
+HRESULT CKxStandardThreadInfo::put_Pitch(BSTR pitch) {
   std::wstring text;
   KX_TRY(KxReadThreadText(pitch, L"Pitch", text));
   return EditStraight([&](AnsiThreadInfo& record) {
@@ -125,13 +130,11 @@ HRESULT CKxStraightThreadInfo<Primary>::put_Pitch(BSTR pitch) {
   });
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_Class(BSTR* threadClass) {
+HRESULT CKxStandardThreadInfo::get_Class(BSTR* threadClass) {
   return GetText(&AnsiThreadInfo::GetClass, threadClass);
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_Class(BSTR threadClass) {
+HRESULT CKxStandardThreadInfo::put_Class(BSTR threadClass) {
   std::wstring text;
   KX_TRY(KxReadThreadText(threadClass, L"Class", text));
   return EditStraight([&](AnsiThreadInfo& record) {
@@ -140,77 +143,60 @@ HRESULT CKxStraightThreadInfo<Primary>::put_Class(BSTR threadClass) {
   });
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_MajorDiameterMax(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_MajorDiameterMax(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMajorDiameterMax, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_MajorDiameterMax(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_MajorDiameterMax(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetMajorDiameterMax, value, L"MajorDiameterMax");
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_MajorDiameterMin(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_MajorDiameterMin(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMajorDiameterMin, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_MajorDiameterMin(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_MajorDiameterMin(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetMajorDiameterMin, value, L"MajorDiameterMin");
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_MinorDiameterMax(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_MinorDiameterMax(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMinorDiameterMax, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_MinorDiameterMax(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_MinorDiameterMax(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetMinorDiameterMax, value, L"MinorDiameterMax");
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_MinorDiameterMin(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_MinorDiameterMin(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetMinorDiameterMin, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_MinorDiameterMin(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_MinorDiameterMin(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetMinorDiameterMin, value, L"MinorDiameterMin");
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_PitchDiameterMax(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_PitchDiameterMax(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetPitchDiameterMax, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_PitchDiameterMax(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_PitchDiameterMax(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetPitchDiameterMax, value, L"PitchDiameterMax");
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_PitchDiameterMin(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_PitchDiameterMin(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetPitchDiameterMin, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_PitchDiameterMin(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_PitchDiameterMin(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetPitchDiameterMin, value, L"PitchDiameterMin");
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_TapDrillDiameter(VARIANT* value) {
+HRESULT CKxStandardThreadInfo::get_TapDrillDiameter(VARIANT* value) {
   return GetValue(&AnsiThreadInfo::GetTapDrillDiameter, value);
 }
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::put_TapDrillDiameter(VARIANT value) {
+HRESULT CKxStandardThreadInfo::put_TapDrillDiameter(VARIANT value) {
   return PutValue(&AnsiThreadInfo::SetTapDrillDiameter, value, L"TapDrillDiameter");
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_NominalDiameter(BSTR* diameter) {
+HRESULT CKxStandardThreadInfo::get_NominalDiameter(BSTR* diameter) {
   KX_CLEAR_OUT(diameter);
-  if (const auto* attribute =
-          dynamic_cast<const RDxAnsiThreadAttribute*>(this->GetThreadAttribute())) {
+  if (const auto* attribute = dynamic_cast<const RDxAnsiThreadAttribute*>(GetThreadAttribute())) {
     return KxCopyThreadText(attribute->GetThreadNominalSize(), diameter);
   }
-  const NMxThreadInfo* record = this->GetThreadRecord();
+  const NMxThreadInfo* record = GetThreadRecord();
   KX_REQUIRE(record, E_FAIL);
   return KxCopyThreadText(record->GetNominalDiameter(), diameter);
 }
 
-template <class Primary>
-HRESULT CKxStraightThreadInfo<Primary>::get_NumericPitch(double* pitch) {
+HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
   KX_CLEAR_OUT(pitch);
   return ReadStraight([&](const AnsiThreadInfo& record) {
     const double raw = KxParseLocaleNumber(record.GetRawTPIorPitch());
@@ -223,7 +209,7 @@ HRESULT CKxStraightThreadInfo<Primary>::get_NumericPitch(double* pitch) {
   });
 }
 
-HRESULT CKxHoleTapInfo::get_HoleDiameterReference(LONG* reference) {
+HRESULT CKxStandardThreadInfo::get_HoleDiameterReference(LONG* reference) {
   KX_CLEAR_OUT(reference);
   return ReadSource([&](const NMxThreadValues& values, const NMxThreadInfo*) -> HRESULT {
     const int stored = values.holeDiameterReference;
@@ -233,17 +219,17 @@ HRESULT CKxHoleTapInfo::get_HoleDiameterReference(LONG* reference) {
   });
 }
 
-HRESULT CKxHoleTapInfo::put_HoleDiameterReference(LONG) {
+HRESULT CKxStandardThreadInfo::put_HoleDiameterReference(LONG) {
   return KxFailBecause(E_FAIL, L"the diameter reference is given to the maker of the tap");
 }
 
-HRESULT CKxHoleTapInfo::get_FullTapDepth(VARIANT_BOOL* fullDepth) {
+HRESULT CKxStandardThreadInfo::get_FullTapDepth(VARIANT_BOOL* fullDepth) {
   KX_CLEAR_OUT(fullDepth);
   return ReadStraight(
       [&](const AnsiThreadInfo& record) { return KxGetFlag(record.isFullLength(), fullDepth); });
 }
 
-HRESULT CKxHoleTapInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
+HRESULT CKxStandardThreadInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
   return Write([&](NMxThreadInfo& record) -> HRESULT {
     const bool wanted = fullDepth != VARIANT_FALSE;
     if (record.isFullLength() == wanted) {
@@ -254,22 +240,19 @@ HRESULT CKxHoleTapInfo::put_FullTapDepth(VARIANT_BOOL fullDepth) {
   });
 }
 
-HRESULT CKxHoleTapInfo::get_ThreadDepth(Parameter** depth) {
+HRESULT CKxStandardThreadInfo::get_ThreadDepth(Parameter** depth) {
   KX_CLEAR_OUT(depth);
   const RDxFeature* feature = GetOwnerFeature();
   KX_REQUIRE(
       feature,
       KxFailBecause(E_FAIL, L"the tap belongs to no hole; a hole's ThreadInfo gives its depth"));
-  RDxReal* length = nullptr;
   if (RDxHoleUtil::IsHoleTemplate(*feature)) {
-    length = feature->GetState(RDxHole::kThreadDepth);
-  } else {
-    KX_REQUIRE(feature->GetTemplateGUID() == RDxThread::g_guid, E_FAIL);
-    length = feature->GetState(RDxThread::kLength);
+    RDxReal* length = feature->GetState(RDxHole::kThreadDepth);
+    KX_REQUIRE(length, KxFailBecause(E_FAIL, L"the tap runs the full depth of its hole"));
+    return Factory()->GetObjectFromRef(length, KX_IID_AND_OUT(depth));
   }
-  KX_REQUIRE(length, KxFailBecause(E_FAIL, L"the tap runs the full depth of its hole"));
+  KX_REQUIRE(feature->GetTemplateGUID() == RDxThread::g_guid, E_FAIL);
+  RDxReal* length = feature->GetState(RDxThread::kLength);
+  KX_REQUIRE(length, KxFailBecause(E_FAIL, L"the thread runs the full length of its face"));
   return Factory()->GetObjectFromRef(length, KX_IID_AND_OUT(depth));
 }
-
-template class CKxStraightThreadInfo<StandardThreadInfo>;
-template class CKxStraightThreadInfo<HoleTapInfo>;

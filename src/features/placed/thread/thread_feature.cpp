@@ -158,7 +158,7 @@ HRESULT CKxThreadFeatures::CreateStandardThreadInfo(
   std::copy(std::begin(given), std::end(given), std::begin(values.values));
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(CKxStandardThreadInfo::MakeRecord(values, record));
-  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record)), info);
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
 }
 
 // The last two values of every such thread are fixed.
@@ -268,7 +268,7 @@ HRESULT CKxThreadFeatures::CreateThreadInfoFromTable(VARIANT_BOOL internal, VARI
   if (row->tapered) {
     return KxCreateAs<CKxTaperedThreadInfo>(KX_IID_AND_OUT(info), this, std::move(record));
   }
-  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record)), info);
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
 }
 
 HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL internal,
@@ -282,7 +282,7 @@ HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL intern
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));
   KX_TRY(KxRequireStraightRow(*row));
-  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record)), info);
+  return KxHandOut(KxNew<CKxStandardThreadInfo>(this, std::move(record), false), info);
 }
 
 HRESULT CKxThreadFeatures::CreateTaperedThreadInfoFromTable(VARIANT_BOOL internal,

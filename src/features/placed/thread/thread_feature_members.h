@@ -220,7 +220,8 @@ HRESULT CKxThreadOf<Base>::get_ThreadInfo(ThreadInfo** info) {
       straight ? kStandardThreadInfoObject : kTaperedThreadInfoObject,
       [&](CComPtr<CKxThreadInfoBase>& made) {
         made = straight
-                   ? CComPtr<CKxThreadInfoBase>(KxNew<CKxStandardThreadInfo>(KxFeatureOwner(*this)))
+                   ? CComPtr<CKxThreadInfoBase>(
+                         KxNew<CKxStandardThreadInfo>(KxFeatureOwner(*this), false))
                    : CComPtr<CKxThreadInfoBase>(KxNew<CKxTaperedThreadInfo>(KxFeatureOwner(*this)));
         return S_OK;
       },

@@ -108,14 +108,33 @@ class CKxThreadInfo : public KxServe<ThreadInfo, CKxThreadInfoBase,
   using Served::Served;
 };
 
-// A straight thread whose interface is `Primary`: a standard thread's, or a hole's tap's, which
-// adds members of its own. Each is a class of its own, so that a failure names its own interface.
-template <class Primary>
-class CKxStraightThreadInfo : public CKxThreadInfo<Primary> {
+// A straight thread; the tap of a hole answers `HoleTapInfo` as well.
+class CKxStandardThreadInfo final : public CKxThreadInfo<HoleTapInfo> {
  public:
-  using CKxStraightThreadInfo::CKxThreadInfo::CKxThreadInfo;
+  CKxStandardThreadInfo(const KxFeatureOwner& owner, bool holeTap);
+  CKxStandardThreadInfo(KxOwner owner, std::unique_ptr<NMxThreadInfo> record, bool holeTap);
 
+  // From the values of a thread table; a value that cannot be read fails the making.
+  struct TableValues {
+    BSTR threadType = nullptr;
+    VARIANT_BOOL metric = VARIANT_TRUE;
+    VARIANT_BOOL internal = VARIANT_TRUE;
+    VARIANT_BOOL rightHanded = VARIANT_TRUE;
+    BSTR nominalSize = nullptr;
+    BSTR pitch = nullptr;
+    BSTR threadClass = nullptr;
+    // Major maximum and minimum, minor maximum and minimum, pitch maximum and minimum, tap drill.
+    const VARIANT* values[7] = {};
+  };
+  static HRESULT MakeRecord(const TableValues& values, std::unique_ptr<NMxThreadInfo>& record);
+
+  LONG TypeCode() const override {
+    return holeTap_ ? kHoleTapInfoObject : kStandardThreadInfoObject;
+  }
   const IID& PrimaryType() const override { return IidOf<StandardThreadInfo>(); }
+
+  // For the makers of a hole: 0x5501 to 0x5504; anything else changes nothing.
+  void SetHoleDiameterReference(LONG reference);
 
   HRESULT get_Pitch(BSTR* pitch) override;
   HRESULT put_Pitch(BSTR pitch) override;
@@ -137,61 +156,27 @@ class CKxStraightThreadInfo : public CKxThreadInfo<Primary> {
   HRESULT put_TapDrillDiameter(VARIANT value) override;
   HRESULT get_NominalDiameter(BSTR* diameter) override;
   HRESULT get_NumericPitch(double* pitch) override;
-
- protected:
-  // The straight values, from the attribute when it is straight, else from a straight record.
-  HRESULT ReadStraight(const std::function<HRESULT(const AnsiThreadInfo&)>& read);
-  HRESULT EditStraight(const std::function<HRESULT(AnsiThreadInfo&)>& edit);
-
- private:
-  using Getter = const std::wstring& (AnsiThreadInfo::*)() const;
-  using Setter = void (AnsiThreadInfo::*)(std::wstring);
-
-  HRESULT GetText(Getter getter, BSTR* result);
-  HRESULT GetValue(Getter getter, VARIANT* result);
-  HRESULT PutValue(Setter setter, const VARIANT& value, std::wstring_view property);
-};
-
-extern template class CKxStraightThreadInfo<StandardThreadInfo>;
-extern template class CKxStraightThreadInfo<HoleTapInfo>;
-
-// A straight thread: of a thread feature, or one about to be used.
-class CKxStandardThreadInfo final : public CKxStraightThreadInfo<StandardThreadInfo> {
- public:
-  using CKxStraightThreadInfo::CKxStraightThreadInfo;
-
-  // From the values of a thread table; a value that cannot be read fails the making.
-  struct TableValues {
-    BSTR threadType = nullptr;
-    VARIANT_BOOL metric = VARIANT_TRUE;
-    VARIANT_BOOL internal = VARIANT_TRUE;
-    VARIANT_BOOL rightHanded = VARIANT_TRUE;
-    BSTR nominalSize = nullptr;
-    BSTR pitch = nullptr;
-    BSTR threadClass = nullptr;
-    // Major maximum and minimum, minor maximum and minimum, pitch maximum and minimum, tap drill.
-    const VARIANT* values[7] = {};
-  };
-  static HRESULT MakeRecord(const TableValues& values, std::unique_ptr<NMxThreadInfo>& record);
-
-  LONG TypeCode() const override { return kStandardThreadInfoObject; }
-};
-
-// The tap of a hole, or one about to be given to a hole.
-class CKxHoleTapInfo final : public CKxStraightThreadInfo<HoleTapInfo> {
- public:
-  using CKxStraightThreadInfo::CKxStraightThreadInfo;
-
-  LONG TypeCode() const override { return kHoleTapInfoObject; }
-
-  // For the makers of a hole: 0x5501 to 0x5504; anything else changes nothing.
-  void SetHoleDiameterReference(LONG reference);
-
   HRESULT get_HoleDiameterReference(LONG* reference) override;
   HRESULT put_HoleDiameterReference(LONG reference) override;
   HRESULT get_FullTapDepth(VARIANT_BOOL* fullDepth) override;
   HRESULT put_FullTapDepth(VARIANT_BOOL fullDepth) override;
   HRESULT get_ThreadDepth(Parameter** depth) override;
+
+ protected:
+  HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+
+ private:
+  using Getter = const std::wstring& (AnsiThreadInfo::*)() const;
+  using Setter = void (AnsiThreadInfo::*)(std::wstring);
+
+  // The straight values, from the attribute when it is straight, else from a straight record.
+  HRESULT ReadStraight(const std::function<HRESULT(const AnsiThreadInfo&)>& read);
+  HRESULT EditStraight(const std::function<HRESULT(AnsiThreadInfo&)>& edit);
+  HRESULT GetText(Getter getter, BSTR* result);
+  HRESULT GetValue(Getter getter, VARIANT* result);
+  HRESULT PutValue(Setter setter, const VARIANT& value, std::wstring_view property);
+
+  bool holeTap_;
 };
 
 // A taper pipe thread.

@@ -378,7 +378,7 @@ TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
        L"HoleClearanceInfo.SetClearanceInfo failed: size \"M99\" of fastener type \"Socket Head "
        L"Cap Screw\" is no row of the clearance table \"ISO\""},
       {"a standard thread's size cut short", [&] { return straight.Assign(L"NominalSize", cut); },
-       E_INVALIDARG, L"StandardThreadInfo.NominalSize failed: NominalSize holds a null character"},
+       E_INVALIDARG, L"HoleTapInfo.NominalSize failed: NominalSize holds a null character"},
       {"a tap's size cut short", [&] { return tap.Assign(L"NominalSize", cut); }, E_INVALIDARG,
        L"HoleTapInfo.NominalSize failed: NominalSize holds a null character"},
   };

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "annomodel/anchors.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_service.h"
 #include "annosvc/seed.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
@@ -62,8 +64,10 @@ HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
 HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
   RDxFragment& fragment = *annotation.GetFragment();
   const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
-  KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
-             E_INVALIDARG);
+  KX_REQUIRE(!dependencies.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kGone));
+  KX_REQUIRE(dependencies.front()->GetFragment() == &fragment,
+             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kOtherDocument));
   KX_TRY(KxDeleteAnchors(annotation));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
@@ -80,7 +84,9 @@ HRESULT WriteAssociatedGeometries(DUx3DSymbol& symbol,
   std::vector<RDxNode*> kept;
   for (const KxAssociatedGeometry& geometry : geometries) {
     RDxNode* node = FollowGeometry(*fragment, geometry);
-    KX_REQUIRE(node && node->GetFragment() == fragment, E_INVALIDARG);
+    KX_REQUIRE(node, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+    KX_REQUIRE(node->GetFragment() == fragment,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
     kept.push_back(node);
   }
   symbol.SetAssociatedGeometries(kept);
@@ -154,7 +160,7 @@ HRESULT WriteWeldingSymbol(DUx3daWeldingSymConstraint& symbol,
                            const KxWeldingSymbolRecord& record) {
   std::vector<DUxSubWeldState> welds;
   KX_TRY(DUxApplyWeldEdit(welds, record.welds));
-  KX_REQUIRE(!welds.empty(), E_INVALIDARG);
+  KX_REQUIRE(!welds.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   symbol.SetSubWeldings(std::move(welds));
   KX_TRY(WriteAnchor(symbol, record.anchor));
   KX_TRY(WriteLeader(symbol, record.leaderPoints, record.arrowType));
@@ -182,7 +188,10 @@ HRESULT WriteLeaderNote(DUx3daLeaderTextConstraint& note, const KxLeaderNoteReco
 // A new frame for a note's text, whose lines are written as those of every frame are.
 HRESULT MakeNoteFrame(RDxFragment& fragment, const std::vector<DUx3daGDTLineData>& lines,
                       DUx3DSymbol*& made) {
-  KX_REQUIRE(lines.size() <= DUx3daGDTConstraint::kMaxLines, E_INVALIDARG);
+  KX_REQUIRE(
+      lines.size() <= DUx3daGDTConstraint::kMaxLines,
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                       L"up to " + std::to_wstring(DUx3daGDTConstraint::kMaxLines) + L" lines"));
   auto* service = KxGetInterface<IKxGdtService>(&fragment);
   KX_REQUIRE(service, E_FAIL);
   UCx3daGDTUtil util;
@@ -533,7 +542,8 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) override {
     KX_REQUIRE(Owns(symbol) && symbol.GetNumLeaders() > 0, E_INVALIDARG);
-    KX_REQUIRE(type >= kFirstLeaderArrowType && type <= kLastLeaderArrowType, E_INVALIDARG);
+    KX_REQUIRE(type >= kFirstLeaderArrowType && type <= kLastLeaderArrowType,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     return symbol.Transact(kEditLeader, [&] {
       for (int index = 0; index < symbol.GetNumLeaders(); ++index) {
         symbol.GetLeader(index)->SetArrowType(type);
@@ -550,7 +560,8 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT SetActiveStandard(int code) override {
-    KX_REQUIRE(code >= 1 && code <= 13, E_INVALIDARG);
+    KX_REQUIRE(code >= 1 && code <= 13,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     DUxStandardStyle* standard = GetCurrentStandard();
     KX_REQUIRE(standard, E_FAIL);
     return database_.Transact(L"Drafting Standard", [&] { standard->SetStandardType(code); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "annomodel/anchors.h"
 #include "annomodel/dimensions.h"
@@ -90,17 +91,21 @@ bool IsAnchorInput(const RDxFragment& fragment, const KxAnchorRecord& record) {
 HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, bool oneNode) {
   RDxFragment& fragment = *symbol.GetFragment();
   if (placement.plane) {
-    KX_REQUIRE(placement.plane->isValid(), E_INVALIDARG);
+    KX_REQUIRE(placement.plane->isValid(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a plane"));
     symbol.SetAnnotationPlane(
         fragment.CreateHelper<DUx3daOrientedPlaneConstraint>(*placement.plane, 0.0));
   }
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    KX_REQUIRE(IsAnchorInput(fragment, *placement.anchor), E_INVALIDARG);
+    KX_REQUIRE(IsAnchorInput(fragment, *placement.anchor),
+               KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind));
     // As every annotation's anchor: what it follows, and where on it, so that it reads back.
     const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
-    KX_REQUIRE(!inputs.empty() && inputs.front()->GetFragment() == &fragment, E_INVALIDARG);
+    KX_REQUIRE(!inputs.empty(), KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kGone));
+    KX_REQUIRE(inputs.front()->GetFragment() == &fragment,
+               KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kOtherDocument));
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
@@ -123,7 +128,7 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
     }
     KX_REQUIRE(
         placement.arrowType >= kFirstLeaderArrowType && placement.arrowType <= kLastLeaderArrowType,
-        E_INVALIDARG);
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     DUxLeaderNodeTree* leader = DUxMakeLeader(fragment, {root, end});
     KX_REQUIRE(leader, E_FAIL);
     leader->SetArrowType(placement.arrowType);
@@ -548,25 +553,32 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT WriteLines(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) const {
-    KX_REQUIRE(!util.rows.empty() && util.rows.size() <= DUx3daGDTConstraint::kMaxLines,
-               E_INVALIDARG);
+    KX_REQUIRE(!util.rows.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
+    KX_REQUIRE(
+        util.rows.size() <= DUx3daGDTConstraint::kMaxLines,
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                         L"up to " + std::to_wstring(DUx3daGDTConstraint::kMaxLines) + L" lines"));
     const int between = util.settings.betweenSymbol;
     const int profile = util.settings.profile;
-    KX_REQUIRE(between == 0 || between == 1 || between == 3, E_INVALIDARG);
-    KX_REQUIRE(profile >= 0 && profile <= 2, E_INVALIDARG);
+    const auto unknown = [] {
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode);
+    };
+    KX_REQUIRE(between == 0 || between == 1 || between == 3, unknown());
+    KX_REQUIRE(profile >= 0 && profile <= 2, unknown());
     RDxFragment& fragment = *frame.GetFragment();
     const std::vector<DUx3daGDTLine*> old = frame.DataLines();
     std::vector<DUx3daGDTLine*> lines;
     for (const UCx3daGDTDataRow& row : util.rows) {
       DUx3daGDTLineData data = row.data;
       if (row.data.drf.IsDeleted()) {
-        return E_INVALIDARG;
+        return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone);
       }
       if (const DUx3daDRF* drf = row.data.drf.get()) {
         KX_REQUIRE(Owns(*drf), E_INVALIDARG);
         data.TakeDatumsFrom(*drf);
       }
-      KX_REQUIRE(NamesOwnDatums(fragment, data), E_INVALIDARG);
+      KX_REQUIRE(NamesOwnDatums(fragment, data),
+                 KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
       DUx3daGDTLine* line = row.source.get();
       const bool keep = line && std::ranges::find(old, line) != old.end() &&
                         std::ranges::find(lines, line) == lines.end();
@@ -592,7 +604,8 @@ class GdtService final : public IKxGdtService {
                        const KxToleranceFeatureRecord& record) const {
     const long long code =
         static_cast<long long>(record.featureType) - KxToleranceFeatureRecord::kFirstFeatureType;
-    KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType, E_INVALIDARG);
+    KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     const int type = static_cast<int>(code);
     for (const RDxConstraint* child : record.children) {
       KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
@@ -606,9 +619,10 @@ class GdtService final : public IKxGdtService {
     }
     std::vector<RDxNode*> faces;
     for (const MIxENTITY& face : record.faces) {
-      KX_REQUIRE(face.Kind() == MIxKind::kFace, E_INVALIDARG);
+      KX_REQUIRE(face.Kind() == MIxKind::kFace,
+                 KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"faces"));
       RDxNode* helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, face);
-      KX_REQUIRE(helper, E_INVALIDARG);
+      KX_REQUIRE(helper, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
       faces.push_back(helper);
     }
     feature.SetFeatureType(type);

@@ -5,6 +5,7 @@
 
 #include "annosvc/note_seed.h"
 #include "annosvc/note_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 
 namespace note_text_service {
@@ -107,7 +108,11 @@ class NoteTextService final : public IKxNoteTextService {
     return S_OK;
   }
 
+  // Each refusal says, of the text that the member is about, what it must be.
   HRESULT ParseApiText(const std::wstring& given, std::wstring& format) const override {
+    const auto refuse = [](std::wstring_view detail, HRESULT failure = E_INVALIDARG) {
+      return KxRefuseArgument(failure, {}, KxArgumentFault::kWrongKind, detail);
+    };
     format.clear();
     std::wstring parsed;
     const std::wstring_view text = given;
@@ -123,21 +128,24 @@ class NoteTextService final : public IKxNoteTextService {
         const std::size_t end = rest.find(kTagEnd);
         KX_REQUIRE(
             idEnd != std::wstring_view::npos && end != std::wstring_view::npos && idEnd < end,
-            E_INVALIDARG);
+            refuse(L"a text whose hole property tags are closed"));
         const std::wstring_view id = rest.substr(kTagStart.size(), idEnd - kTagStart.size());
         const int numeric = NumericProperty(id, true);
         const DUxHolePropertyName* named = numeric >= 0 ? nullptr : TextProperty(id, true);
-        KX_REQUIRE(numeric >= 0 || named, E_INVALIDARG);
+        KX_REQUIRE(numeric >= 0 || named, refuse(L"a text of known hole properties"));
         std::wstring attributes;
-        KX_TRY(ReadAttributes(rest.substr(idEnd + 1, end - idEnd - 1), numeric, attributes));
-        KX_REQUIRE(numeric >= 0 || attributes.empty(), E_INVALIDARG);
+        const HRESULT read =
+            ReadAttributes(rest.substr(idEnd + 1, end - idEnd - 1), numeric, attributes);
+        KX_REQUIRE(SUCCEEDED(read), refuse(L"a text of attributes that its properties take", read));
+        KX_REQUIRE(numeric >= 0 || attributes.empty(),
+                   refuse(L"a text of attributes that its properties take"));
         parsed += L'<';
         parsed += numeric >= 0 ? kHolePropertyNames[numeric].shortName : named->shortName;
         parsed += attributes + L'>';
         at += end + kTagEnd.size();
         continue;
       }
-      KX_REQUIRE(rest.front() != L'<', E_INVALIDARG);
+      KX_REQUIRE(rest.front() != L'<', refuse(L"a text of no markup but hole property tags"));
       if (rest.front() == L'&') {
         // An escaped placeholder of the tables is the placeholder; other entities stay.
         if (rest.starts_with(L"&lt;")) {
@@ -157,7 +165,7 @@ class NoteTextService final : public IKxNoteTextService {
             break;
           }
         }
-        KX_REQUIRE(known, E_INVALIDARG);
+        KX_REQUIRE(known, refuse(L"a text whose '&' begins a known entity"));
         continue;
       }
       parsed += rest.front() == L'>' ? std::wstring(L"&gt;") : std::wstring(1, rest.front());

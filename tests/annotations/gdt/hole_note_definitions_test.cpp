@@ -4,6 +4,7 @@
 #include "annotations/gdt/hole_note_fixture.h"
 #include "idl/features/placed/hole.h"
 #include "idl/parameters/object_types.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -70,14 +71,26 @@ TEST_F(HoleNoteDefinitionsTest, AnEdgeOfTheHoleMakesItsNoteAndItsTextTakesPrecis
   EXPECT_FALSE(made(L"ShowTolerance", LONG{kHoleDiameterHoleProperty}).Flag());
 
   // Markup that the host does not know is refused, and the note stays as it was.
-  for (const wchar_t* refused :
-       {L"<Bold>1</Bold>", L"<HoleProperty HolePropertyID='kNoSuchProperty'></HoleProperty>",
-        L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty' Precision='x'></HoleProperty>",
-        L"<HoleProperty HolePropertyID='kCSinkAngleHoleProperty' AlternatePrecision='1'>"
-        L"</HoleProperty>",
-        L"a & b"}) {
-    EXPECT_HR(made.Put(L"Text", refused), E_INVALIDARG) << refused;
-  }
+  const auto put = [&](const wchar_t* text) {
+    return [&made, text] { return made.Assign(L"Text", text); };
+  };
+  ExpectRefusals({
+      {"markup of another kind", put(L"<Bold>1</Bold>"), E_INVALIDARG,
+       L"Text is of the wrong kind (a text of no markup but hole property tags)"},
+      {"a property of no name",
+       put(L"<HoleProperty HolePropertyID='kNoSuchProperty'></HoleProperty>"), E_INVALIDARG,
+       L"Text is of the wrong kind (a text of known hole properties)"},
+      {"a precision that is no number",
+       put(L"<HoleProperty HolePropertyID='kHoleDiameterHoleProperty' Precision='x'>"
+           L"</HoleProperty>"),
+       E_INVALIDARG, L"Text is of the wrong kind (a text of attributes that its properties take)"},
+      {"a precision of an angle's alternate",
+       put(L"<HoleProperty HolePropertyID='kCSinkAngleHoleProperty' AlternatePrecision='1'>"
+           L"</HoleProperty>"),
+       E_INVALIDARG, L"Text is of the wrong kind (a text of attributes that its properties take)"},
+      {"an entity of no name", put(L"a & b"), E_INVALIDARG,
+       L"Text is of the wrong kind (a text whose '&' begins a known entity)"},
+  });
   EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.000 & DEEP");
   ASSERT_OK(made.Put(L"UseDefaultFormat", true));
   EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.000 THRU");

@@ -7,6 +7,7 @@
 #include "features/feature_test.h"
 #include "features/placed/chamfers_scene.h"
 #include "idl/features/placed/chamfer.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -215,6 +216,17 @@ TEST_F(ChamferTest, AddsRefuseWhatCannotBeChamfered) {
   for (const auto& test : cases) {
     EXPECT_HR(test.answer.Result(), test.expected) << test.what;
   }
+  const CComPtr<IDispatch> nothing;
+  ExpectRefusals({
+      {"no edges",
+       [&] { return Chamfers()(L"AddDistanceChamfer", nothing, 0.2, false, false, false); },
+       E_INVALIDARG, L"ChamferFeatures.AddDistanceChamfer failed: edges is not given"},
+      {"no edges beside a face",
+       [&] {
+         return Chamfers()(L"AddTwoDistancesChamfer", nothing, Top(), 0.1, 0.2, false, false);
+       },
+       E_INVALIDARG, L"ChamferFeatures.AddTwoDistancesChamfer failed: edges is not given"},
+  });
   EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
 }
 
@@ -239,7 +251,9 @@ TEST_F(ChamferTest, DefinitionEditsReachTheChamfer) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 1);
 
-  EXPECT_HR(definition(L"SetEdges", static_cast<IDispatch*>(nullptr)).Result(), E_INVALIDARG);
+  ExpectRefusals(
+      {{"no edges", [&] { return definition(L"SetEdges", static_cast<IDispatch*>(nullptr)); },
+        E_INVALIDARG, L"DistanceChamferDef.SetEdges failed: edges is not given"}});
   EXPECT_HR(definition(L"SetEdges", Edges({})).Result(), E_FAIL);
   EXPECT_EQ(chamfer(L"ChamferedEdges")(L"Count").Integer(), 1);
 }
@@ -375,6 +389,15 @@ TEST_F(PartialChamferTest, TransientAddRefusesWhatItCannotHold) {
   for (const auto& test : cases) {
     EXPECT_HR(test.answer.Result(), test.expected) << test.what;
   }
+  ExpectRefusals({
+      {"a first length left out",
+       [&] { return partial_(L"Add", Edge(EdgeBetween(1, 2)), CComVariant(), 1.0); }, E_INVALIDARG,
+       L"PartialChamferEdges.Add failed: first is not given"},
+      {"an edge that is not chamfered",
+       [&] { return partial_(L"Add", Edge(EdgeBetween(0, 3)), 1.0, 1.0); }, E_INVALIDARG,
+       L"PartialChamferEdges.Add failed: edges is of the wrong kind (edges of one chamfered "
+       L"chain that no other stretch holds)"},
+  });
   ASSERT_OK(partial_.Put(L"LengthMode", LONG{0x1C204}));
   EXPECT_HR(partial_(L"Add", Edge(EdgeBetween(1, 2)), 1.0, 1.0).Result(), E_FAIL);
   EXPECT_EQ(partial_(L"Count").Integer(), 1);
@@ -426,7 +449,10 @@ TEST_F(PartialChamferTest, StretchesGivenToTheChamferAreKeptEditedAndUndone) {
   EXPECT_EQ(live(L"Count").Integer(), 2);
 
   // Only a collection yet to be given can be given.
-  EXPECT_HR(definition(L"SetPartialChamferEdges", live).Result(), E_INVALIDARG);
+  ExpectRefusals({{"the chamfer's own stretches",
+                   [&] { return definition(L"SetPartialChamferEdges", live); }, E_INVALIDARG,
+                   L"DistanceChamferDef.SetPartialChamferEdges failed: edges is of the wrong kind "
+                   L"(edges that CreatePartialChamferEdges made)"}});
 }
 
 TEST_F(PartialChamferTest, TheDerivedLengthFollowsTheOthersAndEveryLengthIsADimension) {

@@ -9,6 +9,7 @@
 #include "features/face_features_test.h"
 #include "idl/features/placed/draft.h"
 #include "platform/atl/com_safe_array.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -220,19 +221,45 @@ TEST_F(FaceDraftTest, DraftsAboutEdgesComeFirst) {
 
 TEST_F(FaceDraftTest, ArgumentsAreChecked) {
   const Late definition = Drafts()(L"CreateDefinition");
-  EXPECT_HR(definition.Put(L"Angle", CComVariant()), E_INVALIDARG);
+  ExpectRefusals({
+      {"an angle left out", [&] { return definition.Assign(L"Angle", CComVariant()); },
+       E_INVALIDARG, L"FaceDraftDefinition.Angle failed: Angle is not given"},
+      {"an axis for a plane",
+       [&] {
+         return definition(L"SetPlaneDraft", Faces({Side()}), ZAxis(), L"3 deg",
+                           LONG{kFaceDraftSubtype1}, CComVariant(), true);
+       },
+       E_INVALIDARG,
+       L"FaceDraftDefinition.SetPlaneDraft failed: plane is of the wrong kind (a planar face or a "
+       L"work plane)"},
+      {"a subtype of no code",
+       [&] {
+         return definition(L"SetPlaneDraft", Faces({Side()}), Top(), L"3 deg", LONG{0},
+                           CComVariant(), true);
+       },
+       E_INVALIDARG, L"FaceDraftDefinition.SetPlaneDraft failed: subtype is an unknown code"},
+      {"faces that are not of the model",
+       [&] { return definition.Assign(L"Faces", Faces({Late(host_.p)})); }, E_INVALIDARG,
+       L"FaceDraftDefinition.Faces failed: Faces is of the wrong kind (an object of the model)"},
+      {"a tool of no kind",
+       [&] {
+         return definition(L"SetToolDraft", Faces({Side()}), Top(), ZAxis(), L"1 deg", true,
+                           CComVariant(), LONG{kFaceDraftSubtype3}, CComVariant(), false, true);
+       },
+       E_INVALIDARG,
+       L"FaceDraftDefinition.SetToolDraft failed: tool is of the wrong kind (a path, a work "
+       L"surface or a work plane)"},
+  });
   ASSERT_OK(definition.Put(L"Angle", L"2 deg"));
-  EXPECT_HR(definition(L"SetPlaneDraft", Faces({Side()}), ZAxis(), L"3 deg",
-                       LONG{kFaceDraftSubtype1}, CComVariant(), true)
-                .Result(),
-            E_INVALIDARG);
-  EXPECT_HR(definition.Put(L"Faces", Faces({Late(host_.p)})), E_INVALIDARG);
 
   // From a tool: the third flag chooses the subtypes that it takes.
   ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), XyPlane(), ZAxis(), L"1 deg", true,
                        CComVariant(), LONG{kFaceDraftSubtype3}, CComVariant(), false, true)
                 .Result());
-  EXPECT_HR(definition.Put(L"DraftSubtype", LONG{kFaceDraftSubtype4}), E_INVALIDARG);
+  ExpectRefusals(
+      {{"a subtype that the third flag does not take",
+        [&] { return definition.Assign(L"DraftSubtype", LONG{kFaceDraftSubtype4}); }, E_INVALIDARG,
+        L"FaceDraftDefinition.DraftSubtype failed: DraftSubtype is an unknown code"}});
   ASSERT_OK(definition(L"SetToolDraft", Faces({Side()}), XyPlane(), ZAxis(), L"1 deg", false,
                        CComVariant(), LONG{kFaceDraftSubtype5}, CComVariant(), false, true)
                 .Result());
@@ -253,8 +280,20 @@ TEST_F(FaceDraftTest, ArgumentsAreChecked) {
     EXPECT_HR(drafts->AddByDirection(faces, array, axis, VARIANT_FALSE, &made),
               DISP_E_TYPEMISMATCH);
   }
-  EXPECT_HR(Drafts()(L"AddByPlane", Faces({Side()}), L"1 deg", ZAxis(), false).Result(),
-            E_INVALIDARG);
+  ExpectRefusals({
+      {"an axis for a plane",
+       [&] { return Drafts()(L"AddByPlane", Faces({Side()}), L"1 deg", ZAxis(), false); },
+       E_INVALIDARG,
+       L"FaceDraftFeatures.AddByPlane failed: plane is of the wrong kind (a planar face or a work "
+       L"plane)"},
+      {"a direction of no kind",
+       [&] { return Drafts()(L"AddByDirection", Faces({Side()}), L"1 deg", Late(host_.p), true); },
+       E_INVALIDARG,
+       L"FaceDraftFeatures.AddByDirection failed: direction is of the wrong kind (a face, an edge, "
+       L"a work plane or a work axis)"},
+      {"no faces", [&] { return Drafts()(L"AddByDirection", Faces({}), L"1 deg", ZAxis(), true); },
+       E_INVALIDARG, L"FaceDraftFeatures.AddByDirection failed: faces is empty"},
+  });
   EXPECT_EQ(Drafts()(L"Count").Integer(), 0);
 
   // From a direction without edges: the other internal kind.

@@ -8,6 +8,7 @@
 #include "features/placed/fillet_scene.h"
 #include "idl/collections.h"
 #include "idl/features/placed/fillet.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -205,7 +206,8 @@ TEST_F(FilletTest, AClientsDefinitionKeepsItsSets) {
   }
   EXPECT_HR(definition(L"GetEdgeSet", 4).Result(), E_FAIL);
   const Late first = definition(L"GetEdgeSet", 1);
-  EXPECT_HR(first(L"SetContinuity", LONG{0xF203}).Result(), E_INVALIDARG);
+  ExpectRefusals({{"a continuity of no code", [&] { return first(L"SetContinuity", LONG{0xF203}); },
+                   E_INVALIDARG, L"SetContinuity failed: continuity is an unknown code"}});
   ASSERT_OK(first(L"SetContinuity", LONG{kSmoothFilletContinuity}).Result());
   EXPECT_EQ(first(L"GetContinuity").Integer(), kSmoothFilletContinuity);
 
@@ -218,6 +220,11 @@ TEST_F(FilletTest, AClientsDefinitionKeepsItsSets) {
                   .Result());
   }
   EXPECT_EQ(variable(L"GetIntermediateRadiusCount").Integer(), 2);
+  ExpectRefusals(
+      {{"edges for an edge", [&] { return variable(L"AppendIntermediateRadius", top, 0.15, 0.5); },
+        E_INVALIDARG,
+        L"FilletVariableRadiusEdgeSet.AppendIntermediateRadius failed: edge is of the "
+        L"wrong kind (an edge)"}});
   EXPECT_TRUE(IsSameObject(variable(L"GetIntermediateRadius", 0).Object(),
                            variable(L"GetIntermediateRadius", 1).Object()));
   EXPECT_HR(variable(L"GetIntermediateRadius", 3).Result(), E_FAIL);
@@ -324,10 +331,22 @@ TEST_F(FilletTest, FaceAndFullRoundFillets) {
   // Faces of one group must run smoothly into each other; a refusal keeps what was there.
   ASSERT_OK(definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, Missing(), true, false)
                 .Result());
-  EXPECT_HR(
-      definition(L"AssignFaceSet", Faces({1, 3}), Faces({2}), 0.2, false, Missing(), false, false)
-          .Result(),
-      E_INVALIDARG);
+  ExpectRefusals({
+      {"faces that do not run into each other",
+       [&] {
+         return definition(L"AssignFaceSet", Faces({1, 3}), Faces({2}), 0.2, false, Missing(),
+                           false, false);
+       },
+       E_INVALIDARG,
+       L"FilletDefinition.AssignFaceSet failed: leftFaces is of the wrong kind (one face, or faces "
+       L"that run smoothly into each other)"},
+      {"no center faces",
+       [&] {
+         return definition(L"AssignFullRoundSet", Faces({1}), static_cast<IDispatch*>(nullptr),
+                           Faces({2}), false);
+       },
+       E_INVALIDARG, L"FilletDefinition.AssignFullRoundSet failed: centerFaces is not given"},
+  });
   EXPECT_EQ(definition(L"GetFilletKind").Integer(), kFaceFilletDefinition);
   const Late set = definition(L"GetFaceSet");
   ASSERT_TRUE(set.Object());
@@ -496,7 +515,9 @@ TEST_F(FilletTest, AHelpPointPicksItsFace) {
   ASSERT_OK(definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false,
                        host(L"Point", 1.0, 1.0, 1.0), false, false)
                 .Result());
-  EXPECT_HR(AddFrom(definition).Result(), E_INVALIDARG);
+  ExpectRefusals({{"a point on neither group", [&] { return AddFrom(definition); }, E_INVALIDARG,
+                   L"FilletFeatures.AddFromDefinition failed: helpPoint is out of its range (on a "
+                   L"face of the set)"}});
   EXPECT_HR(
       definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, definition, false, false)
           .Result(),

@@ -2,6 +2,7 @@
 #include "features/face_features_test.h"
 #include "features/feature_test.h"
 #include "idl/features/placed/shell.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -96,8 +97,15 @@ TEST_F(ShellTest, SettingsOfTheLiveDefinitionGoToTheShell) {
   // Kept in percent.
   EXPECT_NEAR(FeatureBehind(shell)->GetState(RDxShell::kTolerance)->GetValue(), 100, 1e-9);
   EXPECT_TRUE(IsSameObject(live(L"InputFaces")(L"Item", 1).Object(), Side().Object()));
-  EXPECT_HR(live.Put(L"Direction", LONG{0xA104}), E_INVALIDARG);
-  EXPECT_HR(live.Put(L"Method", LONG{0x1FD03}), E_INVALIDARG);
+  ExpectRefusals({
+      {"a direction of no code", [&] { return live.Assign(L"Direction", LONG{0xA104}); },
+       E_INVALIDARG, L"ShellDefinition.Direction failed: Direction is an unknown code"},
+      {"a method of no code", [&] { return live.Assign(L"Method", LONG{0x1FD03}); }, E_INVALIDARG,
+       L"ShellDefinition.Method failed: Method is an unknown code"},
+      {"an approximation of no code", [&] { return live.Assign(L"ApproximationType", LONG{1}); },
+       E_INVALIDARG,
+       L"ShellDefinition.ApproximationType failed: ApproximationType is an unknown code"},
+  });
 
   // The same value sends nothing, so it is no step to undo.
   ASSERT_OK(live.Put(L"Direction", LONG{kBothSidesShellDirection}));
@@ -165,19 +173,42 @@ TEST_F(ShellTest, ATransientDefinitionKeepsItsValues) {
 TEST_F(ShellTest, ArgumentsAreChecked) {
   const Late definition =
       Shells()(L"CreateDefinition", CComVariant(), CComVariant(), LONG{kInsideShellDirection});
-  EXPECT_HR(Shells()(L"CreateDefinition", CComVariant(), CComVariant(), LONG{0xA104}).Result(),
-            E_INVALIDARG);
-  EXPECT_HR(
-      Shells()(L"CreateDefinition", Collection({Top()}), CComVariant(), LONG{kInsideShellDirection})
-          .Result(),
-      E_INVALIDARG);
-  EXPECT_HR(Shells()(L"CreateDefinitionWithBodies", CComVariant(), CComVariant(), CComVariant(),
-                     LONG{kInsideShellDirection}, LONG{kShellMethod1}, Collection({}))
-                .Result(),
-            E_INVALIDARG);
+  ExpectRefusals({
+      {"a direction of no code",
+       [&] { return Shells()(L"CreateDefinition", CComVariant(), CComVariant(), LONG{0xA104}); },
+       E_INVALIDARG, L"ShellFeatures.CreateDefinition failed: direction is an unknown code"},
+      {"faces in a plain collection",
+       [&] {
+         return Shells()(L"CreateDefinition", Collection({Top()}), CComVariant(),
+                         LONG{kInsideShellDirection});
+       },
+       E_INVALIDARG,
+       L"ShellFeatures.CreateDefinition failed: faces is of the wrong kind (a face collection)"},
+      {"options that are no map",
+       [&] {
+         return Shells()(L"CreateDefinitionWithBodies", CComVariant(), CComVariant(), CComVariant(),
+                         LONG{kInsideShellDirection}, LONG{kShellMethod1}, Collection({}));
+       },
+       E_INVALIDARG,
+       L"ShellFeatures.CreateDefinitionWithBodies failed: options is of the wrong kind (a "
+       L"name-value map)"},
+      {"a method of no code",
+       [&] {
+         return Shells()(L"CreateDefinitionWithBodies", CComVariant(), CComVariant(), CComVariant(),
+                         LONG{kInsideShellDirection}, LONG{0}, CComVariant());
+       },
+       E_INVALIDARG, L"ShellFeatures.CreateDefinitionWithBodies failed: method is an unknown code"},
+      {"a face for a body",
+       [&] { return definition.Assign(L"AffectedBodies", Collection({Top()})); }, E_INVALIDARG,
+       L"ShellDefinition.AffectedBodies failed: AffectedBodies is of the wrong kind (bodies)"},
+      {"a direction put of no code", [&] { return definition.Assign(L"Direction", LONG{0xA100}); },
+       E_INVALIDARG, L"ShellDefinition.Direction failed: Direction is an unknown code"},
+      {"a tolerance out of its range",
+       [&] { return definition.Assign(L"ApproximationTolerance", 1.5); }, E_INVALIDARG,
+       L"ShellDefinition.ApproximationTolerance failed: ApproximationTolerance is out of its range "
+       L"(0 to 1)"},
+  });
   EXPECT_EQ(definition(L"AffectedBodies")(L"Count").Integer(), 0);
-  EXPECT_HR(definition.Put(L"AffectedBodies", Collection({Top()})), E_INVALIDARG);
-  EXPECT_HR(definition.Put(L"Direction", LONG{0xA100}), E_INVALIDARG);
   EXPECT_HR(definition(L"ThicknessFaceSet", 1).Result(), E_INVALIDARG);
 
   // One of another class is refused, and so is a shell's own definition.

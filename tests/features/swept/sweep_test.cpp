@@ -293,10 +293,22 @@ TEST_F(SweepTest, GuideSurfacesArePlanesOrFaces) {
   ASSERT_OK(sweep(L"SetGuideSurfaces", twice).Result());
   EXPECT_EQ(sweep(L"Definition")(L"GuideSurface")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(definition(L"GuideSurface")(L"Item", 1).Object(), flat.Object()));
-  EXPECT_HR(sweep(L"SetGuideSurfaces", axisLine_).Result(), E_FAIL);
   const Late notFaces = Late(host_.p)(L"NewCollection");
   notFaces(L"Add", axisLine_);
-  EXPECT_HR(sweep(L"SetGuideSurfaces", notFaces).Result(), E_INVALIDARG);
+  const CComPtr<IDispatch> nothing;
+  ExpectRefusals({
+      {"a line", [&] { return sweep(L"SetGuideSurfaces", axisLine_); }, E_FAIL,
+       L"SweepFeature.SetGuideSurfaces failed: surfaces is of the wrong kind (a work plane or "
+       L"faces)"},
+      {"a collection of lines", [&] { return sweep(L"SetGuideSurfaces", notFaces); }, E_INVALIDARG,
+       L"SweepFeature.SetGuideSurfaces failed: surfaces is of the wrong kind (faces)"},
+      {"nothing", [&] { return definition.Assign(L"GuideSurface", nothing); }, E_INVALIDARG,
+       L"PathAndGuideSurfaceSweepDef.GuideSurface failed: GuideSurface is not given"},
+      {"a made sweep's definition on a line",
+       [&] { return sweep(L"SweepDefinition").Assign(L"GuideSurface", axisLine_); }, E_FAIL,
+       L"SweepDefinition.GuideSurface failed: GuideSurface is of the wrong kind (a work plane or "
+       L"faces)"},
+  });
 
   // A client's definition of that kind, and the copy of the feature's, make one the same way.
   const Late copy = sweep(L"SweepDefinition")(L"Copy");
@@ -335,11 +347,23 @@ TEST_F(SweepTest, SectionTwistsArePointsWithDirections) {
                     at, to, LONG{kNormalToPathSweepOrientation}, L"1 deg");
   };
   // Only splines are followed, and each point needs its direction.
-  EXPECT_HR(add(Sweeps()(L"CreatePath", axisLine_), points, directions).Result(), E_INVALIDARG);
   const Late fewer = host(L"NewCollection");
   fewer(L"Add", host(L"Vector", 1.0, 0.0, 0.0));
-  EXPECT_HR(add(path, points, fewer).Result(), E_INVALIDARG);
-  EXPECT_HR(add(path, directions, directions).Result(), E_INVALIDARG);
+  ExpectRefusals({
+      {"a line", [&] { return add(Sweeps()(L"CreatePath", axisLine_), points, directions); },
+       E_INVALIDARG,
+       L"SweepFeatures.AddUsingPathAndSectionTwists failed: path is of the wrong kind (a path of "
+       L"splines)"},
+      {"fewer directions", [&] { return add(path, points, fewer); }, E_INVALIDARG,
+       L"SweepFeatures.AddUsingPathAndSectionTwists failed: directions is out of its range (one "
+       L"for each point)"},
+      {"vectors for points", [&] { return add(path, directions, directions); }, E_INVALIDARG,
+       L"SweepFeatures.AddUsingPathAndSectionTwists failed: points is of the wrong kind (points "
+       L"of a sketch)"},
+      {"points for vectors", [&] { return add(path, points, points); }, E_INVALIDARG,
+       L"SweepFeatures.AddUsingPathAndSectionTwists failed: directions is of the wrong kind "
+       L"(vectors)"},
+  });
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 0);
 
   const Late sweep = add(path, points, directions);
@@ -367,7 +391,11 @@ TEST_F(SweepTest, SectionTwistsArePointsWithDirections) {
   ASSERT_OK(live.As<SweepDefinition>()->GetTwistPoints(&at, &to));
   EXPECT_EQ(Late(at)(L"Count").Integer(), 1);
   EXPECT_DOUBLE_EQ(Late(to)(L"Item", 1)(L"X").Number(), 1);
-  EXPECT_HR(definition(L"SetSectionTwists", one, directions).Result(), E_INVALIDARG);
+  ExpectRefusals(
+      {{"more directions than points",
+        [&] { return definition(L"SetSectionTwists", one, directions); }, E_INVALIDARG,
+        L"PathAndSectionTwistsSweepDef.SetSectionTwists failed: directions is out of its "
+        L"range (one for each point)"}});
   const Late copy = live(L"Copy");
   ASSERT_OK(copy.Result());
   EXPECT_EQ(copy(L"SweepType").Integer(), kPathAndSectionTwistsSweepDefinition);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -177,12 +178,13 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
     KX_REQUIRE(present, E_FAIL);
     edges = present->GetEdges();
   }
-  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  KX_REQUIRE(!edges.empty(), KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));
   // An assembly's chamfer keeps its edges as its occurrences show them, and takes no edges of a
   // part's own here.
   const bool inPart = KxIsA<RDxPart>(fragment.GetContainer());
   KX_REQUIRE(inPart || (edit && input.edges.empty() && input.face.IsNull() && input.stops.empty()),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind,
+                              L"none of a part's own, for a chamfer of an assembly"));
   if (!edit || !input.edges.empty()) {
     chamfer.SetState(RDxChamfer::kEdges, RDxEdgeSet::Create(fragment, edges));
   }
@@ -190,7 +192,8 @@ HRESULT WriteChamfer(RDxFeature& chamfer, RDxChamferTypeEnum type, const KxChamf
     chamfer.ClearState(RDxChamfer::kFace);
   } else if (!edit || !input.face.IsNull()) {
     const MIxFACE face = ChamferFaceOf(input.face, edges.front());
-    KX_REQUIRE(face, E_INVALIDARG);
+    KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind,
+                                      L"a face that the first edge bounds"));
     chamfer.SetState(RDxChamfer::kFace, RDxFaceSet::Create(fragment, std::span(&face, 1)));
   } else {
     KX_REQUIRE(chamfer.GetState(RDxChamfer::kFace), E_INVALIDARG);
@@ -247,7 +250,7 @@ namespace {
 HRESULT CreateChamfer(RDxChamferTypeEnum type, const KxChamferInput& input, RDxFeature*& chamfer) {
   chamfer = nullptr;
   const std::vector<MIxEDGE> edges = ChamferEdgesOf(input.edges);
-  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  KX_REQUIRE(!edges.empty(), KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));
   RDxFragment& fragment = *edges.front().Body()->GetFragment();
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(kChamferName, [&]() -> HRESULT {
@@ -288,7 +291,9 @@ HRESULT KxChamferEditor::AddStopStates(RDxFeature& chamfer,
                                        const std::vector<KxEdgeStopStateInput>& states, LONG mode) {
   KX_REQUIRE(IsChamfer(chamfer) && ChamferDerivedLengthOf(mode), E_INVALIDARG);
   // An assembly's chamfer takes no stretches of a part's edges.
-  KX_REQUIRE(KxIsA<RDxPart>(chamfer.GetFragment()->GetContainer()), E_INVALIDARG);
+  KX_REQUIRE(KxIsA<RDxPart>(chamfer.GetFragment()->GetContainer()),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind,
+                              L"none of a part's own, for a chamfer of an assembly"));
   return chamfer.Transact(kEditChamferName,
                           [&]() -> HRESULT { return AppendStopStates(chamfer, states, mode); });
 }

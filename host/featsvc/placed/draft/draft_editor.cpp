@@ -1,5 +1,8 @@
 #include "draft_editor.h"
 
+#include <algorithm>
+
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
@@ -36,41 +39,56 @@ RDxFragment* FragmentOf(const KxFaceDraftValues& values) {
   return fragment && KxIsA<RDxPart>(fragment->GetContainer()) ? fragment : nullptr;
 }
 
-// Whether all that the values name lies in the fragment, and each kind has what it needs.
-bool AreValid(const RDxFragment& fragment, const KxFaceDraftValues& values) {
-  for (const MIxFACE& face : values.faces) {
-    if (!IsOf(fragment, face)) {
-      return false;
-    }
-  }
-  for (const MIxEDGE& edge : values.edges) {
-    if (!IsOf(fragment, edge)) {
-      return false;
-    }
-  }
+// S_OK when all that the values name lies in the fragment, and each kind has what it needs; else
+// E_INVALIDARG, naming the input that does not.
+HRESULT CheckValues(const RDxFragment& fragment, const KxFaceDraftValues& values) {
+  const auto otherDocument = [](std::wstring_view argument) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument);
+  };
+  const auto isOf = [&](const auto& entity) { return IsOf(fragment, entity); };
+  KX_REQUIRE(std::ranges::all_of(values.faces, isOf), otherDocument(L"faces"));
+  KX_REQUIRE(std::ranges::all_of(values.edges, isOf), otherDocument(L"edges"));
   const KxDraftDirection& direction = values.direction;
   const KxDraftPlane& plane = values.plane;
   const KxDraftTool& tool = values.tool;
-  if ((direction.face && !IsOf(fragment, direction.face)) ||
-      (direction.edge && !IsOf(fragment, direction.edge)) || !IsOf(fragment, direction.workPlane) ||
-      !IsOf(fragment, direction.workAxis) || (plane.face && !IsOf(fragment, plane.face)) ||
-      !IsOf(fragment, plane.workPlane) || !IsOf(fragment, tool.surface) ||
-      !IsOf(fragment, tool.workPlane)) {
-    return false;
-  }
-  if (values.subtype < kFaceDraftSubtype1 || values.subtype > kFaceDraftSubtype6) {
-    return false;
-  }
+  KX_REQUIRE((!direction.face || IsOf(fragment, direction.face)) &&
+                 (!direction.edge || IsOf(fragment, direction.edge)) &&
+                 IsOf(fragment, direction.workPlane) && IsOf(fragment, direction.workAxis),
+             otherDocument(L"direction"));
+  KX_REQUIRE((!plane.face || IsOf(fragment, plane.face)) && IsOf(fragment, plane.workPlane),
+             otherDocument(L"plane"));
+  KX_REQUIRE(IsOf(fragment, tool.surface) && IsOf(fragment, tool.workPlane),
+             otherDocument(L"tool"));
+  KX_REQUIRE(values.subtype >= kFaceDraftSubtype1 && values.subtype <= kFaceDraftSubtype6,
+             KxRefuseArgument(E_INVALIDARG, L"subtype", KxArgumentFault::kUnknownCode));
   switch (values.type) {
     case kDirectionFaceDraft:
-      return direction.IsGiven();
+      return direction.IsGiven()
+                 ? S_OK
+                 : KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven);
     case kPlaneFaceDraft:
-      return plane.IsGiven() && (!plane.face || plane.face.Plane());
+      KX_REQUIRE(plane.IsGiven(),
+                 KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+      return !plane.face || plane.face.Plane()
+                 ? S_OK
+                 : KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind,
+                                    L"a planar face or a work plane");
     case kToolFaceDraft:
-      return tool.IsGiven();
+      return tool.IsGiven() ? S_OK
+                            : KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kNotGiven);
     default:
-      return false;
+      return KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode);
   }
+}
+
+// The fragment of the part that the values' faces lie in; E_INVALIDARG, naming the faces, for none.
+HRESULT CheckedFragmentOf(const KxFaceDraftValues& values, RDxFragment*& fragment) {
+  KX_REQUIRE(!values.faces.empty() && values.faces.front(),
+             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kEmpty));
+  fragment = FragmentOf(values);
+  KX_REQUIRE(fragment, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                                        L"faces of a part"));
+  return CheckValues(*fragment, values);
 }
 
 // The direction that follows what it is taken from; within a transaction.
@@ -192,8 +210,8 @@ HRESULT Fill(RDxFeature& draft, const KxFaceDraftValues& values) {
 
 HRESULT KxFaceDraftEditor::AddFaceDraft(const KxFaceDraftValues& values, RDxFeature*& draft) {
   draft = nullptr;
-  RDxFragment* fragment = FragmentOf(values);
-  KX_REQUIRE(fragment && AreValid(*fragment, values), E_INVALIDARG);
+  RDxFragment* fragment = nullptr;
+  KX_TRY(CheckedFragmentOf(values, fragment));
   const RDxTemplate& kind =
       values.edges.empty() ? RDxTaperShadow::kTemplate : RDxTaperEdge::kTemplate;
   RDxFeature* made = nullptr;
@@ -207,10 +225,16 @@ HRESULT KxFaceDraftEditor::AddFaceDraft(const KxFaceDraftValues& values, RDxFeat
 
 HRESULT KxFaceDraftEditor::SetFaceDraftValues(RDxFeature& draft, const KxFaceDraftValues& values) {
   KX_REQUIRE(IsDraft(draft), E_INVALIDARG);
-  RDxFragment& fragment = *draft.GetFragment();
-  KX_REQUIRE(FragmentOf(values) == &fragment && AreValid(fragment, values), E_INVALIDARG);
+  RDxFragment* fragment = nullptr;
+  KX_TRY(CheckedFragmentOf(values, fragment));
+  KX_REQUIRE(fragment == draft.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
   const bool aboutEdges = draft.GetTemplateGUID() == RDxTaperEdge::g_guid;
-  KX_REQUIRE(aboutEdges != values.edges.empty(), E_INVALIDARG);
+  KX_REQUIRE(!aboutEdges || !values.edges.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));
+  KX_REQUIRE(aboutEdges || values.edges.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind,
+                              L"none, for a draft made without edges"));
   return draft.Transact(kEditDraftName, [&] { return Fill(draft, values); });
 }
 

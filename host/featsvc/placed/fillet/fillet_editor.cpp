@@ -6,6 +6,7 @@
 #include <set>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
@@ -23,15 +24,22 @@ bool IsFillet(const RDxFeature& fillet) {
   return !fillet.IsDeleted() && fillet.GetTemplateGUID() == RDxFillet::g_guid;
 }
 
-// The bodies of the part in the fragment that the entities lie on; E_INVALIDARG for an entity
-// that is gone or lies elsewhere.
+HRESULT RefuseEdges(KxArgumentFault fault, std::wstring_view detail = {}) {
+  return KxRefuseArgument(E_INVALIDARG, L"edges", fault, detail);
+}
+
+// The bodies of the part in the fragment that the entities lie on; E_INVALIDARG, naming
+// `argument`, for an entity that is gone or lies elsewhere.
 class BodiesOfPart {
  public:
-  explicit BodiesOfPart(RDxFragment& fragment) : fragment_(fragment) {}
+  explicit BodiesOfPart(RDxFragment& fragment, std::wstring_view argument = L"edges")
+      : fragment_(fragment), argument_(argument) {}
 
   HRESULT Add(const MIxENTITY& entity) {
     RDxBody* body = entity ? entity.Body() : nullptr;
-    KX_REQUIRE(body && body->GetFragment() == &fragment_ && body->IsSolid(), E_INVALIDARG);
+    KX_REQUIRE(body && body->GetFragment() == &fragment_ && body->IsSolid(),
+               KxRefuseArgument(E_INVALIDARG, argument_, KxArgumentFault::kWrongKind,
+                                L"of a solid body of the part"));
     if (std::ranges::find(bodies_, body) == bodies_.end()) {
       bodies_.push_back(body);
     }
@@ -39,7 +47,8 @@ class BodiesOfPart {
   }
   template <class Entities>
   HRESULT AddAll(const Entities& entities) {
-    KX_REQUIRE(!entities.empty(), E_INVALIDARG);
+    KX_REQUIRE(!entities.empty(),
+               KxRefuseArgument(E_INVALIDARG, argument_, KxArgumentFault::kEmpty));
     for (const MIxENTITY& entity : entities) {
       KX_TRY(Add(entity));
     }
@@ -50,6 +59,7 @@ class BodiesOfPart {
 
  private:
   RDxFragment& fragment_;
+  std::wstring_view argument_;
   RDxBodies bodies_;
 };
 
@@ -192,7 +202,8 @@ HRESULT FillEdgeFillet(RDxFeature& fillet, const FilletPlace& place,
   const auto take = [&](const std::vector<MIxEDGE>& edges) -> HRESULT {
     KX_TRY(bodies.AddAll(edges));
     for (const MIxEDGE& edge : edges) {
-      KX_REQUIRE(used.insert(edge).second, E_INVALIDARG);
+      KX_REQUIRE(used.insert(edge).second,
+                 RefuseEdges(KxArgumentFault::kWrongKind, L"edges that no other set holds"));
     }
     return S_OK;
   };
@@ -211,14 +222,17 @@ HRESULT FillEdgeFillet(RDxFeature& fillet, const FilletPlace& place,
     // Its radius runs from one end of its edges to the other, so they must join without a corner.
     const std::optional<bool> smooth = mix::is_smooth_run(set.edges);
     KX_REQUIRE(smooth, E_FAIL);
-    KX_REQUIRE(*smooth, E_INVALIDARG);
+    KX_REQUIRE(*smooth,
+               RefuseEdges(KxArgumentFault::kWrongKind, L"edges that join without a corner"));
     RDxReal* start = nullptr;
     RDxReal* end = nullptr;
     KX_TRY(MakeLength(fillet, set.start, start));
     KX_TRY(MakeLength(fillet, set.end, end));
     std::vector<RDxInternalPointRad*> between;
     for (const KxIntermediateFilletRadius& point : set.between) {
-      KX_REQUIRE(std::ranges::find(set.edges, point.edge) != set.edges.end(), E_INVALIDARG);
+      KX_REQUIRE(std::ranges::find(set.edges, point.edge) != set.edges.end(),
+                 KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                                  L"an edge of its set"));
       RDxReal* radius = nullptr;
       RDxReal* position = nullptr;
       KX_TRY(MakeLength(fillet, point.radius, radius));
@@ -230,7 +244,7 @@ HRESULT FillEdgeFillet(RDxFeature& fillet, const FilletPlace& place,
     variable.push_back(fragment.CreateHelper<RDxEdgePoint>(place.Edges(set.edges), start, end,
                                                            between, set.smooth));
   }
-  KX_REQUIRE(!constant.empty() || !variable.empty(), E_INVALIDARG);
+  KX_REQUIRE(!constant.empty() || !variable.empty(), RefuseEdges(KxArgumentFault::kEmpty));
   std::vector<RDxVertexSetback*> corners;
   for (const KxFilletCorner& corner : input.corners) {
     KX_TRY(MakeCorner(fillet, place, corner, corners.emplace_back()));
@@ -248,7 +262,9 @@ HRESULT CheckApart(const std::vector<MIxFACE>& first, const std::vector<MIxFACE>
   const std::set<MIxENTITY> faces(first.begin(), first.end());
   const bool shared =
       std::ranges::any_of(second, [&](const MIxFACE& face) { return faces.contains(face); });
-  return shared ? E_INVALIDARG : S_OK;
+  return shared ? KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                                   L"groups of faces that share none")
+                : S_OK;
 }
 
 RDxFilletFaceSet* MakeGroup(const FilletPlace& place, const std::vector<MIxFACE>& faces,
@@ -258,7 +274,7 @@ RDxFilletFaceSet* MakeGroup(const FilletPlace& place, const std::vector<MIxFACE>
 
 HRESULT FillFaceFillet(RDxFeature& made, const FilletPlace& place, const KxFaceFilletInput& input) {
   RDxFragment& fragment = place.fragment;
-  BodiesOfPart bodies(place.bodies);
+  BodiesOfPart bodies(place.bodies, L"faces");
   KX_TRY(bodies.AddAll(input.left));
   KX_TRY(bodies.AddAll(input.right));
   KX_TRY(CheckApart(input.left, input.right));
@@ -277,7 +293,7 @@ HRESULT FillFaceFillet(RDxFeature& made, const FilletPlace& place, const KxFaceF
 
 HRESULT FillFullRoundFillet(RDxFeature& made, const FilletPlace& place,
                             const KxFullRoundFilletInput& input) {
-  BodiesOfPart bodies(place.bodies);
+  BodiesOfPart bodies(place.bodies, L"faces");
   KX_TRY(bodies.AddAll(input.left));
   KX_TRY(bodies.AddAll(input.center));
   KX_TRY(bodies.AddAll(input.right));

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "annomodel/feature_dimension.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "featsvc/surfaces/offset_approximation.h"
@@ -79,6 +80,14 @@ RDxFragment* FragmentOf(const KxShellRecord& record) {
   return fragment && KxIsA<RDxPart>(fragment->GetContainer()) ? fragment : nullptr;
 }
 
+HRESULT RefuseFaces(KxArgumentFault fault, std::wstring_view argument = {}) {
+  return KxRefuseArgument(E_INVALIDARG, argument, fault);
+}
+
+HRESULT RefuseCode(std::wstring_view argument = {}) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode);
+}
+
 // Within a transaction. The shell's compute judges the thickness.
 HRESULT MakeThickness(RDxFeature& shell, const KxFeatureValue& value, RDxReal*& thickness) {
   KX_TRY(RDxParamUtil::MakeModelParameter(*shell.GetFragment(), value.Input(), RDxUnitKind::kLength,
@@ -92,9 +101,10 @@ HRESULT SetFaceSets(RDxFeature& shell, std::vector<RDxThicknessOverride*> overri
                     const std::vector<KxShellFaceSet>& added) {
   RDxFragment& fragment = *shell.GetFragment();
   RDxBody* body = nullptr;
-  KX_REQUIRE(AreSetsOf(fragment, added, body), E_INVALIDARG);
+  KX_REQUIRE(AreSetsOf(fragment, added, body),
+             RefuseFaces(KxArgumentFault::kOtherDocument, L"faces"));
   for (const KxShellFaceSet& set : added) {
-    KX_REQUIRE(!set.faces.empty(), E_INVALIDARG);
+    KX_REQUIRE(!set.faces.empty(), RefuseFaces(KxArgumentFault::kEmpty, L"faces"));
     RDxReal* thickness = nullptr;
     KX_TRY(MakeThickness(shell, set.thickness, thickness));
     overrides.push_back(fragment.CreateHelper<RDxThicknessOverride>(
@@ -137,7 +147,9 @@ HRESULT Fill(RDxFeature& shell, const KxShellRecord& record) {
   const int direction = ValueOf(kDirectionCodes, record.direction);
   const int method = ValueOf(kMethodCodes, record.method);
   const int approximation = ValueOf(kOffsetApproximationCodes, record.approximationType);
-  KX_REQUIRE(direction >= 0 && method >= 0 && approximation >= 0, E_INVALIDARG);
+  KX_REQUIRE(direction >= 0, RefuseCode(L"Direction"));
+  KX_REQUIRE(method >= 0, RefuseCode(L"Method"));
+  KX_REQUIRE(approximation >= 0, RefuseCode(L"ApproximationType"));
   RDxFragment& fragment = *shell.GetFragment();
   KX_TRY(shell.SetParameter(RDxShell::kThickness, record.thickness.Input(), RDxUnitKind::kLength));
   shell.SetValue(RDxShell::kDirection, direction);
@@ -155,9 +167,9 @@ HRESULT KxShellEditor::AddShell(const KxShellRecord& record, RDxFeature*& shell)
   shell = nullptr;
   RDxFragment* fragment = FragmentOf(record);
   if (!fragment && record.bodies.empty() && record.inputFaces.empty() && record.faceSets.empty()) {
-    return E_INVALIDARG;
+    return RefuseFaces(KxArgumentFault::kEmpty);
   }
-  KX_REQUIRE(fragment, E_INVALIDARG);
+  KX_REQUIRE(fragment, RefuseFaces(KxArgumentFault::kOtherDocument));
   const RDxBodies bodies = BodiesOf(*fragment, record);
   KX_REQUIRE(!bodies.empty(), E_FAIL);
   RDxFeature* made = nullptr;
@@ -174,13 +186,15 @@ HRESULT KxShellEditor::RedefineShell(RDxFeature& shell, const KxShellRecord& rec
   KX_REQUIRE(IsShell(shell), E_INVALIDARG);
   RDxFragment& fragment = *shell.GetFragment();
   RDxBody* body = nullptr;
-  KX_REQUIRE(AreFacesOf(fragment, record.inputFaces, body), E_INVALIDARG);
+  KX_REQUIRE(AreFacesOf(fragment, record.inputFaces, body),
+             RefuseFaces(KxArgumentFault::kOtherDocument));
   return shell.Transact(kEditShellName, [&] { return Fill(shell, record); });
 }
 
 HRESULT KxShellEditor::SetShellDirection(RDxFeature& shell, LONG direction) {
   const int value = ValueOf(kDirectionCodes, direction);
-  KX_REQUIRE(IsShell(shell) && value >= 0, E_INVALIDARG);
+  KX_REQUIRE(IsShell(shell), E_INVALIDARG);
+  KX_REQUIRE(value >= 0, RefuseCode());
   return shell.Transact(kEditShellName, [&] { shell.SetValue(RDxShell::kDirection, value); });
 }
 
@@ -188,7 +202,7 @@ HRESULT KxShellEditor::SetShellInputFaces(RDxFeature& shell, const std::vector<M
   KX_REQUIRE(IsShell(shell), E_INVALIDARG);
   RDxFragment& fragment = *shell.GetFragment();
   RDxBody* body = nullptr;
-  KX_REQUIRE(AreFacesOf(fragment, faces, body), E_INVALIDARG);
+  KX_REQUIRE(AreFacesOf(fragment, faces, body), RefuseFaces(KxArgumentFault::kOtherDocument));
   return shell.Transact(kEditShellName, [&] {
     shell.SetState(RDxShell::kInputFaces, RDxFaceSet::Create(fragment, faces));
   });
@@ -205,10 +219,11 @@ HRESULT KxShellEditor::SetShellThicknessFaceSetFaces(RDxFeature& shell, std::siz
                                                      const std::vector<MIxFACE>& faces) {
   KX_REQUIRE(IsShell(shell), E_INVALIDARG);
   std::vector<RDxThicknessOverride*> overrides = OverridesOf(shell);
-  KX_REQUIRE(index < overrides.size() && !faces.empty(), E_INVALIDARG);
+  KX_REQUIRE(index < overrides.size(), E_INVALIDARG);
+  KX_REQUIRE(!faces.empty(), RefuseFaces(KxArgumentFault::kEmpty));
   RDxFragment& fragment = *shell.GetFragment();
   RDxBody* body = nullptr;
-  KX_REQUIRE(AreFacesOf(fragment, faces, body), E_INVALIDARG);
+  KX_REQUIRE(AreFacesOf(fragment, faces, body), RefuseFaces(KxArgumentFault::kOtherDocument));
   return shell.Transact(kEditShellName, [&] {
     RDxThicknessOverride*& changed = overrides[index];
     changed = fragment.CreateHelper<RDxThicknessOverride>(RDxFaceSet::Create(fragment, faces),
@@ -230,7 +245,8 @@ HRESULT KxShellEditor::DeleteShellThicknessFaceSet(RDxFeature& shell, std::size_
 
 HRESULT KxShellEditor::SetShellApproximationType(RDxFeature& shell, LONG type) {
   const int value = ValueOf(kOffsetApproximationCodes, type);
-  KX_REQUIRE(IsShell(shell) && value >= 0, E_INVALIDARG);
+  KX_REQUIRE(IsShell(shell), E_INVALIDARG);
+  KX_REQUIRE(value >= 0, RefuseCode());
   return shell.Transact(kEditShellName, [&] { shell.SetValue(RDxShell::kApproximation, value); });
 }
 
@@ -249,6 +265,7 @@ HRESULT KxShellEditor::SetShellApproximationTolerance(RDxFeature& shell, double 
 
 HRESULT KxShellEditor::SetShellMethod(RDxFeature& shell, LONG method) {
   const int value = ValueOf(kMethodCodes, method);
-  KX_REQUIRE(IsShell(shell) && value >= 0, E_INVALIDARG);
+  KX_REQUIRE(IsShell(shell), E_INVALIDARG);
+  KX_REQUIRE(value >= 0, RefuseCode());
   return shell.Transact(kEditShellName, [&] { shell.SetValue(RDxShell::kMethod, value); });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_type.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -141,14 +142,12 @@ HRESULT KxChamferDefinitionBase::GetEdges(EdgeCollection** result) {
 }
 
 HRESULT KxChamferDefinitionBase::SetEdges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   KX_REQUIRE(Factory()->GetDocumentType() != KxDocumentType::kAssembly, E_FAIL);
   KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
   std::vector<FBxPathedObject> objects;
-  bool onOnePath = true;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgePathedObjects(edges, objects, onOnePath)) && !objects.empty(),
-             E_INVALIDARG);
+  KX_TRY(KxReadChamferEdgeObjects(edges, false, L"edges", objects));
   LONG type = 0;
   KxChamferInput input;
   KX_TRY(ReadChamferValues(type, input));
@@ -268,7 +267,9 @@ HRESULT KxChamferDefinitionBase::GetPartialChamferEdges(PartialChamferEdges** re
 
 HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges* edges) {
   const auto* partial = KxOwnObject<CKxTransientPartialChamferEdges>(edges);
-  KX_REQUIRE(partial, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(partial, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind,
+                                       L"edges that CreatePartialChamferEdges made"));
   KX_REQUIRE(Factory(), E_FAIL);
   KX_REQUIRE(Factory()->GetDocumentType() != KxDocumentType::kAssembly, E_FAIL);
   CComPtr<EdgeCollection> current;
@@ -276,10 +277,7 @@ HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges* edg
   KX_REQUIRE(current, E_FAIL);
   KX_REQUIRE(KxIsInputInDocument(current, Factory()->DocumentSupport()), E_FAIL);
   std::vector<FBxPathedObject> objects;
-  bool onOnePath = true;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgePathedObjects(current, objects, onOnePath)) &&
-                 !objects.empty() && onOnePath,
-             E_INVALIDARG);
+  KX_TRY(KxReadChamferEdgeObjects(current, true, L"edges", objects));
   KxChamferInput input;
   KX_TRY(KxBuildEdgeStopStates(*this, *partial, objects, input.stops));
   LONG type = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
@@ -97,11 +98,7 @@ HRESULT KxChamferReading::GetOwnerFlag(CKxPartFeatureBase& chamfer, RDxStateSlot
 HRESULT CKxChamferFeatures::ReadEdges(IDispatch* edges, bool onOnePath, KxChamferInput& input) {
   KX_REQUIRE(Factory(), E_FAIL);
   KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
-  bool allOnOnePath = true;
-  KX_REQUIRE(SUCCEEDED(KxCollectEdgePathedObjects(edges, input.edges, allOnOnePath)) &&
-                 !input.edges.empty() && (allOnOnePath || !onOnePath),
-             E_INVALIDARG);
-  return S_OK;
+  return KxReadChamferEdgeObjects(edges, onOnePath, L"edges", input.edges);
 }
 
 HRESULT CKxChamferFeatures::ReadFace(IDispatch* edges, IDispatch* face, bool onlyFirst,
@@ -123,7 +120,8 @@ HRESULT CKxChamferFeatures::ReadFace(IDispatch* edges, IDispatch* face, bool onl
     return S_OK;
   }
   std::vector<MIxEDGE> given;
-  KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, false, given)) && !given.empty(), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, false, given)) && !given.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind, L"edges"));
   KX_REQUIRE(std::ranges::all_of(given, bounds), E_FAIL);
   return S_OK;
 }
@@ -133,7 +131,7 @@ HRESULT CKxChamferFeatures::AddDistanceChamfer(IDispatch* edges, VARIANT distanc
                                                VARIANT_BOOL distanceOption, VARIANT_BOOL option,
                                                ChamferFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KxChamferInput input;
   KX_TRY(ReadEdges(edges, false, input));
   KX_TRY(ReadChamferValue(distance, input.first));
@@ -165,7 +163,7 @@ HRESULT CKxChamferFeatures::AddFromFace(IDispatch* edges, IDispatch* face, bool 
                                         VARIANT_BOOL smoothChain, VARIANT_BOOL option, LONG type,
                                         ChamferFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KxChamferInput input;
   KX_TRY(ReadEdges(edges, true, input));
   KX_TRY(ReadFace(edges, face, onlyFirst, input));

@@ -95,7 +95,10 @@ HRESULT ReadNewStretch(KxChamferDefinitionBase& definition, const Listed& listed
   const auto missing = [](const VARIANT& value) {
     return value.vt == VT_EMPTY || value.vt == VT_NULL;
   };
-  KX_REQUIRE(edges && !missing(first) && !missing(second), E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!missing(first), KxRefuseArgument(E_INVALIDARG, L"first", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!missing(second),
+             KxRefuseArgument(E_INVALIDARG, L"second", KxArgumentFault::kNotGiven));
   bool smooth = false;
   KX_TRY(ReadSmoothChainFlag(definition, smooth));
   KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, smooth, chain)), E_FAIL);
@@ -109,12 +112,27 @@ HRESULT ReadNewStretch(KxChamferDefinitionBase& definition, const Listed& listed
     KX_TRY(item->get_Edges(&input));
     KX_TRY(KxCollectChamferEdges(input, smooth, others.emplace_back()));
   }
-  KX_REQUIRE(FitsAmong(chain, chamfered, smooth, others), E_INVALIDARG);
+  KX_REQUIRE(FitsAmong(chain, chamfered, smooth, others),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind,
+                              L"edges of one chamfered chain that no other stretch holds"));
   KX_TRY(ReadStopLength(definition, first, one));
   return ReadStopLength(definition, second, two);
 }
 
 }  // namespace
+
+HRESULT KxReadChamferEdgeObjects(IUnknown* edges, bool onOnePath, std::wstring_view argument,
+                                 std::vector<FBxPathedObject>& objects) {
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  bool allOnOnePath = true;
+  KX_REQUIRE(SUCCEEDED(KxCollectEdgePathedObjects(edges, objects, allOnOnePath)),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"edges"));
+  KX_REQUIRE(!objects.empty(), KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
+  KX_REQUIRE(allOnOnePath || !onOnePath,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"edges seen through one occurrence"));
+  return S_OK;
+}
 
 // An edge alone and the edges of a collection are read alike, each as its object shows it: an edge
 // seen through an occurrence is that occurrence's, which an edge of another occurrence of the same

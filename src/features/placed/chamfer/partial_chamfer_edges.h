@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/arguments/edges.h"
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/object_support.h"
@@ -18,6 +20,12 @@ class CKxTransientPartialChamferEdges;
 // The modeler edges of an Edge or an EdgeCollection, with the run that continues the first one
 // smoothly when `extend` holds. E_FAIL for anything else.
 HRESULT KxCollectChamferEdges(IUnknown* input, bool extend, std::vector<MIxEDGE>& edges);
+
+// The edges of a client's edge collection as their objects show them, all seen through one
+// occurrence when `onOnePath` holds. E_INVALIDARG, naming `argument`, for none, or for a
+// collection of anything else.
+HRESULT KxReadChamferEdgeObjects(IUnknown* edges, bool onOnePath, std::wstring_view argument,
+                                 std::vector<FBxPathedObject>& objects);
 
 // One of the three lengths of a stretch: an expression, or a value alone where the text is empty.
 struct KxStopLength {

@@ -1,5 +1,6 @@
 #include "features/placed/draft/face_draft_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_support.h"
 #include "apikit/topology_markers.h"
@@ -12,6 +13,7 @@
 #include "core/factory/private_factory.h"
 #include "core/on_exit.h"
 #include "featsvc/feature_creator.h"
+#include "features/base/required_inputs.h"
 #include "features/base/topology_listing.h"
 #include "features/hub/part_features.h"
 #include "features/placed/draft/face_draft_feature.h"
@@ -28,62 +30,78 @@ namespace {
 constexpr IID kFaceKind = IidOf<IKxFace>();
 constexpr IID kEdgeKind = IidOf<IKxEdge>();
 
-// The internal object of an object that answers one of the kinds; E_INVALIDARG for a null one.
-HRESULT InternalOf(IUnknown* object, KxObjectHandle& handle) {
+// The internal object of an object that answers one of the kinds; E_INVALIDARG, naming the
+// argument, for one of no model object or one whose object is gone.
+HRESULT InternalOf(IUnknown* object, std::wstring_view argument, KxObjectHandle& handle) {
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_INVALIDARG);
+  KX_REQUIRE(support, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                       L"an object of the model"));
   KX_TRY(support->GetObject(&handle));
-  return handle ? S_OK : E_INVALIDARG;
+  return handle ? S_OK : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone);
 }
 
 // The collection test of the setters: each item stands for something of the model.
-HRESULT TestCollection(IUnknown* collection) {
-  KX_REQUIRE(collection, E_INVALIDARG);
-  return KxForEachItem(collection, [](IUnknown* item) -> HRESULT {
+HRESULT TestCollection(IUnknown* collection, std::wstring_view argument) {
+  KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
     KxObjectHandle handle;
-    return InternalOf(item, handle);
+    return InternalOf(item, argument, handle);
   });
 }
+
+HRESULT RefuseKind(std::wstring_view argument, std::wstring_view kinds) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, kinds);
+}
+
+constexpr std::wstring_view kDirectionKinds = L"a face, an edge, a work plane or a work axis";
+constexpr std::wstring_view kPlaneKinds = L"a planar face or a work plane";
+constexpr std::wstring_view kEdgesKind = L"an edge collection";
 
 HRESULT TestDirection(IDispatch* direction) {
   KX_REQUIRE(KxAnswers(direction, kFaceKind) || KxAnswers(direction, kEdgeKind) ||
                  KxAnswers(direction, kWorkPlaneId) || KxAnswers(direction, kWorkAxisId),
-             E_INVALIDARG);
+             RefuseKind(L"direction", kDirectionKinds));
   KxObjectHandle handle;
-  return InternalOf(direction, handle);
+  return InternalOf(direction, L"direction", handle);
 }
 
 HRESULT TestPlane(IDispatch* plane) {
   if (KxAnswers(plane, kFaceKind)) {
     KxObjectHandle handle;
-    KX_TRY(InternalOf(plane, handle));
+    KX_TRY(InternalOf(plane, L"plane", handle));
     const auto* entity = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(entity && MIxFACE(*entity).Plane(), E_INVALIDARG);
+    KX_REQUIRE(entity && MIxFACE(*entity).Plane(), RefuseKind(L"plane", kPlaneKinds));
     return S_OK;
   }
-  KX_REQUIRE(KxAnswers(plane, kWorkPlaneId), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(plane, kWorkPlaneId), RefuseKind(L"plane", kPlaneKinds));
   const CComQIPtr<_IKxObjectSupport> support(plane);
-  KX_REQUIRE(support, E_INVALIDARG);
+  KX_REQUIRE(support, RefuseKind(L"plane", kPlaneKinds));
   KxObjectHandle handle;
-  return SUCCEEDED(support->GetObject(&handle)) ? S_OK : E_INVALIDARG;
+  return SUCCEEDED(support->GetObject(&handle))
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kGone);
 }
 
 HRESULT TestTool(IDispatch* tool) {
   KX_REQUIRE(
       KxAnswers(tool, kPathId) || KxAnswersAny<WorkSurface>(tool) || KxAnswers(tool, kWorkPlaneId),
-      E_INVALIDARG);
+      RefuseKind(L"tool", L"a path, a work surface or a work plane"));
   KxObjectHandle handle;
-  KX_TRY(InternalOf(tool, handle));
-  KX_REQUIRE(!KxAnswersAny<WorkSurface>(tool) || handle.As<RDxBody>(), E_INVALIDARG);
+  KX_TRY(InternalOf(tool, L"tool", handle));
+  KX_REQUIRE(!KxAnswersAny<WorkSurface>(tool) || handle.As<RDxBody>(),
+             RefuseKind(L"tool", L"a work surface of a body"));
   return S_OK;
 }
 
 // An angle that the client gives: a text, or anything that is a number.
-HRESULT TestAngle(const VARIANT& angle) {
-  KX_REQUIRE(angle.vt != VT_EMPTY && angle.vt != VT_NULL, E_INVALIDARG);
+HRESULT TestAngle(const VARIANT& angle, std::wstring_view argument) {
+  KX_REQUIRE(angle.vt != VT_EMPTY && angle.vt != VT_NULL,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   CComVariant changed;
   const VARTYPE wanted = (angle.vt & ~VT_BYREF) == VT_BSTR ? VT_BSTR : VT_R8;
-  KX_REQUIRE(SUCCEEDED(changed.ChangeType(wanted, &angle)), E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(changed.ChangeType(wanted, &angle)),
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongType, L"a number or a text"));
   return S_OK;
 }
 
@@ -110,14 +128,15 @@ HRESULT NodeOf(IUnknown* object, Node*& node) {
 }
 
 template <class Handle, class Kind>
-HRESULT ReadEntities(IUnknown* collection, std::vector<Handle>& read) {
+HRESULT ReadEntities(IUnknown* collection, std::wstring_view argument, std::wstring_view kinds,
+                     std::vector<Handle>& read) {
   if (!collection) {
     return S_OK;
   }
   KxObjectList items;
   KX_TRY(KxCollectItems(collection, items));
   for (IUnknown* item : items) {
-    KX_REQUIRE(KxAnswersAny<Kind>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<Kind>(item), RefuseKind(argument, kinds));
     Handle entity;
     KX_TRY(EntityOf(item, entity));
     read.push_back(entity);
@@ -186,11 +205,11 @@ HRESULT WrapParameter(CCalvoraPvtFactory& factory, RDxReal* real, CComVariant& t
 namespace KxFaceDraftInputs {
 
 HRESULT ReadFaces(IUnknown* faces, std::vector<MIxFACE>& read) {
-  return ReadEntities<MIxFACE, Face>(faces, read);
+  return ReadEntities<MIxFACE, Face>(faces, L"faces", L"faces", read);
 }
 
 HRESULT ReadEdges(IUnknown* edges, std::vector<MIxEDGE>& read) {
-  return ReadEntities<MIxEDGE, Edge>(edges, read);
+  return ReadEntities<MIxEDGE, Edge>(edges, L"edges", L"edges", read);
 }
 
 HRESULT ReadAngle(const VARIANT& angle, KxFeatureValue& read) {
@@ -213,14 +232,14 @@ HRESULT ReadDirection(IDispatch* direction, KxDraftDirection& read) {
   if (KxAnswers(direction, kWorkAxisId)) {
     return NodeOf(direction, read.workAxis);
   }
-  return S_OK;
+  return RefuseKind(L"direction", kDirectionKinds);
 }
 
 HRESULT ReadPlane(IDispatch* plane, KxDraftPlane& read) {
   if (KxAnswers(plane, kFaceKind)) {
     return EntityOf(plane, read.face);
   }
-  KX_REQUIRE(KxAnswers(plane, kWorkPlaneId), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(plane, kWorkPlaneId), RefuseKind(L"plane", kPlaneKinds));
   return NodeOf(plane, read.workPlane);
 }
 
@@ -455,9 +474,10 @@ HRESULT CKxFaceDraftDefinition::GetAngle(const CComVariant& angle, const CComVar
   return CComVariant(live_ ? parameter : angle).Detach(result);
 }
 
-HRESULT CKxFaceDraftDefinition::PutAngle(const VARIANT& given, CComVariant& angle) {
+HRESULT CKxFaceDraftDefinition::PutAngle(const VARIANT& given, std::wstring_view argument,
+                                         CComVariant& angle) {
   KX_REQUIRE(!live_, E_INVALIDARG);
-  KX_TRY(TestAngle(given));
+  KX_TRY(TestAngle(given, argument));
   return angle.Copy(&given);
 }
 
@@ -468,8 +488,7 @@ HRESULT CKxFaceDraftDefinition::get_Angle(VARIANT* angle) {
 
 HRESULT CKxFaceDraftDefinition::put_Angle(VARIANT angle) {
   KX_LIVE_CALL;
-  KX_REQUIRE(angle.vt != VT_EMPTY && angle.vt != VT_NULL, E_INVALIDARG);
-  KX_TRY(PutAngle(angle, angle_));
+  KX_TRY(PutAngle(angle, L"Angle", angle_));
   return Send();
 }
 
@@ -479,7 +498,7 @@ HRESULT CKxFaceDraftDefinition::get_DraftSubtype(LONG* subtype) {
   return KxGetValue(subtype_, subtype);
 }
 
-HRESULT CKxFaceDraftDefinition::SetSubtype(LONG subtype) {
+HRESULT CKxFaceDraftDefinition::SetSubtype(LONG subtype, std::wstring_view argument) {
   bool accepted = false;
   switch (type_) {
     case kPlaneFaceDraft:
@@ -493,14 +512,14 @@ HRESULT CKxFaceDraftDefinition::SetSubtype(LONG subtype) {
     default:
       break;
   }
-  KX_REQUIRE(accepted, E_INVALIDARG);
+  KX_REQUIRE(accepted, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
   subtype_ = subtype;
   return S_OK;
 }
 
 HRESULT CKxFaceDraftDefinition::put_DraftSubtype(LONG subtype) {
   KX_LIVE_CALL;
-  KX_TRY(SetSubtype(subtype));
+  KX_TRY(SetSubtype(subtype, L"DraftSubtype"));
   return Send();
 }
 
@@ -511,8 +530,7 @@ HRESULT CKxFaceDraftDefinition::get_SecondAngle(VARIANT* angle) {
 
 HRESULT CKxFaceDraftDefinition::put_SecondAngle(VARIANT angle) {
   KX_LIVE_CALL;
-  KX_REQUIRE(angle.vt != VT_EMPTY && angle.vt != VT_NULL, E_INVALIDARG);
-  KX_TRY(PutAngle(angle, secondAngle_));
+  KX_TRY(PutAngle(angle, L"SecondAngle", secondAngle_));
   return Send();
 }
 
@@ -524,7 +542,7 @@ HRESULT CKxFaceDraftDefinition::get_Edges(EdgeCollection** edges) {
 
 HRESULT CKxFaceDraftDefinition::put_Edges(EdgeCollection* edges) {
   KX_LIVE_CALL;
-  KX_TRY(TestCollection(edges));
+  KX_TRY(TestCollection(edges, L"Edges"));
   edges_ = edges;
   return Send();
 }
@@ -537,7 +555,7 @@ HRESULT CKxFaceDraftDefinition::get_Faces(FaceCollection** faces) {
 
 HRESULT CKxFaceDraftDefinition::put_Faces(FaceCollection* faces) {
   KX_LIVE_CALL;
-  KX_TRY(TestCollection(faces));
+  KX_TRY(TestCollection(faces, L"Faces"));
   faces_ = faces;
   return Send();
 }
@@ -558,16 +576,16 @@ HRESULT CKxFaceDraftDefinition::SetDirectionDraft(FaceCollection* faces, EdgeCol
                                                   IDispatch* direction, VARIANT angle,
                                                   VARIANT_BOOL fourthFlag, VARIANT_BOOL firstFlag) {
   KX_LIVE_CALL;
-  KX_REQUIRE(faces && edges && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{faces, L"faces"}, {edges, L"edges"}, {direction, L"direction"}}));
   type_ = kDirectionFaceDraft;
   subtype_ = kFaceDraftSubtype1;
-  KX_TRY(TestCollection(faces));
+  KX_TRY(TestCollection(faces, L"faces"));
   faces_ = faces;
-  KX_TRY(TestCollection(edges));
+  KX_TRY(TestCollection(edges, L"edges"));
   edges_ = edges;
   KX_TRY(TestDirection(direction));
   direction_ = direction;
-  KX_TRY(TestAngle(angle));
+  KX_TRY(TestAngle(angle, L"angle"));
   KX_TRY(angle_.Copy(&angle));
   fourthFlag_ = fourthFlag != VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE;
   firstFlag_ = firstFlag != VARIANT_FALSE ? VARIANT_TRUE : VARIANT_FALSE;
@@ -578,18 +596,18 @@ HRESULT CKxFaceDraftDefinition::SetPlaneDraft(FaceCollection* faces, IDispatch* 
                                               VARIANT angle, LONG subtype, VARIANT secondAngle,
                                               VARIANT_BOOL firstFlag) {
   KX_LIVE_CALL;
-  KX_REQUIRE(faces && plane, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{faces, L"faces"}, {plane, L"plane"}}));
   type_ = kPlaneFaceDraft;
-  KX_TRY(TestCollection(faces));
+  KX_TRY(TestCollection(faces, L"faces"));
   faces_ = faces;
   KX_TRY(TestPlane(plane));
   plane_ = plane;
-  KX_TRY(TestAngle(angle));
+  KX_TRY(TestAngle(angle, L"angle"));
   KX_TRY(angle_.Copy(&angle));
   subtype_ = kFaceDraftSubtype1;
-  KX_TRY(SetSubtype(subtype));
+  KX_TRY(SetSubtype(subtype, L"subtype"));
   if (IsGiven(secondAngle)) {
-    KX_TRY(TestAngle(secondAngle));
+    KX_TRY(TestAngle(secondAngle, L"secondAngle"));
     KX_TRY(secondAngle_.Copy(&secondAngle));
   } else {
     secondAngle_.Clear();
@@ -605,15 +623,15 @@ HRESULT CKxFaceDraftDefinition::SetToolDraft(FaceCollection* faces, IDispatch* t
                                              VARIANT secondAngle, VARIANT_BOOL fourthFlag,
                                              VARIANT_BOOL firstFlag) {
   KX_LIVE_CALL;
-  KX_REQUIRE(faces && tool && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{faces, L"faces"}, {tool, L"tool"}, {direction, L"direction"}}));
   type_ = kToolFaceDraft;
-  KX_TRY(TestCollection(faces));
+  KX_TRY(TestCollection(faces, L"faces"));
   faces_ = faces;
   KX_TRY(TestTool(tool));
   tool_ = tool;
   KX_TRY(TestDirection(direction));
   direction_ = direction;
-  KX_TRY(TestAngle(angle));
+  KX_TRY(TestAngle(angle, L"angle"));
   KX_TRY(angle_.Copy(&angle));
   subtype_ = kFaceDraftSubtype2;
   thirdFlag_ = VARIANT_TRUE;
@@ -623,16 +641,16 @@ HRESULT CKxFaceDraftDefinition::SetToolDraft(FaceCollection* faces, IDispatch* t
     edges_.Release();
     if (IsGiven(edges)) {
       CComPtr<IDispatch> object;
-      KX_REQUIRE(SUCCEEDED(KxConvertVariant(edges, object)), E_INVALIDARG);
+      KX_REQUIRE(SUCCEEDED(KxConvertVariant(edges, object)), RefuseKind(L"edges", kEdgesKind));
       const CComQIPtr<EdgeCollection> collection(object);
-      KX_REQUIRE(collection, E_INVALIDARG);
-      KX_TRY(TestCollection(collection));
+      KX_REQUIRE(collection, RefuseKind(L"edges", kEdgesKind));
+      KX_TRY(TestCollection(collection, L"edges"));
       edges_ = collection;
     }
   }
-  KX_TRY(SetSubtype(subtype));
+  KX_TRY(SetSubtype(subtype, L"subtype"));
   if (IsGiven(secondAngle)) {
-    KX_TRY(TestAngle(secondAngle));
+    KX_TRY(TestAngle(secondAngle, L"secondAngle"));
     KX_TRY(secondAngle_.Copy(&secondAngle));
   } else {
     secondAngle_.Clear();

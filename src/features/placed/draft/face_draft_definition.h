@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/automation.h"
 #include "featsvc/placed/draft_operations.h"
 #include "features/swept/path/path_loops.h"
@@ -54,10 +56,10 @@ class CKxFaceDraftDefinition final : public KxAutomation<KxObject, FaceDraftDefi
   HRESULT Rebuild(const KxFaceDraftReading& read);
   HRESULT PutFlag(VARIANT_BOOL given, VARIANT_BOOL& flag);
   HRESULT GetFlag(VARIANT_BOOL flag, VARIANT_BOOL* result);
-  HRESULT PutAngle(const VARIANT& given, CComVariant& angle);
+  HRESULT PutAngle(const VARIANT& given, std::wstring_view argument, CComVariant& angle);
   HRESULT GetAngle(const CComVariant& angle, const CComVariant& parameter, VARIANT* result);
   // The subtype rule of the present draft type.
-  HRESULT SetSubtype(LONG subtype);
+  HRESULT SetSubtype(LONG subtype, std::wstring_view argument);
 
   const bool live_;
   VARIANT_BOOL firstFlag_ = VARIANT_TRUE;

@@ -6,6 +6,7 @@
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/directions.h"
 #include "featsvc/feature_creator.h"
+#include "features/base/required_inputs.h"
 #include "features/base/topology_listing.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
@@ -114,7 +115,7 @@ HRESULT CKxFaceDraftFeature::get_Definition(FaceDraftDefinition** definition) {
 }
 
 HRESULT CKxFaceDraftFeature::put_Definition(FaceDraftDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{definition, L"Definition"}}));
   CKxFaceDraftDefinition* given = DefinitionBehind(definition);
   KX_REQUIRE(given, E_FAIL);
   const CComPtr<CKxFaceDraftDefinition> own = definition_.GetOrCreate(*this);
@@ -146,7 +147,7 @@ HRESULT CKxFaceDraftFeatures::AddByDirectionWithEdges(FaceCollection* faces, Edg
                                                       VARIANT_BOOL flag,
                                                       FaceDraftFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces && edges && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{faces, L"faces"}, {edges, L"edges"}, {direction, L"direction"}}));
   KxFaceDraftValues values;
   KX_TRY(KxFaceDraftInputs::ReadFaces(faces, values.faces));
   KX_TRY(KxFaceDraftInputs::ReadEdges(edges, values.edges));
@@ -159,7 +160,7 @@ HRESULT CKxFaceDraftFeatures::AddByDirectionWithEdges(FaceCollection* faces, Edg
 HRESULT CKxFaceDraftFeatures::AddByPlane(FaceCollection* faces, VARIANT angle, IDispatch* plane,
                                          VARIANT_BOOL flag, FaceDraftFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces && plane, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{faces, L"faces"}, {plane, L"plane"}}));
   KxFaceDraftValues values;
   values.type = kPlaneFaceDraft;
   KX_TRY(KxFaceDraftInputs::ReadFaces(faces, values.faces));
@@ -173,7 +174,7 @@ HRESULT CKxFaceDraftFeatures::AddByDirection(FaceCollection* faces, VARIANT angl
                                              IDispatch* direction, VARIANT_BOOL flag,
                                              FaceDraftFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(faces && direction, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{faces, L"faces"}, {direction, L"direction"}}));
   KxFaceDraftValues values;
   KX_TRY(KxFaceDraftInputs::ReadFaces(faces, values.faces));
   KX_TRY(KxFaceDraftInputs::ReadAngle(angle, values.angle));
@@ -184,7 +185,7 @@ HRESULT CKxFaceDraftFeatures::AddByDirection(FaceCollection* faces, VARIANT angl
 
 HRESULT CKxFaceDraftFeatures::Add(FaceDraftDefinition* definition, FaceDraftFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{definition, L"definition"}}));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   CKxFaceDraftDefinition* given = DefinitionBehind(definition);

@@ -1,5 +1,6 @@
 #include "features/placed/fillet/fillet_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/occurrence.h"
 #include "core/object_paths.h"
 #include "dsgmodel/brep_id.h"
@@ -21,6 +22,7 @@
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/fillet_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/fillet/fillet_feature.h"
 #include "idl/collections.h"
@@ -97,10 +99,10 @@ HRESULT ListFaces(CCalvoraPvtFactory& factory, IKxComponentOccurrence* occurrenc
   return S_OK;
 }
 
-// The faces of a client's faces object: E_INVALIDARG unless it holds one face, or faces on one
-// body that run smoothly into each other.
-HRESULT CheckFaces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+// The faces of a client's faces object: E_INVALIDARG, naming the argument, unless it holds one
+// face, or faces on one body that run smoothly into each other.
+HRESULT CheckFaces(IDispatch* faces, std::wstring_view argument) {
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   std::vector<MIxFACE> listed;
   const HRESULT read = KxForEachItem(faces, [&](IUnknown* item) -> HRESULT {
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
@@ -113,7 +115,9 @@ HRESULT CheckFaces(IDispatch* faces) {
     }
     return S_OK;
   });
-  KX_REQUIRE(SUCCEEDED(read) && !listed.empty(), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(read),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"faces"));
+  KX_REQUIRE(!listed.empty(), KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
   if (listed.size() == 1) {
     return S_OK;
   }
@@ -121,7 +125,9 @@ HRESULT CheckFaces(IDispatch* faces) {
   const bool joined = std::all_of(listed.begin() + 1, listed.end(), [&](const MIxFACE& face) {
     return std::ranges::find(tangent, face) != tangent.end();
   });
-  return joined ? S_OK : E_INVALIDARG;
+  return joined ? S_OK
+                : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                   L"one face, or faces that run smoothly into each other");
 }
 
 LONG KindOf(RDxFilletTypeEnum type) {
@@ -255,7 +261,8 @@ HRESULT CKxFilletRadiusEdgeSet::ReadContinuity(LONG* result) const {
 
 HRESULT CKxFilletRadiusEdgeSet::StoreContinuity(LONG value) {
   KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(value == kTangentFilletContinuity || value == kSmoothFilletContinuity, E_INVALIDARG);
+  KX_REQUIRE(value == kTangentFilletContinuity || value == kSmoothFilletContinuity,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   continuity = value;
   return S_OK;
 }
@@ -399,9 +406,11 @@ HRESULT CKxFilletVariableRadiusEdgeSet::AppendIntermediateRadius(IDispatch* edge
                                                                  VARIANT position,
                                                                  IDispatch** result) {
   KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(edge && result, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, E_INVALIDARG);
   // Only an edge is kept, so that the set cannot be made to hold itself.
-  KX_REQUIRE(KxAnswersAny<Edge>(edge), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<Edge>(edge),
+             KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind, L"an edge"));
   *result = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant radiusCopy;
@@ -895,7 +904,7 @@ HRESULT CKxFilletDefinition::GetFeatureService(IKxFeatureService*& service) cons
 }
 
 HRESULT CKxFilletDefinition::SetDefinitionType(LONG kind) {
-  KX_REQUIRE(IsKind(kind), E_INVALIDARG);
+  KX_REQUIRE(IsKind(kind), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   kind_ = kind;
   return S_OK;
 }
@@ -1091,7 +1100,8 @@ HRESULT CKxFilletDefinition::Append(CKxFilletRadiusEdgeSet& set, REFIID iid, IDi
 HRESULT CKxFilletDefinition::AppendConstantEdgeSet(IDispatch* edges, VARIANT radius,
                                                    IDispatch** set) {
   KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(edges && set, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{edges, L"edges"}}));
+  KX_REQUIRE(set, E_INVALIDARG);
   *set = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   const CComQIPtr<EdgeCollection> collection(edges);
@@ -1113,7 +1123,8 @@ HRESULT CKxFilletDefinition::AppendConstantEdgeSet(IDispatch* edges, VARIANT rad
 HRESULT CKxFilletDefinition::AppendVariableEdgeSet(IDispatch* edges, VARIANT startRadius,
                                                    VARIANT endRadius, IDispatch** set) {
   KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(edges && set, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{edges, L"edges"}}));
+  KX_REQUIRE(set, E_INVALIDARG);
   *set = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant start;
@@ -1134,10 +1145,11 @@ HRESULT CKxFilletDefinition::AssignFaceSet(IDispatch* leftFaces, IDispatch* righ
                                            VARIANT helpPoint, VARIANT_BOOL leftFlag,
                                            VARIANT_BOOL rightFlag, IDispatch** set) {
   KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(leftFaces && rightFaces && set, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{leftFaces, L"leftFaces"}, {rightFaces, L"rightFaces"}}));
+  KX_REQUIRE(set, E_INVALIDARG);
   *set = nullptr;
-  KX_TRY(CheckFaces(leftFaces));
-  KX_TRY(CheckFaces(rightFaces));
+  KX_TRY(CheckFaces(leftFaces, L"leftFaces"));
+  KX_TRY(CheckFaces(rightFaces, L"rightFaces"));
   CComVariant radiusCopy;
   CComVariant pointCopy;
   KX_TRY(CopyMeasure(radius, radiusCopy));
@@ -1161,11 +1173,13 @@ HRESULT CKxFilletDefinition::AssignFullRoundSet(IDispatch* leftFaces, IDispatch*
                                                 IDispatch* rightFaces, VARIANT_BOOL optionFlag,
                                                 IDispatch** set) {
   KX_REQUIRE(IsTransient(), E_FAIL);
-  KX_REQUIRE(leftFaces && centerFaces && rightFaces && set, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs(
+      {{leftFaces, L"leftFaces"}, {centerFaces, L"centerFaces"}, {rightFaces, L"rightFaces"}}));
+  KX_REQUIRE(set, E_INVALIDARG);
   *set = nullptr;
-  KX_TRY(CheckFaces(leftFaces));
-  KX_TRY(CheckFaces(rightFaces));
-  KX_TRY(CheckFaces(centerFaces));
+  KX_TRY(CheckFaces(leftFaces, L"leftFaces"));
+  KX_TRY(CheckFaces(rightFaces, L"rightFaces"));
+  KX_TRY(CheckFaces(centerFaces, L"centerFaces"));
   const CComPtr<CKxFilletFullRoundSet> made = KxNew<CKxFilletFullRoundSet>(*this, true);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   made->left = leftFaces;

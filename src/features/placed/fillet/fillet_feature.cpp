@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/features/assembly_feature_operations.h"
@@ -16,6 +17,7 @@
 #include "dsgmodel/part.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/placed/fillet_operations.h"
+#include "features/base/required_inputs.h"
 #include "idl/collections.h"
 #include "idl/geometry.h"
 #include "modelquery/blend.h"
@@ -63,7 +65,9 @@ bool IsTrue(VARIANT_BOOL flag) {
 HRESULT CollectFaces(CCalvoraPvtFactory& factory, IDispatch* faces, std::vector<MIxFACE>& listed) {
   KX_REQUIRE(faces && KxIsInputInDocument(faces, factory.DocumentSupport()), E_FAIL);
   KX_TRY(KxForEachItem(faces, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
+    KX_REQUIRE(
+        KxAnswersAny<_IKxObjectSupport>(item),
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"faces of the model"));
     const KxObjectHandle handle = KxGetObjectHandle(item);
     const auto* entity = handle.Detail<MIxENTITY>();
     const MIxFACE face(entity ? *entity : MIxENTITY());
@@ -98,14 +102,18 @@ HRESULT ReadHelpPoint(const VARIANT& given, const std::vector<MIxFACE>& left,
   if (KxIsMissing(given)) {
     return S_OK;
   }
+  const auto refuse = [](KxArgumentFault fault, std::wstring_view detail = {}) {
+    return KxRefuseArgument(E_INVALIDARG, L"helpPoint", fault, detail);
+  };
   CComVariant value;
-  KX_REQUIRE(SUCCEEDED(value.ChangeType(VT_DISPATCH, &given)) && value.pdispVal, E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(value.ChangeType(VT_DISPATCH, &given)) && value.pdispVal,
+             refuse(KxArgumentFault::kWrongKind, L"a point"));
   const CComQIPtr<Point> point(value.pdispVal);
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, refuse(KxArgumentFault::kWrongKind, L"a point"));
   ZmGePoint3d at;
   KX_REQUIRE(SUCCEEDED(point->get_X(&at.x)) && SUCCEEDED(point->get_Y(&at.y)) &&
                  SUCCEEDED(point->get_Z(&at.z)),
-             E_INVALIDARG);
+             refuse(KxArgumentFault::kWrongKind, L"a point"));
   for (const auto* faces : {&left, &right}) {
     for (const MIxFACE& face : *faces) {
       const std::optional<double> distance = mix::face_point_distance(face, at);
@@ -115,7 +123,12 @@ HRESULT ReadHelpPoint(const VARIANT& given, const std::vector<MIxFACE>& left,
       }
     }
   }
-  return E_INVALIDARG;
+  return refuse(KxArgumentFault::kOutOfRange, L"on a face of the set");
+}
+
+HRESULT RefuseOccurrences() {
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                          L"objects seen through one occurrence of the assembly");
 }
 
 // The one occurrence, in the assembly at the top, through which every item of the collections is
@@ -126,13 +139,13 @@ HRESULT CommonOccurrence(const std::vector<IUnknown*>& sources, RDxOccurrencePat
     std::vector<FBxPathedObject> objects;
     KX_TRY(KxCollectDistinctPathedObjects(source, objects));
     for (const FBxPathedObject& object : objects) {
-      KX_REQUIRE(!common || object.Path() == *common, E_INVALIDARG);
+      KX_REQUIRE(!common || object.Path() == *common, RefuseOccurrences());
       common = object.Path();
     }
   }
-  KX_REQUIRE(common && !common->IsNull(), E_INVALIDARG);
+  KX_REQUIRE(common && !common->IsNull(), RefuseOccurrences());
   occurrence = RDxOccurrenceUtil::GetPath(*common);
-  return occurrence.IsEmpty() ? E_INVALIDARG : S_OK;
+  return occurrence.IsEmpty() ? RefuseOccurrences() : S_OK;
 }
 
 }  // namespace
@@ -183,7 +196,7 @@ HRESULT CKxFilletFeatures::AddFromDefinition(IDispatch* definition, VARIANT_BOOL
                                              VARIANT_BOOL flag4, VARIANT_BOOL flag5,
                                              FilletFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{definition, L"definition"}}));
   auto* ours = dynamic_cast<CKxFilletDefinition*>(KxObject::From(definition));
   KX_REQUIRE(ours, E_FAIL);
   LONG kind = 0;
@@ -317,7 +330,8 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
                                         VARIANT_BOOL flag5, VARIANT_BOOL flag6,
                                         FilletFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edges || IsTrue(concave) || IsTrue(convex), E_INVALIDARG);
+  KX_REQUIRE(edges || IsTrue(concave) || IsTrue(convex),
+             KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   KxEdgeFilletInput input;
   // The four flags are kept where the third to fifth creation flags and the second are.

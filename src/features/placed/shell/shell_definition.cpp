@@ -44,8 +44,10 @@ bool IsMethod(LONG method) {
 
 // Faces lie on the bodies of the part that they are faces of.
 HRESULT BodyOfItem(IUnknown* item, REFIID kind, const RDxPart& part, RDxBody*& body) {
-  KX_REQUIRE(KxAnswers(item, kind), E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
+  const bool faces = kind == IidOf<Face>();
+  KX_REQUIRE(KxAnswers(item, kind) && KxAnswersAny<_IKxObjectSupport>(item),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                              faces ? L"faces" : L"bodies"));
   if (kind == IidOf<SurfaceBody>()) {
     KxPartBody resolved;
     KX_TRY(KxResolvePartBody(item, part, resolved, {E_INVALIDARG, E_INVALIDARG}));
@@ -55,13 +57,13 @@ HRESULT BodyOfItem(IUnknown* item, REFIID kind, const RDxPart& part, RDxBody*& b
   const KxObjectHandle handle = KxGetObjectHandle(item);
   const auto* entity = handle.Detail<MIxENTITY>();
   body = entity && *entity ? part.GetBody(*entity) : nullptr;
-  return body ? S_OK : E_INVALIDARG;
+  return body ? S_OK : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument);
 }
 
 }  // namespace
 
 HRESULT KxReadShellFaces(IUnknown* faces, std::vector<MIxFACE>& read) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   return KxForEachItem(faces, [&](IUnknown* item) -> HRESULT {
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
     const KxObjectHandle handle = KxGetObjectHandle(item);
@@ -244,7 +246,7 @@ HRESULT CKxShellDefinition::get_AffectedBodies(ObjectCollection** bodies) {
 }
 
 HRESULT CKxShellDefinition::put_AffectedBodies(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_REQUIRE(bodies, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   if (!transient_) {
     return Shell().SetAffectedBodies(bodies);
   }
@@ -263,7 +265,8 @@ HRESULT CKxShellDefinition::get_Direction(LONG* direction) {
 }
 
 HRESULT CKxShellDefinition::put_Direction(LONG direction) {
-  KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode));
   LONG current = 0;
   KX_TRY(ReadDirection(current));
   if (current == direction) {
@@ -333,7 +336,7 @@ HRESULT CKxShellDefinition::get_InputFaces(FaceCollection** faces) {
 }
 
 HRESULT CKxShellDefinition::put_InputFaces(FaceCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"InputFaces", KxArgumentFault::kNotGiven));
   if (transient_) {
     inputFaces_ = faces;
     return S_OK;
@@ -349,7 +352,7 @@ HRESULT CKxShellDefinition::put_InputFaces(FaceCollection* faces) {
 HRESULT CKxShellDefinition::AddThicknessFaceSet(FaceCollection* faces, VARIANT thickness,
                                                 ShellThicknessFaceSet** set) {
   KX_CLEAR_OUT(set);
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   if (transient_) {
     const CComPtr<CKxShellThicknessFaceSet> made =
         KxNew<CKxShellThicknessFaceSet>(*this, added_, faces);
@@ -434,7 +437,9 @@ HRESULT CKxShellDefinition::get_ApproximationTolerance(double* tolerance) {
 }
 
 HRESULT CKxShellDefinition::put_ApproximationTolerance(double tolerance) {
-  KX_REQUIRE(tolerance >= 0.0 && tolerance <= 1.0, E_INVALIDARG);
+  KX_REQUIRE(tolerance >= 0.0 && tolerance <= 1.0,
+             KxRefuseArgument(E_INVALIDARG, L"ApproximationTolerance", KxArgumentFault::kOutOfRange,
+                              L"0 to 1"));
   bool automatic = true;
   KX_REQUIRE(SUCCEEDED(ReadAutoTolerance(automatic)) && !automatic, E_FAIL);
   if (transient_) {
@@ -495,7 +500,8 @@ HRESULT CKxShellDefinition::get_Method(LONG* method) {
 }
 
 HRESULT CKxShellDefinition::put_Method(LONG method) {
-  KX_REQUIRE(IsMethod(method), E_INVALIDARG);
+  KX_REQUIRE(IsMethod(method),
+             KxRefuseArgument(E_INVALIDARG, L"Method", KxArgumentFault::kUnknownCode));
   LONG current = 0;
   KX_TRY(ReadMethod(current));
   if (current == method) {
@@ -554,7 +560,7 @@ HRESULT CKxShellThicknessFaceSet::get_Faces(FaceCollection** faces) {
 }
 
 HRESULT CKxShellThicknessFaceSet::put_Faces(FaceCollection* faces) {
-  KX_REQUIRE(faces, E_INVALIDARG);
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   if (transient_) {
     faces_ = faces;
     return S_OK;

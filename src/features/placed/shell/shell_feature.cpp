@@ -1,5 +1,6 @@
 #include "features/placed/shell/shell_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -41,7 +42,7 @@ HRESULT CKxShellFeature::get_Definition(ShellDefinition** definition) {
 }
 
 HRESULT CKxShellFeature::put_Definition(ShellDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   CComPtr<ShellDefinition> own;
   KX_TRY(get_Definition(&own));
   if (own.p == definition) {
@@ -77,7 +78,8 @@ HRESULT CKxShellFeatures::MakeDefinition(const VARIANT& faces, const VARIANT& th
     CComPtr<IDispatch> object;
     KX_TRY(KxConvertVariant(faces, object));
     const CComQIPtr<FaceCollection> collection(object);
-    KX_REQUIRE(collection, E_INVALIDARG);
+    KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                                            L"a face collection"));
     made->inputFaces_ = collection;
   }
   return S_OK;
@@ -87,7 +89,7 @@ HRESULT CKxShellFeatures::CreateDefinition(VARIANT faces, VARIANT thickness, LON
                                            ShellDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(direction >= kInsideShellDirection && direction <= kBothSidesShellDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
   CComPtr<CKxShellDefinition> made;
   KX_TRY(MakeDefinition(faces, thickness, made));
   made->direction_ = direction;
@@ -101,21 +103,25 @@ HRESULT CKxShellFeatures::CreateDefinitionWithBodies(VARIANT faces, VARIANT bodi
   CComPtr<CKxShellDefinition> made;
   KX_TRY(MakeDefinition(faces, thickness, made));
   KX_REQUIRE(direction >= kInsideShellDirection && direction <= kBothSidesShellDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
   made->direction_ = direction;
-  KX_REQUIRE(method == kShellMethod1 || method == kShellMethod2, E_INVALIDARG);
+  KX_REQUIRE(method == kShellMethod1 || method == kShellMethod2,
+             KxRefuseArgument(E_INVALIDARG, L"method", KxArgumentFault::kUnknownCode));
   made->method_ = method;
   if (!KxIsMissing(bodies)) {
     CComPtr<IDispatch> object;
     KX_TRY(KxConvertVariant(bodies, object));
     const CComQIPtr<ObjectCollection> collection(object);
-    KX_REQUIRE(collection, E_INVALIDARG);
+    KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                            L"an object collection"));
     KX_TRY(made->put_AffectedBodies(collection));
   }
   if (!KxIsMissing(options)) {
     CComPtr<IDispatch> object;
     KX_TRY(KxConvertVariant(options, object));
-    KX_REQUIRE(KxAnswersAny<NameValueMap>(object), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<NameValueMap>(object),
+               KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                L"a name-value map"));
   }
   return made->QueryInterface(KX_IID_AND_OUT(result));
 }

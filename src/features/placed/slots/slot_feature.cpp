@@ -1,6 +1,7 @@
 #include "features/placed/slots/slot_feature.h"
 #include "features/placed/hole/hole_extent_type.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/value_or_text.h"
@@ -347,7 +348,7 @@ HRESULT CKxSlotDefinition::get_ClearanceInfo(HoleClearanceInfo** info) {
 }
 
 HRESULT CKxSlotDefinition::put_ClearanceInfo(HoleClearanceInfo* info) {
-  KX_REQUIRE(info, E_INVALIDARG);
+  KX_REQUIRE(info, KxRefuseArgument(E_INVALIDARG, L"ClearanceInfo", KxArgumentFault::kNotGiven));
   CComBSTR standard;
   CComBSTR fastenerType;
   CComBSTR size;

@@ -10,6 +10,7 @@
 #include "dsgmodel/part.h"
 #include "featsvc/swept/sweep_operations.h"
 #include "features/base/body_inputs.h"
+#include "features/base/required_inputs.h"
 #include "features/hub/part_features.h"
 #include "features/swept/path/path.h"
 #include "features/swept/sweep/sweep_feature.h"
@@ -130,7 +131,7 @@ HRESULT CKxTransientSolidSweepDefinition::get_ParticipatingSolids(ObjectCollecti
 
 // Bodies add up over calls; those read before a refused one stay.
 HRESULT CKxTransientSolidSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{bodies, L"ParticipatingSolids"}}));
   LONG count = 0;
   KX_TRY(bodies->get_Count(&count));
   if (count < 1) {
@@ -141,7 +142,7 @@ HRESULT CKxTransientSolidSweepDefinition::put_ParticipatingSolids(ObjectCollecti
   const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
   KX_REQUIRE(part, E_FAIL);
   RDxBodies read;
-  const HRESULT result = KxReadBodies(bodies, *part, read);
+  const HRESULT result = KxReadBodies(bodies, *part, read, L"ParticipatingSolids");
   bodies_.insert(bodies_.end(), read.begin(), read.end());
   return result;
 }

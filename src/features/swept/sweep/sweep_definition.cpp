@@ -10,6 +10,7 @@
 #include "featsvc/swept/sweep_operations.h"
 #include "features/base/body_inputs.h"
 #include "features/base/feature_participants.h"
+#include "features/base/required_inputs.h"
 #include "features/hub/part_features.h"
 #include "features/swept/path/path.h"
 #include "features/swept/sweep/sweep_definitions.h"
@@ -76,7 +77,7 @@ HRESULT CKxTransientSweepDefinition::get_ParticipatingSolids(ObjectCollection** 
 
 // Bodies add up over calls; those read before a refused one stay.
 HRESULT CKxTransientSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
-  KX_REQUIRE(bodies, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{bodies, L"ParticipatingSolids"}}));
   LONG count = 0;
   KX_TRY(bodies->get_Count(&count));
   if (count < 1) {
@@ -87,7 +88,7 @@ HRESULT CKxTransientSweepDefinition::put_ParticipatingSolids(ObjectCollection* b
   const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
   KX_REQUIRE(part, E_FAIL);
   RDxBodies read;
-  const HRESULT result = KxReadBodies(bodies, *part, read);
+  const HRESULT result = KxReadBodies(bodies, *part, read, L"ParticipatingSolids");
   bodies_.insert(bodies_.end(), read.begin(), read.end());
   return result;
 }
@@ -435,7 +436,7 @@ HRESULT CKxSweepDefinition::get_GuideSurface(IDispatch** result) {
 
 HRESULT CKxSweepDefinition::put_GuideSurface(IDispatch* surfaces) {
   KxGuideSurface surface;
-  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  KX_TRY(KxResolveSweepInputs(surfaces, surface, L"GuideSurface"));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "featsvc/swept/sweep_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/hub/part_features.h"
 #include "features/swept/sweep/sweep_feature.h"
 #include "features/swept/sweep/sweep_inputs.h"
@@ -91,7 +93,7 @@ HRESULT KxGetSectionTwistObjects(KxSweepOwner& owner, const RDxFeature& sweep,
 }
 
 HRESULT KxSetSectionTwists(KxSweepOwner& owner, IDispatch* points, IDispatch* directions) {
-  KX_REQUIRE(points && directions, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{points, L"points"}, {directions, L"directions"}}));
   RDxFeature* sweep = nullptr;
   KX_TRY(owner.SweepObject().GetFeature(sweep));
   KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid &&
@@ -182,7 +184,7 @@ HRESULT CKxPathAndGuideSurfaceSweepDef::get_GuideSurface(IDispatch** result) {
 }
 
 HRESULT CKxPathAndGuideSurfaceSweepDef::put_GuideSurface(IDispatch* surfaces) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
+  KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"GuideSurface", KxArgumentFault::kNotGiven));
   return Owner().SweepMembers().SetGuideSurfaces(surfaces);
 }
 

@@ -7,6 +7,7 @@
 #include "core/clients_definition.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/swept/sweep_operations.h"
+#include "features/base/required_inputs.h"
 #include "features/hub/part_features.h"
 #include "features/swept/path/path.h"
 #include "features/swept/sweep/solid_sweep_definition.h"
@@ -191,7 +192,6 @@ HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum s
 }
 
 HRESULT CKxSweepFeature::SetGuideSurfaces(IDispatch* surfaces) {
-  KX_REQUIRE(surfaces, E_INVALIDARG);
   KxGuideSurface surface;
   KX_TRY(KxResolveSweepInputs(surfaces, surface));
   RDxFeature* sweep = nullptr;
@@ -203,7 +203,7 @@ HRESULT CKxSweepFeature::SetGuideSurfaces(IDispatch* surfaces) {
 HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directions,
                                           SweepProfileOrientationEnum orientation,
                                           VARIANT taperAngle) {
-  KX_REQUIRE(points && directions, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{points, L"points"}, {directions, L"directions"}}));
   RDxFeature* sweep = nullptr;
   KX_TRY(GetFeature(sweep));
   KxSectionTwists twists;

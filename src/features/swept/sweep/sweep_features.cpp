@@ -121,7 +121,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideSurface(IDispatch* profile, Path* 
   KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
   KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   KxGuideSurface surface;
-  KX_TRY(KxResolveSweepInputs(surfaces, surface));
+  KX_TRY(KxResolveSweepInputs(surfaces, surface, L"surfaces"));
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.type = RDxSweepTypeEnum::kPathAndGuideSurface;
@@ -144,15 +144,19 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
   KX_TRY(KxReadSweepProfile(Factory(), profile, closed));
   KxPathLoop loop;
   KX_TRY(KxReadSweepPath(Factory(), path, loop));
+  const auto notSplines = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"path", KxArgumentFault::kWrongKind,
+                            L"a path of splines");
+  };
   for (const RDxCurve2Traversal* step : loop.loop->GetTraversals()) {
     const RDxGeometryEnum kind = RDxICurve2(step->GetCurve()).GetGeometryEnum();
     KX_REQUIRE(kind == RDxGeometryEnum::kSpline || kind == RDxGeometryEnum::kRefSpline,
-               E_INVALIDARG);
+               notSplines());
   }
   for (const RDxCurveTraversal* step : loop.loop->GetSteps()) {
     const auto* spatial = KxMetaCast<RDxCurve3Traversal>(step);
     const RDxCurve3* curve = spatial ? spatial->GetCurve3() : nullptr;
-    KX_REQUIRE(!spatial || KxIsA<RDxSpline3>(curve) || KxIsA<RDxRefSpline3>(curve), E_INVALIDARG);
+    KX_REQUIRE(!spatial || KxIsA<RDxSpline3>(curve) || KxIsA<RDxRefSpline3>(curve), notSplines());
   }
   KxSweepInputs inputs;
   KxSectionTwists twists;
@@ -169,7 +173,8 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
 namespace {
 
 // An open curve that a client asks a question of a sweep about: a sketch curve, or a transient one.
-HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve) {
+HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve,
+                      std::wstring_view argument) {
   curve.reset();
   if (KxAnswers(object, kSketchEntityId)) {
     const RDxICurve2 view(KxGetSketchEntityView(object));
@@ -183,7 +188,10 @@ HRESULT ReadOpenCurve(IUnknown* object, std::unique_ptr<ZmGeCurve3d>& curve) {
   } else if (const CComQIPtr<IKxGeometryEntity> entity{object}) {
     curve = entity->GetGeometryEntity();
   }
-  KX_REQUIRE(curve && curve->isValid() && !curve->isClosed(), E_INVALIDARG);
+  KX_REQUIRE(curve && curve->isValid(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"a curve"));
+  KX_REQUIRE(!curve->isClosed(), KxRefuseArgument(E_INVALIDARG, argument,
+                                                  KxArgumentFault::kWrongKind, L"an open curve"));
   return S_OK;
 }
 
@@ -207,7 +215,7 @@ HRESULT ReadCurvesOfCollection(IEnumUnknown& items,
     if (items.Next(1, &item, nullptr) != S_OK) {
       return S_OK;
     }
-    KX_TRY(ReadOpenCurve(item, curves.emplace_back()));
+    KX_TRY(ReadOpenCurve(item, curves.emplace_back(), L"path"));
   }
 }
 
@@ -225,7 +233,7 @@ HRESULT CKxSweepFeatures::GetSectionTwistDirections(IDispatch* curve, IDispatch*
                                {endVector, L"endVector"},
                                {values, L"values"}}));
   std::unique_ptr<ZmGeCurve3d> along;
-  KX_TRY(ReadOpenCurve(curve, along));
+  KX_TRY(ReadOpenCurve(curve, along, L"curve"));
   ZmGeVector3d start;
   ZmGeVector3d end;
   KX_TRY(KxReadTransient(startVector, start));
@@ -248,7 +256,7 @@ HRESULT CKxSweepFeatures::GetPathCurvesAtPoint(IDispatch* path, IDispatch* point
   } else if (KxAnswers(path, kPathId)) {
     KX_TRY(ReadPathCurves(path, curves));
   } else {
-    KX_TRY(ReadOpenCurve(path, curves.emplace_back()));
+    KX_TRY(ReadOpenCurve(path, curves.emplace_back(), L"path"));
   }
   ZmGePoint3d at;
   KX_TRY(KxReadTransient(point, at, E_INVALIDARG));

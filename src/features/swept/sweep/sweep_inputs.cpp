@@ -1,4 +1,5 @@
 #include "features/swept/sweep/sweep_inputs.h"
+#include "features/base/required_inputs.h"
 
 #include <algorithm>
 #include <optional>
@@ -158,26 +159,32 @@ HRESULT ReadFace(IUnknown* object, MIxFACE& face) {
 
 }  // namespace
 
-HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface) {
+HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface,
+                             std::wstring_view argument) {
   surface = {};
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  const auto refuseKind = [&] {
+    return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                            L"a work plane or faces");
+  };
   if (KxAnswers(object, kWorkPlaneId)) {
-    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), refuseKind());
     surface.plane = KxMetaCast<RDxPlane>(KxGetInternalObject(object));
-    return surface.plane ? S_OK : E_FAIL;
+    return surface.plane ? S_OK : KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone);
   }
   // The faces that a sweep's definition hands out are read as a collection of them, so that its
   // copy can be added.
   if (KxAnswersAny<ObjectCollection, Faces>(object)) {
     return KxForEachItem(object, [&](IUnknown* item) -> HRESULT {
-      KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
+      KX_REQUIRE(KxAnswersAny<Face>(item),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"faces"));
       MIxFACE face;
       KX_TRY(ReadFace(item, face));
       AppendTangentFaces(face, surface.faces);
       return S_OK;
     });
   }
-  KX_REQUIRE(KxAnswersAny<Face>(object), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<Face>(object), refuseKind());
   MIxFACE face;
   KX_TRY(ReadFace(object, face));
   AppendTangentFaces(face, surface.faces);
@@ -187,26 +194,37 @@ HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface) {
 HRESULT KxReadSectionTwists(IUnknown* points, IUnknown* directions, bool needObjectSupport,
                             KxSectionTwists& twists) {
   twists = {};
-  KX_REQUIRE(points && directions, E_INVALIDARG);
+  KX_TRY(KxRequireGivenInputs({{points, L"points"}, {directions, L"directions"}}));
+  const auto refusePoint = [](HRESULT failure) {
+    return KxRefuseArgument(failure, L"points", KxArgumentFault::kWrongKind, L"points of a sketch");
+  };
   KX_TRY(KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
     if (KxAnswers(item, kSketchPoint3DId)) {
-      KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), needObjectSupport ? E_FAIL : E_INVALIDARG);
+      KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item),
+                 refusePoint(needObjectSupport ? E_FAIL : E_INVALIDARG));
       auto* point = KxMetaCast<RDxPoint3>(KxGetInternalObject(item));
-      KX_REQUIRE(point && point->GetSketch3d(), E_INVALIDARG);
+      KX_REQUIRE(point && point->GetSketch3d(),
+                 KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kGone));
       twists.points.push_back(point);
       return S_OK;
     }
-    KX_REQUIRE(KxAnswersAny<SketchPoint>(item), E_INVALIDARG);
-    KX_REQUIRE(!needObjectSupport || KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
+    KX_REQUIRE(KxAnswersAny<SketchPoint>(item), refusePoint(E_INVALIDARG));
+    KX_REQUIRE(!needObjectSupport || KxAnswersAny<_IKxObjectSupport>(item), refusePoint(E_FAIL));
     RDxGeometry2* point = KxGetSketchGeometryOfEntity(item, false);
-    KX_REQUIRE(point, E_INVALIDARG);
+    KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kGone));
     twists.points.push_back(point);
     return S_OK;
   }));
-  KX_REQUIRE(!twists.points.empty(), E_INVALIDARG);
+  KX_REQUIRE(!twists.points.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kEmpty));
   KX_TRY(KxForEachItem(directions, [&](IUnknown* item) -> HRESULT {
-    return KxReadTransient(item, twists.directions.emplace_back(), E_INVALIDARG);
+    const HRESULT read = KxReadTransient(item, twists.directions.emplace_back(), E_INVALIDARG);
+    return SUCCEEDED(read)
+               ? S_OK
+               : KxRefuseArgument(read, L"directions", KxArgumentFault::kWrongKind, L"vectors");
   }));
-  KX_REQUIRE(twists.directions.size() == twists.points.size(), E_INVALIDARG);
+  KX_REQUIRE(twists.directions.size() == twists.points.size(),
+             KxRefuseArgument(E_INVALIDARG, L"directions", KxArgumentFault::kOutOfRange,
+                              L"one for each point"));
   return S_OK;
 }

@@ -46,8 +46,10 @@ struct KxGuideSurface {
 
 // A work plane; a face, or a collection or list of faces, each with the faces tangent-connected to
 // it (before it) and none twice. A collection without items gives no faces. E_INVALIDARG for an
-// item of a collection that is no face; E_FAIL for anything else that is neither.
-HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface);
+// item of a collection that is no face; E_FAIL for anything else that is neither. Each refusal
+// names `argument`.
+HRESULT KxResolveSweepInputs(IUnknown* object, KxGuideSurface& surface,
+                             std::wstring_view argument = {});
 
 // The twists of a sweep's section: points of sketches, each with the direction that it turns to.
 struct KxSectionTwists {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/attributes.h"
@@ -32,7 +33,7 @@ double RDxReal::GetValue() const {
 HRESULT RDxReal::SetExpression(std::wstring_view text) {
   const auto expression = ParseOwn(text);
   const auto value = expression ? ValueOf(*expression) : std::nullopt;
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotExpression));
   Assign(*expression, *value);
   return S_OK;
 }
@@ -48,7 +49,8 @@ std::optional<RDxExpression> RDxReal::ParseOwn(std::wstring_view text) const {
 }
 
 HRESULT RDxReal::SetValue(double value) {
-  KX_REQUIRE(std::isfinite(unit_->DisplayEvaluate(value)), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(unit_->DisplayEvaluate(value)),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   Assign(RDxExpression({value, *unit_}), value);
   return S_OK;
 }

@@ -159,22 +159,35 @@ HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEn
   return EditExtent(feature, [&] { WriteFaceOrPlane(feature, false, end); });
 }
 
+namespace {
+
+// The far end is the argument that every member which ends a feature at a point names so.
+HRESULT RefuseEndPoint(KxArgumentFault fault) {
+  const std::wstring_view detail =
+      fault == KxArgumentFault::kWrongKind ? L"a vertex or a point" : std::wstring_view();
+  return KxRefuseArgument(E_INVALIDARG, L"toEntity", fault, detail);
+}
+
+}  // namespace
+
 HRESULT KxCheckEndPoint(const RDxNode& owner, const MIxENTITY& entity,
                         const RDxIGeometry2& sketchPoint, const RDxNode* point) {
   if (entity) {
     KX_REQUIRE(entity.Kind() != MIxKind::kEdge, E_FAIL);
-    KX_REQUIRE(entity.Kind() == MIxKind::kVertex, E_INVALIDARG);
+    KX_REQUIRE(entity.Kind() == MIxKind::kVertex, RefuseEndPoint(KxArgumentFault::kWrongKind));
     return S_OK;
   }
   if (sketchPoint) {
-    KX_REQUIRE(RDxIPoint2(sketchPoint) && SameDocument(owner, sketchPoint.GetGeometry()),
-               E_INVALIDARG);
+    KX_REQUIRE(RDxIPoint2(sketchPoint), RefuseEndPoint(KxArgumentFault::kWrongKind));
+    KX_REQUIRE(SameDocument(owner, sketchPoint.GetGeometry()),
+               RefuseEndPoint(KxArgumentFault::kOtherDocument));
     return S_OK;
   }
   // A work point, or a point of a 3D sketch.
   const auto* modelPoint = KxMetaCast<RDxPoint3>(point);
-  KX_REQUIRE(modelPoint && (modelPoint->IsWorkPoint() || modelPoint->GetSketch3d()), E_INVALIDARG);
-  KX_REQUIRE(SameDocument(owner, modelPoint), E_INVALIDARG);
+  KX_REQUIRE(modelPoint && (modelPoint->IsWorkPoint() || modelPoint->GetSketch3d()),
+             RefuseEndPoint(KxArgumentFault::kWrongKind));
+  KX_REQUIRE(SameDocument(owner, modelPoint), RefuseEndPoint(KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 

@@ -42,11 +42,11 @@ HRESULT ReadTwoSided(const VARIANT& value, bool& twoSided) {
 
 }  // namespace
 
-HRESULT KxReadRawMeasure(const VARIANT& value, KxMeasure& measure) {
+HRESULT KxReadRawMeasure(const VARIANT& value, KxMeasure& measure, std::wstring_view argument) {
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(plain.bstrVal, E_INVALIDARG);
+    KX_REQUIRE(plain.bstrVal, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     measure = {plain.bstrVal, 0};
     return S_OK;
   }
@@ -56,7 +56,7 @@ HRESULT KxReadRawMeasure(const VARIANT& value, KxMeasure& measure) {
   return S_OK;
 }
 
-HRESULT KxReadLenientMeasure(const VARIANT& value, KxMeasure& measure) {
+HRESULT KxReadLenientMeasure(const VARIANT& value, KxMeasure& measure, std::wstring_view argument) {
   if (IsOmitted(value)) {
     measure = {};
     return S_OK;
@@ -64,7 +64,7 @@ HRESULT KxReadLenientMeasure(const VARIANT& value, KxMeasure& measure) {
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(plain.bstrVal, E_INVALIDARG);
+    KX_REQUIRE(plain.bstrVal, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     measure.expression = plain.bstrVal;
     return S_OK;
   }
@@ -543,7 +543,7 @@ HRESULT CKxExtrudeDefinition::UseDistance(VARIANT distance,
 
 HRESULT CKxExtrudeDefinition::UseSecondDistance(VARIANT distance) {
   KxMeasure measure;
-  KX_TRY(KxReadRawMeasure(distance, measure));
+  KX_TRY(KxReadRawMeasure(distance, measure, L"distance"));
   RDxFeature* feature = nullptr;
   KxExtrusionValues values;
   KX_TRY(Read(feature, values));
@@ -581,11 +581,11 @@ HRESULT CKxExtrudeDefinition::UseDistanceFromFace(IDispatch* face, VARIANT_BOOL 
   KX_TRY(Read(feature, values));
   KX_TRY(KxReadLiveEntity(*feature, face, L"face", values.from));
   KxMeasure first;
-  KX_TRY(KxReadRawMeasure(distance, first));
+  KX_TRY(KxReadRawMeasure(distance, first, L"distance"));
   KX_TRY(ReadTwoSided(twoSided, values.twoSided));
   if (values.twoSided) {
     KxMeasure second;
-    KX_TRY(KxReadRawMeasure(secondDistance, second));
+    KX_TRY(KxReadRawMeasure(secondDistance, second, L"secondDistance"));
     values.secondDistance = second.Input();
   }
   values.extent = kDistanceFromFaceExtent;

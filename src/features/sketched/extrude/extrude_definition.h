@@ -109,4 +109,4 @@ class CKxExtrudeDefinition final : public KxAutomation<KxObject, ExtrudeDefiniti
 
 // A measure as the one-call adds and the live edits read it: a text is an expression, anything
 // else a number in database units.
-HRESULT KxReadRawMeasure(const VARIANT& value, KxMeasure& measure);
+HRESULT KxReadRawMeasure(const VARIANT& value, KxMeasure& measure, std::wstring_view argument);

@@ -24,7 +24,7 @@ HRESULT KxRequireExtrusionDirection(LONG direction, bool bothAllowed);
 HRESULT KxReadTerminatingBody(IDispatch* body, RDxBody*& result);
 
 // The lenient reading of the one-call adds: an omitted value is zero, a text keeps the number.
-HRESULT KxReadLenientMeasure(const VARIANT& value, KxMeasure& measure);
+HRESULT KxReadLenientMeasure(const VARIANT& value, KxMeasure& measure, std::wstring_view argument);
 
 // The feature's parameter at the slot, as a VARIANT that holds a `Parameter`.
 HRESULT KxGetParameterVariant(CKxPartFeatureBase& feature, RDxStateSlot<RDxReal> slot,

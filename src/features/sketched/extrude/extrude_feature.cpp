@@ -130,7 +130,7 @@ HRESULT CKxExtrudeFeature::SetProfile(Profile* profile) {
 
 HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) {
   KxMeasure measure;
-  KX_TRY(KxReadRawMeasure(distance, measure));
+  KX_TRY(KxReadRawMeasure(distance, measure, L"distance"));
   RDxFeature* feature = nullptr;
   IKxExtrudeOperations* operations = nullptr;
   KxExtrusionValues values;
@@ -260,7 +260,7 @@ HRESULT CKxExtrudeFeatures::AddInOneCall(Profile* profile, FeatureOperationEnum 
   KX_REQUIRE(transient, E_FAIL);
   KX_TRY(setExtent(*transient));
   KxMeasure measure;
-  KX_TRY(KxReadLenientMeasure(taper, measure));
+  KX_TRY(KxReadLenientMeasure(taper, measure, L"taper"));
   transient->SetTaper(measure);
   return Add(definition, result);
 }
@@ -274,7 +274,7 @@ HRESULT CKxExtrudeFeatures::AddByDistance(Profile* profile, VARIANT distance,
     KX_TRY(KxRequireExtrusionDirection(direction, true));
     definition.SetExtent(kDistanceExtent, direction);
     KxMeasure measure;
-    KX_TRY(KxReadLenientMeasure(distance, measure));
+    KX_TRY(KxReadLenientMeasure(distance, measure, L"distance"));
     definition.SetDistance(measure);
     return S_OK;
   });

@@ -140,6 +140,7 @@ HRESULT CKxApplication::Matrix2d(::Point2d* origin, double angle, ::Matrix2d** m
   KX_CLEAR_OUT(matrix);
   ZmGePoint2d root;
   KX_TRY(ReadValue(origin, L"origin", L"a Point2d", root));
+  KX_TRY(RequireFinite({{angle, L"angle"}}));
   return Make(ZmGeMatrix2d::translation(root.fromOrigin()) * ZmGeMatrix2d::rotation(angle), matrix);
 }
 
@@ -171,6 +172,7 @@ HRESULT CKxApplication::OrientedBox(::Point* corner, ::Vector* one, ::Vector* tw
   KX_TRY(ReadValue(one, L"one", kVector, value.edges[0]));
   KX_TRY(ReadValue(two, L"two", kVector, value.edges[1]));
   KX_TRY(ReadValue(three, L"three", kVector, value.edges[2]));
+  KX_REQUIRE(value.isValid(), KxFailBecause(E_INVALIDARG, L"one, two and three span no space"));
   return Make(value, box);
 }
 

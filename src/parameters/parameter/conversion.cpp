@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "parameters/parameter/real_parameter.h"
 #include "parameters/parameters.h"
 #include "parameters/services.h"
@@ -17,7 +18,9 @@ HRESULT CKxRealParameter::ConvertUnlessBlocked(RDxParameterRole role, REFIID iid
   KX_CLEAR_OUT(result);
   VARIANT_BOOL blocked = VARIANT_FALSE;
   KX_TRY(GetConversionBlocked(&blocked));
-  return blocked ? E_INVALIDARG : Convert(role, iid, result);
+  KX_REQUIRE(!blocked,
+             KxFailBecause(E_INVALIDARG, L"what owns the parameter keeps it of its kind"));
+  return Convert(role, iid, result);
 }
 
 HRESULT CKxRealParameter::GetConversionBlocked(VARIANT_BOOL* blocked) {

@@ -5,6 +5,7 @@
 #include "annotations/gdt/linear_dimensions_scene.h"
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -131,6 +132,29 @@ TEST_F(LinearDimensionsTest, AMadeDimensionsToleranceIsWrittenAtOnceAndItsFitsAr
   EXPECT_HR(tolerance(L"SetToSingleFit", LONG{kFitsLinearTolerance}, L"H7").Result(), E_NOTIMPL);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(tolerance(L"ToleranceType").Integer(), kDeviationTolerance);
+}
+
+TEST_F(LinearDimensionsTest, AMadeDimensionsToleranceSaysWhatItRefuses) {
+  ASSERT_NE(AddHeightDimension(part_, *solid_), nullptr);
+  const Late tolerance = Linear()(L"Item", LONG{1})(L"Definition")(L"Tolerance");
+  ExpectRefusals({
+      {"limits of a deviation",
+       [&] { return tolerance(L"SetToLimits", LONG{kDeviationTolerance}, 0.1, 0.1); }, E_INVALIDARG,
+       L"Tolerance.SetToLimits failed: type is an unknown code (a type of limits)"},
+      {"a side that reads as no number", [&] { return tolerance(L"SetToDeviation", L"much", 0.1); },
+       E_FAIL, L"Tolerance.SetToDeviation failed: upper is not a number"},
+      {"a side wider than any shown", [&] { return tolerance(L"SetToDeviation", 0.1, -1e5); },
+       E_INVALIDARG,
+       L"Tolerance.SetToDeviation failed: lower is out of its range (-10000 to 10000)"},
+      {"a fit of no standard",
+       [&] { return tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"Z9", L""); },
+       E_INVALIDARG,
+       L"Tolerance.SetToFits failed: holeFit is of the wrong kind (a standard fit at the "
+       L"dimension's size, or N/A)"},
+      {"no fit at all",
+       [&] { return tolerance(L"SetToFits", LONG{kFitsStackedTolerance}, L"N/A", L"N/A"); },
+       E_INVALIDARG, L"Tolerance.SetToFits failed: holeFit and shaftFit are both empty"},
+  });
 }
 
 TEST_F(LinearDimensionsTest, ACopyOfAMadeDefinitionMakesTheSameDimensionAgain) {

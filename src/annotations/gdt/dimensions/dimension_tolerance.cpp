@@ -1,22 +1,28 @@
 #include "annotations/gdt/dimensions/dimension_tolerance.h"
 
+#include <cmath>
 #include <cwchar>
 
 #include "annosvc/dimension_service.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/variants.h"
 #include "parameters/tolerance_types.h"
 #include "platform/atl/com_bstr.h"
 
-HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& text) {
+HRESULT KxReadToleranceSide(const VARIANT& value, std::wstring_view argument, double& number,
+                            std::wstring& text) {
   const VARIANT* given = &value;
   while (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal) {
     given = given->pvarVal;
   }
   if (given->vt == VT_BSTR || given->vt == (VT_BYREF | VT_BSTR)) {
-    KX_REQUIRE(given->vt == VT_BSTR || given->pbstrVal, E_INVALIDARG);
-    const BSTR string = given->vt == VT_BSTR ? given->bstrVal : *given->pbstrVal;
-    KX_REQUIRE(string, E_INVALIDARG);
+    const BSTR string = given->vt == VT_BSTR ? given->bstrVal
+                        : given->pbstrVal    ? *given->pbstrVal
+                                             : nullptr;
+    KX_REQUIRE(string, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven,
+                                        L"a number or a text"));
     text = string;
     number = 0;
     return S_OK;
@@ -26,23 +32,33 @@ HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& 
   return S_OK;
 }
 
-HRESULT KxReadMadeToleranceSide(const VARIANT& value, double& number) {
+HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument, double& number) {
   std::wstring text;
-  KX_TRY(KxReadToleranceSide(value, number, text));
+  KX_TRY(KxReadToleranceSide(value, argument, number, text));
   if (text.empty()) {
     // An empty text is no value.
     const VARIANT* given = &value;
     while (given->vt == (VT_BYREF | VT_VARIANT) && given->pvarVal) {
       given = given->pvarVal;
     }
-    KX_REQUIRE(given->vt != VT_BSTR && given->vt != (VT_BYREF | VT_BSTR), E_INVALIDARG);
+    KX_REQUIRE(given->vt != VT_BSTR && given->vt != (VT_BYREF | VT_BSTR),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     return S_OK;
   }
-  KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(number, text, number)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(number, text, number)),
+             KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotNumber));
   return S_OK;
 }
 
 namespace {
+
+// A made dimension shows no side wider than the widest tolerance.
+HRESULT RequireShownSide(double side, std::wstring_view argument) {
+  KX_REQUIRE(
+      std::abs(side) <= kDUxWidestTolerance,
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, L"-10000 to 10000"));
+  return S_OK;
+}
 
 HRESULT GetSide(double value, const std::wstring& text, double* result) {
   KX_CLEAR_OUT(result);
@@ -126,7 +142,7 @@ HRESULT CKxTransientModelDimensionTolerance::SetToMethod2() {
 // The arguments are read before the request is replaced, so that a refused call keeps it.
 HRESULT CKxTransientModelDimensionTolerance::SetToSymmetric(VARIANT value) {
   KxPendingTolerance pending;
-  KX_TRY(KxReadToleranceSide(value, pending.tolerance.upper, pending.upperText));
+  KX_TRY(KxReadToleranceSide(value, L"value", pending.tolerance.upper, pending.upperText));
   pending.tolerance.lower = pending.tolerance.upper;
   pending.lowerText = pending.upperText;
   pending.tolerance.method = DUxDimTolerance::kSymmetric;
@@ -146,10 +162,11 @@ HRESULT CKxTransientModelDimensionTolerance::SetToLimits(ToleranceTypeEnum type,
                                                          VARIANT lower) {
   KX_REQUIRE(type == kDeviationTolerance || type == kLimitsStackedTolerance ||
                  type == kLimitsLinearTolerance,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode,
+                              L"a type of deviations or limits"));
   KxPendingTolerance pending;
-  KX_TRY(KxReadToleranceSide(upper, pending.tolerance.upper, pending.upperText));
-  KX_TRY(KxReadToleranceSide(lower, pending.tolerance.lower, pending.lowerText));
+  KX_TRY(KxReadToleranceSide(upper, L"upper", pending.tolerance.upper, pending.upperText));
+  KX_TRY(KxReadToleranceSide(lower, L"lower", pending.tolerance.lower, pending.lowerText));
   pending.tolerance.method = *KxToleranceTypeOf(type)->method;
   pending_ = pending;
   return S_OK;
@@ -157,7 +174,9 @@ HRESULT CKxTransientModelDimensionTolerance::SetToLimits(ToleranceTypeEnum type,
 
 HRESULT CKxTransientModelDimensionTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit,
                                                        BSTR shaftFit) {
-  KX_REQUIRE(type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance, E_INVALIDARG);
+  KX_REQUIRE(
+      type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance,
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of fits"));
   KxPendingTolerance pending;
   pending.tolerance.method = *KxToleranceTypeOf(type)->method;
   pending.tolerance.holeFit = holeFit ? holeFit : L"";
@@ -259,8 +278,10 @@ HRESULT CKxModelDimensionTolerance::SetSides(int method, const VARIANT& upper,
                                              const VARIANT& lower) {
   DUxDimTolerance tolerance;
   tolerance.method = method;
-  KX_TRY(KxReadMadeToleranceSide(upper, tolerance.upper));
-  KX_TRY(KxReadMadeToleranceSide(lower, tolerance.lower));
+  KX_TRY(KxReadMadeToleranceSide(upper, L"upper", tolerance.upper));
+  KX_TRY(KxReadMadeToleranceSide(lower, L"lower", tolerance.lower));
+  KX_TRY(RequireShownSide(tolerance.upper, L"upper"));
+  KX_TRY(RequireShownSide(tolerance.lower, L"lower"));
   return Write(tolerance);
 }
 
@@ -279,13 +300,17 @@ HRESULT CKxModelDimensionTolerance::SetToLimitsStacked(VARIANT upper, VARIANT lo
 // Of a made dimension, only the two forms of limits.
 HRESULT CKxModelDimensionTolerance::SetToLimits(ToleranceTypeEnum type, VARIANT upper,
                                                 VARIANT lower) {
-  KX_REQUIRE(type == kLimitsStackedTolerance || type == kLimitsLinearTolerance, E_INVALIDARG);
+  KX_REQUIRE(
+      type == kLimitsStackedTolerance || type == kLimitsLinearTolerance,
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of limits"));
   return SetSides(*KxToleranceTypeOf(type)->method, upper, lower);
 }
 
 // Each fit must be one of the host's at the dimension's size; "N/A" stands for none.
 HRESULT CKxModelDimensionTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeFit, BSTR shaftFit) {
-  KX_REQUIRE(type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance, E_INVALIDARG);
+  KX_REQUIRE(
+      type >= kFitsStackedTolerance && type <= kFitWithDeviationsTolerance,
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of fits"));
   DUx3DDimension* dimension = nullptr;
   IKxDimensionService* service = nullptr;
   KX_TRY(OwnerAs<CKxModelDimensionDefinitionBase>().GetDimension(dimension, service));
@@ -293,17 +318,19 @@ HRESULT CKxModelDimensionTolerance::SetToFits(ToleranceTypeEnum type, BSTR holeF
   KX_REQUIRE(SUCCEEDED(service->GetShownValue(*dimension, size)), E_FAIL);
   DUxDimTolerance tolerance;
   tolerance.method = *KxToleranceTypeOf(type)->method;
-  const auto fitOf = [&](BSTR given, bool hole, std::wstring& fit) {
+  const auto fitOf = [&](BSTR given, bool hole, std::wstring_view argument, std::wstring& fit) {
     fit = given ? given : L"";
     if (fit.empty() || DUxIsStandardFit(fit, hole, size)) {
       return S_OK;
     }
-    KX_REQUIRE(fit == L"N/A", E_INVALIDARG);
+    KX_REQUIRE(fit == L"N/A", KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                               L"a standard fit at the dimension's size, or N/A"));
     fit.clear();
     return S_OK;
   };
-  KX_TRY(fitOf(holeFit, true, tolerance.holeFit));
-  KX_TRY(fitOf(shaftFit, false, tolerance.shaftFit));
-  KX_REQUIRE(!tolerance.holeFit.empty() || !tolerance.shaftFit.empty(), E_INVALIDARG);
+  KX_TRY(fitOf(holeFit, true, L"holeFit", tolerance.holeFit));
+  KX_TRY(fitOf(shaftFit, false, L"shaftFit", tolerance.shaftFit));
+  KX_REQUIRE(!tolerance.holeFit.empty() || !tolerance.shaftFit.empty(),
+             KxFailBecause(E_INVALIDARG, L"holeFit and shaftFit are both empty"));
   return Write(tolerance);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "annomodel/dimensions.h"
 #include "core/automation.h"
@@ -62,12 +63,13 @@ class CKxTransientModelDimensionTolerance final : public KxAutomation<KxObject, 
   KxPendingTolerance pending_;
 };
 
-// A side of a tolerance as a client gives it: a number, or a text kept as it is. E_INVALIDARG
-// for a null text, and what a failing conversion gives for anything else.
-HRESULT KxReadToleranceSide(const VARIANT& value, double& number, std::wstring& text);
+// A side of a tolerance as a client gives it, as `argument`: a number, or a text kept as it is.
+// E_INVALIDARG for a null text, and what a failing conversion gives for anything else.
+HRESULT KxReadToleranceSide(const VARIANT& value, std::wstring_view argument, double& number,
+                            std::wstring& text);
 // A side of a made annotation's tolerance: a number, or a text read as one. E_INVALIDARG for a
 // null or an empty text, E_FAIL for one that reads as no number.
-HRESULT KxReadMadeToleranceSide(const VARIANT& value, double& number);
+HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument, double& number);
 
 // The tolerance of a made dimension, read from its box on every call and written at once. A
 // side given as text is read as a number; a fit must be one of the host's (or "N/A").

@@ -73,6 +73,8 @@ struct KxHoleNoteValues {
 
 // The tolerance of one numeric property of a note, read from and written to the style of its
 // hole type: the same members whether the note is made or in memory.
+struct KxHolePropertyRow;
+
 class KxHoleNoteToleranceBase : public KxAutomation<KxObject, Tolerance> {
  public:
   KxHoleNoteToleranceBase(KxObject& owner, LONG property)
@@ -93,7 +95,8 @@ class KxHoleNoteToleranceBase : public KxAutomation<KxObject, Tolerance> {
   // The highest method that the type reads.
   virtual int LastMethod() const = 0;
   // Reads one side: a number, or a text that the kind reads as one, or else keeps.
-  virtual HRESULT ReadSide(const VARIANT& value, double& number, std::wstring& text) = 0;
+  virtual HRESULT ReadSide(const VARIANT& value, std::wstring_view argument, double& number,
+                           std::wstring& text) = 0;
   // The texts that the kind keeps after a change, which the side's getter refuses.
   virtual bool SideIsText(bool) const { return false; }
   virtual void KeepTexts(const std::wstring&, const std::wstring&) {}
@@ -104,6 +107,7 @@ class KxHoleNoteToleranceBase : public KxAutomation<KxObject, Tolerance> {
   HRESULT Edit(Change change);
   HRESULT SetMethod(int method);
   HRESULT SetSides(int method, const VARIANT& upper, const VARIANT& lower);
+  HRESULT PropertyRow(const KxHolePropertyRow*& row) const;
 
   LONG property_;
 };
@@ -120,7 +124,8 @@ class CKxModelHoleThreadNoteTolerance final : public KxHoleNoteToleranceBase {
     return type == kLimitsStackedTolerance;
   }
   int LastMethod() const override { return DUxDimTolerance::kLastFit; }
-  HRESULT ReadSide(const VARIANT& value, double& number, std::wstring& text) override;
+  HRESULT ReadSide(const VARIANT& value, std::wstring_view argument, double& number,
+                   std::wstring& text) override;
 };
 
 // The tolerance of a property of a note's definition in memory, with a style of its own that
@@ -142,7 +147,8 @@ class CKxTransientModelHoleThreadNoteTolerance final : public KxHoleNoteToleranc
     return type == kDeviationTolerance || type == kLimitsStackedTolerance;
   }
   int LastMethod() const override { return 10; }
-  HRESULT ReadSide(const VARIANT& value, double& number, std::wstring& text) override;
+  HRESULT ReadSide(const VARIANT& value, std::wstring_view argument, double& number,
+                   std::wstring& text) override;
   bool SideIsText(bool upper) const override { return !(upper ? upperText_ : lowerText_).empty(); }
   void KeepTexts(const std::wstring& upper, const std::wstring& lower) override;
 

@@ -1,11 +1,19 @@
 #include "annosvc/note_service.h"
 #include "annotations/gdt/notes/hole_note_definitions.h"
 #include "annotations/gdt/notes/hole_note_tags.h"
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "parameters/tolerance_types.h"
 
+HRESULT KxHoleNoteToleranceBase::PropertyRow(const KxHolePropertyRow*& row) const {
+  row = KxHolePropertyOf(property_);
+  KX_REQUIRE(row, KxFailBecause(E_INVALIDARG, L"a hole has no such property"));
+  return S_OK;
+}
+
 HRESULT KxHoleNoteToleranceBase::Values(DUxHolePropertyStyle& values) {
-  const KxHolePropertyRow* row = KxHolePropertyOf(property_);
-  KX_REQUIRE(row, E_INVALIDARG);
+  const KxHolePropertyRow* row = nullptr;
+  KX_TRY(PropertyRow(row));
   DUxHoleStyle style;
   KX_TRY(ReadStyle(style));
   values = style.properties[row->Index()];
@@ -15,8 +23,8 @@ HRESULT KxHoleNoteToleranceBase::Values(DUxHolePropertyStyle& values) {
 // Every change shows the property's tolerance.
 template <class Change>
 HRESULT KxHoleNoteToleranceBase::Edit(Change change) {
-  const KxHolePropertyRow* row = KxHolePropertyOf(property_);
-  KX_REQUIRE(row, E_INVALIDARG);
+  const KxHolePropertyRow* row = nullptr;
+  KX_TRY(PropertyRow(row));
   DUxHoleStyle style;
   KX_TRY(ReadStyle(style));
   DUxHolePropertyStyle& values = style.properties[row->Index()];
@@ -80,13 +88,15 @@ HRESULT KxHoleNoteToleranceBase::SetMethod(int method) {
 
 // Both sides are read before anything changes, so that a refused call keeps the tolerance.
 HRESULT KxHoleNoteToleranceBase::SetSides(int method, const VARIANT& upper, const VARIANT& lower) {
-  KX_REQUIRE(KxHolePropertyOf(property_), E_INVALIDARG);
+  const KxHolePropertyRow* row = nullptr;
+  KX_TRY(PropertyRow(row));
   double first = 0;
   double second = 0;
   std::wstring firstText;
   std::wstring secondText;
-  KX_TRY(ReadSide(upper, first, firstText));
-  KX_TRY(ReadSide(lower, second, secondText));
+  const bool symmetric = method == DUxDimTolerance::kSymmetric;
+  KX_TRY(ReadSide(upper, symmetric ? L"value" : L"upper", first, firstText));
+  KX_TRY(ReadSide(lower, symmetric ? L"value" : L"lower", second, secondText));
   KX_TRY(Edit([&](DUxHolePropertyStyle& values) {
     values.method = method;
     values.upper = first;
@@ -114,7 +124,9 @@ HRESULT KxHoleNoteToleranceBase::SetToLimitsStacked(VARIANT upper, VARIANT lower
 }
 
 HRESULT KxHoleNoteToleranceBase::SetToLimits(ToleranceTypeEnum type, VARIANT upper, VARIANT lower) {
-  KX_REQUIRE(TakesLimits(type), E_INVALIDARG);
+  KX_REQUIRE(
+      TakesLimits(type),
+      KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode, L"a type of limits"));
   return SetSides(*KxToleranceTypeOf(type)->method, upper, lower);
 }
 
@@ -155,10 +167,10 @@ HRESULT CKxModelHoleThreadNoteTolerance::WriteStyle(const DUxHoleStyle& style) {
 }
 
 // A made note reads a text as a number; an empty one, or one that is no number, is refused.
-HRESULT CKxModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, double& number,
-                                                  std::wstring& text) {
+HRESULT CKxModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, std::wstring_view argument,
+                                                  double& number, std::wstring& text) {
   text.clear();
-  return KxReadMadeToleranceSide(value, number);
+  return KxReadMadeToleranceSide(value, argument, number);
 }
 
 HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadStyle(DUxHoleStyle& style) {
@@ -177,9 +189,10 @@ HRESULT CKxTransientModelHoleThreadNoteTolerance::WriteStyle(const DUxHoleStyle&
 }
 
 // A text is kept as it is, and its side reads as none.
-HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value, double& number,
-                                                           std::wstring& text) {
-  return KxReadToleranceSide(value, number, text);
+HRESULT CKxTransientModelHoleThreadNoteTolerance::ReadSide(const VARIANT& value,
+                                                           std::wstring_view argument,
+                                                           double& number, std::wstring& text) {
+  return KxReadToleranceSide(value, argument, number, text);
 }
 
 void CKxTransientModelHoleThreadNoteTolerance::KeepTexts(const std::wstring& upper,

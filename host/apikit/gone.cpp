@@ -2,6 +2,6 @@
 
 #include "apikit/call_boundary.h"
 
-HRESULT KxFailGone() {
-  return KxFailBecause(E_FAIL, L"it is deleted");
+HRESULT KxFailGone(HRESULT failure) {
+  return KxFailBecause(failure, L"it is deleted");
 }

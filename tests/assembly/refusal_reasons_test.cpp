@@ -32,6 +32,10 @@ TEST_F(AssemblyRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
   const Late halves =
       Late(cube_.Collection<qBindDefinitions>(&_IKxCalvoraPvtFactory::GetqBindDefinitions).p);
   const Late partFace = Late(ObjectOf<IDispatch>(cube_, PartsOf<MIxFACE>(block_)[kTop]).p);
+  const Late results =
+      Late(assembly_.Collection<qBindResults>(&_IKxCalvoraPvtFactory::GetqBindResults).p);
+  const Late flush = halves(L"AddFlushDefinition", partFace, 0.0);
+  ASSERT_OK(flush.Result());
   const Late definition = Joints()(L"CreateAssemblyJointDefinition", LONG{kRigidJointType},
                                    Centre(a_, kTop), Centre(b_, kBottom));
   ExpectRefusals({
@@ -111,6 +115,14 @@ TEST_F(AssemblyRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
       {"a composite of a point", [&] { return halves(L"AddCompositeDefinition", point); },
        E_INVALIDARG,
        L"qBindDefinitions.AddCompositeDefinition failed: members is of the wrong kind"},
+      {"a half of a face that an occurrence shows",
+       [&] { return halves(L"AddFlushDefinition", Face(a_, kTop), 0.0); }, E_INVALIDARG,
+       L"qBindDefinitions.AddFlushDefinition failed: entity is of another document (an entity "
+       L"of this component itself)"},
+      {"a result of a half that no occurrence shows",
+       [&] { return results(L"AddWithEntity", flush, Face(b_, kBottom)); }, E_INVALIDARG,
+       L"qBindResults.AddWithEntity failed: definition is of the wrong kind (a half seen "
+       L"through an occurrence of this assembly)"},
   });
 }
 

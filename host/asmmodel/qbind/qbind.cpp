@@ -91,13 +91,18 @@ HRESULT CreateDefinition(RDxFragment& component, const KxqBindDefinitionRecord& 
   KX_REQUIRE(!FindDefinition(component, id), E_INVALIDARG);
   const bool composite = record.kind == RDxInterfaceKind::kComposite;
   if (composite) {
-    KX_REQUIRE(!record.members.empty(), E_INVALIDARG);
+    KX_REQUIRE(!record.members.empty(),
+               KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kEmpty));
     for (const UTxGUID& member : record.members) {
-      KX_REQUIRE(FindDefinition(component, member), E_INVALIDARG);
+      KX_REQUIRE(FindDefinition(component, member),
+                 KxRefuseArgument(E_INVALIDARG, L"members", KxArgumentFault::kOtherDocument));
     }
   } else {
-    KX_REQUIRE(!record.entity.IsNull() && record.entity.Path().IsNull(), E_INVALIDARG);
-    KX_REQUIRE(record.entity.Database() == component.Database(), E_INVALIDARG);
+    KX_REQUIRE(!record.entity.IsNull(),
+               KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
+    KX_REQUIRE(record.entity.Path().IsNull() && record.entity.Database() == component.Database(),
+               KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kOtherDocument,
+                                L"an entity of this component itself"));
   }
   RDxCompInterfaceDefinition* definition = nullptr;
   KX_TRY(component.Transact(L"qBind Definition", [&]() -> HRESULT {
@@ -206,6 +211,10 @@ HRESULT ResolveEntity(const FBxPathedObject& definition, FBxPathedObject& entity
   return S_OK;
 }
 
+bool IsShownInAssembly(const FBxPathedObject& definition, const RDxAssembly& assembly) {
+  return FirstLevelInstance(definition.Path(), assembly) != nullptr;
+}
+
 HRESULT DefineResult(RDxAssembly& assembly, const KxqBindResultRecord& record,
                      RDxAssyConstraint*& constraint) {
   KX_REQUIRE(record.definitions.size() == 1 || record.definitions.size() == 2, E_INVALIDARG);
@@ -216,7 +225,7 @@ HRESULT DefineResult(RDxAssembly& assembly, const KxqBindResultRecord& record,
   for (const FBxPathedObject& definition : record.definitions) {
     const RDxCompInterfaceDefinition* node = DefinitionOf(definition);
     KX_REQUIRE(node && node->GetKind() != RDxInterfaceKind::kComposite, E_INVALIDARG);
-    KX_REQUIRE(FirstLevelInstance(definition.Path(), assembly), E_INVALIDARG);
+    KX_REQUIRE(IsShownInAssembly(definition, assembly), E_INVALIDARG);
     KX_TRY(ResolveEntity(definition, relation.entities.emplace_back()));
     keys.push_back(node->GetInterfaceId());
   }

@@ -4,5 +4,5 @@
 #include "platform/export.h"
 
 // What a member answers while what it stands for is gone, whatever its kind: E_FAIL, saying that
-// it is deleted.
-KX_HOST_API HRESULT KxFailGone();
+// it is deleted; a member that answers another code for it keeps that code.
+KX_HOST_API HRESULT KxFailGone(HRESULT failure = E_FAIL);

@@ -290,7 +290,7 @@ HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, V
   RDxConstraint* constraint = nullptr;
   KX_TRY(GetNode(constraint));
   if (KxAnswers(other, IidOf<qBindDefinition>()))
-    return Owner().CreateFromDefinitions(definition, other, L"other", constraint);
+    return Owner().CreateFromDefinitions(definition, other, L"definition", L"other", constraint);
   auto* single = KxMetaCast<RDxAssyConstraint>(constraint);
   KX_REQUIRE(single, E_FAIL);
   const CComVariant second(option != 0x13301);

@@ -36,9 +36,14 @@ HRESULT ReadHalfData(HalfData& half) {
   return S_OK;
 }
 
-HRESULT ReadHalf(IUnknown* object, HalfData& half) {
+// A half of a result, which only an occurrence of the assembly shows; `argument` names it.
+HRESULT ReadHalf(IUnknown* object, const RDxAssembly& assembly, std::wstring_view argument,
+                 HalfData& half) {
   KX_REQUIRE(object, E_INVALIDARG);
   KX_TRY(KxqBindDefinitionOf(object, half.pathed, half.definition));
+  KX_REQUIRE(KxqBind::IsShownInAssembly(half.pathed, assembly),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a half seen through an occurrence of this assembly"));
   return ReadHalfData(half);
 }
 
@@ -146,6 +151,7 @@ HRESULT CKxqBindResults::GetOrCreateResultObject(RDxConstraint& constraint,
 }
 
 HRESULT CKxqBindResults::CreateFromDefinitions(IUnknown* one, IUnknown* two,
+                                               std::wstring_view firstName,
                                                std::wstring_view second,
                                                RDxConstraint*& constraint) {
   KX_REQUIRE(one && two, E_INVALIDARG);
@@ -155,8 +161,8 @@ HRESULT CKxqBindResults::CreateFromDefinitions(IUnknown* one, IUnknown* two,
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
   HalfData first, other;
-  KX_TRY(ReadHalf(one, first));
-  KX_TRY(ReadHalf(two, other));
+  KX_TRY(ReadHalf(one, *assembly, firstName, first));
+  KX_TRY(ReadHalf(two, *assembly, second, other));
   KX_REQUIRE(first.definition->GetKind() == other.definition->GetKind(),
              refuseOther(L"a half of the kind of the first"));
   const bool composite = first.definition->GetKind() == RDxInterfaceKind::kComposite;
@@ -205,7 +211,7 @@ HRESULT CKxqBindResults::CreateFromDefinitionAndEntity(
   RDxAssembly* assembly = nullptr;
   KX_TRY(GetAssembly(assembly));
   HalfData half;
-  KX_TRY(ReadHalf(definition, half));
+  KX_TRY(ReadHalf(definition, *assembly, L"definition", half));
   ZmGePoint3d point;
   KX_TRY(KxReadBiasPoint(entityBias, biasName, point));
   KX_REQUIRE(half.definition->GetKind() != RDxInterfaceKind::kComposite,
@@ -227,7 +233,7 @@ HRESULT CKxqBindResults::Add(qBindDefinition* one, qBindDefinition* two, qBindRe
   KX_REQUIRE(one, KxRefuseArgument(E_INVALIDARG, L"definition1", KxArgumentFault::kNotGiven));
   KX_REQUIRE(two, KxRefuseArgument(E_INVALIDARG, L"definition2", KxArgumentFault::kNotGiven));
   RDxConstraint* constraint = nullptr;
-  KX_TRY(CreateFromDefinitions(one, two, L"definition2", constraint));
+  KX_TRY(CreateFromDefinitions(one, two, L"definition1", L"definition2", constraint));
   KX_REQUIRE(constraint, E_INVALIDARG);
   return GetOrCreateResultObject(*constraint, nullptr, KX_IID_AND_OUT(result));
 }

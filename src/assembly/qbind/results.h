@@ -30,9 +30,9 @@ class CKxqBindResults final
 
   // Makes the relation, or rebuilds `constraint` so, from two halves, or from a half and an
   // entity of the assembly.
-  // `second` is what the member calls the other half.
-  HRESULT CreateFromDefinitions(IUnknown* one, IUnknown* two, std::wstring_view second,
-                                RDxConstraint*& constraint);
+  // `first` and `second` are what the member calls the two halves.
+  HRESULT CreateFromDefinitions(IUnknown* one, IUnknown* two, std::wstring_view first,
+                                std::wstring_view second, RDxConstraint*& constraint);
   // `entityName` and `biasName` are what the member calls the entity and its point.
   HRESULT CreateFromDefinitionAndEntity(IUnknown* definition, IUnknown* entity,
                                         std::wstring_view entityName, const VARIANT& entityBias,

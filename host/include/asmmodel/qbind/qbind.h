@@ -166,6 +166,8 @@ KX_HOST_API HRESULT SetLimitFlags(RDxCompInterfaceDefinition& definition, bool e
 // The half that a pathed object stands for, and its entity as the path sees it.
 KX_HOST_API RDxCompInterfaceDefinition* DefinitionOf(const FBxPathedObject& definition);
 KX_HOST_API HRESULT ResolveEntity(const FBxPathedObject& definition, FBxPathedObject& entity);
+// Whether a first-level occurrence of the assembly shows the half, as a result needs.
+KX_HOST_API bool IsShownInAssembly(const FBxPathedObject& definition, const RDxAssembly& assembly);
 
 // Makes the relation that the halves ask for, or rebuilds `constraint` so, and marks it as
 // their result. E_INVALIDARG for a half that no first-level occurrence of the assembly shows.

@@ -12,6 +12,7 @@
 #include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -50,7 +51,7 @@ DUx3daGeneralNoteConstraint* NoteHolding(const DUx3DSymbol& symbol) {
 }
 
 // A member of the leader: nothing, or false, for a symbol without leader; E_INVALIDARG when
-// the leader cannot be made.
+// the leader cannot be made, as when the symbol is deleted.
 template <class Leader, class Result>
 HRESULT LeaderMember(bool supported, const CComPtr<Leader>& leader,
                      HRESULT (Leader::*member)(Result*), Result* result) {
@@ -58,7 +59,7 @@ HRESULT LeaderMember(bool supported, const CComPtr<Leader>& leader,
   if (!supported) {
     return S_OK;
   }
-  KX_REQUIRE(leader, E_INVALIDARG);
+  KX_REQUIRE(leader, KxFailGone(E_INVALIDARG));
   return (leader.p->*member)(result);
 }
 
@@ -142,7 +143,7 @@ HRESULT CKxModelSymbolDefinitionBase::get_Leader(ModelLeader** result) {
     return S_OK;
   }
   const CComPtr<CKxModelLeader> leader = GetLeaderObject();
-  KX_REQUIRE(leader, E_INVALIDARG);
+  KX_REQUIRE(leader, KxFailGone(E_INVALIDARG));
   return KxHandOut(leader, result);
 }
 

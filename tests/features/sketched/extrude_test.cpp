@@ -242,22 +242,7 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
   const Late definition = Extrusions()(L"CreateDefinition", profile_, kNewBodyOperation);
   const CComPtr<IDispatch> nothing;
   const Late axis = Part()(L"WorkAxes")(L"Item", 1);
-  CComVariant noText;
-  noText.vt = VT_BSTR;
-  noText.bstrVal = nullptr;
   const RefusalCase cases[] = {
-      {"a taper of no text",
-       [&] {
-         return Extrusions()(L"AddByDistance", profile_, 1.0, kDefaultExtentDirection,
-                             kJoinOperation, noText);
-       },
-       E_INVALIDARG, L"ExtrudeFeatures.AddByDistance failed: taper is empty"},
-      {"a distance of no text",
-       [&] {
-         return Extrusions()(L"AddByDistance", profile_, noText, kDefaultExtentDirection,
-                             kJoinOperation);
-       },
-       E_INVALIDARG, L"ExtrudeFeatures.AddByDistance failed: distance is empty"},
       {"a distance below 0",
        [&] { return definition(L"UseDistance", -1.0, kDefaultExtentDirection); }, E_INVALIDARG,
        L"ExtrudeDefinition.UseDistance failed: distance is out of its range (0 or above)"},

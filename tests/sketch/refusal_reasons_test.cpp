@@ -295,4 +295,115 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
   ExpectRefusals(cases);
 }
 
+// What a relation of a 3D sketch cannot hold, and geometry that a 3D sketch cannot make, is
+// refused with the argument that brings it and why.
+TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
+  const auto space = [&](double x, double y, double z) { return Late(host_.p)(L"Point", x, y, z); };
+  const Late route = PartScript()(L"Sketches3D")(L"Add");
+  const Late lines = route(L"SketchLines3D");
+  const Late first = lines(L"AddByTwoPoints", space(0, 0, 0), space(3, 4, 0));
+  const Late second = lines(L"AddByTwoPoints", first(L"EndSketchPoint"), space(3, 4, 12));
+  const Late apart = lines(L"AddByTwoPoints", space(9, 0, 0), space(9, 5, 0));
+  const Late beside = PartScript()(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", space(0, 0, 0), space(0, 0, 5));
+  const Late foreign = Late(other_.Script())(L"Sketches3D")(L"Add")(L"SketchLines3D")(
+      L"AddByTwoPoints", space(0, 0, 0), space(0, 0, 5));
+  const Late origin = PartScript()(L"WorkPoints")(L"Item", 1);
+  const Late fitPoints = Points({space(5, 0, 0), space(6, 1, 0), space(7, 0, 1)});
+  const Late spline = route(L"SketchSplines3D")(L"Add", fitPoints, 0x6702);
+  const Late relations = route(L"GeometricConstraints3D");
+  const Late dimensions = route(L"DimensionConstraints3D");
+  const Late helices = route(L"HelicalCurves");
+  const Late spring =
+      helices(L"Add", helices(L"CreateVariableShapeDefinition", 0x1C401, space(0, 9, 0),
+                              space(0, 9, 1), space(1, 9, 0), 2.0, 1.0, 2.0, 0.0));
+  const auto nothing = static_cast<IDispatch*>(nullptr);
+  const RefusalCase cases[] = {
+      {"lines of two sketches of one length", [&] { return relations(L"AddEqual", first, beside); },
+       E_INVALIDARG,
+       L"GeometricConstraints3D.AddEqual failed: second is of the wrong kind (an entity of another "
+       L"sketch)"},
+      {"a work point at the middle of a line",
+       [&] { return relations(L"AddMidpoint", origin, first); }, E_INVALIDARG,
+       L"GeometricConstraints3D.AddMidpoint failed: point is of the wrong kind (an entity of this "
+       L"sketch)"},
+      {"lines that do not meet held tangent",
+       [&] { return relations(L"AddTangent", first, apart); }, E_INVALIDARG,
+       L"GeometricConstraints3D.AddTangent failed: second is of the wrong kind (a curve with an "
+       L"end in common with first)"},
+      {"a line perpendicular to itself",
+       [&] { return relations(L"AddPerpendicular", first, first); }, E_INVALIDARG,
+       L"GeometricConstraints3D.AddPerpendicular failed: second is of the wrong kind (other "
+       L"geometry than first)"},
+      {"the fit points of a spline deleted on their own",
+       [&] { return relations(L"Item", 1)(L"Delete"); }, E_INVALIDARG,
+       L"SplineFitPointsConstraint3D.Delete failed: it shapes its curve, and goes only with that "
+       L"curve"},
+      {"the length of a line of another part",
+       [&] { return dimensions(L"AddLineLength", foreign); }, E_INVALIDARG,
+       L"DimensionConstraints3D.AddLineLength failed: line is of another document"},
+      {"the height of a work point",
+       [&] {
+         return dimensions(L"AddPointAndPlaneDistance", origin,
+                           PartScript()(L"WorkPlanes")(L"Item", 3));
+       },
+       E_INVALIDARG,
+       L"DimensionConstraints3D.AddPointAndPlaneDistance failed: point is of the wrong kind (an "
+       L"entity of this sketch)"},
+      {"a radius measured from a text point that is a number",
+       [&] {
+         return dimensions(L"AddRadius",
+                           route(L"SketchArcs3D")(L"AddByThreePoints", space(0, 0, 0),
+                                                  space(1, 1, 0), space(2, 0, 0)),
+                           5.0);
+       },
+       DISP_E_TYPEMISMATCH,
+       L"DimensionConstraints3D.AddRadius failed: textPoint is of the wrong type (a point object)"},
+      {"a line of no length",
+       [&] { return lines(L"AddByTwoPoints", space(1, 1, 1), space(1, 1, 1)); }, E_INVALIDARG,
+       L"SketchLines3D.AddByTwoPoints failed: endPoint is out of its range (another point than "
+       L"the start)"},
+      {"a spline through one point",
+       [&] { return route(L"SketchSplines3D")(L"Add", Points({space(1, 1, 1)}), 0x6702); },
+       E_INVALIDARG,
+       L"SketchSplines3D.Add failed: fitPoints is out of its range (two points or more)"},
+      {"a spline through one point twice",
+       [&] {
+         return route(L"SketchSplines3D")(L"Add", Points({origin, origin}), 0x6702);
+       },
+       E_INVALIDARG,
+       L"SketchSplines3D.Add failed: fitPoints is out of its range (points apart from each other)"},
+      {"a fit point past the last", [&] { return spline(L"AddFitPoint", space(8, 0, 0), 9, true); },
+       E_INVALIDARG, L"SketchSpline3D.AddFitPoint failed: index is out of its range (0 to 3)"},
+      {"a fixed spline of no shape",
+       [&] { return route(L"SketchFixedSplines3D")(L"Add", nothing); }, E_INVALIDARG,
+       L"SketchFixedSplines3D.Add failed: curve is not given"},
+      {"a spiral of varying shape",
+       [&] {
+         return helices(L"CreateVariableShapeDefinition", 0x1C404, space(0, 0, 0), space(0, 0, 1),
+                        space(1, 0, 0), 1.0);
+       },
+       E_INVALIDARG,
+       L"HelicalCurves.CreateVariableShapeDefinition failed: helixType is an unknown code (a "
+       L"spiral takes no shape that varies)"},
+      {"a row of a helix that goes back",
+       [&] { return spring(L"Definition")(L"Rows")(L"Add", 1.0, 1.0, 1.0, 1.0); }, E_INVALIDARG,
+       L"HelicalCurveShapeDefinitionRows.Add failed: the rows are no helix: each row has a "
+       L"diameter, and a pitch but on the first, and revolutions and a height beyond those of the "
+       L"row before"},
+      {"the last row of a helix beyond its start",
+       [&] { return spring(L"Definition")(L"Rows")(L"Item", 2)(L"Delete"); }, E_INVALIDARG,
+       L"HelicalCurveShapeDefinitionRow.Delete failed: a helix keeps a row beyond the one at its "
+       L"start"},
+      {"an intersection with a plane of another part",
+       [&] {
+         return route(L"IntersectionCurves")(L"Add",
+                                             Late(other_.Script())(L"WorkPlanes")(L"Item", 3),
+                                             PartScript()(L"WorkPlanes")(L"Item", 2));
+       },
+       E_INVALIDARG, L"IntersectionCurves.Add failed: entityOne is of another document"},
+  };
+  ExpectRefusals(cases);
+}
+
 }  // namespace

@@ -42,6 +42,7 @@ struct KxSketch3dLineOptions {
 // has its start only.
 struct KxFixedSpline3dInput {
   ZmGeNurbCurve3d shape;
+  std::wstring_view argument = {};  // The name of the shape in the interface.
   KxSketch3dPointInput start;
   KxSketch3dPointInput end;
 };

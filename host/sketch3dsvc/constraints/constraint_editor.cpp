@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3_kinds.h"
@@ -531,10 +532,13 @@ HRESULT KxSketch3dConstraintEditor::AddTwoLineAngleDimension(
 HRESULT KxSketch3dConstraintEditor::DeleteConstraint(RDxSketch3d& sketch,
                                                      RDxConstraint3& constraint) {
   const RDxGeometries3& geometries = constraint.GetGeometries();
+  // What holds no geometry shapes a curve of its own: a spline's fit points, a bend or a helix.
+  KX_REQUIRE(!geometries.empty(),
+             KxFailBecause(E_INVALIDARG, L"it shapes its curve, and goes only with that curve"));
   KX_REQUIRE(
       std::ranges::any_of(
           geometries, [&](const RDxGeometry3* each) { return each && IsOfSketch(sketch, *each); }),
-      E_INVALIDARG);
+      KxFailBecause(E_INVALIDARG, L"it relates nothing of its sketch"));
   return RDxFragment::DeleteNodes({&constraint});
 }
 

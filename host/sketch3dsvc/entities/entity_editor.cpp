@@ -20,6 +20,7 @@
 #include "dsgmodel/sketch3d/spline3.h"
 #include "dsgmodel/sketch3d/tied3.h"
 #include "geomlib/angle.h"
+#include "geomlib/line_seg.h"
 #include "geomlib/tolerance.h"
 #include "paramcore/parameters/param_util.h"
 
@@ -117,9 +118,17 @@ RDxPoint3* PlaceEnd(RDxSketch3d& sketch, KxSketch3dPointInput input, const ZmGeP
   return point;
 }
 
-bool AreUsableEnds(const RDxSketch3d& sketch, const KxFixedSpline3dInput& input) {
-  return input.shape.isValid() && IsUsable(sketch, input.start) && IsUsable(sketch, input.end) &&
-         (!input.start.sketchPoint || input.start.sketchPoint != input.end.sketchPoint);
+// E_INVALIDARG unless the shape can be held, and its ends go where the sketch can stand on them.
+HRESULT RequireUsableEnds(const RDxSketch3d& sketch, const KxFixedSpline3dInput& input) {
+  KX_REQUIRE(input.shape.isValid(),
+             KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kOutOfRange,
+                              L"a shape that a spline can hold"));
+  KX_TRY(RequireUsable(sketch, input.start));
+  KX_TRY(RequireUsable(sketch, input.end));
+  KX_REQUIRE(!input.start.sketchPoint || input.start.sketchPoint != input.end.sketchPoint,
+             KxRefuseArgument(E_INVALIDARG, input.end.argument, KxArgumentFault::kOutOfRange,
+                              L"another point than the start"));
+  return S_OK;
 }
 
 // Where a tangent constraint keeps the scale of one end of a spline.
@@ -160,7 +169,10 @@ HRESULT KxSketch3dEntityEditor::AddLine(RDxSketch3d& sketch, const KxSketch3dPoi
   line = nullptr;
   KX_TRY(RequireUsable(sketch, start));
   KX_TRY(RequireUsable(sketch, end));
-  KX_REQUIRE(!start.sketchPoint || start.sketchPoint != end.sketchPoint,
+  // A line of no length, or of one that cannot be held, is none.
+  const bool apart = !start.position.isEqualTo(end.position) &&
+                     ZmGeLineSeg3d(start.position, end.position).isValid();
+  KX_REQUIRE((!start.sketchPoint || start.sketchPoint != end.sketchPoint) && apart,
              KxRefuseArgument(E_INVALIDARG, end.argument, KxArgumentFault::kOutOfRange,
                               L"another point than the start"));
   RDxSketchLine3* made = nullptr;
@@ -564,15 +576,23 @@ HRESULT KxSketch3dEntityEditor::AddSpline(RDxSketch3d& sketch,
   spline = nullptr;
   const bool polygon = method == RDxFitMethod::kControlPolygon;
   KX_REQUIRE(IsFittingMethod(method) || (polygon && !closed), E_INVALIDARG);
-  KX_REQUIRE(fitPoints.size() >= 2, E_INVALIDARG);
+  const std::wstring_view argument = fitPoints.empty() ? L"" : fitPoints.front().argument;
+  KX_REQUIRE(fitPoints.size() >= 2,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange,
+                              L"two points or more"));
   std::vector<const RDxPoint3*> given;
+  const ZmGePoint3d* previous = nullptr;
   for (const KxSketch3dPointInput& input : fitPoints) {
     KX_TRY(RequireUsable(sketch, input));
+    // A spline passes through each point once, and goes on from one to the next.
+    const bool once = !input.sketchPoint || std::ranges::count(given, input.sketchPoint) == 0;
+    KX_REQUIRE(once && (!previous || !previous->isEqualTo(input.position)),
+               KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kOutOfRange,
+                                L"points apart from each other"));
     if (input.sketchPoint) {
-      KX_REQUIRE(std::find(given.begin(), given.end(), input.sketchPoint) == given.end(),
-                 E_INVALIDARG);
       given.push_back(input.sketchPoint);
     }
+    previous = &input.position;
   }
   RDxSpline3* made = nullptr;
   KX_TRY(sketch.Transact(L"Create 3D Spline", [&] {
@@ -871,7 +891,7 @@ HRESULT KxSketch3dEntityEditor::AddFixedSpline(RDxSketch3d& sketch,
                                                const KxFixedSpline3dInput& input,
                                                RDxSpline3*& spline) {
   spline = nullptr;
-  KX_REQUIRE(AreUsableEnds(sketch, input), E_INVALIDARG);
+  KX_TRY(RequireUsableEnds(sketch, input));
   const bool periodic = input.shape.isPeriodic();
   RDxSpline3* made = nullptr;
   KX_TRY(sketch.Transact(L"Create 3D Fixed Spline", [&] {
@@ -891,8 +911,10 @@ HRESULT KxSketch3dEntityEditor::ReplaceFixedSplineShape(RDxSpline3& spline,
   RDxSketch3d* sketch = spline.GetSketch3d();
   RDxFittedSpline3dConstraint* fitted = spline.GetFittedSplineConstraint();
   KX_REQUIRE(sketch && fitted && spline.IsFixed(), E_FAIL);
-  KX_REQUIRE(AreUsableEnds(*sketch, input), E_INVALIDARG);
-  KX_REQUIRE(input.shape.isPeriodic() == spline.IsClosed(), E_INVALIDARG);
+  KX_TRY(RequireUsableEnds(*sketch, input));
+  KX_REQUIRE(input.shape.isPeriodic() == spline.IsClosed(),
+             KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kWrongKind,
+                              spline.IsClosed() ? L"a closed curve" : L"an open curve"));
   return spline.Transact(kEditName, [&]() -> HRESULT {
     const std::vector<RDxPoint3*> ends = fitted->GetFitPoints();
     const KxSketch3dPointInput* named[] = {&input.start, &input.end};

@@ -199,6 +199,22 @@ HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& pla
   return S_OK;
 }
 
+HRESULT KxRequireSeenFrom(const RDxSketch3d& sketch, const FBxPathedObject& object,
+                          std::wstring_view argument) {
+  const RSeDatabase* start = object.Path().IsNull() ? object.Database() : object.Path().Start();
+  KX_REQUIRE(start && start == sketch.Database(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
+HRESULT KxRequireSeenFrom(const RDxSketch3d& sketch, const std::vector<FBxPathedObject>& objects,
+                          std::wstring_view argument) {
+  for (const FBxPathedObject& object : objects) {
+    KX_TRY(KxRequireSeenFrom(sketch, object, argument));
+  }
+  return S_OK;
+}
+
 KxItemNames KxLabelThenName(RDxCurveGenerator3& curve) {
   std::wstring label;
   return {SUCCEEDED(KxGetBrowserName(&curve, label)) ? label : std::wstring(), curve.GetName()};

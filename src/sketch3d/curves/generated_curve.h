@@ -138,6 +138,13 @@ HRESULT KxReadModelEntities(IDispatch* entity, std::vector<FBxPathedObject>& obj
 HRESULT KxReadPlanarFace(IUnknown* face, FBxPathedObject& object, ZmGePlane& plane,
                          std::wstring_view argument);
 
+// E_INVALIDARG unless what the object stands for is seen from the document of `sketch`, as all
+// that a sketch keeps of the model must be; the refusal names `argument`.
+HRESULT KxRequireSeenFrom(const RDxSketch3d& sketch, const FBxPathedObject& object,
+                          std::wstring_view argument);
+HRESULT KxRequireSeenFrom(const RDxSketch3d& sketch, const std::vector<FBxPathedObject>& objects,
+                          std::wstring_view argument);
+
 // What the sources stand for, in order.
 std::vector<FBxPathedObject> KxObjectsOfSources(const std::vector<RDxSketchSource*>& sources);
 

@@ -22,6 +22,8 @@ HRESULT CKxIntersectionCurves::Add(IDispatch* entityOne, IDispatch* entityTwo,
   std::vector<FBxPathedObject> two;
   KX_TRY(KxReadModelEntities(entityOne, one, L"entityOne"));
   KX_TRY(KxReadModelEntities(entityTwo, two, L"entityTwo"));
+  KX_TRY(KxRequireSeenFrom(*sketch, one, L"entityOne"));
+  KX_TRY(KxRequireSeenFrom(*sketch, two, L"entityTwo"));
   RDxIntersectionCurve* curve = nullptr;
   const HRESULT made = service->Curves().AddIntersectionCurve(*part, *sketch, one, two, curve);
   return HandOutNew(made, curve, result);
@@ -41,6 +43,10 @@ HRESULT CKxIntersectionCurve::RedefineWith(IDispatch* one, IDispatch* two) {
   std::vector<FBxPathedObject> second;
   KX_TRY(KxReadModelEntities(one, first, L"entityOne"));
   KX_TRY(KxReadModelEntities(two, second, L"entityTwo"));
+  if (const RDxSketch3d* sketch = curve->GetSketch3d()) {
+    KX_TRY(KxRequireSeenFrom(*sketch, first, L"entityOne"));
+    KX_TRY(KxRequireSeenFrom(*sketch, second, L"entityTwo"));
+  }
   return RedefineAs(*curve, first, second);
 }
 

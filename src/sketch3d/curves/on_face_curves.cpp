@@ -51,6 +51,7 @@ HRESULT CKxOnFaceCurves::Add(IDispatch* inputOne, IDispatch* inputTwo, OnFaceCur
   KX_TRY(GetSketch3DService(service));
   KxOnFaceCurveInputs inputs;
   KX_TRY(KxReadOnFaceCurveInputs(inputOne, inputTwo, inputs));
+  KX_TRY(KxRequireSeenFrom(*sketch, inputs.faces, L"inputOne"));
   RDxCurveOnSurface* curve = nullptr;
   const HRESULT made =
       service->Curves().AddOnFaceCurve(*sketch, inputs.faces, inputs.points, curve);

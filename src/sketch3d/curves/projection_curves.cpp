@@ -1,6 +1,7 @@
 #include "sketch3d/curves/projection_curves.h"
 
 #include "apikit/variant_readers.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
@@ -27,6 +28,20 @@ LONG ClientTypeOf(RDxProjectionType type) {
 
 }  // namespace
 
+namespace {
+
+// What the sketch is to keep of the model, seen from its document.
+HRESULT RequireSeenFromSketch(const RDxSketch3d* sketch, const KxProjectionCurveInput& input) {
+  if (!sketch) {
+    return S_OK;
+  }
+  KX_TRY(KxRequireSeenFrom(*sketch, input.surfaces, L"surfaces"));
+  KX_TRY(KxRequireSeenFrom(*sketch, input.curves, L"curves"));
+  return input.direction ? KxRequireSeenFrom(*sketch, *input.direction, L"direction") : S_OK;
+}
+
+}  // namespace
+
 // A type must be a 32-bit integer, taken as it is; a direction anything that is an object.
 HRESULT KxReadProjectionOptions(const VARIANT& projectionType, const VARIANT& direction,
                                 KxProjectionCurveInput& input) {
@@ -35,6 +50,9 @@ HRESULT KxReadProjectionOptions(const VARIANT& projectionType, const VARIANT& di
     const VARTYPE given = projectionType.vt & ~VT_BYREF;
     KX_REQUIRE(given == VT_I4 || given == VT_INT, E_FAIL);
     KX_REQUIRE(SUCCEEDED(KxConvertVariant(projectionType, input.type)), E_FAIL);
+    static constexpr LONG kTypes[] = {kProjectAlongDirection, kProjectToNearestPoint,
+                                      kProjectByWrapping};
+    KX_TRY(KxRequireKnownCode(input.type, kTypes, L"projectionType"));
   }
   input.direction.reset();
   if (!KxIsMissing(direction)) {
@@ -64,6 +82,7 @@ HRESULT CKxProjectToSurfaceCurves::Add(IDispatch* surfaces, IDispatch* curves,
   KX_TRY(KxReadProjectionOptions(projectionType, direction, input));
   KX_TRY(KxReadModelEntities(surfaces, input.surfaces, L"surfaces"));
   KX_TRY(KxReadModelEntities(curves, input.curves, L"curves"));
+  KX_TRY(RequireSeenFromSketch(sketch, input));
   RDxCurveToSurfaceProjection* curve = nullptr;
   const HRESULT made = service->Curves().AddProjectionCurve(*part, *sketch, input, curve);
   return HandOutNew(made, static_cast<RDxCurveToSurfaceProjection*>(curve), result);
@@ -82,6 +101,9 @@ HRESULT CKxProjectToSurfaceCurve::Redefine(IDispatch* surfaces, IDispatch* curve
   KX_TRY(KxReadProjectionOptions(projectionType, direction, input));
   KX_TRY(KxReadModelEntities(surfaces, input.surfaces, L"surfaces"));
   KX_TRY(KxReadModelEntities(curves, input.curves, L"curves"));
+  RDxCurveToSurfaceProjection* curve = nullptr;
+  KX_TRY(GetNode(curve));
+  KX_TRY(RequireSeenFromSketch(curve->GetSketch3d(), input));
   const HRESULT done = RedefineAs(input);
   return FAILED(done) ? done : S_OK;
 }

@@ -106,6 +106,20 @@ HRESULT ReadOptions(const VARIANT& faces, const VARIANT& excludeStraightFaces,
   return ReadOptionFlag(excludeInternalFaces, read.excludeInternalFaces);
 }
 
+// What the sketch is to keep of the model, seen from its document: the body and the faces, by
+// the names of the arguments that they were read from, and the direction.
+HRESULT RequireSeenFromSketch(const RDxSketch3d* sketch, const KxSilhouetteCurveInput& read,
+                              std::wstring_view body, std::wstring_view faces) {
+  if (!sketch) {
+    return S_OK;
+  }
+  if (read.body) {
+    KX_TRY(KxRequireSeenFrom(*sketch, *read.body, body));
+  }
+  KX_TRY(KxRequireSeenFrom(*sketch, read.faces, faces));
+  return KxRequireSeenFrom(*sketch, read.direction, L"direction");
+}
+
 // The plain kind's input, after the check that a `FaceCollection` is of one body.
 HRESULT ReadCheckedInput(IDispatch* input, KxSilhouetteCurveInput& read,
                          std::wstring_view argument) {
@@ -190,6 +204,7 @@ HRESULT CKxSilhouetteCurves::Add(IDispatch* input, IDispatch* direction,
   KX_TRY(GetPart(part));
   KX_TRY(GetSketch3DService(service));
   KX_TRY(ReadDirection(direction, read, L"direction"));
+  KX_TRY(RequireSeenFromSketch(sketch, read, L"input", L"input"));
   read.keepCoincident = keepCoincident != VARIANT_FALSE;
   RDxSilhouette3DCurves* curve = nullptr;
   const HRESULT made = service->Curves().AddSilhouetteCurve(*part, *sketch, read, curve);
@@ -213,6 +228,7 @@ HRESULT CKxSilhouetteCurves::AddWithOptions(IDispatch* body, IDispatch* directio
   KX_TRY(ReadBody(body, read));
   KX_TRY(ReadDirection(direction, read, L"direction"));
   KX_TRY(ReadOptions(faces, excludeStraightFaces, excludeInternalFaces, read));
+  KX_TRY(RequireSeenFromSketch(sketch, read, L"body", L"faces"));
   RDxSilhouette3DCurves* curve = nullptr;
   const HRESULT made = service->Curves().AddSilhouetteCurve(*part, *sketch, read, curve);
   return HandOutNew(made, curve, result);
@@ -418,6 +434,9 @@ HRESULT CKxSilhouetteCurve::Redefine(IDispatch* input, IDispatch* direction,
   KxSilhouetteCurveInput read;
   KX_TRY(ReadCheckedInput(input, read, L"input"));
   KX_TRY(ReadDirection(direction, read, L"direction"));
+  RDxSilhouette3DCurves* curve = nullptr;
+  KX_TRY(GetNode(curve));
+  KX_TRY(RequireSeenFromSketch(curve->GetSketch3d(), read, L"input", L"input"));
   read.keepCoincident = keepCoincident != VARIANT_FALSE;
   const HRESULT done = RedefineAs(read);
   return FAILED(done) ? done : S_OK;
@@ -434,6 +453,9 @@ HRESULT CKxSilhouetteCurve::RedefineWithOptions(IDispatch* body, IDispatch* dire
   KX_TRY(ReadBody(body, read));
   KX_TRY(ReadDirection(direction, read, L"direction"));
   KX_TRY(ReadOptions(faces, excludeStraightFaces, excludeInternalFaces, read));
+  RDxSilhouette3DCurves* curve = nullptr;
+  KX_TRY(GetNode(curve));
+  KX_TRY(RequireSeenFromSketch(curve->GetSketch3d(), read, L"body", L"faces"));
   const HRESULT done = RedefineAs(read);
   return FAILED(done) ? done : S_OK;
 }

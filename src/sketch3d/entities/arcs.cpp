@@ -75,7 +75,7 @@ HRESULT CKxSketchArcs3D::AddBetweenEntities(IUnknown* entity1, IUnknown* entity2
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   KxSketch3dLineOptions radius;
   bool given = false;
-  KX_TRY(KxReadSketch3dOptionValue(value, radius, &given));
+  KX_TRY(KxReadSketch3dOptionValue(value, L"value", radius, &given));
   RDxGeometry3* entities[2] = {};
   const KxSketchArgument inputs[2] = {{entity1, L"entity1"}, {entity2, L"entity2"}};
   for (int index = 0; index < 2; ++index) {

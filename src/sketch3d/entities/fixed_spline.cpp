@@ -1,5 +1,6 @@
 #include "sketch3d/entities/fixed_spline.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
@@ -11,18 +12,22 @@
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
-HRESULT KxGetSplinePointReference(const VARIANT& value, KxSketch3dPointInput& reference) {
+HRESULT KxGetSplinePointReference(const VARIANT& value, std::wstring_view argument,
+                                  KxSketch3dPointInput& reference) {
   reference = {};
   if (KxIsMissing(value) || value.vt == VT_NULL) {
     return S_OK;
   }
   CComVariant converted;
   KX_TRY(converted.Copy(&value));
-  KX_TRY(converted.ChangeType(VT_DISPATCH));
-  KX_REQUIRE(converted.pdispVal, E_INVALIDARG);
-  const HRESULT read =
-      KxReadSketch3dPoint(converted.pdispVal, KxSketch3dPointKinds::kModelPoints, reference, {});
-  return read == E_FAIL ? KxRefuseMissingNode(E_INVALIDARG, converted.pdispVal, {}) : read;
+  const HRESULT changed = converted.ChangeType(VT_DISPATCH);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, argument, KxArgumentFault::kWrongType, L"a point object"));
+  KX_REQUIRE(converted.pdispVal,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  const HRESULT read = KxReadSketch3dPoint(converted.pdispVal, KxSketch3dPointKinds::kModelPoints,
+                                           reference, argument);
+  return read == E_FAIL ? KxRefuseMissingNode(E_INVALIDARG, converted.pdispVal, argument) : read;
 }
 
 bool CKxSketchFixedSpline3D::Lists(const RDxGeometry3& geometry) {
@@ -39,12 +44,13 @@ HRESULT CKxSketchFixedSpline3D::put_Geometry(BSplineCurve3d* value) {
 // The shape is taken in the sketch's own space, also through an occurrence.
 HRESULT CKxSketchFixedSpline3D::SetGeometry(BSplineCurve3d* curve, VARIANT firstPoint,
                                             VARIANT secondPoint) {
-  KX_REQUIRE(curve, E_INVALIDARG);
+  KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"curve", KxArgumentFault::kNotGiven));
   RDxSpline3* spline = NodeAs<RDxSpline3>();
   KX_REQUIRE(spline && spline->GetSketch3d(), E_FAIL);
   KxFixedSpline3dInput input;
-  KX_TRY(KxGetSplinePointReference(firstPoint, input.start));
-  KX_TRY(KxGetSplinePointReference(secondPoint, input.end));
+  input.argument = L"curve";
+  KX_TRY(KxGetSplinePointReference(firstPoint, L"firstPoint", input.start));
+  KX_TRY(KxGetSplinePointReference(secondPoint, L"secondPoint", input.end));
   KX_TRY(KxReadBSplineCurve3D(curve, E_FAIL, input.shape));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetSketch3DService(service));

@@ -6,7 +6,8 @@
 
 // Reads where a client sends one end of a fixed spline: nothing, a work point, a point of a 2D
 // or a 3D sketch, or a vertex. E_INVALIDARG for anything else, transient points too.
-HRESULT KxGetSplinePointReference(const VARIANT& value, KxSketch3dPointInput& reference);
+HRESULT KxGetSplinePointReference(const VARIANT& value, std::wstring_view argument,
+                                  KxSketch3dPointInput& reference);
 
 // A spline of a 3D sketch whose shape is given outright: one through its two ends by the fixed
 // method, or a reference spline that is tied to nothing.

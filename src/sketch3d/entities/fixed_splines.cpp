@@ -1,5 +1,6 @@
 #include "sketch3d/entities/fixed_splines.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "dsgmodel/sketch3d/spline3.h"
@@ -7,14 +8,15 @@
 
 HRESULT CKxSketchFixedSplines3D::Add(BSplineCurve3d* curve, VARIANT firstPoint, VARIANT secondPoint,
                                      SketchFixedSpline3D** result) {
-  KX_REQUIRE(curve, E_INVALIDARG);
+  KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"curve", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_REQUIRE(GetOwnerSketch().Factory(), E_FAIL);
   KxFixedSpline3dInput input;
-  KX_TRY(KxGetSplinePointReference(firstPoint, input.start));
-  KX_TRY(KxGetSplinePointReference(secondPoint, input.end));
+  input.argument = L"curve";
+  KX_TRY(KxGetSplinePointReference(firstPoint, L"firstPoint", input.start));
+  KX_TRY(KxGetSplinePointReference(secondPoint, L"secondPoint", input.end));
   KX_TRY(KxReadBSplineCurve3D(curve, E_FAIL, input.shape));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));

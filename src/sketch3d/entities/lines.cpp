@@ -1,12 +1,14 @@
 #include "sketch3d/entities/lines.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "sketch/base/sketch_argument.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
-HRESULT KxReadSketch3dOptionValue(const VARIANT& value, KxSketch3dLineOptions& options,
-                                  bool* given) {
+HRESULT KxReadSketch3dOptionValue(const VARIANT& value, std::wstring_view argument,
+                                  KxSketch3dLineOptions& options, bool* given) {
   if (given) {
     *given = false;
   }
@@ -18,11 +20,13 @@ HRESULT KxReadSketch3dOptionValue(const VARIANT& value, KxSketch3dLineOptions& o
   }
   if (value.vt == VT_BSTR || value.vt == (VT_BSTR | VT_BYREF)) {
     const BSTR* text = value.vt == VT_BSTR ? &value.bstrVal : value.pbstrVal;
-    KX_REQUIRE(text && *text, E_INVALIDARG);
+    KX_REQUIRE(text && *text, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
     options.text = *text;
     return S_OK;
   }
-  return KxConvertVariant(value, options.number);
+  const HRESULT converted = KxConvertVariant(value, options.number);
+  return SUCCEEDED(converted) ? converted
+                              : KxExplainRefusal(converted, argument, KxArgumentFault::kNotNumber);
 }
 
 HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoint,
@@ -38,7 +42,7 @@ HRESULT CKxSketchLines3D::AddByTwoPoints(IUnknown* startPoint, IUnknown* endPoin
                              L"endPoint"));
   KxSketch3dLineOptions options;
   options.flag = optionFlag != VARIANT_FALSE;
-  KX_TRY(KxReadSketch3dOptionValue(optionValue, options));
+  KX_TRY(KxReadSketch3dOptionValue(optionValue, L"optionValue", options));
 
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;

@@ -5,8 +5,9 @@
 
 // The value that a client adds a line or a bend with: a text goes as it stands, anything else as
 // a number; `given` tells whether the client gave one.
-HRESULT KxReadSketch3dOptionValue(const VARIANT& value, KxSketch3dLineOptions& options,
-                                  bool* given = nullptr);
+// A refusal names `argument`.
+HRESULT KxReadSketch3dOptionValue(const VARIANT& value, std::wstring_view argument,
+                                  KxSketch3dLineOptions& options, bool* given = nullptr);
 
 // The straight lines of a 3D sketch.
 class CKxSketchLines3D final

@@ -67,13 +67,16 @@ HRESULT CKxSketchSpline3D::put_Closed(VARIANT_BOOL value) {
 
 HRESULT CKxSketchSpline3D::AddFitPoint(IUnknown* point, LONG index, VARIANT_BOOL flag,
                                        SketchPoint3D** result) {
-  KX_REQUIRE(point && index >= 0, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(index >= 0,
+             KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange, L"0 or more"));
   KX_CLEAR_OUT(result);
   RDxSpline3* spline = nullptr;
   KX_TRY(GetFitSpline(spline));
   LONG count = 0;
   KX_TRY(get_FitPointCount(&count));
-  KX_REQUIRE(index <= count, E_INVALIDARG);
+  KX_REQUIRE(index <= count, KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange,
+                                              L"0 to " + std::to_wstring(count)));
   KxSketch3dPointInput input;
   KX_TRY(
       KxReadSketch3dPoint(point, KxSketch3dPointKinds::kModelAndTransientPoints, input, L"point"));

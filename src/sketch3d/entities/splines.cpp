@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "sketch/splines/fit_method.h"
 #include "sketch3d/entities/point_input.h"
@@ -11,14 +13,15 @@
 
 HRESULT CKxSketchSplines3D::Add(IUnknown* fitPoints, FitMethodEnum fitMethod,
                                 SketchSpline3D** result) {
-  KX_REQUIRE(fitPoints, E_INVALIDARG);
+  KX_REQUIRE(fitPoints, KxRefuseArgument(E_INVALIDARG, L"fitPoints", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxFitMethod method{};
-  KX_TRY(KxToHostFitMethod(fitMethod, method));
+  KX_TRY(KxExplainRefusal(KxToHostFitMethod(fitMethod, method), L"fitMethod",
+                          KxArgumentFault::kUnknownCode));
   std::vector<KxSketch3dPointInput> points;
   KX_TRY(KxForEachItem(fitPoints, [&](IUnknown* item) -> HRESULT {
     KxSketch3dPointInput point;
@@ -27,6 +30,8 @@ HRESULT CKxSketchSplines3D::Add(IUnknown* fitPoints, FitMethodEnum fitMethod,
     points.push_back(point);
     return S_OK;
   }));
+  KX_REQUIRE(!points.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"fitPoints", KxArgumentFault::kEmpty));
   RDxSpline3* spline = nullptr;
   KX_TRY(service->Entities().AddSpline(*sketch, points, method, false, spline));
   KX_REQUIRE(spline, E_INVALIDARG);

@@ -3,7 +3,9 @@
 #include <numbers>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -395,8 +397,12 @@ HRESULT CKxTransientHelixDefinition::get_HelixType(HelicalShapeDefinitionTypeEnu
 }
 
 HRESULT CKxTransientHelixDefinition::put_HelixType(HelicalShapeDefinitionTypeEnum value) {
-  KX_TRY(CheckType(value));
-  type_ = value;
+  return SetHelixType(value, L"HelixType");
+}
+
+HRESULT CKxTransientHelixDefinition::SetHelixType(LONG type, std::wstring_view argument) {
+  KX_TRY(CheckType(type, argument));
+  type_ = type;
   return S_OK;
 }
 
@@ -521,8 +527,14 @@ HRESULT CKxTransientHelixVariableDefinition::get_Rows(HelicalCurveShapeDefinitio
   return KxHandOutMade(Rows(), KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxTransientHelixVariableDefinition::CheckType(LONG type) {
-  return type == kSpiralHelicalCurve ? E_INVALIDARG : S_OK;
+// A spiral has one pitch: no rows can vary it.
+HRESULT CKxTransientHelixVariableDefinition::CheckType(LONG type, std::wstring_view argument) {
+  KX_REQUIRE(type != kSpiralHelicalCurve,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode,
+                              L"a spiral takes no shape that varies"));
+  static constexpr LONG kRowTypes[] = {kPitchAndRevolutionHelicalCurve, kPitchAndHeightHelicalCurve,
+                                       kRevolutionAndHeightHelicalCurve};
+  return KxRequireKnownCode(type, kRowTypes, argument);
 }
 
 HRESULT CKxTransientHelixVariableDefinition::GetInput(KxHelixInput& input) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/automation.h"
 #include "core/child.h"
@@ -78,6 +79,8 @@ class CKxTransientHelixDefinition : public KxObject {
   HRESULT put_AxisEndPoint(Point* value);
   HRESULT get_HelixType(HelicalShapeDefinitionTypeEnum* value);
   HRESULT put_HelixType(HelicalShapeDefinitionTypeEnum value);
+  // The same, where the type is passed as `argument`, which a refusal names.
+  HRESULT SetHelixType(LONG type, std::wstring_view argument);
   HRESULT get_AxisStartPoint(Point** result);
   HRESULT put_AxisStartPoint(Point* value);
   HRESULT Copy(HelicalCurveDefinition** result);
@@ -92,8 +95,8 @@ class CKxTransientHelixDefinition : public KxObject {
   virtual HRESULT GetInput(KxHelixInput& input) = 0;
 
  protected:
-  // E_INVALIDARG for a type that this kind refuses.
-  virtual HRESULT CheckType(LONG) { return S_OK; }
+  // E_INVALIDARG for a type that this kind refuses, naming `argument`.
+  virtual HRESULT CheckType(LONG, std::wstring_view) { return S_OK; }
 
  private:
   ZmGePoint3d axisStart_;
@@ -185,7 +188,7 @@ class CKxTransientHelixVariableDefinition final
   CComPtr<CKxTransientHelixDefinitionRows> Rows();
 
  protected:
-  HRESULT CheckType(LONG type) override;
+  HRESULT CheckType(LONG type, std::wstring_view argument) override;
 
  private:
   KxChild<CKxTransientHelixDefinitionRows> rows_;

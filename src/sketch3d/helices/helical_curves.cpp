@@ -34,7 +34,7 @@ HRESULT PlaceDefinition(Definition& definition, Point* axisStart, Point* axisEnd
   if constexpr (std::is_same_v<Definition, CKxTransientHelixConstantDefinition>) {
     KX_TRY(definition.put_Diameter(diameter));
   }
-  return definition.put_HelixType(static_cast<HelicalShapeDefinitionTypeEnum>(type));
+  return definition.SetHelixType(type, L"helixType");
 }
 
 }  // namespace

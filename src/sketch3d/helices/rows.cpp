@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "dsgmodel/sketch3d/helix3.h"
@@ -117,6 +118,21 @@ bool IsGiven(const VARIANT& value) {
   return value.vt != VT_EMPTY && value.vt != VT_NULL && !KxIsMissing(value);
 }
 
+// What rows that are no helix answer.
+HRESULT RefuseStations() {
+  return KxFailBecause(E_INVALIDARG,
+                       L"the rows are no helix: each row has a diameter, and a pitch but on the "
+                       L"first, and revolutions and a height beyond those of the row before");
+}
+
+// What the helix answered to rows that the model cannot hold, saying so where it said nothing.
+HRESULT ExplainEdit(HRESULT edited) {
+  if (edited != E_INVALIDARG || !KxFailureReason(edited).empty()) {
+    return edited;
+  }
+  return KxFailBecause(edited, L"the rows give a helix that the model cannot hold");
+}
+
 // E_INVALIDARG, naming the value, unless it is given.
 HRESULT RequireGivenValue(const VARIANT& value, std::wstring_view argument) {
   return IsGiven(value) ? S_OK
@@ -179,7 +195,7 @@ HRESULT CKxTransientHelixDefinitionRow::SetValue(std::size_t which, const VARIAN
   KxHelixStationValues candidate = values_;
   candidate[which] = read;
   const std::size_t position = static_cast<std::size_t>(index - 1);
-  KX_REQUIRE(rows->Validate(position, candidate, false), E_INVALIDARG);
+  KX_REQUIRE(rows->Validate(position, candidate, false), RefuseStations());
   values_[which] = std::move(read);
   rows->RecomputeFrom(position);
   return S_OK;
@@ -328,7 +344,7 @@ HRESULT CKxTransientHelixDefinitionRows::Add(VARIANT diameter, VARIANT pitch, VA
   }
   const bool inside = at >= 1 && at <= count;
   const std::size_t position = inside ? static_cast<std::size_t>(at - 1) : rows_.size();
-  KX_REQUIRE(Validate(position, values, true), E_INVALIDARG);
+  KX_REQUIRE(Validate(position, values, true), RefuseStations());
   auto child = std::make_unique<KxChild<CKxTransientHelixDefinitionRow>>();
   const CComPtr<CKxTransientHelixDefinitionRow> row = child->GetOrCreate(*this, values);
   KX_REQUIRE(row, E_OUTOFMEMORY);
@@ -402,6 +418,9 @@ HRESULT CKxHelixDefinitionRow::Delete() {
     }
     table.push_back(station);
   }
+  // The start alone makes no helix.
+  KX_REQUIRE(table.size() >= 2,
+             KxFailBecause(E_INVALIDARG, L"a helix keeps a row beyond the one at its start"));
   const auto position = static_cast<std::size_t>(index - 1);
   const int kind = static_cast<int>(helix->GetKind());
   KX_REQUIRE(kind >= 0 && kind <= 2, E_FAIL);
@@ -422,7 +441,7 @@ HRESULT CKxHelixDefinitionRow::Delete() {
                           KxHelixValue{L"", station[kRevolutions]},
                           KxHelixValue{L"", station[kHeight]}, KxHelixValue{}});
   }
-  KX_TRY(helices->EditHelix(*sketch, *helix, input));
+  KX_TRY(ExplainEdit(helices->EditHelix(*sketch, *helix, input)));
   // Only this row leaves; the others keep their objects.
   const CComPtr<CKxHelixDefinitionRow> keep(this);
   detached_ = true;
@@ -470,7 +489,7 @@ HRESULT CKxHelixDefinitionRows::Add(VARIANT diameter, VARIANT pitch, VARIANT rev
   RDxHelixConstraint3* helix = nullptr;
   KX_TRY(definition.GetHelix(helix));
   input.type = type;
-  KX_TRY(helices->EditHelix(*sketch, *helix, input));
+  KX_TRY(ExplainEdit(helices->EditHelix(*sketch, *helix, input)));
   const std::vector<RDxHelixDefinition*> now = helix->GetRows();
   KX_REQUIRE(position >= 1 && static_cast<std::size_t>(position) <= now.size(), E_FAIL);
   return GetRowObject(*now[static_cast<std::size_t>(position - 1)], result);

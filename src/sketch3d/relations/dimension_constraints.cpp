@@ -22,6 +22,7 @@
 #include "sketch/base/sketch_argument.h"
 #include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
+#include "sketch3d/relations/relation_geometry.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -72,7 +73,9 @@ HRESULT CKxDimensionConstraints3D::ReadTextPoint(const VARIANT& textPoint,
   }
   CComVariant converted;
   KX_TRY(converted.Copy(&textPoint));
-  KX_TRY(converted.ChangeType(VT_DISPATCH));
+  const HRESULT changed = converted.ChangeType(VT_DISPATCH);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, L"textPoint", kWrongType, L"a point object"));
   const HRESULT read = KxReadTransient(converted.pdispVal, position, E_FAIL);
   return SUCCEEDED(read)
              ? read
@@ -98,6 +101,7 @@ HRESULT CKxDimensionConstraints3D::AddLineLength(IDispatch* line, VARIANT textPo
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"line"));
   RDxConstraint3* dimension = nullptr;
   KX_TRY(service->Constraints().AddLineLengthDimension(*sketch, *geometry, position,
                                                        driven != VARIANT_FALSE, dimension));
@@ -148,6 +152,14 @@ HRESULT CKxDimensionConstraints3D::AddTwoPointDistance(IDispatch* pointOne, IDis
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KX_TRY(KxRequireEntityOf(*sketch, *one, firstName));
+  if (toPoint) {
+    KX_TRY(KxRequireEntityOrWorkFeatureOf(*sketch, *two, KxIsWorkPoint3, secondName,
+                                          L"a work point of this part"));
+    KX_TRY(KxRequireDistinct({*one, firstName}, {*two, secondName}));
+  } else {
+    KX_TRY(KxRequireSeenFrom(*sketch, vertex, secondName));
+  }
   IKxSketch3dConstraintOperations& operations = service->Constraints();
   RDxConstraint3* dimension = nullptr;
   if (toPoint) {
@@ -191,6 +203,9 @@ HRESULT CKxDimensionConstraints3D::AddTwoLineAngle(IDispatch* lineOne, IDispatch
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KX_TRY(KxRequireEntityOf(*sketch, *one, L"lineOne"));
+  KX_TRY(KxRequireEntityOf(*sketch, *two, L"lineTwo"));
+  KX_TRY(KxRequireDistinct({*one, L"lineOne"}, {*two, L"lineTwo"}));
   RDxConstraint3* dimension = nullptr;
   KX_TRY(service->Constraints().AddTwoLineAngleDimension(*sketch, *one, *two, position,
                                                          driven != VARIANT_FALSE, dimension));
@@ -221,6 +236,8 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
     IKxSketch3dService* service = nullptr;
     KX_TRY(GetOwnerSketch().GetSketch(sketch));
     KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+    KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"point"));
+    KX_TRY(KxRequireSeenFrom(*sketch, face, L"plane"));
     RDxConstraint3* dimension = nullptr;
     KX_TRY(service->Constraints().AddPointAndFaceDistanceDimension(
         *sketch, *geometry, face, text, driven != VARIANT_FALSE, dimension));
@@ -242,6 +259,11 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"point"));
+  KX_TRY(KxRequireEntityOrWorkFeatureOf(*sketch, *target, KxIsWorkPlane3, L"plane",
+                                        L"a work plane of this part"));
+  KX_REQUIRE(target->IsWorkGeometry(),
+             KxRefuseArgument(E_INVALIDARG, L"plane", kWrongKind, L"a work plane of this part"));
   RDxConstraint3* dimension = nullptr;
   KX_TRY(service->Constraints().AddPointAndPlaneDistanceDimension(
       *sketch, *geometry, *target, text, driven != VARIANT_FALSE, dimension));
@@ -352,6 +374,7 @@ HRESULT CKxDimensionConstraints3D::AddRadius(IDispatch* entity, VARIANT textPoin
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
   RDxConstraint3* dimension = nullptr;
   KX_TRY(service->Constraints().AddRadiusDimension(*sketch, *geometry, position,
                                                    driven != VARIANT_FALSE, dimension));
@@ -370,7 +393,8 @@ HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch* spline, VARIANT te
   KX_TRY(ReadGeometry(spline, geometry, L"spline"));
   // A reference spline has no fit points to be measured along.
   const auto* curve = KxMetaCast<RDxSpline3>(geometry);
-  KX_REQUIRE(curve && curve->GetFittedSplineConstraint() && !curve->IsControlPolygonSpline(),
+  KX_REQUIRE(curve && curve->GetFittedSplineConstraint() && !curve->IsFixed() &&
+                 !curve->IsControlPolygonSpline(),
              KxRefuseArgument(E_INVALIDARG, L"spline", kWrongKind, L"a spline through fit points"));
   const RDxPoint3* start = curve->GetStartPoint();
   KX_REQUIRE(start, E_FAIL);
@@ -381,6 +405,7 @@ HRESULT CKxDimensionConstraints3D::AddSplineLength(IDispatch* spline, VARIANT te
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"spline"));
   RDxConstraint3* dimension = nullptr;
   KX_TRY(service->Constraints().AddSplineLengthDimension(*sketch, *geometry, position,
                                                          driven != VARIANT_FALSE, dimension));

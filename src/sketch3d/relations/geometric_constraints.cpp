@@ -15,6 +15,7 @@
 #include "sketch3d/curves/generated_curve.h"
 #include "sketch3d/entities/point_input.h"
 #include "sketch3d/relations/dimension_constraints.h"
+#include "sketch3d/relations/relation_geometry.h"
 #include "sketch3dsvc/constraint_operations.h"
 #include "sketch3dsvc/sketch3d_service.h"
 
@@ -32,6 +33,20 @@ HRESULT SplitLineAndOther(IUnknown* first, IUnknown* second, KxSketchArgument& l
   line = firstIsLine ? KxSketchArgument{first, L"first"} : KxSketchArgument{second, L"second"};
   other = firstIsLine ? KxSketchArgument{second, L"second"} : KxSketchArgument{first, L"first"};
   return S_OK;
+}
+
+// A line of the sketch, and what it is held parallel or perpendicular to: another line of the
+// sketch, or a work axis or plane of its part.
+HRESULT RequireLineAndTarget(const RDxSketch3d& sketch, KxRelationInput3 line,
+                             KxRelationInput3 target) {
+  KX_TRY(KxRequireEntityOf(sketch, line));
+  KX_REQUIRE(KxIsA<RDxLine3>(&line.geometry),
+             KxRefuseArgument(E_INVALIDARG, line.name, kWrongKind, L"a 3D line"));
+  KX_TRY(KxRequireEntityOrWorkFeatureOf(sketch, target.geometry, KxIsWorkLineOrPlane3, target.name,
+                                        L"a work axis or plane of this part"));
+  KX_REQUIRE(KxIsA<RDxLine3>(&target.geometry) || KxIsA<RDxPlane>(&target.geometry),
+             KxRefuseArgument(E_INVALIDARG, target.name, kWrongKind, L"a line or a plane"));
+  return KxRequireDistinct(line, target);
 }
 
 bool IsGeometricConstraint(const RDxConstraint3& constraint) {
@@ -84,6 +99,7 @@ HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatc
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry({entity, L"entity"}, E_FAIL, geometry));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
   const bool planeKind = kind == RDxParallelKind3::kXYPlane || kind == RDxParallelKind3::kYZPlane ||
                          kind == RDxParallelKind3::kXZPlane;
   // An ellipse or a fixed spline keeps its own plane.
@@ -91,6 +107,9 @@ HRESULT CKxGeometricConstraints3D::AddParallelTo(RDxParallelKind3 kind, IDispatc
                             !KxAnswers(entity, IidOf<SketchFixedSpline3D>())),
              KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind,
                               L"not an ellipse or a fixed spline, which keep their own plane"));
+  KX_REQUIRE(planeKind ? KxIsA<RDxCurve3>(geometry) : KxIsA<RDxLine3>(geometry),
+             KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind,
+                              planeKind ? L"a 3D curve" : L"a 3D line"));
   return AddParallelConstraint(*geometry, nullptr, kind, KX_IID_AND_OUT(result));
 }
 
@@ -106,11 +125,11 @@ HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* seco
   RDxGeometry3* entity = nullptr;
   KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
   if (KxAnswers(other.object, IidOf<Face>())) {
-    return AddLineAndFace(*entity, other, false, KX_IID_AND_OUT(result));
+    return AddLineAndFace({*entity, line.name}, other, false, KX_IID_AND_OUT(result));
   }
   if (KxAnswers(other.object, IidOf<Edge>()) &&
       !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)) {
-    return AddEdgeRelation(*entity, other, KxSketch3dEdgeRelation::kParallel,
+    return AddEdgeRelation({*entity, line.name}, other, KxSketch3dEdgeRelation::kParallel,
                            KX_IID_AND_OUT(result));
   }
   KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)),
@@ -118,6 +137,7 @@ HRESULT CKxGeometricConstraints3D::AddParallel(IDispatch* first, IDispatch* seco
                               L"a line, a work axis or plane, a face or an edge"));
   RDxGeometry3* target = nullptr;
   KX_TRY(ReadGeometry(other, E_INVALIDARG, target));
+  KX_TRY(RequireLineAndTarget(*sketch, {*entity, line.name}, {*target, other.name}));
   return AddParallelConstraint(*entity, target, RDxParallelKind3::kBetweenEntities,
                                KX_IID_AND_OUT(result));
 }
@@ -191,19 +211,61 @@ HRESULT CKxGeometricConstraints3D::AddPerpendicular(IDispatch* first, IDispatch*
   if (KxAnswers(other.object, IidOf<Face>())) {
     RDxGeometry3* entity = nullptr;
     KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
-    return AddLineAndFace(*entity, other, true, KX_IID_AND_OUT(result));
+    return AddLineAndFace({*entity, line.name}, other, true, KX_IID_AND_OUT(result));
   }
   if (KxAnswers(other.object, IidOf<Edge>()) &&
       !KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)) {
     RDxGeometry3* entity = nullptr;
     KX_TRY(ReadGeometry(line, E_INVALIDARG, entity));
-    return AddEdgeRelation(*entity, other, KxSketch3dEdgeRelation::kPerpendicular,
+    return AddEdgeRelation({*entity, line.name}, other, KxSketch3dEdgeRelation::kPerpendicular,
                            KX_IID_AND_OUT(result));
   }
   KX_REQUIRE((KxAnswersAny<SketchLine3D, WorkAxis, WorkPlane>(other.object)),
              KxRefuseArgument(E_INVALIDARG, other.name, kWrongKind,
                               L"a line, a work axis or plane, a face or an edge"));
   return AddPair(line, other, E_INVALIDARG, Pair::kPerpendicular, result);
+}
+
+HRESULT CKxGeometricConstraints3D::RequirePair(const RDxSketch3d& sketch, Pair pair,
+                                               KxRelationInput3 first, KxRelationInput3 second) {
+  switch (pair) {
+    case Pair::kCoincident:
+    case Pair::kMidpoint: {
+      const bool firstIsPoint = KxIsA<RDxPoint3>(&first.geometry);
+      KX_REQUIRE(firstIsPoint != KxIsA<RDxPoint3>(&second.geometry),
+                 KxRefuseArgument(E_INVALIDARG, second.name, kWrongKind,
+                                  firstIsPoint ? L"a curve" : L"a point"));
+      const KxRelationInput3 point = firstIsPoint ? first : second;
+      const KxRelationInput3 other = firstIsPoint ? second : first;
+      KX_TRY(KxRequireEntityOf(sketch, point));
+      if (pair == Pair::kCoincident) {
+        return KxRequireEntityOrWorkFeatureOf(sketch, other.geometry, KxIsWorkLineOrPlane3,
+                                              other.name, L"a work axis or plane of this part");
+      }
+      KX_TRY(KxRequireEntityOf(sketch, other));
+      KX_REQUIRE(KxIsA<RDxLine3>(&other.geometry),
+                 KxRefuseArgument(E_INVALIDARG, other.name, kWrongKind, L"a 3D line"));
+      return S_OK;
+    }
+    case Pair::kCollinear: {
+      const bool firstIsLine = first.geometry.GetSketch3d() == &sketch;
+      const KxRelationInput3 line = firstIsLine ? first : second;
+      const KxRelationInput3 other = firstIsLine ? second : first;
+      KX_TRY(KxRequireEntityOf(sketch, line));
+      KX_TRY(KxRequireEntityOrWorkFeatureOf(sketch, other.geometry, KxIsWorkLine3, other.name,
+                                            L"a work axis of this part"));
+      KX_REQUIRE(KxIsA<RDxLine3>(&line.geometry) && KxIsA<RDxLine3>(&other.geometry),
+                 KxRefuseArgument(E_INVALIDARG, other.name, kWrongKind, L"a line"));
+      return KxRequireDistinct(first, second);
+    }
+    case Pair::kEqual:
+      KX_TRY(KxRequireEntityOf(sketch, first));
+      KX_TRY(KxRequireEntityOf(sketch, second));
+      return KxRequireDistinct(first, second);
+    case Pair::kPerpendicular:
+      return RequireLineAndTarget(sketch, first, second);
+  }
+  return S_OK;
 }
 
 HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint3D** result) {
@@ -214,6 +276,7 @@ HRESULT CKxGeometricConstraints3D::AddGround(IDispatch* entity, GroundConstraint
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry({entity, L"entity"}, E_INVALIDARG, geometry));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddGroundConstraint(*sketch, *geometry, constraint));
@@ -231,6 +294,7 @@ HRESULT CKxGeometricConstraints3D::AddCustom(IDispatch* entity, BSTR ownerId,
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   RDxGeometry3* geometry = nullptr;
   KX_TRY(ReadGeometry({entity, L"entity"}, E_FAIL, geometry));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddCustomConstraint(*sketch, *geometry, ownerId, constraint));
@@ -273,6 +337,7 @@ HRESULT CKxGeometricConstraints3D::AddPair(KxSketchArgument first, KxSketchArgum
   if (!sketchFirst) {
     KX_TRY(GetOwnerSketch().GetSketch(sketch));
   }
+  KX_TRY(RequirePair(*sketch, pair, {*one, first.name}, {*two, second.name}));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   IKxSketch3dConstraintOperations& operations = service->Constraints();
@@ -323,6 +388,27 @@ HRESULT ReadNearPoint(const VARIANT& nearPoint) {
   return SUCCEEDED(read) ? S_OK : E_FAIL;
 }
 
+// Two curves of the sketch that have an end in common.
+HRESULT RequireTouching(const RDxSketch3d& sketch, KxRelationInput3 first,
+                        KxRelationInput3 second) {
+  for (const KxRelationInput3& each : {first, second}) {
+    KX_REQUIRE(KxIsA<RDxCurve3>(&each.geometry),
+               KxRefuseArgument(E_INVALIDARG, each.name, kWrongKind, L"a 3D curve"));
+    KX_TRY(KxRequireEntityOf(sketch, each));
+  }
+  KX_TRY(KxRequireDistinct(first, second));
+  const auto& one = static_cast<const RDxCurve3&>(first.geometry);
+  const auto& two = static_cast<const RDxCurve3&>(second.geometry);
+  const auto meets = [&](const RDxPoint3* end) {
+    return end && (end == two.GetStartPoint() || end == two.GetEndPoint());
+  };
+  KX_REQUIRE(
+      meets(one.GetStartPoint()) || meets(one.GetEndPoint()),
+      KxRefuseArgument(E_INVALIDARG, second.name, kWrongKind,
+                       std::wstring(L"a curve with an end in common with ").append(first.name)));
+  return S_OK;
+}
+
 }  // namespace
 
 template <class Interface>
@@ -344,7 +430,7 @@ HRESULT CKxGeometricConstraints3D::AddTouching(KxSketchArgument first, KxSketchA
       KX_REQUIRE(KxAnswers(second.object, IidOf<Edge>()),
                  KxRefuseArgument(E_INVALIDARG, second.name, kWrongKind, L"a 3D curve or an edge"));
       KX_TRY(ReadNearPoint(nearPoint));
-      return AddEdgeRelation(*one, second, KxSketch3dEdgeRelation::kTangent,
+      return AddEdgeRelation({*one, first.name}, second, KxSketch3dEdgeRelation::kTangent,
                              KX_IID_AND_OUT(result));
     }
   }
@@ -359,6 +445,7 @@ HRESULT CKxGeometricConstraints3D::AddTouching(KxSketchArgument first, KxSketchA
   if (smooth) {
     KX_TRY(GetOwnerSketch().GetSketch(sketch));
   }
+  KX_TRY(RequireTouching(*sketch, {*one, first.name}, {*two, second.name}));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
@@ -367,23 +454,30 @@ HRESULT CKxGeometricConstraints3D::AddTouching(KxSketchArgument first, KxSketchA
   return GetConstraintObject(*constraint, KX_IID_AND_OUT(result));
 }
 
-HRESULT CKxGeometricConstraints3D::AddEdgeRelation(RDxGeometry3& entity, KxSketchArgument edge,
+HRESULT CKxGeometricConstraints3D::AddEdgeRelation(KxRelationInput3 entity, KxSketchArgument edge,
                                                    KxSketch3dEdgeRelation relation, REFIID iid,
                                                    void** result) {
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   FBxPathedObject pathed;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  KX_TRY(KxRequireEntityOf(*sketch, entity));
+  const bool tangent = relation == KxSketch3dEdgeRelation::kTangent;
+  KX_REQUIRE(tangent ? KxIsA<RDxCurve3>(&entity.geometry) : KxIsA<RDxLine3>(&entity.geometry),
+             KxRefuseArgument(E_INVALIDARG, entity.name, kWrongKind,
+                              tangent ? L"a 3D curve" : L"a 3D line"));
   const HRESULT read = KxRequirePathedObject(edge.object, pathed);
   KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, edge.object, edge.name));
+  KX_TRY(KxRequireSeenFrom(*sketch, pathed, edge.name));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
-  KX_TRY(service->Constraints().AddEdgeConstraint(*sketch, entity, pathed, relation, constraint));
+  KX_TRY(service->Constraints().AddEdgeConstraint(*sketch, entity.geometry, pathed, relation,
+                                                  constraint));
   KX_REQUIRE(constraint, E_FAIL);
   return GetConstraintObject(*constraint, iid, result);
 }
 
-HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, KxSketchArgument face,
+HRESULT CKxGeometricConstraints3D::AddLineAndFace(KxRelationInput3 line, KxSketchArgument face,
                                                   bool perpendicular, REFIID iid, void** result) {
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
@@ -391,10 +485,14 @@ HRESULT CKxGeometricConstraints3D::AddLineAndFace(RDxGeometry3& line, KxSketchAr
   ZmGePlane unused;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(KxReadPlanarFace(face.object, planar, unused, face.name));
+  KX_TRY(KxRequireSeenFrom(*sketch, planar, face.name));
+  KX_TRY(KxRequireEntityOf(*sketch, line));
+  KX_REQUIRE(KxIsA<RDxLine3>(&line.geometry),
+             KxRefuseArgument(E_INVALIDARG, line.name, kWrongKind, L"a 3D line"));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
-  KX_TRY(service->Constraints().AddLineAndFaceConstraint(*sketch, line, planar, perpendicular,
-                                                         constraint));
+  KX_TRY(service->Constraints().AddLineAndFaceConstraint(*sketch, line.geometry, planar,
+                                                         perpendicular, constraint));
   KX_REQUIRE(constraint, E_FAIL);
   return GetConstraintObject(*constraint, iid, result);
 }
@@ -413,6 +511,8 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
     FBxPathedObject planar;
     ZmGePlane unused;
     KX_TRY(KxReadPlanarFace(face, planar, unused, L"face"));
+    KX_TRY(KxRequireSeenFrom(*sketch, planar, L"face"));
+    KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
     IKxSketch3dService* service = nullptr;
     KX_TRY(GetOwnerSketch().GetSketch3DService(service));
     RDxConstraint3* constraint = nullptr;
@@ -423,6 +523,11 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
   }
   RDxGeometry3* plane = nullptr;
   KX_TRY(ReadGeometry({face, L"face"}, E_INVALIDARG, plane));
+  KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
+  KX_TRY(KxRequireEntityOrWorkFeatureOf(*sketch, *plane, KxIsWorkPlane3, L"face",
+                                        L"a work plane of this part"));
+  KX_REQUIRE(plane->IsWorkGeometry(),
+             KxRefuseArgument(E_INVALIDARG, L"face", kWrongKind, L"a work plane of this part"));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;

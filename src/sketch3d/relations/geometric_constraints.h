@@ -6,6 +6,7 @@
 #include "idl/sketch3d/constraints/geometric.h"
 #include "sketch/base/sketch_argument.h"
 #include "sketch3d/relations/collection.h"
+#include "sketch3d/relations/relation_geometry.h"
 #include "sketch3dsvc/constraint_operations.h"
 
 // The geometric constraints of a 3D sketch, without its dimensions.
@@ -45,10 +46,10 @@ class CKxGeometricConstraints3D final
   HRESULT ListItems(Entries& constraints) override;
   // A line of the sketch parallel or perpendicular to a planar face.
   // The entity held to an edge of a body, which the constraint names back.
-  HRESULT AddEdgeRelation(RDxGeometry3& entity, KxSketchArgument edge,
+  HRESULT AddEdgeRelation(KxRelationInput3 entity, KxSketchArgument edge,
                           KxSketch3dEdgeRelation relation, REFIID iid, void** result);
-  HRESULT AddLineAndFace(RDxGeometry3& line, KxSketchArgument face, bool perpendicular, REFIID iid,
-                         void** result);
+  HRESULT AddLineAndFace(KxRelationInput3 line, KxSketchArgument face, bool perpendicular,
+                         REFIID iid, void** result);
   HRESULT WrapItem(RDxConstraint3* const& constraint, GeometricConstraint3D** result) override;
 
   // The model geometry that an argument stands for: `unsupported` for an object that has no way
@@ -59,6 +60,9 @@ class CKxGeometricConstraints3D final
 
   // The kinds that take two entities.
   enum class Pair { kCoincident, kMidpoint, kCollinear, kEqual, kPerpendicular };
+  // What the kind takes of the two, as the sketch holds them.
+  static HRESULT RequirePair(const RDxSketch3d& sketch, Pair pair, KxRelationInput3 first,
+                             KxRelationInput3 second);
   template <class Interface>
   HRESULT AddPair(KxSketchArgument first, KxSketchArgument second, HRESULT unsupported, Pair pair,
                   Interface** result);

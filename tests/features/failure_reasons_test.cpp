@@ -206,6 +206,13 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return Collection({circleProfile_, axis_})(L"Item", 3);
        },
        E_INVALIDARG, L"ObjectCollection.Item failed: index is out of its range (1 to 2)"},
+      {"a suppression of no known condition",
+       [&] {
+         return AddRoundEndedBlock()(L"SetConditionalSuppression",
+                                     Part()(L"Parameters")(L"Item", 1), LONG{0}, 1.0);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeature.SetConditionalSuppression failed: condition is an unknown code"},
       {"a face of a feature past its last",
        [&] { return AddRoundEndedBlock()(L"Faces")(L"Item", 7); }, E_INVALIDARG,
        L"Faces.Item failed: index is out of its range (1 to 6)"},

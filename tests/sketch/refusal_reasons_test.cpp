@@ -375,6 +375,10 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
        L"SketchSplines3D.Add failed: fitPoints is out of its range (points apart from each other)"},
       {"a fit point past the last", [&] { return spline(L"AddFitPoint", space(8, 0, 0), 9, true); },
        E_INVALIDARG, L"SketchSpline3D.AddFitPoint failed: index is out of its range (0 to 3)"},
+      {"a fit point where the spline already passes",
+       [&] { return spline(L"AddFitPoint", space(6, 1, 0), 2, true); }, E_INVALIDARG,
+       L"SketchSpline3D.AddFitPoint failed: point is out of its range (points apart from each "
+       L"other)"},
       {"a fixed spline of no shape",
        [&] { return route(L"SketchFixedSplines3D")(L"Add", nothing); }, E_INVALIDARG,
        L"SketchFixedSplines3D.Add failed: curve is not given"},

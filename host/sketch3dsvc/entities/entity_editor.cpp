@@ -741,8 +741,17 @@ HRESULT KxSketch3dEntityEditor::InsertSplineFitPoint(RDxSpline3& spline,
   RDxSketch3d* sketch = spline.GetSketch3d();
   KX_REQUIRE(fitted && sketch && IsLaidThroughFitPoints(spline), E_FAIL);
   KX_TRY(RequireUsable(*sketch, input));
-  KX_REQUIRE(!input.sketchPoint || fitted->GetFitPointIndex(*input.sketchPoint) < 0, E_INVALIDARG);
-  const std::size_t index = position < 0 ? 0 : static_cast<std::size_t>(position);
+  const std::vector<RDxPoint3*> points = fitted->GetFitPoints();
+  const std::size_t index =
+      position < 0 ? 0 : std::min(static_cast<std::size_t>(position), points.size());
+  // The spline passes through each point once, and goes on from one to the next.
+  const auto atNeighbour = [&](std::size_t at) {
+    return at < points.size() && points[at]->GetPoint().isEqualTo(input.position);
+  };
+  const bool apart = !atNeighbour(index) && (index == 0 || !atNeighbour(index - 1));
+  KX_REQUIRE(apart && (!input.sketchPoint || fitted->GetFitPointIndex(*input.sketchPoint) < 0),
+             KxRefuseArgument(E_INVALIDARG, input.argument, KxArgumentFault::kOutOfRange,
+                              L"points apart from each other"));
   RDxPoint3* made = nullptr;
   KX_TRY(spline.Transact(kEditName, [&] {
     made = PlacePoint(*sketch, input);

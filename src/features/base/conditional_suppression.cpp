@@ -1,5 +1,7 @@
 // Suppression of a feature that a parameter decides.
 
+#include <algorithm>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
@@ -107,6 +109,9 @@ HRESULT CKxPartFeatureBase::SetConditionalSuppression(Parameter* parameter,
                               L"a named parameter of the document"));
   std::wstring text;
   KX_TRY(WriteRightSide(value, *scalar, text));
+  KX_REQUIRE(
+      std::ranges::find(kConditionOfComparison, condition) != std::end(kConditionOfComparison),
+      KxRefuseArgument(E_INVALIDARG, L"condition", KxArgumentFault::kUnknownCode));
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(GetCommonOperations(operations));
   return operations->SetConditionalSuppression(*node, {*scalar, condition, text});

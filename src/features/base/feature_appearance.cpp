@@ -90,6 +90,11 @@ HRESULT CKxPartFeatureBase::GetRenderStyle(StyleSourceTypeEnum* source, Asset** 
   return KxGetStyleOfFeature(GetInternalFeature(), source, style);
 }
 
+HRESULT KxRequireStyleSource(LONG source, std::wstring_view argument) {
+  static constexpr LONG kSources[] = {kStyleFromPart, kOwnStyle, kStyleFromBody};
+  return KxRequireKnownCode(source, kSources, argument);
+}
+
 HRESULT CKxPartFeatureBase::SetRenderStyle(StyleSourceTypeEnum source, VARIANT style) {
   StyleSourceTypeEnum presentSource = {};
   CComPtr<Asset> present;
@@ -100,8 +105,7 @@ HRESULT CKxPartFeatureBase::SetRenderStyle(StyleSourceTypeEnum source, VARIANT s
   RDxFeature* feature = nullptr;
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(BeginEdit(feature, operations));
-  static constexpr LONG kSources[] = {kStyleFromPart, kOwnStyle, kStyleFromBody};
-  KX_TRY(KxRequireKnownCode(source, kSources, L"source"));
+  KX_TRY(KxRequireStyleSource(source, L"source"));
   return operations->SetStyle(*feature, source, style);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "idl/appearances.h"
 
@@ -14,5 +15,8 @@ struct KxFeatureAppearance {
 
 // E_FAIL for a null feature, and for an override that names no colour.
 HRESULT KxDescribeAppearance(const RDxFeature* feature, KxFeatureAppearance& appearance);
+// E_INVALIDARG, naming the argument, for a code that is no source of a style.
+HRESULT KxRequireStyleSource(LONG source, std::wstring_view argument);
+
 // The older form of the same. The style is null when the feature's bodies show several.
 HRESULT KxGetStyleOfFeature(const RDxFeature* feature, StyleSourceTypeEnum* source, Asset** style);

@@ -21,6 +21,7 @@
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/feature_service.h"
+#include "features/base/feature_appearance.h"
 #include "features/base/feature_names.h"
 #include "features/base/group_aggregation.h"
 #include "features/client/client_definition.h"
@@ -660,5 +661,6 @@ HRESULT CKxPmClientFeature::SetRenderStyle(StyleSourceTypeEnum source, VARIANT s
   RDxClientFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetEditor(feature, creator));
+  KX_TRY(KxRequireStyleSource(source, L"source"));
   return creator->ClientFeatures().SetClientFeatureStyle(*feature, source, style);
 }

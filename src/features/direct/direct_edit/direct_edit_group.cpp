@@ -128,6 +128,7 @@ HRESULT CKxDirectEditFeature::SetRenderStyle(StyleSourceTypeEnum source, VARIANT
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetGroup(group));
   KX_TRY(Hub().GetFeatureCreator(creator));
+  KX_TRY(KxRequireStyleSource(source, L"source"));
   return creator->DirectEdits().SetDirectEditColorStyle(*group, source, style);
 }
 

@@ -461,13 +461,13 @@ HRESULT CKxGeometricConstraints3D::AddEdgeRelation(KxRelationInput3 entity, KxSk
   IKxSketch3dService* service = nullptr;
   FBxPathedObject pathed;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
+  const HRESULT read = KxRequirePathedObject(edge.object, pathed);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, edge.object, edge.name));
   KX_TRY(KxRequireEntityOf(*sketch, entity));
   const bool tangent = relation == KxSketch3dEdgeRelation::kTangent;
   KX_REQUIRE(tangent ? KxIsA<RDxCurve3>(&entity.geometry) : KxIsA<RDxLine3>(&entity.geometry),
              KxRefuseArgument(E_INVALIDARG, entity.name, kWrongKind,
                               tangent ? L"a 3D curve" : L"a 3D line"));
-  const HRESULT read = KxRequirePathedObject(edge.object, pathed);
-  KX_REQUIRE(SUCCEEDED(read), KxRefuseMissingNode(read, edge.object, edge.name));
   KX_TRY(KxRequireSeenFrom(*sketch, pathed, edge.name));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
@@ -485,10 +485,10 @@ HRESULT CKxGeometricConstraints3D::AddLineAndFace(KxRelationInput3 line, KxSketc
   ZmGePlane unused;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(KxReadPlanarFace(face.object, planar, unused, face.name));
-  KX_TRY(KxRequireSeenFrom(*sketch, planar, face.name));
   KX_TRY(KxRequireEntityOf(*sketch, line));
   KX_REQUIRE(KxIsA<RDxLine3>(&line.geometry),
              KxRefuseArgument(E_INVALIDARG, line.name, kWrongKind, L"a 3D line"));
+  KX_TRY(KxRequireSeenFrom(*sketch, planar, face.name));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;
   KX_TRY(service->Constraints().AddLineAndFaceConstraint(*sketch, line.geometry, planar,
@@ -511,8 +511,8 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
     FBxPathedObject planar;
     ZmGePlane unused;
     KX_TRY(KxReadPlanarFace(face, planar, unused, L"face"));
-    KX_TRY(KxRequireSeenFrom(*sketch, planar, L"face"));
     KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
+    KX_TRY(KxRequireSeenFrom(*sketch, planar, L"face"));
     IKxSketch3dService* service = nullptr;
     KX_TRY(GetOwnerSketch().GetSketch3DService(service));
     RDxConstraint3* constraint = nullptr;

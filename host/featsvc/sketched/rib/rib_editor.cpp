@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/curve2.h"
@@ -97,10 +98,15 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
 
 HRESULT Check(const KxRibRecord& record, RDxPlanarSketch*& sketch) {
   sketch = SketchOf(record.profileCurves);
-  KX_REQUIRE(sketch && ArePoints(record.bossPoints), E_INVALIDARG);
-  KX_REQUIRE(!record.body ||
-                 (record.body->IsSolid() && record.body->GetFragment() == sketch->GetFragment()),
-             E_INVALIDARG);
+  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                      L"curves of one sketch of a part"));
+  KX_REQUIRE(
+      ArePoints(record.bossPoints),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"points of a sketch"));
+  KX_REQUIRE(!record.body || record.body->IsSolid(),
+             KxRefuseArgument(E_INVALIDARG, L"Body", KxArgumentFault::kWrongKind, L"a solid"));
+  KX_REQUIRE(!record.body || record.body->GetFragment() == sketch->GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"Body", KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
@@ -124,6 +130,7 @@ HRESULT KxRibEditor::ModifyRib(RDxFeature& rib, const KxRibRecord& record) {
   KX_REQUIRE(IsRib(rib), E_INVALIDARG);
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(Check(record, sketch));
-  KX_REQUIRE(sketch->GetFragment() == rib.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(sketch->GetFragment() == rib.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return rib.Transact(L"Edit Rib", [&] { return Fill(rib, *sketch, record); });
 }

@@ -247,6 +247,7 @@ HRESULT KxExtentEditor::SetTerminatingBody(RDxFeature& feature, RDxBody& body) {
   if (IsRevolution(feature)) {
     return KxRevolveExtentEdits::SetTerminatingBody(feature, body);
   }
-  KX_REQUIRE(SameDocument(feature, &body), E_INVALIDARG);
+  KX_REQUIRE(SameDocument(feature, &body),
+             KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kOtherDocument));
   return EditExtent(feature, [&] { feature.SetState(States::kToNextBody, &body); });
 }

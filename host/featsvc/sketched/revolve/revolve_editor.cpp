@@ -252,13 +252,14 @@ HRESULT SetTerminationFlag(RDxFeature& revolution, bool stored) {
 
 HRESULT SetEnd(RDxFeature& revolution, bool to, const KxExtentEnd& end) {
   KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
-  KX_TRY(CheckEnd(revolution, end, {}));
+  KX_TRY(CheckEnd(revolution, end, to ? L"ToEntity" : L"FromEntity"));
   return Edit(revolution,
               [&] { WriteEnd(revolution, to ? Revolution::kToEnd : Revolution::kFromEnd, end); });
 }
 
 HRESULT SetTerminatingBody(RDxFeature& revolution, RDxBody& body) {
-  KX_REQUIRE(SameDocument(revolution, &body), E_INVALIDARG);
+  KX_REQUIRE(SameDocument(revolution, &body),
+             KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kOtherDocument));
   return Edit(revolution, [&] { revolution.SetState(Revolution::kToNextBody, &body); });
 }
 

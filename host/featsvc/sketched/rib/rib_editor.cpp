@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/curve2.h"
@@ -68,7 +69,10 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
   rib.SetValue(RDxRib::kProfileCarriesThickness, carries);
   KX_TRY(SetText(rib, thickness, record.thickness, RDxUnitKind::kLength));
   KX_TRY(SetText(rib, distance, record.extentDistance, RDxUnitKind::kLength));
-  KX_REQUIRE(IsAboveZero(rib, thickness) && (!finite || IsAboveZero(rib, distance)), E_INVALIDARG);
+  KX_REQUIRE(IsAboveZero(rib, thickness),
+             KxFailBecause(E_INVALIDARG, L"its thickness is not above 0"));
+  KX_REQUIRE(!finite || IsAboveZero(rib, distance),
+             KxFailBecause(E_INVALIDARG, L"its distance is not above 0"));
   rib.SetValue(RDxRib::kReverse, carries ? record.extentReversed : thicknessReverse);
   rib.SetValue(RDxRib::kTermination, static_cast<int>(carries ? extentEnd : thicknessEnd));
   profile->Set(carries ? thicknessReverse : record.extentReversed,

@@ -237,13 +237,14 @@ HRESULT CKxEmbossFeature::put_WrapFace(IDispatch* face) {
   EmbossTypeEnum type = {};
   KX_TRY(ReadType(type));
   KX_REQUIRE(type != kSketchPlaneEmboss, E_FAIL);
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(face);
   KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(entity && *entity, E_INVALIDARG);
+  KX_REQUIRE(entity && *entity,
+             KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kWrongKind, L"a face"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

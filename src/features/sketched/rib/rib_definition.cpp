@@ -1,6 +1,7 @@
 #include "features/sketched/rib/rib_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -245,7 +246,8 @@ HRESULT CKxRibDefinition::Fill(KxRibValues& values) {
   }
   if (const RDxPoint2dSet* points = rib->GetState(RDxRib::kBossPoints)) {
     for (const RDxSketchOccGeom& point : points->GetPoints()) {
-      KX_REQUIRE(point.GetGeometry(), E_INVALIDARG);
+      KX_REQUIRE(point.GetGeometry(),
+                 KxFailBecause(E_INVALIDARG, L"a boss point of the rib is deleted"));
       read.bossPoints.push_back(point);
     }
   }

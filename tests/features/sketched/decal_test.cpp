@@ -120,8 +120,8 @@ TEST_F(DecalTest, RefusalsNameTheArgument) {
        [&] {
          const TestDocument other = NewPart();
          RDxBody* const block = AddBlock(other, 1, 1, 1);
-         return Decals()(L"Item", 1).Assign(
-             L"Face", ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(block)[0]));
+         return Decals()(L"Item", 1)
+             .Assign(L"Face", ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(block)[0]));
        },
        E_INVALIDARG, L"DecalFeature.Face failed: Face is of another document"},
   };

@@ -91,7 +91,7 @@ HRESULT KxReadToEntity(IDispatch* entity, KxExtentEntity& result, std::wstring_v
                             L"a face, a work plane, an edge, a vertex or a point");
   }
   const auto* point = handle.Detail<RDxIGeometry2>();
-  KX_REQUIRE(point && *point, E_FAIL);
+  KX_REQUIRE(point && *point, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
   result.sketchPoint = *point;
   return S_OK;
 }

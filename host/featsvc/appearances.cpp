@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "annomodel/text_styles.h"
+#include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/get_value.h"
 #include "apikit/host_object.h"
@@ -98,7 +99,8 @@ class CKxTextStyle : public KxHostObject<TextStyle> {
 
 HRESULT KxAppearanceService::GetAppearance(const std::wstring& name, Asset** appearance) {
   KX_CLEAR_OUT(appearance);
-  KX_REQUIRE(KxIsAppearanceName(name), E_INVALIDARG);
+  KX_REQUIRE(KxIsAppearanceName(name),
+             KxFailBecause(E_INVALIDARG, L"the document has no appearance of that name"));
   return KxHandOut(assets_.GetOrCreate(name, KxDocumentOf(&database_), name), appearance);
 }
 
@@ -126,7 +128,8 @@ HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring&
 
 HRESULT KxAppearanceService::GetMarkStyle(const std::wstring& name, Asset** style) {
   KX_CLEAR_OUT(style);
-  KX_REQUIRE(KxIsMarkStyleName(name), E_INVALIDARG);
+  KX_REQUIRE(KxIsMarkStyleName(name),
+             KxFailBecause(E_INVALIDARG, L"the document has no mark style of that name"));
   return KxHandOut(markStyles_.GetOrCreate(name, KxDocumentOf(&database_), name, kMarkStyleAsset),
                    style);
 }

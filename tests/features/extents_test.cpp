@@ -5,6 +5,7 @@
 #include "features/feature_test.h"
 #include "idl/features/dimensions.h"
 #include "idl/features/extents.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -128,6 +129,46 @@ TEST_F(ExtentsTest, ToNextExtentKeepsTheBodyItIsGiven) {
   ASSERT_OK(extent.Put(L"TerminatingBody", body));
   ASSERT_OK(reach(L"ApplyNodeFlagOperation", false).Result());
   EXPECT_TRUE(IsSameObject(extent(L"TerminatingBody").Object(), body.Object()));
+}
+
+// What an extent refuses of its ends and direction names the property and says why.
+TEST_F(ExtentsTest, RefusedEndsAndDirectionsNameTheProperty) {
+  const Late planes = Part()(L"WorkPlanes");
+  const Late nearPlane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0, false);
+  const Late farPlane = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 4.0, false);
+  const Late to = AddExtrusion(L"1 cm");
+  ASSERT_OK(to(L"UseTo", nearPlane, false).Result());
+  const Late fromTo = AddExtrusion(L"1 cm");
+  ASSERT_OK(fromTo(L"UseFromTo", nearPlane, false, farPlane, false).Result());
+  const Late reach = AddExtrusion(L"1 cm");
+  ASSERT_OK(reach(L"UseToNextUnbounded", LONG{kDefaultExtentDirection}).Result());
+  const TestDocument other = NewPart();
+  const Late otherPlane = Late(other.Script())(L"WorkPlanes")(L"Item", 3);
+  const RefusalCase cases[] = {
+      {"an end of another part", [&] { return to(L"GetExtent").Assign(L"ToEntity", otherPlane); },
+       E_INVALIDARG, L"ToExtent.ToEntity failed: ToEntity is of another document"},
+      {"an end at an axis",
+       [&] { return to(L"GetExtent").Assign(L"ToEntity", Part()(L"WorkAxes")(L"Item", 1)); },
+       E_INVALIDARG,
+       L"ToExtent.ToEntity failed: ToEntity is of the wrong kind (a face, an edge, a vertex, a "
+       L"work plane or a point)"},
+      {"an extrusion to an end both ways",
+       [&] { return to(L"GetExtent").Assign(L"Direction", LONG{kSymmetricExtentDirection}); },
+       E_INVALIDARG,
+       L"ToExtent.Direction failed: Direction is an unknown code (an extrusion to an end runs one "
+       L"way)"},
+      {"a start of another part",
+       [&] { return fromTo(L"GetExtent").Assign(L"FromEntity", otherPlane); }, E_INVALIDARG,
+       L"FromToExtent.FromEntity failed: FromEntity is of another document"},
+      {"a body while the extrusion stands above the end of the features",
+       [&] { return reach(L"GetExtent").Assign(L"TerminatingBody", feature_(L"SurfaceBody")); },
+       E_FAIL,
+       L"ToNextExtent.TerminatingBody failed: TerminatingBody is of the wrong kind (a body or an "
+       L"entity of one only while the end of the features stands above the feature)"},
+  };
+  ExpectRefusals(cases);
+  EXPECT_TRUE(IsSameObject(to(L"GetExtent")(L"ToEntity").Object(), nearPlane.Object()));
+  EXPECT_TRUE(IsSameObject(fromTo(L"GetExtent")(L"FromEntity").Object(), nearPlane.Object()));
 }
 
 // A distance measured from a work plane, both ways, with its own sense from that plane.

@@ -85,6 +85,19 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        L"HostDocument.Place failed: only an assembly takes placed documents, and this is none"},
       {"a document placed into itself", [&] { return assembly(L"Place", assembly, 0.0, 0.0, 0.0); },
        E_INVALIDARG, L"HostDocument.Place failed: document is this assembly, or holds it"},
+      {"a revolution of an assembly that joins",
+       [&] {
+         const Late sketch =
+             assembly(L"Sketches")(L"Add", assembly(L"WorkPlanes")(L"Item", L"XY Plane"));
+         sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 8), 1.0);
+         return assembly(L"Features")(L"RevolveFeatures")(
+             L"AddFullSweep", sketch(L"Profiles")(L"AddRegionProfile"),
+             sketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(1, 0)),
+             LONG{kJoinOperation});
+       },
+       E_INVALIDARG,
+       L"RevolveFeatures.AddFullSweep failed: operation is an unknown code (an assembly takes only "
+       L"a cut)"},
       {"a profile of another document",
        [&] { return Extrusions()(L"CreateDefinition", foreignProfile, LONG{kJoinOperation}); },
        E_INVALIDARG, L"profile is of another document"},

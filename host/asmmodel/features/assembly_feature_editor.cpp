@@ -93,9 +93,10 @@ HRESULT KxAssemblyFeatureEditor::CreateExtrusionCut(
     RDxAssembly& assembly, const KxExtrusionValues& values,
     const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
   feature = nullptr;
-  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxRequireAssemblyCut(values.operation));
   KX_TRY(KxCheckExtrusionValues(values));
-  KX_REQUIRE(values.profile->GetFragment() == assembly.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(values.profile->GetFragment() == assembly.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kOtherDocument));
   return KxMakeAssemblyFeature(
       assembly, L"Extrusion", RDxAssemblyFeatureKind::kExtrude, RDxExtrusion::kTemplate.stem,
       participants,
@@ -355,9 +356,10 @@ HRESULT KxAssemblyFeatureEditor::RedefineExtrusionCut(RDxBodyModifyingFeature& f
   KX_REQUIRE(!feature.IsDeleted(), E_FAIL);
   auto* primitive = KxMetaCast<RDxExtrusion>(feature.GetPrimitive());
   KX_REQUIRE(feature.GetKind() == RDxAssemblyFeatureKind::kExtrude && primitive, E_INVALIDARG);
-  KX_REQUIRE(values.operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxRequireAssemblyCut(values.operation));
   KX_TRY(KxCheckExtrusionValues(values, primitive));
-  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kOtherDocument));
   // An assembly's cut changes no body of its own: the participants are what it acts on.
   KX_REQUIRE(values.bodies.empty(), E_INVALIDARG);
   return feature.Transact(L"Edit Extrusion", [&]() -> HRESULT {

@@ -2,12 +2,14 @@
 
 #include <unordered_set>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "browsetree/entry.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/occurrence_path.h"
+#include "idl/features/codes.h"
 #include "objpaths/pathed_object.h"
 #include "paramcore/fragment.h"
 
@@ -100,5 +102,12 @@ HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
     return S_OK;
   }));
   feature = made;
+  return S_OK;
+}
+
+HRESULT KxRequireAssemblyCut(LONG operation) {
+  KX_REQUIRE(operation == kCutOperation,
+             KxRefuseArgument(E_INVALIDARG, L"operation", KxArgumentFault::kUnknownCode,
+                              L"an assembly takes only a cut"));
   return S_OK;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "asmmodel/features/body_modifying.h"
+#include "platform/com.h"
 
 class RDxAssembly;
 class RDxBody;
@@ -19,6 +20,10 @@ HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
                               const std::vector<RDxOccurrencePath>& participants,
                               const std::function<HRESULT(RDxFragment&, RDxFeature*&)>& make,
                               RDxBodyModifyingFeature*& feature);
+
+// E_INVALIDARG, naming the operation, for any operation but a cut: an assembly's features cut
+// the bodies of its occurrences and make none of their own.
+HRESULT KxRequireAssemblyCut(LONG operation);
 
 // A path that the assembly sees: each instance in the component that the one before it places,
 // the first in the assembly itself.

@@ -24,7 +24,7 @@ HRESULT KxAssemblyFeatureEditor::CreateRevolutionCut(RDxAssembly& assembly,
                                                      const KxRevolveExtent& extent,
                                                      RDxBodyModifyingFeature*& feature) {
   feature = nullptr;
-  KX_REQUIRE(inputs.operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxRequireAssemblyCut(inputs.operation));
   KX_TRY(KxCheckRevolutionInputs(*assembly.GetFragment(), inputs));
   return KxMakeAssemblyFeature(
       assembly, L"Revolution", RDxAssemblyFeatureKind::kRevolve, RDxRevolution::kTemplate.stem, {},
@@ -40,7 +40,7 @@ HRESULT KxAssemblyFeatureEditor::CreateSweepCut(RDxAssembly& assembly, const KxS
                                                 const std::vector<RDxOccurrencePath>& participants,
                                                 RDxBodyModifyingFeature*& feature) {
   feature = nullptr;
-  KX_REQUIRE(inputs.operation == kCutOperation, E_INVALIDARG);
+  KX_TRY(KxRequireAssemblyCut(inputs.operation));
   KX_TRY(KxCheckSweepInputs(*assembly.GetFragment(), inputs));
   return KxMakeAssemblyFeature(
       assembly, L"Sweep", RDxAssemblyFeatureKind::kSweep, RDxSweep::kTemplate.stem, participants,

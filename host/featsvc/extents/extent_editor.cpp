@@ -50,14 +50,18 @@ void ClearEnd(RDxFeature& feature, const EndStates& end) {
   feature.ClearState(end.surface);
 }
 
-// A face, or a work plane; E_INVALIDARG for anything else.
-HRESULT CheckFaceOrPlane(const RDxFeature& feature, const KxExtentEnd& end) {
-  if (end.face) {
-    KX_REQUIRE(end.entity && end.entity.Kind() == MIxKind::kFace, E_INVALIDARG);
-    return S_OK;
-  }
+// A face, or a work plane, of the feature's document; E_INVALIDARG for anything else, which names
+// the end.
+HRESULT CheckFaceOrPlane(const RDxFeature& feature, const KxExtentEnd& end, bool to) {
+  const std::wstring_view argument = to ? L"ToEntity" : L"FromEntity";
   const auto* plane = KxMetaCast<RDxPlane>(end.object);
-  KX_REQUIRE(plane && plane->IsWorkPlane() && SameDocument(feature, plane), E_INVALIDARG);
+  const bool face = end.face && end.entity && end.entity.Kind() == MIxKind::kFace;
+  KX_REQUIRE(face || (!end.face && plane && plane->IsWorkPlane()),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a face or a work plane"));
+  const RDxNode* node = face ? static_cast<const RDxNode*>(end.entity.Body()) : plane;
+  KX_REQUIRE(SameDocument(feature, node),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
@@ -155,7 +159,7 @@ HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEn
   if (IsRevolution(feature)) {
     return KxRevolveExtentEdits::SetEnd(feature, false, end);
   }
-  KX_TRY(CheckFaceOrPlane(feature, end));
+  KX_TRY(CheckFaceOrPlane(feature, end, false));
   return EditExtent(feature, [&] { WriteFaceOrPlane(feature, false, end); });
 }
 
@@ -215,7 +219,7 @@ HRESULT KxExtentEditor::SetToTermination(RDxFeature& feature, const KxExtentEnd&
   if (atPoint) {
     KX_TRY(KxCheckEndPoint(feature, other, end.sketchPoint, end.object));
   } else {
-    KX_TRY(CheckFaceOrPlane(feature, end));
+    KX_TRY(CheckFaceOrPlane(feature, end, true));
   }
   return EditExtent(feature, [&] {
     feature.ClearState(States::kToPoint);
@@ -243,6 +247,7 @@ HRESULT KxExtentEditor::SetTerminatingBody(RDxFeature& feature, RDxBody& body) {
   if (IsRevolution(feature)) {
     return KxRevolveExtentEdits::SetTerminatingBody(feature, body);
   }
-  KX_REQUIRE(SameDocument(feature, &body), E_INVALIDARG);
+  KX_REQUIRE(SameDocument(feature, &body),
+             KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kOtherDocument));
   return EditExtent(feature, [&] { feature.SetState(States::kToNextBody, &body); });
 }

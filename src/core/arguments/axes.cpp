@@ -7,7 +7,7 @@
 #include "platform/atl/com_variant.h"
 
 HRESULT KxReadFeatureAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxFeatureAxis& axis,
-                          bool& known) {
+                          bool& known, std::wstring_view argument) {
   axis = {};
   known = true;
   RDxFragment* root = nullptr;
@@ -18,14 +18,15 @@ HRESULT KxReadFeatureAxis(CCalvoraPvtFactory& factory, IUnknown* object, KxFeatu
     KxObjectHandle handle;
     KX_TRY(support->GetObject(&handle));
     const auto* node = KxMetaCast<RDxNode>(handle.Node());
-    KX_REQUIRE(node, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+    KX_REQUIRE(node, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
     KX_REQUIRE(node->GetFragment() == root,
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
     axis.workAxis = handle.As<RDxLine3>();
     return S_OK;
   }
   if (KxAnswers(object, kSketchLineId)) {
-    KX_REQUIRE(KxGetInternalObject(object), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone));
+    KX_REQUIRE(KxGetInternalObject(object),
+               KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
     const KxObjectHandle handle = KxGetObjectHandle(object);
     const auto* geometry = handle.Detail<RDxIGeometry2>();
     KX_REQUIRE(geometry, E_FAIL);

@@ -254,6 +254,12 @@ HRESULT CKxPartFeatureExtentBase::SetFromEntity(IDispatch* entity) const {
   return SetFaceOrPlaneEnd(entity, false);
 }
 
+HRESULT KxRefuseBodyInputAboveEnd(HRESULT failure, std::wstring_view argument) {
+  return KxRefuseArgument(failure, argument, KxArgumentFault::kWrongKind,
+                          L"a body or an entity of one only while the end of the features stands "
+                          L"above the feature");
+}
+
 HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end,
                              std::wstring_view argument) {
   end = {};
@@ -263,7 +269,8 @@ HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExt
     return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone);
   };
   if (KxAnswers(entity, IidOf<Face>())) {
-    KX_REQUIRE(!feature || !IsFeatureAboveStopNode(*feature), E_FAIL);
+    KX_REQUIRE(!feature || !IsFeatureAboveStopNode(*feature),
+               KxRefuseBodyInputAboveEnd(E_FAIL, argument));
     const MIxENTITY* face = object.Detail<MIxENTITY>();
     KX_REQUIRE(face && *face, gone());
     end.entity = *face;

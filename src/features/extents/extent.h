@@ -86,6 +86,10 @@ bool KxIsLinearExtentForm(KxExtentTemplate form);
 HRESULT KxGetCutEndSurface(const RDxFeature& cut, RDxStateSlot<RDxPlane> plane,
                            RDxStateSlot<RDxBoundedFaceId> face, VARIANT_BOOL* value);
 
+// A body, or a face, an edge or a vertex of one, cannot be taken while the feature stands above the
+// end of the features: later features may shape it. The refusal names the argument.
+HRESULT KxRefuseBodyInputAboveEnd(HRESULT failure, std::wstring_view argument);
+
 // A face, refused while the feature (unless it is yet to be made) lies below the end of the part,
 // or a work plane, at which a feature is to start or end; E_FAIL for an object that stands for
 // nothing of the model, E_INVALIDARG for anything else, which says why of `argument`.

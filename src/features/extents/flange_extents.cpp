@@ -1,5 +1,6 @@
 #include "features/extents/flange_extents.h"
 
+#include "apikit/gone.h"
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"
 #include "core/model/sheet_metal.h"
@@ -164,11 +165,19 @@ HRESULT CKxFlangeExtentBase::ValidateExtentKind(LONG kind) const {
   return code == kind ? S_OK : E_FAIL;
 }
 
+HRESULT CKxFlangeExtentBase::GetDistanceExtent(const MBxFlangeDistanceExtent*& extent) const {
+  extent = nullptr;
+  const RDxFeature* feature = keeper_.GetInternalFeature();
+  KX_REQUIRE(feature && GetInternalExtent(), KxFailGone());
+  KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(feature), E_FAIL);
+  extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
+  return extent ? S_OK : E_FAIL;
+}
+
 HRESULT CKxFlangeExtentBase::GetDistanceDirection(PartFeatureExtentDirectionEnum* value) const {
   KX_CLEAR_OUT(value);
-  KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(keeper_.GetInternalFeature()), E_FAIL);
-  const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
-  KX_REQUIRE(extent, E_FAIL);
+  const MBxFlangeDistanceExtent* extent = nullptr;
+  KX_TRY(GetDistanceExtent(extent));
   const LONG direction = extent->GetMidPlaneDistance()  ? kSymmetricExtentDirection
                          : extent->GetReverseDistance() ? kReversedExtentDirection
                                                         : kDefaultExtentDirection;
@@ -190,9 +199,8 @@ CKxDistanceWidthExtent::CKxDistanceWidthExtent(CKxPartFeatureBase& owner,
 HRESULT CKxDistanceWidthExtent::get_Distance(Parameter** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Keeper().Factory(), E_FAIL);
-  KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(Keeper().GetInternalFeature()), E_FAIL);
-  const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
-  KX_REQUIRE(extent, E_FAIL);
+  const MBxFlangeDistanceExtent* extent = nullptr;
+  KX_TRY(GetDistanceExtent(extent));
   return HandOutParameter(second_ ? extent->GetDistanceB() : extent->GetDistance(), result);
 }
 

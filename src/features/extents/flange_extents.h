@@ -35,6 +35,9 @@ class CKxFlangeExtentBase {
   // S_OK while the model extent is of the kind that the code names.
   HRESULT ValidateExtentKind(LONG kind) const;
   HRESULT GetDistanceDirection(PartFeatureExtentDirectionEnum* value) const;
+  // The distance of a contour flange: E_FAIL, saying that it is deleted, once the flange or its
+  // extent is gone; E_FAIL for an extent of another feature.
+  HRESULT GetDistanceExtent(const MBxFlangeDistanceExtent*& extent) const;
   // E_FAIL once the feature is gone.
   HRESULT RequireKeeperFeature() const;
 
@@ -191,10 +194,9 @@ template <class Interface, LONG kTypeCode, PartFeatureExtentEnum kOwnKind>
 HRESULT CKxFlangeExtentOf<Interface, kTypeCode, kOwnKind>::GetDistanceEnd(
     bool end, IDispatch** result) const {
   KX_CLEAR_OUT(result);
+  const MBxFlangeDistanceExtent* extent = nullptr;
+  KX_TRY(GetDistanceExtent(extent));
   KX_TRY(ValidateAgainstOwner());
-  KX_TRY(RequireKeeperFeature());
-  const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
-  KX_REQUIRE(extent, E_FAIL);
   RDxPlane* plane = end ? extent->EndPlane() : extent->StartPlane();
   RDxPoint3* point = end ? extent->EndPoint() : extent->StartPoint();
   HRESULT made = S_OK;

@@ -120,27 +120,32 @@ HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
 
   KxExtentEnd end;
   const KxObjectHandle object = KxGetObjectHandle(entity);
+  const auto gone = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kGone);
+  };
   if (KxAnswersAny<Face, Edge, Vertex>(entity)) {
-    KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
+    KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature),
+               KxRefuseBodyInputAboveEnd(E_FAIL, L"ToEntity"));
     const MIxENTITY* brep = object.Detail<MIxENTITY>();
-    KX_REQUIRE(brep && *brep, E_INVALIDARG);
+    KX_REQUIRE(brep && *brep, gone());
     end.entity = *brep;
     end.face = KxAnswers(entity, IidOf<Face>());
     end.otherEntity = !end.face;
   } else if (KxAnswers(entity, IidOf<WorkPlane>())) {
     end.object = object.As<RDxPlane>();
-    KX_REQUIRE(end.object, E_INVALIDARG);
+    KX_REQUIRE(end.object, gone());
   } else if (KxAnswers(entity, IidOf<WorkPoint>()) || KxAnswers(entity, kSketchPoint3DId)) {
     end.object = object.As<RDxPoint3>();
-    KX_REQUIRE(end.object, E_INVALIDARG);
+    KX_REQUIRE(end.object, gone());
     end.otherEntity = true;
   } else if (KxAnswers(entity, IidOf<SketchPoint>())) {
     const auto* point = object.Detail<RDxIGeometry2>();
-    KX_REQUIRE(point && *point, E_FAIL);
+    KX_REQUIRE(point && *point, KxRefuseArgument(E_FAIL, L"ToEntity", KxArgumentFault::kGone));
     end.sketchPoint = *point;
     end.otherEntity = true;
   } else {
-    return E_INVALIDARG;
+    return KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kWrongKind,
+                            L"a face, an edge, a vertex, a work plane or a point");
   }
 
   IKxExtentOperations* operations = nullptr;
@@ -153,7 +158,8 @@ HRESULT CKxToExtent::put_Direction(PartFeatureExtentDirectionEnum value) {
   KxExtentTemplate form = {};
   KX_TRY(Owner().GetFeature(feature, form));
   KX_REQUIRE(form != KxExtentTemplate::kExtrusion || value != kSymmetricExtentDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode,
+                              L"an extrusion to an end runs one way"));
   return SetDirection(value);
 }
 
@@ -195,11 +201,12 @@ HRESULT CKxToNextExtent::put_TerminatingBody(SurfaceBody* body) {
   KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(Owner().GetFeatureToRead(feature));
-  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_FAIL);
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature),
+             KxRefuseBodyInputAboveEnd(E_FAIL, L"TerminatingBody"));
   KX_REQUIRE(KxAnswers(body, IidOf<_IKxObjectSupport>()), E_FAIL);
   // A body object that stands for nothing is refused, as the other ends are.
   auto* internal = KxMetaCast<RDxBody>(KxGetInternalObject(body));
-  KX_REQUIRE(internal, E_INVALIDARG);
+  KX_REQUIRE(internal, KxRefuseMissingNode(E_INVALIDARG, body, L"TerminatingBody"));
   IKxExtentOperations* operations = nullptr;
   KX_TRY(Owner().BeginEdit(feature, operations));
   return operations->SetTerminatingBody(*feature, *internal);
@@ -227,7 +234,8 @@ HRESULT CKxDistanceFromFaceExtent::get_FaceDirection(PartFeatureExtentDirectionE
 }
 
 HRESULT CKxDistanceFromFaceExtent::put_FaceDirection(PartFeatureExtentDirectionEnum value) {
-  KX_REQUIRE(value == kDefaultExtentDirection || value == kReversedExtentDirection, E_INVALIDARG);
+  KX_REQUIRE(value == kDefaultExtentDirection || value == kReversedExtentDirection,
+             KxRefuseArgument(E_INVALIDARG, L"FaceDirection", KxArgumentFault::kUnknownCode));
   RDxFeature* feature = nullptr;
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));

@@ -59,7 +59,7 @@ HRESULT CKxTransientToExtent::put_Direction(PartFeatureExtentDirectionEnum value
       direction_ = value;
       return S_OK;
     default:
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "sketch/patterns/boundary_setting.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -29,6 +30,10 @@ PatternBoundaryInclusionTypeEnum InclusionOfCondition(int condition) {
     default:
       return kGeometryInsideBoundary;
   }
+}
+
+HRESULT RefuseFlip() {
+  return KxRefuseArgument(E_INVALIDARG, L"flip", KxArgumentFault::kWrongType, L"a Boolean");
 }
 
 bool IsInclusionType(LONG value) {
@@ -385,7 +390,7 @@ HRESULT CKxPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VARIANT inc
     inputs.flipOffset = pattern->GetValue(RDxPattern::kBoundaryOffsetFlip).value_or(false);
   } else {
     bool flag = false;
-    KX_REQUIRE(SUCCEEDED(KxConvertVariant(flip, flag)), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(KxConvertVariant(flip, flag)), RefuseFlip());
     inputs.flipOffset = flag;
   }
   IKxPatternEdits* edits = nullptr;
@@ -436,7 +441,8 @@ HRESULT CKxTransientPatternBoundarySetting::get_BoundaryInclusionType(
 
 HRESULT CKxTransientPatternBoundarySetting::put_BoundaryInclusionType(
     PatternBoundaryInclusionTypeEnum value) {
-  KX_REQUIRE(IsInclusionType(value), E_INVALIDARG);
+  KX_REQUIRE(IsInclusionType(value),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   inclusion_ = value;
   return S_OK;
 }
@@ -503,7 +509,7 @@ HRESULT CKxTransientPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VA
   if (!KxIsMissing(flip)) {
     CComVariant plain;
     KX_TRY(KxUtil::DereferenceVariant(flip, plain));
-    KX_REQUIRE(plain.vt == VT_BOOL, E_INVALIDARG);
+    KX_REQUIRE(plain.vt == VT_BOOL, RefuseFlip());
     flip_ = plain.boolVal != VARIANT_FALSE;
   }
   return S_OK;

@@ -116,6 +116,14 @@ TEST_F(DecalTest, RefusalsNameTheArgument) {
        L"of the image's sketch)"},
       {"a made decal on no face", [&] { return Decals()(L"Item", 1).Assign(L"Face", nothing); },
        E_INVALIDARG, L"DecalFeature.Face failed: Face is not given"},
+      {"a made decal on a face of another part",
+       [&] {
+         const TestDocument other = NewPart();
+         RDxBody* const block = AddBlock(other, 1, 1, 1);
+         return Decals()(L"Item", 1)
+             .Assign(L"Face", ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(block)[0]));
+       },
+       E_INVALIDARG, L"DecalFeature.Face failed: Face is of another document"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(Decals()(L"Count").Integer(), 1);

@@ -1,6 +1,8 @@
-#include "idl/features/sketched/emboss.h"
+#include <limits>
+
 #include "basekit/messages.h"
 #include "features/feature_test.h"
+#include "idl/features/sketched/emboss.h"
 #include "support/refusals.h"
 
 namespace {
@@ -41,6 +43,19 @@ TEST_F(EmbossTest, RefusalsNameTheArgument) {
       {"a style that is a plane", [&] { return emboss.Assign(L"EmbossStyle", plane); },
        E_INVALIDARG,
        L"EmbossFeature.EmbossStyle failed: EmbossStyle is of the wrong kind (an appearance)"},
+      {"a depth that is no number",
+       [&] { return Embosses()(L"AddKind3", circleProfile_, true, LONG{kDefaultExtentDirection}); },
+       E_INVALIDARG, L"EmbossFeatures.AddKind3 failed: depth is not a number (nor a text)"},
+      {"an endless depth",
+       [&] {
+         return emboss(L"ChangeToKind2", std::numeric_limits<double>::infinity(),
+                       LONG{kReversedExtentDirection});
+       },
+       E_INVALIDARG, L"EmbossFeature.ChangeToKind2 failed: depth is not a finite number"},
+      {"the style of an emboss that has none of its own", [&] { return emboss(L"EmbossStyle"); },
+       E_INVALIDARG,
+       L"EmbossFeature.EmbossStyle failed: the emboss has no style of its own: it takes the "
+       L"appearance of the feature"},
       {"a profile of another sketch", [&] { return emboss.Assign(L"Profile", OtherProfile()); },
        E_INVALIDARG,
        L"EmbossFeature.Profile failed: Profile is of the wrong kind (a profile of the emboss's "

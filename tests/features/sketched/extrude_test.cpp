@@ -242,7 +242,51 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
   const Late definition = Extrusions()(L"CreateDefinition", profile_, kNewBodyOperation);
   const CComPtr<IDispatch> nothing;
   const Late axis = Part()(L"WorkAxes")(L"Item", 1);
+  // A block in another part, whose plane an assembly shows through an occurrence; and an extrusion
+  // of this part, which stands above the end of the features.
+  const TestDocument other = NewPart();
+  AddBlock(other, 4, 2, 1);
+  const Late otherPlane = Late(other.Script())(L"WorkPlanes")(L"Item", 3);
+  const Late otherBody = Late(other.Script())(L"SurfaceBodies")(L"Item", 1);
+  const TestDocument assembly = NewAssembly();
+  const Late seenPlane(ProxyOf<IDispatch>(otherPlane.Object(), assembly.Place(other, 0, 0, 5)));
+  const Late feature =
+      Extrusions()(L"AddByDistance", profile_, 1.0, kDefaultExtentDirection, kNewBodyOperation);
   const RefusalCase cases[] = {
+      {"to a plane of another part",
+       [&] { return Extrusions()(L"AddTo", profile_, otherPlane, false, kJoinOperation); },
+       E_INVALIDARG, L"ExtrudeFeatures.AddTo failed: toEntity is of another document"},
+      {"to that plane seen through an occurrence",
+       [&] {
+         return Extrusions()(L"AddToOperationFirst", profile_, seenPlane, kJoinOperation, false);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddToOperationFirst failed: toEntity is of another document"},
+      {"from that plane, edited",
+       [&] {
+         return feature(L"Definition")(L"UseDistanceFromFace", seenPlane, false,
+                                       kDefaultExtentDirection, 1.0);
+       },
+       E_INVALIDARG, L"ExtrudeDefinition.UseDistanceFromFace failed: face is of another document"},
+      {"between planes of two parts",
+       [&] {
+         return feature(L"UseFromTo", Part()(L"WorkPlanes")(L"Item", 3), false, otherPlane, false);
+       },
+       E_INVALIDARG, L"ExtrudeFeature.UseFromTo failed: toEntity is of another document"},
+      {"to the next of a body of another part",
+       [&] {
+         return Extrusions()(L"AddToNextWithTerminator", profile_, kDefaultExtentDirection,
+                             otherBody, kJoinOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddToNextWithTerminator failed: terminator is of another document"},
+      {"to the next of its own body while it stands above the end of the features",
+       [&] { return feature(L"UseToNext", kDefaultExtentDirection, feature(L"SurfaceBody")); },
+       E_INVALIDARG,
+       L"ExtrudeFeature.UseToNext failed: terminator is of the wrong kind (a body or an entity of "
+       L"one only while the end of the features stands above the feature)"},
+      {"a live distance of no direction", [&] { return feature(L"UseDistance", 1.0, LONG{0}); },
+       E_INVALIDARG, L"ExtrudeFeature.UseDistance failed: direction is an unknown code"},
       {"a distance below 0",
        [&] { return definition(L"UseDistance", -1.0, kDefaultExtentDirection); }, E_INVALIDARG,
        L"ExtrudeDefinition.UseDistance failed: distance is out of its range (0 or above)"},
@@ -279,7 +323,8 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
        L"body)"},
   };
   ExpectRefusals(cases);
-  EXPECT_EQ(Extrusions()(L"Count").Integer(), 0);
+  EXPECT_EQ(Extrusions()(L"Count").Integer(), 1);
+  EXPECT_EQ(feature(L"GetExtentKind").Integer(), kDistanceExtent);
 }
 
 // A To extent also ends at a vertex, a work point or a point of a 2D or a 3D sketch, set through

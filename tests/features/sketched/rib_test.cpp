@@ -56,6 +56,9 @@ TEST_F(RibTest, RefusalsNameTheArgument) {
          return sets(L"Add", Collection({Part()(L"WorkPlanes")(L"Item", 1)}), 0.0, 1.0, 1.0, 1.0);
        },
        E_INVALIDARG, L"BossSets.Add failed: points is of the wrong kind (points of a sketch)"},
+      {"bosses at a line of a sketch",
+       [&] { return sets(L"Add", Collection({line_}), 0.0, 1.0, 1.0, 1.0); }, E_INVALIDARG,
+       L"BossSets.Add failed: points is of the wrong kind (points of a sketch)"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(Ribs()(L"Count").Integer(), 1);

@@ -1,5 +1,6 @@
 #include "decal_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -47,13 +48,16 @@ HRESULT KxDecalEditor::CreateDecal(RDxPicture* picture, const MIxFACE& face, boo
 }
 
 HRESULT KxDecalEditor::SetDecalImage(RDxFeature& decal, RDxPicture* picture) {
-  KX_REQUIRE(IsDecal(decal) && picture && picture->GetFragment() == decal.GetFragment(),
-             E_INVALIDARG);
+  KX_REQUIRE(IsDecal(decal) && picture, E_INVALIDARG);
+  KX_REQUIRE(picture->GetFragment() == decal.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"Image", KxArgumentFault::kOtherDocument));
   return decal.Transact(kEditDecalName, [&] { decal.SetState(RDxDecal::kPicture, picture); });
 }
 
 HRESULT KxDecalEditor::SetDecalFace(RDxFeature& decal, const MIxFACE& face) {
-  KX_REQUIRE(IsDecal(decal) && IsFaceIn(*decal.GetFragment(), face), E_INVALIDARG);
+  KX_REQUIRE(IsDecal(decal) && face, E_INVALIDARG);
+  KX_REQUIRE(IsFaceIn(*decal.GetFragment(), face),
+             KxRefuseArgument(E_INVALIDARG, L"Face", KxArgumentFault::kOtherDocument));
   return decal.Transact(kEditDecalName, [&] { return SetFace(decal, face); });
 }
 

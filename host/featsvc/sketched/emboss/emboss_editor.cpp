@@ -1,5 +1,7 @@
 #include "emboss_editor.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "basekit/messages.h"
 #include "dsgmodel/body.h"
@@ -20,16 +22,25 @@ bool IsWrappable(const MIxFACE& face) {
   return face.Plane() || (round && round->type() == ZmGeEntityKind::kCone);
 }
 
-bool IsValidShape(const RDxFragment& fragment, const KxEmbossShape& shape) {
+// E_INVALIDARG for a shape that the fragment's emboss cannot take, saying why.
+HRESULT CheckShape(const RDxFragment& fragment, const KxEmbossShape& shape) {
   const bool fromSketchPlane = shape.type == kSketchPlaneEmboss;
-  const bool knownType =
-      fromSketchPlane || shape.type == kRaisedEmboss || shape.type == kSunkenEmboss;
+  KX_REQUIRE(fromSketchPlane || shape.type == kRaisedEmboss || shape.type == kSunkenEmboss,
+             KxFailBecause(E_INVALIDARG, L"an emboss is of no such type"));
   const bool knownDirection = shape.direction == kDefaultExtentDirection ||
                               shape.direction == kReversedExtentDirection ||
                               (fromSketchPlane && shape.direction == kSymmetricExtentDirection);
-  const bool faceFits = !shape.wrapFace || (!fromSketchPlane && IsWrappable(shape.wrapFace) &&
-                                            shape.wrapFace.Body()->GetFragment() == &fragment);
-  return knownType && knownDirection && faceFits;
+  KX_REQUIRE(knownDirection,
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
+  if (!shape.wrapFace) {
+    return S_OK;
+  }
+  KX_REQUIRE(!fromSketchPlane && IsWrappable(shape.wrapFace),
+             KxRefuseArgument(E_INVALIDARG, L"wrapFace", KxArgumentFault::kWrongKind,
+                              L"a planar or conical face"));
+  KX_REQUIRE(shape.wrapFace.Body()->GetFragment() == &fragment,
+             KxRefuseArgument(E_INVALIDARG, L"wrapFace", KxArgumentFault::kOtherDocument));
+  return S_OK;
 }
 
 void SetDirection(RDxFeature& emboss, LONG direction) {
@@ -75,8 +86,10 @@ HRESULT KxEmbossEditor::CreateEmboss(RSeIDed* profile, const KxEmbossShape& shap
   auto* closed = KxMetaCast<RDxProfile>(profile);
   KX_REQUIRE(closed, E_INVALIDARG);
   RDxFragment& fragment = *closed->GetFragment();
-  KX_REQUIRE(KxIsA<RDxPart>(fragment.GetContainer()) && IsValidShape(fragment, shape),
-             E_INVALIDARG);
+  KX_REQUIRE(KxIsA<RDxPart>(fragment.GetContainer()),
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind,
+                              L"a profile of a part"));
+  KX_TRY(CheckShape(fragment, shape));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Emboss", [&]() -> HRESULT {
     made = fragment.Create<RDxFeature>(RDxEmboss::kTemplate);
@@ -90,8 +103,8 @@ HRESULT KxEmbossEditor::CreateEmboss(RSeIDed* profile, const KxEmbossShape& shap
 }
 
 HRESULT KxEmbossEditor::RedefineEmboss(RDxFeature& emboss, const KxEmbossShape& shape) {
-  KX_REQUIRE(IsEmboss(emboss) && IsValidShape(*emboss.GetFragment(), shape) && !shape.taper,
-             E_INVALIDARG);
+  KX_REQUIRE(IsEmboss(emboss) && !shape.taper, E_INVALIDARG);
+  KX_TRY(CheckShape(*emboss.GetFragment(), shape));
   return emboss.Transact(kEditEmbossName, [&] { return Shape(emboss, shape); });
 }
 
@@ -101,7 +114,7 @@ HRESULT KxEmbossEditor::SetEmbossDirection(RDxFeature& emboss, LONG direction) {
   KxEmbossShape shape;
   shape.type = fromSketchPlane ? kSketchPlaneEmboss : kRaisedEmboss;
   shape.direction = direction;
-  KX_REQUIRE(IsValidShape(*emboss.GetFragment(), shape), E_INVALIDARG);
+  KX_TRY(CheckShape(*emboss.GetFragment(), shape));
   return emboss.Transact(kEditEmbossName, [&] { SetDirection(emboss, direction); });
 }
 
@@ -114,7 +127,11 @@ HRESULT KxEmbossEditor::SetEmbossProfile(RDxFeature& emboss, RSeIDed* profile) {
 HRESULT KxEmbossEditor::SetEmbossWrapFace(RDxFeature& emboss, const MIxFACE& face) {
   KX_REQUIRE(IsEmboss(emboss) && face, E_INVALIDARG);
   KX_REQUIRE(!emboss.GetValue(RDxEmboss::kFromSketchPlane).value_or(false), E_FAIL);
-  KX_REQUIRE(IsWrappable(face) && face.Body()->GetFragment() == emboss.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(IsWrappable(face),
+             KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kWrongKind,
+                              L"a planar or conical face"));
+  KX_REQUIRE(face.Body()->GetFragment() == emboss.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kOtherDocument));
   return emboss.Transact(kEditEmbossName, [&] { SetWrapFace(emboss, face); });
 }
 

@@ -1,7 +1,9 @@
 #include "extrude_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "featsvc/extents/extent_editor.h"
 
@@ -18,30 +20,73 @@ bool KeepsEndPoint(const RDxFeature* extrusion, const KxExtentEntity& to) {
   return extrusion && to.point && to.point == extrusion->GetState(Extrusion::kToPoint);
 }
 
+// The node that the end stands on, of which its document tells: the body of a face, an edge or a
+// vertex, or the work plane. Null for a point, whose document is judged with the point.
+const RDxNode* NodeOf(const KxExtentEntity& entity) {
+  if (entity.face) {
+    return entity.face.Body();
+  }
+  if (entity.plane) {
+    return entity.plane;
+  }
+  return entity.other ? entity.other.Body() : nullptr;
+}
+
+// An end that is given, of the document of the profile.
+HRESULT RequireEnd(const RDxProfile& profile, const KxExtentEntity& entity,
+                   std::wstring_view argument) {
+  KX_REQUIRE(!entity.IsEmpty(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  const RDxNode* node = NodeOf(entity);
+  KX_REQUIRE(!node || node->Database() == profile.Database(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
+// The start of an extent, and the far end of one that runs from it, is a face or a work plane.
+HRESULT RequireFaceOrPlane(const RDxProfile& profile, const KxExtentEntity& entity,
+                           std::wstring_view argument) {
+  KX_TRY(RequireEnd(profile, entity, argument));
+  KX_REQUIRE(!entity.IsPoint(),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a face or a work plane"));
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT KxCheckExtrusionValues(const KxExtrusionValues& values, const RDxFeature* extrusion) {
-  KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
-  KX_REQUIRE(KxTerminationOfExtent(values.extent), E_INVALIDARG);
+  KX_REQUIRE(values.profile && !values.profile->IsDeleted(),
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kGone));
+  KX_REQUIRE(KxTerminationOfExtent(values.extent),
+             KxFailBecause(E_INVALIDARG, L"an extrusion takes no extent of that kind"));
   KX_REQUIRE(KxIsExtrusionDirection(values.direction, values.extent != kToNextExtent),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
   const bool twoSided = values.twoSided && NeedsDistance(values.extent);
-  KX_REQUIRE(!twoSided || values.direction != kSymmetricExtentDirection, E_INVALIDARG);
+  KX_REQUIRE(!twoSided || values.direction != kSymmetricExtentDirection,
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode,
+                              L"an extrusion of two distances runs one way from each side"));
+  const RDxProfile& profile = *values.profile;
   switch (values.extent) {
     case kToExtent:
-      KX_REQUIRE(!values.to.IsEmpty(), E_INVALIDARG);
+      KX_TRY(RequireEnd(profile, values.to, L"toEntity"));
       if (values.to.IsPoint() && !KeepsEndPoint(extrusion, values.to)) {
-        KX_TRY(KxCheckEndPoint(*values.profile, values.to.other, values.to.sketchPoint,
-                               values.to.point));
+        KX_TRY(KxCheckEndPoint(profile, values.to.other, values.to.sketchPoint, values.to.point));
       }
       break;
     case kFromToExtent:
-      KX_REQUIRE(!values.from.IsEmpty() && !values.to.IsEmpty(), E_INVALIDARG);
-      KX_REQUIRE(!values.from.IsPoint() && !values.to.IsPoint(), E_INVALIDARG);
+      KX_TRY(RequireFaceOrPlane(profile, values.from, L"fromEntity"));
+      KX_TRY(RequireFaceOrPlane(profile, values.to, L"toEntity"));
       break;
     case kDistanceFromFaceExtent:
-      KX_REQUIRE(!values.from.IsEmpty(), E_INVALIDARG);
+      KX_TRY(RequireFaceOrPlane(profile, values.from, L"face"));
       break;
+    case kToNextExtent: {
+      const RDxBody* body = values.terminatingBody;
+      KX_REQUIRE(!body || body->Database() == profile.Database(),
+                 KxRefuseArgument(E_INVALIDARG, L"terminator", KxArgumentFault::kOtherDocument));
+      break;
+    }
     default:
       break;
   }
@@ -182,7 +227,8 @@ HRESULT KxExtrudeEditor::RedefineExtrusion(RDxFeature& feature, const KxExtrusio
   auto* extrusion = KxMetaCast<RDxExtrusion>(&feature);
   KX_REQUIRE(extrusion, E_INVALIDARG);
   KX_TRY(Check(values, extrusion));
-  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(values.profile->GetFragment() == feature.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kOtherDocument));
   return feature.Transact(L"Edit Extrusion", [&] { return Apply(*extrusion, values); });
 }
 

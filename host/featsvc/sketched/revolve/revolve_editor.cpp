@@ -50,7 +50,8 @@ HRESULT RefuseProfile(const RDxFragment& fragment, RSeIDed* profile, std::wstrin
 // The axis must lie in the profile's plane, and a closed profile on one side of it.
 HRESULT CheckTurn(const RDxNode& profile, const ZmGeLine3d& line) {
   const auto* traverser = KxMetaCast<RDxSketch2dGeomTraverser>(&profile);
-  KX_REQUIRE(traverser, E_INVALIDARG);
+  KX_REQUIRE(traverser, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind,
+                                         L"a profile of a planar sketch"));
   const std::optional<ZmGeLine2d> axis = MIxAxisInPlane(traverser->GetPlane(), line);
   KX_REQUIRE(axis, KxFailBecause(E_FAIL,
                                  L"nothing can be made of the revolution: its axis is "
@@ -252,13 +253,14 @@ HRESULT SetTerminationFlag(RDxFeature& revolution, bool stored) {
 
 HRESULT SetEnd(RDxFeature& revolution, bool to, const KxExtentEnd& end) {
   KX_REQUIRE(IsRevolution(revolution), E_INVALIDARG);
-  KX_TRY(CheckEnd(revolution, end, {}));
+  KX_TRY(CheckEnd(revolution, end, to ? L"ToEntity" : L"FromEntity"));
   return Edit(revolution,
               [&] { WriteEnd(revolution, to ? Revolution::kToEnd : Revolution::kFromEnd, end); });
 }
 
 HRESULT SetTerminatingBody(RDxFeature& revolution, RDxBody& body) {
-  KX_REQUIRE(SameDocument(revolution, &body), E_INVALIDARG);
+  KX_REQUIRE(SameDocument(revolution, &body),
+             KxRefuseArgument(E_INVALIDARG, L"TerminatingBody", KxArgumentFault::kOtherDocument));
   return Edit(revolution, [&] { revolution.SetState(Revolution::kToNextBody, &body); });
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/curve2.h"
@@ -67,7 +69,10 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
   rib.SetValue(RDxRib::kProfileCarriesThickness, carries);
   KX_TRY(SetText(rib, thickness, record.thickness, RDxUnitKind::kLength));
   KX_TRY(SetText(rib, distance, record.extentDistance, RDxUnitKind::kLength));
-  KX_REQUIRE(IsAboveZero(rib, thickness) && (!finite || IsAboveZero(rib, distance)), E_INVALIDARG);
+  KX_REQUIRE(IsAboveZero(rib, thickness),
+             KxFailBecause(E_INVALIDARG, L"its thickness is not above 0"));
+  KX_REQUIRE(!finite || IsAboveZero(rib, distance),
+             KxFailBecause(E_INVALIDARG, L"its distance is not above 0"));
   rib.SetValue(RDxRib::kReverse, carries ? record.extentReversed : thicknessReverse);
   rib.SetValue(RDxRib::kTermination, static_cast<int>(carries ? extentEnd : thicknessEnd));
   profile->Set(carries ? thicknessReverse : record.extentReversed,
@@ -97,10 +102,15 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
 
 HRESULT Check(const KxRibRecord& record, RDxPlanarSketch*& sketch) {
   sketch = SketchOf(record.profileCurves);
-  KX_REQUIRE(sketch && ArePoints(record.bossPoints), E_INVALIDARG);
-  KX_REQUIRE(!record.body ||
-                 (record.body->IsSolid() && record.body->GetFragment() == sketch->GetFragment()),
-             E_INVALIDARG);
+  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                      L"curves of one sketch of a part"));
+  KX_REQUIRE(
+      ArePoints(record.bossPoints),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"points of a sketch"));
+  KX_REQUIRE(!record.body || record.body->IsSolid(),
+             KxRefuseArgument(E_INVALIDARG, L"Body", KxArgumentFault::kWrongKind, L"a solid"));
+  KX_REQUIRE(!record.body || record.body->GetFragment() == sketch->GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"Body", KxArgumentFault::kOtherDocument));
   return S_OK;
 }
 
@@ -124,6 +134,7 @@ HRESULT KxRibEditor::ModifyRib(RDxFeature& rib, const KxRibRecord& record) {
   KX_REQUIRE(IsRib(rib), E_INVALIDARG);
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(Check(record, sketch));
-  KX_REQUIRE(sketch->GetFragment() == rib.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(sketch->GetFragment() == rib.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return rib.Transact(L"Edit Rib", [&] { return Fill(rib, *sketch, record); });
 }

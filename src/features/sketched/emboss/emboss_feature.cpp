@@ -2,6 +2,7 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "basekit/messages.h"
 #include "core/arguments/objects.h"
@@ -22,6 +23,17 @@ namespace {
 HRESULT RefuseWrapFace() {
   return KxRefuseArgument(E_INVALIDARG, L"wrapFace", KxArgumentFault::kWrongKind,
                           L"a planar or conical face");
+}
+
+// Whatever the reader found wrong with it, a depth is refused with E_INVALIDARG.
+HRESULT RefuseDepth(const VARIANT& depth, HRESULT read) {
+  if (KxIsMissing(depth)) {
+    return KxRefuseArgument(E_INVALIDARG, L"depth", KxArgumentFault::kNotGiven);
+  }
+  if (read == E_INVALIDARG) {
+    return KxRefuseArgument(E_INVALIDARG, L"depth", KxArgumentFault::kNotFinite);
+  }
+  return KxRefuseArgument(E_INVALIDARG, L"depth", KxArgumentFault::kNotNumber, L"nor a text");
 }
 
 std::wstring_view DefaultAppearanceName() {
@@ -57,6 +69,9 @@ HRESULT KxReadClientsEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* 
 }
 
 HRESULT KxRequireEmbossDirection(EmbossTypeEnum type, LONG direction, std::wstring_view argument) {
+  KX_REQUIRE(direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
+                 direction == kSymmetricExtentDirection,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
   KX_REQUIRE(type == kSketchPlaneEmboss || direction != kSymmetricExtentDirection,
              KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode,
                               L"only an emboss of the sketch plane goes both ways"));
@@ -90,8 +105,8 @@ HRESULT KxReadEmbossShape(EmbossTypeEnum type, const VARIANT& depth, LONG direct
                           const VARIANT* wrapFace, KxEmbossShape& shape) {
   shape.type = type;
   shape.direction = direction;
-  KX_REQUIRE(SUCCEEDED(KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text)),
-             E_INVALIDARG);
+  const HRESULT read = KxGetStringOrDouble(depth, shape.depth.number, shape.depth.text);
+  KX_REQUIRE(SUCCEEDED(read), RefuseDepth(depth, read));
   if (wrapFace) {
     KX_TRY(KxReadOptionalWrapFace(*wrapFace, shape.wrapFace));
   }
@@ -119,6 +134,7 @@ HRESULT CKxEmbossFeature::ChangeTo(EmbossTypeEnum type, const VARIANT& depth, LO
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
+  KX_TRY(KxRequireEmbossDirection(type, direction, L"direction"));
   return creator->Embosses().RedefineEmboss(*feature, shape);
 }
 
@@ -221,13 +237,14 @@ HRESULT CKxEmbossFeature::put_WrapFace(IDispatch* face) {
   EmbossTypeEnum type = {};
   KX_TRY(ReadType(type));
   KX_REQUIRE(type != kSketchPlaneEmboss, E_FAIL);
-  KX_REQUIRE(face, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(face);
   KX_REQUIRE(support, E_FAIL);
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(entity && *entity, E_INVALIDARG);
+  KX_REQUIRE(entity && *entity,
+             KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kWrongKind, L"a face"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -257,6 +274,11 @@ HRESULT CKxEmbossFeature::get_EmbossStyle(IDispatch** result) {
   KX_CLEAR_OUT(result);
   std::wstring name;
   KX_TRY(GetAppearanceName(name));
+  // The document's appearances hold no style of that name, as the code of a failed lookup says.
+  KX_REQUIRE(name != DefaultAppearanceName(),
+             KxFailBecause(E_INVALIDARG,
+                           L"the emboss has no style of its own: it takes the "
+                           L"appearance of the feature"));
   auto* appearances = KxGetInterface<IKxAppearanceService>(GetInternalFeature());
   KX_REQUIRE(appearances, E_FAIL);
   CComPtr<Asset> asset;

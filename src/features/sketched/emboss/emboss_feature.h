@@ -18,8 +18,8 @@ HRESULT KxReadClientsEmbossProfile(const CCalvoraPvtFactory* factory, IUnknown* 
 // planar or conical.
 HRESULT KxReadOptionalWrapFace(const VARIANT& value, MIxFACE& face);
 
-// E_INVALIDARG, naming the argument, for both directions of an emboss that is not one of the
-// sketch plane.
+// E_INVALIDARG, naming the argument, for a code that is no direction, and for both directions of an
+// emboss that is not one of the sketch plane.
 HRESULT KxRequireEmbossDirection(EmbossTypeEnum type, LONG direction, std::wstring_view argument);
 
 // The depth and the optional face of a new shape; each failure is E_INVALIDARG.

@@ -1,6 +1,7 @@
 #include "features/sketched/extrude/extrude_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "apikit/variant_readers.h"
@@ -164,6 +165,7 @@ HRESULT CKxTransientExtrudeDefinition::GetBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
   std::vector<RSeFatTransactedRef> refs;
   for (const RSeRef<RDxBody>& body : bodies_) {
+    KX_REQUIRE(body.get(), KxFailGone());
     refs.emplace_back(body.get());
   }
   return Factory()->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));

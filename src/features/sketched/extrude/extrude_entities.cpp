@@ -8,6 +8,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "features/base/part_feature_base.h"
+#include "features/extents/extent.h"
 #include "idl/sketch/points.h"
 #include "idl/topology.h"
 #include "paramcore/browser_util.h"
@@ -90,7 +91,7 @@ HRESULT KxReadToEntity(IDispatch* entity, KxExtentEntity& result, std::wstring_v
                             L"a face, a work plane, an edge, a vertex or a point");
   }
   const auto* point = handle.Detail<RDxIGeometry2>();
-  KX_REQUIRE(point && *point, E_FAIL);
+  KX_REQUIRE(point && *point, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
   result.sketchPoint = *point;
   return S_OK;
 }
@@ -103,9 +104,9 @@ HRESULT KxReadLiveEntity(const RDxFeature& feature, IDispatch* entity, std::wstr
   if (!KxGetObjectHandle(entity) && !KxAnswers(entity, kWorkPlaneId)) {
     return KxRefuseMissingNode(E_FAIL, entity, argument);
   }
-  // An entity of a body cannot be taken while the feature stands above the end of the features.
   const bool ofBody = KxAnswersAny<Face, Edge, Vertex>(entity);
-  KX_REQUIRE(!ofBody || !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature), E_FAIL);
+  KX_REQUIRE(!ofBody || !RDxBrowserUtil::IsAnyNodeAboveStopNode(feature),
+             KxRefuseBodyInputAboveEnd(E_FAIL, argument));
   return farEnd ? KxReadToEntity(entity, result, argument)
                 : KxReadExtentEntity(entity, result, argument);
 }

@@ -207,9 +207,10 @@ HRESULT CKxExtrudeFeature::UseToNext(PartFeatureExtentDirectionEnum direction,
   RDxFeature* feature = nullptr;
   IKxExtrudeOperations* operations = nullptr;
   KX_TRY(BeginExtrusionEdit(feature, operations));
-  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature), E_INVALIDARG);
   RDxBody* body = nullptr;
   KX_TRY(KxReadTerminatingBody(terminator, body));
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature),
+             KxRefuseBodyInputAboveEnd(E_INVALIDARG, L"terminator"));
   KxExtrusionValues values;
   KX_TRY(operations->GetExtrusionValues(*feature, values));
   values.extent = kToNextExtent;

@@ -34,7 +34,7 @@ HRESULT CKxRevolveFeatures::Create(IDispatch* profile, IDispatch* axis,
   // An axis of no known kind stays empty, and the service refuses it.
   bool known = false;
   if (axis) {
-    KX_TRY(KxReadFeatureAxis(*Factory(), axis, inputs.axis, known));
+    KX_TRY(KxReadFeatureAxis(*Factory(), axis, inputs.axis, known, L"axis"));
   }
 
   IKxFeatureService* service = nullptr;

@@ -1,14 +1,17 @@
 #include "features/sketched/rib/rib_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/views.h"
 #include "features/sketched/rib/rib_feature.h"
 #include "idl/collections.h"
@@ -243,7 +246,8 @@ HRESULT CKxRibDefinition::Fill(KxRibValues& values) {
   }
   if (const RDxPoint2dSet* points = rib->GetState(RDxRib::kBossPoints)) {
     for (const RDxSketchOccGeom& point : points->GetPoints()) {
-      KX_REQUIRE(point.GetGeometry(), E_INVALIDARG);
+      KX_REQUIRE(point.GetGeometry(),
+                 KxFailBecause(E_INVALIDARG, L"a boss point of the rib is deleted"));
       read.bossPoints.push_back(point);
     }
   }
@@ -389,8 +393,8 @@ HRESULT CKxRibDefinition::get_BossSets(BossSets** sets) {
 
 // Boss sets.
 
-HRESULT KxReadBossPoints(ObjectCollection* points, std::wstring_view argument,
-                         RDxSketchOccGeoms& read) {
+HRESULT KxReadBossPoints(const CCalvoraPvtFactory* factory, ObjectCollection* points,
+                         std::wstring_view argument, RDxSketchOccGeoms& read) {
   KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   return KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
     KX_REQUIRE(KxAnswers(item, kSketchEntityId),
@@ -398,6 +402,10 @@ HRESULT KxReadBossPoints(ObjectCollection* points, std::wstring_view argument,
                                 L"points of a sketch"));
     const RDxGeometry2* geometry = KxGetSketchGeometryOfApiObject(item);
     KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
+    KX_REQUIRE(KxIsA<RDxPoint2>(geometry),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                L"points of a sketch"));
+    KX_TRY(KxRequireOwnNode(factory, geometry, argument));
     read.emplace_back(geometry);
     return S_OK;
   });
@@ -439,7 +447,7 @@ HRESULT CKxBossSets::Add(ObjectCollection* points, VARIANT, VARIANT primaryLengt
   KX_TRY(points->get_Count(&count));
   KX_REQUIRE(count > 0, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kEmpty));
   RDxSketchOccGeoms read;
-  KX_TRY(KxReadBossPoints(points, L"points", read));
+  KX_TRY(KxReadBossPoints(Factory(), points, L"points", read));
   CCalvoraPvtFactory* factory = Factory();
   KX_TRY(Definition().Edit([&](KxRibValues& values) -> HRESULT {
     using enum RDxUnitKind;
@@ -484,7 +492,7 @@ HRESULT CKxBossSet::get_BossPoints(ObjectCollection** points) {
 
 HRESULT CKxBossSet::put_BossPoints(ObjectCollection* points) {
   RDxSketchOccGeoms read;
-  KX_TRY(KxReadBossPoints(points, L"BossPoints", read));
+  KX_TRY(KxReadBossPoints(Factory(), points, L"BossPoints", read));
   return Definition().Edit([&](KxRibValues& values) {
     values.bossPoints = read;
     return S_OK;

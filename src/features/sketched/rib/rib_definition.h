@@ -8,6 +8,7 @@
 #include "features/sketched/rib/rib_values.h"
 #include "idl/features/sketched/rib.h"
 
+class CCalvoraPvtFactory;
 class CKxBossSets;
 class CKxRibFeature;
 
@@ -138,6 +139,6 @@ class CKxBossSet final : public KxAutomation<XObjectSupport, BossSet> {
 };
 
 // Sketch points of the part as the boss points of a rib. E_INVALIDARG, naming the argument, for
-// none and for an item that is none.
-HRESULT KxReadBossPoints(ObjectCollection* points, std::wstring_view argument,
-                         RDxSketchOccGeoms& read);
+// none, for an item that is none and for a point of another document.
+HRESULT KxReadBossPoints(const CCalvoraPvtFactory* factory, ObjectCollection* points,
+                         std::wstring_view argument, RDxSketchOccGeoms& read);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -94,6 +95,7 @@ HRESULT GetProfileCurves(CCalvoraPvtFactory* factory, const RDxSketchOccGeoms& c
   KxObjectList objects;
   RDxSketchOccGeoms listed;
   for (const RDxSketchOccGeom& curve : curves) {
+    KX_REQUIRE(curve.GetGeometry(), KxFailGone());
     if (std::ranges::find(listed, curve) != listed.end()) {
       continue;
     }

@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/transient.h"
+#include "geomlib/tolerance.h"
 #include "idl/sketch/points.h"
 
 RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock) {
@@ -42,6 +43,18 @@ HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
   using enum KxArgumentFault;
   KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
   KX_REQUIRE(value > 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 0"));
+  return S_OK;
+}
+
+HRESULT KxRequireSize(double value, std::wstring_view argument) {
+  using enum KxArgumentFault;
+  // A circle of the largest size still has an area, and room around it for its centre's
+  // coordinates.
+  constexpr double kLargestSize = 1e150;
+  static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
+  KX_REQUIRE(std::isfinite(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(ZmGeIsSize(value) && value <= kLargestSize,
+             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 1e-10, up to 1e150"));
   return S_OK;
 }
 

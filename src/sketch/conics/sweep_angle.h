@@ -17,3 +17,11 @@ inline HRESULT KxRequireArcSweep(double angle, std::wstring_view argument) {
              KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"not 0, less than a turn"));
   return S_OK;
 }
+
+// E_INVALIDARG, naming `argument`, for an angle at which no arc can start: one that is no finite
+// number.
+inline HRESULT KxRequireFiniteAngle(double angle, std::wstring_view argument) {
+  KX_REQUIRE(std::isfinite(angle),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotFinite));
+  return S_OK;
+}

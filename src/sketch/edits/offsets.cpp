@@ -44,7 +44,9 @@ HRESULT ReadOffset(IDispatch* curves, VARIANT_BOOL followChain, VARIANT_BOOL con
 
   KX_REQUIRE(!offset.curves.empty(), KxRefuseArgument(E_FAIL, L"curves", kEmpty));
   const RDxICurve2 first(offset.curves.front());
-  return first && !first.IsDegenerate() ? S_OK : E_FAIL;
+  KX_REQUIRE(first && !first.IsDegenerate(),
+             KxRefuseArgument(E_FAIL, L"curves", kOutOfRange, L"a first curve of some length"));
+  return S_OK;
 }
 
 HRESULT OffsetCurves(CKxSketchBase& sketch, const KxSketchOffset& offset,

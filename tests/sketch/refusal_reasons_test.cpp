@@ -154,8 +154,8 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
          return sketch_(L"SketchArcs")(L"AddByCenterStartSweepAngle", Flat(0, 0), 1.0, 0.0, 0.0);
        },
        E_INVALIDARG,
-       L"SketchArcs.AddByCenterStartSweepAngle failed: sweepAngle is out of its range (not 0, "
-       L"less than a turn)"},
+       L"SketchArcs.AddByCenterStartSweepAngle failed: sweepAngle is out of its range (more "
+       L"than 1e-10 and less than a turn, either way)"},
       {"a polygon of two sides",
        [&] { return Lines()(L"AddAsPolygon", 2, Flat(0, 0), Flat(1, 0), true); }, E_INVALIDARG,
        L"SketchLines.AddAsPolygon failed: sides is out of its range (3 to 120)"},

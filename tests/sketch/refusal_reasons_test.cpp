@@ -269,6 +269,40 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        [&] { return Dimensions()(L"AddOffsetSpline", line_, Flat(1, 1)); }, E_INVALIDARG,
        L"DimensionConstraints.AddOffsetSpline failed: the entities are not of the kinds that it "
        L"measures"},
+      {"a sketch on a plane of another part",
+       [&] {
+         return PartScript()(L"Sketches")(L"Add", Late(other_.Script())(L"WorkPlanes")(L"Item", 3));
+       },
+       E_INVALIDARG, L"PlanarSketches.Add failed: plane is of another document"},
+      {"an image of no file",
+       [&] { return sketch_(L"SketchImages")(L"Add", L"no such picture.png", Flat(0, 0)); }, E_FAIL,
+       L"SketchImages.Add failed: fileName is out of its range (the name of a file that can be "
+       L"read)"},
+      {"an image nowhere",
+       [&] { return sketch_(L"SketchImages")(L"Add", L"picture.png", nothing); }, E_INVALIDARG,
+       L"SketchImages.Add failed: position is not given"},
+      {"a region profile of nothing",
+       [&] { return sketch_(L"Profiles")(L"AddRegionProfileFromEntities", true, nothing); },
+       E_INVALIDARG, L"Profiles.AddRegionProfileFromEntities failed: entities is not given"},
+      {"a line from a point to itself",
+       [&] {
+         return Lines()(L"AddByTwoPoints", line_(L"StartSketchPoint"), line_(L"StartSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"SketchLines.AddByTwoPoints failed: it would leave a curve that the sketch cannot hold: "
+       L"of no size, or off its points"},
+      {"a circle through three points in line",
+       [&] {
+         return sketch_(L"SketchCircles")(L"AddByThreePoints", Flat(0, 0), Flat(1, 0), Flat(2, 0));
+       },
+       E_INVALIDARG,
+       L"SketchCircles.AddByThreePoints failed: third is out of its range (off the line through "
+       L"first and second)"},
+      {"a text drawn under no name",
+       [&] {
+         return sketch_(L"TextBoxes")(L"AddFitted", Flat(0, 0), L"Lid")(L"ConvertToGeometry", L"");
+       },
+       E_INVALIDARG, L"TextBox.ConvertToGeometry failed: name is empty"},
       {"a spline through one point",
        [&] { return sketch_(L"SketchSplines")(L"Add", Points({Flat(0, 0)})); }, E_INVALIDARG,
        L"SketchSplines.Add failed: fitPoints is out of its range (two points or more)"},

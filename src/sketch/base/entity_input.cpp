@@ -46,16 +46,33 @@ HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
   return S_OK;
 }
 
-HRESULT KxRequireSize(double value, std::wstring_view argument) {
+namespace {
+
+// A circle of the largest size still has an area, and room around it for its centre's
+// coordinates.
+constexpr double kLargestSize = 1e150;
+static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
+
+HRESULT RequireMagnitude(double value, std::wstring_view argument, std::wstring_view range) {
   using enum KxArgumentFault;
-  // A circle of the largest size still has an area, and room around it for its centre's
-  // coordinates.
-  constexpr double kLargestSize = 1e150;
-  static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
   KX_REQUIRE(std::isfinite(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
-  KX_REQUIRE(ZmGeIsSize(value) && value <= kLargestSize,
-             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 1e-10, up to 1e150"));
+  KX_REQUIRE(ZmGeIsSize(std::abs(value)) && std::abs(value) <= kLargestSize,
+             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, range));
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxRequireSize(double value, std::wstring_view argument) {
+  constexpr std::wstring_view kRange = L"above 1e-10, up to 1e150";
+  KX_TRY(RequireMagnitude(value, argument, kRange));
+  KX_REQUIRE(value > 0,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, kRange));
+  return S_OK;
+}
+
+HRESULT KxRequireSizeEitherWay(double value, std::wstring_view argument) {
+  return RequireMagnitude(value, argument, L"above 1e-10, up to 1e150, either way");
 }
 
 HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument) {

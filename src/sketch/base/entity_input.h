@@ -38,6 +38,8 @@ HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
 // the tolerance within which two points are one, and small enough that its measures stay finite.
 // The refusal says the range, or that it is no finite number.
 HRESULT KxRequireSize(double value, std::wstring_view argument);
+// Likewise for a size that may be taken either way, as a distance to either side.
+HRESULT KxRequireSizeEitherWay(double value, std::wstring_view argument);
 // Likewise unless it is 0 or more.
 HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument);
 

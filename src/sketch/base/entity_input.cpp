@@ -8,6 +8,23 @@
 #include "geomlib/tolerance.h"
 #include "idl/sketch/points.h"
 
+namespace {
+
+// A circle of the largest size still has an area, and room around it for its centre's
+// coordinates.
+constexpr double kLargestSize = 1e150;
+static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
+
+HRESULT RequireMagnitude(double value, std::wstring_view argument, std::wstring_view range) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(std::isfinite(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(ZmGeIsSize(std::abs(value)) && std::abs(value) <= kLargestSize,
+             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, range));
+  return S_OK;
+}
+
+}  // namespace
+
 RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock) {
   const RDxIGeometry2 view = KxGetSketchEntityView(object);
   return allowInBlock ? view.GetGeometry() : view.GetOnlyGeometry();
@@ -45,23 +62,6 @@ HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
   KX_REQUIRE(value > 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 0"));
   return S_OK;
 }
-
-namespace {
-
-// A circle of the largest size still has an area, and room around it for its centre's
-// coordinates.
-constexpr double kLargestSize = 1e150;
-static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
-
-HRESULT RequireMagnitude(double value, std::wstring_view argument, std::wstring_view range) {
-  using enum KxArgumentFault;
-  KX_REQUIRE(std::isfinite(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
-  KX_REQUIRE(ZmGeIsSize(std::abs(value)) && std::abs(value) <= kLargestSize,
-             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, range));
-  return S_OK;
-}
-
-}  // namespace
 
 HRESULT KxRequireSize(double value, std::wstring_view argument) {
   constexpr std::wstring_view kRange = L"above 1e-10, up to 1e150";

@@ -6,6 +6,7 @@
 #include "apikit/transient_values.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/point2.h"
+#include "idl/features/codes.h"
 #include "idl/sketch/profiles.h"
 #include "idl/sketch/region_properties.h"
 #include "sketch_test.h"
@@ -174,6 +175,32 @@ TEST_F(ProfilesTest, PathRunsOnWhicheverWayItsCurvesWereDrawn) {
   EXPECT_TRUE(wire(L"Closed").Flag());
   EXPECT_THAT(wire(L"Length").Number(), IsNear(perimeter));
   EXPECT_THAT(wire(L"Curves")(L"Item", 1)(L"EndPoint").Object(), IsPoint(0, -1, 3));
+}
+
+// A path that a sweep follows over the sketch's curves is the sweep's: the sketch lists and walks
+// its profiles alone.
+TEST_F(ProfilesTest, APathThatASweepFollowsIsNoProfile) {
+  const Late model(part_.Script());
+  const Late planes = model(L"WorkPlanes");
+  const Late section = model(L"Sketches")(L"Add", planes(L"Item", 3));
+  Made(section(L"SketchCircles")(L"AddByCenterRadius", At(0, 0), 1.0));
+  const Late along = model(L"Sketches")(L"Add", planes(L"Item", 1));
+  const Late line = along(L"SketchLines")(L"AddByTwoPoints", At(0, 0), At(0, 6));
+  Made(along(L"SketchCircles")(L"AddByCenterRadius", At(9, 9), 1.0));
+  const Late profiles = along(L"Profiles");
+  const Late profile = Made(profiles(L"AddRegionProfile"));
+  const Late sweeps = model(L"PartFeatures")(L"SweepFeatures");
+  Made(sweeps(L"Add", section(L"Profiles")(L"AddRegionProfile"), sweeps(L"CreatePath", line),
+              LONG{kNewBodyOperation}));
+
+  EXPECT_EQ(profiles(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(profiles(L"Item", 1).Object(), profile.Object()));
+  const auto walk = As<IEnumVARIANT>(Get(profiles.As<Profiles>(), &Profiles::get__NewEnum));
+  CComVariant items[2];
+  ULONG fetched = 0;
+  EXPECT_HR(walk->Next(2, items, &fetched), S_FALSE);
+  ASSERT_EQ(fetched, 1u);
+  EXPECT_TRUE(IsSameObject(items[0].pdispVal, profile.Object()));
 }
 
 TEST_F(ProfilesTest, NestedLoopsAlternateUntilTheClientSaysOtherwise) {

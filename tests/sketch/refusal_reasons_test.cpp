@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "support/host_test.h"
@@ -146,21 +147,162 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
       {"a circle of no radius",
        [&] { return sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 0), 0.0); },
        E_INVALIDARG,
-       L"SketchCircles.AddByCenterRadius failed: radius is out of its range (above 0)"},
+       L"SketchCircles.AddByCenterRadius failed: radius is out of its range (above 1e-10, up to "
+       L"1e150)"},
       {"an arc that sweeps nothing",
        [&] {
          return sketch_(L"SketchArcs")(L"AddByCenterStartSweepAngle", Flat(0, 0), 1.0, 0.0, 0.0);
        },
        E_INVALIDARG,
-       L"SketchArcs.AddByCenterStartSweepAngle failed: sweepAngle is out of its range (not 0, "
-       L"less than a turn)"},
+       L"SketchArcs.AddByCenterStartSweepAngle failed: sweepAngle is out of its range (more "
+       L"than 1e-10 and less than a turn, either way)"},
       {"a polygon of two sides",
        [&] { return Lines()(L"AddAsPolygon", 2, Flat(0, 0), Flat(1, 0), true); }, E_INVALIDARG,
        L"SketchLines.AddAsPolygon failed: sides is out of its range (3 to 120)"},
       {"a slot of no width",
        [&] { return sketch_(L"AddByTwoPointsAndSize1", Flat(0, 0), Flat(3, 0), 0.0); },
        E_INVALIDARG,
-       L"PlanarSketch.AddByTwoPointsAndSize1 failed: size is out of its range (above 0)"},
+       L"PlanarSketch.AddByTwoPointsAndSize1 failed: size is out of its range (above 1e-10, up to "
+       L"1e150)"},
+      {"a circle too small to be told from its centre",
+       [&] { return sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 0), 1e-300); },
+       E_INVALIDARG,
+       L"SketchCircles.AddByCenterRadius failed: radius is out of its range (above 1e-10, up to "
+       L"1e150)"},
+      {"an arc too large for its area",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByCenterStartSweepAngle", Flat(0, 0), 1e300, 0.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchArcs.AddByCenterStartSweepAngle failed: radius is out of its range (above 1e-10, "
+       L"up to 1e150)"},
+      {"an ellipse of no minor radius",
+       [&] {
+         return sketch_(L"SketchEllipses")(L"Add", Flat(0, 0), Late(host_.p)(L"Vector2d", 1.0, 0.0),
+                                           2.0, 0.0);
+       },
+       E_INVALIDARG,
+       L"SketchEllipses.Add failed: minorRadius is out of its range (above 1e-10, up to 1e150)"},
+      {"an elliptical arc from no angle",
+       [&] {
+         return sketch_(L"SketchEllipticalArcs")(L"Add", Flat(0, 0),
+                                                 Late(host_.p)(L"Vector2d", 1.0, 0.0), 2.0, 1.0,
+                                                 std::numeric_limits<double>::quiet_NaN(), 1.0);
+       },
+       E_INVALIDARG, L"SketchEllipticalArcs.Add failed: startAngle is not a finite number"},
+      {"an ellipse about a point of another sketch",
+       [&] {
+         return sketch_(L"SketchEllipses")(L"Add", besideLine_(L"StartSketchPoint"),
+                                           Late(host_.p)(L"Vector2d", 1.0, 0.0), 2.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchEllipses.Add failed: center is of the wrong kind (an entity of another sketch)"},
+      {"a slot between one point and itself",
+       [&] {
+         return sketch_(L"AddByTwoPointsAndSize1", line_(L"StartSketchPoint"),
+                        line_(L"StartSketchPoint"), 0.5);
+       },
+       E_INVALIDARG,
+       L"PlanarSketch.AddByTwoPointsAndSize1 failed: secondPoint is out of its range (apart from "
+       L"firstPoint)"},
+      {"a slot wider than it is long",
+       [&] { return sketch_(L"AddByTwoPointsAndSize2", Flat(0, 0), Flat(1, 0), 2.0); },
+       E_INVALIDARG,
+       L"PlanarSketch.AddByTwoPointsAndSize2 failed: size is out of its range (less than the "
+       L"distance between the points)"},
+      {"an arc slot through three points in line",
+       [&] { return sketch_(L"AddByThreePointsAndSize", Flat(0, 0), Flat(1, 0), Flat(2, 0), 0.5); },
+       E_INVALIDARG,
+       L"PlanarSketch.AddByThreePointsAndSize failed: thirdPoint is out of its range (off the "
+       L"line through firstPoint and secondPoint)"},
+      {"an offset of a line of another sketch",
+       [&] { return sketch_(L"OffsetByDistance", Points({besideLine_}), 1.0, true); }, E_INVALIDARG,
+       L"PlanarSketch.OffsetByDistance failed: curves is of the wrong kind (curves of this "
+       L"sketch)"},
+      {"a turn of nothing",
+       [&] { return sketch_(L"TransformAboutPoint", Points({}), Flat(0, 0), 0.5); }, E_INVALIDARG,
+       L"PlanarSketch.TransformAboutPoint failed: items is empty"},
+      {"a turn by no angle",
+       [&] {
+         return sketch_(L"TransformAboutPoint", Points({line_}), Flat(0, 0),
+                        std::numeric_limits<double>::infinity());
+       },
+       E_INVALIDARG, L"PlanarSketch.TransformAboutPoint failed: angle is not a finite number"},
+      {"a copy of a line of another sketch",
+       [&] {
+         return sketch_(L"TransferEntitiesToSketch", Points({besideLine_}),
+                        NewSketch(PartScript()));
+       },
+       E_INVALIDARG,
+       L"PlanarSketch.TransferEntitiesToSketch failed: items is of the wrong kind (items of this "
+       L"sketch)"},
+      {"a spline of no known fit method",
+       [&] {
+         return sketch_(L"SketchSplines")(L"AddWithFitMethod", Points({Flat(0, 0), Flat(1, 1)}), 0);
+       },
+       E_INVALIDARG, L"SketchSplines.AddWithFitMethod failed: method is an unknown code"},
+      {"a fit point of another sketch",
+       [&] { return spline_(L"InsertFitPoint", besideLine_(L"StartSketchPoint"), 1, true); },
+       E_INVALIDARG,
+       L"SketchSpline.InsertFitPoint failed: point is of the wrong kind (an entity of another "
+       L"sketch)"},
+      {"an equation curve of a text that is no expression",
+       [&] {
+         return sketch_(L"SketchEquationCurves")(L"Add", 0x18001, 0x18101, L"t * 1 cm", L"Swept",
+                                                 0.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchEquationCurves.Add failed: secondEquation is not an expression of its "
+       L"measure"},
+      {"an equation curve over no range",
+       [&] {
+         return sketch_(L"SketchEquationCurves")(L"Add", 0x18001, 0x18101, L"t * 1 cm", L"t * 1 cm",
+                                                 1.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchEquationCurves.Add failed: endValue is out of its range (another value than "
+       L"startValue)"},
+      {"a sketch written in no known format",
+       [&] { return sketch_(L"DataIO")(L"WriteToFile", L"PDF", L"out.pdf"); }, E_INVALIDARG,
+       L"DataIO.WriteToFile failed: format is out of its range (DXF or DWG)"},
+      {"an offset dimension of a line",
+       [&] { return Dimensions()(L"AddOffsetSpline", line_, Flat(1, 1)); }, E_INVALIDARG,
+       L"DimensionConstraints.AddOffsetSpline failed: the entities are not of the kinds that it "
+       L"measures"},
+      {"a sketch on a plane of another part",
+       [&] {
+         return PartScript()(L"Sketches")(L"Add", Late(other_.Script())(L"WorkPlanes")(L"Item", 3));
+       },
+       E_INVALIDARG, L"PlanarSketches.Add failed: plane is of another document"},
+      {"an image of no file",
+       [&] { return sketch_(L"SketchImages")(L"Add", L"no such picture.png", Flat(0, 0)); }, E_FAIL,
+       L"SketchImages.Add failed: fileName is out of its range (the name of a file that can be "
+       L"read)"},
+      {"an image nowhere",
+       [&] { return sketch_(L"SketchImages")(L"Add", L"picture.png", nothing); }, E_INVALIDARG,
+       L"SketchImages.Add failed: position is not given"},
+      {"a region profile of nothing",
+       [&] { return sketch_(L"Profiles")(L"AddRegionProfileFromEntities", true, nothing); },
+       E_INVALIDARG, L"Profiles.AddRegionProfileFromEntities failed: entities is not given"},
+      {"a line from a point to itself",
+       [&] {
+         return Lines()(L"AddByTwoPoints", line_(L"StartSketchPoint"), line_(L"StartSketchPoint"));
+       },
+       E_INVALIDARG,
+       L"SketchLines.AddByTwoPoints failed: it would leave a curve that the sketch cannot hold: "
+       L"of no size, or off its points"},
+      {"a circle through three points in line",
+       [&] {
+         return sketch_(L"SketchCircles")(L"AddByThreePoints", Flat(0, 0), Flat(1, 0), Flat(2, 0));
+       },
+       E_INVALIDARG,
+       L"SketchCircles.AddByThreePoints failed: third is out of its range (off the line through "
+       L"first and second)"},
+      {"a text drawn under no name",
+       [&] {
+         return sketch_(L"TextBoxes")(L"AddFitted", Flat(0, 0), L"Lid")(L"ConvertToGeometry", L"");
+       },
+       E_INVALIDARG, L"TextBox.ConvertToGeometry failed: name is empty"},
       {"a spline through one point",
        [&] { return sketch_(L"SketchSplines")(L"Add", Points({Flat(0, 0)})); }, E_INVALIDARG,
        L"SketchSplines.Add failed: fitPoints is out of its range (two points or more)"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 
 namespace {
@@ -13,6 +14,13 @@ constexpr double kRelativeGap = 1e-8;
 bool LiesAt(const RDxPoint2* point, const ZmGePoint2d& position) {
   const ZmGeTol gap(kRelativeGap * (1 + position.fromOrigin().length()));
   return !point || point->GetPosition().isEqualTo(position, gap);
+}
+
+// What a member whose edit would leave a curve so says.
+HRESULT RefuseShape() {
+  return KxFailBecause(E_INVALIDARG,
+                       L"it would leave a curve that the sketch cannot hold: of no size, or off "
+                       L"its points");
 }
 
 }  // namespace
@@ -38,8 +46,8 @@ RDxPoint2* RDxCurve2::PointAt(std::size_t index) const {
 
 HRESULT RDxCurve2::Compute() {
   const std::unique_ptr<ZmGeCurve2d> shape = AllocZmGeCurve2d();
-  KX_REQUIRE(shape->isValid(), E_INVALIDARG);
-  KX_REQUIRE(LiesAt(GetStartPoint(), shape->startPoint()), E_INVALIDARG);
-  KX_REQUIRE(LiesAt(GetEndPoint(), shape->endPoint()), E_INVALIDARG);
+  KX_REQUIRE(shape->isValid(), RefuseShape());
+  KX_REQUIRE(LiesAt(GetStartPoint(), shape->startPoint()), RefuseShape());
+  KX_REQUIRE(LiesAt(GetEndPoint(), shape->endPoint()), RefuseShape());
   return S_OK;
 }

@@ -55,7 +55,12 @@ std::vector<RDxConstraint2*> RDxPlanarSketch::GetConstraints() const {
 }
 
 std::vector<RDxSketch2dGeomTraverser*> RDxPlanarSketch::GetProfiles() const {
-  return Dependents().Items<RDxSketch2dGeomTraverser>();
+  std::vector<RDxSketch2dGeomTraverser*> profiles = Dependents().Items<RDxSketch2dGeomTraverser>();
+  // A path that a feature follows over the sketch's curves is the feature's, and no profile.
+  std::erase_if(profiles, [](const RDxSketch2dGeomTraverser* profile) {
+    return !KxIsA<RDxProfile, RDxOpenProfile>(profile);
+  });
+  return profiles;
 }
 
 std::vector<RDxString*> RDxPlanarSketch::GetText() const {

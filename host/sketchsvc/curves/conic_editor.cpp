@@ -1,5 +1,7 @@
 #include "conic_editor.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "sketchsvc/point_drag.h"
 #include "sketchsvc/use_point.h"
@@ -34,6 +36,17 @@ HRESULT MoveEndsOnto(const ZmGeEllipArc2d& ellipse, const RDxEllipticArc2& arc) 
   return drag.Finish();
 }
 
+// Three points that lie in a line, or two of which are one, are on no circle.
+HRESULT RefuseThirdPoint() {
+  return KxRefuseArgument(E_INVALIDARG, L"third", KxArgumentFault::kOutOfRange,
+                          L"off the line through first and second");
+}
+
+HRESULT RefuseEllipse() {
+  return KxFailBecause(E_INVALIDARG,
+                       L"the ellipse reaches beyond the positions that a sketch holds");
+}
+
 }  // namespace
 
 HRESULT KxSketchConicEditor::AddArcByCenterStartEnd(RDxPlanarSketch& sketch, Input center,
@@ -51,7 +64,7 @@ HRESULT KxSketchConicEditor::AddArcByCenterStartEnd(RDxPlanarSketch& sketch, Inp
 HRESULT KxSketchConicEditor::AddArcThroughThreePoints(RDxPlanarSketch& sketch, Input start,
                                                       Input over, Input end, RDxArc2*& arc) {
   const auto shape = ZmGeCircArc2d::through(start.position, over.position, end.position);
-  KX_REQUIRE(shape, E_INVALIDARG);
+  KX_REQUIRE(shape, RefuseThirdPoint());
   return AddArcByCenterStartEnd(sketch, {shape->center()}, start, end, !shape->isClockWise(), arc);
 }
 
@@ -65,7 +78,7 @@ HRESULT KxSketchConicEditor::AddCircleThroughThreePoints(RDxPlanarSketch& sketch
                                                          Input second, Input third,
                                                          RDxArc2*& circle) {
   const auto shape = ZmGeCircArc2d::through(first.position, second.position, third.position);
-  KX_REQUIRE(shape, E_INVALIDARG);
+  KX_REQUIRE(shape, RefuseThirdPoint());
   return AddCircleByCenterRadius(sketch, {shape->center()}, shape->radius(), circle);
 }
 
@@ -78,7 +91,7 @@ HRESULT KxSketchConicEditor::AddEllipticalArc(RDxPlanarSketch& sketch, Input cen
                                               const KxEllipseInput& shape,
                                               RDxEllipticArc2*& curve) {
   const ZmGeEllipArc2d ellipse = WholeEllipse(center.position, shape.axes);
-  KX_REQUIRE(ellipse.isValid(), E_INVALIDARG);
+  KX_REQUIRE(ellipse.isValid(), RefuseEllipse());
   return sketch.Transact(L"Sketch Ellipse", [&] {
     RDxPoint2* centerPoint = KxUsePoint(sketch, center);
     RDxArcEnds ends;
@@ -94,7 +107,7 @@ HRESULT KxSketchConicEditor::AddEllipticalArc(RDxPlanarSketch& sketch, Input cen
 HRESULT KxSketchConicEditor::ModifyEllipse(RDxEllipticArc2& curve, const RDxEllipseAxes& axes) {
   KX_REQUIRE(!curve.IsDriven(), E_FAIL);
   const ZmGeEllipArc2d ellipse = WholeEllipse(curve.GetCenterPoint()->GetPosition(), axes);
-  KX_REQUIRE(ellipse.isValid(), E_INVALIDARG);
+  KX_REQUIRE(ellipse.isValid(), RefuseEllipse());
   return curve.Transact(L"Edit Sketch Ellipse", [&] {
     if (curve.IsBounded()) {
       KX_TRY(MoveEndsOnto(ellipse, curve));

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "platform/text.h"
 
@@ -66,9 +67,13 @@ HRESULT Resize(RDxPicture& picture, double width, double height) {
 HRESULT KxSketchImageEditor::AddPicture(RDxPlanarSketch& sketch, const std::wstring& fileName,
                                         const ZmGePoint2d& position, bool link,
                                         RDxPicture*& picture) {
-  KX_REQUIRE(std::isfinite(position.x) && std::isfinite(position.y), E_INVALIDARG);
+  KX_REQUIRE(std::isfinite(position.x) && std::isfinite(position.y),
+             KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotFinite));
   RDxPictureState state;
-  KX_TRY(ReadFile(fileName, state.contents));
+  const HRESULT read = ReadFile(fileName, state.contents);
+  KX_REQUIRE(read != E_FAIL, KxRefuseArgument(E_FAIL, L"fileName", KxArgumentFault::kOutOfRange,
+                                              L"the name of a file that can be read"));
+  KX_TRY(read);
   state.fileName = fileName;
   state.name = std::filesystem::path(fileName).filename().wstring();
   state.linked = link;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "basekit/whole_file.h"
 #include "dsgmodel/assembly_feature.h"
@@ -27,11 +28,15 @@ const RDxPlanarSketch* PlanarSketchOf(const RSeIDed* object) {
 HRESULT KxSketchLayoutEditor::WriteSketch(const FBxPathedObject& sketch,
                                           const std::wstring& fileName) {
   const RDxPlanarSketch* planar = PlanarSketchOf(sketch.StoredObject());
-  KX_REQUIRE(planar && fileName.find(L'\0') == std::wstring::npos, E_INVALIDARG);
+  using enum KxArgumentFault;
+  KX_REQUIRE(planar, E_INVALIDARG);
+  KX_REQUIRE(fileName.find(L'\0') == std::wstring::npos,
+             KxRefuseArgument(E_INVALIDARG, L"fileName", kOutOfRange, L"a name without a null"));
 
   const fs::path path = ToPath(fileName);
   const std::wstring extension = FoldCase(FromPath(path.extension()));
   KX_REQUIRE(extension != L".dwg", E_NOTIMPL);
-  KX_REQUIRE(extension == L".dxf", E_INVALIDARG);
+  KX_REQUIRE(extension == L".dxf", KxRefuseArgument(E_INVALIDARG, L"fileName", kOutOfRange,
+                                                    L"a name that ends in .dxf or .dwg"));
   return KxWriteWholeFile(fileName, KxDxfTextOf(*planar));
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/line2.h"
@@ -20,14 +21,16 @@ constexpr wchar_t kCopyGeometryName[] = L"Copy Sketch Geometry";
 
 HRESULT ReadSelection(const RDxPlanarSketch& sketch, const RDxNodes& items,
                       RDxGeometries2& selection) {
+  using enum KxArgumentFault;
   RDxNodeSet distinct;
   distinct.InsertAll(items);
   for (RDxNode* item : distinct) {
     auto* geometry = KxMetaCast<RDxGeometry2>(item);
-    KX_REQUIRE(geometry && geometry->GetPlanarSketch() == &sketch, E_INVALIDARG);
+    KX_REQUIRE(geometry && geometry->GetPlanarSketch() == &sketch,
+               KxRefuseArgument(E_INVALIDARG, L"items", kWrongKind, L"items of this sketch"));
     selection.push_back(geometry);
   }
-  return selection.empty() ? E_INVALIDARG : S_OK;
+  return selection.empty() ? KxRefuseArgument(E_INVALIDARG, L"items", kEmpty) : S_OK;
 }
 
 // Gives the selected curves points of their own wherever they share one with another curve.
@@ -152,7 +155,9 @@ HRESULT KxSketchLayoutEditor::TransferEntities(const RDxPlanarSketch& sketch, co
   RDxGeometries2 selection;
   KX_TRY(ReadSelection(sketch, items, selection));
   const ZmGeVector2d step = position ? *position - MiddleOf(selection) : ZmGeVector2d();
-  KX_REQUIRE(step.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(step.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kOutOfRange,
+                              L"within reach of the items"));
   return target.Transact(kCopyGeometryName, [&] {
     KxGeometryCopier(target, ZmGeMatrix2d::translation(step)).CopyAll(selection);
   });

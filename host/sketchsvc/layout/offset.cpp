@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "curve_chain.h"
 #include "dsgmodel/sketch/shape_builder.h"
@@ -67,19 +69,27 @@ HRESULT KxSketchLayoutEditor::Offset(RDxPlanarSketch& sketch, const KxSketchOffs
     const RDxICurve2 curve(geometry);
     return curve && curve.GetPlanarSketch() == &sketch && !curve.IsDegenerate();
   };
-  KX_REQUIRE(!offset.curves.empty() && offset.throughPoint.isFinite(), E_INVALIDARG);
-  KX_REQUIRE(std::ranges::all_of(offset.curves, isCurveOfSketch), E_INVALIDARG);
+  using enum KxArgumentFault;
+  // What sets how far the parallel lies.
+  const std::wstring_view measure = offset.pointGiven ? L"point" : L"distance";
+  KX_REQUIRE(!offset.curves.empty(), KxRefuseArgument(E_INVALIDARG, L"curves", kEmpty));
+  KX_REQUIRE(offset.throughPoint.isFinite(), KxRefuseArgument(E_INVALIDARG, measure, kNotFinite));
+  KX_REQUIRE(std::ranges::all_of(offset.curves, isCurveOfSketch),
+             KxRefuseArgument(E_INVALIDARG, L"curves", kWrongKind, L"curves of this sketch"));
 
   const RDxICurve2 first(offset.curves.front());
   std::vector<RDxICurve2> candidates = CandidatesFor(first, offset);
   KxCurveChain chain(first);
   chain.Grow(candidates);
-  KX_REQUIRE(offset.followChain || candidates.empty(), E_INVALIDARG);
+  KX_REQUIRE(offset.followChain || candidates.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"curves", kOutOfRange, L"curves end to end"));
 
   const double distance = DistanceOf(offset, first, chain);
-  KX_REQUIRE(ZmGeIsSize(std::abs(distance)), E_INVALIDARG);
+  KX_REQUIRE(ZmGeIsSize(std::abs(distance)),
+             KxRefuseArgument(E_INVALIDARG, measure, kOutOfRange, L"off the curves"));
   const std::vector<ZmGeParallelPiece> pieces = ZmGeParallelTo(chain.Shapes(), distance);
-  KX_REQUIRE(!pieces.empty(), E_INVALIDARG);
+  KX_REQUIRE(!pieces.empty(), KxRefuseArgument(E_INVALIDARG, measure, kOutOfRange,
+                                               L"where the curves have a parallel"));
 
   return sketch.Transact(L"Offset", [&] {
     RDxShapeBuilder builder(sketch);

@@ -1,5 +1,6 @@
 #include "sketchsvc/profiles/region_service.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/gone.h"
 #include "dsgmodel/layer.h"
@@ -14,7 +15,9 @@ constexpr GKxColor kInk = GKxColor::FromBytes(0, 0, 0);
 
 HRESULT KxSketchRegionService::AddFillRegion(RDxPlanarSketch& sketch, RDxProfile& boundary,
                                              const RDxRegionColor& color, KxRegionHandle& region) {
-  KX_REQUIRE(boundary.GetPlanarSketch() == &sketch, E_INVALIDARG);
+  KX_REQUIRE(boundary.GetPlanarSketch() == &sketch,
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind,
+                              L"a profile of this sketch"));
   return sketch.Transact(L"Fill Region", [&] {
     region = sketch.GetFragment()->Create<RDxFillRegion>(boundary, color)->ObjID();
   });

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "angles.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/distance_dimension2.h"
@@ -69,12 +70,14 @@ HRESULT EditDisplay(RDxDimension2& dimension, Value RDxDimensionDisplay::*settin
 HRESULT KxSketchDimensionEditor::AddDimension(RDxPlanarSketch& sketch,
                                               const KxDimensionRequest& request,
                                               RDxDimension2*& dimension) {
-  KX_REQUIRE(request.display.textPosition.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(request.display.textPosition.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"textPoint", KxArgumentFault::kNotFinite));
   return sketch.Transact(L"Sketch Dimension", [&] {
     RDxConstraint2::Operands operands;
     KX_TRY(KxUseOperands(sketch, request.entities, operands));
     dimension = CreateDimension(*sketch.GetFragment(), request, operands);
-    KX_REQUIRE(dimension && dimension->GetTypeCode() == request.type, E_INVALIDARG);
+    KX_REQUIRE(dimension && dimension->GetTypeCode() == request.type && dimension->Measure(),
+               KxFailBecause(E_INVALIDARG, L"the entities are not of the kinds that it measures"));
     dimension->SetDisplay(request.display);
     return dimension->CreateParameter(request.driven);
   });
@@ -105,7 +108,7 @@ HRESULT KxSketchDimensionEditor::SetDriven(RDxDimension2& dimension, bool driven
 
 HRESULT KxSketchDimensionEditor::SetTextPosition(RDxDimension2& dimension,
                                                  const ZmGePoint2d& position) {
-  KX_REQUIRE(position.isFinite(), E_INVALIDARG);
+  KX_REQUIRE(position.isFinite(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   return EditDisplay(dimension, &RDxDimensionDisplay::textPosition, position);
 }
 

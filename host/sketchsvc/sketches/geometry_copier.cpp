@@ -1,13 +1,16 @@
 #include "geometry_copier.h"
 
+#include <string_view>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "basekit/exception.h"
 #include "dsgmodel/sketch/block.h"
 #include "dsgmodel/sketch/control_polygon2.h"
 #include "dsgmodel/sketch/graphics.h"
 #include "dsgmodel/sketch/line2.h"
 #include "dsgmodel/sketch/point2.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -28,6 +31,11 @@ void CopyAppearance(const RDxGeometry2& original, RDxGeometry2& copy) {
     }
     copy.AddAttribute<RDxGeom2GraphicsAttr>()->SetRecord(record);
   }
+}
+
+// Leaves the copy, giving the member that asked for it the reason.
+[[noreturn]] void RefuseCopy(std::wstring_view reason, HRESULT failure = E_INVALIDARG) {
+  throw UTxException(ToUtf8(reason).c_str(), KxFailBecause(failure, reason));
 }
 
 bool OnlyServes(const RDxGeometry2& geometry) {
@@ -83,7 +91,7 @@ RDxNodes KxGeometryCopier::CopyItems(const RDxNodes& originals) {
     } else if (const auto* text = KxMetaCast<RDxTextBox>(original)) {
       copies.push_back(CopyText(*text));
     } else {
-      throw UTxException("This object cannot be copied to that sketch.", E_INVALIDARG);
+      RefuseCopy(L"this object cannot be copied to that sketch");
     }
   }
   return copies;
@@ -93,7 +101,7 @@ RDxNode* KxGeometryCopier::CopyPicture(const RDxPicture& original) {
   const RDxPictureFrameConstraint* frame = original.GetFrame();
   const std::vector<RDxGeometry2*> sides = frame ? frame->GetBoundingGeometry() : RDxGeometries2();
   if (!frame || !frame->GetCachedOrigin() || sides.size() != 4) {
-    throw UTxException("A picture without its frame cannot be copied.", E_INVALIDARG);
+    RefuseCopy(L"a picture without its frame cannot be copied");
   }
   std::vector<RDxLine2*> lines;
   for (const RDxGeometry2* side : sides) {
@@ -107,7 +115,7 @@ RDxNode* KxGeometryCopier::CopyPicture(const RDxPicture& original) {
 
 RDxNode* KxGeometryCopier::CopyText(const RDxTextBox& original) {
   if (!original.GetAnchor()) {
-    throw UTxException("A text without its anchor cannot be copied.", E_INVALIDARG);
+    RefuseCopy(L"a text without its anchor cannot be copied");
   }
   RDxTextFormat format = original.GetFormat();
   format.boxLowerLeft = motion_ * format.boxLowerLeft;
@@ -128,12 +136,12 @@ RDxGeometry2* KxGeometryCopier::CopyOther(const RDxGeometry2& original) {
   } else if (block && block->Database() == target_.Database()) {
     const auto* definition = block->GetDefinition();
     if (!definition || definition->Shows(target_)) {
-      throw UTxException("A block definition cannot show itself.", E_INVALIDARG);
+      RefuseCopy(L"a block definition cannot show itself");
     }
     copy = target_.Add<RDxRigidSetInstance2>(block->GetDefinition(),
                                              motion_ * block->GetInstanceTransform());
   } else {
-    throw UTxException("This geometry cannot be copied to that sketch.", E_INVALIDARG);
+    RefuseCopy(L"this geometry cannot be copied to that sketch");
   }
   CopyAppearance(original, *copy);
   return copy;
@@ -185,7 +193,7 @@ RDxCurve2* KxGeometryCopier::CopySpline(const RDxSpline2& original, RDxPoints2 p
     }
   }
   if (copy->IsControlPolygonSpline() && FAILED(RDxLayControlPolygon(*copy))) {
-    throw UTxException("The control polygon cannot be copied.", E_FAIL);
+    RefuseCopy(L"the control polygon cannot be copied", E_FAIL);
   }
   return copy;
 }

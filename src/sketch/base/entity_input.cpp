@@ -5,7 +5,25 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
 #include "core/transient.h"
+#include "geomlib/tolerance.h"
 #include "idl/sketch/points.h"
+
+namespace {
+
+// A circle of the largest size still has an area, and room around it for its centre's
+// coordinates.
+constexpr double kLargestSize = 1e150;
+static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
+
+HRESULT RequireMagnitude(double value, std::wstring_view argument, std::wstring_view range) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(std::isfinite(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
+  KX_REQUIRE(ZmGeIsSize(std::abs(value)) && std::abs(value) <= kLargestSize,
+             KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, range));
+  return S_OK;
+}
+
+}  // namespace
 
 RDxGeometry2* KxGetSketchGeometryOfEntity(IUnknown* object, bool allowInBlock) {
   const RDxIGeometry2 view = KxGetSketchEntityView(object);
@@ -43,6 +61,18 @@ HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
   KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
   KX_REQUIRE(value > 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 0"));
   return S_OK;
+}
+
+HRESULT KxRequireSize(double value, std::wstring_view argument) {
+  constexpr std::wstring_view kRange = L"above 1e-10, up to 1e150";
+  KX_TRY(RequireMagnitude(value, argument, kRange));
+  KX_REQUIRE(value > 0,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, kRange));
+  return S_OK;
+}
+
+HRESULT KxRequireSizeEitherWay(double value, std::wstring_view argument) {
+  return RequireMagnitude(value, argument, L"above 1e-10, up to 1e150, either way");
 }
 
 HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument) {

@@ -34,6 +34,12 @@ HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_
 
 // E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
 HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
+// E_INVALIDARG unless `value` is a size that sketch geometry can hold (a radius, a width): above
+// the tolerance within which two points are one, and small enough that its measures stay finite.
+// The refusal says the range, or that it is no finite number.
+HRESULT KxRequireSize(double value, std::wstring_view argument);
+// Likewise for a size that may be taken either way, as a distance to either side.
+HRESULT KxRequireSizeEitherWay(double value, std::wstring_view argument);
 // Likewise unless it is 0 or more.
 HRESULT KxRequireNotBelowZero(double value, std::wstring_view argument);
 

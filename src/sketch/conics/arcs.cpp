@@ -19,12 +19,15 @@ HRESULT CKxSketchArcs::AddByCenterStartSweepAngle(IDispatch* center, double radi
                                                   double startAngle, double sweepAngle,
                                                   SketchArc** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(KxRequireAboveZero(radius, L"radius"));
+  KX_TRY(KxRequireSize(radius, L"radius"));
   KX_TRY(KxRequireArcSweep(sweepAngle, L"sweepAngle"));
+  KX_TRY(KxRequireFiniteAngle(startAngle, L"startAngle"));
   KxSketchAddition add;
   KX_TRY(BeginAddition({{center, L"center"}}, add));
 
-  for (const double angle : {startAngle, startAngle + sweepAngle}) {
+  // Within a turn, so that the sweep still counts beside a start of many turns.
+  const double start = ZmGeNormalizeAngle(startAngle);
+  for (const double angle : {start, start + sweepAngle}) {
     add.points.push_back({add.points[0].position + ZmGeVector2d::atAngle(angle) * radius});
   }
   return AddAroundCenter(add, sweepAngle > 0, result);

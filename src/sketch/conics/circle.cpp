@@ -1,5 +1,6 @@
 #include "sketch/conics/circle.h"
 
+#include "sketch/base/entity_input.h"
 #include "sketchsvc/conic_operations.h"
 
 HRESULT CKxSketchCircle::get_Radius(double* value) {
@@ -7,7 +8,7 @@ HRESULT CKxSketchCircle::get_Radius(double* value) {
 }
 
 HRESULT CKxSketchCircle::put_Radius(double value) {
-  KX_REQUIRE(value > 0, E_INVALIDARG);
+  KX_TRY(KxRequireSize(value, {}));
   RDxArc2* circle = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(circle, service));

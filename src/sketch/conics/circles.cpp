@@ -5,7 +5,7 @@
 HRESULT CKxSketchCircles::AddByCenterRadius(IDispatch* center, double radius,
                                             SketchCircle** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(KxRequireAboveZero(radius, L"radius"));
+  KX_TRY(KxRequireSize(radius, L"radius"));
   KxSketchAddition add;
   KX_TRY(BeginAddition({{center, L"center"}}, add));
 

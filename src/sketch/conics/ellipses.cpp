@@ -19,6 +19,9 @@ HRESULT AddEllipticCurve(CKxSketchBase& sketch, IDispatch* center, IDispatch* ma
                                 L"majorAxis"));
   KxSketchAddition add;
   KX_TRY(sketch.BeginAddition({}, add));
+  KX_TRY(KxRequireEntityOf(*add.sketch, centerInput.point, L"center"));
+  KX_TRY(KxRequireSize(shape.axes.majorRadius, L"majorRadius"));
+  KX_TRY(KxRequireSize(shape.axes.minorRadius, L"minorRadius"));
   return add.service->Conics().AddEllipticalArc(*add.sketch, centerInput, shape, curve);
 }
 
@@ -38,6 +41,7 @@ HRESULT CKxSketchEllipticalArcs::Add(IDispatch* center, IDispatch* majorAxis, do
                                      SketchEllipticalArc** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireArcSweep(sweepAngle, L"sweepAngle"));
+  KX_TRY(KxRequireFiniteAngle(startAngle, L"startAngle"));
   // A clockwise request becomes the counter-clockwise arc over the same points.
   const double start = ZmGeNormalizeAngle(startAngle + std::min(sweepAngle, 0.0));
   const KxEllipseInput shape{{{}, majorRadius, minorRadius}, start, std::abs(sweepAngle)};

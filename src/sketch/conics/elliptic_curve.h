@@ -1,6 +1,9 @@
 #pragma once
 
+#include <type_traits>
+
 #include "idl/sketch/ellipses_serve.h"
+#include "sketch/base/entity_input.h"
 #include "sketch/entities/curve.h"
 #include "sketchsvc/conic_operations.h"
 
@@ -49,6 +52,9 @@ class CKxSketchEllipticCurve : public CKxSketchCurve<Plain, Proxy, kType, Shape,
     RDxEllipticArc2* curve = nullptr;
     IKxSketchService* service = nullptr;
     KX_TRY(this->BeginEdit(curve, service));
+    if constexpr (std::is_same_v<Value, double>) {
+      KX_TRY(KxRequireSize(value, {}));
+    }
     RDxEllipseAxes axes{curve->GetMajorAxis(), curve->GetMajorRadius(), curve->GetMinorRadius()};
     axes.*field = value;
     return service->Conics().ModifyEllipse(*curve, axes);

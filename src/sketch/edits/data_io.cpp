@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/safe_array.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
@@ -27,6 +28,15 @@ bool IsNullOrHolds(SAFEARRAY* array, VARTYPE type) {
   return !array || (SUCCEEDED(SafeArrayGetVartype(array, &held)) && held == type);
 }
 
+using enum KxArgumentFault;
+
+// The client's places for the names of formats and for their flags.
+HRESULT RequireArrays(SAFEARRAY** names, SAFEARRAY** flags) {
+  KX_REQUIRE(names, KxRefuseArgument(E_INVALIDARG, L"names", kNullPointer));
+  KX_REQUIRE(flags, KxRefuseArgument(E_INVALIDARG, L"flags", kNullPointer));
+  return S_OK;
+}
+
 HRESULT DestroyClientArray(SAFEARRAY*& array) {
   if (array) {
     KX_TRY(SafeArrayDestroy(array));
@@ -38,11 +48,13 @@ HRESULT DestroyClientArray(SAFEARRAY*& array) {
 }  // namespace
 
 HRESULT CKxSketchDataIO::WriteToFile(BSTR format, BSTR fileName) {
-  KX_REQUIRE(format && fileName, E_INVALIDARG);
+  KX_REQUIRE(format, KxRefuseArgument(E_INVALIDARG, L"format", kNotGiven));
+  KX_REQUIRE(fileName, KxRefuseArgument(E_INVALIDARG, L"fileName", kNotGiven));
   auto& sketch = OwnerAs<CKxSketchBase>();
   IKxSketchService* service = nullptr;
   KX_TRY(sketch.GetSketchService(service));
-  KX_REQUIRE(IsWriteFormat(BstrView(format)), E_INVALIDARG);
+  KX_REQUIRE(IsWriteFormat(BstrView(format)),
+             KxRefuseArgument(E_INVALIDARG, L"format", kOutOfRange, L"DXF or DWG"));
 
   FBxPathedObject pathed;
   KX_TRY(sketch.GetPathedObject(&pathed));
@@ -50,8 +62,11 @@ HRESULT CKxSketchDataIO::WriteToFile(BSTR format, BSTR fileName) {
 }
 
 HRESULT CKxSketchDataIO::GetWriteFormats(SAFEARRAY** names, SAFEARRAY** flags) {
-  KX_REQUIRE(names && flags, E_INVALIDARG);
-  KX_REQUIRE(IsNullOrHolds(*names, VT_BSTR) && IsNullOrHolds(*flags, VT_I4), E_INVALIDARG);
+  KX_TRY(RequireArrays(names, flags));
+  KX_REQUIRE(IsNullOrHolds(*names, VT_BSTR),
+             KxRefuseArgument(E_INVALIDARG, L"names", kWrongType, L"an array of texts"));
+  KX_REQUIRE(IsNullOrHolds(*flags, VT_I4),
+             KxRefuseArgument(E_INVALIDARG, L"flags", kWrongType, L"an array of longs"));
   KX_TRY(
       CKxBstrSafeArray(*names).SetElements({std::begin(kWriteFormats), std::end(kWriteFormats)}));
   return CKxLongSafeArray(*flags).SetElements(
@@ -59,7 +74,7 @@ HRESULT CKxSketchDataIO::GetWriteFormats(SAFEARRAY** names, SAFEARRAY** flags) {
 }
 
 HRESULT CKxSketchDataIO::GetReadFormats(SAFEARRAY** names, SAFEARRAY** flags) {
-  KX_REQUIRE(names && flags, E_INVALIDARG);
+  KX_TRY(RequireArrays(names, flags));
   KX_TRY(DestroyClientArray(*names));
   KX_TRY(DestroyClientArray(*flags));
   return S_FALSE;

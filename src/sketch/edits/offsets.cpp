@@ -10,6 +10,7 @@
 #include "geomlib/parallel.h"
 #include "idl/sketch/points.h"
 #include "idl/sketch/splines.h"
+#include "sketch/base/entity_input.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/layout_operations.h"
 
@@ -44,7 +45,9 @@ HRESULT ReadOffset(IDispatch* curves, VARIANT_BOOL followChain, VARIANT_BOOL con
 
   KX_REQUIRE(!offset.curves.empty(), KxRefuseArgument(E_FAIL, L"curves", kEmpty));
   const RDxICurve2 first(offset.curves.front());
-  return first && !first.IsDegenerate() ? S_OK : E_FAIL;
+  KX_REQUIRE(first && !first.IsDegenerate(),
+             KxRefuseArgument(E_FAIL, L"curves", kOutOfRange, L"a first curve of some length"));
+  return S_OK;
 }
 
 HRESULT OffsetCurves(CKxSketchBase& sketch, const KxSketchOffset& offset,
@@ -64,6 +67,7 @@ HRESULT CKxSketchBase::OffsetByDistance(IDispatch* curves, double distance, VARI
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGiven({{curves, L"curves"}}));
   KX_REQUIRE(distance != 0, KxRefuseArgument(E_INVALIDARG, L"distance", kOutOfRange, L"not 0"));
+  KX_TRY(KxRequireSizeEitherWay(distance, L"distance"));
   KxSketchOffset offset;
   KX_TRY(ReadOffset(curves, followChain, construction, offset));
 

@@ -3,9 +3,10 @@
 #include <functional>
 #include <initializer_list>
 
-#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
+#include "sketch/base/entity_input.h"
 #include "sketch/base/sketch_base.h"
+#include "sketch/conics/sweep_angle.h"
 #include "sketchsvc/layout_operations.h"
 
 namespace {
@@ -17,7 +18,7 @@ using SlotDrawer =
 HRESULT AddSlot(CKxSketchBase& sketch, std::initializer_list<KxSketchArgument> points, double size,
                 const SlotDrawer& draw, SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(KxRequireAboveZero(size, L"size"));
+  KX_TRY(KxRequireSize(size, L"size"));
   KxSketchAddition addition;
   RDxNodes curves;
   KX_TRY(sketch.BeginAddition(points, addition));
@@ -64,8 +65,7 @@ HRESULT CKxSketchBase::AddByThreePointsAndSize(IDispatch* first, IDispatch* seco
 HRESULT CKxSketchBase::AddByTwoPointsAngleAndSize(IDispatch* first, IDispatch* second, double angle,
                                                   double size, SketchEntitiesEnumerator** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(angle != 0,
-             KxRefuseArgument(E_INVALIDARG, L"angle", KxArgumentFault::kOutOfRange, L"not 0"));
+  KX_TRY(KxRequireArcSweep(angle, L"angle"));
   const auto draw = [&](auto& layout, auto& sketch, const auto& points, auto& curves) {
     return layout.AddArcSlotByCenter(sketch, points[0], points[1], angle, size, curves);
   };

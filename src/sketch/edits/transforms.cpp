@@ -1,6 +1,8 @@
 // Moving and turning items of a sketch, and copying them to another.
 
+#include <cmath>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "apikit/argument_refusal.h"
@@ -29,13 +31,16 @@ HRESULT MakeResultsEnumerator(CCalvoraPvtFactory& factory, const RDxNodes& nodes
   return factory.MakeCollectionFromPathedObjects(objects, KX_IID_AND_OUT(result));
 }
 
+// `measure` names the argument that the motion is made of, which a motion beyond reach refuses.
 HRESULT TransformItems(CKxSketchBase& sketch, IDispatch* items, const KxSketchMotion& motion,
-                       ObjectsEnumerator** result) {
+                       std::wstring_view measure, ObjectsEnumerator** result) {
   RDxNodes nodes;
   KxSketchEdit edit;
   KX_TRY(KxCollectSketchItemRefs(items, nodes, sketch.GetInternalSketch(),
                                  motion.copy ? KxNestedBlocks::kRefuse : KxNestedBlocks::kAccept));
   KX_TRY(sketch.BeginEdit(edit));
+  KX_REQUIRE(motion.matrix.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, measure, KxArgumentFault::kNotFinite));
 
   RDxNodes moved;
   KX_TRY(edit.service->Layout().Transform(*edit.sketch, nodes, motion, moved));
@@ -63,7 +68,7 @@ HRESULT CKxSketchBase::TransformByVector(IDispatch* items, IDispatch* vector, VA
   KX_TRY(KxExplainTransientRead(vector, KxReadTransient(vector, step), L"vector"));
   const KxSketchMotion motion{ZmGeMatrix2d::translation(step), copy != VARIANT_FALSE,
                               detach != VARIANT_FALSE};
-  return TransformItems(*this, items, motion, result);
+  return TransformItems(*this, items, motion, L"vector", result);
 }
 
 HRESULT CKxSketchBase::TransformAboutPoint(IDispatch* items, IDispatch* center, double angle,
@@ -76,7 +81,7 @@ HRESULT CKxSketchBase::TransformAboutPoint(IDispatch* items, IDispatch* center, 
   KX_TRY(KxExplainTransientRead(center, KxReadTransient(center, pivot), L"center"));
   const KxSketchMotion motion{ZmGeMatrix2d::rotation(angle, pivot), copy != VARIANT_FALSE,
                               detach != VARIANT_FALSE};
-  return TransformItems(*this, items, motion, result);
+  return TransformItems(*this, items, motion, std::isfinite(angle) ? L"center" : L"angle", result);
 }
 
 HRESULT CKxSketchBase::TransferToSketch(Sketch* target) {

@@ -1,5 +1,6 @@
 #include "sketch/equations/equation_curve.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
 #include "platform/atl/com_bstr.h"
@@ -51,7 +52,8 @@ HRESULT CKxSketchEquationCurve::SetEquations(EquationCurveFormEnum form,
                                              EquationCoordinateSystemEnum coordinateSystem,
                                              BSTR firstEquation, BSTR secondEquation,
                                              VARIANT startValue, VARIANT endValue) {
-  KX_REQUIRE(firstEquation, E_INVALIDARG);
+  KX_REQUIRE(firstEquation,
+             KxRefuseArgument(E_INVALIDARG, L"firstEquation", KxArgumentFault::kEmpty));
   RDxRefSpline* curve = nullptr;
   KX_TRY(GetGeometry(curve));
   KxEquationCurveInput input;

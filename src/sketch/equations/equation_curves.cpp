@@ -1,5 +1,6 @@
 #include "sketch/equations/equation_curves.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/stock_members.h"
 #include "sketch/equations/equation_input.h"
 
@@ -8,7 +9,8 @@ HRESULT CKxSketchEquationCurves::Add(EquationCurveFormEnum form,
                                      BSTR firstEquation, BSTR secondEquation, VARIANT startValue,
                                      VARIANT endValue, SketchEquationCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(firstEquation, E_INVALIDARG);
+  KX_REQUIRE(firstEquation,
+             KxRefuseArgument(E_INVALIDARG, L"firstEquation", KxArgumentFault::kEmpty));
   KxSketchAddition add;
   KX_TRY(BeginAddition({}, add));
   KxEquationCurveInput input;

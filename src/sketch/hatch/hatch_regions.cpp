@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/variants.h"
@@ -26,7 +27,8 @@ HRESULT ReadPattern(const VARIANT& value, LONG& pattern) {
   KX_TRY(support->GetObject(&handle));
   KX_REQUIRE(handle.As<RSeIDed>(), E_FAIL);
   const auto* found = handle.As<RDxHatchPattern>();
-  KX_REQUIRE(found, E_INVALIDARG);
+  KX_REQUIRE(found, KxRefuseArgument(E_INVALIDARG, L"pattern", KxArgumentFault::kWrongKind,
+                                     L"a hatch pattern"));
   pattern = static_cast<LONG>(found->ObjID());
   return S_OK;
 }
@@ -64,7 +66,8 @@ HRESULT CKxSketchHatchRegions::AddHatchRegion(IDispatch* profile, VARIANT patter
                                               VARIANT scale, VARIANT thirdValue,
                                               VARIANT fourthValue, VARIANT flag, VARIANT color,
                                               SketchHatchRegion** result) {
-  KX_REQUIRE(profile && result, E_INVALIDARG);
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"result", KxArgumentFault::kNullPointer));
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
   KX_CLEAR_OUT(result);
   KxHatchRequest request;
   RSeRef<RDxProfile> boundary;

@@ -1,14 +1,17 @@
 #include "sketch/images/sketch_images.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
+#include "sketch/base/sketch_argument.h"
 
 template <class Image>
 HRESULT KxSketchImagesOf<Image>::Add(BSTR fileName, IDispatch* position, VARIANT_BOOL link,
                                      SketchImage** result) {
-  KX_REQUIRE(position && result, E_INVALIDARG);
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"result", KxArgumentFault::kNullPointer));
+  KX_TRY(KxRequireGiven({{position, L"position"}}));
   KX_CLEAR_OUT(result);
   ZmGePoint2d corner;
-  KX_TRY(KxReadTransient(position, corner));
+  KX_TRY(KxExplainTransientRead(position, KxReadTransient(position, corner), L"position"));
   RDxPlanarSketch* sketch = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(GetOwnerSketch().RequireInternalSketch(sketch));

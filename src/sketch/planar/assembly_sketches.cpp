@@ -1,5 +1,6 @@
 #include "sketch/planar/assembly_sketches.h"
 
+#include "apikit/argument_refusal.h"
 #include "sketch/planar/assembly_sketch.h"
 #include "sketchsvc/placement_operations.h"
 
@@ -22,6 +23,8 @@ HRESULT CKxAssemblySketches::ListSketches(const RDxFragment& fragment, RDxNodes&
 HRESULT CKxAssemblySketches::MakeSketchOnFace(IKxSketchPlacementOperations& placement,
                                               RDxComponent& owner, const FBxPathedObject& face,
                                               bool /*projectEdges*/, RDxPlanarSketch*& sketch) {
-  KX_REQUIRE(!face.Path().IsNull(), E_INVALIDARG);
+  KX_REQUIRE(!face.Path().IsNull(),
+             KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind,
+                              L"a work plane, or a face seen through an occurrence"));
   return placement.MakeSketchOnFace(owner, face, false, sketch);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "geomlib/matrix.h"
 #include "idl/sketch/planar_sketch.h"
 #include "sketch/base/sketch_base.h"
@@ -65,7 +67,7 @@ class CKxPlanarSketchAndBlockDefinitionBase : public CKxSketchBase {
  private:
   HRESULT GetSketchToModel(ZmGeMatrix3d& transform);
   HRESULT GetInputObject(RDxSketchSource* (RDxAligner::*input)() const, IDispatch** result);
-  HRESULT ReadInput(IUnknown* entity, FBxPathedObject& input);
+  HRESULT ReadInput(IUnknown* entity, FBxPathedObject& input, std::wstring_view argument);
   HRESULT SetAlignment(bool axisIsX, bool reversed);
   bool LivesInPart();
 };

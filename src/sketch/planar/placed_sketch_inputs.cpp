@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "core/type_codes.h"
@@ -82,7 +83,7 @@ HRESULT CKxPlacedSketch::put_AxisEntity(IDispatch* entity) {
 
   FBxPathedObject axis;
   RDxAligner* aligner = nullptr;
-  KX_TRY(ReadInput(entity, axis));
+  KX_TRY(ReadInput(entity, axis, L"AxisEntity"));
   KX_TRY(GetAligner(aligner));
   return edit.service->Placement().SetSketchAxisEntity(*edit.sketch, axis, aligner->IsReversed());
 }
@@ -104,7 +105,7 @@ HRESULT CKxPlacedSketch::put_OriginPoint(IDispatch* entity) {
                                             : L"an edge or a vertex"));
 
   FBxPathedObject origin;
-  KX_TRY(ReadInput(entity, origin));
+  KX_TRY(ReadInput(entity, origin, L"OriginPoint"));
   return edit.service->Placement().SetSketchOriginEntity(*edit.sketch, origin);
 }
 
@@ -202,14 +203,19 @@ HRESULT CKxPlacedSketch::GetInputObject(RDxSketchSource* (RDxAligner::*input)() 
 
 // A part takes its own work features and sketch geometry however they are seen. Any other path
 // must start in the sketch's document.
-HRESULT CKxPlacedSketch::ReadInput(IUnknown* entity, FBxPathedObject& input) {
-  KX_REQUIRE(SUCCEEDED(KxGetPathedObject(entity, input)), E_INVALIDARG);
+HRESULT CKxPlacedSketch::ReadInput(IUnknown* entity, FBxPathedObject& input,
+                                   std::wstring_view argument) {
+  KX_REQUIRE(SUCCEEDED(KxGetPathedObject(entity, input)),
+             KxRefuseMissingNode(E_INVALIDARG, entity, argument));
   if (!input.As<MIxFBxObject>()) {
     input = input.SeenThrough({});
   }
-  const bool reaches =
-      input.Path().IsNull() || input.Path().Start() == RSe::DatabaseOf(GetInternalSketch());
-  return reaches ? S_OK : E_FAIL;
+  const RSeDatabase* own = RSe::DatabaseOf(GetInternalSketch());
+  KX_REQUIRE(!input.Path().IsNull() || input.Database() == own,
+             KxRefuseArgument(E_INVALIDARG, argument, kOtherDocument));
+  KX_REQUIRE(input.Path().IsNull() || input.Path().Start() == own,
+             KxRefuseArgument(E_FAIL, argument, kOtherDocument));
+  return S_OK;
 }
 
 HRESULT CKxPlacedSketch::SetAlignment(bool axisIsX, bool reversed) {

@@ -9,6 +9,7 @@
 #include "core/browser_name.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly_feature.h"
+#include "dsgmodel/part.h"
 #include "idl/topology.h"
 #include "sketch/base/sketch_argument.h"
 #include "sketchsvc/placement_operations.h"
@@ -72,9 +73,15 @@ HRESULT CKxPlanarSketchesBase::MakeSketch(IDispatch* planarEntity, bool projectE
   const HRESULT read = KxGetPathedObject(planarEntity, plane);
   KX_REQUIRE(SUCCEEDED(read),
              KxRefuseMissingNode(onFace ? E_INVALIDARG : read, planarEntity, L"plane"));
+  // A part takes its own planes however they are seen, as it takes its own faces.
+  const bool isOwn = plane.Database() == root->Database() && KxIsA<RDxPart>(root);
+  const RSeDatabase* seenIn = plane.Path().IsNull() ? plane.Database() : plane.Path().Start();
+  KX_REQUIRE(isOwn || seenIn == root->Database(),
+             KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kOtherDocument));
 
   return onFace ? MakeSketchOnFace(service->Placement(), *root, plane, projectEdges, sketch)
-                : service->Placement().MakeSketchOnPlane(*root, plane, sketch);
+                : service->Placement().MakeSketchOnPlane(
+                      *root, isOwn ? plane.SeenThrough({}) : plane, sketch);
 }
 
 HRESULT CKxPlanarSketchesBase::ListItems(RDxNodes& sketches) {

@@ -1,7 +1,9 @@
 #include "sketch/profiles/profiles.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -27,20 +29,28 @@ struct ProfileSelection {
   bool IsEmpty() const { return geometries.empty() && texts.empty(); }
 };
 
-HRESULT ReadSketchEntity(IUnknown* entity, RDxSketchOccGeom& geometry) {
-  KX_REQUIRE(KxAnswers(entity, kSketchEntityId), E_INVALIDARG);
+using enum KxArgumentFault;
+
+// `argument` names the entity, or the collection that holds it.
+HRESULT ReadSketchEntity(IUnknown* entity, RDxSketchOccGeom& geometry, std::wstring_view argument,
+                         std::wstring_view kinds) {
+  KX_REQUIRE(KxAnswers(entity, kSketchEntityId),
+             KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, kinds));
   const RDxIGeometry2 view = KxGetSketchEntityView(entity);
-  KX_REQUIRE(view, E_FAIL);
+  KX_REQUIRE(view, KxRefuseArgument(E_FAIL, argument, kGone));
   geometry = view.GetSketchOccGeom();
   return S_OK;
 }
 
 HRESULT ReadSelection(IUnknown* collection, ProfileSelection& selection) {
-  KX_REQUIRE(KxAnswersAny<ObjectCollection>(collection), E_INVALIDARG);
+  constexpr std::wstring_view kKinds = L"a collection of sketch entities and text boxes";
+  KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"entities", kNotGiven));
+  KX_REQUIRE(KxAnswersAny<ObjectCollection>(collection),
+             KxRefuseArgument(E_INVALIDARG, L"entities", kWrongKind, kKinds));
   return KxForEachItem(collection, [&](IUnknown* item) {
     return KxAnswers(item, kTextBoxId)
                ? KxResolveNode(item, selection.texts.emplace_back())
-               : ReadSketchEntity(item, selection.geometries.emplace_back());
+               : ReadSketchEntity(item, selection.geometries.emplace_back(), L"entities", kKinds);
   });
 }
 
@@ -99,7 +109,7 @@ HRESULT CKxProfiles::AddOpenProfileFromEntity(VARIANT entity, Profile** result) 
   CComPtr<IDispatch> object;
   RDxSketchOccGeom curve;
   KX_TRY(KxConvertVariant(entity, object));
-  KX_TRY(ReadSketchEntity(object, curve));
+  KX_TRY(ReadSketchEntity(object, curve, L"entity", L"a sketch curve"));
   KX_REQUIRE(RDxProfileUtil::IsTraversable(curve), E_FAIL);
   KX_REQUIRE(!KxIsA<RDxSketchRigidSetDef>(curve.GetPlanarSketch()), E_FAIL);
   return Build(result, &Operations::BuildOpenProfileFromGeometry, curve);

@@ -11,7 +11,6 @@ CKxSketchFillRegions::CKxSketchFillRegions(CKxSketchBase& sketch) : KxCollection
 
 HRESULT CKxSketchFillRegions::Add(IDispatch* profile, VARIANT color, SketchFillRegion** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(profile, E_INVALIDARG);
   RSeRef<RDxProfile> boundary;
   RDxRegionColor fill;
   KX_TRY(KxReadRegionBoundary(profile, boundary));

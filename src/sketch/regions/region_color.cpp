@@ -1,5 +1,6 @@
 #include "sketch/regions/region_color.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/color.h"
 #include "core/arguments/variants.h"
 #include "core/transient.h"
@@ -50,12 +51,16 @@ HRESULT KxPutRegionColor(IKxSketchRegionService& service, KxRegionHandle region,
 }
 
 HRESULT KxReadRegionBoundary(IDispatch* profile, RSeRef<RDxProfile>& boundary) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(profile);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"profile", kWrongKind, L"a profile"));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  const HRESULT found = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(found), KxRefuseArgument(found, L"profile", kGone));
   boundary = handle.As<RDxProfile>();
-  return boundary ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(boundary, KxRefuseArgument(E_INVALIDARG, L"profile", kWrongKind, L"a profile"));
+  return S_OK;
 }
 
 HRESULT KxReadOptionalRegionColor(const VARIANT& value, RDxRegionColor& fill) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 
 namespace {
@@ -20,9 +21,11 @@ constexpr FitMethodRow kFitMethods[] = {
 
 }  // namespace
 
-HRESULT KxToHostFitMethod(FitMethodEnum value, RDxSpline2::FITMETHOD& method) {
+HRESULT KxToHostFitMethod(FitMethodEnum value, RDxSpline2::FITMETHOD& method,
+                          std::wstring_view argument) {
   const auto row = std::ranges::find(kFitMethods, value, &FitMethodRow::client);
-  KX_REQUIRE(row != std::end(kFitMethods), E_INVALIDARG);
+  KX_REQUIRE(row != std::end(kFitMethods),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
   method = row->host;
   return S_OK;
 }

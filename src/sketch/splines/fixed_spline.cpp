@@ -11,6 +11,7 @@ HRESULT CKxSketchFixedSpline::ReplaceGeometry(IDispatch* curve, VARIANT startPoi
   RDxSpline2* spline = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(spline, service));
+  KX_TRY(KxRequireEndsOf(*spline->GetPlanarSketch(), input));
   return service->Splines().ReplaceFixedSplineGeometry(*spline, input);
 }
 

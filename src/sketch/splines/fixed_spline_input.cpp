@@ -26,3 +26,8 @@ HRESULT KxGetFixedSplineInput(IDispatch* curve, const VARIANT& startPoint, const
   KX_TRY(ReadOptionalEnd(endPoint, input.end, L"endPoint"));
   return KxExplainTransientRead(curve, KxReadTransient(curve, input.shape), L"curve");
 }
+
+HRESULT KxRequireEndsOf(const RDxPlanarSketch& sketch, const KxFixedSplineInput& input) {
+  KX_TRY(KxRequireEntityOf(sketch, input.start.point, L"startPoint"));
+  return KxRequireEntityOf(sketch, input.end.point, L"endPoint");
+}

@@ -9,6 +9,7 @@ HRESULT CKxSketchFixedSplines::Add(IDispatch* curve, VARIANT startPoint, VARIANT
   KX_TRY(KxGetFixedSplineInput(curve, startPoint, endPoint, input));
   KxSketchAddition add;
   KX_TRY(BeginAddition({}, add));
+  KX_TRY(KxRequireEndsOf(*add.sketch, input));
 
   RDxSpline2* spline = nullptr;
   KX_TRY(add.service->Splines().AddFixedSpline(*add.sketch, input, spline));

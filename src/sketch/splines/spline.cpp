@@ -50,7 +50,10 @@ HRESULT CKxSketchSpline::InsertFitPoint(IDispatch* point, LONG index, VARIANT_BO
 
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(spline, service));
-  KX_REQUIRE(!input.point || !spline->Uses(*input.point.GetGeometry()), E_FAIL);
+  KX_TRY(KxRequireEntityOf(*spline->GetPlanarSketch(), input.point, L"point"));
+  KX_REQUIRE(!input.point || !spline->Uses(*input.point.GetGeometry()),
+             KxRefuseArgument(E_FAIL, L"point", KxArgumentFault::kWrongKind,
+                              L"a point that is no fit point of the spline yet"));
   const LONG position = before != VARIANT_FALSE || index == 0 ? index - 1 : index;
   RDxPoint2* inserted = nullptr;
   KX_TRY(service->Splines().InsertFitPoint(*spline, input, position, inserted));

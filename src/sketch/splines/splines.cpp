@@ -24,7 +24,7 @@ HRESULT CKxSketchSplines::AddSpline(IDispatch* fitPoints, FitMethodEnum method, 
   KxSketchAddition add;
   RDxSpline2::FITMETHOD fit{};
   KX_TRY(KxBeginSplineAddition(GetOwnerSketch(), fitPoints, add, L"fitPoints"));
-  KX_TRY(KxToHostFitMethod(method, fit));
+  KX_TRY(KxToHostFitMethod(method, fit, L"method"));
 
   RDxSpline2* spline = nullptr;
   KX_TRY(add.service->Splines().AddSpline(*add.sketch, add.points, fit, construction, spline));

@@ -5,6 +5,7 @@
 #include "sketch/base/entity_input.h"
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/color.h"
 #include "apikit/document_support.h"
 #include "apikit/transient_values.h"
@@ -836,7 +837,9 @@ HRESULT CKxTextBox::GetTextPolylines(LONG* count, LONG* strokes, SAFEARRAY** poi
 
 HRESULT CKxTextBox::ConvertToGeometry(BSTR name, VARIANT replace, VARIANT text,
                                       SketchEntitiesEnumerator** result) {
-  KX_REQUIRE(result && name && name[0] != 0, E_INVALIDARG);
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"result", KxArgumentFault::kNullPointer));
+  KX_REQUIRE(name && name[0] != 0,
+             KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
   KX_CLEAR_OUT(result);
   RDxTextBox* node = nullptr;
   IKxSketchTextOperations* service = nullptr;
@@ -845,7 +848,9 @@ HRESULT CKxTextBox::ConvertToGeometry(BSTR name, VARIANT replace, VARIANT text,
   bool replacing = false;
   KX_TRY(KxReadOptional(replace, replacing));
   const bool hasText = !KxIsMissing(text) && text.vt != VT_NULL;
-  KX_REQUIRE(replacing == hasText, E_INVALIDARG);
+  KX_REQUIRE(replacing == hasText,
+             KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kOutOfRange,
+                              L"given when replace is True, and only then"));
   std::wstring replacement;
   if (hasText) {
     KX_TRY(KxConvertVariant(text, replacement));

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "geomlib/conic_arc.h"
 #include "paramcore/fragment.h"
@@ -23,10 +24,13 @@ RSE_DEFINE_OBJECT(RDxAligner);
 
 HRESULT RDxAligner::Compute() {
   const std::optional<ZmGePlane> plane = plane_->GetPlane();
-  KX_REQUIRE(plane, E_INVALIDARG);
+  KX_REQUIRE(plane, KxFailBecause(E_INVALIDARG, L"what the sketch is to stand on is not flat"));
   const std::optional<ZmGeVector3d> axis = AxisIn(*plane);
   const std::optional<ZmGePoint3d> origin = OriginIn(*plane);
-  KX_REQUIRE(axis && origin, E_INVALIDARG);
+  KX_REQUIRE(axis, KxFailBecause(E_INVALIDARG,
+                                 L"the axis of the sketch is no direction along "
+                                 L"its plane"));
+  KX_REQUIRE(origin, KxFailBecause(E_INVALIDARG, L"the origin of the sketch has no position"));
 
   const ZmGeVector3d normal = plane->normal();
   const ZmGeVector3d along = IsReversed() ? -*axis : *axis;

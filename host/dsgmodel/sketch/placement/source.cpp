@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "basekit/exception.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/drawing.h"
@@ -29,7 +30,9 @@ RDxSketchSource* RDxSketchSource::Create(RDxFragment& fragment, const FBxPathedO
                                          const FBxPath& sketchPath) {
   const RSeDatabase* start = StartOf(object.Path(), object.Database());
   if (!object.Database() || start != StartOf(sketchPath, fragment.Database())) {
-    throw UTxException("A sketch cannot refer to an object of another model.", E_INVALIDARG);
+    throw UTxException(
+        "A sketch cannot refer to an object of another model.",
+        KxFailBecause(E_INVALIDARG, L"a sketch cannot refer to an object of another document"));
   }
 
   if (object.Path() == sketchPath) {

@@ -35,7 +35,7 @@ class CKxFlangeExtentBase {
   // S_OK while the model extent is of the kind that the code names.
   HRESULT ValidateExtentKind(LONG kind) const;
   HRESULT GetDistanceDirection(PartFeatureExtentDirectionEnum* value) const;
-  // E_FAIL once the feature is gone.
+  // E_FAIL, saying that it is deleted, once the feature or its model extent is gone.
   HRESULT RequireKeeperFeature() const;
 
  private:

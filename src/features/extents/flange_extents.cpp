@@ -170,6 +170,7 @@ HRESULT CKxFlangeExtentBase::ValidateExtentKind(LONG kind) const {
 
 HRESULT CKxFlangeExtentBase::GetDistanceDirection(PartFeatureExtentDirectionEnum* value) const {
   KX_CLEAR_OUT(value);
+  KX_TRY(RequireKeeperFeature());
   KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(keeper_.GetInternalFeature()), E_FAIL);
   const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
   KX_REQUIRE(extent, E_FAIL);
@@ -193,6 +194,7 @@ CKxDistanceWidthExtent::CKxDistanceWidthExtent(CKxPartFeatureBase& owner,
 
 HRESULT CKxDistanceWidthExtent::get_Distance(Parameter** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireKeeperFeature());
   KX_REQUIRE(Keeper().Factory(), E_FAIL);
   KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(Keeper().GetInternalFeature()), E_FAIL);
   const auto* extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();

@@ -197,7 +197,8 @@ HRESULT CKxTransientContourFlangeDefinition::get_OffsetDirection(
 
 HRESULT CKxTransientContourFlangeDefinition::put_OffsetDirection(
     PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(IsOffsetDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsOffsetDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   offsetDirection_ = direction;
   return S_OK;
 }

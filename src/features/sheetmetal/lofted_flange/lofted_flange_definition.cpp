@@ -156,7 +156,8 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_OffsetDirection(
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_OffsetDirection(
     PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   offsetDirection_ = direction;
   return S_OK;
 }

@@ -33,7 +33,9 @@ HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
 HRESULT KxProfileFromObject(const CCalvoraPvtFactory* factory, IUnknown* object,
                             RDxProfile*& profile) {
   KX_TRY(KxReadOwnNode(factory, object, profile));
-  KX_REQUIRE(profile && profile->GetRegions(), E_INVALIDARG);
+  KX_REQUIRE(
+      profile && profile->GetRegions(),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a profile of regions"));
   return S_OK;
 }
 

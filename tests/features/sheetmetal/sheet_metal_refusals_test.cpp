@@ -63,6 +63,16 @@ TEST_F(SheetMetalRefusalsTest, ReadersSayWhatWasWrong) {
        E_INVALIDARG,
        L"ContourFlangeFeatures.CreateContourFlangeDefinition failed: path is of the wrong kind (a "
        L"path)"},
+      {"a contour flange of an operation that it cannot have",
+       [&] {
+         const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XZ Plane"));
+         const Late rise = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(10, 0), Point2(10, 2));
+         return features_(L"ContourFlangeFeatures")(L"CreateContourFlangeDefinitionEx",
+                                                    features_(L"CreatePath", rise), LONG{0x5003});
+       },
+       E_OUTOFMEMORY,
+       L"ContourFlangeFeatures.CreateContourFlangeDefinitionEx failed: operation is an unknown "
+       L"code"},
   };
   ExpectRefusals(cases);
 }

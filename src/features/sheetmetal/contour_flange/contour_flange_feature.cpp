@@ -103,7 +103,8 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
   if (code == kNewBodyOperation) {
     return MakeDefinition(path, nullptr, kNewBodyOperation, nullptr, result);
   }
-  KX_REQUIRE(code == kJoinOperation, E_OUTOFMEMORY);
+  KX_REQUIRE(code == kJoinOperation,
+             KxRefuseArgument(E_OUTOFMEMORY, L"operation", KxArgumentFault::kUnknownCode));
   bool distance = false;
   KX_TRY(KxReadOptional(distanceFlag, distance));
   CComPtr<EdgeCollection> read;

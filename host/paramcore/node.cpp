@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "browsetree/entry.h"
 #include "objstore/exception.h"
 #include "paramcore/fragment.h"
@@ -118,7 +119,11 @@ void RDxNode::LinkTo(RDxNode& input) {
     return;
   }
   if (input.Database() != Database() || input.IsDeleted()) {
-    throw UTxException("A node can depend only on living nodes of its database.", E_INVALIDARG);
+    // The input came from the client, whose member says which of its arguments it was.
+    const KxArgumentFault fault =
+        input.IsDeleted() ? KxArgumentFault::kGone : KxArgumentFault::kOtherDocument;
+    throw UTxException("A node can depend only on living nodes of its database.",
+                       KxRefuseArgument(E_INVALIDARG, {}, fault));
   }
   input.dependents_.Append(this);
 }

@@ -55,14 +55,13 @@ MBxFlangeExtent* CKxFlangeExtentBase::GetInternalExtent() const {
 HRESULT CKxFlangeExtentBase::GetEdges(HRESULT valid, EdgeCollection** edges) const {
   KX_REQUIRE(edges, E_FAIL);
   *edges = nullptr;
+  KX_TRY(RequireKeeperFeature());
   CCalvoraPvtFactory* factory = keeper_.Factory();
   KX_REQUIRE(factory, E_FAIL);
   const RDxFeature* feature = keeper_.GetInternalFeature();
-  KX_REQUIRE(feature, E_FAIL);
   std::vector<MIxEDGE> found;
   if (IsFlangeOrContourPlate(feature)) {
     const MBxFlangeExtent* extent = GetInternalExtent();
-    KX_REQUIRE(extent, E_FAIL);
     if (const RDxEdgeSet* edge = extent->GetEdge()) {
       found = edge->GetEdges();
     }
@@ -79,6 +78,7 @@ HRESULT CKxFlangeExtentBase::GetEdges(HRESULT valid, EdgeCollection** edges) con
 
 HRESULT CKxFlangeExtentBase::GetWidthParameter(bool offset, Parameter** result) const {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireKeeperFeature());
   const auto* extent = GetInternalExtentAs<MBxFlangeWidthExtent>();
   KX_REQUIRE(extent, E_FAIL);
   return HandOutParameter(offset ? extent->GetOffset() : extent->GetWidth(), result);
@@ -86,6 +86,7 @@ HRESULT CKxFlangeExtentBase::GetWidthParameter(bool offset, Parameter** result) 
 
 HRESULT CKxFlangeExtentBase::GetOffsetParameter(bool second, Parameter** result) const {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireKeeperFeature());
   const auto* extent = GetInternalExtentAs<MBxFlangeOffsetExtent>();
   KX_REQUIRE(extent, E_FAIL);
   return HandOutParameter(second ? extent->GetOffset2() : extent->GetOffset1(), result);
@@ -100,6 +101,7 @@ HRESULT CKxFlangeExtentBase::HandOutParameter(RDxReal* parameter, Parameter** re
 
 HRESULT CKxFlangeExtentBase::GetReferencePoint(int which, IDispatch** result) const {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireKeeperFeature());
   RDxPoint3* point = nullptr;
   if (which == 0) {
     const auto* extent = GetInternalExtentAs<MBxFlangeWidthExtent>();
@@ -150,6 +152,7 @@ HRESULT CKxFlangeExtentBase::MakeReferenceObject(RDxPoint3& point, IDispatch** r
 
 HRESULT CKxFlangeExtentBase::GetReverseDirection(VARIANT_BOOL* reversed) const {
   KX_CLEAR_OUT(reversed);
+  KX_TRY(RequireKeeperFeature());
   const auto* extent = GetInternalExtentAs<MBxFlangeWidthExtent>();
   KX_REQUIRE(extent, E_FAIL);
   const std::optional<bool> reverse = extent->GetReverseDir();
@@ -159,7 +162,7 @@ HRESULT CKxFlangeExtentBase::GetReverseDirection(VARIANT_BOOL* reversed) const {
 
 HRESULT CKxFlangeExtentBase::ValidateExtentKind(LONG kind) const {
   const MBxFlangeExtent* extent = GetInternalExtent();
-  KX_REQUIRE(extent, E_FAIL);
+  KX_REQUIRE(extent, KxFailGone());
   LONG code = 0;
   KX_TRY(KxWidthCodeOfExtent(*extent, code));
   return code == kind ? S_OK : E_FAIL;
@@ -167,9 +170,8 @@ HRESULT CKxFlangeExtentBase::ValidateExtentKind(LONG kind) const {
 
 HRESULT CKxFlangeExtentBase::GetDistanceExtent(const MBxFlangeDistanceExtent*& extent) const {
   extent = nullptr;
-  const RDxFeature* feature = keeper_.GetInternalFeature();
-  KX_REQUIRE(feature && GetInternalExtent(), KxFailGone());
-  KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(feature), E_FAIL);
+  KX_TRY(RequireKeeperFeature());
+  KX_REQUIRE(KxIsFlangePlate<MBxContourFlangeFeature>(keeper_.GetInternalFeature()), E_FAIL);
   extent = GetInternalExtentAs<MBxFlangeDistanceExtent>();
   return extent ? S_OK : E_FAIL;
 }
@@ -185,7 +187,7 @@ HRESULT CKxFlangeExtentBase::GetDistanceDirection(PartFeatureExtentDirectionEnum
 }
 
 HRESULT CKxFlangeExtentBase::RequireKeeperFeature() const {
-  return keeper_.GetInternalFeature() ? S_OK : E_FAIL;
+  return keeper_.GetInternalFeature() && GetInternalExtent() ? S_OK : KxFailGone();
 }
 
 // The kinds.

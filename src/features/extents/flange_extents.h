@@ -38,7 +38,7 @@ class CKxFlangeExtentBase {
   // The distance of a contour flange: E_FAIL, saying that it is deleted, once the flange or its
   // extent is gone; E_FAIL for an extent of another feature.
   HRESULT GetDistanceExtent(const MBxFlangeDistanceExtent*& extent) const;
-  // E_FAIL once the feature is gone.
+  // E_FAIL, saying that it is deleted, once the feature or its model extent is gone.
   HRESULT RequireKeeperFeature() const;
 
  private:

@@ -33,7 +33,9 @@ HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
 HRESULT KxProfileFromObject(const CCalvoraPvtFactory* factory, IUnknown* object,
                             RDxProfile*& profile) {
   KX_TRY(KxReadOwnNode(factory, object, profile));
-  KX_REQUIRE(profile && profile->GetRegions(), E_INVALIDARG);
+  KX_REQUIRE(
+      profile && profile->GetRegions(),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a profile of regions"));
   return S_OK;
 }
 
@@ -64,6 +66,29 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(IUnknown* object, MIxEDGE&
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();
   edge = MIxEDGE(entity ? *entity : MIxENTITY());
+  return S_OK;
+}
+
+HRESULT CKxSheetMetalFeatureDefinitionBase::ReadEdges(IUnknown* collection,
+                                                      std::vector<MIxEDGE>& edges, LONG kind,
+                                                      std::wstring_view argument,
+                                                      const CCalvoraPvtFactory* document) {
+  KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  if (document) {
+    KX_TRY(KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
+      FBxPathedObject pathed;
+      const bool ours =
+          SUCCEEDED(KxGetPathedObject(item, pathed)) && KxIsObjectInDocument(pathed, document);
+      KX_REQUIRE(ours || !pathed.Object(),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+      return S_OK;
+    }));
+  }
+  const HRESULT collected = CollectEdges(collection, edges, kind);
+  KX_REQUIRE(collected != E_OUTOFMEMORY, collected);
+  KX_REQUIRE(SUCCEEDED(collected),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              kind == kLinearEdge ? L"straight edges" : L"edges"));
   return S_OK;
 }
 
@@ -260,6 +285,7 @@ HRESULT CKxSheetMetalTransientDefinitionBase::ReadPositiveValue(const VARIANT& v
                                                                 RDxUnitKind kind,
                                                                 KxFeatureValue& read) const {
   KX_TRY(ReadValue(value, kind, read.text, read.number));
-  KX_REQUIRE(read.number > 0, E_INVALIDARG);
+  KX_REQUIRE(read.number > 0,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"above 0"));
   return S_OK;
 }

@@ -88,6 +88,11 @@ class CKxSheetMetalFeatureDefinitionBase : public KxObject {
   // The edges of a client's collection, each once, in its order; E_FAIL for an item that is no
   // edge of the kind.
   static HRESULT CollectEdges(IUnknown* collection, std::vector<MIxEDGE>& edges, LONG kind);
+  // The same for a client's argument, refused with E_INVALIDARG, which says why of `argument`:
+  // none, an item that is no edge of the kind, or (given `document`) one of another document.
+  static HRESULT ReadEdges(IUnknown* collection, std::vector<MIxEDGE>& edges, LONG kind,
+                           std::wstring_view argument,
+                           const CCalvoraPvtFactory* document = nullptr);
   // The edge that a client's object stands for; null for an object of the model that is no edge.
   // E_FAIL for one that is no automation object; the failure of its way back to the model.
   static HRESULT GetEdgeOf(IUnknown* object, MIxEDGE& edge);

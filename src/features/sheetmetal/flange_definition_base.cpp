@@ -220,7 +220,9 @@ HRESULT CKxFlangeDefinitionBase::GetDefinitionEdge(IUnknown* edge, MIxEDGE& inte
   KX_TRY(GetEdgeOf(edge, given));
   std::vector<MIxEDGE> own;
   KX_TRY(CollectDefinitionEdges(own));
-  KX_REQUIRE(given && std::find(own.begin(), own.end(), given) != own.end(), E_INVALIDARG);
+  KX_REQUIRE(given && std::find(own.begin(), own.end(), given) != own.end(),
+             KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                              L"an edge of the feature"));
   internal = given;
   return S_OK;
 }
@@ -308,7 +310,7 @@ HRESULT CKxTransientFlangeDefinitionBase::CreateEdgeSet(EdgeCollection* edges,
 HRESULT CKxTransientFlangeDefinitionBase::CreateSingleEdgeSet(IDispatch* edge,
                                                               FlangeEdgeSet** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   CComPtr<EdgeCollection> one;
   KX_TRY(KxCreate<CKxEdgeCollection>(&one, KxObjectList{CComPtr<IUnknown>(edge)},
                                      kPlainEdgeCollection));
@@ -435,8 +437,9 @@ HRESULT CKxTransientFlangeDefinitionBase::SetEdges(IDispatch* edges) {
     return FAILED(put) ? put : S_OK;
   }
   CComPtr<EdgeCollection> collection;
-  KX_REQUIRE(SUCCEEDED(edges->QueryInterface(KX_IID_AND_OUT(&collection))) && collection,
-             E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(edges->QueryInterface(KX_IID_AND_OUT(&collection))) && collection,
+      KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind, L"an edge collection"));
   KX_TRY(ClearEdgeSets());
   CComPtr<FlangeEdgeSet> made;
   const HRESULT created = CreateEdgeSet(collection, &made);

@@ -1,5 +1,7 @@
 #include "features/sheetmetal/flange_edge_set.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -61,14 +63,15 @@ HRESULT CKxFlangeEdgeSet::Delete() {
 
 HRESULT CKxFlangeEdgeSet::get_Edges(EdgeCollection** edges) {
   KX_CLEAR_OUT(edges);
-  KX_REQUIRE(owner_ && Factory(), E_INVALIDARG);
+  KX_REQUIRE(owner_ && Factory(), KxFailGone(E_INVALIDARG));
   KxListingRule rule;
   rule.occurrence = owner_->GetContextOccurrence();
   return KxListEdges(*Factory(), record_.Edges, rule, edges);
 }
 
 HRESULT CKxFlangeEdgeSet::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(edges && owner_, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(owner_, KxFailGone(E_INVALIDARG));
   std::vector<MIxEDGE> taken;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, taken, CKxSheetMetalFeatureDefinitionBase::kAnyEdge));
@@ -144,7 +147,7 @@ KxMeasureReader CKxTransientFlangeEdgeSet::Reader() const {
 }
 
 HRESULT CKxTransientFlangeEdgeSet::RemoveEdge(IDispatch* edge) {
-  KX_REQUIRE(edge, E_INVALIDARG);
+  KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   if (!edges_) {
     return S_OK;
   }

@@ -271,9 +271,12 @@ TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
   EXPECT_EQ(whole(L"Edges").Result(), E_FAIL);
   EXPECT_EQ(definition(L"EdgeSet", 1)(L"ExtentType").Integer(), kCenteredWidthExtent);
 
+  EXPECT_EQ(whole(L"Edges").Description(), L"EdgeWidthExtent.Edges failed: it is deleted");
+
   ASSERT_OK(definition(L"SetEdgeWidthExtent").Result());
   EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
   EXPECT_EQ(centred(L"Width").Result(), E_FAIL);
+  EXPECT_EQ(centred(L"Width").Description(), L"CenteredWidthExtent.Width failed: it is deleted");
   ASSERT_OK(part_(L"Undo").Result());
   EXPECT_EQ(definition(L"WidthExtentType").Integer(), kCenteredWidthExtent);
 }
@@ -379,6 +382,7 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
   const Late live = AddFlange()(L"Definition");
   const Late point = Late(host_.p)(L"Point", 1.0, 2.0, 3.0);
   const Late plane = part_(L"WorkPlanes")(L"Item", L"XZ Plane");
+  const Late other = Late(host_)(L"NewSheetMetalPart");
   constexpr wchar_t kNoPlacement[] =
       L" is of the wrong kind (a work plane, work point, face or vertex)";
   struct Case {
@@ -403,6 +407,34 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
       {live.Assign(L"HasUnfoldMethod", true),
        L"FlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range (False "
        L"alone)"},
+      {live(L"SetCenteredWidthExtentOfEdge", left_, 1.0),
+       L"FlangeDefinition.SetCenteredWidthExtentOfEdge failed: edge is of the wrong kind (an edge "
+       L"of the feature)"},
+      // A plane along the edge, which the edge never meets.
+      {live(L"SetWidthOffsetWidthExtent", 1.0, 0.5, part_(L"WorkPlanes")(L"Item", L"YZ Plane"),
+            true),
+       L"FlangeDefinition.SetWidthOffsetWidthExtent failed: an argument is of the wrong kind (a "
+       L"reference that the edge meets)"},
+      {live(L"SetWidthOffsetWidthExtent", 1.0, 0.5, other(L"WorkPlanes")(L"Item", L"XZ Plane"),
+            true),
+       L"FlangeDefinition.SetWidthOffsetWidthExtent failed: an argument is of another document"},
+      {live(L"SetDistanceHeightExtent", 1.0, LONG{2}, LONG{0x12701}),
+       L"FlangeDefinition.SetDistanceHeightExtent failed: direction is an unknown code"},
+      {clients(L"SetDistanceHeightExtent", 1.0, LONG{2}, LONG{0x12701}),
+       L"FlangeDefinition.SetDistanceHeightExtent failed: direction is an unknown code"},
+      {live(L"SetDistanceHeightExtent", 1.0, LONG{kDefaultExtentDirection}, LONG{3}),
+       L"FlangeDefinition.SetDistanceHeightExtent failed: measure is an unknown code"},
+      {live(L"SetToHeightExtent", face_(L"Faces")(L"Item", 1), CComVariant::Missing()),
+       L"FlangeDefinition.SetToHeightExtent failed: to is of the wrong kind (a work point or a "
+       L"vertex)"},
+      {live(L"SetToHeightExtent", other(L"WorkPoints")(L"Item", 1), CComVariant::Missing()),
+       L"FlangeDefinition.SetToHeightExtent failed: to is of another document"},
+      {Flanges()(L"CreateFlangeDefinition", EdgesOf({right_}), static_cast<IDispatch*>(nullptr),
+                 2.5),
+       L"FlangeFeatures.CreateFlangeDefinition failed: angleOrReference is not given"},
+      {Flanges()(L"Add", clients),
+       L"FlangeFeatures.Add failed: edges is of the wrong kind (edges that no other flange stands "
+       L"on)"},
   };
   for (const Case& given : cases) {
     EXPECT_HR(given.refused.Result(), E_INVALIDARG);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
@@ -24,12 +25,23 @@ bool IsEmpty(const KxPlacementReference& reference) {
   return reference.IsEmpty();
 }
 
+HRESULT RefuseWidthKind() {
+  return KxRefuseArgument(E_INVALIDARG, L"WidthExtentType", KxArgumentFault::kUnknownCode);
+}
+
+// What an edit of one edge's width refuses: an edge that the feature does not stand on.
+HRESULT RefuseForeignEdge() {
+  return KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                          L"an edge of the feature");
+}
+
 // A helper point where the edge meets the plane of a reference, or the reference's own point.
 HRESULT MakeReferencePoint(RDxFragment& fragment, const MIxEDGE& edge,
                            const KxPlacementReference& reference, RDxPoint3*& point) {
   point = nullptr;
   if (reference.point) {
-    KX_REQUIRE(!reference.point->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(!reference.point->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
     point = reference.point;
     return S_OK;
   }
@@ -39,10 +51,11 @@ HRESULT MakeReferencePoint(RDxFragment& fragment, const MIxEDGE& edge,
   }
   RDxSurface* surface = reference.plane;
   if (surface) {
-    KX_REQUIRE(!surface->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(!surface->IsDeleted(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
   } else {
     const MIxFACE face(reference.entity);
-    KX_REQUIRE(face && face.Plane(), E_INVALIDARG);
+    KX_REQUIRE(face && face.Plane(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a planar face"));
     surface = RDxGeometryOf<RDxFacePlaneId>(fragment, face);
   }
   RDxCurve3* curve = RDxGeometryOf<RDxEdgeCurveId>(fragment, edge);
@@ -104,19 +117,21 @@ HRESULT MakeExtent(RDxFragment& fragment, const MIxEDGE& edge, const WidthExtent
       return S_OK;
     }
     default:
-      return E_INVALIDARG;
+      return RefuseWidthKind();
   }
 }
 
 HRESULT CheckRecord(const WidthExtentData& record) {
-  KX_REQUIRE(IsWidthKind(record.ExtentType), E_INVALIDARG);
+  KX_REQUIRE(IsWidthKind(record.ExtentType), RefuseWidthKind());
   const bool first = record.ExtentType == kWidthOffsetWidthExtent ||
                      record.ExtentType == kOffsetWidthExtent ||
                      record.ExtentType == kFromToWidthExtent;
   const bool second =
       record.ExtentType == kOffsetWidthExtent || record.ExtentType == kFromToWidthExtent;
-  KX_REQUIRE(!first || !IsEmpty(record.Reference1), E_INVALIDARG);
-  KX_REQUIRE(!second || !IsEmpty(record.Reference2), E_INVALIDARG);
+  KX_REQUIRE(!first || !IsEmpty(record.Reference1),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!second || !IsEmpty(record.Reference2),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   return S_OK;
 }
 
@@ -251,10 +266,18 @@ HRESULT Begin(RDxFeature& feature) {
 
 }  // namespace
 
+HRESULT KxExplainUnmetReference(HRESULT result) {
+  if (result != E_INVALIDARG || !KxFailureReason(result).empty()) {
+    return result;
+  }
+  return KxRefuseArgument(result, {}, KxArgumentFault::kWrongKind,
+                          L"a reference that the edge meets");
+}
+
 HRESULT KxWriteEdgeSets(RDxFeature& feature,
                         const std::vector<const FlangeWidthExtentData*>& records) {
   for (const FlangeWidthExtentData* record : records) {
-    KX_REQUIRE(record, E_INVALIDARG);
+    KX_REQUIRE(record, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
     KX_TRY(CheckRecord(*record));
     KX_TRY(CheckEdges(feature, record->Edges));
   }
@@ -293,7 +316,7 @@ HRESULT KxEdgeSetEditor::AddEdgeSet(RDxFeature& feature, MBxBaseFlangeFeature*,
   KX_TRY(Begin(feature));
   KX_TRY(CheckRecord(record));
   KX_TRY(CheckEdges(feature, record.Edges));
-  return feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
+  return KxExplainUnmetReference(feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
     RDxFragment& fragment = *feature.GetFragment();
     MBxEdgeSetFlangeSet& list = SetsOf(feature);
     std::vector<MBxEdgeSetFlange*> sets =
@@ -304,7 +327,7 @@ HRESULT KxEdgeSetEditor::AddEdgeSet(RDxFeature& feature, MBxBaseFlangeFeature*,
     list.SetEdgeSetFlangeVec(std::move(sets));
     feature.Touch();
     return S_OK;
-  });
+  }));
 }
 
 HRESULT KxEdgeSetEditor::UpdateEdgeSet(RDxFeature& feature, MBxBaseFlangeFeature*,
@@ -316,7 +339,7 @@ HRESULT KxEdgeSetEditor::UpdateEdgeSet(RDxFeature& feature, MBxBaseFlangeFeature
   MBxEdgeSetFlangeSet& list = *MBxGetEdgeSets(feature);
   MBxEdgeSetFlange* target = FindSet(list.GetEdgeSetFlangeVec(), first);
   KX_REQUIRE(target, E_FAIL);
-  return feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
+  return KxExplainUnmetReference(feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
     RDxFragment& fragment = *feature.GetFragment();
     std::vector<MBxEdgeSetFlange*> others = list.GetEdgeSetFlangeVec();
     const auto place = std::find(others.begin(), others.end(), target) - others.begin();
@@ -328,7 +351,7 @@ HRESULT KxEdgeSetEditor::UpdateEdgeSet(RDxFeature& feature, MBxBaseFlangeFeature
     list.SetEdgeSetFlangeVec(std::move(others));
     feature.Touch();
     return S_OK;
-  });
+  }));
 }
 
 HRESULT KxEdgeSetEditor::RemoveEdgeSet(RDxFeature& feature, MBxBaseFlangeFeature*,
@@ -359,13 +382,13 @@ HRESULT KxEdgeSetEditor::SetWidthExtent(RDxFeature& feature, MBxBaseFlangeFeatur
     }
   }
   KX_TRY(CheckEdges(feature, edges));
-  return feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
+  return KxExplainUnmetReference(feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
     MBxEdgeSetFlange* set = nullptr;
     KX_TRY(MakeSet(*feature.GetFragment(), edges, record, set));
     list.SetEdgeSetFlangeVec({set});
     feature.Touch();
     return S_OK;
-  });
+  }));
 }
 
 HRESULT KxEdgeSetEditor::SetEdgeWidthExtent(RDxFeature& feature, MBxBaseFlangeFeature*,
@@ -375,9 +398,9 @@ HRESULT KxEdgeSetEditor::SetEdgeWidthExtent(RDxFeature& feature, MBxBaseFlangeFe
   MBxFlangeExtent* present = nullptr;
   bool found = false;
   KX_TRY(GetEdgeFlangeExtent(feature, edge, present, found));
-  KX_REQUIRE(found, E_INVALIDARG);
+  KX_REQUIRE(found, RefuseForeignEdge());
   MBxEdgeSetFlangeSet& list = *MBxGetEdgeSets(feature);
-  return feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
+  return KxExplainUnmetReference(feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
     RDxFragment& fragment = *feature.GetFragment();
     const std::vector<MIxEDGE> one = {edge};
     std::vector<MBxEdgeSetFlange*> sets = WithoutEdges(fragment, list.GetEdgeSetFlangeVec(), one);
@@ -387,7 +410,7 @@ HRESULT KxEdgeSetEditor::SetEdgeWidthExtent(RDxFeature& feature, MBxBaseFlangeFe
     list.SetEdgeSetFlangeVec(std::move(sets));
     feature.Touch();
     return S_OK;
-  });
+  }));
 }
 
 HRESULT KxEdgeSetEditor::ResetEdgeWidthExtent(RDxFeature& feature, MBxBaseFlangeFeature*,
@@ -399,14 +422,14 @@ HRESULT KxEdgeSetEditor::ResetEdgeWidthExtent(RDxFeature& feature, MBxBaseFlange
   MBxFlangeExtent* present = nullptr;
   bool found = false;
   KX_TRY(GetEdgeFlangeExtent(feature, edge, present, found));
-  KX_REQUIRE(found, E_INVALIDARG);
+  KX_REQUIRE(found, RefuseForeignEdge());
   std::vector<MIxEDGE> firstEdges = EdgesOf(*sets.front());
   if (std::find(firstEdges.begin(), firstEdges.end(), edge) != firstEdges.end()) {
     return S_OK;
   }
   WidthExtentData width;
   ReadWidth(*sets.front()->GetExtents().front(), width);
-  return feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
+  return KxExplainUnmetReference(feature.Transact(kEditEdgeSetsName, [&]() -> HRESULT {
     RDxFragment& fragment = *feature.GetFragment();
     const std::vector<MIxEDGE> one = {edge};
     std::vector<MBxEdgeSetFlange*> rest =
@@ -421,7 +444,7 @@ HRESULT KxEdgeSetEditor::ResetEdgeWidthExtent(RDxFeature& feature, MBxBaseFlange
     list.SetEdgeSetFlangeVec(std::move(rest));
     feature.Touch();
     return S_OK;
-  });
+  }));
 }
 
 HRESULT KxEdgeSetEditor::GetFlangeExtent(const RDxFeature& feature, MBxFlangeExtent*& extent) {

@@ -4,6 +4,10 @@
 
 class RDxFragment;
 
+// A width edit that ends in a bare E_INVALIDARG was refused by the recompute of the point where
+// its width begins: a reference that its edge does not meet. Other results stay as they are.
+HRESULT KxExplainUnmetReference(HRESULT result);
+
 // Gives a new flange-like feature its edge sets, one for each record, in the transaction that
 // makes it. E_INVALIDARG for a record that the operations refuse; nothing is then written.
 HRESULT KxWriteEdgeSets(RDxFeature& feature,

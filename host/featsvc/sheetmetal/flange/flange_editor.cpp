@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -84,11 +85,14 @@ bool BearsFlange(const MIxEDGE& edge, const MBxFlangePlate* self) {
 // part (than `self`, the one edited) stands on.
 HRESULT CheckEdges(const std::vector<MIxEDGE>& edges, RDxBody*& body,
                    const MBxFlangePlate* self = nullptr) {
-  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  const auto refuse = [](std::wstring_view detail) {
+    return KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind, detail);
+  };
+  KX_REQUIRE(!edges.empty(), KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));
   for (const MIxEDGE& edge : edges) {
-    KX_REQUIRE(edge && edge.IsLinear() && edge.Body(), E_INVALIDARG);
-    KX_REQUIRE(!body || edge.Body() == body, E_INVALIDARG);
-    KX_REQUIRE(!BearsFlange(edge, self), E_INVALIDARG);
+    KX_REQUIRE(edge && edge.IsLinear() && edge.Body(), refuse(L"straight edges of a body"));
+    KX_REQUIRE(!body || edge.Body() == body, refuse(L"edges of one body"));
+    KX_REQUIRE(!BearsFlange(edge, self), refuse(L"edges that no other flange stands on"));
     body = edge.Body();
   }
   return S_OK;
@@ -106,24 +110,70 @@ std::vector<MIxEDGE> EdgesOf(const std::vector<const FlangeWidthExtentData*>& se
   return edges;
 }
 
+HRESULT CheckToReference(const KxPlacementReference& reference) {
+  KX_REQUIRE(IsPointLike(reference),
+             KxRefuseArgument(E_INVALIDARG, L"to", KxArgumentFault::kWrongKind,
+                              L"a work point or a vertex"));
+  return S_OK;
+}
+
+// A reference of the flange's own document: a work point or plane, or an entity of one of its
+// bodies.
+HRESULT CheckOwnReference(const RDxFragment& fragment, const KxPlacementReference& reference,
+                          std::wstring_view argument) {
+  const RDxBody* body = reference.entity ? reference.entity.Body() : nullptr;
+  const bool own = (!reference.point || reference.point->GetFragment() == &fragment) &&
+                   (!reference.plane || reference.plane->GetFragment() == &fragment) &&
+                   (!body || body->GetFragment() == &fragment);
+  KX_REQUIRE(own, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
+HRESULT CheckDirection(LONG direction) {
+  KX_REQUIRE(IsHeightDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
+  return S_OK;
+}
+
+HRESULT CheckMeasure(LONG measure) {
+  KX_REQUIRE(MeasureOf(measure),
+             KxRefuseArgument(E_INVALIDARG, L"measure", KxArgumentFault::kUnknownCode));
+  return S_OK;
+}
+
+HRESULT CheckBendPosition(LONG position) {
+  KX_REQUIRE(LocationOf(position),
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionKind", KxArgumentFault::kUnknownCode));
+  return S_OK;
+}
+
+HRESULT CheckBendReference(const KxPlacementReference& reference) {
+  KX_REQUIRE(reference.plane || IsPlanarFace(reference.entity),
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionReference", KxArgumentFault::kWrongKind,
+                              L"a planar face or a work plane"));
+  return S_OK;
+}
+
 HRESULT CheckHeight(LONG kind, LONG direction, LONG measure,
                     const KxPlacementReference& toReference) {
   if (kind == kToHeightExtent) {
-    KX_REQUIRE(IsPointLike(toReference), E_INVALIDARG);
-    return S_OK;
+    return CheckToReference(toReference);
   }
-  KX_REQUIRE(kind == kDistanceHeightExtent || kind == kLegacyDistanceHeightExtent, E_INVALIDARG);
-  KX_REQUIRE(IsHeightDirection(direction) && MeasureOf(measure), E_INVALIDARG);
-  return S_OK;
+  KX_REQUIRE(kind == kDistanceHeightExtent || kind == kLegacyDistanceHeightExtent,
+             KxRefuseArgument(E_INVALIDARG, L"HeightExtentType", KxArgumentFault::kUnknownCode));
+  KX_TRY(CheckDirection(direction));
+  return CheckMeasure(measure);
 }
 
 HRESULT CheckValues(const KxFlangeValues& values, RDxBody*& body,
                     const MBxFlangePlate* self = nullptr) {
   KX_TRY(CheckEdges(EdgesOf(values.edgeSets), body, self));
-  KX_REQUIRE(LocationOf(values.bendPosition), E_INVALIDARG);
-  KX_REQUIRE(!KxIsBendPositionByReference(values.bendPosition) || values.bendReference.plane ||
-                 IsPlanarFace(values.bendReference.entity),
-             E_INVALIDARG);
+  KX_TRY(CheckOwnReference(*body->GetFragment(), values.toReference, L"to"));
+  KX_TRY(CheckOwnReference(*body->GetFragment(), values.bendReference, L"BendPositionReference"));
+  KX_TRY(CheckBendPosition(values.bendPosition));
+  if (KxIsBendPositionByReference(values.bendPosition)) {
+    KX_TRY(CheckBendReference(values.bendReference));
+  }
   return CheckHeight(values.heightKind, values.heightDirection, values.heightMeasure,
                      values.toReference);
 }
@@ -153,7 +203,9 @@ HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, const KxFeatureValu
 HRESULT TakeHeight(RDxFragment& fragment, RDxReal* current, const KxFeatureValue& value,
                    RDxReal*& height) {
   KX_TRY(TakeMeasure(fragment, current, value, RDxUnitKind::kLength, height));
-  KX_REQUIRE(height->GetValue() != 0, E_INVALIDARG);
+  KX_REQUIRE(
+      height->GetValue() != 0,
+      KxRefuseArgument(E_INVALIDARG, L"height", KxArgumentFault::kOutOfRange, L"other than 0"));
   return S_OK;
 }
 
@@ -320,7 +372,8 @@ HRESULT KxFlangeEditor::ModifyFlange(RDxFeature&, MBxFlangeFeature& flange,
   KX_TRY(CheckValues(values, body, PlateOf(flange)));
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
-        KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
+        KX_REQUIRE(body->GetFragment() == &fragment,
+                   KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kOtherDocument));
         return Apply(fragment, values, *body, plate, bend);
       });
 }
@@ -349,7 +402,9 @@ HRESULT KxFlangeEditor::SetBendRadius(RDxFeature&, MBxFlangeFeature& flange,
                            settings->GetState(MBxUserSettingsAttribute::kBendRadius),
                            style ? &style->GetBendRadius() : nullptr, radius, RDxUnitKind::kLength,
                            parameter));
-        KX_REQUIRE(parameter->GetValue() > 0, E_INVALIDARG);
+        KX_REQUIRE(parameter->GetValue() > 0,
+                   KxRefuseArgument(E_INVALIDARG, L"BendRadius", KxArgumentFault::kOutOfRange,
+                                    L"above 0"));
         plate.SetState(MBxFlangePlate::kBendRadius, parameter);
         bend.SetState(MBxBend::kBendRadius, parameter);
         return S_OK;
@@ -357,8 +412,8 @@ HRESULT KxFlangeEditor::SetBendRadius(RDxFeature&, MBxFlangeFeature& flange,
 }
 
 HRESULT KxFlangeEditor::SetBendPosition(RDxFeature&, MBxFlangeFeature& flange, LONG position) {
+  KX_TRY(CheckBendPosition(position));
   const BendLocation* location = LocationOf(position);
-  KX_REQUIRE(location, E_INVALIDARG);
   return EditFlange(
       flange, [&](RDxFragment&, MBxFlangePlate& plate, MBxBend&, MBxFlangeProfile& profile) {
         profile.SetBendLocationType(location->type);
@@ -384,7 +439,8 @@ HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature& flange,
   KX_TRY(CheckEdges(edges, body, PlateOf(flange)));
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend& bend, MBxFlangeProfile&) {
-        KX_REQUIRE(body->GetFragment() == &fragment, E_INVALIDARG);
+        KX_REQUIRE(body->GetFragment() == &fragment,
+                   KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kOtherDocument));
         FlangeWidthExtentData record;
         record.Edges = edges;
         KX_TRY(KxWriteEdgeSets(plate, {&record}));
@@ -399,7 +455,7 @@ HRESULT KxFlangeEditor::SetEdges(RDxFeature&, MBxFlangeFeature& flange,
 
 HRESULT KxFlangeEditor::SetAngle(RDxFeature&, MBxFlangeFeature& flange, const KxFeatureValue& angle,
                                  LONG position) {
-  KX_REQUIRE(LocationOf(position), E_INVALIDARG);
+  KX_TRY(CheckBendPosition(position));
   return EditFlange(flange, [&](RDxFragment& fragment, MBxFlangePlate& plate, MBxBend&,
                                 MBxFlangeProfile& profile) {
     RDxReal* parameter = nullptr;
@@ -441,8 +497,12 @@ HRESULT KxFlangeEditor::SetUnfoldStyle(RDxFeature&, MBxFlangeFeature& flange,
 HRESULT KxFlangeEditor::SetDistanceHeight(RDxFeature&, MBxFlangeFeature& flange,
                                           const KxFeatureValue& height, LONG direction,
                                           LONG measure, LONG change, bool legacy) {
-  KX_REQUIRE(!(change & kFlangeHeightDirection) || IsHeightDirection(direction), E_INVALIDARG);
-  KX_REQUIRE(!(change & kFlangeHeightMeasure) || MeasureOf(measure), E_INVALIDARG);
+  if (change & kFlangeHeightDirection) {
+    KX_TRY(CheckDirection(direction));
+  }
+  if (change & kFlangeHeightMeasure) {
+    KX_TRY(CheckMeasure(measure));
+  }
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&, MBxFlangeProfile& profile) {
         RDxReal* parameter = profile.GetHeight();
@@ -469,7 +529,8 @@ HRESULT KxFlangeEditor::SetDistanceHeight(RDxFeature&, MBxFlangeFeature& flange,
 HRESULT KxFlangeEditor::SetToHeight(RDxFeature&, MBxFlangeFeature& flange,
                                     const KxFeatureValue& offset,
                                     const KxPlacementReference& reference) {
-  KX_REQUIRE(IsPointLike(reference), E_INVALIDARG);
+  KX_TRY(CheckToReference(reference));
+  KX_TRY(CheckOwnReference(*flange.GetFragment(), reference, L"to"));
   return EditFlange(flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&,
                                 MBxFlangeProfile& profile) {
     RDxReal* parameter = nullptr;
@@ -482,8 +543,9 @@ HRESULT KxFlangeEditor::SetToHeight(RDxFeature&, MBxFlangeFeature& flange,
 
 HRESULT KxFlangeEditor::SetBendReference(RDxFeature&, MBxFlangeFeature& flange,
                                          const KxPlacementReference& reference, LONG position) {
-  KX_REQUIRE(reference.plane || IsPlanarFace(reference.entity), E_INVALIDARG);
-  KX_REQUIRE(LocationOf(position), E_INVALIDARG);
+  KX_TRY(CheckBendReference(reference));
+  KX_TRY(CheckOwnReference(*flange.GetFragment(), reference, L"BendPositionReference"));
+  KX_TRY(CheckBendPosition(position));
   return EditFlange(
       flange, [&](RDxFragment& fragment, MBxFlangePlate&, MBxBend&, MBxFlangeProfile& profile) {
         profile.SetRefAnglePlane(ReferenceOf(fragment, reference));

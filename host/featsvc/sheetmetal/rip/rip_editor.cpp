@@ -1,5 +1,6 @@
 #include "rip_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -62,19 +63,44 @@ void SetPoint(RDxFeature& rip, RDxStateSlot<RDxPoint3> slot, const KxRipPoint& p
   }
 }
 
+HRESULT RefuseFace() {
+  return KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind,
+                          L"a face of a body of this document");
+}
+
+// A point of the rip's own document, which `argument` names.
+HRESULT CheckPointIn(const RDxFragment& fragment, const KxRipPoint& point,
+                     std::wstring_view argument) {
+  const MIxENTITY& entity = point.vertex ? point.vertex : point.edge;
+  const RDxPlanarSketch* sketch = point.sketchPoint ? point.sketchPoint.GetPlanarSketch() : nullptr;
+  const bool own = (!point.entity || point.entity->GetFragment() == &fragment) &&
+                   (!entity || (entity.Body() && entity.Body()->GetFragment() == &fragment)) &&
+                   (!sketch || sketch->GetFragment() == &fragment);
+  KX_REQUIRE(own, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
+HRESULT RefuseDirection() {
+  return KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode);
+}
+
 // The checks that every rip passes before the model is touched.
 HRESULT Check(const RDxFragment& fragment, const KxRipValues& values) {
-  KX_REQUIRE(IsFaceIn(fragment, values.face), E_INVALIDARG);
-  KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection), E_INVALIDARG);
+  KX_REQUIRE(IsFaceIn(fragment, values.face), RefuseFace());
+  KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection), RefuseDirection());
   const std::optional<MBxRipType> type = KxRipTypeOfCode(values.ripType);
-  KX_REQUIRE(type, E_INVALIDARG);
+  KX_REQUIRE(type, KxRefuseArgument(E_INVALIDARG, L"RipType", KxArgumentFault::kUnknownCode));
   if (type == MBxRipType::kFaceExtents) {
     return S_OK;
   }
-  KX_REQUIRE(!values.first.IsEmpty(), E_INVALIDARG);
-  KX_REQUIRE(type == MBxRipType::kSinglePoint || !values.second.IsEmpty(), E_INVALIDARG);
-  KX_REQUIRE(HasGap(values.gap), E_INVALIDARG);
-  return S_OK;
+  KX_REQUIRE(!values.first.IsEmpty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+  KX_REQUIRE(type == MBxRipType::kSinglePoint || !values.second.IsEmpty(),
+             KxRefuseArgument(E_INVALIDARG, L"endPoint", KxArgumentFault::kGone));
+  KX_REQUIRE(HasGap(values.gap),
+             KxRefuseArgument(E_INVALIDARG, L"gap", KxArgumentFault::kNotGiven));
+  const bool single = type == MBxRipType::kSinglePoint;
+  KX_TRY(CheckPointIn(fragment, values.first, single ? L"point" : L"startPoint"));
+  return single ? S_OK : CheckPointIn(fragment, values.second, L"endPoint");
 }
 
 // Within the caller's transaction: every state that the values decide, which the rip's own check
@@ -118,7 +144,7 @@ LONG KxCodeOfRipType(MBxRipType type) {
 
 HRESULT KxRipEditor::CreateRip(const KxRipValues& values, RDxFeature*& rip) {
   rip = nullptr;
-  KX_REQUIRE(values.face && values.face.Body(), E_INVALIDARG);
+  KX_REQUIRE(values.face && values.face.Body(), RefuseFace());
   RDxFragment& fragment = *values.face.Body()->GetFragment();
   KX_TRY(Check(fragment, values));
   RDxFeature* made = nullptr;
@@ -131,12 +157,15 @@ HRESULT KxRipEditor::CreateRip(const KxRipValues& values, RDxFeature*& rip) {
 }
 
 HRESULT KxRipEditor::SetRipFace(RDxFeature& rip, const MIxFACE& face) {
-  KX_REQUIRE(IsRip(rip) && IsFaceIn(*rip.GetFragment(), face), E_INVALIDARG);
+  KX_REQUIRE(IsRip(rip), E_INVALIDARG);
+  KX_REQUIRE(IsFaceIn(*rip.GetFragment(), face), RefuseFace());
   return rip.Transact(kEditRipName, [&] { return SetFace(rip, face); });
 }
 
 HRESULT KxRipEditor::SetRipPoint(RDxFeature& rip, bool first, const KxRipPoint& point) {
-  KX_REQUIRE(IsRip(rip) && !point.IsEmpty(), E_INVALIDARG);
+  KX_REQUIRE(IsRip(rip), E_INVALIDARG);
+  KX_REQUIRE(!point.IsEmpty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_TRY(CheckPointIn(*rip.GetFragment(), point, {}));
   return rip.Transact(kEditRipName, [&] {
     SetPoint(rip, first ? MBxRip::kFirstPoint : MBxRip::kSecondPoint, point);
   });
@@ -144,7 +173,8 @@ HRESULT KxRipEditor::SetRipPoint(RDxFeature& rip, bool first, const KxRipPoint& 
 
 HRESULT KxRipEditor::SetRipOffsetDirection(RDxFeature& rip, LONG direction) {
   const std::optional<MBxOffsetDirectionType> side = KxOffsetDirectionOfCode(direction);
-  KX_REQUIRE(IsRip(rip) && side, E_INVALIDARG);
+  KX_REQUIRE(IsRip(rip), E_INVALIDARG);
+  KX_REQUIRE(side, RefuseDirection());
   return rip.Transact(kEditRipName, [&] { rip.SetValue(MBxRip::kOffsetDirection, *side); });
 }
 

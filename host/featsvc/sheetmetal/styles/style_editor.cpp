@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "basekit/whole_file.h"
 #include "dsgmodel/body.h"
@@ -462,7 +463,10 @@ HRESULT KxStyleEditor::CopyStyleToDocument(RDxNode& style, RDxNode*& copy) {
 HRESULT KxStyleEditor::CopyStyle(RDxNode& source, const std::wstring& name, RDxNode*& copy) {
   copy = nullptr;
   // A style of another document would bring along its unfold method and material.
-  KX_REQUIRE(IsStyle(source) && IsOfPart(source), E_INVALIDARG);
+  KX_REQUIRE(IsStyle(source),
+             KxRefuseArgument(E_INVALIDARG, L"source", KxArgumentFault::kWrongKind, L"a style"));
+  KX_REQUIRE(IsOfPart(source),
+             KxRefuseArgument(E_INVALIDARG, L"source", KxArgumentFault::kOtherDocument));
   KX_REQUIRE(!name.empty() && !IsNameTaken(source, name, false), E_FAIL);
   return source.Transact(L"Copy Style", [&] { copy = MakeCopy(part_, source, name, true); });
 }
@@ -550,7 +554,9 @@ HRESULT KxStyleEditor::AddBendTableUnfoldStyle(const std::wstring& name, const s
   style = nullptr;
   KX_REQUIRE(!name.empty() && !path.empty(), E_INVALIDARG);
   MBxUnfoldStyleValues values;
-  KX_REQUIRE(ReadText(path, values.bendTable) && IsBendTable(values.bendTable), E_INVALIDARG);
+  KX_REQUIRE(ReadText(path, values.bendTable) && IsBendTable(values.bendTable),
+             KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kWrongKind,
+                              L"a file that holds a bend table"));
   values.kFactor = L"0.44";
   values.outerAngle = true;
   return part_.GetContainer()->Transact(L"Add Unfold Method", [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -67,16 +68,26 @@ HRESULT ChooseBends(const RDxFragment& part, const KxUnfoldingValues& values, bo
     return std::ranges::none_of(values.bends,
                                 [&](const MIxENTITY& face) { return HasFace(bend, face); });
   });
-  return chosen.empty() ? E_INVALIDARG : S_OK;
+  KX_REQUIRE(!chosen.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"bends", KxArgumentFault::kWrongKind,
+                              refold ? L"bends that an unfold flattened" : L"bends of the part"));
+  return S_OK;
 }
 
 HRESULT CheckValues(const RDxFragment& part, const KxUnfoldingValues& values) {
   const RDxBody* body = values.stationaryFace.Body();
-  KX_REQUIRE(values.stationaryFace.Kind() == MIxKind::kFace && body && !body->IsDeleted() &&
-                 body->GetFragment() == &part,
-             E_INVALIDARG);
+  KX_REQUIRE(
+      values.stationaryFace.Kind() == MIxKind::kFace,
+      KxRefuseArgument(E_INVALIDARG, L"stationaryFace", KxArgumentFault::kWrongKind, L"a face"));
+  KX_REQUIRE(body && !body->IsDeleted(),
+             KxRefuseArgument(E_INVALIDARG, L"stationaryFace", KxArgumentFault::kGone));
+  KX_REQUIRE(body->GetFragment() == &part,
+             KxRefuseArgument(E_INVALIDARG, L"stationaryFace", KxArgumentFault::kOtherDocument));
   for (const RDxPlanarSketch* sketch : values.sketches) {
-    KX_REQUIRE(sketch && !sketch->IsDeleted() && sketch->GetFragment() == &part, E_INVALIDARG);
+    KX_REQUIRE(sketch && !sketch->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, L"sketches", KxArgumentFault::kGone));
+    KX_REQUIRE(sketch->GetFragment() == &part,
+               KxRefuseArgument(E_INVALIDARG, L"sketches", KxArgumentFault::kOtherDocument));
   }
   return S_OK;
 }

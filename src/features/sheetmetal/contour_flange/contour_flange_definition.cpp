@@ -157,7 +157,8 @@ HRESULT CKxContourFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirecti
 }
 
 HRESULT CKxContourFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(KxOffsetDirectionOfCode(direction), E_INVALIDARG);
+  KX_REQUIRE(KxOffsetDirectionOfCode(direction),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   PartFeatureExtentDirectionEnum current = kReversedExtentDirection;
   get_OffsetDirection(&current);
   if (current == direction) {
@@ -273,7 +274,8 @@ HRESULT CKxContourFlangeDefinition::get_BendExtent(BendExtentTypeEnum* extent) {
 }
 
 HRESULT CKxContourFlangeDefinition::put_BendExtent(BendExtentTypeEnum extent) {
-  KX_REQUIRE(extent == kAlignedBendExtent || extent == kNotAlignedBendExtent, E_INVALIDARG);
+  KX_REQUIRE(extent == kAlignedBendExtent || extent == kNotAlignedBendExtent,
+             KxRefuseArgument(E_INVALIDARG, L"BendExtent", KxArgumentFault::kUnknownCode));
   BendExtentTypeEnum current = kAlignedBendExtent;
   get_BendExtent(&current);
   if (current == extent) {

@@ -15,20 +15,23 @@
 namespace {
 
 // An edges argument: not given, one edge, which stands for a collection of that one edge, or a
-// collection of edges; E_INVALIDARG for anything else.
-HRESULT ReadEdgesArgument(const VARIANT& value, CComPtr<EdgeCollection>& edges) {
+// collection of edges; E_INVALIDARG for anything else, which says why of `argument`.
+HRESULT ReadEdgesArgument(const VARIANT& value, std::wstring_view argument,
+                          CComPtr<EdgeCollection>& edges) {
   edges = nullptr;
   if (KxIsMissing(value)) {
     return S_OK;
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   if (KxAnswers(object, IidOf<Edge>())) {
     return KxCreate<CKxEdgeCollection>(&edges, KxObjectList{CComPtr<IUnknown>(object)});
   }
   edges = CComQIPtr<EdgeCollection>(object);
-  return edges ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                     L"an edge or an edge collection"));
+  return S_OK;
 }
 
 }  // namespace
@@ -84,7 +87,7 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinition(IDispatch* path,
   LONG operation = kJoinOperation;
   KX_TRY(KxGetNewSheetOperation(Factory(), operation));
   CComPtr<EdgeCollection> read;
-  KX_TRY(ReadEdgesArgument(edges, read));
+  KX_TRY(ReadEdgesArgument(edges, L"edges", read));
   return MakeDefinition(path, read, operation, nullptr, result);
 }
 
@@ -100,16 +103,17 @@ HRESULT CKxContourFlangeFeatures::CreateContourFlangeDefinitionEx(
   if (code == kNewBodyOperation) {
     return MakeDefinition(path, nullptr, kNewBodyOperation, nullptr, result);
   }
-  KX_REQUIRE(code == kJoinOperation, E_OUTOFMEMORY);
+  KX_REQUIRE(code == kJoinOperation,
+             KxRefuseArgument(E_OUTOFMEMORY, L"operation", KxArgumentFault::kUnknownCode));
   bool distance = false;
   KX_TRY(KxReadOptional(distanceFlag, distance));
   CComPtr<EdgeCollection> read;
   if (distance) {
-    KX_TRY(ReadEdgesArgument(distanceExtentEdges, read));
+    KX_TRY(ReadEdgesArgument(distanceExtentEdges, L"distanceExtentEdges", read));
     return MakeDefinition(path, nullptr, kJoinOperation, read, result);
   }
   // Without edges it is pushed out of its path's plane, as a definition of the shorter form is.
-  KX_TRY(ReadEdgesArgument(edges, read));
+  KX_TRY(ReadEdgesArgument(edges, L"edges", read));
   return MakeDefinition(path, read, kJoinOperation, nullptr, result);
 }
 

@@ -43,7 +43,7 @@ CKxTransientContourFlangeDefinition::CKxTransientContourFlangeDefinition(
 }
 
 HRESULT CKxTransientContourFlangeDefinition::Complete(IDispatch* path, EdgeCollection* edges) {
-  KX_TRY(KxSetHeldPath(Factory(), path, path_));
+  KX_TRY(KxSetHeldPath(Factory(), path, path_, L"path"));
   KX_REQUIRE(BendOptionsOf() && CornerOptionsOf(), E_OUTOFMEMORY);
   // What cannot be had of the defaults or of the first edge set is left out: only a lack of
   // memory keeps the client from the definition.
@@ -197,7 +197,8 @@ HRESULT CKxTransientContourFlangeDefinition::get_OffsetDirection(
 
 HRESULT CKxTransientContourFlangeDefinition::put_OffsetDirection(
     PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(IsOffsetDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsOffsetDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   offsetDirection_ = direction;
   return S_OK;
 }
@@ -226,7 +227,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_Path(IDispatch** path) {
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_Path(IDispatch* path) {
-  return KxSetHeldPath(Factory(), path, path_);
+  return KxSetHeldPath(Factory(), path, path_, L"Path");
 }
 
 HRESULT CKxTransientContourFlangeDefinition::get_UnfoldMethod(UnfoldMethod** method) {
@@ -465,7 +466,9 @@ HRESULT CKxTransientContourFlangeDefinition::get_IsAsymmetric(VARIANT_BOOL* valu
 HRESULT CKxTransientContourFlangeDefinition::AddEdgeSet(IDispatch* edges, FlangeEdgeSet** set) {
   KX_CLEAR_OUT(set);
   CComQIPtr<EdgeCollection> collection(edges);
-  KX_REQUIRE(collection || !edges, E_INVALIDARG);
+  KX_REQUIRE(
+      collection || !edges,
+      KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind, L"an edge collection"));
   distanceMode_ = false;
   return CreateEdgeSet(collection, set);
 }

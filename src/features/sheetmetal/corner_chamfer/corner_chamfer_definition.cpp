@@ -65,6 +65,14 @@ HRESULT CKxTransientCornerChamferDefinition::CheckAngle(const VARIANT& value) co
   return KxSetAngleFromVariant(factory, value, text);
 }
 
+HRESULT CKxTransientCornerChamferDefinition::ReadEdges(EdgeCollection* edges,
+                                                       std::vector<MIxEDGE>& read,
+                                                       std::wstring_view argument) const {
+  return CKxSheetMetalFeatureDefinitionBase::ReadEdges(
+      edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge, argument,
+      GetSheetMetalPvtFactory().Factory());
+}
+
 HRESULT CKxTransientCornerChamferDefinition::get_ChamferDefinition(ChamferDefinition** definition) {
   return KxGetValue(nullptr, definition);
 }
@@ -84,9 +92,7 @@ HRESULT CKxTransientCornerChamferDefinition::get_Edges(EdgeCollection** edges) {
 
 HRESULT CKxTransientCornerChamferDefinition::put_Edges(EdgeCollection* edges) {
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(edges && SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
-                          edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
-             E_INVALIDARG);
+  KX_TRY(ReadEdges(edges, read, L"Edges"));
   edges_ = edges;
   return S_OK;
 }
@@ -97,9 +103,7 @@ HRESULT CKxTransientCornerChamferDefinition::get_Parent(IDispatch** parent) {
 
 HRESULT CKxTransientCornerChamferDefinition::SetDistance(EdgeCollection* edges, VARIANT distance) {
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(edges && SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
-                          edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
-             E_INVALIDARG);
+  KX_TRY(ReadEdges(edges, read, L"edges"));
   KX_TRY(CheckLength(distance));
   type_ = kDistanceChamfer;
   edges_ = edges;
@@ -112,16 +116,16 @@ HRESULT CKxTransientCornerChamferDefinition::SetDistanceAndAngle(EdgeCollection*
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
-  KX_REQUIRE(SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
-                 edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)),
-             E_INVALIDARG);
+  KX_TRY(ReadEdges(edges, read, L"edges"));
   MIxENTITY entity;
   KX_TRY(EntityOf(face, entity));
   const MIxFACE modelerFace(entity);
-  KX_REQUIRE(modelerFace, E_INVALIDARG);
+  KX_REQUIRE(modelerFace,
+             KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a face"));
   KX_REQUIRE(
       std::ranges::all_of(read, [&](const MIxEDGE& edge) { return Bounds(modelerFace, edge); }),
-      E_INVALIDARG);
+      KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind,
+                       L"a face that the edges bound"));
   KX_TRY(CheckLength(distance));
   KX_TRY(CheckAngle(angle));
   type_ = kDistanceAndAngleChamfer;
@@ -139,12 +143,15 @@ HRESULT CKxTransientCornerChamferDefinition::SetTwoDistances(IDispatch* edge, ID
   MIxENTITY faceEntity;
   KX_TRY(EntityOf(face, faceEntity));
   const MIxFACE modelerFace(faceEntity);
-  KX_REQUIRE(modelerFace && modelerFace.Plane(), E_INVALIDARG);
+  KX_REQUIRE(
+      modelerFace && modelerFace.Plane(),
+      KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a planar face"));
   MIxENTITY edgeEntity;
   KX_TRY(EntityOf(edge, edgeEntity));
   const MIxEDGE modelerEdge(edgeEntity);
   KX_REQUIRE(modelerEdge && modelerEdge.IsLinear() && Bounds(modelerFace, modelerEdge),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,
+                              L"a straight edge of the face"));
   KX_TRY(CheckLength(distanceOne));
   KX_TRY(CheckLength(distanceTwo));
   // The collection that the client gave becomes the one edge.

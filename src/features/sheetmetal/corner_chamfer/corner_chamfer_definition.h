@@ -35,6 +35,9 @@ class CKxTransientCornerChamferDefinition final
  private:
   HRESULT CheckLength(const VARIANT& value) const;
   HRESULT CheckAngle(const VARIANT& value) const;
+  // The edges of a client's collection, each of this document.
+  HRESULT ReadEdges(EdgeCollection* edges, std::vector<MIxEDGE>& read,
+                    std::wstring_view argument) const;
 
   LONG type_ = kDistanceChamfer;
   CComPtr<EdgeCollection> edges_;

@@ -52,7 +52,8 @@ HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges
   } else {
     collection = CComQIPtr<EdgeCollection>(edges);
   }
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind,
+                                          L"an edge or an edge collection"));
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       collection, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge));

@@ -137,7 +137,7 @@ HRESULT CKxTransientCornerRoundDefinition::get_Parent(IDispatch** parent) {
 HRESULT CKxTransientCornerRoundDefinition::AppendEdgeSet(
     EdgeCollection* edges, const VARIANT& radius, CComPtr<CKxTransientCornerRoundEdgeSet>& set) {
   set = nullptr;
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   std::wstring text;
   KX_TRY(ReadRadius(radius, text));
   set = KxNew<CKxTransientCornerRoundEdgeSet>(*this, *edges, radius);

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/cut/cut_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
@@ -214,6 +215,8 @@ HRESULT CKxTransientCutDefinition::get_Profile(Profile** profile) {
   KX_CLEAR_OUT(profile);
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
   KX_REQUIRE(factory, E_FAIL);
+  // The profile goes with its sketch, or with its document when that is closed.
+  KX_REQUIRE(profile_.get(), KxFailGone());
   return factory->GetObjectFromRef(profile_.get(), KX_IID_AND_OUT(profile));
 }
 
@@ -225,7 +228,8 @@ HRESULT CKxTransientCutDefinition::put_Profile(Profile* profile) {
   KX_REQUIRE(internal, E_FAIL);
   KX_TRY(KxRequireOwnNode(Factory(), internal));
   auto* given = KxMetaCast<RDxProfile>(internal);
-  KX_REQUIRE(given, E_INVALIDARG);
+  KX_REQUIRE(given,
+             KxRefuseArgument(E_INVALIDARG, L"Profile", KxArgumentFault::kWrongKind, L"a profile"));
   profile_ = given;
   return S_OK;
 }
@@ -355,7 +359,8 @@ HRESULT CKxCutFeatures::CreateCutDefinition(Profile* profile, CutDefinition** re
   KX_REQUIRE(given, E_FAIL);
   KX_TRY(KxRequireOwnNode(Factory(), given));
   auto* internal = KxMetaCast<RDxProfile>(given);
-  KX_REQUIRE(internal, E_INVALIDARG);
+  KX_REQUIRE(internal,
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind, L"a profile"));
   const CComPtr<CKxTransientCutDefinition> made =
       KxNew<CKxTransientCutDefinition>(*sheetMetal, *internal);
   KX_REQUIRE(made, E_OUTOFMEMORY);

@@ -137,14 +137,19 @@ void CKxTransientFlangeDefinition::SetAll(const Copied& values) {
 
 HRESULT CKxTransientFlangeDefinition::ResolveBendReference(KxPlacementReference& reference) const {
   reference = {};
-  KX_REQUIRE(bendReference_, E_INVALIDARG);
+  const auto wrongKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"BendPositionReference", KxArgumentFault::kWrongKind,
+                            L"a face or work plane");
+  };
+  KX_REQUIRE(bendReference_,
+             KxRefuseArgument(E_INVALIDARG, L"BendPositionReference", KxArgumentFault::kNotGiven));
   CComPtr<_IKxObjectSupport> support;
   KX_REQUIRE(SUCCEEDED(bendReference_->QueryInterface(IidOf<_IKxObjectSupport>(),
                                                       reinterpret_cast<void**>(&support))),
-             E_INVALIDARG);
-  KX_TRY(KxClassifyPlacementInput(bendReference_, reference));
+             wrongKind());
+  KX_TRY(KxClassifyPlacementInput(bendReference_, reference, L"BendPositionReference"));
   // A work plane, or a face.
-  KX_REQUIRE(reference.plane || MIxFACE(reference.entity), E_INVALIDARG);
+  KX_REQUIRE(reference.plane || MIxFACE(reference.entity), wrongKind());
   reference.point = nullptr;
   return S_OK;
 }
@@ -233,7 +238,8 @@ HRESULT CKxTransientFlangeDefinition::get_BendPosition(LONG* position) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPosition(LONG position) {
-  KX_REQUIRE(position >= 0x12501 && position <= 0x1250A, E_INVALIDARG);
+  KX_REQUIRE(position >= 0x12501 && position <= 0x1250A,
+             KxRefuseArgument(E_INVALIDARG, L"BendPosition", KxArgumentFault::kUnknownCode));
   bendPosition_ = position;
   return S_OK;
 }
@@ -346,7 +352,7 @@ HRESULT CKxTransientFlangeDefinition::SetDistanceHeight(const VARIANT& height, L
   KxFeatureValue read;
   KX_TRY(ReadMeasure(height, RDxUnitKind::kLength, read));
   KX_REQUIRE(direction == kDefaultExtentDirection || direction == kReversedExtentDirection,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
   height_ = std::move(read);
   heightKind_ = kind;
   heightDirection_ = direction;

@@ -119,7 +119,8 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
   }
   bool isNull = false;
   IDispatch* reference = ReferenceIn(angleOrReference, isNull);
-  KX_REQUIRE(!isNull, E_INVALIDARG);
+  KX_REQUIRE(!isNull,
+             KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kNotGiven));
   if (reference) {
     definition = KxNew<CKxTransientFlangeDefinition>(*sheetMetal);
     KX_REQUIRE(definition, E_OUTOFMEMORY);
@@ -135,7 +136,9 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
   if (!isText) {
     angle.text.clear();
   }
-  KX_REQUIRE(!IsHalfTurn(angle.number), E_INVALIDARG);
+  KX_REQUIRE(!IsHalfTurn(angle.number),
+             KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kOutOfRange,
+                              L"other than a half turn"));
   definition = KxNew<CKxTransientFlangeDefinition>(*sheetMetal, angle, heightValue);
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   KX_TRY(definition->Start(collection));

@@ -29,13 +29,15 @@ RDxLine2* LineOf(const RDxSketchOccGeom& geometry) {
 
 }  // namespace
 
-HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line) {
+HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line, std::wstring_view argument) {
   line = {};
   KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), E_FAIL);
   // A line that stands for nothing is refused, not taken as none.
   KX_REQUIRE(KxGetObjectHandle(object), E_FAIL);
   line = KxGetSketchEntityView(object);
-  KX_REQUIRE(line && KxMetaCast<RDxLine2>(line.GetOnlyGeometry()), E_INVALIDARG);
+  KX_REQUIRE(
+      line && KxMetaCast<RDxLine2>(line.GetOnlyGeometry()),
+      KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"a sketch line"));
   return S_OK;
 }
 
@@ -164,13 +166,14 @@ HRESULT CKxTransientFoldDefinition::put_BendRadius(VARIANT radius) {
 HRESULT CKxTransientFoldDefinition::put_FoldLine(IDispatch* line) {
   KX_REQUIRE(line, KxRefuseArgument(E_INVALIDARG, L"FoldLine", KxArgumentFault::kNotGiven));
   RDxIGeometry2 view;
-  KX_TRY(KxReadFoldLine(line, view));
+  KX_TRY(KxReadFoldLine(line, view, L"FoldLine"));
   line_ = view.GetSketchOccGeom();
   return S_OK;
 }
 
 HRESULT CKxTransientFoldDefinition::put_FoldType(FoldTypeEnum type) {
-  KX_REQUIRE(KxFoldTypeOfCode(type), E_INVALIDARG);
+  KX_REQUIRE(KxFoldTypeOfCode(type),
+             KxRefuseArgument(E_INVALIDARG, L"FoldType", KxArgumentFault::kUnknownCode));
   foldType_ = type;
   return S_OK;
 }
@@ -308,7 +311,7 @@ HRESULT CKxFoldDefinition::put_SecondFoldOption(VARIANT_BOOL) {
 HRESULT CKxFoldDefinition::put_FoldLine(IDispatch* line) {
   KX_REQUIRE(line, KxRefuseArgument(E_INVALIDARG, L"FoldLine", KxArgumentFault::kNotGiven));
   RDxIGeometry2 view;
-  KX_TRY(KxReadFoldLine(line, view));
+  KX_TRY(KxReadFoldLine(line, view, L"FoldLine"));
   RDxFeature* fold = nullptr;
   IKxFoldOperations* operations = nullptr;
   KX_TRY(BeginEdit(fold, operations));
@@ -374,7 +377,7 @@ HRESULT CKxFoldDefinition::Copy(FoldDefinition** copy) {
   CComPtr<SketchLine> line;
   KX_TRY(get_FoldLine(&line));
   RDxIGeometry2 view;
-  KX_TRY(KxReadFoldLine(line, view));
+  KX_TRY(KxReadFoldLine(line, view, L"FoldLine"));
   const RDxFeature* fold = nullptr;
   KX_TRY(GetFold(fold));
   const RDxReal* angle = fold->GetState(MBxFold::kAngle);

@@ -101,5 +101,5 @@ class CKxFoldDefinition final
 };
 
 // The line of a client's sketch line: E_FAIL for an object that is no automation object or that
-// stands for nothing, E_INVALIDARG for another kind of object.
-HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line);
+// stands for nothing, E_INVALIDARG for another kind of object, which says why of `argument`.
+HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line, std::wstring_view argument);

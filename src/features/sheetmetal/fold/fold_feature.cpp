@@ -42,7 +42,7 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
   RDxIGeometry2 line;
-  KX_TRY(KxReadFoldLine(foldLine, line));
+  KX_TRY(KxReadFoldLine(foldLine, line, L"foldLine"));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
   KxFeatureValue read;
   bool isText = false;

@@ -156,7 +156,8 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_OffsetDirection(
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_OffsetDirection(
     PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   offsetDirection_ = direction;
   return S_OK;
 }
@@ -331,7 +332,8 @@ HRESULT CKxLoftedFlangeDefinition::get_OffsetDirection(PartFeatureExtentDirectio
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_OffsetDirection(PartFeatureExtentDirectionEnum direction) {
-  KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsDirection(direction),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   PartFeatureExtentDirectionEnum current = {};
   if (SUCCEEDED(get_OffsetDirection(&current)) && current == direction) {
     return S_OK;
@@ -452,9 +454,14 @@ HRESULT CKxLoftedFlangeDefinition::SetLoftedFlangeType(LoftedFlangeTypeEnum type
   KX_REQUIRE(flag, E_FAIL);
   // The kind without a value stays as it is, and no other takes its place here; nor the reverse.
   if (*flag) {
-    return type == kLoftedFlangeWithoutValue ? S_OK : E_INVALIDARG;
+    KX_REQUIRE(type == kLoftedFlangeWithoutValue,
+               KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kOutOfRange,
+                                L"the kind without a value, which this flange has"));
+    return S_OK;
   }
-  KX_REQUIRE(type != kLoftedFlangeWithoutValue, E_INVALIDARG);
+  KX_REQUIRE(type != kLoftedFlangeWithoutValue,
+             KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kOutOfRange,
+                              L"a kind with a value, which this flange has"));
   KxFeatureValue read;
   if (!KxIsMissing(value)) {
     KX_TRY(KxReadSheetMetalValue(Factory(), value, UnitOfType(type), read));

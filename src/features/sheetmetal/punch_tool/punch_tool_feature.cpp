@@ -54,16 +54,22 @@ MBxPunchRepresentation RepresentationOfCode(LONG code) {
 }
 
 // The sketch points where a punch tool stamps, all of one sketch. `notAPoint` for an item that
-// is no sketch point.
-HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, RDxSketchOccGeoms& points) {
+// is no sketch point; the refusals say why of `argument`.
+HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, std::wstring_view argument,
+                    RDxSketchOccGeoms& points) {
   points.clear();
   return KxForEachItem(centers, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()), notAPoint);
+    KX_REQUIRE(
+        KxAnswers(item, IidOf<SketchPoint>()),
+        notAPoint == E_INVALIDARG
+            ? KxRefuseArgument(notAPoint, argument, KxArgumentFault::kWrongKind, L"sketch points")
+            : notAPoint);
     const KxObjectHandle handle = KxGetObjectHandle(item);
     const auto* geometry = handle.Detail<RDxIGeometry2>();
     KX_REQUIRE(geometry && *geometry && geometry->GetPlanarSketch(), E_FAIL);
     KX_REQUIRE(points.empty() || points.front().GetPlanarSketch() == geometry->GetPlanarSketch(),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                L"points of one sketch"));
     points.push_back(geometry->GetSketchOccGeom());
     return S_OK;
   });
@@ -75,7 +81,10 @@ HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, RDxSketchOccGeoms& poi
 HRESULT TemplateOfDefinition(CCalvoraPvtFactory* factory, qStampDefinition* definition,
                              UTxGUID& guid) {
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(made && made->Factory() == factory, E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                                    L"a stamp definition"));
+  KX_REQUIRE(made->Factory() == factory,
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
   const ULONGLONG handle = made->GetDefinitionHandle();
   KX_REQUIRE(handle, E_FAIL);
   IKxTableService* service = nullptr;
@@ -157,7 +166,7 @@ HRESULT CKxPunchToolFeature::put_Centers(ObjectCollection* centers) {
   KX_REQUIRE(centers, KxRefuseArgument(E_INVALIDARG, L"Centers", KxArgumentFault::kNotGiven));
   KX_REQUIRE(PunchNode(), E_FAIL);
   RDxSketchOccGeoms points;
-  KX_TRY(ReadCenters(centers, E_INVALIDARG, points));
+  KX_TRY(ReadCenters(centers, E_INVALIDARG, L"Centers", points));
   MBRDxPunchToolFeature* punch = nullptr;
   IKxPunchToolService* service = nullptr;
   KX_TRY(BeginEdit(punch, service));
@@ -254,11 +263,12 @@ HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefi
                                            const VARIANT& angle, bool option,
                                            PunchToolFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(centers && definition, E_INVALIDARG);
+  KX_REQUIRE(centers, KxRefuseArgument(E_INVALIDARG, L"centers", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   IKxPunchToolService* service = nullptr;
   KX_TRY(KxGetPunchToolService(Factory(), service));
   RDxSketchOccGeoms points;
-  KX_TRY(ReadCenters(centers, E_FAIL, points));
+  KX_TRY(ReadCenters(centers, E_FAIL, L"centers", points));
   // An angle left out is none; one that cannot be read is refused, not taken for none.
   KxFeatureValue turn{0.0, L"0.0"};
   if (!KxIsMissing(angle)) {
@@ -285,7 +295,8 @@ HRESULT CKxPunchToolFeatures::AddEx(ObjectCollection* centers, qStampDefinition*
 
 HRESULT CKxPunchToolFeatures::CreateqStampDefinition(BSTR fileName, qStampDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(fileName && fileName[0], E_INVALIDARG);
+  KX_REQUIRE(fileName && fileName[0],
+             KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kEmpty));
   IKxPunchToolService* service = nullptr;
   KX_TRY(KxGetPunchToolService(Factory(), service));
   IKxTableService* tables = nullptr;

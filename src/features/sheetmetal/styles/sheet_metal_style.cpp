@@ -13,7 +13,8 @@ namespace {
 
 // The value of a length text; E_INVALIDARG for an empty text or one that is no length.
 HRESULT EvaluateLength(CCalvoraPvtFactory* factory, BSTR text, double& value) {
-  KX_REQUIRE(text && SysStringLen(text) > 0, E_INVALIDARG);
+  KX_REQUIRE(text && SysStringLen(text) > 0,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   VARIANT given = {};
   given.vt = VT_BSTR;
   given.bstrVal = text;
@@ -34,7 +35,7 @@ HRESULT ReadStyleArgument(IUnknown* object, HRESULT unsupported, Kind*& node) {
   KX_TRY(support->GetObject(&handle));
   RSeIDed* internal = handle.Node();
   node = KxMetaCast<Kind>(internal);
-  return node || !internal ? S_OK : E_INVALIDARG;
+  return node || !internal ? S_OK : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind);
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ HRESULT CKxSheetMetalStyle::GetLength(MBxRuleLength length, BSTR* text) {
 HRESULT CKxSheetMetalStyle::PutLength(MBxRuleLength length, BSTR text, bool zeroAllowed) {
   double value = 0;
   KX_TRY(EvaluateLength(Factory(), text, value));
-  KX_REQUIRE(zeroAllowed ? value >= 0 : value > 0, E_INVALIDARG);
+  KX_REQUIRE(zeroAllowed ? value >= 0 : value > 0,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                              zeroAllowed ? L"0 or above" : L"above 0"));
   MBxSheetMetalRuleStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetRule(style, operations));
@@ -118,7 +121,8 @@ HRESULT CKxSheetMetalStyle::put_Name(BSTR name) {
 
 HRESULT CKxSheetMetalStyle::Copy(BSTR name, Style** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(name && SysStringLen(name) > 0, E_INVALIDARG);
+  KX_REQUIRE(name && SysStringLen(name) > 0,
+             KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
   RDxNode* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetStyle(style, operations));
@@ -347,15 +351,19 @@ HRESULT CKxSheetMetalStyles::WrapItem(MBxSheetMetalRuleStyle* const& style,
 
 HRESULT CKxSheetMetalStyles::Add(IUnknown* source, BSTR name, SheetMetalStyle** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kNotGiven));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   KX_REQUIRE(KxAnswers(source, IidOf<_IKxObjectSupport>()), E_FAIL);
+  const auto wrongKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"source", KxArgumentFault::kWrongKind,
+                            L"a sheet-metal style");
+  };
   auto* style = KxMetaCast<RDxNode>(KxGetInternalObject(source));
-  KX_REQUIRE(style, E_INVALIDARG);
+  KX_REQUIRE(style, KxRefuseMissingNode(E_INVALIDARG, source, L"source"));
   KX_REQUIRE(SysStringLen(name) > 0, E_FAIL);
   // A source of another kind makes a style of its kind, which this collection does not list.
-  KX_REQUIRE(KxIsA<MBxSheetMetalRuleStyle>(style), E_INVALIDARG);
+  KX_REQUIRE(KxIsA<MBxSheetMetalRuleStyle>(style), wrongKind());
   RDxNode* copy = nullptr;
   KX_TRY(service->Styles().CopyStyle(*style, std::wstring(BstrView(name)), copy));
   KX_REQUIRE(copy, E_FAIL);

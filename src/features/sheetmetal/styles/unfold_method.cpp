@@ -44,6 +44,18 @@ bool IsGiven(BSTR text) {
   return text && SysStringLen(text) > 0;
 }
 
+// A text that a member needs, refused when empty, saying why of `argument`.
+HRESULT RequireText(BSTR text, std::wstring_view argument) {
+  KX_REQUIRE(IsGiven(text), KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
+  return S_OK;
+}
+
+HRESULT RequireIndexFromOne(LONG index) {
+  KX_REQUIRE(index >= 1,
+             KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange, L"from 1"));
+  return S_OK;
+}
+
 std::wstring TextOf(BSTR text) {
   return std::wstring(BstrView(text));
 }
@@ -82,7 +94,7 @@ HRESULT CKxUnfoldMethod::put_Name(BSTR name) {
 
 HRESULT CKxUnfoldMethod::Copy(BSTR name, Style** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsGiven(name), E_INVALIDARG);
+  KX_TRY(RequireText(name, L"name"));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetUnfold(style, operations, false));
@@ -109,7 +121,7 @@ HRESULT CKxUnfoldMethod::get_KFactor(BSTR* factor) {
 }
 
 HRESULT CKxUnfoldMethod::put_KFactor(BSTR factor) {
-  KX_REQUIRE(IsGiven(factor), E_INVALIDARG);
+  KX_TRY(RequireText(factor, L"KFactor"));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetUnfold(style, operations, true));
@@ -124,7 +136,7 @@ HRESULT CKxUnfoldMethod::get_SplineFactor(BSTR* factor) {
 }
 
 HRESULT CKxUnfoldMethod::put_SplineFactor(BSTR factor) {
-  KX_REQUIRE(IsGiven(factor), E_INVALIDARG);
+  KX_TRY(RequireText(factor, L"SplineFactor"));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetUnfold(style, operations, true));
@@ -132,7 +144,7 @@ HRESULT CKxUnfoldMethod::put_SplineFactor(BSTR factor) {
 }
 
 HRESULT CKxUnfoldMethod::ExportBendTable(BSTR fileName) {
-  KX_REQUIRE(IsGiven(fileName), E_INVALIDARG);
+  KX_TRY(RequireText(fileName, L"fileName"));
   UnfoldMethodTypeEnum type = {};
   KX_TRY(get_UnfoldMethodType(&type));
   KX_REQUIRE(type == kBendTableUnfoldMethod, E_FAIL);
@@ -189,13 +201,13 @@ HRESULT CKxUnfoldMethod::get_EquationType(UnfoldEquationTypeEnum* type) {
 }
 
 HRESULT CKxUnfoldMethod::DeleteEquation(LONG index) {
-  KX_REQUIRE(index >= 1, E_INVALIDARG);
+  KX_TRY(RequireIndexFromOne(index));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetUnfold(style, operations, true));
   LONG count = 0;
   KX_REQUIRE(SUCCEEDED(get_EquationCount(&count)), E_FAIL);
-  KX_REQUIRE(index <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, static_cast<std::size_t>(count), L"index"));
   KX_REQUIRE(style->GetType() == MBxUnfoldStyleType::kCustomEquation, E_FAIL);
   return operations->DeleteEquation(*style, index - 1);
 }
@@ -204,10 +216,10 @@ HRESULT CKxUnfoldMethod::GetEquation(LONG index, BSTR* equation, BSTR* firstNumb
                                      EquationOperatorEnum* firstOperator, BSTR* variable,
                                      BSTR* lastNumber, EquationOperatorEnum* lastOperator) {
   KX_TRY(KxClearOuts(equation, firstNumber, firstOperator, variable, lastNumber, lastOperator));
-  KX_REQUIRE(index >= 1, E_INVALIDARG);
+  KX_TRY(RequireIndexFromOne(index));
   LONG count = 0;
   KX_REQUIRE(SUCCEEDED(get_EquationCount(&count)), E_FAIL);
-  KX_REQUIRE(index <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(index, static_cast<std::size_t>(count), L"index"));
   const MBxBoundedEquation stored =
       NodeAs<MBxSheetMetalUnfoldStyle>()->GetValues().equations[index - 1];
   // The operators first, so that a failure hands out nothing.
@@ -233,18 +245,23 @@ HRESULT CKxUnfoldMethod::SetEquation(LONG index, UnfoldEquationTypeEnum equation
                                      BSTR variable, BSTR lastNumber,
                                      EquationOperatorEnum lastOperator) {
   LONG model = 0;
-  KX_REQUIRE(index >= 1 && KxEquationOperatorCodes().ModelOf(firstOperator, model) &&
-                 KxEquationOperatorCodes().ModelOf(lastOperator, model),
-             E_INVALIDARG);
+  KX_TRY(RequireIndexFromOne(index));
+  KX_REQUIRE(KxEquationOperatorCodes().ModelOf(firstOperator, model),
+             KxRefuseArgument(E_INVALIDARG, L"firstOperator", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(KxEquationOperatorCodes().ModelOf(lastOperator, model),
+             KxRefuseArgument(E_INVALIDARG, L"lastOperator", KxArgumentFault::kUnknownCode));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetUnfold(style, operations, true));
   LONG count = 0;
   KX_REQUIRE(SUCCEEDED(get_EquationCount(&count)), E_FAIL);
   // Every argument is tested before anything is written.
-  KX_REQUIRE(KxEquationTypeCodes().ModelOf(equationType, model), E_INVALIDARG);
-  KX_REQUIRE(IsGiven(equation) && IsGiven(firstNumber) && IsGiven(variable) && IsGiven(lastNumber),
-             E_INVALIDARG);
+  KX_REQUIRE(KxEquationTypeCodes().ModelOf(equationType, model),
+             KxRefuseArgument(E_INVALIDARG, L"equationType", KxArgumentFault::kUnknownCode));
+  KX_TRY(RequireText(equation, L"equation"));
+  KX_TRY(RequireText(firstNumber, L"firstNumber"));
+  KX_TRY(RequireText(variable, L"variable"));
+  KX_TRY(RequireText(lastNumber, L"lastNumber"));
   const bool replace = index <= count;
   const LONG place = replace ? index - 1 : count - 1;
   const KxBoundedEquation given = {.equation = Stored(TextOf(equation), kTags),
@@ -272,7 +289,7 @@ HRESULT CKxUnfoldMethods::WrapItem(MBxSheetMetalUnfoldStyle* const& style, Unfol
 }
 
 HRESULT CKxUnfoldMethods::BeginAdd(BSTR name, IKxSheetMetalStyleOperations*& operations) {
-  KX_REQUIRE(IsGiven(name), E_INVALIDARG);
+  KX_TRY(RequireText(name, L"name"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   operations = &service->Styles();
@@ -289,10 +306,9 @@ HRESULT CKxUnfoldMethods::WrapAdded(MBxSheetMetalUnfoldStyle* style, UnfoldMetho
 
 HRESULT CKxUnfoldMethods::AddLinearUnfoldMethod(BSTR name, BSTR kFactor, UnfoldMethod** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(kFactor, E_INVALIDARG);
+  KX_TRY(RequireText(kFactor, L"kFactor"));
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(BeginAdd(name, operations));
-  KX_REQUIRE(IsGiven(kFactor), E_INVALIDARG);
   MBxSheetMetalUnfoldStyle* style = nullptr;
   KX_TRY(operations->AddLinearUnfoldStyle(TextOf(name), TextOf(kFactor), style));
   return WrapAdded(style, result);
@@ -301,10 +317,9 @@ HRESULT CKxUnfoldMethods::AddLinearUnfoldMethod(BSTR name, BSTR kFactor, UnfoldM
 HRESULT CKxUnfoldMethods::AddBendTableUnfoldMethod(BSTR name, BSTR fileName,
                                                    UnfoldMethod** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(fileName, E_INVALIDARG);
+  KX_TRY(RequireText(fileName, L"fileName"));
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(BeginAdd(name, operations));
-  KX_REQUIRE(IsGiven(fileName), E_INVALIDARG);
   MBxSheetMetalUnfoldStyle* style = nullptr;
   KX_TRY(operations->AddBendTableUnfoldStyle(TextOf(name), TextOf(fileName), style));
   return WrapAdded(style, result);

@@ -200,11 +200,13 @@ HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {
   return KxHandOut(held.path, result);
 }
 
-HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held) {
-  KX_REQUIRE(path, E_INVALIDARG);
+HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held,
+                      std::wstring_view argument) {
+  const KxPathRules rules = {.refuseUsedSketch = false, .document = factory, .argument = argument};
+  KX_REQUIRE(path, Refuse(rules, rules.notGiven, KxArgumentFault::kNotGiven));
   KX_REQUIRE(factory, E_FAIL);
   KxPathLoop read;
-  KX_TRY(KxResolvePathLoop(path, {.refuseUsedSketch = false, .document = factory}, read));
+  KX_TRY(KxResolvePathLoop(path, rules, read));
   held = std::move(read);
   return S_OK;
 }

@@ -58,7 +58,8 @@ HRESULT KxPathReadOrFail(HRESULT read);
 HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* path,
                                 std::wstring_view argument = {});
 // Of the document of `factory` only.
-HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held);
+HRESULT KxSetHeldPath(const CCalvoraPvtFactory* factory, IDispatch* path, KxPathLoop& held,
+                      std::wstring_view argument = {});
 
 // Whether a feature may still be built on the sketch.
 bool KxIsSketchAvailable(const RDxPlanarSketch& sketch);

@@ -1,0 +1,80 @@
+#include "features/sheetmetal/flanged_part_test.h"
+#include "support/refusals.h"
+
+namespace {
+
+// The shared readers of the sheet-metal kinds say which argument they refuse, and why: an input
+// of another kind or of another document, a text left empty, a place before the first.
+class SheetMetalRefusalsTest : public FlangedPartTest {
+ protected:
+  const Late other_ = Late(host_)(L"NewSheetMetalPart");
+  const Late point_ = part_(L"WorkPoints")(L"Item", 1);
+  const Late methods_ = part_(L"UnfoldMethods");
+};
+
+TEST_F(SheetMetalRefusalsTest, ReadersSayWhatWasWrong) {
+  const Late styles = part_(L"SheetMetalStyles");
+  const Late equations = methods_(L"AddCustomEquationUnfoldMethod", L"Equations");
+  const RefusalCase cases[] = {
+      {"an unfold about an edge", [&] { return features_(L"UnfoldFeatures")(L"Add", TopEdge(10)); },
+       E_INVALIDARG, L"UnfoldFeatures.Add failed: stationaryFace is of the wrong kind (a face)"},
+      {"a style copied from another document",
+       [&] { return styles(L"Add", other_(L"SheetMetalStyles")(L"Item", 1), L"Copy"); },
+       E_INVALIDARG, L"SheetMetalStyles.Add failed: source is of another document"},
+      {"a style copied from a work plane",
+       [&] { return styles(L"Add", part_(L"WorkPlanes")(L"Item", 1), L"Copy"); }, E_INVALIDARG,
+       L"SheetMetalStyles.Add failed: source is of the wrong kind (a sheet-metal style)"},
+      {"an unfold method of no name",
+       [&] { return methods_(L"AddLinearUnfoldMethod", L"", L"0.44"); }, E_INVALIDARG,
+       L"UnfoldMethods.AddLinearUnfoldMethod failed: name is empty"},
+      {"a bend table that no file holds",
+       [&] { return methods_(L"AddBendTableUnfoldMethod", L"Table", L"no such table.txt"); },
+       E_INVALIDARG,
+       L"UnfoldMethods.AddBendTableUnfoldMethod failed: fileName is of the wrong kind (a file that "
+       L"holds a bend table)"},
+      {"an equation before the first",
+       [&] {
+         return equations(L"SetEquation", LONG{0}, LONG{0}, L"0.44", L"0", LONG{0}, L"t", L"1",
+                          LONG{0});
+       },
+       E_INVALIDARG, L"UnfoldMethod.SetEquation failed: index is out of its range (from 1)"},
+      {"a fold along a work point",
+       [&] { return features_(L"FoldFeatures")(L"CreateFoldDefinition", point_, L"90 deg"); },
+       E_INVALIDARG,
+       L"FoldFeatures.CreateFoldDefinition failed: foldLine is of the wrong kind (a sketch line)"},
+      {"a punch at no centres",
+       [&] {
+         return features_(L"PunchToolFeatures")(L"Add", static_cast<IDispatch*>(nullptr),
+                                                static_cast<IDispatch*>(nullptr), 0.0);
+       },
+       E_INVALIDARG, L"PunchToolFeatures.Add failed: centers is not given"},
+      {"a corner chamfer of a work point",
+       [&] {
+         return features_(L"CornerChamferFeatures")(L"CreateCornerChamferDefinition", point_, 0.5);
+       },
+       E_INVALIDARG,
+       L"CornerChamferFeatures.CreateCornerChamferDefinition failed: edges is of the wrong kind "
+       L"(an "
+       L"edge or an edge collection)"},
+      {"a contour flange along a work point",
+       [&] {
+         return features_(L"ContourFlangeFeatures")(L"CreateContourFlangeDefinition", point_);
+       },
+       E_INVALIDARG,
+       L"ContourFlangeFeatures.CreateContourFlangeDefinition failed: path is of the wrong kind (a "
+       L"path)"},
+      {"a contour flange of an operation that it cannot have",
+       [&] {
+         const Late sketch = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XZ Plane"));
+         const Late rise = sketch(L"SketchLines")(L"AddByTwoPoints", Point2(10, 0), Point2(10, 2));
+         return features_(L"ContourFlangeFeatures")(L"CreateContourFlangeDefinitionEx",
+                                                    features_(L"CreatePath", rise), LONG{0x5003});
+       },
+       E_OUTOFMEMORY,
+       L"ContourFlangeFeatures.CreateContourFlangeDefinitionEx failed: operation is an unknown "
+       L"code"},
+  };
+  ExpectRefusals(cases);
+}
+
+}  // namespace

@@ -169,6 +169,7 @@ HRESULT KxSweepReading::GetSweepType(KxSweepOwner& owner, SweepTypeEnum* type) {
 
 HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orientation,
                                                VARIANT taperAngle) {
+  KX_TRY(KxRequireSweepOrientation(orientation));
   const bool taperGiven = !KxIsMissing(taperAngle);
   KX_REQUIRE(orientation != kParallelToOriginalProfileSweepOrientation || !taperGiven, E_FAIL);
   KxFeatureValue taper;
@@ -185,6 +186,7 @@ HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum s
   KX_REQUIRE(guideRail, KxRefuseArgument(E_INVALIDARG, L"guideRail", KxArgumentFault::kNotGiven));
   KxPathLoop rail;
   KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
+  KX_TRY(KxRequireSweepScaling(scaling));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
@@ -208,6 +210,7 @@ HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directio
   KX_TRY(GetFeature(sweep));
   KxSectionTwists twists;
   KX_TRY(KxReadSectionTwists(points, directions, false, twists));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   KxFeatureValue taper;
   KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, taper));
   IKxSweepOperations* operations = nullptr;

@@ -84,6 +84,7 @@ HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}}));
   KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.orientation = orientation;
@@ -98,6 +99,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}, {guideRail, L"guideRail"}}));
   KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
+  KX_TRY(KxRequireSweepScaling(scaling));
   KxPathLoop rail;
   KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(rail.loop), E_FAIL);
@@ -161,6 +163,7 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
   KxSweepInputs inputs;
   KxSectionTwists twists;
   KX_TRY(KxReadSectionTwists(points, directions, true, twists));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, inputs.taper));
   inputs.operation = operation;
   inputs.orientation = orientation;
@@ -286,7 +289,7 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
   KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_TRY(KxRequireGivenInputs({{body, L"body"}, {path, L"path"}, {bodies, L"bodies"}}));
   RDxBody* swept = nullptr;
-  KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept));
+  KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept, L"body"));
   KxPathLoop loop;
   KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(

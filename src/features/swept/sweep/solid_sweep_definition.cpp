@@ -560,7 +560,6 @@ HRESULT CKxSolidSweepDefinition::SetOrientation(SweepProfileOrientationEnum orie
   CComPtr<IDispatch> given;
   KX_TRY(ReadOptionalObject(entity, given));
   KxSweepEntity direction;
-  KX_TRY(KxRequireSweepOrientation(orientation));
   if (given) {
     // An object this library cannot look into is not ours to follow; one of the wrong kind is.
     KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(given),
@@ -573,6 +572,7 @@ HRESULT CKxSolidSweepDefinition::SetOrientation(SweepProfileOrientationEnum orie
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   return operations->SetSolidSweepOrientation(*sweep, orientation, direction);
 }
 

@@ -169,7 +169,6 @@ HRESULT KxSweepReading::GetSweepType(KxSweepOwner& owner, SweepTypeEnum* type) {
 
 HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orientation,
                                                VARIANT taperAngle) {
-  KX_TRY(KxRequireSweepOrientation(orientation));
   const bool taperGiven = !KxIsMissing(taperAngle);
   KX_REQUIRE(orientation != kParallelToOriginalProfileSweepOrientation || !taperGiven, E_FAIL);
   KxFeatureValue taper;
@@ -179,6 +178,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   return operations->SetSweepProfileOrientation(*sweep, orientation, taperGiven ? &taper : nullptr);
 }
 
@@ -186,10 +186,10 @@ HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum s
   KX_REQUIRE(guideRail, KxRefuseArgument(E_INVALIDARG, L"guideRail", KxArgumentFault::kNotGiven));
   KxPathLoop rail;
   KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
-  KX_TRY(KxRequireSweepScaling(scaling));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepScaling(scaling));
   return operations->SetSweepGuideRail(*sweep, *rail.loop, scaling);
 }
 
@@ -210,11 +210,11 @@ HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directio
   KX_TRY(GetFeature(sweep));
   KxSectionTwists twists;
   KX_TRY(KxReadSectionTwists(points, directions, false, twists));
-  KX_TRY(KxRequireSweepOrientation(orientation));
   KxFeatureValue taper;
   KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, taper));
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   return operations->SetSweepSectionTwists(*sweep, twists.points, twists.directions, orientation,
                                            taper);
 }

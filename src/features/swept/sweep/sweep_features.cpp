@@ -67,6 +67,8 @@ HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs
   KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
   KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
+  KX_TRY(KxRequireSweepOrientation(inputs.orientation));
+  KX_TRY(KxRequireSweepScaling(inputs.scale));
   inputs.profile = closed;
   inputs.path = loop.loop;
   return CreateSweep(inputs, {}, result);
@@ -84,7 +86,6 @@ HRESULT CKxSweepFeatures::AddUsingPath(IDispatch* profile, Path* path,
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}}));
   KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
-  KX_TRY(KxRequireSweepOrientation(orientation));
   KxSweepInputs inputs;
   inputs.operation = operation;
   inputs.orientation = orientation;
@@ -99,7 +100,6 @@ HRESULT CKxSweepFeatures::AddUsingPathAndGuideRail(IDispatch* profile, Path* pat
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGivenInputs({{profile, L"profile"}, {path, L"path"}, {guideRail, L"guideRail"}}));
   KX_TRY(KxRequireCutOfAssembly(Side().IsPart(), operation));
-  KX_TRY(KxRequireSweepScaling(scaling));
   KxPathLoop rail;
   KX_TRY(KxReadSweepRail(Factory(), guideRail, rail));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(rail.loop), E_FAIL);
@@ -163,7 +163,6 @@ HRESULT CKxSweepFeatures::AddUsingPathAndSectionTwists(IDispatch* profile, Path*
   KxSweepInputs inputs;
   KxSectionTwists twists;
   KX_TRY(KxReadSectionTwists(points, directions, true, twists));
-  KX_TRY(KxRequireSweepOrientation(orientation));
   KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, inputs.taper));
   inputs.operation = operation;
   inputs.orientation = orientation;

@@ -1,5 +1,6 @@
 #include "core/companion.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/companion_service.h"
 #include "apikit/database.h"
 #include "apikit/occurrence.h"
@@ -13,11 +14,13 @@ namespace {
 HRESULT CheckCanHaveCompanion(const FBxPathedObject& pathed) {
   KX_REQUIRE(!pathed.IsNull(), E_FAIL);
   const FBxMajorType type = pathed.Object()->MajorType();
-  KX_REQUIRE(type == FBxMajorType::kDesignModel || type == FBxMajorType::kIdentified, E_INVALIDARG);
+  // Only what the store keeps of a design has a companion.
+  const auto refuse = [] { return KxFailBecause(E_INVALIDARG, L"it has no companion object"); };
+  KX_REQUIRE(type == FBxMajorType::kDesignModel || type == FBxMajorType::kIdentified, refuse());
   KX_REQUIRE(pathed.StoredObject(), E_FAIL);
 
   const RSeSegment* segment = RSe::SegmentOf(pathed.StoredObject());
-  KX_REQUIRE(segment, E_INVALIDARG);
+  KX_REQUIRE(segment, refuse());
   return segment->IsUnusable() ? E_UNEXPECTED : S_OK;
 }
 

@@ -1,3 +1,4 @@
+#include "apikit/gone.h"
 #include "apikit/object_collection.h"
 #include "core/enumerators/objects_enumerator.h"
 #include "core/factory/private_factory.h"
@@ -43,7 +44,10 @@ HRESULT CCalvoraPvtFactory::MakeCollectionFromRefs(const std::vector<RSeFatTrans
                                                    IKxComponentOccurrence* context, REFIID iid,
                                                    void** result) {
   const auto wrap = [this, context](const RSeFatTransactedRef& object, IUnknown** item) {
-    return GetObjectFromRefInContext(object.GetTarget(), context, KX_IID_AND_OUT(item));
+    // What a reference stood for went with an undo, a deletion or its document.
+    RSeIDed* target = object.GetTarget();
+    KX_REQUIRE(target && !target->IsDeleted(), KxFailGone(E_INVALIDARG));
+    return GetObjectFromRefInContext(target, context, KX_IID_AND_OUT(item));
   };
   return MakeCollectionOf(objects, wrap, iid, result);
 }

@@ -40,16 +40,26 @@ HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part) {
 
 namespace {
 
-HRESULT CheckKind(IUnknown* argument, KxBodyKind kind) {
+HRESULT RefuseKind(HRESULT failure, const KxBodyArgumentCodes& codes) {
+  return KxRefuseArgument(failure, codes.argument, KxArgumentFault::kWrongKind, L"a body");
+}
+
+bool IsOfKind(IUnknown* argument, KxBodyKind kind) {
   switch (kind) {
     case KxBodyKind::kAny:
-      return S_OK;
+      return true;
     case KxBodyKind::kSurfaceBody:
-      return KxAnswersAny<SurfaceBody>(argument) ? S_OK : E_INVALIDARG;
+      return KxAnswersAny<SurfaceBody>(argument);
     case KxBodyKind::kHostBody:
-      return KxAnswersAny<IKxSurfaceBody>(argument) ? S_OK : E_INVALIDARG;
+      return KxAnswersAny<IKxSurfaceBody>(argument);
   }
-  return E_INVALIDARG;
+  return false;
+}
+
+HRESULT CheckKind(IUnknown* argument, const KxBodyArgumentCodes& codes) {
+  KX_REQUIRE(argument || codes.kind == KxBodyKind::kAny,
+             KxRefuseArgument(E_INVALIDARG, codes.argument, KxArgumentFault::kNotGiven));
+  return IsOfKind(argument, codes.kind) ? S_OK : RefuseKind(E_INVALIDARG, codes);
 }
 
 }  // namespace
@@ -57,15 +67,19 @@ HRESULT CheckKind(IUnknown* argument, KxBodyKind kind) {
 HRESULT KxResolvePartBody(IUnknown* argument, const RDxPart& part, KxPartBody& resolved,
                           KxBodyArgumentCodes codes) {
   resolved = {};
-  KX_TRY(CheckKind(argument, codes.kind));
+  KX_TRY(CheckKind(argument, codes));
   const CComQIPtr<_IKxObjectSupport> support(argument);
-  KX_REQUIRE(support, codes.withoutSupport);
+  KX_REQUIRE(support,
+             KxRefuseMissingNode(codes.withoutSupport, argument, codes.argument, L"a body"));
   KxObjectHandle handle;
   const HRESULT read = support->GetObject(&handle);
-  KX_REQUIRE(SUCCEEDED(read), codes.unreadable == S_OK ? read : codes.unreadable);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(codes.unreadable == S_OK ? read : codes.unreadable,
+                                               codes.argument, KxArgumentFault::kGone));
   const auto* entity = handle.Detail<MIxENTITY>();
-  RDxBody* body = entity && entity->Kind() == MIxKind::kBody ? part.GetBody(*entity) : nullptr;
-  KX_REQUIRE(body, codes.notInPart);
+  KX_REQUIRE(entity && entity->Kind() == MIxKind::kBody, RefuseKind(codes.notInPart, codes));
+  RDxBody* body = part.GetBody(*entity);
+  KX_REQUIRE(body,
+             KxRefuseArgument(codes.notInPart, codes.argument, KxArgumentFault::kOtherDocument));
   resolved = {body, body->IsSolid()};
   return S_OK;
 }
@@ -86,8 +100,8 @@ HRESULT KxGetPartOfArgument(IUnknown* argument, RDxPart*& part, HRESULT withoutS
 
 HRESULT KxResolveBodyOfOwnPart(IUnknown* argument, RDxBody*& body, KxBodyArgumentCodes codes) {
   body = nullptr;
-  KX_REQUIRE(argument, E_INVALIDARG);
-  KX_TRY(CheckKind(argument, codes.kind));
+  KX_REQUIRE(argument, KxRefuseArgument(E_INVALIDARG, codes.argument, KxArgumentFault::kNotGiven));
+  KX_TRY(CheckKind(argument, codes));
   RDxPart* part = nullptr;
   KX_TRY(KxGetPartOfArgument(argument, part, codes.withoutSupport));
   KxPartBody resolved;
@@ -98,14 +112,15 @@ HRESULT KxResolveBodyOfOwnPart(IUnknown* argument, RDxBody*& body, KxBodyArgumen
 
 HRESULT KxReadBodyList(ObjectCollection* collection, const RDxPart* part, RDxBodies& bodies,
                        KxBodyArgumentCodes codes) {
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection,
+             KxRefuseArgument(E_INVALIDARG, codes.argument, KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(collection->get_Count(&count));
   RDxBodies read;
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(collection->get_Item(index, &item));
-    KX_TRY(CheckKind(item, codes.kind));
+    KX_TRY(CheckKind(item, codes));
     RDxPart* own = nullptr;
     if (!part) {
       KX_TRY(KxGetPartOfArgument(item, own, codes.withoutSupport));
@@ -127,7 +142,7 @@ HRESULT KxReadOptionalBody(const VARIANT& value, CCalvoraPvtFactory* factory, RD
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
-  KX_TRY(CheckKind(object, codes.kind));
+  KX_TRY(CheckKind(object, codes));
   KX_REQUIRE(factory, E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*factory, part));

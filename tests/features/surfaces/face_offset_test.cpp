@@ -9,6 +9,7 @@
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/mid_surface.h"
 #include "paramcore/parameters/real.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -112,6 +113,22 @@ TEST_F(FaceOffsetTest, EditRefusesWhatItCannotReadWithoutAnEdit) {
   EXPECT_HR(
       feature_(L"Edit", Faces({FaceOf(block_, 2)}), 1.0, false, false, false, 0.1, 2).Result(),
       E_INVALIDARG);
+  const auto edit = [&](const Late& faces, LONG approximation) {
+    return feature_(L"Edit", faces, 1.0, false, false, false, 0.1, approximation);
+  };
+  ExpectRefusals({
+      {"a code outside the table", [&] { return edit(Faces({FaceOf(block_, 2)}), 2); },
+       E_INVALIDARG, L"FaceOffsetFeature.Edit failed: approximationType is an unknown code"},
+      {"a work plane",
+       [&] {
+         return edit(Faces({FaceOf(block_, 2), Part()(L"WorkPlanes")(L"Item", 1)}),
+                     kOffsetApproximationType1);
+       },
+       E_INVALIDARG,
+       L"FaceOffsetFeature.Edit failed: faces is of the wrong kind (faces of bodies)"},
+      {"no faces", [&] { return edit(Faces({}), kOffsetApproximationType1); }, E_INVALIDARG,
+       L"FaceOffsetFeature.Edit failed: faces is empty"},
+  });
   EXPECT_EQ(FacesKept(), std::vector{PartsOf<MIxFACE>(block_)[1]});
 }
 

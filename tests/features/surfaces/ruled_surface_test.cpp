@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "idl/features/surfaces/ruled_surface.h"
 #include "idl/features/swept/path.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -191,6 +192,17 @@ TEST_F(RuledSurfaceTest, LiveMembersEditOneInputEach) {
   EXPECT_HR(live.Put(L"Direction", axis_), E_FAIL);
   const Late path = features_(L"CreatePath", line_);
   EXPECT_HR(live(L"SetFirstFaceType", path, L"1 cm", false).Result(), E_INVALIDARG);
+  ExpectRefusals({
+      {"an edge as edges", [&] { return live(L"SetFirstFaceType", Edge(3), L"1 cm", false); },
+       E_INVALIDARG,
+       L"RuledSurfaceDefinition.SetFirstFaceType failed: edges is of the wrong kind (edge and face "
+       L"pairs or a path)"},
+      {"no distance",
+       [&] {
+         return live(L"SetSecondFaceType", Pairs({{1, 2}}), missing_, true);
+       },
+       E_INVALIDARG, L"RuledSurfaceDefinition.SetSecondFaceType failed: distance is not given"},
+  });
   EXPECT_EQ(node->GetState(RDxRuledSurface::kEdgeFaceSets)->GetSets().size(), 1u);
   ASSERT_OK(live(L"SetSecondFaceType", Pairs({{1, 2}}), L"3 cm", true).Result());
   EXPECT_EQ(live(L"RuledSurfaceType").Integer(), kSecondFaceRuledSurfaceType);

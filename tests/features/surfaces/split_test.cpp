@@ -1,6 +1,7 @@
 #include "dsgmodel/features/surfaces/split.h"
 #include "features/feature_test.h"
 #include "idl/features/surfaces/split.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -129,6 +130,16 @@ TEST_F(SplitTest, ASplitOnABodyRefusesASolidTool) {
           .Result(),
       E_INVALIDARG);
   EXPECT_HR(Splits()(L"AddOnBody", sketch_, CComVariant()).Result(), E_FAIL);
+  ExpectRefusals({
+      {"a body of another part",
+       [&] {
+         return Splits()(L"AddOnBody", Plane(),
+                         Late(ObjectOf<IDispatch>(foreign, elsewhere->GetEntity()).p));
+       },
+       E_INVALIDARG, L"SplitFeatures.AddOnBody failed: body is of another document"},
+      {"a plane as body", [&] { return Splits()(L"AddOnBody", Sheet(), Plane()); }, E_INVALIDARG,
+       L"SplitFeatures.AddOnBody failed: body is of the wrong kind (a body)"},
+  });
   EXPECT_OK(Splits()(L"AddOnBody", Sheet(), BodyOf(other_)).Result());
   EXPECT_EQ(Splits()(L"Count").Integer(), 1);
 }

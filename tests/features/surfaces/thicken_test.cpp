@@ -2,6 +2,7 @@
 #include "features/feature_test.h"
 #include "idl/features/surfaces/thicken.h"
 #include "idl/workfeatures/work_planes.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -155,6 +156,14 @@ TEST_F(ThickenTest, InputsAreChecked) {
         expected)
         << what;
   }
+  ExpectRefusals({
+      {"no direction",
+       [&] {
+         return Thickenings()(L"Add", Collection({Face(1)}), 0.5, LONG{7}, LONG{kNewBodyOperation},
+                              false, false);
+       },
+       E_INVALIDARG, L"ThickenFeatures.Add failed: direction is an unknown code"},
+  });
   EXPECT_EQ(Thickenings()(L"Count").Integer(), 1);
 }
 

@@ -2,6 +2,7 @@
 #include "apikit/object_support.h"
 #include "dsgmodel/features/surfaces/unwrap.h"
 #include "features/feature_test.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -115,6 +116,15 @@ TEST_F(UnwrapTest, InputsThatAreRefused) {
   ASSERT_OK(map(L"Add", L"SeamEdges", Faces()).Result());
   EXPECT_HR(withOptions(CComVariant(map.Object())).Result(), E_FAIL);
   EXPECT_HR(withOptions(CComVariant(Edge(0).Object())).Result(), E_INVALIDARG);
+  ExpectRefusals({
+      {"a vertex that is an edge", [&] { return Define(CComVariant(Edge(0).Object())); },
+       E_INVALIDARG,
+       L"UnwrapFeatures.CreateDefinition failed: vertex is of the wrong kind (a vertex)"},
+      {"options that are an edge", [&] { return withOptions(CComVariant(Edge(0).Object())); },
+       E_INVALIDARG,
+       L"UnwrapFeatures.CreateDefinitionWithOptions failed: options is of the wrong kind (a map of "
+       L"names and values)"},
+  });
   // An object of another system is no definition of this one.
   UnwrapDefinition* const foreign =
       reinterpret_cast<UnwrapDefinition*>(static_cast<IUnknown*>(map.Object()));

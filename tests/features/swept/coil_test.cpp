@@ -177,6 +177,13 @@ TEST_F(CoilTest, RefusalsNameTheArgument) {
                         false);
        },
        E_INVALIDARG, L"CoilFeatures.AddSpiralCoil failed: profile is not given"},
+      {"a circle as profile",
+       [&] {
+         return Coils()(L"AddSpiralCoil", circle_, axis_, 0.5, 3, LONG{kJoinOperation}, false,
+                        false);
+       },
+       E_INVALIDARG,
+       L"CoilFeatures.AddSpiralCoil failed: profile is of the wrong kind (a profile)"},
       {"a made coil about a circle", [&] { return coil.Assign(L"Axis", circle_); }, E_INVALIDARG,
        L"CoilFeature.Axis failed: Axis is of the wrong kind (a work axis or a sketch line)"},
       {"a made coil of no profile", [&] { return coil.Assign(L"Profile", nothing); }, E_INVALIDARG,

@@ -30,6 +30,12 @@ class LoftTest : public FeaturePartTest {
     return sketch(L"Profiles")(L"AddRegionProfile");
   }
 
+  // A loft made in one call, free at both ends.
+  Late AddFreeLoft(const Late& sections) const {
+    const CComVariant omitted;
+    return Lofts()(L"Add", sections, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition}, omitted,
+                   omitted, LONG{kFreeLoftCondition}, omitted, omitted, false);
+  }
   Late Collection(std::initializer_list<Late> items) const {
     const Late collection = Late(host_.p)(L"NewCollection");
     for (const Late& item : items) {
@@ -830,6 +836,15 @@ TEST_F(LoftTest, ValuesThatTheirConditionsTakeNoneOfSaySo) {
       {"a plane as rail", [&] { return definition(L"Rails")(L"Add", plane); }, E_INVALIDARG,
        L"LoftRails.Add failed: entity is of the wrong kind (a profile, 3D profile, edge loop or "
        L"edge collection)"},
+      {"a plane as sections", [&] { return AddFreeLoft(plane); }, E_INVALIDARG,
+       L"LoftFeatures.Add failed: sections is of the wrong kind (a collection of sections)"},
+      {"a plane among the sections",
+       [&] {
+         return AddFreeLoft(Collection({bottom_, plane}));
+       },
+       E_INVALIDARG,
+       L"LoftFeatures.Add failed: sections is of the wrong kind (a profile, a point, a vertex, an "
+       L"edge loop or edges)"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(pointed(L"StartWeight").Integer(), 0);

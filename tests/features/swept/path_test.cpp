@@ -2,6 +2,7 @@
 
 #include "features/feature_test.h"
 #include "idl/features/swept/path.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ TEST_F(PathTest, LoneLineIsFollowedForwards) {
   EXPECT_HR(path(L"Item", 2).Result(), E_INVALIDARG);
   EXPECT_HR(path(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_EQ(path(L"Wires")(L"Count").Integer(), 1);
+  // A path lives in memory, where no companion is kept.
+  ExpectRefusals({{"its companion", [&] { return path(L"CompanionObject"); }, E_INVALIDARG,
+                   L"Path.CompanionObject failed: it has no companion object"}});
 }
 
 TEST_F(PathTest, CurvesThatMeetEndToEndAreChainedUpToWhereThreeMeet) {

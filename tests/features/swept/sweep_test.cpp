@@ -36,6 +36,9 @@ TEST_F(SweepTest, RefusalsNameTheArgument) {
   ASSERT_OK(sweep.Result());
   const CComPtr<IDispatch> nothing;
   const Late open = lineSketch_(L"Profiles")(L"AddOpenProfile");
+  // The made sweep uses the sketch of its path, which the codes below are then not refused for.
+  const Late freePath = Sweeps()(
+      L"CreatePath", Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6)));
   const RefusalCase cases[] = {
       {"no profile", [&] { return Sweeps()(L"Add", nothing, path, LONG{kNewBodyOperation}); },
        E_INVALIDARG, L"SweepFeatures.Add failed: profile is not given"},
@@ -48,6 +51,27 @@ TEST_F(SweepTest, RefusalsNameTheArgument) {
        L"SweepFeature.Path failed: Path is not given"},
       {"a made sweep of an open profile", [&] { return sweep.Assign(L"Profile", open); }, E_FAIL,
        L"SweepFeature.Profile failed: Profile is of the wrong kind (a closed profile)"},
+      {"an orientation of no code",
+       [&] {
+         return Sweeps()(L"AddUsingPath", circleProfile_, freePath, LONG{kNewBodyOperation},
+                         LONG{0});
+       },
+       E_INVALIDARG, L"SweepFeatures.AddUsingPath failed: orientation is an unknown code"},
+      {"a scaling of no code",
+       [&] {
+         return Sweeps()(L"AddUsingPathAndGuideRail", circleProfile_, freePath, freePath,
+                         LONG{kNewBodyOperation}, LONG{0});
+       },
+       E_INVALIDARG, L"SweepFeatures.AddUsingPathAndGuideRail failed: scaling is an unknown code"},
+      {"a made sweep oriented by no code", [&] { return sweep(L"SetProfileOrientation", LONG{0}); },
+       E_INVALIDARG, L"SweepFeature.SetProfileOrientation failed: orientation is an unknown code"},
+      {"a solid swept of a line",
+       [&] {
+         return Sweeps()(L"CreateSolidSweepDefinition", axisLine_, path, LONG{kNewBodyOperation},
+                         Late(host_.p)(L"NewCollection"), CComVariant(false));
+       },
+       E_INVALIDARG,
+       L"SweepFeatures.CreateSolidSweepDefinition failed: body is of the wrong kind (a body)"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);

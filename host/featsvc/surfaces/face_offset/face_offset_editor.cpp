@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/scratch_bodies.h"
 #include "asmmodel/features/feature_making.h"
@@ -36,18 +37,21 @@ RDxFragment* HomeOf(const FBxPathedObject& pick, const RDxBody& body) {
 // its occurrences place, each with the path of the occurrence that shows it.
 HRESULT ResolveFaces(RDxFragment*& fragment, const std::vector<FBxPathedObject>& picks,
                      std::vector<MIxFACE>& faces, std::vector<RDxOccurrencePath>& paths) {
-  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
+  KX_REQUIRE(!picks.empty(), KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kEmpty));
   for (const FBxPathedObject& pick : picks) {
     const auto* object = pick.As<MIxFBxObject>();
     const MIxFACE face(object ? object->Entity() : MIxENTITY());
     const RDxBody* body = face ? face.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                                      L"faces of bodies"));
+    KX_REQUIRE(body && !body->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kGone));
     RDxFragment* home = HomeOf(pick, *body);
-    KX_REQUIRE(home, E_INVALIDARG);
     if (!fragment) {
       fragment = home;
     }
-    KX_REQUIRE(home == fragment, E_INVALIDARG);
+    KX_REQUIRE(home && home == fragment,
+               KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
     faces.push_back(face);
     paths.push_back(pick.Path().IsNull() ? RDxOccurrencePath()
                                          : RDxOccurrenceUtil::GetPath(pick.Path()));
@@ -68,7 +72,8 @@ RDxBodies BodiesOf(const std::vector<MIxFACE>& faces) {
 }
 
 HRESULT CheckInputs(const KxFaceOffsetInputs& inputs) {
-  KX_REQUIRE(KxOffsetApproximationValue(inputs.approximationType), E_INVALIDARG);
+  KX_REQUIRE(KxOffsetApproximationValue(inputs.approximationType),
+             KxRefuseArgument(E_INVALIDARG, L"approximationType", KxArgumentFault::kUnknownCode));
   return S_OK;
 }
 

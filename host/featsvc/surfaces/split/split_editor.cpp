@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 
@@ -67,19 +68,26 @@ RDxFragment* FragmentOf(const KxSplitTool& tool) {
 // The fragment of the part that holds the tool, and the body, which it chooses when none is given.
 HRESULT Check(Definition& definition, RDxFragment*& fragment) {
   fragment = FragmentOf(definition.tool);
-  KX_REQUIRE(fragment, E_INVALIDARG);
+  KX_REQUIRE(fragment, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kGone));
   auto* part = KxMetaCast<RDxPart>(fragment->GetContainer());
-  KX_REQUIRE(part, E_INVALIDARG);
+  KX_REQUIRE(part, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kWrongKind,
+                                    L"a tool of a part"));
   if (!definition.body) {
     definition.body = part->GetStoredSolidBody();
     KX_REQUIRE(definition.body, E_FAIL);
   }
   RDxBody* body = definition.body;
-  KX_REQUIRE(!body->IsDeleted() && body->GetFragment() == fragment && body != definition.tool.body,
-             E_INVALIDARG);
-  KX_REQUIRE(std::ranges::all_of(definition.faces,
-                                 [&](const MIxFACE& face) { return face && face.Body() == body; }),
-             E_INVALIDARG);
+  KX_REQUIRE(!body->IsDeleted(), KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kGone));
+  KX_REQUIRE(body->GetFragment() == fragment,
+             KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kOtherDocument,
+                              L"the tool's part is needed"));
+  KX_REQUIRE(body != definition.tool.body,
+             KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kWrongKind,
+                              L"another body than the tool"));
+  KX_REQUIRE(
+      std::ranges::all_of(definition.faces,
+                          [&](const MIxFACE& face) { return face && face.Body() == body; }),
+      KxRefuseArgument(E_INVALIDARG, L"target", KxArgumentFault::kWrongKind, L"faces of the body"));
   return S_OK;
 }
 
@@ -153,7 +161,8 @@ HRESULT Read(const RDxFeature& split, Definition& definition) {
 HRESULT Redefine(RDxFeature& split, Definition definition) {
   RDxFragment* fragment = nullptr;
   KX_TRY(Check(definition, fragment));
-  KX_REQUIRE(fragment == split.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(fragment == split.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kOtherDocument));
   return split.Transact(kEditSplitName, [&] { return Apply(split, definition); });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "featsvc/surfaces/offset_approximation.h"
@@ -23,6 +24,13 @@ bool IsThicken(const RDxFeature& thicken) {
 bool IsDirection(LONG direction) {
   return direction == kDefaultExtentDirection || direction == kReversedExtentDirection ||
          direction == kSymmetricExtentDirection;
+}
+
+// An empty `argument` is the one that the member is about.
+HRESULT RequireDirection(LONG direction, std::wstring_view argument) {
+  return IsDirection(direction)
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode);
 }
 
 void SetDirection(RDxFeature& thicken, LONG direction) {
@@ -80,7 +88,9 @@ HRESULT Fill(RDxFeature& thicken, const KxThickenInput& input) {
 HRESULT KxThickenEditor::AddThicken(const KxThickenInput& input, RDxFeature*& thicken) {
   thicken = nullptr;
   RDxFragment* fragment = FragmentOf(input);
-  KX_REQUIRE(fragment && IsDirection(input.direction), E_INVALIDARG);
+  KX_REQUIRE(fragment, KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kWrongKind,
+                                        L"a surface, or faces of one body of a part"));
+  KX_TRY(RequireDirection(input.direction, L"direction"));
   RDxFeature* made = nullptr;
   KX_TRY(fragment->Transact(L"Thicken", [&]() -> HRESULT {
     made = fragment->Create<RDxFeature>(RDxThicken::kTemplate);
@@ -91,7 +101,8 @@ HRESULT KxThickenEditor::AddThicken(const KxThickenInput& input, RDxFeature*& th
 }
 
 HRESULT KxThickenEditor::SetThickenDirection(RDxFeature& thicken, LONG direction) {
-  KX_REQUIRE(IsThicken(thicken) && IsDirection(direction), E_INVALIDARG);
+  KX_REQUIRE(IsThicken(thicken), E_INVALIDARG);
+  KX_TRY(RequireDirection(direction, {}));
   return thicken.Transact(kEditThickenName, [&] { SetDirection(thicken, direction); });
 }
 

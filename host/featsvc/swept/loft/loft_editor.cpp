@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/brep_id.h"
@@ -62,14 +63,16 @@ bool IsLoft(const RDxFeature& feature) {
   return !feature.IsDeleted() && feature.GetTemplateGUID() == RDxLoft::g_guid;
 }
 
-HRESULT NodeOf(IUnknown* object, RDxNode*& node) {
+// What a section or a rail stands for; each refusal names `argument`.
+HRESULT NodeOf(IUnknown* object, RDxNode*& node, std::wstring_view argument) {
   node = nullptr;
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_INVALIDARG);
+  KX_REQUIRE(support, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  const HRESULT read = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(read, argument, KxArgumentFault::kGone));
   node = handle.As<RDxNode>();
-  KX_REQUIRE(node, E_INVALIDARG);
+  KX_REQUIRE(node, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
   return S_OK;
 }
 
@@ -88,26 +91,33 @@ struct InputValues {
   bool IsPoint() const { return vertex || (node && IsPointNode(*node)); }
 };
 
-HRESULT EntityOf(IUnknown* object, MIxENTITY& entity) {
+HRESULT EntityOf(IUnknown* object, MIxENTITY& entity, std::wstring_view argument) {
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_INVALIDARG);
+  KX_REQUIRE(support, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  const HRESULT read = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(read, argument, KxArgumentFault::kGone));
   const auto* found = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(found && *found, E_INVALIDARG);
+  KX_REQUIRE(found && *found, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
   entity = *found;
   return S_OK;
 }
 
-HRESULT ReadInput(IUnknown* object, bool pointsToo, InputValues& input) {
+HRESULT ReadInput(IUnknown* object, bool pointsToo, InputValues& input,
+                  std::wstring_view argument) {
+  const auto refuseKind = [&] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            pointsToo ? L"a profile, a point, a vertex, an edge loop or edges"
+                                      : L"a profile, an edge loop or edges");
+  };
   if (pointsToo && CComQIPtr<Vertex>(object)) {
-    KX_TRY(EntityOf(object, input.vertex));
-    KX_REQUIRE(MIxVERTEX(input.vertex), E_INVALIDARG);
+    KX_TRY(EntityOf(object, input.vertex, argument));
+    KX_REQUIRE(MIxVERTEX(input.vertex), refuseKind());
     return S_OK;
   }
   if (CComQIPtr<EdgeLoop>(object)) {
-    KX_TRY(EntityOf(object, input.loop));
-    KX_REQUIRE(MIxLOOP(input.loop), E_INVALIDARG);
+    KX_TRY(EntityOf(object, input.loop, argument));
+    KX_REQUIRE(MIxLOOP(input.loop), refuseKind());
     return S_OK;
   }
   if (const CComQIPtr<EdgeCollection> edges{object}) {
@@ -117,17 +127,18 @@ HRESULT ReadInput(IUnknown* object, bool pointsToo, InputValues& input) {
       CComPtr<IDispatch> edge;
       MIxENTITY entity;
       KX_TRY(edges->get_Item(index, &edge));
-      KX_TRY(EntityOf(edge, entity));
-      KX_REQUIRE(MIxEDGE(entity), E_INVALIDARG);
+      KX_TRY(EntityOf(edge, entity, argument));
+      KX_REQUIRE(MIxEDGE(entity), refuseKind());
       input.edges.emplace_back(entity);
     }
-    KX_REQUIRE(!input.edges.empty(), E_INVALIDARG);
+    KX_REQUIRE(!input.edges.empty(),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     return S_OK;
   }
-  KX_TRY(NodeOf(object, input.node));
+  KX_TRY(NodeOf(object, input.node, argument));
   const bool accepted =
       KxIsA<RDxSketch2dGeomTraverser>(input.node) || (pointsToo && IsPointNode(*input.node));
-  KX_REQUIRE(accepted, E_INVALIDARG);
+  KX_REQUIRE(accepted, refuseKind());
   return S_OK;
 }
 
@@ -273,15 +284,16 @@ HRESULT ReadEnd(const RDxFragment& fragment, bool start, const KxLoftEnd& end,
 }
 
 HRESULT ReadSections(ObjectCollection* sections, std::vector<InputValues>& nodes) {
-  KX_REQUIRE(sections, E_INVALIDARG);
+  KX_REQUIRE(sections, KxRefuseArgument(E_INVALIDARG, L"sections", KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(sections->get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(sections->get_Item(index, &item));
-    KX_TRY(ReadInput(item, true, nodes.emplace_back()));
+    KX_TRY(ReadInput(item, true, nodes.emplace_back(), L"sections"));
   }
-  KX_REQUIRE(nodes.size() >= 2, E_INVALIDARG);
+  KX_REQUIRE(nodes.size() >= 2, KxRefuseArgument(E_INVALIDARG, L"sections",
+                                                 KxArgumentFault::kOutOfRange, L"two or more"));
   return S_OK;
 }
 
@@ -314,8 +326,8 @@ HRESULT ReadRail(const RDxFragment& fragment, LoftRail& rail, const VARIANT& wei
                  RailValues& values) {
   CComPtr<IDispatch> entity;
   KX_TRY(rail.get_Entity(&entity));
-  KX_REQUIRE(entity, E_INVALIDARG);
-  KX_TRY(ReadInput(entity, false, values.input));
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
+  KX_TRY(ReadInput(entity, false, values.input, L"entity"));
   // A rail that takes no condition is a free one.
   LoftConditionEnum condition = kFreeLoftCondition;
   if (FAILED(rail.get_Condition(&condition))) {
@@ -345,9 +357,9 @@ HRESULT ReadRails(const RDxFragment& fragment, ObjectCollection* rails,
       continue;
     }
     // A curve given as it is, as the one-call creation takes them, is a free rail.
-    KX_REQUIRE(item, E_INVALIDARG);
+    KX_REQUIRE(item, KxRefuseArgument(E_INVALIDARG, L"rails", KxArgumentFault::kNotGiven));
     RailValues& free = values.emplace_back();
-    KX_TRY(ReadInput(item, false, free.input));
+    KX_TRY(ReadInput(item, false, free.input, L"rails"));
     KX_TRY(ReadWeight(fragment, weight, free.weight));
   }
   return S_OK;
@@ -358,7 +370,7 @@ HRESULT ReadCentreLine(const RDxFragment& fragment, IDispatch* centreLine, RDxNo
   if (!centreLine) {
     return S_OK;
   }
-  const HRESULT read = NodeOf(centreLine, node);
+  const HRESULT read = NodeOf(centreLine, node, L"CentreLine");
   KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(read, L"CentreLine", KxArgumentFault::kWrongKind));
   KX_REQUIRE(KxIsA<RDxCurve2>(node) || KxIsA<RDxSketch2dGeomTraverser>(node),
              KxRefuseArgument(E_INVALIDARG, L"CentreLine", KxArgumentFault::kWrongKind,
@@ -424,7 +436,8 @@ HRESULT ReadLoft(const RDxFragment& fragment, const KxLoftInputs& inputs, LoftVa
   KX_TRY(ReadEnd(fragment, false, inputs.end, values.sections.back(), values.end));
   KX_TRY(ReadRails(fragment, inputs.rails, inputs.railWeights, values.rails));
   KX_TRY(ReadCentreLine(fragment, inputs.centreLine, values.centreLine));
-  KX_REQUIRE(!values.centreLine || values.rails.empty(), E_INVALIDARG);
+  KX_REQUIRE(!values.centreLine || values.rails.empty(),
+             KxFailBecause(E_INVALIDARG, L"a loft along a centre line takes no rails"));
   KX_TRY(ReadDimensions(inputs.sectionDimensions, values.dimensions));
   KX_REQUIRE(values.centreLine || values.dimensions.empty(), E_INVALIDARG);
   values.operation = inputs.operation;
@@ -732,7 +745,8 @@ HRESULT KxLoftEditor::SetLoftMapPoints(RDxFeature& feature,
 
 HRESULT KxLoftEditor::AddLoftRail(RDxFeature& feature, LoftRail& rail, const VARIANT& weight) {
   KX_REQUIRE(IsLoft(feature), E_INVALIDARG);
-  KX_REQUIRE(!AlongCentreLine(feature), E_INVALIDARG);
+  KX_REQUIRE(!AlongCentreLine(feature),
+             KxFailBecause(E_INVALIDARG, L"a loft along a centre line takes no rails"));
   RailValues values;
   KX_TRY(ReadRail(*feature.GetFragment(), rail, weight, values));
   std::vector<RDxLoftWire*> wires = WiresOf(feature, Loft::kRails);

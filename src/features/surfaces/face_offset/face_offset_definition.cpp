@@ -4,6 +4,7 @@
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -69,6 +70,7 @@ HRESULT KxReadFaceOffsetInputs(const CCalvoraPvtFactory* factory, IUnknown* face
   KX_TRY(KxCollectPathedObjects(factory, faces, inputs.faces));
   KX_TRY(KxReadFaceOffsetDistance(distance, inputs));
   KX_TRY(KxReadFaceOffsetTolerance(tolerance, inputs.tolerance));
+  KX_TRY(KxRequireKnownCode(approximationType, kOffsetApproximationCodes, L"approximationType"));
   inputs.reverse = reverse != VARIANT_FALSE;
   inputs.automaticFaceChain = automaticFaceChain != VARIANT_FALSE;
   inputs.defaultTolerance = defaultTolerance != VARIANT_FALSE;

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/own_object.h"
 #include "idl/topology.h"
@@ -129,23 +130,30 @@ HRESULT CKxRuledSurfaceEdgeFacePairs::get__NewEnum(IUnknown** result) {
 // Reading a client's edges.
 
 HRESULT KxReadRuledSurfaceEdges(const CCalvoraPvtFactory* factory, IDispatch* edges,
-                                KxRuledSurfaceEdges& read, KxPathLoop& held) {
+                                KxRuledSurfaceEdges& read, KxPathLoop& held,
+                                std::wstring_view argument) {
   read = {};
   held = {};
-  KX_REQUIRE(edges, E_INVALIDARG);
+  KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   if (auto* pairs = KxOwnObject<CKxRuledSurfaceEdgeFacePairs>(edges)) {
     for (const CComPtr<CKxRuledSurfaceEdgeFacePair>& pair : pairs->GetPairs()) {
       MIxENTITY edge, face;
       KX_TRY(ReadPairEntity(pair->Edge(), MIxKind::kEdge, edge));
       KX_TRY(ReadPairEntity(pair->Face(), MIxKind::kFace, face));
+      KX_TRY(KxRequireOwnNode(factory, edge.Body(), argument));
+      KX_TRY(KxRequireOwnNode(factory, face.Body(), argument));
       read.pairs.push_back({MIxEDGE(edge), MIxFACE(face)});
     }
     return read.pairs.empty() ? E_FAIL : S_OK;
   }
-  KX_REQUIRE(KxAnswers(edges, kPathId), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(edges, kPathId),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"edge and face pairs or a path"));
   KX_REQUIRE(factory, E_FAIL);
   KX_TRY(KxResolvePathLoop(
-      edges, {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = factory}, held));
+      edges,
+      {.refuseUsedSketch = false, .notAPath = E_FAIL, .document = factory, .argument = argument},
+      held));
   read.path = held.loop;
   return S_OK;
 }

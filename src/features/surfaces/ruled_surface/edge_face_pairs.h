@@ -70,6 +70,7 @@ bool KxIsRuledSurfaceEdgeInput(IDispatch* edges);
 // What a client's edges stand for: the pairs of a collection of this library, or the chain of a
 // path of sketch curves of the factory's document (E_INVALIDARG for other objects and for a path of
 // another document). A collection without pairs, or an item that names no model edge or face,
-// gives E_FAIL.
+// gives E_FAIL. Each refusal names `argument`; left empty, the member's one input.
 HRESULT KxReadRuledSurfaceEdges(const CCalvoraPvtFactory* factory, IDispatch* edges,
-                                KxRuledSurfaceEdges& read, KxPathLoop& held);
+                                KxRuledSurfaceEdges& read, KxPathLoop& held,
+                                std::wstring_view argument = {});

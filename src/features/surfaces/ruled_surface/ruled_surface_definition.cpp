@@ -64,15 +64,17 @@ bool IsDirectionInput(IDispatch* direction) {
 }  // namespace
 
 HRESULT KxReadRuledSurfaceDistance(CCalvoraPvtFactory* factory, const VARIANT& distance,
-                                   std::wstring& text) {
-  KX_REQUIRE(!KxIsMissing(distance), E_INVALIDARG);
+                                   std::wstring& text, std::wstring_view argument) {
+  KX_REQUIRE(!KxIsMissing(distance),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(factory, E_FAIL);
   return KxSetLengthFromVariant(factory, distance, text);
 }
 
 HRESULT KxReadRuledSurfaceAngle(CCalvoraPvtFactory* factory, const VARIANT& angle,
-                                std::wstring& text) {
-  KX_REQUIRE(!KxIsMissing(angle), E_INVALIDARG);
+                                std::wstring& text, std::wstring_view argument) {
+  KX_REQUIRE(!KxIsMissing(angle),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(factory, E_FAIL);
   return KxSetAngleFromVariant(factory, angle, text);
 }
@@ -333,8 +335,8 @@ HRESULT CKxRuledSurfaceDefinition::ReadTypeChange(IDispatch* edges, const VARIAN
                                                   RDxFeature*& feature, std::wstring& text,
                                                   KxRuledSurfaceEdges& read, KxPathLoop& held) {
   KX_TRY(Feature().GetFeature(feature));
-  KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, text));
-  return KxReadRuledSurfaceEdges(Factory(), edges, read, held);
+  KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, text, L"distance"));
+  return KxReadRuledSurfaceEdges(Factory(), edges, read, held, L"edges");
 }
 
 HRESULT CKxRuledSurfaceDefinition::SetFaceType(bool first, IDispatch* edges,

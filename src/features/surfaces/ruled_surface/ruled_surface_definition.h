@@ -55,9 +55,9 @@ class CKxRuledSurfaceDefinition final : public KxAutomation<KxObject, RuledSurfa
   KxChild<CKxRuledSurfaceEdgeFacePairs> pairs_;
 };
 
-// The expression of a client's distance, or of a set angle: E_INVALIDARG for one left out, and
-// the failure of the conversion.
+// The expression of a client's distance, or of a set angle: E_INVALIDARG for one left out, which
+// names `argument` (left empty, the member's one input), and the failure of the conversion.
 HRESULT KxReadRuledSurfaceDistance(CCalvoraPvtFactory* factory, const VARIANT& distance,
-                                   std::wstring& text);
+                                   std::wstring& text, std::wstring_view argument = {});
 HRESULT KxReadRuledSurfaceAngle(CCalvoraPvtFactory* factory, const VARIANT& angle,
-                                std::wstring& text);
+                                std::wstring& text, std::wstring_view argument = {});

@@ -30,7 +30,7 @@ HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown*
   changed = nullptr;
   if (body) {
     KxPartBody found;
-    KX_TRY(KxResolvePartBody(body, part, found));
+    KX_TRY(KxResolvePartBody(body, part, found, {.argument = L"body"}));
     changed = found.body;
   }
   return S_OK;

@@ -11,16 +11,20 @@
 
 namespace {
 
-// An optional collection or vertex of a definition: E_INVALIDARG for a null or another object.
+// An optional collection or vertex of a definition: E_INVALIDARG, naming the argument, for a null
+// or another object.
 template <class Interface>
-HRESULT ReadOptionalObject(const VARIANT& value, CComPtr<IDispatch>& object) {
+HRESULT ReadOptionalObject(const VARIANT& value, CComPtr<IDispatch>& object,
+                           std::wstring_view argument, std::wstring_view kind) {
   object = nullptr;
   if (KxIsMissing(value)) {
     return S_OK;
   }
   CComPtr<IDispatch> given;
   KX_TRY(KxConvertVariant(value, given));
-  KX_REQUIRE(given && KxAnswersAny<Interface>(given), E_INVALIDARG);
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<Interface>(given),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, kind));
   object = given;
   return S_OK;
 }
@@ -76,9 +80,9 @@ HRESULT CKxUnwrapFeatures::CreateDefinition(IDispatch* faces, VARIANT vertex, LO
   CComPtr<IDispatch> first;
   CComPtr<IDispatch> second;
   CComPtr<IDispatch> point;
-  KX_TRY(ReadOptionalObject<EdgeCollection>(firstEdges, first));
-  KX_TRY(ReadOptionalObject<EdgeCollection>(secondEdges, second));
-  KX_TRY(ReadOptionalObject<Vertex>(vertex, point));
+  KX_TRY(ReadOptionalObject<EdgeCollection>(firstEdges, first, L"firstEdges", L"edges"));
+  KX_TRY(ReadOptionalObject<EdgeCollection>(secondEdges, second, L"secondEdges", L"edges"));
+  KX_TRY(ReadOptionalObject<Vertex>(vertex, point, L"vertex", L"a vertex"));
   const CComPtr<CKxTransientUnwrapDefinition> made =
       KxNew<CKxTransientUnwrapDefinition>(*this, faces);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -107,7 +111,8 @@ HRESULT CKxUnwrapFeatures::CreateDefinitionWithOptions(IDispatch* faces, VARIANT
     KX_TRY(KxConvertVariant(options, object));
     if (object) {
       const CComQIPtr<NameValueMap> map(object);
-      KX_REQUIRE(map, E_INVALIDARG);
+      KX_REQUIRE(map, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                       L"a map of names and values"));
       CComVariant seams;
       if (SUCCEEDED(map->get_Item(CComVariant(L"SeamEdges"), &seams)) && !KxIsMissing(seams)) {
         CComPtr<IDispatch> edges;

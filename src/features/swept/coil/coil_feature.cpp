@@ -57,6 +57,7 @@ HRESULT CKxCoilFeature::put_Axis(IDispatch* axis) {
   bool known = false;
   KX_TRY(KxReadFeatureAxis(*Factory(), axis, input, known));
   KX_REQUIRE(known, KxRefuseCoilAxis(L"Axis"));
+  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(axis), L"Axis"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

@@ -8,6 +8,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
+#include "dsgmodel/profile/profile.h"
 #include "featsvc/swept/coil_operations.h"
 
 namespace {
@@ -39,11 +40,15 @@ HRESULT CKxCoilFeatures::Add(RDxCoilTypeEnum kind, IDispatch* profile, IDispatch
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   inputs.profile = handle.Node();
+  KX_REQUIRE(KxIsA<RDxProfile>(inputs.profile),
+             KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kWrongKind, L"a profile"));
+  KX_TRY(KxRequireOwnNode(Factory(), inputs.profile, L"profile"));
 
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
   bool known = false;
   KX_TRY(KxReadFeatureAxis(*Factory(), axis, inputs.axis, known));
   KX_REQUIRE(known, KxRefuseCoilAxis(L"axis"));
+  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(axis), L"axis"));
 
   KX_TRY(KxReadFeatureValue(first, inputs.values.first));
   KX_TRY(KxReadFeatureValue(second, inputs.values.second));

@@ -376,9 +376,10 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
                              VARIANT endAngle, VARIANT_BOOL closed, VARIANT rails,
                              VARIANT mapPointCurves, LoftFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(sections, E_INVALIDARG);
+  KX_REQUIRE(sections, KxRefuseArgument(E_INVALIDARG, L"sections", KxArgumentFault::kNotGiven));
   const CComQIPtr<ObjectCollection> list(sections);
-  KX_REQUIRE(list, E_INVALIDARG);
+  KX_REQUIRE(list, KxRefuseArgument(E_INVALIDARG, L"sections", KxArgumentFault::kWrongKind,
+                                    L"a collection of sections"));
   KxLoftInputs inputs;
   inputs.sections = list;
   inputs.operation = operation;

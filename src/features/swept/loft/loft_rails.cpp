@@ -119,7 +119,8 @@ HRESULT CKxLoftRail::Initialize(const VARIANT& condition, const VARIANT& weight)
     conditionCopy = CComVariant(LONG{kFreeLoftCondition}, VT_I4);
   } else {
     KX_TRY(conditionCopy.Copy(&condition));
-    KX_REQUIRE(SUCCEEDED(conditionCopy.ChangeType(VT_I4)), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(conditionCopy.ChangeType(VT_I4)),
+               KxRefuseArgument(E_INVALIDARG, L"condition", KxArgumentFault::kWrongType));
   }
   KX_TRY(KxUtil::DereferenceVariant(weight, weightCopy));
   condition_ = conditionCopy;

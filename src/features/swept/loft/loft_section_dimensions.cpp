@@ -13,6 +13,14 @@ bool IsFraction(double position) {
   return position >= 0.0 && position <= 1.0;
 }
 
+// A position that is no distance is a fraction of the loft's length. An empty `argument` is the
+// one that the member is about.
+HRESULT RequirePosition(const CKxLoftSectionDimension::Record& record, std::wstring_view argument) {
+  return record.positionIsDistance || IsFraction(record.position)
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, L"0 to 1");
+}
+
 VARIANT_BOOL Flag(bool value) {
   return value ? VARIANT_TRUE : VARIANT_FALSE;
 }
@@ -56,7 +64,7 @@ HRESULT CKxLoftSectionDimension::Read(Record& record) const {
 HRESULT CKxLoftSectionDimension::ApplyRecord(const Record& record) const {
   CKxLoftFeature* loft = Owner().Feature();
   KX_REQUIRE(loft, E_INVALIDARG);
-  KX_REQUIRE(record.positionIsDistance || IsFraction(record.position), E_INVALIDARG);
+  KX_TRY(RequirePosition(record, {}));
   const LONG index = Owner().IndexOf(const_cast<CKxLoftSectionDimension&>(*this));
   KX_REQUIRE(index >= 0, E_INVALIDARG);
   RDxFeature* feature = nullptr;
@@ -343,7 +351,7 @@ HRESULT CKxLoftSectionDimensions::AddDriving(double position, double size,
 HRESULT CKxLoftSectionDimensions::Add(const CKxLoftSectionDimension::Record& record,
                                       LoftSectionDimension** result) {
   KX_REQUIRE(IsAvailable(), E_FAIL);
-  KX_REQUIRE(record.positionIsDistance || IsFraction(record.position), E_INVALIDARG);
+  KX_TRY(RequirePosition(record, L"position"));
   KX_CLEAR_OUT(result);
   const CComPtr<CKxLoftSectionDimension> dimension = KxNew<CKxLoftSectionDimension>(*this, record);
   KX_REQUIRE(dimension, E_OUTOFMEMORY);

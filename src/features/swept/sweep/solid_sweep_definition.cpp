@@ -15,6 +15,7 @@
 #include "features/swept/path/path.h"
 #include "features/swept/sweep/sweep_feature.h"
 #include "features/swept/sweep/sweep_features.h"
+#include "features/swept/sweep/sweep_inputs.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameter.h"
 #include "idl/topology.h"
@@ -22,16 +23,17 @@
 #include "platform/atl/com_bstr.h"
 
 HRESULT KxReadSweptBody(CCalvoraPvtFactory* factory, IUnknown* object, HRESULT unreadable,
-                        RDxBody*& body) {
+                        RDxBody*& body, std::wstring_view argument) {
   body = nullptr;
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(factory, E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*factory, part));
   KxPartBody resolved;
-  KX_TRY(KxResolvePartBody(object, *part, resolved, {.withoutSupport = unreadable}));
+  KX_TRY(KxResolvePartBody(object, *part, resolved,
+                           {.withoutSupport = unreadable, .argument = argument}));
   body = resolved.body;
-  return body ? S_OK : E_INVALIDARG;
+  return S_OK;
 }
 
 namespace {
@@ -53,19 +55,23 @@ HRESULT RequireSweepEntity(IUnknown* object, bool plane, std::wstring_view argum
   return S_OK;
 }
 
-HRESULT ReadSweepEntity(IUnknown* object, bool plane, KxSweepEntity& entity) {
+// What the entity stands for; E_INVALIDARG, naming the argument, for what RequireSweepEntity
+// refuses and for an object that stands for nothing of a model.
+HRESULT ReadSweepEntity(IUnknown* object, bool plane, KxSweepEntity& entity,
+                        std::wstring_view argument) {
   entity = {};
-  KX_REQUIRE(object && IsSweepEntity(object, plane), E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_INVALIDARG);
+  KX_TRY(RequireSweepEntity(object, plane, argument));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object),
+             KxRefuseMissingNode(E_INVALIDARG, object, argument));
   if (KxAnswersAny<Edge, Face>(object)) {
     const KxObjectHandle handle = KxGetObjectHandle(object);
     const auto* brep = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(brep && *brep, E_INVALIDARG);
+    KX_REQUIRE(brep && *brep, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
     entity.brep = *brep;
     return S_OK;
   }
   entity.node = KxMetaCast<RDxNode>(KxGetInternalObject(object));
-  return entity.node ? S_OK : E_INVALIDARG;
+  return entity.node ? S_OK : KxRefuseMissingNode(E_INVALIDARG, object, argument);
 }
 
 // An optional object of a VARIANT: null when it is left out.
@@ -281,10 +287,10 @@ HRESULT CKxTransientSolidSweepDefinition::GetInputs(KxSolidSweepInputs& inputs) 
     inputs.bodies.push_back(body);
   }
   if (orientation_ == kDirectionSweepOrientation) {
-    KX_TRY(ReadSweepEntity(direction_, true, inputs.direction));
+    KX_TRY(ReadSweepEntity(direction_, true, inputs.direction, {}));
   }
   if (twistAxis_) {
-    KX_TRY(ReadSweepEntity(twistAxis_, false, inputs.twistAxis));
+    KX_TRY(ReadSweepEntity(twistAxis_, false, inputs.twistAxis, {}));
   }
   return S_OK;
 }
@@ -527,7 +533,7 @@ HRESULT CKxSolidSweepDefinition::get_TwistAxis(IDispatch** result) {
 
 HRESULT CKxSolidSweepDefinition::put_TwistAxis(IDispatch* axis) {
   KxSweepEntity entity;
-  KX_TRY(ReadSweepEntity(axis, false, entity));
+  KX_TRY(ReadSweepEntity(axis, false, entity, L"TwistAxis"));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));
@@ -539,7 +545,7 @@ HRESULT CKxSolidSweepDefinition::SetTwist(VARIANT angle, VARIANT axis) {
   KX_TRY(ReadOptionalObject(axis, given));
   KxSweepEntity entity;
   if (given) {
-    KX_TRY(ReadSweepEntity(given, false, entity));
+    KX_TRY(ReadSweepEntity(given, false, entity, L"axis"));
   }
   KxTransientAngle read;
   KX_TRY(ReadGivenAngle(Factory(), angle, read));
@@ -556,14 +562,17 @@ HRESULT CKxSolidSweepDefinition::SetOrientation(SweepProfileOrientationEnum orie
   KxSweepEntity direction;
   if (given) {
     // An object this library cannot look into is not ours to follow; one of the wrong kind is.
-    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(given), E_FAIL);
-    KX_TRY(ReadSweepEntity(given, true, direction));
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(given),
+               KxRefuseMissingNode(E_FAIL, given, L"entity"));
+    KX_TRY(ReadSweepEntity(given, true, direction, L"entity"));
   } else {
-    KX_REQUIRE(orientation != kDirectionSweepOrientation, E_INVALIDARG);
+    KX_REQUIRE(orientation != kDirectionSweepOrientation,
+               KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
   }
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   return operations->SetSolidSweepOrientation(*sweep, orientation, direction);
 }
 
@@ -580,7 +589,7 @@ HRESULT CKxSolidSweepDefinition::put_DirectionEntity(IDispatch* entity) {
   KX_TRY(RequireSweepEntity(entity, true, L"DirectionEntity"));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_FAIL);
   KxSweepEntity direction;
-  KX_TRY(ReadSweepEntity(entity, true, direction));
+  KX_TRY(ReadSweepEntity(entity, true, direction, L"DirectionEntity"));
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(Owner().BeginSweepEdit(sweep, operations));

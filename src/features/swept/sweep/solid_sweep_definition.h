@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/automation.h"
@@ -14,9 +15,10 @@ class CKxSweepFeatures;
 struct KxSolidSweepInputs;
 
 // The part's body that a client's object stands for. E_INVALIDARG for an object that stands for
-// no body of the part; `unreadable` for one that cannot be followed back to the model.
+// no body of the part; `unreadable` for one that cannot be followed back to the model. Each
+// refusal names `argument`.
 HRESULT KxReadSweptBody(CCalvoraPvtFactory* factory, IUnknown* object, HRESULT unreadable,
-                        RDxBody*& body);
+                        RDxBody*& body, std::wstring_view argument = L"SweptBody");
 
 // What a solid sweep is made of, kept by the client until it is added.
 class CKxTransientSolidSweepDefinition final : public KxAutomation<KxObject, SolidSweepDefinition> {

@@ -178,6 +178,7 @@ HRESULT CKxSweepFeature::SetProfileOrientation(SweepProfileOrientationEnum orien
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   return operations->SetSweepProfileOrientation(*sweep, orientation, taperGiven ? &taper : nullptr);
 }
 
@@ -188,6 +189,7 @@ HRESULT CKxSweepFeature::SetGuideRail(Path* guideRail, SweepProfileScalingEnum s
   RDxFeature* sweep = nullptr;
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepScaling(scaling));
   return operations->SetSweepGuideRail(*sweep, *rail.loop, scaling);
 }
 
@@ -212,6 +214,7 @@ HRESULT CKxSweepFeature::SetSectionTwists(IDispatch* points, IDispatch* directio
   KX_TRY(KxReadOptionalFeatureValue(taperAngle, 0, taper));
   IKxSweepOperations* operations = nullptr;
   KX_TRY(BeginSweepEdit(sweep, operations));
+  KX_TRY(KxRequireSweepOrientation(orientation));
   return operations->SetSweepSectionTwists(*sweep, twists.points, twists.directions, orientation,
                                            taper);
 }

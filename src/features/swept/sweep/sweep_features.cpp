@@ -67,6 +67,8 @@ HRESULT CKxSweepFeatures::AddSweep(IDispatch* profile, Path* path, KxSweepInputs
   KX_TRY(KxReadSweepProfileOrFail(Factory(), profile, closed));
   KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   KX_REQUIRE(Side().IsPart() || IsPlanarChain(loop.loop), E_FAIL);
+  KX_TRY(KxRequireSweepOrientation(inputs.orientation));
+  KX_TRY(KxRequireSweepScaling(inputs.scale));
   inputs.profile = closed;
   inputs.path = loop.loop;
   return CreateSweep(inputs, {}, result);
@@ -286,7 +288,7 @@ HRESULT CKxSweepFeatures::CreateSolidSweepDefinition(IDispatch* body, Path* path
   KX_TRY(OnlyInPart(E_NOTIMPL));
   KX_TRY(KxRequireGivenInputs({{body, L"body"}, {path, L"path"}, {bodies, L"bodies"}}));
   RDxBody* swept = nullptr;
-  KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept));
+  KX_TRY(KxReadSweptBody(Factory(), body, E_INVALIDARG, swept, L"body"));
   KxPathLoop loop;
   KX_TRY(KxReadSweepPathOrFail(Factory(), path, loop));
   const CComPtr<CKxTransientSolidSweepDefinition> made = KxNew<CKxTransientSolidSweepDefinition>(

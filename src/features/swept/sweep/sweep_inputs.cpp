@@ -8,6 +8,7 @@
 #include "apikit/transient_values.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/known_codes.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/own_object.h"
@@ -18,6 +19,7 @@
 #include "geomlibx/surfaces.h"
 #include "idl/collections.h"
 #include "idl/enumerators.h"
+#include "idl/features/swept/sweep.h"
 #include "idl/sketch/points.h"
 #include "idl/topology.h"
 #include "sketch/base/entity_input.h"
@@ -85,6 +87,18 @@ RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep) {
   const RDxPath* rail = sweep.GetState(RDxSweep::kGuideRail);
   const RDxLoops loops = rail ? rail->GetLoops() : RDxLoops{};
   return loops.empty() ? nullptr : loops.front();
+}
+
+HRESULT KxRequireSweepOrientation(LONG code, std::wstring_view argument) {
+  static constexpr LONG kOrientations[] = {kNormalToPathSweepOrientation,
+                                           kParallelToOriginalProfileSweepOrientation,
+                                           kDirectionSweepOrientation};
+  return KxRequireKnownCode(code, kOrientations, argument);
+}
+
+HRESULT KxRequireSweepScaling(LONG code, std::wstring_view argument) {
+  static constexpr LONG kScalings[] = {kXSweepScaling, kXYSweepScaling, kNoSweepScaling};
+  return KxRequireKnownCode(code, kScalings, argument);
 }
 
 HRESULT KxReadSweepProfile(const CCalvoraPvtFactory* factory, IUnknown* object,

@@ -29,6 +29,11 @@ HRESULT KxReadSweepRail(const CCalvoraPvtFactory* factory, IUnknown* object, KxP
 // sketch; null while it keeps none.
 RSeIDed* KxGetSweepRailChain(const RDxFeature& sweep);
 
+// E_INVALIDARG, naming the argument, for a code that is no way of orienting a sweep's profile.
+HRESULT KxRequireSweepOrientation(LONG code, std::wstring_view argument = L"orientation");
+// The same for a code that is no way of scaling it along a guide rail.
+HRESULT KxRequireSweepScaling(LONG code, std::wstring_view argument = L"scaling");
+
 // The closed profile of a sketch of the factory's document. E_FAIL for an object that stands for
 // nothing; E_INVALIDARG for one that is no closed profile, or a profile of another document.
 HRESULT KxReadSweepProfile(const CCalvoraPvtFactory* factory, IUnknown* object,

@@ -11,6 +11,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "geomlib/matrix.h"
@@ -398,10 +399,10 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
                                  const std::vector<DUx3DAnnotation*>& children,
-                                 const std::wstring& clientId,
+                                 const std::wstring& clientId, std::wstring_view argument,
                                  DUx3DCompositeAnnotation*& composite) override {
     composite = nullptr;
-    KX_REQUIRE(CanGroup(nullptr, base, children), E_INVALIDARG);
+    KX_TRY(CheckGrouping(nullptr, base, children, argument));
     RDxFragment* fragment = base.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUx3DCompositeAnnotation* made = nullptr;
@@ -417,8 +418,10 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT RegroupCompositeAnnotation(DUx3DCompositeAnnotation& composite, DUx3DAnnotation& base,
-                                     const std::vector<DUx3DAnnotation*>& children) override {
-    KX_REQUIRE(Owns(composite) && CanGroup(&composite, base, children), E_INVALIDARG);
+                                     const std::vector<DUx3DAnnotation*>& children,
+                                     std::wstring_view argument) override {
+    KX_REQUIRE(Owns(composite), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckGrouping(&composite, base, children, argument));
     return composite.Transact(kEditAnnotation, [&] { composite.Regroup(base, children); });
   }
 
@@ -514,9 +517,10 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT InsertLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, DUxLeaderNode& child,
                            const ZmGePoint3d& position, DUxLeaderNode*& inserted) override {
     inserted = nullptr;
-    KX_REQUIRE(
-        IsLeaderNodeOf(symbol, node) && IsLeaderNodeOf(symbol, child) && child.GetParent() == &node,
-        E_INVALIDARG);
+    KX_REQUIRE(IsLeaderNodeOf(symbol, node), E_INVALIDARG);
+    KX_REQUIRE(IsLeaderNodeOf(symbol, child) && child.GetParent() == &node,
+               KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kWrongKind,
+                                L"a child of the node"));
     RDxFragment* fragment = symbol.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUxLeaderNode* made = nullptr;
@@ -732,32 +736,34 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   // Whether the annotations, each once, may stand in the composite (null for a new one).
-  bool CanGroup(const DUx3DCompositeAnnotation* composite, DUx3DAnnotation& base,
-                const std::vector<DUx3DAnnotation*>& children) const {
+  // S_OK when the base and children may be the composite's members; else why not, of the
+  // argument that the caller names them by.
+  HRESULT CheckGrouping(const DUx3DCompositeAnnotation* composite, DUx3DAnnotation& base,
+                        const std::vector<DUx3DAnnotation*>& children,
+                        std::wstring_view argument) const {
     std::vector<const DUx3DAnnotation*> seen;
-    const auto fits = [&](const DUx3DAnnotation* member) {
-      if (!member || !Owns(*member) || member->GetFragment() != base.GetFragment() ||
-          KxIsA<DUx3DCompositeAnnotation>(member)) {
-        return false;
-      }
-      for (const DUx3DAnnotation* earlier : seen) {
-        if (earlier == member) {
-          return false;
-        }
-      }
+    const auto refuse = [argument](KxArgumentFault fault, std::wstring_view detail = {}) {
+      return KxRefuseArgument(E_INVALIDARG, argument, fault, detail);
+    };
+    const auto check = [&](const DUx3DAnnotation* member) {
+      KX_REQUIRE(member && !member->IsDeleted(), refuse(KxArgumentFault::kGone));
+      KX_REQUIRE(Owns(*member) && member->GetFragment() == base.GetFragment(),
+                 refuse(KxArgumentFault::kOtherDocument));
+      KX_REQUIRE(!KxIsA<DUx3DCompositeAnnotation>(member),
+                 refuse(KxArgumentFault::kWrongKind, L"annotations that are no composite"));
+      KX_REQUIRE(std::ranges::find(seen, member) == seen.end(),
+                 refuse(KxArgumentFault::kWrongKind, L"each annotation once"));
       seen.push_back(member);
       const DUx3DAnnotation* holder = member->IsCompositeMember();
-      return !holder || holder == composite;
+      KX_REQUIRE(!holder || holder == composite,
+                 refuse(KxArgumentFault::kWrongKind, L"annotations that no other composite holds"));
+      return S_OK;
     };
-    if (!fits(&base)) {
-      return false;
-    }
+    KX_TRY(check(&base));
     for (const DUx3DAnnotation* child : children) {
-      if (!fits(child)) {
-        return false;
-      }
+      KX_TRY(check(child));
     }
-    return true;
+    return S_OK;
   }
 
   bool Owns(const RSeIDed& object) const {

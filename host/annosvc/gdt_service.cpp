@@ -383,16 +383,23 @@ class GdtService final : public IKxGdtService {
                                  DUx3daToleranceFeature*& feature) override {
     feature = nullptr;
     KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
-    KX_REQUIRE(!parent || Owns(*parent), E_INVALIDARG);
-    for (const RDxConstraint* child : record.children) {
-      KX_REQUIRE(!parent || !child || !IsAncestor(*child, *parent), E_INVALIDARG);
-    }
     RDxFragment& fragment = *component.GetFragment();
+    if (parent) {
+      KX_REQUIRE(!parent->IsDeleted(),
+                 KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kGone));
+      KX_REQUIRE(Owns(*parent),
+                 KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kOtherDocument));
+    }
+    for (const RDxConstraint* child : record.children) {
+      KX_REQUIRE(!parent || !child || !IsAncestor(*child, *parent),
+                 KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kWrongKind,
+                                  L"a feature that the definition does not hold"));
+    }
     DUx3daToleranceFeature* made = nullptr;
     KX_TRY(component.Transact(L"Create Tolerance Feature", [&] {
       made = fragment.Create<DUx3daToleranceFeature>();
       made->SetName(name.empty() ? fragment.NextName(L"Tolerance Feature") : name);
-      KX_TRY(WriteFeature(*made, record));
+      KX_TRY(WriteFeature(*made, record, L"definition"));
       if (parent) {
         std::vector<RDxConstraint*> children = parent->GetChildren();
         children.push_back(made);
@@ -408,7 +415,7 @@ class GdtService final : public IKxGdtService {
                                    const KxToleranceFeatureRecord& record) override {
     KX_REQUIRE(Owns(feature), E_INVALIDARG);
     return feature.Transact(L"Edit Tolerance Feature",
-                            [&] { return WriteFeature(feature, record); });
+                            [&] { return WriteFeature(feature, record, {}); });
   }
 
   HRESULT SetConstrainedStatus(DUx3daToleranceFeature& feature, int status) override {
@@ -430,8 +437,8 @@ class GdtService final : public IKxGdtService {
                                     const std::wstring& name, DUx3daDRF*& frame) override {
     frame = nullptr;
     KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
-    KX_REQUIRE(OwnsAll(record), E_INVALIDARG);
     RDxFragment& fragment = *component.GetFragment();
+    KX_TRY(CheckFrameDatums(record, L"definition"));
     DUx3daDRF* made = nullptr;
     KX_TRY(component.Transact(L"Create Datum Reference Frame", [&] {
       made = fragment.Create<DUx3daDRF>();
@@ -445,7 +452,8 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                       const KxDatumReferenceFrameRecord& record) override {
-    KX_REQUIRE(Owns(frame) && OwnsAll(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_TRY(CheckFrameDatums(record, {}));
     return frame.Transact(L"Edit Datum Reference Frame", [&] {
       WriteFrame(frame, record);
       return S_OK;
@@ -481,10 +489,18 @@ class GdtService final : public IKxGdtService {
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();
   }
-  bool OwnsAll(const KxDatumReferenceFrameRecord& record) const {
-    return std::ranges::all_of(record.features, [&](const RSeRef<DUx3daDatumFeature>& feature) {
-      return !feature.IsDeleted() && (!feature.get() || Owns(*feature.get()));
-    });
+  // S_OK when every datum feature that the record names is there and the document's; else why
+  // not, of `argument`, the caller's name for the definition that the record was read from.
+  HRESULT CheckFrameDatums(const KxDatumReferenceFrameRecord& record,
+                           std::wstring_view argument) const {
+    for (const RSeRef<DUx3daDatumFeature>& feature : record.features) {
+      KX_REQUIRE(!feature.IsDeleted(),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
+      const DUx3daDatumFeature* named = feature.get();
+      KX_REQUIRE(!named || Owns(*named),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+    }
+    return S_OK;
   }
 
   static HRESULT RefuseLabel() {
@@ -600,17 +616,26 @@ class GdtService final : public IKxGdtService {
     return dropped.empty() ? S_OK : RDxFragment::DeleteNodes(dropped);
   }
 
-  HRESULT WriteFeature(DUx3daToleranceFeature& feature,
-                       const KxToleranceFeatureRecord& record) const {
+  // Writes what the record gives; a refusal is said of `argument`, the caller's name for the
+  // definition that the record was read from.
+  HRESULT WriteFeature(DUx3daToleranceFeature& feature, const KxToleranceFeatureRecord& record,
+                       std::wstring_view argument) const {
     const long long code =
         static_cast<long long>(record.featureType) - KxToleranceFeatureRecord::kFirstFeatureType;
     KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType,
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
     const int type = static_cast<int>(code);
     for (const RDxConstraint* child : record.children) {
-      KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
+      KX_REQUIRE(child && !child->IsDeleted(),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
+      KX_REQUIRE(Owns(*child),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+      KX_REQUIRE(!IsAncestor(*child, feature),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                  L"children that do not hold the feature"));
       KX_REQUIRE((KxIsA<DUx3DAnnotation, DUx3daDatumCollector, DUx3daToleranceFeature>(child)),
-                 E_INVALIDARG);
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                  L"annotations, datums and tolerance features"));
     }
     RDxFragment& fragment = *feature.GetFragment();
     RDxNodes doomed;
@@ -620,9 +645,9 @@ class GdtService final : public IKxGdtService {
     std::vector<RDxNode*> faces;
     for (const MIxENTITY& face : record.faces) {
       KX_REQUIRE(face.Kind() == MIxKind::kFace,
-                 KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"faces"));
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"faces"));
       RDxNode* helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, face);
-      KX_REQUIRE(helper, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+      KX_REQUIRE(helper, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
       faces.push_back(helper);
     }
     feature.SetFeatureType(type);

@@ -11,6 +11,7 @@
 #include "annosvc/gdt_seed.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
@@ -57,6 +58,11 @@ UTxGUID NewId() {
   UTxGUID id;
   id.Randomize();
   return id;
+}
+
+HRESULT RefuseTargetIndex() {
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                          L"0 to " + std::to_wstring(kLastTargetIndex));
 }
 
 bool IsTargetType(TargetType type) {
@@ -149,8 +155,9 @@ HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size
 }
 
 HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {
-  KX_REQUIRE(IsTargetType(util.type), E_INVALIDARG);
-  KX_REQUIRE(util.index >= 0 && util.index <= kLastTargetIndex, E_INVALIDARG);
+  KX_REQUIRE(IsTargetType(util.type),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(util.index >= 0 && util.index <= kLastTargetIndex, RefuseTargetIndex());
   return S_OK;
 }
 
@@ -202,7 +209,7 @@ class GdtService final : public IKxGdtService {
   HRESULT CreateDatumIdentifier(RDxComplexTemplate& component, const UCx3daDatumIdUtil& util,
                                 DUx3daDatumIdConstraint*& identifier) override {
     identifier = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
     DUx3daDatumIdConstraint* made = nullptr;
     KX_TRY(component.Transact(L"Create Datum Identifier", [&] {
@@ -220,7 +227,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT ApplyDatumIdentifier(DUx3daDatumIdConstraint& identifier,
                                const UCx3daDatumIdUtil& util) override {
-    KX_REQUIRE(Owns(identifier) && identifier.GetNameState(), E_INVALIDARG);
+    KX_REQUIRE(Owns(identifier) && identifier.GetNameState(), KxFailGone(E_INVALIDARG));
     DUx3daDatumCollector* datum = identifier.GetNameState()->GetDatumCollector();
     KX_REQUIRE(datum, E_FAIL);
     return identifier.Transact(L"Edit Datum Identifier", [&] {
@@ -235,7 +242,8 @@ class GdtService final : public IKxGdtService {
                              const std::vector<UCx3daDatumTargetUtil>& utils,
                              DUx3daDatumCollector*& datum) override {
     datum = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment() && !utils.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!utils.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     RDxFragment& fragment = *component.GetFragment();
     DUx3daDatumCollector* found = nullptr;
     KX_TRY(component.Transact(L"Create Datum Targets", [&] {
@@ -248,13 +256,14 @@ class GdtService final : public IKxGdtService {
 
   HRESULT ApplyDatumTarget(DUx3daDatumTargetConstraint& target,
                            const UCx3daDatumTargetUtil& util) override {
-    KX_REQUIRE(Owns(target), E_INVALIDARG);
+    KX_REQUIRE(Owns(target), KxFailGone(E_INVALIDARG));
     return target.Transact(L"Edit Datum Target", [&] { return WriteTarget(target, util); });
   }
 
   HRESULT ReplaceDatumTargets(DUx3daDatumCollector& datum,
                               const std::vector<UCx3daDatumTargetUtil>& utils) override {
-    KX_REQUIRE(Owns(datum) && !utils.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!utils.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     return datum.Transact(L"Edit Datum Targets", [&] {
       const std::vector<DUx3daDatumTargetConstraint*> old = datum.GetTargets();
       if (!old.empty()) {
@@ -266,20 +275,19 @@ class GdtService final : public IKxGdtService {
 
   HRESULT AddDatumTargets(DUx3daDatumCollector& datum,
                           const std::vector<UCx3daDatumTargetUtil>& utils) override {
-    KX_REQUIRE(Owns(datum) && !utils.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!utils.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     return datum.Transact(L"Add Datum Targets", [&] { return AppendTargets(datum, utils); });
   }
 
   HRESULT SetDatumLabel(DUx3daDatumCollector& datum, const std::wstring& label) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     return datum.Transact(L"Rename Datum", [&] { return Relabel(datum, label); });
   }
 
   HRESULT SetDatumGeometry(DUx3daDatumCollector& datum, RDxNode* geometry) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
-    KX_REQUIRE(!geometry || (Owns(*geometry) && geometry->GetFragment() == datum.GetFragment() &&
-                             (KxIsA<RDxPlane, RDxLine3>(geometry))),
-               E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckDatumGeometry(*datum.GetFragment(), geometry));
     return datum.Transact(L"Edit Datum", [&] {
       datum.SetDatumGeometry(geometry);
       return S_OK;
@@ -287,7 +295,9 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT SetDatumFeatureType(DUx3daDatumCollector& datum, int type) override {
-    KX_REQUIRE(Owns(datum) && type >= 0 && type <= kLastDatumFeatureType, E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(type >= 0 && type <= kLastDatumFeatureType,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     return datum.Transact(L"Edit Datum", [&] {
       datum.SetDatumFeatureType(type);
       return S_OK;
@@ -295,12 +305,12 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT SetTargetIndices(DUx3daDatumCollector& datum, const std::vector<long>& indices) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     const std::vector<DUx3daDatumTargetConstraint*> targets = datum.GetTargets();
-    KX_REQUIRE(indices.size() == targets.size(), E_INVALIDARG);
+    KX_REQUIRE(indices.size() == targets.size(), RefuseTargetCount(targets.size()));
     KX_REQUIRE(std::ranges::all_of(
                    indices, [](long index) { return index >= 0 && index <= kLastTargetIndex; }),
-               E_INVALIDARG);
+               RefuseTargetIndex());
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (std::size_t at = 0; at < targets.size(); ++at) {
         DUxDatumTargetState state = targets[at]->GetDatumTargetState();
@@ -313,9 +323,9 @@ class GdtService final : public IKxGdtService {
 
   HRESULT SetTargetSizes(DUx3daDatumCollector& datum, const std::vector<std::wstring>& texts,
                          bool second) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     const std::vector<DUx3daDatumTargetConstraint*> targets = datum.GetTargets();
-    KX_REQUIRE(texts.size() == targets.size(), E_INVALIDARG);
+    KX_REQUIRE(texts.size() == targets.size(), RefuseTargetCount(targets.size()));
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (std::size_t at = 0; at < targets.size(); ++at) {
         KX_TRY(Resize(*targets[at], texts[at], second));
@@ -326,7 +336,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT SetTargetSize(DUx3daDatumCollector& datum, const std::wstring& text,
                         bool second) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
         KX_TRY(Resize(*target, text, second));
@@ -339,7 +349,7 @@ class GdtService final : public IKxGdtService {
                                     const UCx3daGDTUtil& util,
                                     DUx3daGDTConstraint*& frame) override {
     frame = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
     DUx3daGDTConstraint* made = nullptr;
     KX_TRY(component.Transact(L"Create Feature Control Frame", [&] {
@@ -354,15 +364,16 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT ApplyGdtData(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     return frame.Transact(L"Edit Feature Control Frame", [&] { return WriteLines(frame, util); });
   }
 
   HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
                               std::size_t index) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     const std::vector<DUx3daGDTLine*> lines = frame.DataLines();
-    KX_REQUIRE(index < lines.size(), E_INVALIDARG);
+    KX_REQUIRE(index < lines.size(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange));
     return frame.Transact(L"Edit Feature Control Frame", [&] {
       lines[index]->SetPersistentId(id);
       return S_OK;
@@ -371,7 +382,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame, const KxGdtPlacement& placement,
                                       const UCx3daGDTUtil& util) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     return frame.Transact(L"Edit Feature Control Frame", [&] {
       KX_TRY(WritePlacement(frame, placement, false));
       return WriteLines(frame, util);
@@ -382,7 +393,7 @@ class GdtService final : public IKxGdtService {
                                  const KxToleranceFeatureRecord& record, const std::wstring& name,
                                  DUx3daToleranceFeature*& feature) override {
     feature = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
     if (parent) {
       KX_REQUIRE(!parent->IsDeleted(),
@@ -413,13 +424,13 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineToleranceFeature(DUx3daToleranceFeature& feature,
                                    const KxToleranceFeatureRecord& record) override {
-    KX_REQUIRE(Owns(feature), E_INVALIDARG);
+    KX_REQUIRE(Owns(feature), KxFailGone(E_INVALIDARG));
     return feature.Transact(L"Edit Tolerance Feature",
                             [&] { return WriteFeature(feature, record, {}); });
   }
 
   HRESULT SetConstrainedStatus(DUx3daToleranceFeature& feature, int status) override {
-    KX_REQUIRE(Owns(feature), E_INVALIDARG);
+    KX_REQUIRE(Owns(feature), KxFailGone(E_INVALIDARG));
     return feature.Transact(L"Edit Tolerance Feature", [&] {
       feature.SetStatus(status);
       return S_OK;
@@ -436,7 +447,7 @@ class GdtService final : public IKxGdtService {
                                     const KxDatumReferenceFrameRecord& record,
                                     const std::wstring& name, DUx3daDRF*& frame) override {
     frame = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
     KX_TRY(CheckFrameDatums(record, L"definition"));
     DUx3daDRF* made = nullptr;
@@ -452,7 +463,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                       const KxDatumReferenceFrameRecord& record) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     KX_TRY(CheckFrameDatums(record, {}));
     return frame.Transact(L"Edit Datum Reference Frame", [&] {
       WriteFrame(frame, record);
@@ -461,7 +472,8 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) override {
-    KX_REQUIRE(Owns(object) && !name.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(object), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     // What the browser does not show is known by its own name.
     return object.Transact(L"Rename", [&] {
       if (object.BrowserEntries().empty()) {
@@ -474,7 +486,10 @@ class GdtService final : public IKxGdtService {
 
   HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
                             const std::vector<std::wstring>& texts) override {
-    KX_REQUIRE(Owns(datum) && !texts.empty() && texts.size() <= 2, E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(
+        !texts.empty() && texts.size() <= 2,
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"one or two sizes"));
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
         for (std::size_t at = 0; at < texts.size(); ++at) {
@@ -503,6 +518,25 @@ class GdtService final : public IKxGdtService {
     return S_OK;
   }
 
+  // A datum stands on a work plane or a work axis of its own document, or on nothing.
+  static HRESULT CheckDatumGeometry(const RDxFragment& fragment, const RDxNode* geometry) {
+    if (!geometry) {
+      return S_OK;
+    }
+    KX_REQUIRE(!geometry->IsDeleted(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+    KX_REQUIRE(geometry->GetFragment() == &fragment,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+    KX_REQUIRE((KxIsA<RDxPlane, RDxLine3>(geometry)),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a work plane or a work axis"));
+    return S_OK;
+  }
+
+  static HRESULT RefuseTargetCount(std::size_t targets) {
+    return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                            L"one for each of " + std::to_wstring(targets) + L" targets");
+  }
+
   static HRESULT RefuseLabel() {
     return KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
                             L"capital letters that a label may hold");
@@ -528,7 +562,7 @@ class GdtService final : public IKxGdtService {
 
   static HRESULT Relabel(DUx3daDatumCollector& datum, const std::wstring& label) {
     KX_REQUIRE(DUx3daIsDatumLabel(label), RefuseLabel());
-    KX_REQUIRE(datum.GetNameState(), E_INVALIDARG);
+    KX_REQUIRE(datum.GetNameState(), KxFailGone(E_INVALIDARG));
     const DUx3daDatumCollector* other = DUx3daFindDatum(*datum.GetFragment(), label);
     KX_REQUIRE(!other || other == &datum,
                KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
@@ -542,10 +576,7 @@ class GdtService final : public IKxGdtService {
     RDxFragment& fragment = *datum.GetFragment();
     for (const UCx3daDatumTargetUtil& util : utils) {
       KX_TRY(CheckTargetUtil(util));
-      RDxNode* geometry = util.datumGeometry;
-      KX_REQUIRE(!geometry || (!geometry->IsDeleted() && geometry->GetFragment() == &fragment &&
-                               KxIsA<RDxPlane, RDxLine3>(geometry)),
-                 E_INVALIDARG);
+      KX_TRY(CheckDatumGeometry(fragment, util.datumGeometry));
     }
     for (const UCx3daDatumTargetUtil& util : utils) {
       if (util.datumGeometry) {
@@ -590,7 +621,7 @@ class GdtService final : public IKxGdtService {
         return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone);
       }
       if (const DUx3daDRF* drf = row.data.drf.get()) {
-        KX_REQUIRE(Owns(*drf), E_INVALIDARG);
+        KX_REQUIRE(Owns(*drf), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
         data.TakeDatumsFrom(*drf);
       }
       KX_REQUIRE(NamesOwnDatums(fragment, data),

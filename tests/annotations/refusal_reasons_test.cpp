@@ -94,6 +94,26 @@ TEST_F(AnnotationRefusalTest, LeaderPointsSayWhatTheyLack) {
        [&] { return symbols(L"CreateDefinition", host(L"NewCollection"), plane); }, E_INVALIDARG,
        L"ModelSurfaceTextureSymbols.CreateDefinition failed: leaderPoints is empty"},
   });
+
+  // A made leader's nodes, and welds, refuse what their host cannot take.
+  const Late closed = host(L"NewCollection");
+  ASSERT_OK(closed(L"Add", host(L"Point", 0.0, 0.0, 6.0)).Result());
+  ASSERT_OK(closed(L"Add", intent).Result());
+  const Late notes = Annotations()(L"LeaderNotes");
+  const Late root = notes(L"Add", notes(L"CreateDefinition", closed, L"Lid", plane))(L"Definition")(
+      L"Leader")(L"RootNode");
+  ASSERT_OK(root.Result());
+  const Late welds = Annotations()(L"WeldingSymbols")(L"CreateDefinition", closed, plane);
+  ExpectRefusals({
+      {"the root of a leader deleted", [&] { return root(L"Delete", false); }, E_INVALIDARG,
+       L"ModelLeaderNode.Delete failed: the root node of a leader cannot be deleted"},
+      {"a node inserted before no child",
+       [&] { return root(L"InsertNode", root, host(L"Point", 1.0, 0.0, 6.0)); }, E_INVALIDARG,
+       L"ModelLeaderNode.InsertNode failed: child is of the wrong kind (a child of the node)"},
+      {"a weld of a body", [&] { return welds(L"AddSubWeldFromFeature", block_); }, E_INVALIDARG,
+       L"ModelWeldingSymbolDefinitions.AddSubWeldFromFeature failed: feature is of the wrong kind "
+       L"(a weld feature)"},
+  });
 }
 
 }  // namespace

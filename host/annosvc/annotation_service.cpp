@@ -64,11 +64,8 @@ HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
 // The anchor replaces those of the annotation.
 HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
   RDxFragment& fragment = *annotation.GetFragment();
-  const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
-  KX_REQUIRE(!dependencies.empty(),
-             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kGone));
-  KX_REQUIRE(dependencies.front()->GetFragment() == &fragment,
-             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kOtherDocument));
+  RDxNodes dependencies;
+  KX_TRY(KxMakeAnchorDependencies(fragment, record, dependencies));
   KX_TRY(KxDeleteAnchors(annotation));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);

@@ -20,10 +20,8 @@ constexpr wchar_t kEditDimension[] = L"Edit Dimension";
 // An anchor on the entity through an id of its own, or on the work geometry itself.
 HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
   RDxFragment& fragment = *dimension.GetFragment();
-  const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
-  KX_REQUIRE(!dependencies.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
-  KX_REQUIRE(dependencies.front()->GetFragment() == &fragment,
-             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+  RDxNodes dependencies;
+  KX_TRY(KxMakeAnchorDependencies(fragment, record, dependencies));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
   dimension.AppendAnchor(anchor);

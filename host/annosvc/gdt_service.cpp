@@ -83,10 +83,10 @@ bool NamesOwnDatums(const RDxFragment& fragment, const DUx3daGDTLineData& data) 
 }
 
 // Whether an anchor may follow what the record names: a face, an edge or a vertex, or work
-// geometry of the fragment. Nothing is made to tell it, so a refused edit leaves nothing behind.
-bool IsAnchorInput(const RDxFragment& fragment, const KxAnchorRecord& record) {
+// geometry. Nothing is made to tell it, so a refused edit leaves nothing behind.
+bool IsAnchorInput(const KxAnchorRecord& record) {
   if (!record.entity) {
-    return record.geometry && record.geometry->GetFragment() == &fragment;
+    return record.geometry != nullptr;
   }
   const MIxKind kind = record.entity.Kind();
   return kind == MIxKind::kFace || kind == MIxKind::kEdge || kind == MIxKind::kVertex;
@@ -105,13 +105,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    KX_REQUIRE(IsAnchorInput(fragment, *placement.anchor),
-               KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind));
+    KX_REQUIRE(
+        IsAnchorInput(*placement.anchor),
+        KxRefuseArgument(E_INVALIDARG, placement.anchor->argument, KxArgumentFault::kWrongKind));
     // As every annotation's anchor: what it follows, and where on it, so that it reads back.
-    const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
-    KX_REQUIRE(!inputs.empty(), KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kGone));
-    KX_REQUIRE(inputs.front()->GetFragment() == &fragment,
-               KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kOtherDocument));
+    RDxNodes inputs;
+    KX_TRY(KxMakeAnchorDependencies(fragment, *placement.anchor, inputs));
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);

@@ -161,10 +161,8 @@ class HoleNoteService final : public IKxHoleNoteService {
     state.secondArrowType = record.arrowType;
     note.SetState(state);
     note.SetTextPosition(record.textPosition.value_or(record.leaderPoint));
-    const RDxNodes dependencies = KxAnchorDependencies(fragment, record.anchor);
-    KX_REQUIRE(!dependencies.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
-    KX_REQUIRE(dependencies.front()->GetFragment() == &fragment,
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+    RDxNodes dependencies;
+    KX_TRY(KxMakeAnchorDependencies(fragment, record.anchor, dependencies));
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor.point);
     anchor->SetDependencies(dependencies);
     note.AppendAnchor(anchor);

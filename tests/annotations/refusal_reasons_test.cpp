@@ -1,4 +1,5 @@
 #include "annotations/annotation_test.h"
+#include "idl/annotations/gdt/codes.h"
 #include "support/refusals.h"
 
 namespace {
@@ -113,6 +114,37 @@ TEST_F(AnnotationRefusalTest, LeaderPointsSayWhatTheyLack) {
       {"a weld of a body", [&] { return welds(L"AddSubWeldFromFeature", block_); }, E_INVALIDARG,
        L"ModelWeldingSymbolDefinitions.AddSubWeldFromFeature failed: feature is of the wrong kind "
        L"(a weld feature)"},
+  });
+}
+
+// An intent on another document's geometry is refused by the name of what gave it.
+TEST_F(AnnotationRefusalTest, AnIntentOfAnotherDocumentIsNamedByWhatGaveIt) {
+  const TestDocument other = NewPart();
+  const Late theirDocument = Late(other.Script());
+  const Late theirTop = theirDocument(L"AddBlock", 4.0, 4.0, 4.0)(L"Faces")(L"Item", LONG{2});
+  const Late host = Late(host_);
+  const Late theirIntent =
+      theirDocument(L"CreateGeometryIntent", theirTop, host(L"Point", 1.0, 1.0, 4.0));
+  ASSERT_OK(theirIntent.Result());
+  const Late top = block_(L"Faces")(L"Item", LONG{2});
+  const Late plane = Annotations()(L"CreateAnnotationPlaneDefinition", top);
+  const Late frames = Annotations()(L"FeatureControlFrames");
+  const Late frame = frames(L"CreateDefinition", theirIntent, plane, host(L"Point", 1.0, 6.0, 4.0));
+  ASSERT_OK(frame.Result());
+  ExpectRefusals({
+      {"a frame of no lines", [&] { return frames(L"Add", frame); }, E_INVALIDARG,
+       L"ModelFeatureControlFrames.Add failed: definition is of the wrong kind (a definition of "
+       L"one line at least)"},
+  });
+  ASSERT_OK(frame(L"Rows")(L"Add", LONG{16}, 0.1, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol},
+                           CComVariant::Missing())
+                .Result());
+  ExpectRefusals({
+      {"a frame at their intent", [&] { return frames(L"Add", frame); }, E_INVALIDARG,
+       L"ModelFeatureControlFrames.Add failed: definition is of another document"},
+      {"a note moved onto their intent",
+       [&] { return note_(L"Definition")(L"SetModelNote", plane, theirIntent); }, E_INVALIDARG,
+       L"ModelGeneralNoteDefinition.SetModelNote failed: intent is of another document"},
   });
 }
 

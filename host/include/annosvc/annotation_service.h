@@ -23,6 +23,9 @@ struct KxAnchorRecord {
   RDxNode* geometry = nullptr;
   Place place = Place::kFraction;
   double fraction = 0.5;
+  // The name of the argument that the anchor was read from, which a refusal of it names; empty
+  // for the one that the member is about.
+  std::wstring_view argument;
 };
 
 // A face, edge or vertex that a symbol is associated with, or else work geometry.

@@ -192,6 +192,7 @@ HRESULT CKxModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinitio
   KX_REQUIRE(item, E_FAIL);
   KxAnchorRecord anchor;
   KX_TRY(Kx3daUtil::MakeAnchorRecord(geometry, *item, anchor));
+  anchor.argument = L"intent";
   record.anchor = anchor;
   record.landingPoint = anchor.point;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "annomodel/anchors.h"
+#include "apikit/argument_refusal.h"
+#include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "paramcore/deletion.h"
@@ -66,6 +68,21 @@ RDxNodes KxAnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& ancho
     dependencies.push_back(place);
   }
   return dependencies;
+}
+
+HRESULT KxMakeAnchorDependencies(RDxFragment& fragment, const KxAnchorRecord& anchor,
+                                 RDxNodes& dependencies) {
+  dependencies.clear();
+  // An id can follow only a body of its own document.
+  const RDxBody* body = anchor.entity ? anchor.entity.Body() : nullptr;
+  KX_REQUIRE(!body || body->Database() == fragment.Database(),
+             KxRefuseArgument(E_INVALIDARG, anchor.argument, KxArgumentFault::kOtherDocument));
+  dependencies = KxAnchorDependencies(fragment, anchor);
+  KX_REQUIRE(!dependencies.empty(),
+             KxRefuseArgument(E_INVALIDARG, anchor.argument, KxArgumentFault::kGone));
+  KX_REQUIRE(dependencies.front()->GetFragment() == &fragment,
+             KxRefuseArgument(E_INVALIDARG, anchor.argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
 }
 
 HRESULT KxDeleteAnchors(DUx3DAnnotation& annotation) {

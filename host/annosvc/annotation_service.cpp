@@ -11,6 +11,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "geomlib/matrix.h"
@@ -63,11 +64,8 @@ HRESULT DeleteAssociatedGeometries(DUx3DSymbol& symbol) {
 // The anchor replaces those of the annotation.
 HRESULT WriteAnchor(DUx3DAnnotation& annotation, const KxAnchorRecord& record) {
   RDxFragment& fragment = *annotation.GetFragment();
-  const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
-  KX_REQUIRE(!dependencies.empty(),
-             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kGone));
-  KX_REQUIRE(dependencies.front()->GetFragment() == &fragment,
-             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kOtherDocument));
+  RDxNodes dependencies;
+  KX_TRY(KxMakeAnchorDependencies(fragment, record, dependencies));
   KX_TRY(KxDeleteAnchors(annotation));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
@@ -116,17 +114,33 @@ HRESULT WriteSurfaceTexture(DUx3daSurfTxtConstraint& symbol, const KxSurfaceText
   return S_OK;
 }
 
-// A symbol's leader, when one is given, is a line that the host draws.
-bool IsSurfaceTextureLeader(const KxSurfaceTextureRecord& record) {
-  return !record.leaderPoints ||
-         (record.leaderPoints->size() >= 2 && record.arrowType >= kFirstLeaderArrowType &&
-          record.arrowType <= kLastLeaderArrowType);
+// The refusals below are said of the argument that the member is about, which gave the record.
+
+// A leader is a line that the host draws, with an arrowhead of a code that it knows.
+HRESULT CheckLeader(std::size_t points, int arrowType) {
+  KX_REQUIRE(points >= 2, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                                           L"two leader points at least"));
+  KX_REQUIRE(arrowType >= kFirstLeaderArrowType && arrowType <= kLastLeaderArrowType,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
+  return S_OK;
 }
 
-bool IsLeaderNoteRecord(const KxLeaderNoteRecord& record) {
-  return record.leaderPoints.size() >= 2 && record.plane.isValid() &&
-         std::isfinite(record.rotation) && record.arrowType >= kFirstLeaderArrowType &&
-         record.arrowType <= kLastLeaderArrowType;
+HRESULT CheckPlane(const ZmGePlane& plane, double rotation) {
+  KX_REQUIRE(plane.isValid(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a plane"));
+  KX_REQUIRE(std::isfinite(rotation),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
+  return S_OK;
+}
+
+// A symbol's leader, when one is given, is a line that the host draws.
+HRESULT CheckSurfaceTextureLeader(const KxSurfaceTextureRecord& record) {
+  return record.leaderPoints ? CheckLeader(record.leaderPoints->size(), record.arrowType) : S_OK;
+}
+
+HRESULT CheckLeaderNoteRecord(const KxLeaderNoteRecord& record) {
+  KX_TRY(CheckLeader(record.leaderPoints.size(), record.arrowType));
+  return CheckPlane(record.plane, record.rotation);
 }
 
 // The symbol's leader is made anew: the old one goes with all its nodes.
@@ -144,16 +158,16 @@ HRESULT WriteLeader(DUx3DSymbol& symbol, const std::vector<ZmGePoint3d>& points,
     KX_TRY(RDxFragment::DeleteNodes(doomed));
   }
   DUxLeaderNodeTree* leader = DUxMakeLeader(*symbol.GetFragment(), points);
-  KX_REQUIRE(leader, E_INVALIDARG);
+  KX_REQUIRE(leader, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                                      L"two leader points at least"));
   leader->SetArrowType(arrowType);
   symbol.AddLeader(*leader);
   return S_OK;
 }
 
-bool IsWeldingSymbolRecord(const KxWeldingSymbolRecord& record) {
-  return record.leaderPoints.size() >= 2 && record.plane.isValid() &&
-         std::isfinite(record.rotation) && record.arrowType >= kFirstLeaderArrowType &&
-         record.arrowType <= kLastLeaderArrowType;
+HRESULT CheckWeldingSymbolRecord(const KxWeldingSymbolRecord& record) {
+  KX_TRY(CheckLeader(record.leaderPoints.size(), record.arrowType));
+  return CheckPlane(record.plane, record.rotation);
 }
 
 HRESULT WriteWeldingSymbol(DUx3daWeldingSymConstraint& symbol,
@@ -211,7 +225,8 @@ HRESULT MakeNoteSymbol(RDxFragment& fragment, const KxNoteSymbolRecord& record,
                        DUx3DSymbol*& made) {
   const KxSurfaceTextureRecord& texture = record.surfaceTexture;
   KX_REQUIRE(!texture.plane && !texture.anchor && !texture.position && !texture.leaderPoints,
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                              L"a symbol without plane, anchor, position or leader"));
   if (record.IsFrame()) {
     return MakeNoteFrame(fragment, record.frameLines, made);
   }
@@ -279,7 +294,7 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT AddGeneralNote(RDxComplexTemplate& component, const KxGeneralNoteRecord& record,
                          DUx3daGeneralNoteConstraint*& note) override {
     note = nullptr;
-    KX_REQUIRE(Owns(component), E_INVALIDARG);
+    KX_REQUIRE(Owns(component), KxFailGone(E_INVALIDARG));
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUx3daGeneralNoteConstraint* made = nullptr;
@@ -295,14 +310,15 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT EditGeneralNote(DUx3daGeneralNoteConstraint& note,
                           const KxGeneralNoteRecord& record) override {
-    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
     return note.Transact(kEditAnnotation, [&] { return WriteGeneralNote(note, record); });
   }
 
   HRESULT AddLeaderNote(RDxComplexTemplate& component, const KxLeaderNoteRecord& record,
                         DUx3daLeaderTextConstraint*& note) override {
     note = nullptr;
-    KX_REQUIRE(Owns(component) && IsLeaderNoteRecord(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(component), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckLeaderNoteRecord(record));
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUx3daLeaderTextConstraint* made = nullptr;
@@ -320,7 +336,8 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT EditLeaderNote(DUx3daLeaderTextConstraint& note,
                          const KxLeaderNoteRecord& record) override {
-    KX_REQUIRE(Owns(note) && IsLeaderNoteRecord(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckLeaderNoteRecord(record));
     return note.Transact(kEditAnnotation, [&] {
       KX_TRY(WriteLeaderNote(note, record));
       GiveLanding(note, "LeaderText", record.landingPoint);
@@ -331,8 +348,9 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT InsertNoteSymbol(DUx3daGeneralNoteConstraint& note, const KxNoteSymbolRecord& record,
                            int position) override {
     std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
-    KX_REQUIRE(Owns(note) && position >= -1 && position <= static_cast<int>(symbols.size()),
-               E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(position >= -1 && position <= static_cast<int>(symbols.size()),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange));
     return note.Transact(kEditAnnotation, [&] {
       DUx3DSymbol* symbol = nullptr;
       KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, symbol));
@@ -345,7 +363,10 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT RemoveNoteSymbol(DUx3daGeneralNoteConstraint& note, DUx3DSymbol& symbol) override {
     std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
     const auto found = std::ranges::find(symbols, &symbol);
-    KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(found != symbols.end(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a symbol of the note's text"));
     symbols.erase(found);
     return note.Transact(kEditAnnotation, [&] {
       note.SetSymbols(symbols);
@@ -357,7 +378,10 @@ class AnnotationService final : public IKxAnnotationService {
                             const KxNoteSymbolRecord& record) override {
     std::vector<DUx3DSymbol*> symbols = note.GetSymbols();
     const auto found = std::ranges::find(symbols, &symbol);
-    KX_REQUIRE(Owns(note) && found != symbols.end(), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(found != symbols.end(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a symbol of the note's text"));
     return note.Transact(kEditAnnotation, [&] {
       KX_TRY(MakeNoteSymbol(*note.GetFragment(), record, *found));
       note.SetSymbols(symbols);
@@ -368,7 +392,8 @@ class AnnotationService final : public IKxAnnotationService {
   HRESULT AddWeldingSymbol(RDxComplexTemplate& component, const KxWeldingSymbolRecord& record,
                            DUx3daWeldingSymConstraint*& symbol) override {
     symbol = nullptr;
-    KX_REQUIRE(Owns(component) && IsWeldingSymbolRecord(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(component), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckWeldingSymbolRecord(record));
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUx3daWeldingSymConstraint* made = nullptr;
@@ -386,11 +411,12 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT EditWelds(DUx3daWeldingSymConstraint& symbol,
                     const std::vector<KxWeldEditRecord>& records) override {
-    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    KX_REQUIRE(Owns(symbol), KxFailGone(E_INVALIDARG));
     return symbol.Transact(kEditAnnotation, [&] {
       std::vector<DUxSubWeldState> welds = symbol.GetSubWeldings();
       KX_TRY(DUxApplyWeldEdit(welds, records));
-      KX_REQUIRE(!welds.empty(), E_INVALIDARG);
+      KX_REQUIRE(!welds.empty(),
+                 KxFailBecause(E_INVALIDARG, L"a welding symbol keeps one weld at least"));
       symbol.SetSubWeldings(std::move(welds));
       return S_OK;
     });
@@ -398,10 +424,10 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
                                  const std::vector<DUx3DAnnotation*>& children,
-                                 const std::wstring& clientId,
+                                 const std::wstring& clientId, std::wstring_view argument,
                                  DUx3DCompositeAnnotation*& composite) override {
     composite = nullptr;
-    KX_REQUIRE(CanGroup(nullptr, base, children), E_INVALIDARG);
+    KX_TRY(CheckGrouping(nullptr, base, children, argument));
     RDxFragment* fragment = base.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUx3DCompositeAnnotation* made = nullptr;
@@ -417,14 +443,17 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT RegroupCompositeAnnotation(DUx3DCompositeAnnotation& composite, DUx3DAnnotation& base,
-                                     const std::vector<DUx3DAnnotation*>& children) override {
-    KX_REQUIRE(Owns(composite) && CanGroup(&composite, base, children), E_INVALIDARG);
+                                     const std::vector<DUx3DAnnotation*>& children,
+                                     std::wstring_view argument) override {
+    KX_REQUIRE(Owns(composite), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckGrouping(&composite, base, children, argument));
     return composite.Transact(kEditAnnotation, [&] { composite.Regroup(base, children); });
   }
 
   HRESULT SetAnnotationPlane(DUx3DAnnotation& annotation, const ZmGePlane& plane,
                              double rotation) override {
-    KX_REQUIRE(Owns(annotation) && plane.isValid() && std::isfinite(rotation), E_INVALIDARG);
+    KX_REQUIRE(Owns(annotation), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckPlane(plane, rotation));
     KX_REQUIRE(annotation.GetAnnotationPlane() && annotation.GetFragment(), E_FAIL);
     return annotation.Transact(kEditAnnotation, [&] {
       annotation.SetAnnotationPlane(SharePlane(*annotation.GetFragment(), plane, rotation));
@@ -432,17 +461,20 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) override {
-    KX_REQUIRE(Owns(annotation), E_INVALIDARG);
+    KX_REQUIRE(Owns(annotation), KxFailGone(E_INVALIDARG));
     return annotation.Transact(kEditAnnotation, [&] { annotation.SetString(string); });
   }
 
   HRESULT SetPlaneHorizontal(DUx3daOrientedPlaneConstraint& plane, const ZmGePlane& turned,
                              const KxAssociatedGeometry& horizontal) override {
-    KX_REQUIRE(Owns(plane) && turned.isValid() && turned.isCoplanarTo(plane.GetPlane()),
-               E_INVALIDARG);
+    KX_REQUIRE(Owns(plane), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(
+        turned.isValid() && turned.isCoplanarTo(plane.GetPlane()),
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a line in the plane"));
     KX_REQUIRE(horizontal.entity ? horizontal.entity.Kind() == MIxKind::kEdge
                                  : horizontal.geometry && Owns(*horizontal.geometry),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"an edge or work geometry of the document"));
     return plane.Transact(kEditAnnotation, [&] {
       RDxNodes doomed;
       DUx3daAppendFollower(plane.GetHorizontal(), doomed);
@@ -454,7 +486,9 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT SetPlaneRotation(DUx3daOrientedPlaneConstraint& plane, double rotation) override {
-    KX_REQUIRE(Owns(plane) && std::isfinite(rotation), E_INVALIDARG);
+    KX_REQUIRE(Owns(plane), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(std::isfinite(rotation),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
     const ZmGePlane& own = plane.GetPlane();
     const ZmGeMatrix3d turn = ZmGeMatrix3d::rotation(rotation - plane.GetRotateHorizontal(),
                                                      own.normal(), own.pointOnPlane());
@@ -466,18 +500,19 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT RenameAnnotation(DUx3DAnnotation& annotation, const std::wstring& name) override {
-    KX_REQUIRE(Owns(annotation) && !name.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(annotation), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     return annotation.Transact(L"Rename", [&] { annotation.SetBrowserLabel(name); });
   }
 
   HRESULT SetInternalName(DUx3DAnnotation& annotation, const UTxGUID& id) override {
-    KX_REQUIRE(Owns(annotation), E_INVALIDARG);
+    KX_REQUIRE(Owns(annotation), KxFailGone(E_INVALIDARG));
     return annotation.Transact(kEditAnnotation, [&] { annotation.SetPersistentId(id); });
   }
 
   HRESULT SetViewState(DUx3DAnnotation& annotation, const DUx3daOccurrencePath& path,
                        bool visible) override {
-    KX_REQUIRE(Owns(annotation), E_INVALIDARG);
+    KX_REQUIRE(Owns(annotation), KxFailGone(E_INVALIDARG));
     return annotation.Transact(L"Visibility", [&] { annotation.SetVisibleIn(path, visible); });
   }
 
@@ -486,7 +521,8 @@ class AnnotationService final : public IKxAnnotationService {
                              std::vector<ZmGePoint3d>& anchorPoints) override {
     leaderPoints.clear();
     anchorPoints.clear();
-    KX_REQUIRE(annotation.Database() == &database_ && !annotation.IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(annotation.Database() == &database_ && !annotation.IsDeleted(),
+               KxFailGone(E_INVALIDARG));
     // Of the kinds that the host keeps, only symbols have leaders and anchors.
     const auto* symbol = KxMetaCast<DUx3DSymbol>(&annotation);
     KX_REQUIRE(symbol, E_FAIL);
@@ -507,16 +543,17 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT MoveLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node,
                          const ZmGePoint3d& position) override {
-    KX_REQUIRE(IsLeaderNodeOf(symbol, node), E_INVALIDARG);
+    KX_REQUIRE(IsLeaderNodeOf(symbol, node), KxFailGone(E_INVALIDARG));
     return symbol.Transact(kEditLeader, [&] { node.SetPosition(position); });
   }
 
   HRESULT InsertLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, DUxLeaderNode& child,
                            const ZmGePoint3d& position, DUxLeaderNode*& inserted) override {
     inserted = nullptr;
-    KX_REQUIRE(
-        IsLeaderNodeOf(symbol, node) && IsLeaderNodeOf(symbol, child) && child.GetParent() == &node,
-        E_INVALIDARG);
+    KX_REQUIRE(IsLeaderNodeOf(symbol, node), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(IsLeaderNodeOf(symbol, child) && child.GetParent() == &node,
+               KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kWrongKind,
+                                L"a child of the node"));
     RDxFragment* fragment = symbol.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUxLeaderNode* made = nullptr;
@@ -532,7 +569,9 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT DeleteLeaderNode(DUx3DSymbol& symbol, DUxLeaderNode& node, bool keepChildren) override {
-    KX_REQUIRE(IsLeaderNodeOf(symbol, node) && node.GetParent(), E_INVALIDARG);
+    KX_REQUIRE(IsLeaderNodeOf(symbol, node), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(node.GetParent(),
+               KxFailBecause(E_INVALIDARG, L"the root node of a leader cannot be deleted"));
     return symbol.Transact(kEditLeader, [&] {
       RDxNodes deleted;
       TakeOut(node, keepChildren, deleted);
@@ -541,7 +580,9 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT SetLeaderArrowType(DUx3DSymbol& symbol, int type) override {
-    KX_REQUIRE(Owns(symbol) && symbol.GetNumLeaders() > 0, E_INVALIDARG);
+    KX_REQUIRE(Owns(symbol), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(symbol.GetNumLeaders() > 0,
+               KxFailBecause(E_INVALIDARG, L"the symbol has no leader"));
     KX_REQUIRE(type >= kFirstLeaderArrowType && type <= kLastLeaderArrowType,
                KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     return symbol.Transact(kEditLeader, [&] {
@@ -600,14 +641,14 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   HRESULT SetSymbolAnchor(DUx3DSymbol& symbol, const KxAnchorRecord& anchor) override {
-    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
+    KX_REQUIRE(Owns(symbol), KxFailGone(E_INVALIDARG));
     return symbol.Transact(kEditAnnotation, [&] { return WriteAnchor(symbol, anchor); });
   }
 
   HRESULT SetSymbolOrigin(DUx3DSymbol& symbol, const ZmGePoint3d& origin) override {
-    KX_REQUIRE(Owns(symbol) && std::isfinite(origin[0]) && std::isfinite(origin[1]) &&
-                   std::isfinite(origin[2]),
-               E_INVALIDARG);
+    KX_REQUIRE(Owns(symbol), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(std::isfinite(origin[0]) && std::isfinite(origin[1]) && std::isfinite(origin[2]),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
     return symbol.Transact(kEditAnnotation, [&] {
       symbol.SetOrigin(origin);
       // A general note's text begins where it stands.
@@ -619,7 +660,7 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT SetAssociatedGeometries(DUx3DSymbol* symbol,
                                   const std::vector<KxAssociatedGeometry>& geometries) override {
-    KX_REQUIRE(symbol && Owns(*symbol), E_INVALIDARG);
+    KX_REQUIRE(symbol && Owns(*symbol), KxFailGone(E_INVALIDARG));
     return symbol->Transact(kEditAnnotation,
                             [&] { return WriteAssociatedGeometries(*symbol, geometries); });
   }
@@ -628,9 +669,11 @@ class AnnotationService final : public IKxAnnotationService {
                                   const KxSurfaceTextureRecord& record,
                                   DUx3daSurfTxtConstraint*& symbol) override {
     symbol = nullptr;
-    KX_REQUIRE(Owns(component) && record.plane && record.plane->isValid() &&
-                   std::isfinite(record.rotation) && IsSurfaceTextureLeader(record),
-               E_INVALIDARG);
+    KX_REQUIRE(Owns(component), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(record.plane, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                              L"a symbol on a plane"));
+    KX_TRY(CheckPlane(*record.plane, record.rotation));
+    KX_TRY(CheckSurfaceTextureLeader(record));
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     DUx3daSurfTxtConstraint* made = nullptr;
@@ -648,10 +691,11 @@ class AnnotationService final : public IKxAnnotationService {
 
   HRESULT EditSurfaceTextureSymbol(DUx3daSurfTxtConstraint& symbol,
                                    const KxSurfaceTextureRecord& record) override {
-    KX_REQUIRE(Owns(symbol), E_INVALIDARG);
-    KX_REQUIRE(!record.plane || (record.plane->isValid() && std::isfinite(record.rotation)),
-               E_INVALIDARG);
-    KX_REQUIRE(IsSurfaceTextureLeader(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(symbol), KxFailGone(E_INVALIDARG));
+    if (record.plane) {
+      KX_TRY(CheckPlane(*record.plane, record.rotation));
+    }
+    KX_TRY(CheckSurfaceTextureLeader(record));
     return symbol.Transact(kEditAnnotation, [&] {
       KX_TRY(WriteSurfaceTexture(symbol, record));
       // A leader that the edit keeps keeps its landing.
@@ -732,32 +776,34 @@ class AnnotationService final : public IKxAnnotationService {
   }
 
   // Whether the annotations, each once, may stand in the composite (null for a new one).
-  bool CanGroup(const DUx3DCompositeAnnotation* composite, DUx3DAnnotation& base,
-                const std::vector<DUx3DAnnotation*>& children) const {
+  // S_OK when the base and children may be the composite's members; else why not, of the
+  // argument that the caller names them by.
+  HRESULT CheckGrouping(const DUx3DCompositeAnnotation* composite, DUx3DAnnotation& base,
+                        const std::vector<DUx3DAnnotation*>& children,
+                        std::wstring_view argument) const {
     std::vector<const DUx3DAnnotation*> seen;
-    const auto fits = [&](const DUx3DAnnotation* member) {
-      if (!member || !Owns(*member) || member->GetFragment() != base.GetFragment() ||
-          KxIsA<DUx3DCompositeAnnotation>(member)) {
-        return false;
-      }
-      for (const DUx3DAnnotation* earlier : seen) {
-        if (earlier == member) {
-          return false;
-        }
-      }
+    const auto refuse = [argument](KxArgumentFault fault, std::wstring_view detail = {}) {
+      return KxRefuseArgument(E_INVALIDARG, argument, fault, detail);
+    };
+    const auto check = [&](const DUx3DAnnotation* member) {
+      KX_REQUIRE(member && !member->IsDeleted(), refuse(KxArgumentFault::kGone));
+      KX_REQUIRE(Owns(*member) && member->GetFragment() == base.GetFragment(),
+                 refuse(KxArgumentFault::kOtherDocument));
+      KX_REQUIRE(!KxIsA<DUx3DCompositeAnnotation>(member),
+                 refuse(KxArgumentFault::kWrongKind, L"annotations that are no composite"));
+      KX_REQUIRE(std::ranges::find(seen, member) == seen.end(),
+                 refuse(KxArgumentFault::kWrongKind, L"each annotation once"));
       seen.push_back(member);
       const DUx3DAnnotation* holder = member->IsCompositeMember();
-      return !holder || holder == composite;
+      KX_REQUIRE(!holder || holder == composite,
+                 refuse(KxArgumentFault::kWrongKind, L"annotations that no other composite holds"));
+      return S_OK;
     };
-    if (!fits(&base)) {
-      return false;
-    }
+    KX_TRY(check(&base));
     for (const DUx3DAnnotation* child : children) {
-      if (!fits(child)) {
-        return false;
-      }
+      KX_TRY(check(child));
     }
-    return true;
+    return S_OK;
   }
 
   bool Owns(const RSeIDed& object) const {

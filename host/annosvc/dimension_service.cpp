@@ -5,7 +5,9 @@
 #include "annomodel/dimension_print.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/dimension_seed.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/topology.h"
 #include "paramcore/complex_template.h"
@@ -18,9 +20,8 @@ constexpr wchar_t kEditDimension[] = L"Edit Dimension";
 // An anchor on the entity through an id of its own, or on the work geometry itself.
 HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
   RDxFragment& fragment = *dimension.GetFragment();
-  const RDxNodes dependencies = KxAnchorDependencies(fragment, record);
-  KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
-             E_INVALIDARG);
+  RDxNodes dependencies;
+  KX_TRY(KxMakeAnchorDependencies(fragment, record, dependencies));
   auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.point);
   anchor->SetDependencies(dependencies);
   dimension.AppendAnchor(anchor);
@@ -80,9 +81,8 @@ class DimensionService final : public IKxDimensionService {
   HRESULT AddDimension(RDxComplexTemplate& component, const KxDimensionRecord& record,
                        DUx3DDimension*& dimension) override {
     dimension = nullptr;
-    KX_REQUIRE(Owns(component), E_INVALIDARG);
-    KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
-    KX_REQUIRE(DUxIsShownBoxState(record.box), E_INVALIDARG);
+    KX_REQUIRE(Owns(component), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckRecord(record));
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     const KindOfRecord& kind = KindOf(record.kind);
@@ -99,10 +99,11 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT EditDimension(DUx3DDimension& dimension, const KxDimensionRecord& record) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
-    KX_REQUIRE(!record.anchors.empty() && record.anchors.size() <= 3, E_INVALIDARG);
-    KX_REQUIRE(KindOf(record.kind).style == KindOf(dimension).style, E_INVALIDARG);
-    KX_REQUIRE(DUxIsShownBoxState(record.box), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckRecord(record));
+    KX_REQUIRE(KindOf(record.kind).style == KindOf(dimension).style,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a definition of the dimension's kind"));
     // A record that names no parameter leaves the dimension the one that it drives.
     KxDimensionRecord written = record;
     if (!written.promoted) {
@@ -115,7 +116,8 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT SetBoxState(DUx3DDimension& dimension, const DUxDimBoxState& box) override {
-    KX_REQUIRE(Owns(dimension) && DUxIsShownBoxState(box), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckBox(box));
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetBoxState(box);
       return S_OK;
@@ -123,7 +125,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT SetDimensionState(DUx3DDimension& dimension, const DUxDimState& state) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetState(state);
       return S_OK;
@@ -131,7 +133,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT SetTextPosition(DUx3DDimension& dimension, const ZmGePoint3d& position) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetTextPosition(position);
       return S_OK;
@@ -139,7 +141,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT SetLeaderStart(DUx3DDimension& dimension, const ZmGePoint3d& start) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
     KX_REQUIRE(dimension.GetLeaderStart(), E_FAIL);
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetLeaderStart(start);
@@ -148,7 +150,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT AddAnchor(DUx3DDimension& dimension, const KxAnchorRecord& anchor) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
     KX_REQUIRE(dimension.GetAnchors().size() < 3, E_FAIL);
     return dimension.Transact(kEditDimension, [&] {
       KX_TRY(AppendAnchor(dimension, anchor));
@@ -158,7 +160,7 @@ class DimensionService final : public IKxDimensionService {
 
   HRESULT SetDimensionPlane(DUx3DDimension& dimension, const ZmGePlane& plane, double rotation,
                             const DUxDimState& state) override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetAnnotationPlane(PlaneFor(*dimension.GetFragment(), plane, rotation));
       dimension.SetState(state);
@@ -169,7 +171,7 @@ class DimensionService final : public IKxDimensionService {
   HRESULT FindPromotingDimension(const RDxReal& parameter,
                                  DUx3DDimension*& dimension) const override {
     dimension = nullptr;
-    KX_REQUIRE(Owns(parameter), E_INVALIDARG);
+    KX_REQUIRE(Owns(parameter), KxFailGone(E_INVALIDARG));
     for (DUx3DDimension* made : parameter.GetFragment()->GetNodesOfKind<DUx3DDimension>()) {
       if (!made->IsDeleted() && made->GetPromotedParameter() == &parameter) {
         dimension = made;
@@ -181,14 +183,14 @@ class DimensionService final : public IKxDimensionService {
 
   HRESULT Remeasure(const std::vector<DUx3DDimension*>& dimensions) override {
     for (const DUx3DDimension* dimension : dimensions) {
-      KX_REQUIRE(dimension && Owns(*dimension), E_INVALIDARG);
+      KX_REQUIRE(dimension && Owns(*dimension), KxFailGone(E_INVALIDARG));
       KX_REQUIRE(DUxMeasureDimension(*dimension), E_FAIL);
     }
     return S_OK;
   }
 
   HRESULT GetShownValue(const DUx3DDimension& dimension, double& value) const override {
-    KX_REQUIRE(Owns(dimension), E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
     const std::optional<double> shown = DUxShownDimensionValue(dimension);
     KX_REQUIRE(shown, E_FAIL);
     value = *shown;
@@ -196,7 +198,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT GetModelValue(const DUx3DDimension& dimension, double& value) const override {
-    KX_REQUIRE(Owns(dimension) && units_, E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension) && units_, KxFailGone(E_INVALIDARG));
     const std::optional<double> measured = DUxMeasureDimension(dimension);
     KX_REQUIRE(measured, E_FAIL);
     const bool angle = KxIsA<DUx3daAngDim>(&dimension) &&
@@ -213,7 +215,7 @@ class DimensionService final : public IKxDimensionService {
   }
 
   HRESULT PrintDimension(const DUx3DDimension& dimension, std::wstring& text) const override {
-    KX_REQUIRE(Owns(dimension) && units_, E_INVALIDARG);
+    KX_REQUIRE(Owns(dimension) && units_, KxFailGone(E_INVALIDARG));
     std::optional<std::wstring> printed = DUxPrintDimension(dimension, *units_);
     KX_REQUIRE(printed, E_FAIL);
     text = std::move(*printed);
@@ -221,6 +223,21 @@ class DimensionService final : public IKxDimensionService {
   }
 
  private:
+  // The refusals are said of the argument that the member is about, which gave the record.
+  static HRESULT CheckBox(const DUxDimBoxState& box) {
+    KX_REQUIRE(DUxIsShownBoxState(box),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                                L"a box that the dimension can show"));
+    return S_OK;
+  }
+
+  static HRESULT CheckRecord(const KxDimensionRecord& record) {
+    KX_REQUIRE(
+        !record.anchors.empty() && record.anchors.size() <= 3,
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"one to three anchors"));
+    return CheckBox(record.box);
+  }
+
   // Everything but its name and style; E_FAIL, to undo it all, for a dimension that the host
   // cannot measure, or a linear one that measures nothing on its plane.
   static HRESULT Write(DUx3DDimension& dimension, const KxDimensionRecord& record) {

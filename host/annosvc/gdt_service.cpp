@@ -11,6 +11,7 @@
 #include "annosvc/gdt_seed.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/topology.h"
@@ -59,6 +60,11 @@ UTxGUID NewId() {
   return id;
 }
 
+HRESULT RefuseTargetIndex() {
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                          L"0 to " + std::to_wstring(kLastTargetIndex));
+}
+
 bool IsTargetType(TargetType type) {
   return type == TargetType::kPoint || type == TargetType::kCircularArea ||
          type == TargetType::kRectangularArea;
@@ -77,10 +83,10 @@ bool NamesOwnDatums(const RDxFragment& fragment, const DUx3daGDTLineData& data) 
 }
 
 // Whether an anchor may follow what the record names: a face, an edge or a vertex, or work
-// geometry of the fragment. Nothing is made to tell it, so a refused edit leaves nothing behind.
-bool IsAnchorInput(const RDxFragment& fragment, const KxAnchorRecord& record) {
+// geometry. Nothing is made to tell it, so a refused edit leaves nothing behind.
+bool IsAnchorInput(const KxAnchorRecord& record) {
   if (!record.entity) {
-    return record.geometry && record.geometry->GetFragment() == &fragment;
+    return record.geometry != nullptr;
   }
   const MIxKind kind = record.entity.Kind();
   return kind == MIxKind::kFace || kind == MIxKind::kEdge || kind == MIxKind::kVertex;
@@ -99,13 +105,12 @@ HRESULT WritePlacement(DUx3DSymbol& symbol, const KxGdtPlacement& placement, boo
   if (placement.anchor) {
     // The old anchor goes with what followed its entity, before the new one follows its own.
     KX_TRY(KxDeleteAnchors(symbol));
-    KX_REQUIRE(IsAnchorInput(fragment, *placement.anchor),
-               KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind));
+    KX_REQUIRE(
+        IsAnchorInput(*placement.anchor),
+        KxRefuseArgument(E_INVALIDARG, placement.anchor->argument, KxArgumentFault::kWrongKind));
     // As every annotation's anchor: what it follows, and where on it, so that it reads back.
-    const RDxNodes inputs = KxAnchorDependencies(fragment, *placement.anchor);
-    KX_REQUIRE(!inputs.empty(), KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kGone));
-    KX_REQUIRE(inputs.front()->GetFragment() == &fragment,
-               KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kOtherDocument));
+    RDxNodes inputs;
+    KX_TRY(KxMakeAnchorDependencies(fragment, *placement.anchor, inputs));
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(placement.anchor->point);
     anchor->SetDependencies(inputs);
     symbol.AppendAnchor(anchor);
@@ -149,8 +154,9 @@ HRESULT LengthOf(RDxFragment& fragment, const std::wstring& text, RDxReal*& size
 }
 
 HRESULT CheckTargetUtil(const UCx3daDatumTargetUtil& util) {
-  KX_REQUIRE(IsTargetType(util.type), E_INVALIDARG);
-  KX_REQUIRE(util.index >= 0 && util.index <= kLastTargetIndex, E_INVALIDARG);
+  KX_REQUIRE(IsTargetType(util.type),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(util.index >= 0 && util.index <= kLastTargetIndex, RefuseTargetIndex());
   return S_OK;
 }
 
@@ -202,7 +208,7 @@ class GdtService final : public IKxGdtService {
   HRESULT CreateDatumIdentifier(RDxComplexTemplate& component, const UCx3daDatumIdUtil& util,
                                 DUx3daDatumIdConstraint*& identifier) override {
     identifier = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
     DUx3daDatumIdConstraint* made = nullptr;
     KX_TRY(component.Transact(L"Create Datum Identifier", [&] {
@@ -220,7 +226,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT ApplyDatumIdentifier(DUx3daDatumIdConstraint& identifier,
                                const UCx3daDatumIdUtil& util) override {
-    KX_REQUIRE(Owns(identifier) && identifier.GetNameState(), E_INVALIDARG);
+    KX_REQUIRE(Owns(identifier) && identifier.GetNameState(), KxFailGone(E_INVALIDARG));
     DUx3daDatumCollector* datum = identifier.GetNameState()->GetDatumCollector();
     KX_REQUIRE(datum, E_FAIL);
     return identifier.Transact(L"Edit Datum Identifier", [&] {
@@ -235,7 +241,8 @@ class GdtService final : public IKxGdtService {
                              const std::vector<UCx3daDatumTargetUtil>& utils,
                              DUx3daDatumCollector*& datum) override {
     datum = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment() && !utils.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!utils.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     RDxFragment& fragment = *component.GetFragment();
     DUx3daDatumCollector* found = nullptr;
     KX_TRY(component.Transact(L"Create Datum Targets", [&] {
@@ -248,13 +255,14 @@ class GdtService final : public IKxGdtService {
 
   HRESULT ApplyDatumTarget(DUx3daDatumTargetConstraint& target,
                            const UCx3daDatumTargetUtil& util) override {
-    KX_REQUIRE(Owns(target), E_INVALIDARG);
+    KX_REQUIRE(Owns(target), KxFailGone(E_INVALIDARG));
     return target.Transact(L"Edit Datum Target", [&] { return WriteTarget(target, util); });
   }
 
   HRESULT ReplaceDatumTargets(DUx3daDatumCollector& datum,
                               const std::vector<UCx3daDatumTargetUtil>& utils) override {
-    KX_REQUIRE(Owns(datum) && !utils.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!utils.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     return datum.Transact(L"Edit Datum Targets", [&] {
       const std::vector<DUx3daDatumTargetConstraint*> old = datum.GetTargets();
       if (!old.empty()) {
@@ -266,20 +274,19 @@ class GdtService final : public IKxGdtService {
 
   HRESULT AddDatumTargets(DUx3daDatumCollector& datum,
                           const std::vector<UCx3daDatumTargetUtil>& utils) override {
-    KX_REQUIRE(Owns(datum) && !utils.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!utils.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     return datum.Transact(L"Add Datum Targets", [&] { return AppendTargets(datum, utils); });
   }
 
   HRESULT SetDatumLabel(DUx3daDatumCollector& datum, const std::wstring& label) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     return datum.Transact(L"Rename Datum", [&] { return Relabel(datum, label); });
   }
 
   HRESULT SetDatumGeometry(DUx3daDatumCollector& datum, RDxNode* geometry) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
-    KX_REQUIRE(!geometry || (Owns(*geometry) && geometry->GetFragment() == datum.GetFragment() &&
-                             (KxIsA<RDxPlane, RDxLine3>(geometry))),
-               E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckDatumGeometry(*datum.GetFragment(), geometry));
     return datum.Transact(L"Edit Datum", [&] {
       datum.SetDatumGeometry(geometry);
       return S_OK;
@@ -287,7 +294,9 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT SetDatumFeatureType(DUx3daDatumCollector& datum, int type) override {
-    KX_REQUIRE(Owns(datum) && type >= 0 && type <= kLastDatumFeatureType, E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(type >= 0 && type <= kLastDatumFeatureType,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
     return datum.Transact(L"Edit Datum", [&] {
       datum.SetDatumFeatureType(type);
       return S_OK;
@@ -295,12 +304,12 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT SetTargetIndices(DUx3daDatumCollector& datum, const std::vector<long>& indices) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     const std::vector<DUx3daDatumTargetConstraint*> targets = datum.GetTargets();
-    KX_REQUIRE(indices.size() == targets.size(), E_INVALIDARG);
+    KX_REQUIRE(indices.size() == targets.size(), RefuseTargetCount(targets.size()));
     KX_REQUIRE(std::ranges::all_of(
                    indices, [](long index) { return index >= 0 && index <= kLastTargetIndex; }),
-               E_INVALIDARG);
+               RefuseTargetIndex());
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (std::size_t at = 0; at < targets.size(); ++at) {
         DUxDatumTargetState state = targets[at]->GetDatumTargetState();
@@ -313,9 +322,9 @@ class GdtService final : public IKxGdtService {
 
   HRESULT SetTargetSizes(DUx3daDatumCollector& datum, const std::vector<std::wstring>& texts,
                          bool second) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     const std::vector<DUx3daDatumTargetConstraint*> targets = datum.GetTargets();
-    KX_REQUIRE(texts.size() == targets.size(), E_INVALIDARG);
+    KX_REQUIRE(texts.size() == targets.size(), RefuseTargetCount(targets.size()));
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (std::size_t at = 0; at < targets.size(); ++at) {
         KX_TRY(Resize(*targets[at], texts[at], second));
@@ -326,7 +335,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT SetTargetSize(DUx3daDatumCollector& datum, const std::wstring& text,
                         bool second) override {
-    KX_REQUIRE(Owns(datum), E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
         KX_TRY(Resize(*target, text, second));
@@ -339,7 +348,7 @@ class GdtService final : public IKxGdtService {
                                     const UCx3daGDTUtil& util,
                                     DUx3daGDTConstraint*& frame) override {
     frame = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
     DUx3daGDTConstraint* made = nullptr;
     KX_TRY(component.Transact(L"Create Feature Control Frame", [&] {
@@ -354,15 +363,16 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT ApplyGdtData(DUx3daGDTConstraint& frame, const UCx3daGDTUtil& util) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     return frame.Transact(L"Edit Feature Control Frame", [&] { return WriteLines(frame, util); });
   }
 
   HRESULT SetLinePersistentId(DUx3daGDTConstraint& frame, const UTxGUID& id,
                               std::size_t index) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     const std::vector<DUx3daGDTLine*> lines = frame.DataLines();
-    KX_REQUIRE(index < lines.size(), E_INVALIDARG);
+    KX_REQUIRE(index < lines.size(),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange));
     return frame.Transact(L"Edit Feature Control Frame", [&] {
       lines[index]->SetPersistentId(id);
       return S_OK;
@@ -371,7 +381,7 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineFeatureControlFrame(DUx3daGDTConstraint& frame, const KxGdtPlacement& placement,
                                       const UCx3daGDTUtil& util) override {
-    KX_REQUIRE(Owns(frame), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
     return frame.Transact(L"Edit Feature Control Frame", [&] {
       KX_TRY(WritePlacement(frame, placement, false));
       return WriteLines(frame, util);
@@ -382,17 +392,24 @@ class GdtService final : public IKxGdtService {
                                  const KxToleranceFeatureRecord& record, const std::wstring& name,
                                  DUx3daToleranceFeature*& feature) override {
     feature = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
-    KX_REQUIRE(!parent || Owns(*parent), E_INVALIDARG);
-    for (const RDxConstraint* child : record.children) {
-      KX_REQUIRE(!parent || !child || !IsAncestor(*child, *parent), E_INVALIDARG);
-    }
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
+    if (parent) {
+      KX_REQUIRE(!parent->IsDeleted(),
+                 KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kGone));
+      KX_REQUIRE(Owns(*parent),
+                 KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kOtherDocument));
+    }
+    for (const RDxConstraint* child : record.children) {
+      KX_REQUIRE(!parent || !child || !IsAncestor(*child, *parent),
+                 KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kWrongKind,
+                                  L"a feature that the definition does not hold"));
+    }
     DUx3daToleranceFeature* made = nullptr;
     KX_TRY(component.Transact(L"Create Tolerance Feature", [&] {
       made = fragment.Create<DUx3daToleranceFeature>();
       made->SetName(name.empty() ? fragment.NextName(L"Tolerance Feature") : name);
-      KX_TRY(WriteFeature(*made, record));
+      KX_TRY(WriteFeature(*made, record, L"definition"));
       if (parent) {
         std::vector<RDxConstraint*> children = parent->GetChildren();
         children.push_back(made);
@@ -406,13 +423,13 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineToleranceFeature(DUx3daToleranceFeature& feature,
                                    const KxToleranceFeatureRecord& record) override {
-    KX_REQUIRE(Owns(feature), E_INVALIDARG);
+    KX_REQUIRE(Owns(feature), KxFailGone(E_INVALIDARG));
     return feature.Transact(L"Edit Tolerance Feature",
-                            [&] { return WriteFeature(feature, record); });
+                            [&] { return WriteFeature(feature, record, {}); });
   }
 
   HRESULT SetConstrainedStatus(DUx3daToleranceFeature& feature, int status) override {
-    KX_REQUIRE(Owns(feature), E_INVALIDARG);
+    KX_REQUIRE(Owns(feature), KxFailGone(E_INVALIDARG));
     return feature.Transact(L"Edit Tolerance Feature", [&] {
       feature.SetStatus(status);
       return S_OK;
@@ -429,9 +446,9 @@ class GdtService final : public IKxGdtService {
                                     const KxDatumReferenceFrameRecord& record,
                                     const std::wstring& name, DUx3daDRF*& frame) override {
     frame = nullptr;
-    KX_REQUIRE(Owns(component) && component.GetFragment(), E_INVALIDARG);
-    KX_REQUIRE(OwnsAll(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(component) && component.GetFragment(), KxFailGone(E_INVALIDARG));
     RDxFragment& fragment = *component.GetFragment();
+    KX_TRY(CheckFrameDatums(record, L"definition"));
     DUx3daDRF* made = nullptr;
     KX_TRY(component.Transact(L"Create Datum Reference Frame", [&] {
       made = fragment.Create<DUx3daDRF>();
@@ -445,7 +462,8 @@ class GdtService final : public IKxGdtService {
 
   HRESULT RedefineDatumReferenceFrame(DUx3daDRF& frame,
                                       const KxDatumReferenceFrameRecord& record) override {
-    KX_REQUIRE(Owns(frame) && OwnsAll(record), E_INVALIDARG);
+    KX_REQUIRE(Owns(frame), KxFailGone(E_INVALIDARG));
+    KX_TRY(CheckFrameDatums(record, {}));
     return frame.Transact(L"Edit Datum Reference Frame", [&] {
       WriteFrame(frame, record);
       return S_OK;
@@ -453,7 +471,8 @@ class GdtService final : public IKxGdtService {
   }
 
   HRESULT RenameObject(RDxConstraint& object, const std::wstring& name) override {
-    KX_REQUIRE(Owns(object) && !name.empty(), E_INVALIDARG);
+    KX_REQUIRE(Owns(object), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
     // What the browser does not show is known by its own name.
     return object.Transact(L"Rename", [&] {
       if (object.BrowserEntries().empty()) {
@@ -466,7 +485,10 @@ class GdtService final : public IKxGdtService {
 
   HRESULT SetTargetAreaSize(DUx3daDatumCollector& datum,
                             const std::vector<std::wstring>& texts) override {
-    KX_REQUIRE(Owns(datum) && !texts.empty() && texts.size() <= 2, E_INVALIDARG);
+    KX_REQUIRE(Owns(datum), KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(
+        !texts.empty() && texts.size() <= 2,
+        KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"one or two sizes"));
     return datum.Transact(L"Edit Datum Targets", [&] {
       for (DUx3daDatumTargetConstraint* target : datum.GetTargets()) {
         for (std::size_t at = 0; at < texts.size(); ++at) {
@@ -481,10 +503,37 @@ class GdtService final : public IKxGdtService {
   bool Owns(const RSeIDed& object) const {
     return object.Database() == &database_ && !object.IsDeleted();
   }
-  bool OwnsAll(const KxDatumReferenceFrameRecord& record) const {
-    return std::ranges::all_of(record.features, [&](const RSeRef<DUx3daDatumFeature>& feature) {
-      return !feature.IsDeleted() && (!feature.get() || Owns(*feature.get()));
-    });
+  // S_OK when every datum feature that the record names is there and the document's; else why
+  // not, of `argument`, the caller's name for the definition that the record was read from.
+  HRESULT CheckFrameDatums(const KxDatumReferenceFrameRecord& record,
+                           std::wstring_view argument) const {
+    for (const RSeRef<DUx3daDatumFeature>& feature : record.features) {
+      KX_REQUIRE(!feature.IsDeleted(),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
+      const DUx3daDatumFeature* named = feature.get();
+      KX_REQUIRE(!named || Owns(*named),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+    }
+    return S_OK;
+  }
+
+  // A datum stands on a work plane or a work axis of its own document, or on nothing.
+  static HRESULT CheckDatumGeometry(const RDxFragment& fragment, const RDxNode* geometry) {
+    if (!geometry) {
+      return S_OK;
+    }
+    KX_REQUIRE(!geometry->IsDeleted(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+    KX_REQUIRE(geometry->GetFragment() == &fragment,
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+    KX_REQUIRE((KxIsA<RDxPlane, RDxLine3>(geometry)),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a work plane or a work axis"));
+    return S_OK;
+  }
+
+  static HRESULT RefuseTargetCount(std::size_t targets) {
+    return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                            L"one for each of " + std::to_wstring(targets) + L" targets");
   }
 
   static HRESULT RefuseLabel() {
@@ -512,7 +561,7 @@ class GdtService final : public IKxGdtService {
 
   static HRESULT Relabel(DUx3daDatumCollector& datum, const std::wstring& label) {
     KX_REQUIRE(DUx3daIsDatumLabel(label), RefuseLabel());
-    KX_REQUIRE(datum.GetNameState(), E_INVALIDARG);
+    KX_REQUIRE(datum.GetNameState(), KxFailGone(E_INVALIDARG));
     const DUx3daDatumCollector* other = DUx3daFindDatum(*datum.GetFragment(), label);
     KX_REQUIRE(!other || other == &datum,
                KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
@@ -526,10 +575,7 @@ class GdtService final : public IKxGdtService {
     RDxFragment& fragment = *datum.GetFragment();
     for (const UCx3daDatumTargetUtil& util : utils) {
       KX_TRY(CheckTargetUtil(util));
-      RDxNode* geometry = util.datumGeometry;
-      KX_REQUIRE(!geometry || (!geometry->IsDeleted() && geometry->GetFragment() == &fragment &&
-                               KxIsA<RDxPlane, RDxLine3>(geometry)),
-                 E_INVALIDARG);
+      KX_TRY(CheckDatumGeometry(fragment, util.datumGeometry));
     }
     for (const UCx3daDatumTargetUtil& util : utils) {
       if (util.datumGeometry) {
@@ -574,7 +620,7 @@ class GdtService final : public IKxGdtService {
         return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone);
       }
       if (const DUx3daDRF* drf = row.data.drf.get()) {
-        KX_REQUIRE(Owns(*drf), E_INVALIDARG);
+        KX_REQUIRE(Owns(*drf), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
         data.TakeDatumsFrom(*drf);
       }
       KX_REQUIRE(NamesOwnDatums(fragment, data),
@@ -600,17 +646,26 @@ class GdtService final : public IKxGdtService {
     return dropped.empty() ? S_OK : RDxFragment::DeleteNodes(dropped);
   }
 
-  HRESULT WriteFeature(DUx3daToleranceFeature& feature,
-                       const KxToleranceFeatureRecord& record) const {
+  // Writes what the record gives; a refusal is said of `argument`, the caller's name for the
+  // definition that the record was read from.
+  HRESULT WriteFeature(DUx3daToleranceFeature& feature, const KxToleranceFeatureRecord& record,
+                       std::wstring_view argument) const {
     const long long code =
         static_cast<long long>(record.featureType) - KxToleranceFeatureRecord::kFirstFeatureType;
     KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType,
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
     const int type = static_cast<int>(code);
     for (const RDxConstraint* child : record.children) {
-      KX_REQUIRE(child && Owns(*child) && !IsAncestor(*child, feature), E_INVALIDARG);
+      KX_REQUIRE(child && !child->IsDeleted(),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
+      KX_REQUIRE(Owns(*child),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+      KX_REQUIRE(!IsAncestor(*child, feature),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                  L"children that do not hold the feature"));
       KX_REQUIRE((KxIsA<DUx3DAnnotation, DUx3daDatumCollector, DUx3daToleranceFeature>(child)),
-                 E_INVALIDARG);
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                                  L"annotations, datums and tolerance features"));
     }
     RDxFragment& fragment = *feature.GetFragment();
     RDxNodes doomed;
@@ -620,9 +675,9 @@ class GdtService final : public IKxGdtService {
     std::vector<RDxNode*> faces;
     for (const MIxENTITY& face : record.faces) {
       KX_REQUIRE(face.Kind() == MIxKind::kFace,
-                 KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"faces"));
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"faces"));
       RDxNode* helper = RDxGeometryOf<RDxFaceId, RDxFace>(fragment, face);
-      KX_REQUIRE(helper, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+      KX_REQUIRE(helper, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
       faces.push_back(helper);
     }
     feature.SetFeatureType(type);

@@ -3,8 +3,10 @@
 #include "annomodel/anchors.h"
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/note_seed.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "paramcore/complex_template.h"
@@ -22,7 +24,7 @@ class HoleNoteService final : public IKxHoleNoteService {
   HRESULT AddHoleNote(RDxComplexTemplate& component, const KxHoleNoteRecord& record,
                       DUx3DDimension*& note) override {
     note = nullptr;
-    KX_REQUIRE(Owns(component), E_INVALIDARG);
+    KX_REQUIRE(Owns(component), KxFailGone(E_INVALIDARG));
     RDxFragment* fragment = component.GetFragment();
     KX_REQUIRE(fragment, E_FAIL);
     int holeType = 0;
@@ -46,10 +48,11 @@ class HoleNoteService final : public IKxHoleNoteService {
   }
 
   HRESULT EditHoleNote(DUx3DDimension& note, const KxHoleNoteRecord& record) override {
-    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
     KX_REQUIRE(KxIsA<DUx3daThreadNote>(&note) == record.threadNote &&
                    (record.threadNote || KxIsA<DUx3daHoleNote>(&note)),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                L"a definition of the note's kind"));
     int holeType = 0;
     KX_TRY(Qualify(*note.GetFragment(), record, holeType));
     return note.Transact(kEditNote, [&] {
@@ -60,7 +63,7 @@ class HoleNoteService final : public IKxHoleNoteService {
 
   HRESULT ApplyHoleNoteStyle(DUx3daHoleNote& note, const DUxHoleStyle& style,
                              const std::wstring& formatTemplate) override {
-    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
     return note.Transact(kEditNote, [&] {
       DUxHoleNoteState state = note.GetHoleNoteState();
       state.style = style;
@@ -71,7 +74,7 @@ class HoleNoteService final : public IKxHoleNoteService {
   }
 
   HRESULT SetUseCustomDesignation(DUx3daThreadNote& note, bool custom) override {
-    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
     return note.Transact(kEditNote, [&] {
       DUxThreadNoteState state = note.GetThreadNoteState();
       state.useCustomDesignation = custom;
@@ -81,7 +84,7 @@ class HoleNoteService final : public IKxHoleNoteService {
   }
 
   HRESULT SetLeaderPoint(DUx3DDimension& note, const ZmGePoint3d& point) override {
-    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
     return note.Transact(kEditNote, [&] {
       if (auto* hole = KxMetaCast<DUx3daHoleNote>(&note)) {
         DUxHoleNoteState state = hole->GetHoleNoteState();
@@ -90,7 +93,7 @@ class HoleNoteService final : public IKxHoleNoteService {
         return S_OK;
       }
       auto* thread = KxMetaCast<DUx3daThreadNote>(&note);
-      KX_REQUIRE(thread, E_INVALIDARG);
+      KX_REQUIRE(thread, KxFailGone(E_INVALIDARG));
       DUxThreadNoteState state = thread->GetThreadNoteState();
       state.leaderPoint = point;
       thread->SetThreadNoteState(state);
@@ -99,7 +102,7 @@ class HoleNoteService final : public IKxHoleNoteService {
   }
 
   HRESULT PrintNote(const DUx3DDimension& note, std::wstring& text) const override {
-    KX_REQUIRE(Owns(note) && units_, E_INVALIDARG);
+    KX_REQUIRE(Owns(note) && units_, KxFailGone(E_INVALIDARG));
     KX_TRY(RefuseUnwell(note));
     std::optional<std::wstring> printed = DUxPrintHoleNote(note, *units_);
     KX_REQUIRE(printed, E_FAIL);
@@ -108,7 +111,7 @@ class HoleNoteService final : public IKxHoleNoteService {
   }
 
   HRESULT GetNoteFaces(const DUx3DDimension& note, std::vector<MIxFACE>& faces) const override {
-    KX_REQUIRE(Owns(note), E_INVALIDARG);
+    KX_REQUIRE(Owns(note), KxFailGone(E_INVALIDARG));
     KX_TRY(RefuseUnwell(note));
     faces = DUxHoleNoteFaces(note);
     return faces.empty() ? E_FAIL : S_OK;
@@ -158,9 +161,8 @@ class HoleNoteService final : public IKxHoleNoteService {
     state.secondArrowType = record.arrowType;
     note.SetState(state);
     note.SetTextPosition(record.textPosition.value_or(record.leaderPoint));
-    const RDxNodes dependencies = KxAnchorDependencies(fragment, record.anchor);
-    KX_REQUIRE(!dependencies.empty() && dependencies.front()->GetFragment() == &fragment,
-               E_INVALIDARG);
+    RDxNodes dependencies;
+    KX_TRY(KxMakeAnchorDependencies(fragment, record.anchor, dependencies));
     auto* anchor = fragment.CreateHelper<DUx3daAnchorPoint>(record.anchor.point);
     anchor->SetDependencies(dependencies);
     note.AppendAnchor(anchor);

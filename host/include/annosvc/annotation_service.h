@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "annomodel/annotations.h"
@@ -22,6 +23,9 @@ struct KxAnchorRecord {
   RDxNode* geometry = nullptr;
   Place place = Place::kFraction;
   double fraction = 0.5;
+  // The name of the argument that the anchor was read from, which a refusal of it names; empty
+  // for the one that the member is about.
+  std::wstring_view argument;
 };
 
 // A face, edge or vertex that a symbol is associated with, or else work geometry.
@@ -151,16 +155,18 @@ class IKxAnnotationService {
                             const std::vector<KxWeldEditRecord>& records) = 0;
 
   // Groups the annotations under the base, as a new composite with the next free name. E_INVALIDARG
-  // for a composite among them, one named twice, or one that another composite holds.
+  // for a composite among them, one named twice, one that another composite holds, or one gone or
+  // of another document, said of `argument`, the caller's name for them.
   virtual HRESULT AddCompositeAnnotation(DUx3DAnnotation& base,
                                          const std::vector<DUx3DAnnotation*>& children,
-                                         const std::wstring& clientId,
+                                         const std::wstring& clientId, std::wstring_view argument,
                                          DUx3DCompositeAnnotation*& composite) = 0;
   // Gives the composite this base and these children, with the same rules; those that leave it
   // are shown on their own again.
   virtual HRESULT RegroupCompositeAnnotation(DUx3DCompositeAnnotation& composite,
                                              DUx3DAnnotation& base,
-                                             const std::vector<DUx3DAnnotation*>& children) = 0;
+                                             const std::vector<DUx3DAnnotation*>& children,
+                                             std::wstring_view argument) = 0;
 
   virtual HRESULT SetString(DUx3DAnnotation& annotation, const DUx3daStringState& string) = 0;
 

@@ -91,7 +91,7 @@ HRESULT CKxModelCompositeAnnotation::put_Definition(
   DUx3DAnnotation* base = nullptr;
   std::vector<DUx3DAnnotation*> children;
   KX_TRY(KxReadCompositeDefinition(*definition, primary, base, children));
-  return service->RegroupCompositeAnnotation(*composite, *base, children);
+  return service->RegroupCompositeAnnotation(*composite, *base, children, L"Definition");
 }
 
 HRESULT CKxModelCompositeAnnotation::get_ClientId(BSTR* id) {
@@ -125,7 +125,7 @@ HRESULT CKxModelCompositeAnnotationDefinition::Regroup(ModelAnnotation* annotati
   } else {
     std::erase(children, named);
   }
-  return service->RegroupCompositeAnnotation(*composite, *base, children);
+  return service->RegroupCompositeAnnotation(*composite, *base, children, L"annotation");
 }
 
 HRESULT CKxModelCompositeAnnotationDefinition::get_ApplicationDispatch(IDispatch** result) {

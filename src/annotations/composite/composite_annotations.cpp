@@ -37,7 +37,8 @@ HRESULT CKxModelCompositeAnnotations::Add(ModelCompositeAnnotationDefinition* de
   std::vector<DUx3DAnnotation*> children;
   KX_TRY(KxReadCompositeDefinition(*definition, primary, base, children));
   DUx3DCompositeAnnotation* composite = nullptr;
-  KX_TRY(service->AddCompositeAnnotation(*base, children, ClientIdOf(clientId), composite));
+  KX_TRY(service->AddCompositeAnnotation(*base, children, ClientIdOf(clientId), L"definition",
+                                         composite));
   KX_REQUIRE(composite, E_FAIL);
   auto* primaryObject = dynamic_cast<CKxModelAnnotationBase*>(KxObject::From(primary));
   KX_REQUIRE(primaryObject, E_FAIL);

@@ -89,9 +89,13 @@ HRESULT CKxModelLeaderNode::InsertNode(ModelLeaderNode* child, IDispatch* positi
   KX_REQUIRE(child, KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kNotGiven));
   KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotGiven));
   auto* childObject = dynamic_cast<CKxModelLeaderNode*>(KxObject::From(child));
-  KX_REQUIRE(childObject, E_INVALIDARG);
+  KX_REQUIRE(childObject, KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kWrongKind,
+                                           L"a node of a made leader"));
+  KX_REQUIRE(childObject->Factory() == Factory(),
+             KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kOtherDocument));
   DUxLeaderNode* childNode = nullptr;
-  KX_TRY(childObject->GetNode(childNode));
+  KX_REQUIRE(SUCCEEDED(childObject->GetNode(childNode)),
+             KxRefuseArgument(E_FAIL, L"child", KxArgumentFault::kGone));
   ZmGePoint3d point;
   KX_TRY(KxReadTransient(position, point, E_FAIL));
   DUxLeaderNode* node = nullptr;
@@ -163,7 +167,8 @@ HRESULT CKxTransientModelLeaderNode::InsertNode(ModelLeaderNode* child, IDispatc
   KX_REQUIRE(child, KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kNotGiven));
   KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotGiven));
   auto* childObject = dynamic_cast<CKxTransientModelLeaderNode*>(KxObject::From(child));
-  KX_REQUIRE(childObject, E_INVALIDARG);
+  KX_REQUIRE(childObject, KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kWrongKind,
+                                           L"a node of a leader in memory"));
   KX_TRY(CheckInLeader());
   CComPtr<CKxTransientModelLeaderNode> inserted;
   KX_TRY(Leader().InsertNode(*this, *childObject, position, inserted));

@@ -72,7 +72,13 @@ CKxModelLeader::CKxModelLeader(CKxModelAnnotationDefinitionBase& owner)
 
 DUxLeaderNodeTree* CKxModelLeader::GetInternalLeaderTree() const {
   DUx3DSymbol* symbol = GetSymbol();
-  return symbol ? symbol->GetLeader(0) : nullptr;
+  DUxLeaderNodeTree* tree = symbol ? symbol->GetLeader(0) : nullptr;
+  // The symbol's list keeps a deleted leader, so that an undo finds it there again.
+  if (tree && tree->IsDeleted()) {
+    KxNoteGone();
+    return nullptr;
+  }
+  return tree;
 }
 
 HRESULT CKxModelLeader::GetAnnotationService(IKxAnnotationService*& service) {
@@ -229,24 +235,34 @@ HRESULT CKxTransientModelLeader::get_AllNodes(ModelLeaderNodesEnumerator** resul
   return CollectNodes(NodeList::kAll, nullptr, result);
 }
 
-// Points, then the intent that the last node ends on; nothing is made unless all can be read.
 HRESULT CKxTransientModelLeader::SetLeaderPoints(ObjectCollection* points) {
-  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
+  return ReadLeaderPoints(points, L"points");
+}
+
+// Points, then the intent that the last node ends on; nothing is made unless all can be read.
+HRESULT CKxTransientModelLeader::ReadLeaderPoints(ObjectCollection* points,
+                                                  std::wstring_view argument) {
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(nodes_.Size() == 0, E_FAIL);
   KxObjectList items;
   KX_TRY(KxCollectItems(points, items));
+  KX_REQUIRE(!items.empty(), KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
+  const auto refuse = [argument] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"Points closed by a GeometryIntent");
+  };
   std::vector<ZmGePoint3d> positions;
   CComPtr<GeometryIntent> intent;
   for (IUnknown* item : items) {
-    KX_REQUIRE(!intent && item, E_INVALIDARG);
+    KX_REQUIRE(!intent && item, refuse());
     ZmGePoint3d point;
     if (SUCCEEDED(KxReadTransient(item, point, E_NOINTERFACE))) {
       positions.push_back(point);
       continue;
     }
-    KX_TRY(item->QueryInterface(KX_IID_AND_OUT(&intent)) == S_OK ? S_OK : E_INVALIDARG);
+    KX_REQUIRE(item->QueryInterface(KX_IID_AND_OUT(&intent)) == S_OK, refuse());
   }
-  KX_REQUIRE(intent, E_INVALIDARG);
+  KX_REQUIRE(intent, refuse());
   ZmGePoint3d anchor;
   LONG onAnnotation = 0;
   KX_TRY(Kx3daUtil::ComputeAnchorPoint(intent, anchor, onAnnotation, kind_));
@@ -338,7 +354,9 @@ HRESULT CKxTransientModelLeader::InsertNode(CKxTransientModelLeaderNode& parent,
                                             CKxTransientModelLeaderNode& child, IDispatch* point,
                                             CComPtr<CKxTransientModelLeaderNode>& inserted) {
   inserted.Release();
-  KX_REQUIRE(Holds(&parent) && Holds(&child) && GetParentNode(&child) == &parent, E_INVALIDARG);
+  KX_REQUIRE(Holds(&parent) && Holds(&child) && GetParentNode(&child) == &parent,
+             KxRefuseArgument(E_INVALIDARG, L"child", KxArgumentFault::kWrongKind,
+                              L"a child of the node"));
   ZmGePoint3d position;
   KX_TRY(KxReadTransient(point, position, E_FAIL));
   const CComPtr<CKxTransientModelLeaderNode> node = NewNode();

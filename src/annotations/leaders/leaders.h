@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "annomodel/annotations.h"
@@ -39,7 +40,7 @@ class CKxModelLeader final : public KxAutomation<KxNodeObject, ModelLeader> {
   HRESULT get_ArrowheadType(LONG* type) override;
   HRESULT put_ArrowheadType(LONG type) override;
 
-  // Null while the annotation is gone or has no leader.
+  // Null while the annotation or its leader is gone, or it has no leader.
   DUxLeaderNodeTree* GetInternalLeaderTree() const;
   DUx3DSymbol* GetSymbol() const { return NodeAs<DUx3DSymbol>(); }
   HRESULT GetAnnotationService(IKxAnnotationService*& service);
@@ -80,6 +81,9 @@ class CKxTransientModelLeader final : public KxAutomation<CKxCalvoraObject, Mode
   HRESULT SetLeaderPoints(ObjectCollection* points) override;
   HRESULT get_ArrowheadType(LONG* type) override;
   HRESULT put_ArrowheadType(LONG type) override;
+
+  // SetLeaderPoints for a member that names the points `argument`.
+  HRESULT ReadLeaderPoints(ObjectCollection* points, std::wstring_view argument);
 
   CKxTransientModelAnnotationDefinitionBase& Owner() const {
     return OwnerAs<CKxTransientModelAnnotationDefinitionBase>();

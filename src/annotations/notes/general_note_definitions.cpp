@@ -74,12 +74,15 @@ DUx3daScreenQuadrant KxScreenQuadrantOf(LONG position) {
   return DUx3daScreenQuadrant::kLowerLeft;
 }
 
-HRESULT KxReadScreenPosition(const VARIANT& position, LONG& value) {
+HRESULT KxReadScreenPosition(const VARIANT& position, std::wstring_view argument, LONG& value) {
   value = kUpperLeftScreenPosition;
   if (KxIsMissing(position) || position.vt == VT_NULL) {
     return S_OK;
   }
-  return SUCCEEDED(KxConvertVariant(position, value)) ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(SUCCEEDED(KxConvertVariant(position, value)),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongType,
+                              L"a ScreenPositionEnum"));
+  return S_OK;
 }
 
 CKxModelGeneralNoteDefinitionBase::CKxModelGeneralNoteDefinitionBase(CKxModelAnnotationBase& note)
@@ -151,7 +154,7 @@ HRESULT CKxModelGeneralNoteDefinitionBase::put_ScreenPosition(ScreenPositionEnum
 
 HRESULT CKxModelGeneralNoteDefinitionBase::SetScreenNote(VARIANT position) {
   LONG value = 0;
-  KX_TRY(KxReadScreenPosition(position, value));
+  KX_TRY(KxReadScreenPosition(position, L"position", value));
   return SetQuadrant(KxScreenQuadrantOf(value));
 }
 
@@ -173,23 +176,33 @@ HRESULT CKxModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinitio
   }
   record.plane = lying;
 
-  KX_REQUIRE(!KxIsMissing(intent), E_INVALIDARG);
+  // A made note stays attached: it takes an intent to be attached at.
+  KX_REQUIRE(!KxIsMissing(intent),
+             KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kNotGiven));
+  const auto wrongIntent = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind,
+                            L"a GeometryIntent");
+  };
   CComVariant given;
-  KX_TRY(given.ChangeType(VT_DISPATCH, &intent));
+  KX_REQUIRE(SUCCEEDED(given.ChangeType(VT_DISPATCH, &intent)), wrongIntent());
   const CComQIPtr<GeometryIntent> geometry(given.pdispVal);
-  KX_REQUIRE(geometry, E_INVALIDARG);
+  KX_REQUIRE(geometry, wrongIntent());
   std::shared_ptr<UCx3DADimQualifierItem> item;
   KX_TRY(Kx3daUtil::CreateAnnotationQualifierItem(geometry, item));
   KX_REQUIRE(item, E_FAIL);
   KxAnchorRecord anchor;
   KX_TRY(Kx3daUtil::MakeAnchorRecord(geometry, *item, anchor));
+  anchor.argument = L"intent";
   record.anchor = anchor;
   record.landingPoint = anchor.point;
 
   if (!KxIsMissing(position)) {
     CComVariant at;
-    KX_REQUIRE(SUCCEEDED(at.ChangeType(VT_DISPATCH, &position)), E_INVALIDARG);
-    KX_REQUIRE(KxAnswers(at.pdispVal, IidOf<Point>()), E_INVALIDARG);
+    const auto wrongPosition = [] {
+      return KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind, L"a Point");
+    };
+    KX_REQUIRE(SUCCEEDED(at.ChangeType(VT_DISPATCH, &position)), wrongPosition());
+    KX_REQUIRE(KxAnswers(at.pdispVal, IidOf<Point>()), wrongPosition());
     ZmGePoint3d landing;
     KX_TRY(KxReadTransient(at.pdispVal, landing, E_FAIL));
     record.landingPoint = landing;
@@ -289,8 +302,13 @@ HRESULT CKxTransientModelGeneralNoteDefinitionBase::put_ScreenPosition(
 }
 
 HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetScreenNote(VARIANT position) {
+  return SetScreenNoteAt(position, L"position");
+}
+
+HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetScreenNoteAt(const VARIANT& position,
+                                                                    std::wstring_view argument) {
   LONG value = 0;
-  KX_TRY(KxReadScreenPosition(position, value));
+  KX_TRY(KxReadScreenPosition(position, argument, value));
   SetScreenPosition(true, value);
   return S_OK;
 }
@@ -301,8 +319,11 @@ HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlane
   KX_REQUIRE(plane, E_FAIL);
   CComPtr<GeometryIntent> given;
   CComPtr<IDispatch> point;
-  KX_REQUIRE(SUCCEEDED(KxReadOptional(intent, given)), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(KxReadOptional(position, point)), E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(KxReadOptional(intent, given)),
+      KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind, L"a GeometryIntent"));
+  KX_REQUIRE(SUCCEEDED(KxReadOptional(position, point)),
+             KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind, L"a Point"));
   KX_TRY(put_AnnotationPlaneDefinition(plane));
   if (given) {
     KX_TRY(put_Intent(given));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/core/text/texts.h"
 #include "core/automation.h"
@@ -86,6 +88,8 @@ class CKxTransientModelGeneralNoteDefinitionBase
   KX_GENERAL_NOTE_DEFINITION_MEMBERS;
   // A general note's definition in memory, whichever kind this one describes.
   HRESULT Copy(ModelGeneralNoteDefinition** result);
+  // SetScreenNote for a member that names the position `argument`.
+  HRESULT SetScreenNoteAt(const VARIANT& position, std::wstring_view argument);
 
   HRESULT CopyTo(CKxTransientModelGeneralNoteDefinitionBase& target);
 
@@ -130,4 +134,4 @@ class CKxTransientModelGeneralNoteDefinition final
 };
 
 // A screen position argument: the given one, or the upper left corner when it is left out.
-HRESULT KxReadScreenPosition(const VARIANT& position, LONG& value);
+HRESULT KxReadScreenPosition(const VARIANT& position, std::wstring_view argument, LONG& value);

@@ -63,7 +63,12 @@ HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNot
                                                ModelGeneralNoteDefinition** result) {
   KX_CLEAR_OUT(result);
   const CComPtr<AnnotationPlaneDefinition> planeDefinition = PlaneDefinitionOf(plane);
-  KX_REQUIRE(screenNote != VARIANT_FALSE || planeDefinition, E_INVALIDARG);
+  // A note on the model lies on the plane that it is given.
+  KX_REQUIRE(screenNote != VARIANT_FALSE || planeDefinition,
+             KxIsMissing(plane)
+                 ? KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven)
+                 : KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind,
+                                    L"an AnnotationPlaneDefinition"));
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kNotGiven));
   const CComPtr<CKxTransientModelGeneralNoteDefinition> definition =
       KxNew<CKxTransientModelGeneralNoteDefinition>(Factory());
@@ -72,7 +77,7 @@ HRESULT CKxModelGeneralNotes::CreateDefinition(BSTR text, VARIANT_BOOL screenNot
     KX_TRY(definition->put_AnnotationPlaneDefinition(planeDefinition));
   }
   if (screenNote != VARIANT_FALSE) {
-    KX_TRY(definition->SetScreenNote(screenPosition));
+    KX_TRY(definition->SetScreenNoteAt(screenPosition, L"screenPosition"));
   } else {
     KX_TRY(definition->SetModelNote(planeDefinition, CComVariant(), CComVariant()));
   }

@@ -21,14 +21,15 @@ HRESULT CKxModelLeaderNotes::CreateDefinition(ObjectCollection* leaderPoints, BS
                                               AnnotationPlaneDefinition* plane,
                                               ModelLeaderNoteDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(leaderPoints && plane && result, E_INVALIDARG);
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNullPointer));
   const CComPtr<CKxTransientModelLeaderNoteDefinition> definition =
       KxNew<CKxTransientModelLeaderNoteDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   KX_TRY(definition->put_AnnotationPlaneDefinition(plane));
   const CComPtr<CKxTransientModelLeader> leader = definition->GetLeaderObject();
   KX_REQUIRE(leader, E_OUTOFMEMORY);
-  KX_TRY(leader->SetLeaderPoints(leaderPoints));
+  KX_TRY(leader->ReadLeaderPoints(leaderPoints, L"leaderPoints"));
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
   KX_REQUIRE(noteText, E_OUTOFMEMORY);
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kNotGiven));

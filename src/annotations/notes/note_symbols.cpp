@@ -47,7 +47,7 @@ HRESULT ReadInsertPosition(const VARIANT& index, const VARIANT& before, LONG cou
   if (IsGiven(before)) {
     KX_TRY(KxConvertVariant(before, placeBefore));
   }
-  KX_REQUIRE(at >= 1 && at <= count, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(at, static_cast<std::size_t>(count), L"index"));
   position = placeBefore ? at - 1 : (at == count ? -1 : at);
   return S_OK;
 }
@@ -89,6 +89,11 @@ HRESULT WithSymbolDefinition(IDispatch* definition, Act act) {
 
 bool IsSymbolDefinition(IDispatch* definition) {
   return SUCCEEDED(WithSymbolDefinition(definition, [](auto&) { return S_OK; }));
+}
+
+HRESULT RefuseSymbolDefinition() {
+  return KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                          L"a feature control frame's or a surface-texture symbol's definition");
 }
 
 // The made symbol that a definition stands for; null for one in memory.
@@ -215,6 +220,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::get__NewEnum(IUnknown** result) {
 HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT index, VARIANT before,
                                              GeneralNoteSymbolDefinition** result) {
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsSymbolDefinition(definition), RefuseSymbolDefinition());
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   int position = -1;
@@ -369,8 +375,7 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VAR
     *result = nullptr;
   }
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(IsSymbolDefinition(definition),
-             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind));
+  KX_REQUIRE(IsSymbolDefinition(definition), RefuseSymbolDefinition());
   int position = -1;
   KX_TRY(ReadInsertPosition(index, before, static_cast<LONG>(order_.size()), position));
   return Insert(definition, position, result);

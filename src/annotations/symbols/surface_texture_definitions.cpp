@@ -8,6 +8,7 @@
 #include "annotations/leaders/leaders.h"
 #include "annotations/symbols/surface_texture_symbol.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -33,7 +34,11 @@ HRESULT HandOutFaces(CCalvoraPvtFactory* factory, const std::vector<FBxPathedObj
   KX_REQUIRE(factory, E_FAIL);
   KxObjectList objects;
   for (const FBxPathedObject& face : faces) {
-    KX_TRY(factory->GetObjectFromPathedObject(face, KX_IID_AND_OUT(&objects.emplace_back())));
+    const HRESULT found =
+        factory->GetObjectFromPathedObject(face, KX_IID_AND_OUT(&objects.emplace_back()));
+    // A face that its document, closed, took with it is gone, whatever its code.
+    KX_REQUIRE(found != E_INVALIDARG, KxFailGone(found));
+    KX_TRY(found);
   }
   const CComPtr<CKxFaceCollection> collection =
       KxNew<CKxFaceCollection>(KxCollectionContents(objects));
@@ -199,11 +204,16 @@ HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::get_ParentAnnotatio
 }
 
 HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::AddLeader(ObjectCollection* points) {
-  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
+  return AddLeaderOf(points, L"points");
+}
+
+HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::AddLeaderOf(
+    ObjectCollection* points, std::wstring_view argument) {
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(SupportsLeader(), E_FAIL);
   const CComPtr<CKxTransientModelLeader> leader = GetLeaderObject();
   KX_REQUIRE(leader, E_OUTOFMEMORY);
-  return leader->SetLeaderPoints(points);
+  return leader->ReadLeaderPoints(points, argument);
 }
 
 HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::ReadValues(DUxSurfTXTState& values) {

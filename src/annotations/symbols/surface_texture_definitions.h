@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "annotations/core/anchor_points.h"
@@ -30,6 +31,8 @@ class CKxModelSurfaceTextureSymbolDefinitionBase : public CKxModelSymbolDefiniti
   HRESULT put_Faces(ObjectCollection* faces);
   HRESULT Copy(ModelSurfaceTextureSymbolDefinition** result);
 
+  // AddLeader for a member that names the points `argument`.
+  HRESULT AddLeaderOf(ObjectCollection* points, std::wstring_view argument);
   HRESULT CopyTo(CKxTransientModelSurfaceTextureSymbolDefinition& target);
   DUx3DSymbol* GetInternalSymbol() override;
   // The symbol's values as they stand, its faces among them.
@@ -74,6 +77,8 @@ class CKxTransientModelSurfaceTextureSymbolDefinitionBase
   HRESULT put_Faces(ObjectCollection* faces);
   HRESULT Copy(ModelSurfaceTextureSymbolDefinition** result);
 
+  // AddLeader for a member that names the points `argument`.
+  HRESULT AddLeaderOf(ObjectCollection* points, std::wstring_view argument);
   HRESULT CopyTo(CKxTransientModelSurfaceTextureSymbolDefinition& target);
 
   const DUxSurfTXTState& Values() const { return values_; }

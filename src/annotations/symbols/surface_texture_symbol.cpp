@@ -54,7 +54,7 @@ HRESULT CKxModelSurfaceTextureSymbols::CreateDefinition(
       KxNew<CKxTransientModelSurfaceTextureSymbolDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   KX_TRY(definition->put_AnnotationPlaneDefinition(plane));
-  KX_TRY(definition->AddLeader(leaderPoints));
+  KX_TRY(definition->AddLeaderOf(leaderPoints, L"leaderPoints"));
   return KxHandOut(definition, result);
 }
 

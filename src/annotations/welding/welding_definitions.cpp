@@ -15,6 +15,18 @@ namespace {
 constexpr GUID kWeldFeatureIid = {
     0xD8DEC5C0, 0x4E92, 0x4D60, {0xB1, 0x07, 0x6D, 0x5F, 0xBB, 0xA9, 0x92, 0x3A}};
 
+HRESULT CheckWeldFeatureArguments(IDispatch* feature, ModelWeldingSymbolDefinition** result) {
+  KX_REQUIRE(feature, KxRefuseArgument(E_INVALIDARG, L"feature", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"weld", KxArgumentFault::kNullPointer));
+  *result = nullptr;
+  return S_OK;
+}
+
+// No object of this host is a weld feature.
+HRESULT RefuseWeldFeature() {
+  return KxRefuseArgument(E_INVALIDARG, L"feature", KxArgumentFault::kWrongKind, L"a weld feature");
+}
+
 template <class Weld>
 HRESULT ItemOf(const KxWeldList<Weld>& welds, LONG index, ModelWeldingSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
@@ -137,14 +149,13 @@ HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeld(VARIANT position,
 // No document of this host has weld features.
 HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeldFromFeature(
     IDispatch* feature, VARIANT position, ModelWeldingSymbolDefinition** result) {
-  KX_REQUIRE(feature && result, E_INVALIDARG);
-  *result = nullptr;
+  KX_TRY(CheckWeldFeatureArguments(feature, result));
   CComPtr<IUnknown> weld;
   KX_REQUIRE(SUCCEEDED(feature->QueryInterface(kWeldFeatureIid, reinterpret_cast<void**>(&weld))),
-             E_INVALIDARG);
+             RefuseWeldFeature());
   std::size_t at = 0;
   KX_TRY(KxReadSubWeldPosition(position, welds_.Size(), at));
-  return E_INVALIDARG;
+  return RefuseWeldFeature();
 }
 
 HRESULT CKxModelWeldingSymbolDefinitions::DeleteSubWeld(LONG index) {
@@ -209,13 +220,12 @@ HRESULT CKxTransientModelWeldingSymbolDefinitions::AddSubWeld(
 // An object that stands for nothing in the model is no feature; none of this host's is a weld.
 HRESULT CKxTransientModelWeldingSymbolDefinitions::AddSubWeldFromFeature(
     IDispatch* feature, VARIANT position, ModelWeldingSymbolDefinition** result) {
-  KX_REQUIRE(feature && result, E_INVALIDARG);
-  *result = nullptr;
+  KX_TRY(CheckWeldFeatureArguments(feature, result));
   const CComQIPtr<_IKxObjectSupport> support(feature);
   KX_REQUIRE(support, E_FAIL);
   std::size_t at = 0;
   KX_TRY(KxReadSubWeldPosition(position, welds_.Size(), at));
-  return E_INVALIDARG;
+  return RefuseWeldFeature();
 }
 
 HRESULT CKxTransientModelWeldingSymbolDefinitions::DeleteSubWeld(LONG index) {

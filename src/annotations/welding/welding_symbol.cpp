@@ -67,7 +67,7 @@ HRESULT CKxModelWeldingSymbols::CreateDefinition(ObjectCollection* leaderPoints,
   KX_TRY(definition->put_AnnotationPlaneDefinition(plane));
   const CComPtr<CKxTransientModelLeader> leader = definition->GetLeaderObject();
   KX_REQUIRE(leader, E_FAIL);
-  KX_TRY(leader->SetLeaderPoints(leaderPoints));
+  KX_TRY(leader->ReadLeaderPoints(leaderPoints, L"leaderPoints"));
   return KxHandOut(definition, result);
 }
 

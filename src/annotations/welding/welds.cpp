@@ -26,7 +26,8 @@ HRESULT KxReadSubWeldPosition(const VARIANT& position, std::size_t count, std::s
   } else if (position.vt == VT_I4) {
     value = position.lVal;
   } else {
-    return E_INVALIDARG;
+    return KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kWrongType,
+                            L"an Integer or a Long");
   }
   at = value - 1 < 0 ? 0 : std::min(static_cast<std::size_t>(value - 1), count);
   return S_OK;

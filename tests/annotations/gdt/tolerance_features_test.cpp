@@ -11,6 +11,7 @@
 #include "idl/annotations/gdt/codes.h"
 #include "idl/collections.h"
 #include "objstore/services.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -196,6 +197,37 @@ TEST_F(ToleranceFeaturesTest, ATransientDefinitionChecksItsFacesFirstAndItsCopyK
             DISP_E_BADVARTYPE);
   EXPECT_FALSE(none);
   broken.vt = VT_EMPTY;
+}
+
+// What another document holds is refused by name, and nothing is made of it.
+TEST_F(ToleranceFeaturesTest, WhatAnotherDocumentHoldsIsRefusedByName) {
+  const TestDocument other = NewPart();
+  const Late theirs = Late(other.Script())(L"ModelToleranceFeatures");
+  const auto definitionIn = [](const Late& features) {
+    return features(L"CreateDefinition", LONG{kFirstToleranceFeature}, CComVariant::Missing());
+  };
+  const Late theirFeature = theirs(L"Add", definitionIn(theirs), CComVariant::Missing());
+  ASSERT_OK(theirFeature.Result());
+  const Late holdingTheirs = definitionIn(theirs);
+  ASSERT_OK(holdingTheirs(L"AddChildFeature", theirFeature).Result());
+  ExpectRefusals({
+      {"a definition that holds their feature",
+       [&] { return Features()(L"Add", holdingTheirs, CComVariant::Missing()); }, E_INVALIDARG,
+       L"ModelToleranceFeatures.Add failed: definition is of another document"},
+      {"a parent of theirs",
+       [&] {
+         return Features()(L"AddChild", definitionIn(Features()), theirFeature,
+                           CComVariant::Missing());
+       },
+       E_INVALIDARG, L"ModelToleranceFeatures.AddChild failed: parent is of another document"},
+      {"faces of nothing",
+       [&] {
+         return Features()(L"CreateDefinition", LONG{kFirstToleranceFeature},
+                           Late(static_cast<IDispatch*>(nullptr)));
+       },
+       E_INVALIDARG, L"ModelToleranceFeatures.CreateDefinition failed: faces is not given"},
+  });
+  EXPECT_EQ(Features()(L"Count").Integer(), 0);
 }
 
 // A client's id stays through edits of clients that have none; the freely written frames'

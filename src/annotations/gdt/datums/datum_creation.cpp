@@ -61,38 +61,80 @@ constexpr const wchar_t* kDatumOptionNames[kOptionCount] = {
     L"DatumText",
 };
 
+// The names of the positional arguments of a datum's definition, in the same order.
+constexpr const wchar_t* kDatumArgumentNames[kOptionCount] = {
+    L"targetPlanes",  L"textPositions", L"indices", L"targetType",
+    L"areaValuesOne", L"areaValuesTwo", L"label",
+};
+
 using DatumArguments = std::array<CComVariant, kOptionCount>;
+using DatumArgumentNames = const wchar_t* const (&)[kOptionCount];
 
 bool IsGiven(const VARIANT& value) {
   return !KxIsMissing(value);
 }
 
+HRESULT RefuseTargetCount(std::wstring_view argument, LONG count) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange,
+                          L"one item for each of " + std::to_wstring(count) + L" target points");
+}
+
 // An object argument that answers ObjectCollection.
-HRESULT ReadCollection(const VARIANT& given, CComPtr<ObjectCollection>& collection) {
+HRESULT ReadCollection(const VARIANT& given, std::wstring_view argument,
+                       CComPtr<ObjectCollection>& collection) {
+  const auto refuse = [argument] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                            L"an ObjectCollection");
+  };
   CComVariant value;
   KX_REQUIRE(SUCCEEDED(KxUtil::DereferenceVariant(given, value)) && value.vt == VT_DISPATCH,
-             E_INVALIDARG);
+             refuse());
   collection = CComQIPtr<ObjectCollection>(value.pdispVal);
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection, refuse());
   return S_OK;
 }
 
 // A collection with one item for each target point.
-HRESULT ReadParallelCollection(const VARIANT& given, LONG count,
+HRESULT ReadParallelCollection(const VARIANT& given, std::wstring_view argument, LONG count,
                                CComPtr<ObjectCollection>& collection) {
-  KX_TRY(ReadCollection(given, collection));
+  KX_TRY(ReadCollection(given, argument, collection));
   LONG items = 0;
   KX_REQUIRE(SUCCEEDED(collection->get_Count(&items)), E_FAIL);
-  KX_REQUIRE(items == count, E_INVALIDARG);
+  KX_REQUIRE(items == count, RefuseTargetCount(argument, count));
   return S_OK;
 }
 
 // An array that is exactly of that type, not a reference, with one element for each target.
-HRESULT ReadParallelArray(const VARIANT& given, VARTYPE element, LONG count, SAFEARRAY*& array) {
-  KX_REQUIRE(given.vt == (VT_ARRAY | element) && given.parray, E_INVALIDARG);
-  KX_REQUIRE(IsSafeArrayVector(given.parray, element), E_INVALIDARG);
-  KX_REQUIRE(given.parray->rgsabound[0].cElements == static_cast<ULONG>(count), E_INVALIDARG);
+HRESULT ReadParallelArray(const VARIANT& given, std::wstring_view argument, VARTYPE element,
+                          LONG count, SAFEARRAY*& array) {
+  const bool isVector =
+      given.vt == (VT_ARRAY | element) && given.parray && IsSafeArrayVector(given.parray, element);
+  KX_REQUIRE(isVector,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongType,
+                              element == VT_I4 ? L"an array of Long" : L"an array of Double"));
+  KX_REQUIRE(given.parray->rgsabound[0].cElements == static_cast<ULONG>(count),
+             RefuseTargetCount(argument, count));
   array = given.parray;
+  return S_OK;
+}
+
+bool IsTargetPoint(IDispatch* point) {
+  return CComQIPtr<GeometryIntent>(point) || CComQIPtr<SketchPoint>(point) ||
+         CComQIPtr<WorkPoint>(point);
+}
+
+// Each target point, one at least, is a GeometryIntent, a sketch point or a work point.
+HRESULT CheckTargetPoints(ObjectCollection* points, LONG& count) {
+  count = 0;
+  KX_REQUIRE(SUCCEEDED(points->get_Count(&count)), E_FAIL);
+  KX_REQUIRE(count >= 1, KxRefuseArgument(E_INVALIDARG, L"targetPoints", KxArgumentFault::kEmpty));
+  for (LONG position = 1; position <= count; ++position) {
+    CComPtr<IDispatch> point;
+    KX_REQUIRE(SUCCEEDED(points->get_Item(position, &point)), E_FAIL);
+    KX_REQUIRE(IsTargetPoint(point),
+               KxRefuseArgument(E_INVALIDARG, L"targetPoints", KxArgumentFault::kWrongKind,
+                                L"GeometryIntents, sketch points or work points"));
+  }
   return S_OK;
 }
 
@@ -108,7 +150,7 @@ HRESULT IntentOfTargetPoint(CCalvoraPvtFactory& factory, IDispatch* point,
     intent = point;
     return S_OK;
   }
-  KX_REQUIRE(CComQIPtr<SketchPoint>(point) || CComQIPtr<WorkPoint>(point), E_INVALIDARG);
+  KX_REQUIRE(IsTargetPoint(point), E_INVALIDARG);
   CComPtr<IDispatch> parent;
   KX_TRY(Kx3daUtil::GetAnnotationParent(factory, &parent));
   IKxFeatureService* features = nullptr;
@@ -227,16 +269,16 @@ HRESULT DefaultTextPositions(CCalvoraPvtFactory* factory, ObjectCollection* poin
 // definition is a datum's or a targets collection's, whose members have the same names.
 template <class Definition>
 HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
-                              ObjectCollection* points, const DatumArguments& arguments) {
+                              ObjectCollection* points, const DatumArguments& arguments,
+                              DatumArgumentNames names) {
   CCalvoraPvtFactory* factory = datums.Factory();
   LONG count = 0;
-  KX_REQUIRE(SUCCEEDED(points->get_Count(&count)), E_FAIL);
-  KX_REQUIRE(count >= 1, E_INVALIDARG);
+  KX_TRY(CheckTargetPoints(points, count));
   KX_REQUIRE(SUCCEEDED(definition.put_TargetPoints(points)), E_FAIL);
 
   CComPtr<ObjectCollection> planes;
   if (IsGiven(arguments[kPlanesOption])) {
-    KX_TRY(ReadParallelCollection(arguments[kPlanesOption], count, planes));
+    KX_TRY(ReadParallelCollection(arguments[kPlanesOption], names[kPlanesOption], count, planes));
   } else {
     KX_TRY(DefaultTargetPlanes(factory, points, planes));
   }
@@ -244,7 +286,8 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
 
   CComPtr<ObjectCollection> positions;
   if (IsGiven(arguments[kPositionsOption])) {
-    KX_TRY(ReadParallelCollection(arguments[kPositionsOption], count, positions));
+    KX_TRY(ReadParallelCollection(arguments[kPositionsOption], names[kPositionsOption], count,
+                                  positions));
   } else {
     KX_TRY(DefaultTextPositions(factory, points, planes, positions));
   }
@@ -253,7 +296,8 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
   CComSafeArray<LONG> numbered;
   SAFEARRAY* indices = nullptr;
   if (IsGiven(arguments[kIndicesOption])) {
-    KX_TRY(ReadParallelArray(arguments[kIndicesOption], VT_I4, count, indices));
+    KX_TRY(
+        ReadParallelArray(arguments[kIndicesOption], names[kIndicesOption], VT_I4, count, indices));
   } else {
     KX_TRY(numbered.Create(static_cast<ULONG>(count)));
     for (LONG index = 0; index < count; ++index) {
@@ -265,9 +309,11 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
 
   LONG type = kPointDatumTarget;
   if (const CComVariant& given = arguments[kTypeOption]; IsGiven(given)) {
-    KX_REQUIRE(given.vt == VT_I4, E_INVALIDARG);
+    KX_REQUIRE(given.vt == VT_I4,
+               KxRefuseArgument(E_INVALIDARG, names[kTypeOption], KxArgumentFault::kWrongType));
     type = given.lVal;
-    KX_REQUIRE(type >= kPointDatumTarget && type <= kRectangularAreaDatumTarget, E_INVALIDARG);
+    KX_REQUIRE(type >= kPointDatumTarget && type <= kRectangularAreaDatumTarget,
+               KxRefuseArgument(E_INVALIDARG, names[kTypeOption], KxArgumentFault::kUnknownCode));
   }
   KX_REQUIRE(SUCCEEDED(definition.put_TargetType(static_cast<DatumTargetTypeEnum>(type))), E_FAIL);
 
@@ -276,7 +322,7 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
     CComSafeArray<double> ones;
     SAFEARRAY* values = nullptr;
     if (IsGiven(arguments[option])) {
-      KX_TRY(ReadParallelArray(arguments[option], VT_R8, count, values));
+      KX_TRY(ReadParallelArray(arguments[option], names[option], VT_R8, count, values));
     } else {
       KX_TRY(ones.Create(static_cast<ULONG>(count)));
       for (double& one : ones) {
@@ -296,7 +342,8 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
 
   CComBSTR label;
   if (const CComVariant& given = arguments[kLabelOption]; IsGiven(given)) {
-    KX_REQUIRE(given.vt == VT_BSTR, E_INVALIDARG);
+    KX_REQUIRE(given.vt == VT_BSTR,
+               KxRefuseArgument(E_INVALIDARG, names[kLabelOption], KxArgumentFault::kWrongType));
     label = CComBSTR(BstrView(given.bstrVal));
   } else {
     KX_TRY(datums.GetNextDatumLabel(&label));
@@ -314,18 +361,25 @@ HRESULT ReadDatumOptions(const VARIANT& options, DatumArguments& arguments) {
     return S_OK;
   }
   const CComQIPtr<NameValueMap> map(value.pdispVal);
-  KX_REQUIRE(map, E_INVALIDARG);
+  KX_REQUIRE(map, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                   L"a NameValueMap"));
+  const auto unreadable = [] {
+    return KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                            L"a NameValueMap that can be read");
+  };
   LONG count = 0;
-  KX_REQUIRE(SUCCEEDED(map->get_Count(&count)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(map->get_Count(&count)), unreadable());
   for (LONG index = 1; index <= count; ++index) {
     CComBSTR name;
     CComVariant entry;
-    KX_REQUIRE(SUCCEEDED(map->get_Name(index, &name)), E_INVALIDARG);
-    KX_REQUIRE(SUCCEEDED(map->get_Item(CComVariant(index), &entry)), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(map->get_Name(index, &name)), unreadable());
+    KX_REQUIRE(SUCCEEDED(map->get_Item(CComVariant(index), &entry)), unreadable());
     const auto* known = std::ranges::find_if(kDatumOptionNames, [&](const wchar_t* option) {
       return EqualsIgnoringCase(option, std::wstring(name.View()));
     });
-    KX_REQUIRE(known != std::end(kDatumOptionNames), E_INVALIDARG);
+    KX_REQUIRE(known != std::end(kDatumOptionNames),
+               KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                L"options that a targets definition has"));
     arguments[static_cast<std::size_t>(known - std::begin(kDatumOptionNames))] = entry;
   }
   return S_OK;
@@ -387,7 +441,9 @@ HRESULT CKxModelDatums::AddFromDefinition(IDispatch* definition, ModelDatum** re
     return AddTargets(utils, label, nullptr, result);
   }
   const CComQIPtr<ModelDatumIdentifierDefinition> identifierDefinition(definition);
-  KX_REQUIRE(identifierDefinition, E_INVALIDARG);
+  KX_REQUIRE(identifierDefinition,
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"a datum identifier's or targets' definition"));
   CComPtr<ModelDatumIdentifiers> identifiers;
   KX_TRY(Hub().get_DatumIdentifiers(&identifiers));
   KX_REQUIRE(identifiers, E_FAIL);
@@ -406,8 +462,11 @@ HRESULT CKxModelDatums::CreateDatumIdentifierDefinition(IDispatch* attachment, I
   CComPtr<ModelDatumIdentifiers> identifiers;
   KX_REQUIRE(SUCCEEDED(Hub().get_DatumIdentifiers(&identifiers)) && identifiers, E_FAIL);
   const CComQIPtr<GeometryIntent> intent(attachment);
+  KX_REQUIRE(intent, KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind,
+                                      L"a GeometryIntent"));
   const CComQIPtr<AnnotationPlaneDefinition> planeDefinition(plane);
-  KX_REQUIRE(intent && planeDefinition, E_INVALIDARG);
+  KX_REQUIRE(planeDefinition, KxRefuseArgument(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind,
+                                               L"an AnnotationPlaneDefinition"));
   return identifiers->CreateDefinition(intent, planeDefinition, leaderPoint, result);
 }
 
@@ -422,7 +481,7 @@ HRESULT CKxModelDatums::CreateDatumTargetsDefinition(ObjectCollection* targetPoi
   const CComPtr<CKxTransientModelDatumTargetsDefinition> definition =
       KxNew<CKxTransientModelDatumTargetsDefinition>(KxOwner(Factory()));
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_TRY(FillTargetsDefinition(*definition, *this, targetPoints, arguments));
+  KX_TRY(FillTargetsDefinition(*definition, *this, targetPoints, arguments, kDatumOptionNames));
   return KxHandOut(definition, result);
 }
 
@@ -441,7 +500,7 @@ HRESULT CKxModelDatums::CreateDefinition(ObjectCollection* targetPoints, VARIANT
       CComVariant(targetType),   CComVariant(areaValuesOne), CComVariant(areaValuesTwo),
       CComVariant(label),
   };
-  KX_TRY(FillTargetsDefinition(*definition, *this, targetPoints, arguments));
+  KX_TRY(FillTargetsDefinition(*definition, *this, targetPoints, arguments, kDatumArgumentNames));
   return KxHandOut(definition, result);
 }
 

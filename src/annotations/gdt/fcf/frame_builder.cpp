@@ -13,6 +13,7 @@
 #include "annotations/gdt/fcf/gdt_lines.h"
 #include "annotations/gdt/fcf/specifications.h"
 #include "annotations/planes/plane_definitions.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "idl/annotations/gdt/tolerance_features.h"
@@ -226,7 +227,8 @@ HRESULT FillGdtDataRows(ModelFeatureControlFrameDefinition* definition, UCx3daGD
   KX_REQUIRE(rows, E_FAIL);
   LONG count = 0;
   KX_TRY(rows->get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
+  KX_REQUIRE(count > 0, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                         L"a definition of one line at least"));
   auto* object = KxObject::From(definition);
   CCalvoraPvtFactory* factory = object ? object->Factory() : nullptr;
   KX_REQUIRE(factory, E_FAIL);

@@ -8,6 +8,7 @@
 #include "annotations/gdt/fcf/drf_lookups.h"
 #include "annotations/gdt/fcf/frame_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
@@ -591,7 +592,7 @@ HRESULT CKxModelFeatureControlFrameRow::get_DatumReferenceFrame(ModelDatumRefere
   const DUx3daGDTLineData* data = nullptr;
   KX_TRY(Line().Read(data));
   DUx3daDRF* drf = data->drf.get();
-  KX_REQUIRE(drf, E_INVALIDARG);
+  KX_REQUIRE(drf, KxFailBecause(E_INVALIDARG, L"the line has no datum reference frame"));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   return factory->GetObjectFromRefInContext(drf, nullptr, KX_IID_AND_OUT(result));

@@ -111,7 +111,7 @@ HRESULT CKxModelGeneralProfileNotes::CreateDefinition(BSTR text, VARIANT screenP
   const CComPtr<CKxTransientModelGeneralProfileNoteDefinition> definition =
       KxNew<CKxTransientModelGeneralProfileNoteDefinition>(Factory());
   KX_REQUIRE(definition, E_OUTOFMEMORY);
-  KX_TRY(definition->SetScreenNote(screenPosition));
+  KX_TRY(definition->SetScreenNoteAt(screenPosition, L"screenPosition"));
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
   KX_REQUIRE(noteText, E_OUTOFMEMORY);
   KX_TRY(noteText->put_FormattedText(CComBSTR(ProfileNoteText(text).c_str())));

@@ -195,7 +195,9 @@ HRESULT CKxModelToleranceFeatures::AddFeature(ModelToleranceFeatureDefinition* d
   DUx3daToleranceFeature* parentFeature = nullptr;
   if (parent) {
     auto* object = dynamic_cast<CKxModelToleranceFeature*>(KxObject::From(parent));
-    KX_REQUIRE(object && SUCCEEDED(object->GetToleranceFeature(parentFeature)), E_INVALIDARG);
+    KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kWrongKind));
+    KX_REQUIRE(SUCCEEDED(object->GetToleranceFeature(parentFeature)),
+               KxRefuseArgument(E_INVALIDARG, L"parent", KxArgumentFault::kGone));
   }
   DUx3daToleranceFeature* made = nullptr;
   KX_TRY(service->CreateToleranceFeature(*component, parentFeature, record, text, made));
@@ -212,8 +214,10 @@ HRESULT CKxModelToleranceFeatures::CreateDefinition(ToleranceFeatureTypeEnum typ
     CComVariant copy;
     KX_TRY(copy.Copy(&faces));
     KX_REQUIRE(SUCCEEDED(copy.ChangeType(VT_DISPATCH)), E_FAIL);
-    KX_REQUIRE(copy.pdispVal, E_INVALIDARG);
-    KX_REQUIRE(SUCCEEDED(copy.pdispVal->QueryInterface(KX_IID_AND_OUT(&collection))), E_INVALIDARG);
+    KX_REQUIRE(copy.pdispVal, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
+    KX_REQUIRE(
+        SUCCEEDED(copy.pdispVal->QueryInterface(KX_IID_AND_OUT(&collection))),
+        KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind, L"a FaceCollection"));
   }
   const CComPtr<CKxTransientModelToleranceFeatureDefinition> definition =
       KxNew<CKxTransientModelToleranceFeatureDefinition>(Factory(), type);

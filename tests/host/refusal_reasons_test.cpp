@@ -82,7 +82,12 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"ComponentOccurrence.Transformation failed: Transformation is not given"},
       {"part('AddBlock', 0.0, 2.0, 0.5)", [&] { return part(L"AddBlock", 0.0, 2.0, 0.5); },
        E_INVALIDARG,
-       L"HostDocument.AddBlock failed: dx is out of its range (a finite size above 0)"},
+       L"HostDocument.AddBlock failed: dx is out of its range (a finite size above 0 and at most "
+       L"1e30)"},
+      {"part('AddBlock', 1.0, 2.0, 1e300)", [&] { return part(L"AddBlock", 1.0, 2.0, 1e300); },
+       E_INVALIDARG,
+       L"HostDocument.AddBlock failed: dz is out of its range (a finite size above 0 and at most "
+       L"1e30)"},
       {"part('DeleteWorkFeature', origin)", [&] { return part(L"DeleteWorkFeature", origin); },
        E_INVALIDARG,
        L"HostDocument.DeleteWorkFeature failed: feature is of the wrong kind (a work feature or a "

@@ -187,7 +187,8 @@ class OccurrenceFactory final : public IKxOccurrenceFactory {
   HRESULT GetOccurrence(const RDxPassiveOccPath& path, REFIID iid, void** result) override {
     KX_CLEAR_OUT(result);
     const FBxPath rooted = path.ConvertTo(database_);
-    KX_REQUIRE(rooted.End(), E_INVALIDARG);
+    // A path that leads nowhere now stands for an occurrence that is gone.
+    KX_REQUIRE(rooted.End(), KxFailGone(E_INVALIDARG));
     return KxHandOut(occurrences_.GetOrCreate(path, rooted), iid, result);
   }
 

@@ -61,7 +61,7 @@ HRESULT CKxDocument::SetBodyAppearance(SurfaceBody* body, Asset* appearance) {
              KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kOtherDocument));
   std::wstring name;
   if (appearance) {
-    KX_TRY(appearances->ReadAppearanceName(appearance, name));
+    KX_TRY(appearances->ReadAppearanceName(appearance, name, L"appearance"));
   }
   return node->Transact(L"Change Appearance", [&] { node->SetAppearanceName(name); });
 }

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The largest side of a block whose volume, areas and moments a double still holds.
+constexpr double kLargestSide = 1e30;
+
 RDxPart* PartOf(const KxDocumentContent* content) {
   return content ? KxMetaCast<RDxPart>(content->root) : nullptr;
 }
@@ -25,8 +28,9 @@ HRESULT CKxDocument::AddBlock(double dx, double dy, double dz, SurfaceBody** res
   KX_REQUIRE(part, E_FAIL);
   const std::pair<double, std::wstring_view> sizes[] = {{dx, L"dx"}, {dy, L"dy"}, {dz, L"dz"}};
   for (const auto& [size, name] : sizes) {
-    KX_REQUIRE(ZmGeIsSize(size), KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOutOfRange,
-                                                  L"a finite size above 0"));
+    KX_REQUIRE(ZmGeIsSize(size) && size <= kLargestSide,
+               KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOutOfRange,
+                                L"a finite size above 0 and at most 1e30"));
   }
 
   RDxBody* body = nullptr;

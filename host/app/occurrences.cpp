@@ -38,6 +38,7 @@ class CKxComponentOccurrence
 
   HRESULT get_Definition(ComponentDefinition** definition) override {
     KX_CLEAR_OUT(definition);
+    KX_REQUIRE(Instance(), E_FAIL);
     CComPtr<IKxComponentDocument> document;
     KX_TRY(GetDefinitionDocument(KX_IID_AND_OUT(&document)));
     return document->GetComponentDefinition(definition);
@@ -74,6 +75,7 @@ class CKxComponentOccurrence
 
   HRESULT get_Transformation(Matrix** transformation) override {
     KX_CLEAR_OUT(transformation);
+    KX_REQUIRE(Instance(), E_FAIL);
     ZmGeMatrix3d net;
     KX_TRY(GetTransform(&net));
     const auto maker = KxNew<CKxTransientGeometry>();
@@ -93,6 +95,7 @@ class CKxComponentOccurrence
     KX_REQUIRE(wanted.isFinite(),
                KxRefuseArgument(E_INVALIDARG, L"Transformation", KxArgumentFault::kNotFinite));
     RDxComponentInstance* instance = Instance();
+    KX_REQUIRE(instance, E_FAIL);
     ZmGeMatrix3d net;
     KX_TRY(GetTransform(&net));
     const ZmGeMatrix3d above = net * instance->GetTransform().inverse();
@@ -184,7 +187,8 @@ class OccurrenceFactory final : public IKxOccurrenceFactory {
   HRESULT GetOccurrence(const RDxPassiveOccPath& path, REFIID iid, void** result) override {
     KX_CLEAR_OUT(result);
     const FBxPath rooted = path.ConvertTo(database_);
-    KX_REQUIRE(rooted.End(), E_INVALIDARG);
+    // A path that leads nowhere now stands for an occurrence that is gone.
+    KX_REQUIRE(rooted.End(), KxFailGone(E_INVALIDARG));
     return KxHandOut(occurrences_.GetOrCreate(path, rooted), iid, result);
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "annomodel/text_styles.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/get_value.h"
@@ -108,17 +109,22 @@ HRESULT KxAppearanceService::GetPartAppearance(Asset** appearance) {
   return GetAppearance(std::wstring(kAppearanceNames[0]), appearance);
 }
 
-HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring& name) {
+HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring& name,
+                                                std::wstring_view argument) {
   KX_REQUIRE(appearance, E_FAIL);
+  const auto refuseKind = [&] {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"an appearance");
+  };
   const CComQIPtr<Asset> asset(static_cast<IUnknown*>(appearance));
-  KX_REQUIRE(asset, E_INVALIDARG);
+  KX_REQUIRE(asset, refuseKind());
   AssetTypeEnum type = {};
   KX_TRY(asset->get_Type(&type));
-  KX_REQUIRE(type == kAppearanceAsset, E_INVALIDARG);
+  KX_REQUIRE(type == kAppearanceAsset, refuseKind());
 
   CComPtr<IDispatch> document;
   KX_REQUIRE(SUCCEEDED(asset->get_Parent(&document)) && document, E_FAIL);
-  KX_REQUIRE(CComQIPtr<IUnknown>(document).p == KxDocumentOf(&database_), E_INVALIDARG);
+  KX_REQUIRE(CComQIPtr<IUnknown>(document).p == KxDocumentOf(&database_),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
 
   CComBSTR text;
   KX_TRY(asset->get_Name(&text));

@@ -19,7 +19,8 @@ class KxAppearanceService final : public IKxAppearanceService {
 
   HRESULT GetAppearance(const std::wstring& name, Asset** appearance) override;
   HRESULT GetPartAppearance(Asset** appearance) override;
-  HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) override;
+  HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name,
+                             std::wstring_view argument) override;
   HRESULT GetMarkStyle(const std::wstring& name, Asset** style) override;
   HRESULT GetTextStyle(RDxNode& style, TextStyle** result) override;
 

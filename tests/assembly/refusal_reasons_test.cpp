@@ -188,6 +188,27 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        E_INVALIDARG, L"MirrorPlane is of the wrong kind (a plane)"},
       {"a mirror of no definition", [&] { return Mirrors()(L"Add", Nothing()); }, E_INVALIDARG,
        L"OccurrenceMirrorPatterns.Add failed: definition is not given"},
+      {"a circular pattern of no copies",
+       [&] { return Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, 1.0, LONG{0}); },
+       E_INVALIDARG,
+       L"OccurrencePatterns.AddCircularPattern failed: count is out of its range (1 to 1000000)"},
+      {"a row count that rounds to none",
+       [&] {
+         return Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0, LONG{2},
+                           ZAxis(), true, 1.0, L"0.4");
+       },
+       E_INVALIDARG,
+       L"OccurrencePatterns.AddRectangularPattern failed: rowCount is out of its range (1 to "
+       L"1000000)"},
+      {"an element of row 0",
+       [&] {
+         const Late grid = Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0,
+                                      LONG{2}, ZAxis(), true, 1.0, LONG{3});
+         return grid(L"OccurrencePatternElement", LONG{0}, LONG{1});
+       },
+       E_INVALIDARG,
+       L"RectangularOccurrencePattern.OccurrencePatternElement failed: row is out of its range "
+       L"(1 to 3)"},
       {"a component's choice of no code",
        [&] { return mirror(L"MirrorComponents")(L"Item", 1).Assign(L"Choice", LONG{0}); },
        E_INVALIDARG, L"Choice is an unknown code"},

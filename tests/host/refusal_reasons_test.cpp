@@ -20,8 +20,14 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   IDispatch* const none = nullptr;
   const TestDocument assembly = NewAssembly();
   const Late occurrence = Late(assembly.Script())(L"Place", Late(other.Script()), 0.0, 0.0, 0.0);
+  const Late gone = Late(assembly.Script())(L"Place", Late(other.Script()), 5.0, 0.0, 0.0);
+  ASSERT_OK(gone(L"Delete").Result());
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const RefusalCase cases[] = {
+      {"gone('Definition')", [&] { return gone(L"Definition"); }, E_FAIL,
+       L"ComponentOccurrence.Definition failed: it is deleted"},
+      {"gone('Transformation')", [&] { return gone(L"Transformation"); }, E_FAIL,
+       L"ComponentOccurrence.Transformation failed: it is deleted"},
       {"host('Point', 1.0, nan, 0.0)", [&] { return host(L"Point", 1.0, nan, 0.0); }, E_INVALIDARG,
        L"HostApplication.Point failed: y is not a finite number"},
       {"host('Matrix', origin, along, along)",
@@ -82,7 +88,21 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"ComponentOccurrence.Transformation failed: Transformation is not given"},
       {"part('AddBlock', 0.0, 2.0, 0.5)", [&] { return part(L"AddBlock", 0.0, 2.0, 0.5); },
        E_INVALIDARG,
-       L"HostDocument.AddBlock failed: dx is out of its range (a finite size above 0)"},
+       L"HostDocument.AddBlock failed: dx is out of its range (a finite size above 0 and at most "
+       L"1e30)"},
+      {"part('AddBlock', 1.0, 2.0, 1e300)", [&] { return part(L"AddBlock", 1.0, 2.0, 1e300); },
+       E_INVALIDARG,
+       L"HostDocument.AddBlock failed: dz is out of its range (a finite size above 0 and at most "
+       L"1e30)"},
+      {"part('SetBodyAppearance', block, part('GetMarkStyle', 'Engraved'))",
+       [&] { return part(L"SetBodyAppearance", block, part(L"GetMarkStyle", L"Engraved")); },
+       E_INVALIDARG,
+       L"HostDocument.SetBodyAppearance failed: appearance is of the wrong kind (an appearance)"},
+      {"part('SetBodyAppearance', block, Late(other.Script())('GetAppearance', 'Steel'))",
+       [&] {
+         return part(L"SetBodyAppearance", block, Late(other.Script())(L"GetAppearance", L"Steel"));
+       },
+       E_INVALIDARG, L"HostDocument.SetBodyAppearance failed: appearance is of another document"},
       {"part('DeleteWorkFeature', origin)", [&] { return part(L"DeleteWorkFeature", origin); },
        E_INVALIDARG,
        L"HostDocument.DeleteWorkFeature failed: feature is of the wrong kind (a work feature or a "

@@ -9,6 +9,7 @@ using ModelStateRefusalsTest = ModelStatesTest;
 // what is wrong with it; the code stays what it was.
 TEST_F(ModelStateRefusalsTest, NameTheArgumentAndWhy) {
   const Late state = AddLongState();
+  const std::wstring columns = std::to_wstring(Table()(L"Columns")(L"Count").Integer());
   const RefusalCase cases[] = {
       {"States()('Add', 'Short', 'Nowhere')",
        [&] { return States()(L"Add", L"Short", L"Nowhere"); }, E_INVALIDARG,
@@ -28,6 +29,11 @@ TEST_F(ModelStateRefusalsTest, NameTheArgumentAndWhy) {
        [&] { return Table()(L"Columns")(L"Add", LONG{1}, LONG{0}); }, E_INVALIDARG,
        L"ModelStateTableColumns.Add failed: object is of the wrong kind (a numeric parameter or "
        L"a feature)"},
+      {"Table()('Rows')('Item', LONG{3})", [&] { return Table()(L"Rows")(L"Item", LONG{3}); },
+       E_INVALIDARG, L"ModelStateTableRows.Item failed: index is out of its range (1 to 2)"},
+      {"Table()('Rows')('Item', LONG{1})('Item', LONG{0})",
+       [&] { return Table()(L"Rows")(L"Item", LONG{1})(L"Item", LONG{0}); }, E_INVALIDARG,
+       L"ModelStateTableRow.Item failed: column is out of its range (1 to " + columns + L")"},
   };
   ExpectRefusals(cases);
 }

@@ -1,6 +1,7 @@
 #include "asmmodel/patterns/pattern_operations.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
@@ -99,9 +100,16 @@ RDxReal* MakeParameter(RDxFragment& fragment, double number, const std::wstring&
   return parameter;
 }
 
-RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::wstring& text) {
+// A count makes one element at least, and no more than a pattern holds, as its count nodes round.
+// `argument` is what the member that asked calls it.
+RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::wstring& text,
+                       std::wstring_view argument) {
   RDxReal* parameter =
       MakeParameter(fragment, static_cast<double>(number), text, RDxUnitKind::kUnitless);
+  const double value = parameter->GetValue();
+  Require(std::isfinite(value) && value >= 0.5 && value < 1000000.5,
+          "A pattern's count is at least 1.", argument, KxArgumentFault::kOutOfRange,
+          L"1 to 1000000");
   auto* rounded = fragment.Create<RDxRealToInt>(parameter);
   rounded->SetHelper(true);
   auto* count = fragment.Create<RDxIntCount>(rounded);
@@ -226,7 +234,7 @@ HRESULT KxPatternOperations::CreateCircular(RDxFragment& assembly,
     RDxComponentPatternData data;
     data.column = DirectionOf(assembly, record.axis, false, L"axisEntity");
     data.incremental = true;
-    RDxIntCount* count = MakeCount(assembly, record.count, record.countText);
+    RDxIntCount* count = MakeCount(assembly, record.count, record.countText, L"count");
     RDxReal* angle = MakeParameter(assembly, record.angle, record.angleText, RDxUnitKind::kAngle);
     auto* copy = assembly.Create<RDxPolarUnassociatedComponentPatternCopy>(count, angle);
     copy->SetReversed(!record.naturalDirection);
@@ -252,10 +260,11 @@ HRESULT KxPatternOperations::CreateRectangular(RDxFragment& assembly,
       data.row = DirectionOf(assembly, record.rowEntity, true, L"rowEntity");
       data.rowFlip = !record.rowNaturalDirection;
     }
-    RDxIntCount* columns = MakeCount(assembly, record.columnCount, record.columnCountText);
+    RDxIntCount* columns =
+        MakeCount(assembly, record.columnCount, record.columnCountText, L"columnCount");
     RDxReal* columnOffset =
         MakeParameter(assembly, record.columnOffset, record.columnOffsetText, RDxUnitKind::kLength);
-    RDxIntCount* rows = MakeCount(assembly, record.rowCount, record.rowCountText);
+    RDxIntCount* rows = MakeCount(assembly, record.rowCount, record.rowCountText, L"rowCount");
     RDxReal* rowOffset =
         MakeParameter(assembly, record.rowOffset, record.rowOffsetText, RDxUnitKind::kLength);
     auto* copy = assembly.Create<RDxRectUnassociatedComponentPatternCopy>(columns, columnOffset,

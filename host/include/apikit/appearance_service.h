@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class RDxNode;
 
@@ -20,8 +21,10 @@ class IKxAppearanceService {
   virtual HRESULT GetAppearance(const std::wstring& name, Asset** appearance) = 0;
   virtual HRESULT GetPartAppearance(Asset** appearance) = 0;
   // The name of what a client passes. E_INVALIDARG for an asset of another type or document;
-  // E_FAIL for null, and for an asset without a document.
-  virtual HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name) = 0;
+  // E_FAIL for null, and for an asset without a document. A refusal names `argument`, or, left
+  // empty, the argument that the running member is about.
+  virtual HRESULT ReadAppearanceName(Asset* appearance, std::wstring& name,
+                                     std::wstring_view argument = {}) = 0;
 
   // The mark style of a name, as an asset of `kMarkStyleAsset`; one object at a time.
   // E_INVALIDARG for a name that is no mark style of the document.

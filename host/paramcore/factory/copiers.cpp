@@ -1,3 +1,4 @@
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "paramcore/factory/parameter_factory.h"
@@ -29,7 +30,8 @@ HRESULT KxParameterFactory::UpdateDerivedParameterCopier(RDxDerivedParameterCopi
   const RDxScalars sources = parameters ? *parameters : RDxParamUtil::GetNamedParameters(*source);
   for (const RDxScalar* parameter : sources) {
     KX_REQUIRE(parameter && RDxParamUtil::FindParameter(*source, parameter->GetName()) == parameter,
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"parameters", KxArgumentFault::kWrongKind,
+                                L"named parameters of the document of fileName"));
   }
   return Edit(copier, [&] { return copier.CopyParameters(path, sources); });
 }

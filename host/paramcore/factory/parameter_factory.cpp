@@ -107,7 +107,8 @@ RDxDesignUnit& KxParameterFactory::DesignUnit() const {
 }
 
 HRESULT KxParameterFactory::Edit(const RSeIDed& object, RSeEdit edit) const {
-  KX_REQUIRE(object.Database() == root_.Database(), E_INVALIDARG);
+  KX_REQUIRE(object.Database() == root_.Database(),
+             KxFailBecause(E_INVALIDARG, L"it belongs to another document, where it is edited"));
   return object.Transact(L"Edit Parameters", edit);
 }
 

@@ -1,5 +1,7 @@
 #include "assembly/patterns/kinds.h"
 
+#include <algorithm>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
@@ -292,7 +294,9 @@ HRESULT CKxRectangularOccurrencePattern::get_OccurrencePatternElement(
   KX_REQUIRE(copy->GetRowCount() && copy->GetColumnCount(), E_FAIL);
   const LONG rows = copy->GetRowCount()->GetValue();
   const LONG columns = copy->GetColumnCount()->GetValue();
-  KX_REQUIRE(row >= 1 && row <= rows && column >= 1 && column <= columns, E_INVALIDARG);
+  KX_TRY(KxRequirePosition(row, static_cast<std::size_t>(std::max<LONG>(rows, 0)), L"row"));
+  KX_TRY(
+      KxRequirePosition(column, static_cast<std::size_t>(std::max<LONG>(columns, 0)), L"column"));
   const auto index = static_cast<unsigned>((column - 1) * rows + row);
   return Elements()->GetOrCreateElement(index, KX_IID_AND_OUT(result));
 }

@@ -135,6 +135,7 @@ HRESULT CKxReferenceComponentBase::SetCreatorFlag(VARIANT_BOOL flag) {
 // link is only disabled still names its document, not its file.
 HRESULT CKxReferenceComponentBase::GetDescriptor(Descriptor kind, IDispatch** descriptor) {
   KX_CLEAR_OUT(descriptor);
+  KX_REQUIRE(NodeRef().GetTarget(), KxFailGone());
   RDxDerivedPart* part = nullptr;
   RDxDerivedAssembly* assembly = nullptr;
   GetDerivedPartCollector(part);
@@ -152,7 +153,6 @@ HRESULT CKxReferenceComponentBase::GetDescriptor(Descriptor kind, IDispatch** de
     GetSkaldCollector(skald);
     if (!skald) {
       RSeIDed* const node = NodeRef().GetTarget();
-      KX_REQUIRE(node, E_FAIL);
       const bool imported = KxMetaCast<RDxAssociativeImportedCollector>(node) ||
                             KxMetaCast<RDxDwgUnderlayGenerator>(node);
       return imported ? S_FALSE : E_FAIL;

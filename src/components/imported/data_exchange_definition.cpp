@@ -1,5 +1,6 @@
 #include "components/imported/data_exchange_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "components/imported/import_options.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
@@ -43,11 +44,14 @@ class ProgressHelper {
 HRESULT KxReadOptionsArgument(const VARIANT& options, IDispatch*& object) {
   object = nullptr;
   const bool byReference = options.vt == (VT_BYREF | VT_VARIANT);
-  KX_REQUIRE(!byReference || options.pvarVal, E_INVALIDARG);
+  KX_REQUIRE(!byReference || options.pvarVal,
+             KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kNullPointer));
   const VARIANT& given = byReference ? *options.pvarVal : options;
   const bool omitted = given.vt == VT_EMPTY || given.vt == VT_NULL ||
                        (given.vt == VT_ERROR && given.scode == DISP_E_PARAMNOTFOUND);
-  KX_REQUIRE(omitted || given.vt == VT_DISPATCH, E_INVALIDARG);
+  KX_REQUIRE(
+      omitted || given.vt == VT_DISPATCH,
+      KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongType, L"a NameValueMap"));
   if (given.vt == VT_DISPATCH)
     object = given.pdispVal;
   return S_OK;
@@ -61,7 +65,8 @@ HRESULT KxReadDataExchangeOptions(NameValueMap& values, KxDataExchangeOptions& o
     KX_TRY(values.get_Name(index, &name));
     CComVariant value;
     KX_TRY(values.get_Item(CComVariant(index), &value));
-    KX_REQUIRE(value.vt == VT_BSTR, E_INVALIDARG);
+    KX_REQUIRE(value.vt == VT_BSTR,
+               KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongType, L"texts"));
     options[name.m_str ? std::wstring(name.m_str) : std::wstring()] =
         value.bstrVal ? value.bstrVal : L"";
   }

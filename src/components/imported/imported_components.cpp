@@ -183,7 +183,9 @@ HRESULT CKxImportedComponents::CreateDataExchangeDefinition(BSTR address, VARIAN
   KxDataExchangeOptions map;
   if (given) {
     CComPtr<NameValueMap> values;
-    KX_REQUIRE(SUCCEEDED(given->QueryInterface(KX_IID_AND_OUT(&values))), E_INVALIDARG);
+    KX_REQUIRE(
+        SUCCEEDED(given->QueryInterface(KX_IID_AND_OUT(&values))),
+        KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind, L"a NameValueMap"));
     KX_TRY(KxReadDataExchangeOptions(*values, map));
   }
   map[L"Urn"] = urn;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/color.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -311,7 +312,7 @@ HRESULT CKxSketchBlockDefinition::GetItemInDefinition(const RDxSketchRigidSetDef
 
 HRESULT CKxSketchBlockDefinition::Copy(BSTR name, VARIANT, SketchBlockDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(name, E_INVALIDARG);
+  KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kNotGiven));
   RDxSketchRigidSetDef* definition = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(BeginDefinitionEdit(definition, service));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/color.h"
 #include "apikit/database.h"
 #include "apikit/export_service.h"
@@ -256,7 +257,8 @@ HRESULT CKxSketch3D::Include(IDispatch* entity, SketchEntity3D** result) {
 HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence* occurrence,
                                          SketchEntity3D** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entity && occurrence, E_INVALIDARG);
+  KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(occurrence, KxRefuseArgument(E_INVALIDARG, L"occurrence", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(entity), E_FAIL);
   CComPtr<ComponentDefinition> definition;
   CComPtr<IDispatch> parent;

@@ -1,7 +1,9 @@
 #include "tabledriven/modelstates/model_state_rows.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/item_lookup.h"
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/model_state_table.h"
@@ -46,12 +48,11 @@ HRESULT CKxModelStateTableRows::get_Item(VARIANT index, ModelStateTableRow** res
   }
   LONG number = 0;
   KX_TRY(KxConvertVariant(index, number));
-  KX_REQUIRE(number >= 1, E_INVALIDARG);
   IKxTableService* service = nullptr;
   KX_TRY(Table().GetTableService(service));
   const RDxDeselTable* table = Table().GetActiveTable();
-  KX_REQUIRE(table, E_FAIL);
-  KX_REQUIRE(static_cast<ULONG>(number) < table->NumRows(), E_INVALIDARG);
+  KX_REQUIRE(table && table->NumRows() > 0, E_FAIL);
+  KX_TRY(KxRequireItemIndex(number, table->NumRows() - 1, E_INVALIDARG));
   KX_TRY(service->GetMemberName(*table, static_cast<ULONG>(number), name));
   return GetRowOfMember(name, result);
 }
@@ -207,8 +208,7 @@ HRESULT CKxModelStateTableRow::get_Item(VARIANT column, ModelStateTableCell** re
       break;
     }
     case KxTableIndex::Kind::kNumber:
-      KX_REQUIRE(index.number >= 1 && static_cast<ULONG>(index.number) <= table->NumCols(),
-                 E_INVALIDARG);
+      KX_TRY(KxRequirePosition(index.number, table->NumCols(), L"column"));
       found = index.number - 1;
       break;
   }

@@ -8,6 +8,7 @@
 #include "core/companion.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "objpaths/pathed_object.h"
 #include "parameters/services.h"
 #include "platform/atl/com_bstr.h"
@@ -121,8 +122,8 @@ HRESULT CKxModelStateTableColumns::get_Item(VARIANT index, ModelStateTableColumn
   } else {
     LONG number = 0;
     KX_TRY(KxConvertVariant(index, number));
-    KX_REQUIRE(result && number >= 1 && static_cast<ULONG>(number) <= table->NumCols(),
-               E_INVALIDARG);
+    KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"column", KxArgumentFault::kNullPointer));
+    KX_TRY(KxRequireItemIndex(number, table->NumCols(), E_INVALIDARG));
     KX_REQUIRE(SUCCEEDED(service->GetColumnKey(*table, static_cast<ULONG>(number - 1), key)),
                E_FAIL);
   }
@@ -193,7 +194,8 @@ HRESULT CKxModelStateTableColumn::get_Item(VARIANT row, ModelStateTableCell** re
     KX_TRY(service->FindMemberRow(*unit, name, member));
   } else {
     KX_TRY(KxConvertVariant(row, member));
-    KX_REQUIRE(member >= 1 && static_cast<ULONG>(member) < table->NumRows(), E_INVALIDARG);
+    KX_REQUIRE(table->NumRows() > 0, E_FAIL);
+    KX_TRY(KxRequirePosition(member, table->NumRows() - 1, L"row"));
   }
   KX_TRY(ResolveIndex(*service, *table));
   return KxHandOut(Table().GetCell({member, index_.Get()}), result);

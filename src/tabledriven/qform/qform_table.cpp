@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
@@ -109,7 +110,7 @@ HRESULT CKxqFormTableColumns::get_Count(LONG* result) {
 }
 
 HRESULT CKxqFormTableColumns::get_Item(LONG index, qFormTableColumn** result) {
-  KX_REQUIRE(index >= 1 && result, E_INVALIDARG);
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"column", KxArgumentFault::kNullPointer));
   *result = nullptr;
   const RDxFamilyTable* table = Owner().GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
@@ -192,7 +193,8 @@ HRESULT CKxqFormTableColumn::get_Item(VARIANT row, qFormTableCell** result) {
     KX_TRY(service->FindFamilyRow(*unit, name, number));
   } else {
     KX_TRY(KxConvertVariant(row, number));
-    KX_REQUIRE(number >= 1 && static_cast<ULONG>(number) < table->NumRows(), E_INVALIDARG);
+    KX_REQUIRE(table->NumRows() > 0, E_FAIL);
+    KX_TRY(KxRequirePosition(number, table->NumRows() - 1, L"row"));
   }
   KX_TRY(ResolveIndex(*service, *table));
   return KxHandOutMade(Owner().GetCell({number, index_.Get()}), KX_IID_AND_OUT(result));
@@ -362,7 +364,7 @@ HRESULT CKxqFormTableRows::get_Count(LONG* result) {
 }
 
 HRESULT CKxqFormTableRows::get_Item(LONG index, qFormTableRow** result) {
-  KX_REQUIRE(index >= 1 && result, E_INVALIDARG);
+  KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, L"row", KxArgumentFault::kNullPointer));
   *result = nullptr;
   LONG count = 0;
   KX_REQUIRE(SUCCEEDED(get_Count(&count)), E_FAIL);
@@ -424,7 +426,7 @@ HRESULT CKxqFormTableRow::RevisionIdImpl(GUID*) {
 HRESULT CKxqFormTableRow::FindNumber(IKxTableService& service, LONG& number) {
   RDxDesignUnit* unit = nullptr;
   KX_TRY(Owner().GetDesignUnit(unit));
-  KX_REQUIRE(!member_.IsDeleted(), E_FAIL);
+  KX_REQUIRE(!member_.IsDeleted(), KxFailGone());
   KX_REQUIRE(SUCCEEDED(service.FindFamilyRow(*unit, Key(), number)) && number >= 0, E_FAIL);
   return S_OK;
 }
@@ -454,7 +456,7 @@ HRESULT CKxqFormTableRow::get_Item(VARIANT column, qFormTableCell** result) {
   } else {
     LONG number = 0;
     KX_TRY(KxConvertVariant(column, number));
-    KX_REQUIRE(number >= 1 && static_cast<ULONG>(number) <= table->NumCols(), E_INVALIDARG);
+    KX_TRY(KxRequirePosition(number, table->NumCols(), L"column"));
     index = number - 1;
   }
   LONG number = 0;

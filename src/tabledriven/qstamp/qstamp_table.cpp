@@ -4,11 +4,13 @@
 #include <cwctype>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/parameter_factory.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "features/hub/part_features.h"
 #include "features/patterns/qstamp/qstamp_feature.h"
 #include "idl/features/patterns/qstamp.h"
@@ -378,7 +380,8 @@ HRESULT CKxqStampTableColumn::get_Item(VARIANT row, qStampTableCell** result) {
     KX_REQUIRE(!read.text.empty(), E_INVALIDARG);
     KX_TRY(access.service->FindStampRow(access.handle, read.text, number));
   }
-  KX_REQUIRE(number >= 1 && static_cast<ULONG>(number) < access.table->NumRows(), E_INVALIDARG);
+  KX_REQUIRE(access.table->NumRows() > 0, E_FAIL);
+  KX_TRY(KxRequirePosition(number, access.table->NumRows() - 1, L"row"));
   LONG index = -1;
   KX_TRY(FindIndex(*access.table, index));
   return KxHandOutMade(Table().GetCell({number, index}), KX_IID_AND_OUT(result));
@@ -515,7 +518,7 @@ HRESULT CKxqStampTableRows::GetRowOfNumber(LONG number, CComPtr<CKxqStampTableRo
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));
   KX_REQUIRE(access.table->NumRows() > 0, E_FAIL);
-  KX_REQUIRE(number >= 1 && static_cast<ULONG>(number) < access.table->NumRows(), E_INVALIDARG);
+  KX_TRY(KxRequireItemIndex(number, access.table->NumRows() - 1, E_INVALIDARG));
   const std::wstring key = access.table->GetField(static_cast<ULONG>(number), 0);
   row = rows_.GetOrCreate(key, *this, key);
   return row ? S_OK : E_OUTOFMEMORY;
@@ -610,6 +613,8 @@ HRESULT CKxqStampTableRow::get_Item(VARIANT column, qStampTableCell** result) {
     KX_TRY(given->get_Index(&position));
     index = position >= 1 ? position - 1 : -1;
   }
+  if (read.kind == KxTableIndex::Kind::kNumber)
+    KX_TRY(KxRequirePosition(read.number, access.table->NumCols(), L"column"));
   KX_REQUIRE(index >= 0 && static_cast<ULONG>(index) < access.table->NumCols(), E_INVALIDARG);
   LONG number = 0;
   KX_TRY(FindNumber(number));
@@ -670,6 +675,8 @@ HRESULT CKxqStampTableRow::RowOfKey(qStampTableRow** result) {
   LONG number = -1;
   KX_TRY(access.service->FindStampRow(access.handle, key_, number));
   KX_REQUIRE(number >= 0, E_FAIL);
+  KX_REQUIRE(static_cast<ULONG>(number) + 1 < access.table->NumRows(),
+             KxFailBecause(E_INVALIDARG, L"no row follows the one of this key"));
   CComPtr<CKxqStampTableRow> row;
   KX_TRY(Rows().GetRowOfNumber(number + 1, row));
   return KxHandOut(row, result);

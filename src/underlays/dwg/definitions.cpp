@@ -38,10 +38,15 @@ bool IsMissing(const VARIANT& value) {
          (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
 }
 
-// What the model knows an object that a client gives by.
-HRESULT ReadInput(IDispatch* object, KxWorkInput& input) {
+// What the model knows an object that a client gives by. What an occurrence shows lies in another
+// document than any that an underlay stands in.
+HRESULT ReadInput(IDispatch* object, std::wstring_view argument, KxWorkInput& input) {
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, E_FAIL);
+  FBxPathedObject pathed;
+  const bool shown = SUCCEEDED(KxGetPathedObject(object, pathed)) && !pathed.Path().IsNull();
+  KX_REQUIRE(!shown, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument,
+                                      L"seen through an occurrence"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   input = KxInputOf(handle);
@@ -59,7 +64,7 @@ HRESULT ReadBasePlane(IDispatch* object, std::wstring_view argument,
   KX_REQUIRE(isPlanar, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
                                         L"a work plane, a planar sketch, a face, or an arc, "
                                         L"circle or ellipse of a sketch"));
-  return ReadInput(object, plane.emplace());
+  return ReadInput(object, argument, plane.emplace());
 }
 
 // A work point, a point of a sketch or a vertex; or the point that a geometry intent means on
@@ -76,13 +81,13 @@ HRESULT ReadOrigin(IDispatch* object, std::wstring_view argument,
     CComPtr<Point> point;
     KX_TRY(intent->get_Point(&point));
     KX_TRY(KxReadTransient(point, read.at.emplace()));
-    KX_TRY(ReadInput(geometry, read.on));
+    KX_TRY(ReadInput(geometry, argument, read.on));
   } else {
     KX_REQUIRE((KxAnswersAny<SketchPoint, WorkPoint, Vertex>(object)),
                KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
                                 L"a work point, a point of a sketch, a vertex or a geometry "
                                 L"intent"));
-    KX_TRY(ReadInput(object, read.on));
+    KX_TRY(ReadInput(object, argument, read.on));
   }
   origin = std::move(read);
   return S_OK;

@@ -169,7 +169,7 @@ HRESULT CKxMeshFeature::SetAppearanceFromObject(IDispatch* appearance) {
 }
 
 HRESULT CKxMeshFeature::SetAppearanceFromInternalObject(IDispatch* appearance) {
-  KX_REQUIRE(appearance, E_POINTER);
+  KX_REQUIRE(appearance, KxRefuseArgument(E_POINTER, L"appearance", KxArgumentFault::kNotGiven));
   RDxMeshFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
   IKxMeshOperations* operations = nullptr;

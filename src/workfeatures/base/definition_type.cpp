@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
 #include "core/model/dependencies.h"
@@ -213,5 +214,8 @@ HRESULT KxGetDefinitionType(const RDxGeometry3& feature, LONG& type) {
 }
 
 HRESULT KxChooseDefinition(const RDxGeometry3& feature, KxDefinitionChoice& choice) {
-  return Choose(feature, Decider::kFirstMatch, E_INVALIDARG, choice);
+  const HRESULT chosen = Choose(feature, Decider::kFirstMatch, E_INVALIDARG, choice);
+  KX_REQUIRE(chosen != E_INVALIDARG || !KxFailureReason(chosen).empty(),
+             KxFailBecause(chosen, L"no definition object describes how it is placed"));
+  return chosen;
 }

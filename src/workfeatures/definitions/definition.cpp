@@ -27,5 +27,6 @@ HRESULT CKxWorkFeatureDefBase::GetOwner(REFIID iid, void** result) const {
 
 HRESULT CKxWorkFeatureDefBase::GetSource(RDxNode*& source) const {
   source = source_.get();
-  return attached_ && source ? S_OK : E_FAIL;
+  // A definition that its feature no longer has is gone as its node is.
+  return attached_ && source ? S_OK : KxFailGone();
 }

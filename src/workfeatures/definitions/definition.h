@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apikit/gone.h"
 #include "core/automation.h"
 #include "core/object_support.h"
 #include "idl/workfeatures/work_axes.h"
@@ -33,7 +34,7 @@ class CKxWorkFeatureDefBase : public XObjectSupport {
 
   template <class Node>
   HRESULT GetFeature(Node*& feature) const {
-    KX_REQUIRE(attached_, E_FAIL);
+    KX_REQUIRE(attached_, KxFailGone());
     return OwnerAs<CKxWorkFeatureBase>().GetFeature(feature);
   }
 

@@ -40,14 +40,23 @@ HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part) {
 
 namespace {
 
-HRESULT CheckKind(IUnknown* argument, KxBodyKind kind) {
-  switch (kind) {
+// `failure`, saying of the argument that it is no body of the part when it is E_INVALIDARG.
+HRESULT Refuse(HRESULT failure, const KxBodyArgumentCodes& codes) {
+  if (failure != E_INVALIDARG) {
+    return failure;
+  }
+  return KxRefuseArgument(failure, codes.argument, KxArgumentFault::kWrongKind,
+                          L"a body of the part");
+}
+
+HRESULT CheckKind(IUnknown* argument, const KxBodyArgumentCodes& codes) {
+  switch (codes.kind) {
     case KxBodyKind::kAny:
       return S_OK;
     case KxBodyKind::kSurfaceBody:
-      return KxAnswersAny<SurfaceBody>(argument) ? S_OK : E_INVALIDARG;
+      return KxAnswersAny<SurfaceBody>(argument) ? S_OK : Refuse(E_INVALIDARG, codes);
     case KxBodyKind::kHostBody:
-      return KxAnswersAny<IKxSurfaceBody>(argument) ? S_OK : E_INVALIDARG;
+      return KxAnswersAny<IKxSurfaceBody>(argument) ? S_OK : Refuse(E_INVALIDARG, codes);
   }
   return E_INVALIDARG;
 }
@@ -57,15 +66,15 @@ HRESULT CheckKind(IUnknown* argument, KxBodyKind kind) {
 HRESULT KxResolvePartBody(IUnknown* argument, const RDxPart& part, KxPartBody& resolved,
                           KxBodyArgumentCodes codes) {
   resolved = {};
-  KX_TRY(CheckKind(argument, codes.kind));
+  KX_TRY(CheckKind(argument, codes));
   const CComQIPtr<_IKxObjectSupport> support(argument);
-  KX_REQUIRE(support, codes.withoutSupport);
+  KX_REQUIRE(support, Refuse(codes.withoutSupport, codes));
   KxObjectHandle handle;
   const HRESULT read = support->GetObject(&handle);
   KX_REQUIRE(SUCCEEDED(read), codes.unreadable == S_OK ? read : codes.unreadable);
   const auto* entity = handle.Detail<MIxENTITY>();
   RDxBody* body = entity && entity->Kind() == MIxKind::kBody ? part.GetBody(*entity) : nullptr;
-  KX_REQUIRE(body, codes.notInPart);
+  KX_REQUIRE(body, Refuse(codes.notInPart, codes));
   resolved = {body, body->IsSolid()};
   return S_OK;
 }
@@ -87,7 +96,7 @@ HRESULT KxGetPartOfArgument(IUnknown* argument, RDxPart*& part, HRESULT withoutS
 HRESULT KxResolveBodyOfOwnPart(IUnknown* argument, RDxBody*& body, KxBodyArgumentCodes codes) {
   body = nullptr;
   KX_REQUIRE(argument, E_INVALIDARG);
-  KX_TRY(CheckKind(argument, codes.kind));
+  KX_TRY(CheckKind(argument, codes));
   RDxPart* part = nullptr;
   KX_TRY(KxGetPartOfArgument(argument, part, codes.withoutSupport));
   KxPartBody resolved;
@@ -105,9 +114,10 @@ HRESULT KxReadBodyList(ObjectCollection* collection, const RDxPart* part, RDxBod
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(collection->get_Item(index, &item));
-    KX_TRY(CheckKind(item, codes.kind));
+    KX_TRY(CheckKind(item, codes));
     RDxPart* own = nullptr;
     if (!part) {
+      KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), Refuse(codes.withoutSupport, codes));
       KX_TRY(KxGetPartOfArgument(item, own, codes.withoutSupport));
       part = own;
     }
@@ -127,7 +137,7 @@ HRESULT KxReadOptionalBody(const VARIANT& value, CCalvoraPvtFactory* factory, RD
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
-  KX_TRY(CheckKind(object, codes.kind));
+  KX_TRY(CheckKind(object, codes));
   KX_REQUIRE(factory, E_FAIL);
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*factory, part));

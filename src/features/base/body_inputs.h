@@ -28,12 +28,14 @@ enum class KxBodyKind { kAny, kSurfaceBody, kHostBody };
 
 // What a caller answers for an argument that cannot be followed back to the model, and for one
 // that stands for no body of the part. `unreadable`, when set, replaces the argument's own failure
-// to name its model object; `kind` is tested first.
+// to name its model object; `kind` is tested first. A refusal with E_INVALIDARG says why of
+// `argument` (of the one that the member is about, when empty).
 struct KxBodyArgumentCodes {
   HRESULT withoutSupport = E_FAIL;
   HRESULT notInPart = E_INVALIDARG;
   HRESULT unreadable = S_OK;
   KxBodyKind kind = KxBodyKind::kAny;
+  std::wstring_view argument = {};
 };
 
 // The part's body on which the modeler body behind the argument lies. The argument's own failure

@@ -2,7 +2,10 @@
 
 #include "features/feature_test.h"
 #include "idl/features/codes.h"
+#include "idl/features/finish/finish.h"
+#include "idl/features/patterns/bend_part.h"
 #include "idl/features/patterns/pattern_codes.h"
+#include "idl/features/patterns/rectangular.h"
 #include "idl/workfeatures/work_planes.h"
 #include "support/refusals.h"
 
@@ -161,6 +164,44 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
                                               Collection({}), LONG{kCutOperation}, false);
        },
        E_INVALIDARG, L"CombineFeatures.Add failed: toolBodies is empty"},
+      {"a combine whose tools are an axis",
+       [&] {
+         return features_(L"CombineFeatures")(L"Add", Part()(L"SurfaceBodies")(L"Item", 1),
+                                              Collection({zAxis}), LONG{kCutOperation}, false);
+       },
+       E_INVALIDARG,
+       L"CombineFeatures.Add failed: toolBodies is of the wrong kind (a body of the part)"},
+      {"a bend of no definition type",
+       [&] {
+         return features_(L"BendPartFeatures")(L"Add", line, LONG{2}, 1.0, 1.0,
+                                               LONG{kDefaultExtentDirection}, false,
+                                               CComVariant::Missing(), false);
+       },
+       E_INVALIDARG, L"BendPartFeatures.Add failed: definitionType is an unknown code"},
+      {"a finish of an axis",
+       [&] {
+         return features_(L"FinishFeatures")(L"CreateDefinition", Collection({zAxis}),
+                                             LONG{kAppearanceFinishType});
+       },
+       E_INVALIDARG,
+       L"FinishFeatures.CreateDefinition failed: objects holds what is neither a body nor a "
+       L"face"},
+      {"a free drag by an empty text",
+       [&] {
+         const Late move = features_(L"MoveFeatures")(
+             L"CreateMoveDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 1)}));
+         return move(L"AddFreeDragMoveOperation", L"", 1.0, 1.0);
+       },
+       E_INVALIDARG, L"MoveDefinition.AddFreeDragMoveOperation failed: an argument is empty"},
+      {"a rectangular pattern fitted to the length of an axis",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(
+             L"CreateDefinition", Collection({pin}), zAxis, true, LONG{2}, 1.0,
+             LONG{kFitToPathLengthRectangularPatternSpacing});
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.CreateDefinition failed: spacingTypeOne is an unknown code (a "
+       L"work axis has no path length to fit)"},
       {"a mid-surface of a point",
        [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{0}, Collection({Origin()})); },
        E_INVALIDARG, L"MidSurfaceFeatures.Add failed: bodies is of the wrong kind"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
@@ -30,19 +32,38 @@ bool IsFreeTopLevelNode(const RDxNode* node, const RDxFragment& fragment) {
          RDxBrowserUtil::IsTopLevelBrowserNode(*node, fragment);
 }
 
+// What the definition holds must be of the feature's own part, and standing.
+HRESULT RequireOwnNode(const RDxNode* node, const RDxFragment& fragment) {
+  KX_REQUIRE(node && !node->IsDeleted(),
+             KxFailBecause(E_INVALIDARG, L"definition holds an object that is deleted"));
+  KX_REQUIRE(node->GetFragment() == &fragment,
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
 HRESULT CheckRecord(const RDxFragment& fragment, const KxClientFeatureRecord& record,
                     RDxNodes& elements) {
-  KX_REQUIRE(!record.clientId.empty(), E_INVALIDARG);
+  KX_REQUIRE(!record.clientId.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"clientId", KxArgumentFault::kEmpty));
   for (const ClientFeatureElementDef& element : record.elements) {
     auto* node = element.GetNode().As<RDxNode>();
-    KX_REQUIRE(IsFreeTopLevelNode(node, fragment), E_INVALIDARG);
-    KX_REQUIRE(std::ranges::find(elements, node) == elements.end(), E_INVALIDARG);
+    KX_TRY(RequireOwnNode(node, fragment));
+    KX_REQUIRE(IsFreeTopLevelNode(node, fragment),
+               KxFailBecause(E_INVALIDARG,
+                             L"definition holds an element that is no free node at "
+                             L"the top of the part's browser"));
+    KX_REQUIRE(std::ranges::find(elements, node) == elements.end(),
+               KxFailBecause(E_INVALIDARG, L"definition holds an element twice"));
     elements.push_back(node);
   }
-  KX_REQUIRE(elements.empty() || RDxBrowserUtil::IsContiguous(elements), E_INVALIDARG);
-  const auto isOfFragment = [&](const RDxNode* node) { return IsNodeOf(node, fragment); };
-  KX_REQUIRE(std::ranges::all_of(record.consumed, isOfFragment), E_INVALIDARG);
-  KX_REQUIRE(std::ranges::all_of(record.dependencies, isOfFragment), E_INVALIDARG);
+  KX_REQUIRE(elements.empty() || RDxBrowserUtil::IsContiguous(elements),
+             KxFailBecause(E_INVALIDARG, L"definition holds elements that are not one run"));
+  for (const RDxNode* node : record.consumed) {
+    KX_TRY(RequireOwnNode(node, fragment));
+  }
+  for (const RDxNode* node : record.dependencies) {
+    KX_TRY(RequireOwnNode(node, fragment));
+  }
   return S_OK;
 }
 
@@ -195,7 +216,12 @@ HRESULT KxClientFeatureEditor::AddClientFeatureElement(RDxClientFeature& feature
                                                        const ClientFeatureElementDef& element) {
   KX_REQUIRE(IsLive(feature), E_FAIL);
   auto* node = element.GetNode().As<RDxNode>();
-  KX_REQUIRE(IsFreeTopLevelNode(node, *feature.GetFragment()) && node != &feature, E_INVALIDARG);
+  KX_REQUIRE(node != &feature, KxFailBecause(E_INVALIDARG, L"object is the feature itself"));
+  KX_REQUIRE(node && node->GetFragment() == feature.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument));
+  KX_REQUIRE(
+      IsFreeTopLevelNode(node, *feature.GetFragment()),
+      KxFailBecause(E_INVALIDARG, L"object is no free node at the top of the part's browser"));
   return feature.Transact(kEditClientFeature, [&] { Gather(feature, *node, element); });
 }
 
@@ -203,7 +229,7 @@ HRESULT KxClientFeatureEditor::RemoveClientFeatureElement(RDxClientFeature& feat
                                                           const RDxNodes& parameters) {
   KX_REQUIRE(IsLive(feature), E_FAIL);
   RDxBrowserClientFeatureChildAttribute* membership = MembershipIn(feature, node);
-  KX_REQUIRE(membership, E_INVALIDARG);
+  KX_REQUIRE(membership, KxFailBecause(E_INVALIDARG, L"it is no element of the feature"));
   return feature.Transact(kEditClientFeature, [&] {
     node.RemoveAttribute(*membership);
     RDxBrowserUtil::MoveEntry(node, &feature, nullptr);

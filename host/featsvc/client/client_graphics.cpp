@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/get_value.h"
+#include "apikit/gone.h"
 #include "apikit/host_object.h"
 #include "apikit/make_object.h"
 #include "apikit/variant_readers.h"
@@ -17,10 +20,6 @@
 #include "platform/atl/com_bstr.h"
 
 namespace {
-
-bool IsIndex(LONG index, std::size_t count) {
-  return index >= 1 && static_cast<std::size_t>(index) <= count;
-}
 
 HRESULT CopyText(const std::wstring& text, BSTR* result) {
   KX_CLEAR_OUT(result);
@@ -58,7 +57,7 @@ class GraphicsNodeObject final : public KxHostObject<GraphicsNode> {
 
  private:
   HRESULT GetName(std::wstring& name) const {
-    KX_REQUIRE(item_ && index_ < item_->GetSubItemAppearances().size(), E_FAIL);
+    KX_REQUIRE(item_ && index_ < item_->GetSubItemAppearances().size(), KxFailGone());
     name = item_->GetSubItemAppearances()[index_];
     return S_OK;
   }
@@ -74,50 +73,51 @@ class GraphicsItemObject final : public KxHostObject<ClientGraphics> {
 
   HRESULT get_Id(BSTR* id) override {
     KX_CLEAR_OUT(id);
-    KX_REQUIRE(item_, E_FAIL);
+    KX_REQUIRE(item_, KxFailGone());
     return CopyText(item_->GetId(), id);
   }
 
   HRESULT get_Visibility(ClientFeatureVisibilityEnum* visibility) override {
     KX_CLEAR_OUT(visibility);
-    KX_REQUIRE(item_, E_FAIL);
+    KX_REQUIRE(item_, KxFailGone());
     return KxGetValue(static_cast<ClientFeatureVisibilityEnum>(item_->GetVisibility()), visibility);
   }
 
   HRESULT put_Visibility(ClientFeatureVisibilityEnum visibility) override {
-    KX_REQUIRE(item_, E_FAIL);
+    KX_REQUIRE(item_, KxFailGone());
     return service_.ClientFeatures().SetGraphicsItemVisibility(*item_, visibility);
   }
 
   HRESULT get_Count(LONG* count) override {
     KX_CLEAR_OUT(count);
-    KX_REQUIRE(item_, E_FAIL);
+    KX_REQUIRE(item_, KxFailGone());
     return KxGetValue(static_cast<LONG>(item_->GetSubItemAppearances().size()), count);
   }
 
   HRESULT get_Item(LONG index, GraphicsNode** result) override {
     KX_CLEAR_OUT(result);
-    KX_REQUIRE(item_, E_FAIL);
-    KX_REQUIRE(IsIndex(index, item_->GetSubItemAppearances().size()), E_INVALIDARG);
+    KX_REQUIRE(item_, KxFailGone());
+    KX_TRY(KxRequirePosition(index, item_->GetSubItemAppearances().size(), L"index"));
     return KxCreate<GraphicsNodeObject>(result, *item_, static_cast<std::size_t>(index - 1));
   }
 
   HRESULT AddNode(VARIANT appearance, GraphicsNode** result) override {
     KX_CLEAR_OUT(result);
-    KX_REQUIRE(item_, E_FAIL);
+    KX_REQUIRE(item_, KxFailGone());
     std::wstring name;
     CComVariant given;
     KX_TRY(KxUtil::DereferenceVariant(appearance, given));
     if (given.vt == VT_DISPATCH && given.pdispVal) {
       const CComQIPtr<Asset> asset(given.pdispVal);
-      KX_REQUIRE(asset, E_INVALIDARG);
+      KX_REQUIRE(asset, KxRefuseArgument(E_INVALIDARG, L"appearance", KxArgumentFault::kWrongKind,
+                                         L"an appearance"));
       auto* appearances = KxGetInterface<IKxAppearanceService>(item_.get());
       KX_REQUIRE(appearances, E_FAIL);
       KX_TRY(appearances->ReadAppearanceName(asset, name));
     } else {
       KX_REQUIRE(given.vt == VT_EMPTY || given.vt == VT_ERROR || given.vt == VT_NULL ||
                      given.vt == VT_DISPATCH,
-                 E_INVALIDARG);
+                 KxRefuseArgument(E_INVALIDARG, L"appearance", KxArgumentFault::kWrongType));
     }
     KX_TRY(service_.ClientFeatures().AddGraphicsSubItem(*item_, name));
     return KxCreate<GraphicsNodeObject>(result, *item_, item_->GetSubItemAppearances().size() - 1);
@@ -140,13 +140,13 @@ class GraphicsCollectionObject final : public KxHostObject<ClientGraphicsCollect
 
   HRESULT get_Count(LONG* count) override {
     KX_CLEAR_OUT(count);
-    KX_REQUIRE(feature_, E_FAIL);
+    KX_REQUIRE(feature_, KxFailGone());
     return KxGetValue(static_cast<LONG>(feature_->GetGraphicsItems().size()), count);
   }
 
   HRESULT get_Item(VARIANT index, ClientGraphics** result) override {
     KX_CLEAR_OUT(result);
-    KX_REQUIRE(feature_, E_FAIL);
+    KX_REQUIRE(feature_, KxFailGone());
     const RSeObjectList<RDxClientGraphicsItem>& items = feature_->GetGraphicsItems();
     CComVariant given;
     KX_TRY(KxUtil::DereferenceVariant(index, given));
@@ -157,20 +157,24 @@ class GraphicsCollectionObject final : public KxHostObject<ClientGraphicsCollect
           return MakeItem(service_, item, result);
         }
       }
-      return E_INVALIDARG;
+      return KxFailBecause(E_INVALIDARG, L"index names no graphics item");
     }
-    KX_REQUIRE(SUCCEEDED(given.ChangeType(VT_I4)), E_INVALIDARG);
-    KX_REQUIRE(IsIndex(given.lVal, items.size()), E_INVALIDARG);
+    KX_REQUIRE(SUCCEEDED(given.ChangeType(VT_I4)),
+               KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kWrongType,
+                                L"a position or an id"));
+    KX_TRY(KxRequirePosition(given.lVal, items.size(), L"index"));
     return MakeItem(service_, items[static_cast<std::size_t>(given.lVal - 1)], result);
   }
 
   HRESULT Add(BSTR id, ClientFeatureVisibilityEnum visibility, ClientGraphics** result) override {
     KX_CLEAR_OUT(result);
-    KX_REQUIRE(feature_, E_FAIL);
-    KX_REQUIRE(id && SysStringLen(id) > 0, E_INVALIDARG);
+    KX_REQUIRE(feature_, KxFailGone());
+    KX_REQUIRE(id && SysStringLen(id) > 0,
+               KxRefuseArgument(E_INVALIDARG, L"id", KxArgumentFault::kEmpty));
     const std::wstring name(BstrView(id));
     for (const RDxClientGraphicsItem* item : feature_->GetGraphicsItems()) {
-      KX_REQUIRE(item->GetId() != name, E_INVALIDARG);
+      KX_REQUIRE(item->GetId() != name,
+                 KxFailBecause(E_INVALIDARG, L"id is the id of another graphics item"));
     }
     RDxClientGraphicsItem* item = nullptr;
     KX_TRY(service_.ClientFeatures().AddGraphicsItem(*feature_, name, visibility, item));
@@ -189,20 +193,20 @@ class DataSetsObject final : public KxHostObject<GraphicsDataSetsCollection> {
 
   HRESULT get_Count(LONG* count) override {
     KX_CLEAR_OUT(count);
-    KX_REQUIRE(feature_ && sets_, E_FAIL);
+    KX_REQUIRE(feature_ && sets_, KxFailGone());
     return KxGetValue(static_cast<LONG>(sets_->GetIds().size()), count);
   }
 
   HRESULT get_Item(LONG index, BSTR* id) override {
     KX_CLEAR_OUT(id);
-    KX_REQUIRE(feature_ && sets_, E_FAIL);
-    KX_REQUIRE(IsIndex(index, sets_->GetIds().size()), E_INVALIDARG);
+    KX_REQUIRE(feature_ && sets_, KxFailGone());
+    KX_TRY(KxRequirePosition(index, sets_->GetIds().size(), L"index"));
     return CopyText(sets_->GetIds()[static_cast<std::size_t>(index - 1)], id);
   }
 
   HRESULT Add(BSTR id) override {
-    KX_REQUIRE(feature_ && sets_, E_FAIL);
-    KX_REQUIRE(id, E_INVALIDARG);
+    KX_REQUIRE(feature_ && sets_, KxFailGone());
+    KX_REQUIRE(id, KxRefuseArgument(E_INVALIDARG, L"id", KxArgumentFault::kNotGiven));
     return service_.ClientFeatures().AddGraphicsDataSet(*feature_, std::wstring(BstrView(id)));
   }
 

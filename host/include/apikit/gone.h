@@ -6,3 +6,7 @@
 // What a member answers while what it stands for is gone, whatever its kind: E_FAIL, saying that
 // it is deleted; a member that answers another code for it keeps that code.
 KX_HOST_API HRESULT KxFailGone(HRESULT failure = E_FAIL);
+
+// What a member answers when it would hand out an object that it refers to, and that is gone
+// while the member's own object stands: E_INVALIDARG, saying so.
+KX_HOST_API HRESULT KxFailReferenceGone();

@@ -1,6 +1,7 @@
 #include "features/client/client_features.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_type.h"
 #include "apikit/variant_readers.h"
 #include "compmodel/client_feature_service.h"
@@ -45,7 +46,7 @@ HRESULT ReadConsumed(ObjectCollection* consumed, RDxNodes& nodes) {
   KX_TRY(KxGetPathedObjectsOfCollection(consumed, pathed));
   for (const FBxPathedObject& object : pathed) {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());
-    KX_REQUIRE(node, E_INVALIDARG);
+    KX_REQUIRE(node, KxFailBecause(E_INVALIDARG, L"definition consumes what is no node of a part"));
     nodes.push_back(node);
   }
   return S_OK;
@@ -101,8 +102,11 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
     CComVariant value;
     KX_TRY(KxUtil::DereferenceVariant(consumed, value));
     KX_TRY(value.ChangeType(VT_DISPATCH));
+    KX_REQUIRE(value.pdispVal,
+               KxRefuseArgument(E_INVALIDARG, L"consumedObjects", KxArgumentFault::kNotGiven));
     const CComQIPtr<ObjectCollection> objects(value.pdispVal);
-    KX_REQUIRE(objects, E_INVALIDARG);
+    KX_REQUIRE(objects, KxRefuseArgument(E_INVALIDARG, L"consumedObjects",
+                                         KxArgumentFault::kWrongKind, L"an object collection"));
     KX_TRY(definition->put_ConsumedObjects(objects));
   }
   return definition->QueryInterface(KX_IID_AND_OUT(result));

@@ -158,13 +158,15 @@ HRESULT CKxPlacedSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity**
 HRESULT CKxPlacedSketch::AddByProjectingFace(IDispatch* face, IDispatch* point,
                                              SketchEntity** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(face && point, E_INVALIDARG);
+  KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   KxSketchEdit edit;
   FBxPathedObject source;
   KX_TRY(BeginEdit(edit));
   KX_TRY(KxRequirePathedObject(face, source));
   const auto* modeled = source.As<MIxFBxObject>();
-  KX_REQUIRE(modeled && MIxFACE(modeled->Entity()), E_INVALIDARG);
+  KX_REQUIRE(modeled && MIxFACE(modeled->Entity()),
+             KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a face"));
 
   ZmGePoint3d nearPoint;
   ZmGeMatrix3d placement;

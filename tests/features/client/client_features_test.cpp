@@ -11,6 +11,7 @@
 #include "objpaths/pathed_object.h"
 #include "objstore/services.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -214,6 +215,41 @@ TEST_F(ClientFeaturesTest, AddRefusesConsumedObjectsThatStandForNoNode) {
   const Late kit = Clients()(L"Add", definition, kAddIn);
   ASSERT_OK(kit.Result());
   EXPECT_EQ(kit(L"Definition")(L"ConsumedObjects")(L"Count").Integer(), 1);
+}
+
+// What a client feature, its definition and its graphics refuse says which argument and why.
+TEST_F(ClientFeaturesTest, RefusalsSayWhatIsWrong) {
+  const Late kit = AddKit();
+  ASSERT_OK(kit.Result());
+  const Late graphics = kit(L"Definition")(L"ClientGraphicsCollection");
+  const Late outline = graphics(L"Add", L"outline", LONG{kClientFeatureVisible});
+  ASSERT_OK(outline.Result());
+  const CComVariant missing = CComVariant::Missing();
+  const Late consumed = Collection({});
+  const Late definition = Clients()(L"CreateDefinition", L"Kit", missing, missing, consumed);
+  ASSERT_OK(definition.Result());
+  ASSERT_OK(consumed(L"Add", Point2(1, 2)).Result());
+  const RefusalCase cases[] = {
+      {"a graphics item of no id", [&] { return graphics(L"Add", L""); }, E_INVALIDARG,
+       L"ClientGraphicsCollection.Add failed: id is empty"},
+      {"a graphics item of an id in use", [&] { return graphics(L"Add", L"outline"); },
+       E_INVALIDARG, L"ClientGraphicsCollection.Add failed: id is the id of another graphics item"},
+      {"a graphics item past the last", [&] { return graphics(L"Item", 2); }, E_INVALIDARG,
+       L"ClientGraphicsCollection.Item failed: index is out of its range (1 to 1)"},
+      {"a graphics item of no such id", [&] { return graphics(L"Item", L"fill"); }, E_INVALIDARG,
+       L"ClientGraphicsCollection.Item failed: index names no graphics item"},
+      {"a node of an item that has none", [&] { return outline(L"Item", 1); }, E_INVALIDARG,
+       L"ClientGraphics.Item failed: index is out of its range (there is none)"},
+      {"consumed objects that are nothing",
+       [&] {
+         return Clients()(L"CreateDefinition", L"Kit", missing, missing,
+                          static_cast<IDispatch*>(nullptr));
+       },
+       E_INVALIDARG, L"ClientFeatures.CreateDefinition failed: consumedObjects is not given"},
+      {"a consumed object that is no node", [&] { return Clients()(L"Add", definition, kAddIn); },
+       E_INVALIDARG, L"ClientFeatures.Add failed: an argument is of the wrong kind (its item 1)"},
+  };
+  ExpectRefusals(cases);
 }
 
 // A kit that another owns leaves only with its owner, and nothing of it changes meanwhile.

@@ -114,7 +114,7 @@ TEST_F(MoveTest, AMoveIsMadeFromStepsInMemoryAndEditedThroughItsDefinition) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Moves()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"MoveOperationCount").Result(), E_FAIL);
-  EXPECT_HR(move(L"Transformation").Result(), E_INVALIDARG);
+  EXPECT_HR(move(L"Transformation").Result(), E_FAIL);
 }
 
 // The client's road, steps 1, 4 and 5: a mirror of the block, and the cube moved beside it.
@@ -220,6 +220,20 @@ TEST_F(MoveTest, BodiesToMoveAreBodiesOfThePart) {
   EXPECT_HR(live.Put(L"BodiesToMove", Collection({})), E_INVALIDARG);
   EXPECT_HR(Moves()(L"Add", live).Result(), E_FAIL);
   EXPECT_HR(move.Put(L"Definition", live), E_FAIL);
+}
+
+// A definition in memory keeps a body whose making is undone, says so while it is gone, and hands
+// it out again once it is back.
+TEST_F(MoveTest, BodiesToMoveThatAreGoneSaySo) {
+  const Late definition = DefinitionOf(cubeBody_);
+  ASSERT_OK(definition.Result());
+  ASSERT_OK(part_->Undo());
+  const Late gone = definition(L"BodiesToMove");
+  EXPECT_HR(gone.Result(), E_INVALIDARG);
+  EXPECT_EQ(gone.Description(),
+            L"MoveDefinition.BodiesToMove failed: what it refers to is deleted");
+  ASSERT_OK(part_->Redo());
+  EXPECT_EQ(definition(L"BodiesToMove")(L"Count").Integer(), 1);
 }
 
 TEST_F(MoveTest, LiveStepsAreReplacedInPlaceAndCopiedAsExpressions) {
@@ -348,6 +362,9 @@ TEST_F(MoveTest, ASuppressedOrDeletedMoveLeavesItsBodyWhereItWas) {
   EXPECT_EQ(Moves()(L"Count").Integer(), 0);
   EXPECT_HR(drag(L"YOffset").Result(), E_FAIL);
   EXPECT_HR(move(L"Definition")(L"MoveOperationCount").Result(), E_FAIL);
+  const Late transformation = move(L"Transformation");
+  EXPECT_HR(transformation.Result(), E_FAIL);
+  EXPECT_EQ(transformation.Description(), L"MoveFeature.Transformation failed: it is deleted");
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(14.5 / 3, 1.5 / 3, 0.5));
   ASSERT_OK(part_->Undo());
   EXPECT_NEAR(drag(L"YOffset")(L"Value").Number(), 2, kTolerance);

@@ -328,6 +328,30 @@ TEST_F(SlotsTest, RefusalsNameTheArgument) {
        L"SketchSlotPlacementDefinition.AlignmentObject failed: AlignmentObject is of the wrong "
        L"kind "
        L"(an object of the model)"},
+      {"a distance below zero",
+       [&] {
+         return definition(L"SetDistanceExtent", -1.0, LONG{kDefaultExtentDirection}, kMissing,
+                           kMissing);
+       },
+       E_INVALIDARG,
+       L"SlotDefinition.SetDistanceExtent failed: distance is out of its range (0 or more)"},
+      {"a slot at no placement",
+       [&] {
+         return Slots()(L"CreateSlotDefinition", static_cast<IDispatch*>(nullptr),
+                        LONG{kSlotEndFillet1}, 0.5, 1.0, kMissing, kMissing);
+       },
+       E_INVALIDARG, L"SlotFeatures.CreateSlotDefinition failed: placement is not given"},
+      {"a placement at no points",
+       [&] { return Slots()(L"CreateSketchSlotPlacementDefinition", Collection({})); },
+       E_INVALIDARG, L"SlotFeatures.CreateSketchSlotPlacementDefinition failed: points is empty"},
+      {"a placement at no hole",
+       [&] {
+         return Slots()(L"CreateHoleSlotPlacementDefinition", static_cast<IDispatch*>(nullptr));
+       },
+       E_INVALIDARG, L"SlotFeatures.CreateHoleSlotPlacementDefinition failed: hole is not given"},
+      {"a clearance of no standard",
+       [&] { return Slots()(L"CreateHoleClearanceInfo", L"", L"Hex Bolt", L"M6", kMissing); },
+       E_INVALIDARG, L"SlotFeatures.CreateHoleClearanceInfo failed: standard is empty"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(live(L"ExtentType").Integer(), kThroughAllExtent);

@@ -1,5 +1,6 @@
 #include "bend_part_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/features/paths.h"
 #include "dsgmodel/part.h"
@@ -71,9 +72,16 @@ void SetDirection(RDxFeature& bend, LONG direction) {
 }
 
 HRESULT Check(const RDxFragment& fragment, const KxBendPartRecord& record, BendValues& values) {
-  KX_REQUIRE(ValuesOf(record.definitionType, values) && IsDirection(record.direction),
-             E_INVALIDARG);
-  KX_REQUIRE(IsLineOf(fragment, record.line) && IsBodyOf(fragment, record.body), E_INVALIDARG);
+  KX_REQUIRE(ValuesOf(record.definitionType, values),
+             KxRefuseArgument(E_INVALIDARG, L"definitionType", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(IsDirection(record.direction),
+             KxRefuseArgument(E_INVALIDARG, L"bendDirection", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(IsLineOf(fragment, record.line),
+             KxRefuseArgument(E_INVALIDARG, L"bendLine", KxArgumentFault::kWrongKind,
+                              L"a sketch line of the part"));
+  KX_REQUIRE(
+      IsBodyOf(fragment, record.body),
+      KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kWrongKind, L"a body of the part"));
   return S_OK;
 }
 
@@ -108,7 +116,9 @@ HRESULT KxBendPartEditor::CreateBendPartFeature(const KxBendPartRecord& record, 
   bend = nullptr;
   RDxPlanarSketch* sketch = record.line.GetPlanarSketch();
   RDxFragment* fragment = sketch ? sketch->GetFragment() : nullptr;
-  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
+  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()),
+             KxRefuseArgument(E_INVALIDARG, L"bendLine", KxArgumentFault::kWrongKind,
+                              L"a sketch line of a part"));
   BendValues values;
   KX_TRY(Check(*fragment, record, values));
   const RDxBodies bodies = BodiesOf(*fragment, record);

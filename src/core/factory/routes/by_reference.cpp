@@ -2,6 +2,7 @@
 
 #include "annomodel/leaders.h"
 #include "annotations/core/lookups.h"
+#include "apikit/gone.h"
 #include "basekit/preferences.h"
 #include "core/exposure.h"
 #include "core/factory/routes/areas.h"
@@ -44,6 +45,8 @@ HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object,
                                                       IKxComponentOccurrence* context, REFIID iid,
                                                       void** result) {
   KX_CLEAR_OUT(result);
+  // A definition in memory, or a list, may still refer to what an edit or an undo took away.
+  KX_REQUIRE(object && !object->IsDeleted(), KxFailReferenceGone());
   KX_REQUIRE(!KxIsHiddenFromApi(object), E_INVALIDARG);
   KX_REQUIRE(IsWithinReach(object), E_FAIL);
 

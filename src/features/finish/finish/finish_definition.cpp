@@ -90,13 +90,18 @@ HRESULT ReadCollection(CCalvoraPvtFactory& factory, IUnknown* collection,
   return collection ? KxCollectionToPathedObjects(&factory, collection, objects) : S_OK;
 }
 
+HRESULT RefuseNames() {
+  return KxRefuseArgument(E_INVALIDARG, L"names", KxArgumentFault::kWrongType,
+                          L"a vector of texts, none of them null");
+}
+
 // Walks the names of a client's array: E_INVALIDARG for an array that is no vector of texts or
 // holds a null text, E_FAIL for a name that is no property.
 template <class Visit>
 HRESULT ForEachPropertyName(SAFEARRAY* names, Visit&& visit) {
-  KX_REQUIRE(IsSafeArrayVector(names, VT_BSTR), E_INVALIDARG);
+  KX_REQUIRE(IsSafeArrayVector(names, VT_BSTR), RefuseNames());
   for (BSTR name : SafeArrayElements<BSTR>(names)) {
-    KX_REQUIRE(name, E_INVALIDARG);
+    KX_REQUIRE(name, RefuseNames());
     const unsigned bit = KxFinishPropertyFlag(BstrView(name));
     KX_REQUIRE(bit != 0, E_FAIL);
     KX_TRY(visit(bit, std::wstring(BstrView(name))));
@@ -354,7 +359,7 @@ HRESULT CKxFinishDefinition::put_Faces(ObjectCollection* faces) {
   std::vector<FBxPathedObject> given;
   KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, faces, given)), E_FAIL);
   KxFinishObjects split;
-  KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(given, split)), E_INVALIDARG);
+  KX_TRY(KxSplitFinishObjects(given, split));
   KX_REQUIRE(split.bodies.empty(), E_INVALIDARG);
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
@@ -412,7 +417,7 @@ HRESULT CKxFinishDefinition::put_Thickness(VARIANT thickness) {
 }
 
 HRESULT CKxFinishDefinition::SetPropertiesDisabled(SAFEARRAY* names, VARIANT_BOOL disable) {
-  KX_REQUIRE(IsSafeArrayVector(names, VT_BSTR), E_INVALIDARG);
+  KX_REQUIRE(IsSafeArrayVector(names, VT_BSTR), RefuseNames());
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
   const bool enabling = disable == VARIANT_FALSE;
@@ -492,13 +497,17 @@ HRESULT CKxTransientFinishDefinition::CreateFromObjects(
     KxObject& owner, ObjectCollection* objects, ObjectCollection* excluded,
     CComPtr<CKxTransientFinishDefinition>& made) {
   made = nullptr;
-  KX_REQUIRE(objects, E_INVALIDARG);
+  KX_REQUIRE(objects, KxRefuseArgument(E_INVALIDARG, L"objects", KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = owner.Factory();
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   std::vector<FBxPathedObject> covered;
   std::vector<FBxPathedObject> left;
-  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, objects, covered)), E_INVALIDARG);
-  KX_REQUIRE(!excluded || SUCCEEDED(ReadCollection(*factory, excluded, left)), E_INVALIDARG);
+  KX_REQUIRE(
+      SUCCEEDED(ReadCollection(*factory, objects, covered)),
+      KxRefuseArgument(E_INVALIDARG, L"objects", KxArgumentFault::kWrongKind, L"bodies and faces"));
+  KX_REQUIRE(
+      !excluded || SUCCEEDED(ReadCollection(*factory, excluded, left)),
+      KxRefuseArgument(E_INVALIDARG, L"excludedFaces", KxArgumentFault::kWrongKind, L"faces"));
   KX_TRY(KxCheckNewFinishObjects(covered, excluded ? &left : nullptr));
   CComPtr<CKxTransientFinishDefinition> definition = KxNew<CKxTransientFinishDefinition>(owner);
   KX_REQUIRE(definition, E_OUTOFMEMORY);

@@ -1,7 +1,9 @@
 #include "features/finish/finish/finish_objects.h"
 
 #include <algorithm>
+#include <string>
 
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "apikit/object_collection.h"
 #include "core/factory/private_factory.h"
@@ -28,6 +30,11 @@ bool HasBodyOf(const std::vector<KxFinishEntity>& bodies, const KxFinishEntity& 
   });
 }
 
+constexpr wchar_t kFaceWithItsBody[] = L" holds a face together with its body";
+constexpr wchar_t kBodyAmongFaces[] = L" holds a body where faces are taken";
+constexpr wchar_t kFaceOfNoCoveredBody[] =
+    L" holds a face whose body is not covered whole, or that is covered on its own";
+
 // Whether a deletion has taken the body or face, which undo may bring back.
 bool IsGone(const FBxPathedObject& object) {
   if (const auto* modeler = object.As<MIxFBxObject>()) {
@@ -37,19 +44,30 @@ bool IsGone(const FBxPathedObject& object) {
   return !object.IsNull() && !object.StoredObject();
 }
 
-HRESULT Classify(const FBxPathedObject& object, KxFinishEntity& entity) {
+// E_INVALIDARG, saying of the list `argument` (the one that the member is about, when empty)
+// what `predicate` says.
+HRESULT RefuseList(std::wstring_view argument, std::wstring_view predicate) {
+  if (argument.empty()) {
+    return KxFailBecauseOfArgument(E_INVALIDARG, predicate);
+  }
+  return KxFailBecause(E_INVALIDARG, std::wstring(argument) + std::wstring(predicate));
+}
+
+HRESULT Classify(const FBxPathedObject& object, KxFinishEntity& entity,
+                 std::wstring_view argument) {
   entity.object = object;
   if (const auto* modeler = object.As<MIxFBxObject>()) {
     const MIxENTITY& handle = modeler->Entity();
-    KX_REQUIRE(handle.Kind() == MIxKind::kBody || handle.Kind() == MIxKind::kFace, E_INVALIDARG);
+    KX_REQUIRE(handle.Kind() == MIxKind::kBody || handle.Kind() == MIxKind::kFace,
+               RefuseList(argument, L" holds what is neither a body nor a face"));
     entity.body = handle.Body();
     if (handle.Kind() == MIxKind::kFace) {
       entity.face = handle;
     }
-    return entity.body ? S_OK : E_INVALIDARG;
+    return entity.body ? S_OK : RefuseList(argument, L" holds a body or face that is deleted");
   }
   entity.body = KxMetaCast<RDxBody>(object.StoredObject());
-  return entity.body ? S_OK : E_INVALIDARG;
+  return entity.body ? S_OK : RefuseList(argument, L" holds what is neither a body nor a face");
 }
 
 template <class... Lists>
@@ -64,7 +82,7 @@ void Append(std::vector<FBxPathedObject>& objects, const Lists&... lists) {
 }  // namespace
 
 HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFinishObjects& split,
-                             bool leaveOutGone) {
+                             bool leaveOutGone, std::wstring_view argument) {
   split = {};
   std::vector<KxFinishEntity> faces;
   for (const FBxPathedObject& object : objects) {
@@ -72,9 +90,9 @@ HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFini
       continue;
     }
     KxFinishEntity entity;
-    KX_TRY(Classify(object, entity));
+    KX_TRY(Classify(object, entity, argument));
     std::vector<KxFinishEntity>& list = entity.face ? faces : split.bodies;
-    KX_REQUIRE(!Holds(list, entity), E_INVALIDARG);
+    KX_REQUIRE(!Holds(list, entity), RefuseList(argument, L" holds an object twice"));
     list.push_back(std::move(entity));
   }
   for (KxFinishEntity& face : faces) {
@@ -92,8 +110,8 @@ std::vector<FBxPathedObject> KxJoinFinishObjects(const KxFinishObjects& split) {
 HRESULT KxReplaceFinishObjects(const std::vector<FBxPathedObject>& current,
                                const std::vector<FBxPathedObject>& given, KxFinishObjects& result) {
   KxFinishObjects now;
-  KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(given, result)), E_INVALIDARG);
-  KX_REQUIRE(result.excluded.empty(), E_INVALIDARG);
+  KX_TRY(KxSplitFinishObjects(given, result));
+  KX_REQUIRE(result.excluded.empty(), RefuseList({}, kFaceWithItsBody));
   KX_TRY(KxSplitFinishObjects(current, now, true));
   for (const KxFinishEntity& face : now.excluded) {
     if (HasBodyOf(result.bodies, face)) {
@@ -106,11 +124,12 @@ HRESULT KxReplaceFinishObjects(const std::vector<FBxPathedObject>& current,
 HRESULT KxReplaceExcludedFaces(const std::vector<FBxPathedObject>& current,
                                const std::vector<FBxPathedObject>& given, KxFinishObjects& result) {
   KxFinishObjects faces;
-  KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(given, faces)), E_INVALIDARG);
-  KX_REQUIRE(faces.bodies.empty(), E_INVALIDARG);
+  KX_TRY(KxSplitFinishObjects(given, faces));
+  KX_REQUIRE(faces.bodies.empty(), RefuseList({}, kBodyAmongFaces));
   KX_TRY(KxSplitFinishObjects(current, result, true));
   for (const KxFinishEntity& face : faces.faces) {
-    KX_REQUIRE(HasBodyOf(result.bodies, face) && !Holds(result.faces, face), E_INVALIDARG);
+    KX_REQUIRE(HasBodyOf(result.bodies, face) && !Holds(result.faces, face),
+               RefuseList({}, kFaceOfNoCoveredBody));
   }
   result.excluded = std::move(faces.faces);
   return S_OK;
@@ -119,16 +138,17 @@ HRESULT KxReplaceExcludedFaces(const std::vector<FBxPathedObject>& current,
 HRESULT KxCheckNewFinishObjects(const std::vector<FBxPathedObject>& objects,
                                 const std::vector<FBxPathedObject>* excluded) {
   KxFinishObjects covered;
-  KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(objects, covered)), E_INVALIDARG);
-  KX_REQUIRE(covered.excluded.empty(), E_INVALIDARG);
+  KX_TRY(KxSplitFinishObjects(objects, covered, false, L"objects"));
+  KX_REQUIRE(covered.excluded.empty(), RefuseList(L"objects", kFaceWithItsBody));
   if (!excluded) {
     return S_OK;
   }
   KxFinishObjects left;
-  KX_REQUIRE(SUCCEEDED(KxSplitFinishObjects(*excluded, left)), E_INVALIDARG);
-  KX_REQUIRE(left.bodies.empty(), E_INVALIDARG);
+  KX_TRY(KxSplitFinishObjects(*excluded, left, false, L"excludedFaces"));
+  KX_REQUIRE(left.bodies.empty(), RefuseList(L"excludedFaces", kBodyAmongFaces));
   for (const KxFinishEntity& face : left.faces) {
-    KX_REQUIRE(HasBodyOf(covered.bodies, face) && !Holds(covered.faces, face), E_INVALIDARG);
+    KX_REQUIRE(HasBodyOf(covered.bodies, face) && !Holds(covered.faces, face),
+               RefuseList(L"excludedFaces", kFaceOfNoCoveredBody));
   }
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "modelquery/entity.h"
@@ -26,10 +27,11 @@ struct KxFinishObjects {
 };
 
 // Sorts a finish's list. E_INVALIDARG for an object that is neither body nor face, and for one
-// that is listed twice. A finish keeps what it covers while a deletion has taken it, so that undo
-// brings it back; `leaveOutGone` leaves such an object out, where it is refused otherwise.
+// that is listed twice, saying so of `argument` (of the one that the member is about, when empty).
+// A finish keeps what it covers while a deletion has taken it, so that undo brings it back;
+// `leaveOutGone` leaves such an object out, where it is refused otherwise.
 HRESULT KxSplitFinishObjects(const std::vector<FBxPathedObject>& objects, KxFinishObjects& split,
-                             bool leaveOutGone = false);
+                             bool leaveOutGone = false, std::wstring_view argument = {});
 
 // The list that a finish stores: bodies, then faces, then excluded faces.
 std::vector<FBxPathedObject> KxJoinFinishObjects(const KxFinishObjects& split);

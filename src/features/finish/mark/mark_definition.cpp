@@ -408,11 +408,13 @@ HRESULT CKxMarkDefinition::SetWrapping(LONG wrapping, VARIANT faces, VARIANT aut
     data_->SetWrap(false);
     return edit.End();
   }
-  KX_REQUIRE(IsGiven(faces), E_INVALIDARG);
+  KX_REQUIRE(IsGiven(faces), KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven,
+                                              L"for a wrapped mark"));
   CComPtr<IDispatch> object;
   KX_REQUIRE(SUCCEEDED(KxConvertVariant(faces, object)), E_FAIL);
   const CComQIPtr<FaceCollection> collection(object);
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                                          L"a face collection"));
   LONG count = 0;
   KX_TRY(collection->get_Count(&count));
   if (count == 0) {

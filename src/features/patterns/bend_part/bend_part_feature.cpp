@@ -1,5 +1,6 @@
 #include "features/patterns/bend_part/bend_part_feature.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
@@ -15,9 +16,12 @@
 
 namespace {
 
-HRESULT ReadValue(const VARIANT& value, KxFeatureValue& read) {
+HRESULT ReadValue(const VARIANT& value, std::wstring_view argument, KxFeatureValue& read) {
   read = {};
-  return SUCCEEDED(KxGetStringOrDouble(value, read.number, read.text)) ? S_OK : E_INVALIDARG;
+  return SUCCEEDED(KxGetStringOrDouble(value, read.number, read.text))
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongType,
+                                L"a number or an expression");
 }
 
 // The sketch line behind an object with a way back to the model; nothing for any other object,
@@ -40,12 +44,13 @@ HRESULT KxReadBendPartInputs(CCalvoraPvtFactory* factory, IDispatch* line, LONG 
                              VARIANT_BOOL secondOption, KxBendPartRecord& record) {
   KX_TRY(ReadLine(line, record.line));
   record.definitionType = type;
-  KX_TRY(ReadValue(first, record.first));
-  KX_TRY(ReadValue(second, record.second));
+  KX_TRY(ReadValue(first, L"firstValue", record.first));
+  KX_TRY(ReadValue(second, L"secondValue", record.second));
   record.direction = direction;
   record.firstOption = firstOption != VARIANT_FALSE;
-  KX_TRY(KxReadOptionalBody(body, factory, record.body,
-                            {.withoutSupport = E_FAIL, .kind = KxBodyKind::kSurfaceBody}));
+  KX_TRY(KxReadOptionalBody(
+      body, factory, record.body,
+      {.withoutSupport = E_FAIL, .kind = KxBodyKind::kSurfaceBody, .argument = L"body"}));
   record.secondOption = secondOption != VARIANT_FALSE;
   return S_OK;
 }
@@ -220,7 +225,7 @@ HRESULT CKxBendPartFeatures::Add(IDispatch* line, LONG type, VARIANT first, VARI
                                  LONG direction, VARIANT_BOOL firstOption, VARIANT body,
                                  VARIANT_BOOL secondOption, BendPartFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(line, E_INVALIDARG);
+  KX_REQUIRE(line, KxRefuseArgument(E_INVALIDARG, L"bendLine", KxArgumentFault::kNotGiven));
   KxBendPartRecord record;
   KX_TRY(KxReadBendPartInputs(Hub().Factory(), line, type, first, second, direction, firstOption,
                               body, secondOption, record));
@@ -229,7 +234,8 @@ HRESULT CKxBendPartFeatures::Add(IDispatch* line, LONG type, VARIANT first, VARI
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Hub().Factory(), part));
   const RDxPlanarSketch* sketch = record.line.GetPlanarSketch();
-  KX_REQUIRE(sketch && sketch->GetFragment()->GetContainer() == part, E_INVALIDARG);
+  KX_REQUIRE(sketch && sketch->GetFragment()->GetContainer() == part,
+             KxRefuseArgument(E_INVALIDARG, L"bendLine", KxArgumentFault::kOtherDocument));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;

@@ -17,10 +17,13 @@ namespace {
 HRESULT ReadBodies(const RDxPart& part, SurfaceBody* base, ObjectCollection* tools,
                    RDxBody*& baseBody, RDxBodies& toolBodies) {
   KxPartBody resolved;
-  KX_TRY(KxResolvePartBody(base, part, resolved, {.withoutSupport = E_INVALIDARG}));
+  KX_TRY(KxResolvePartBody(base, part, resolved,
+                           {.withoutSupport = E_INVALIDARG, .argument = L"baseBody"}));
   baseBody = resolved.body;
   KX_TRY(KxReadBodyList(tools, &part, toolBodies,
-                        {.withoutSupport = E_INVALIDARG, .kind = KxBodyKind::kSurfaceBody}));
+                        {.withoutSupport = E_INVALIDARG,
+                         .kind = KxBodyKind::kSurfaceBody,
+                         .argument = L"toolBodies"}));
   return toolBodies.empty() ? KxRefuseArgument(E_INVALIDARG, L"toolBodies", KxArgumentFault::kEmpty)
                             : S_OK;
 }

@@ -70,8 +70,10 @@ HRESULT ReadSurfaces(HRESULT (CoreCavityDefinition::*getter)(ObjectCollection**)
 
 }  // namespace
 
-HRESULT KxResolveSurfaceBody(IUnknown* argument, RDxBody*& body) {
-  return KxResolveBodyOfOwnPart(argument, body, kHostBodyCodes);
+HRESULT KxResolveSurfaceBody(IUnknown* argument, RDxBody*& body, std::wstring_view name) {
+  KxBodyArgumentCodes codes = kHostBodyCodes;
+  codes.argument = name;
+  return KxResolveBodyOfOwnPart(argument, body, codes);
 }
 
 HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies) {
@@ -388,11 +390,13 @@ HRESULT CKxCoreCavityFeatures::CreateCoreCavityDefinition(SurfaceBody* first, Su
              KxRefuseArgument(E_INVALIDARG, L"firstSurfaces", KxArgumentFault::kNotGiven));
   KX_REQUIRE(direction, KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kNotGiven));
   KxCoreCavityRecord record;
-  KX_TRY(KxResolveSurfaceBody(first, record.firstBody));
-  KX_TRY(KxResolveSurfaceBody(second, record.secondBody));
-  KX_REQUIRE(SUCCEEDED(KxCollectSurfaceBodies(surfaces, record.firstSurfaces)) &&
-                 !record.firstSurfaces.empty(),
-             E_INVALIDARG);
+  KX_TRY(KxResolveSurfaceBody(first, record.firstBody, L"firstBody"));
+  KX_TRY(KxResolveSurfaceBody(second, record.secondBody, L"secondBody"));
+  KX_REQUIRE(SUCCEEDED(KxCollectSurfaceBodies(surfaces, record.firstSurfaces)),
+             KxRefuseArgument(E_INVALIDARG, L"firstSurfaces", KxArgumentFault::kWrongKind,
+                              L"surface bodies or work surfaces of the part"));
+  KX_REQUIRE(!record.firstSurfaces.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"firstSurfaces", KxArgumentFault::kEmpty));
   KX_TRY(ReadVector(direction, record.direction));
   const CComPtr<CKxCoreCavityTransientDefinition> made =
       KxNew<CKxCoreCavityTransientDefinition>(*this, record);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/child.h"
@@ -100,8 +101,9 @@ class CKxCoreCavityFeatures final
                                      CoreCavityDefinition** result) override;
 };
 
-// A body of the host, in the part of its own document. E_INVALIDARG for anything else.
-HRESULT KxResolveSurfaceBody(IUnknown* argument, RDxBody*& body);
+// A body of the host, in the part of its own document. E_INVALIDARG for anything else, which
+// says why of `name`.
+HRESULT KxResolveSurfaceBody(IUnknown* argument, RDxBody*& body, std::wstring_view name = {});
 // The bodies of surface bodies and of work surfaces, in order. E_INVALIDARG for anything else.
 HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies);
 // The inputs of any definition, read through its members, as Add takes them. With a part, the two

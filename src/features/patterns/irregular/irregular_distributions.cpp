@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/safe_array.h"
@@ -29,6 +30,11 @@ bool AreCopies(const std::vector<int>& indices, std::size_t count) {
   return std::ranges::all_of(indices, [count](int index) {
     return index >= 2 && static_cast<std::size_t>(index) <= count;
   });
+}
+
+HRESULT RefuseCopies() {
+  return KxRefuseArgument(E_INVALIDARG, L"elements", KxArgumentFault::kOutOfRange,
+                          L"the numbers of copies, from 2 to the count");
 }
 
 HRESULT MakeIndexArray(const std::vector<int>& indices, SAFEARRAY** result) {
@@ -209,9 +215,7 @@ HRESULT CKxIrregularDistributionSet::Add(SAFEARRAY** elements, VARIANT value,
 
   std::vector<int> indices;
   KX_TRY(KxReadElementIndices(elements, false, indices, L"elements"));
-  KX_REQUIRE(AreCopies(indices, CountOf(*pattern, place_.direction)),
-             KxRefuseArgument(E_INVALIDARG, L"elements", KxArgumentFault::kOutOfRange,
-                              L"the numbers of copies, from 2 to the count"));
+  KX_REQUIRE(AreCopies(indices, CountOf(*pattern, place_.direction)), RefuseCopies());
 
   CComVariant given;
   if (isText) {
@@ -390,12 +394,15 @@ HRESULT CKxTransientIrregularDistributionSet::Add(SAFEARRAY** elements, VARIANT 
   LONG count = 0;
   if (FAILED(GetCount(count)))
     count = 0;
-  KX_REQUIRE(AreCopies(indices, static_cast<std::size_t>(std::max<LONG>(count, 0))), E_INVALIDARG);
+  KX_REQUIRE(AreCopies(indices, static_cast<std::size_t>(std::max<LONG>(count, 0))),
+             RefuseCopies());
   for (std::size_t position = 0; position < indices.size(); ++position) {
     const int index = indices[position];
-    KX_REQUIRE(!holders_.contains(index), E_INVALIDARG);
+    KX_REQUIRE(!holders_.contains(index),
+               KxFailBecause(E_INVALIDARG, L"elements holds a copy that another item places"));
     const auto earlier = indices.begin() + static_cast<std::ptrdiff_t>(position);
-    KX_REQUIRE(std::find(indices.begin(), earlier, index) == earlier, E_INVALIDARG);
+    KX_REQUIRE(std::find(indices.begin(), earlier, index) == earlier,
+               KxFailBecause(E_INVALIDARG, L"elements holds a copy twice"));
   }
   const std::uint64_t key = ++added_;
   CComPtr<CKxTransientIrregularDistributionItem> item = items_.GetOrCreate(key, *this, key);

@@ -37,8 +37,10 @@ HRESULT RequireOwnBodies(CCalvoraPvtFactory& factory, const RDxBodies& bodies) {
 
 HRESULT CKxMoveFeature::get_Transformation(Matrix** matrix) {
   KX_CLEAR_OUT(matrix);
-  const auto* move = KxMetaCast<RDxMoveFeature>(GetInternalFeature());
-  KX_REQUIRE(move, E_INVALIDARG);
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetFeature(feature));
+  const auto* move = KxMetaCast<RDxMoveFeature>(feature);
+  KX_REQUIRE(move, E_FAIL);
   KX_REQUIRE(move->GetState(RDxTransformation::kTransforms), E_FAIL);
   const std::optional<ZmGeMatrix3d> motion = move->GetMotion();
   KX_REQUIRE(motion, E_FAIL);

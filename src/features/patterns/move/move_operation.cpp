@@ -125,7 +125,8 @@ HRESULT CKxMoveOperationBase::SetHeldValue(const VARIANT& given, KxTransientMeas
   KX_REQUIRE(!detached_ && Factory(), E_FAIL);
   const VARIANT& value =
       given.vt == (VT_BYREF | VT_VARIANT) && given.pvarVal ? *given.pvarVal : given;
-  KX_REQUIRE(value.vt != VT_BSTR || (value.bstrVal && *value.bstrVal), E_INVALIDARG);
+  KX_REQUIRE(value.vt != VT_BSTR || (value.bstrVal && *value.bstrVal),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   return held.Read(Factory(), value);
 }
 
@@ -267,7 +268,9 @@ HRESULT CKxMoveAlongRayMoveOperation::put_Ray(IDispatch* ray) {
     return Replace(ray, natural);
   }
   // Only a model's object can give a direction, and holding any other could close a cycle.
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(ray), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(ray),
+             KxRefuseArgument(E_INVALIDARG, L"Ray", KxArgumentFault::kWrongKind,
+                              L"an object of the model"));
   ray_ = ray;
   return S_OK;
 }
@@ -364,7 +367,9 @@ HRESULT CKxRotateAboutLineMoveOperation::put_Axis(IDispatch* axis) {
     KX_TRY(get_NaturalDirection(&natural));
     return Replace(axis, natural);
   }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(axis), E_INVALIDARG);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(axis),
+             KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kWrongKind,
+                              L"an object of the model"));
   axis_ = axis;
   return S_OK;
 }

@@ -126,7 +126,8 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
   KX_REQUIRE(spacingTypeOne == kDefaultRectangularPatternSpacing ||
                  spacingTypeOne == kFitRectangularPatternSpacing ||
                  (spacingTypeOne == kFitToPathLengthRectangularPatternSpacing && !alongAxis),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"spacingTypeOne", KxArgumentFault::kUnknownCode,
+                              alongAxis ? L"a work axis has no path length to fit" : L""));
   CComPtr<CKxTransientRectangularPatternFeatureDefinition> made;
   KX_TRY(CKxTransientRectangularPatternFeatureDefinition::Create(
       *this, features, directionOneEntity, directionOneDefault, countOne, spacingOne,

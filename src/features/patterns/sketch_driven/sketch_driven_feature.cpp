@@ -80,8 +80,10 @@ HRESULT CKxSketchDrivenPatternFeatures::CreateDefinition(ObjectCollection* featu
   if (!KxIsMissing(faces)) {
     CComPtr<IDispatch> object;
     KX_TRY(KxConvertVariant(faces, object));
+    KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
     const CComQIPtr<FaceCollection> collection(object);
-    KX_REQUIRE(collection, E_INVALIDARG);
+    KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
+                                            L"a face collection"));
     KX_TRY(made->put_Faces(collection));
   }
   return made->QueryInterface(KX_IID_AND_OUT(result));

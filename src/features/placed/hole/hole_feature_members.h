@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -532,10 +533,14 @@ HRESULT CKxHoleOf<Base>::put_PlacementDefinition(HolePlacementDefinition* defini
                                   L"a hole placement")
                : KxRefuseArgument(E_INVALIDARG, L"PlacementDefinition", KxArgumentFault::kNotGiven);
   }
+  RDxFeature* hole = nullptr;
+  KX_TRY(this->GetFeature(hole));
   CComPtr<IDispatch> parent;
   KX_TRY(given->get_Parent(&parent));
   if (parent) {
-    return given == placement_.Get() ? S_OK : E_FAIL;
+    return given == placement_.Get()
+               ? S_OK
+               : KxFailBecause(E_FAIL, L"PlacementDefinition is the placement of another hole");
   }
   KxHolePlacementRecord record;
   bool firstReversed = false;

@@ -152,8 +152,12 @@ HRESULT CKxShellDefinition::ListOverrides(std::vector<RDxThicknessOverride*>& ov
 
 HRESULT CKxShellDefinition::FindOverride(RDxNodeId override, std::size_t& index,
                                          RDxThicknessOverride** found) const {
-  std::vector<RDxThicknessOverride*> overrides;
-  KX_TRY(ListOverrides(overrides));
+  RDxFeature* feature = nullptr;
+  KX_TRY(GetShellFeature(feature));
+  // A shell whose last set was deleted keeps no list of them.
+  const RDxThicknessOverrideSet* set = feature->GetState(RDxShell::kOverrides);
+  KX_REQUIRE(set, KxFailGone());
+  const std::vector<RDxThicknessOverride*> overrides = set->GetOverrides();
   const auto position = std::ranges::find_if(
       overrides, [&](const RDxThicknessOverride* item) { return item->GetNodeId() == override; });
   // The set that names it was deleted.

@@ -195,9 +195,15 @@ HRESULT CKxTransientSlotDefinition::get_Distance(VARIANT* distance) {
 }
 
 HRESULT CKxTransientSlotDefinition::put_Distance(VARIANT distance) {
+  return SetDistance(distance, L"Distance");
+}
+
+HRESULT CKxTransientSlotDefinition::SetDistance(const VARIANT& distance,
+                                                std::wstring_view argument) {
   KxFeatureValue read;
   KX_TRY(ReadMeasure(distance, RDxUnitKind::kLength, read));
-  KX_REQUIRE(!read.text.empty() || read.number >= 0, E_INVALIDARG);
+  KX_REQUIRE(!read.text.empty() || read.number >= 0,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, L"0 or more"));
   distance_ = std::move(read);
   return S_OK;
 }
@@ -537,7 +543,7 @@ HRESULT CKxTransientSlotDefinition::SetDistanceExtent(VARIANT distance,
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
              KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kUnknownCode));
   direction_ = direction;
-  KX_TRY(put_Distance(distance));
+  KX_TRY(SetDistance(distance, L"distance"));
   return SetDrillPoint(drillPointType, drillPointAngle);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/automation.h"
@@ -32,6 +33,8 @@ class CKxTransientSlotDefinition final : public KxAutomation<KxObject, SlotDefin
  private:
   // A refused value leaves the measure as it was.
   HRESULT ReadMeasure(const VARIANT& value, RDxUnitKind kind, KxFeatureValue& measure);
+  // A distance of no text below zero is refused, naming the argument that gave it.
+  HRESULT SetDistance(const VARIANT& distance, std::wstring_view argument);
   // Two values of a treatment, the treatment recorded first.
   HRESULT SetTreatment(SlotHoleTypeEnum treatment, const VARIANT& width, KxFeatureValue& widthField,
                        const VARIANT& second, RDxUnitKind secondKind, KxFeatureValue& secondField);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/features/assembly_feature_operations.h"
@@ -61,12 +62,14 @@ HRESULT ApplyTreatmentOptions(SlotDefinition& definition, const VARIANT& holeTyp
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(options, object));
   const CComQIPtr<NameValueMap> map(object);
-  KX_REQUIRE(map, E_INVALIDARG);
+  KX_REQUIRE(map, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                   L"a name-value map"));
   if (KxIsMissing(holeType)) {
     return S_OK;
   }
   LONG treatment = 0;
-  KX_REQUIRE(SUCCEEDED(KxConvertVariant(holeType, treatment)), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(KxConvertVariant(holeType, treatment)),
+             KxRefuseArgument(E_INVALIDARG, L"holeType", KxArgumentFault::kNotNumber));
   if (treatment == kPlainSlot) {
     return S_OK;
   }
@@ -80,7 +83,7 @@ HRESULT ApplyTreatmentOptions(SlotDefinition& definition, const VARIANT& holeTyp
     KX_TRY(map->get_Item(CComVariant(row.second), &second));
     return (definition.*row.set)(width, second);
   }
-  return E_INVALIDARG;
+  return KxRefuseArgument(E_INVALIDARG, L"holeType", KxArgumentFault::kUnknownCode);
 }
 
 }  // namespace
@@ -99,7 +102,11 @@ HRESULT CKxSlotFeatures::ListItems(RDxNodes& features) {
 HRESULT CKxSlotFeatures::CreateHoleClearanceInfo(BSTR standard, BSTR fastenerType, BSTR size,
                                                  VARIANT fit, HoleClearanceInfo** info) {
   KX_CLEAR_OUT(info);
-  KX_REQUIRE(IsGivenText(standard) && IsGivenText(fastenerType) && IsGivenText(size), E_INVALIDARG);
+  KX_REQUIRE(IsGivenText(standard),
+             KxRefuseArgument(E_INVALIDARG, L"standard", KxArgumentFault::kEmpty));
+  KX_REQUIRE(IsGivenText(fastenerType),
+             KxRefuseArgument(E_INVALIDARG, L"fastenerType", KxArgumentFault::kEmpty));
+  KX_REQUIRE(IsGivenText(size), KxRefuseArgument(E_INVALIDARG, L"size", KxArgumentFault::kEmpty));
   LONG code = kDefaultClearanceFit;
   KX_TRY(KxReadOptionalCode(fit, {kDefaultClearanceFit, {}, true}, code));
   const CComPtr<CKxTransientHoleClearanceInfo> made =
@@ -135,7 +142,7 @@ HRESULT CKxSlotFeatures::CreateSlotDefinition(SlotPlacementDefinition* placement
                                               VARIANT length, VARIANT holeType, VARIANT options,
                                               SlotDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(placement, E_INVALIDARG);
+  KX_REQUIRE(placement, KxRefuseArgument(E_INVALIDARG, L"placement", KxArgumentFault::kNotGiven));
   const CComPtr<CKxTransientSlotDefinition> made = KxNew<CKxTransientSlotDefinition>(*this);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   KX_TRY(made->put_PlacementDefinition(placement));
@@ -155,10 +162,11 @@ HRESULT CKxSlotFeatures::ReadPlacement(const VARIANT& alignmentType, const VARIA
   KX_TRY(KxReadOptionalCode(alignmentType, {kSlotAlignment1, kAlignmentTypes}, alignment));
   data.alignment = static_cast<SlotAlignmentTypeEnum>(alignment);
   if (data.alignment == kSlotAlignedWithObject) {
-    KX_REQUIRE(!KxIsMissing(alignmentObject), E_INVALIDARG);
+    KX_REQUIRE(!KxIsMissing(alignmentObject),
+               KxRefuseArgument(E_INVALIDARG, L"alignmentObject", KxArgumentFault::kNotGiven));
     KX_TRY(KxConvertVariant(alignmentObject, data.alignmentObject));
     KX_REQUIRE(KxIsApiObjectInDocument(data.alignmentObject, Factory()->DocumentSupport()),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"alignmentObject", KxArgumentFault::kOtherDocument));
     FBxPathedObject pathed;
     KX_TRY(KxGetPathedObject(data.alignmentObject, pathed));
   }
@@ -173,18 +181,19 @@ HRESULT CKxSlotFeatures::CreateSketchSlotPlacementDefinition(
     ObjectCollection* points, VARIANT alignmentType, VARIANT alignmentObject, VARIANT angle,
     VARIANT flag, SketchSlotPlacementDefinition** placement) {
   KX_CLEAR_OUT(placement);
-  KX_REQUIRE(points, E_INVALIDARG);
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
   KxSlotPlacementData data;
   KX_TRY(ReadPlacement(alignmentType, alignmentObject, angle, flag, data));
   LONG count = 0;
   KX_TRY(points->get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
+  KX_REQUIRE(count > 0, KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kEmpty));
   // The points are kept from the last to the first.
   for (LONG index = count; index >= 1; --index) {
     CComPtr<IDispatch> item;
     KX_TRY(points->get_Item(index, &item));
-    KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()), E_INVALIDARG);
+    KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()),
+               KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kOtherDocument));
     KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()) && KxGetInternalObject(item), E_FAIL);
     RDxIGeometry2 point = KxGetSketchEntityView(item);
     KX_REQUIRE(point, E_FAIL);
@@ -197,7 +206,7 @@ HRESULT CKxSlotFeatures::CreateHoleSlotPlacementDefinition(
     IDispatch* hole, VARIANT alignmentType, VARIANT alignmentObject, VARIANT angle, VARIANT flag,
     HoleSlotPlacementDefinition** placement) {
   KX_CLEAR_OUT(placement);
-  KX_REQUIRE(hole, E_INVALIDARG);
+  KX_REQUIRE(hole, KxRefuseArgument(E_INVALIDARG, L"hole", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
   KxSlotPlacementData data;
   KX_TRY(ReadPlacement(alignmentType, alignmentObject, angle, flag, data));

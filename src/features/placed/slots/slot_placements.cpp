@@ -1,6 +1,7 @@
 #include "features/placed/slots/slot_placements.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -231,6 +232,7 @@ HRESULT CKxSketchSlotPlacementDefinition::get_Points(ObjectCollection** points) 
   }
   std::vector<CComPtr<IUnknown>> objects;
   for (const RDxIGeometry2& point : listed) {
+    KX_REQUIRE(point, KxFailReferenceGone());
     CComPtr<IUnknown> object;
     KX_TRY(Factory()->GetSketchGeometryObject(point, nullptr, KX_IID_AND_OUT(&object.p)));
     objects.push_back(object);

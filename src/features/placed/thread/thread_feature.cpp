@@ -92,6 +92,11 @@ template class CKxThreadOf<CKxPartFeatureBase>;
 
 namespace {
 
+// A table's text that a client left out.
+HRESULT RequireText(BSTR text, std::wstring_view argument) {
+  return text ? S_OK : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven);
+}
+
 // E_FAIL, naming the argument, for an object that is no face or edge of the kind.
 template <class Handle>
 HRESULT RefuseEntity(std::wstring_view argument) {
@@ -261,7 +266,8 @@ HRESULT CKxThreadFeatures::CreateThreadInfoFromTable(VARIANT_BOOL internal, VARI
                                                      BSTR threadType, BSTR designation,
                                                      BSTR threadClass, ThreadInfo** info) {
   KX_CLEAR_OUT(info);
-  KX_REQUIRE(threadType && designation, E_INVALIDARG);
+  KX_TRY(RequireText(threadType, L"threadType"));
+  KX_TRY(RequireText(designation, L"designation"));
   const NMxThreadRow* row = nullptr;
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));
@@ -277,7 +283,9 @@ HRESULT CKxThreadFeatures::CreateStandardThreadInfoFromTable(VARIANT_BOOL intern
                                                              BSTR threadClass,
                                                              StandardThreadInfo** info) {
   KX_CLEAR_OUT(info);
-  KX_REQUIRE(threadType && designation && threadClass, E_INVALIDARG);
+  KX_TRY(RequireText(threadType, L"threadType"));
+  KX_TRY(RequireText(designation, L"designation"));
+  KX_TRY(RequireText(threadClass, L"threadClass"));
   const NMxThreadRow* row = nullptr;
   std::unique_ptr<NMxThreadInfo> record;
   KX_TRY(FindRow(internal, threadType, designation, threadClass, row, record, fullLength));

@@ -169,8 +169,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return features_(L"CombineFeatures")(L"Add", Part()(L"SurfaceBodies")(L"Item", 1),
                                               Collection({zAxis}), LONG{kCutOperation}, false);
        },
-       E_INVALIDARG,
-       L"CombineFeatures.Add failed: toolBodies is of the wrong kind (a body of the part)"},
+       E_INVALIDARG, L"CombineFeatures.Add failed: toolBodies is of the wrong kind (a body)"},
       {"a bend of no definition type",
        [&] {
          return features_(L"BendPartFeatures")(L"Add", line, LONG{2}, 1.0, 1.0,

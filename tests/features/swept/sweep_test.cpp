@@ -77,6 +77,21 @@ TEST_F(SweepTest, RefusalsNameTheArgument) {
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
 }
 
+// Bodies that a definition holds and that an undo takes away are said to be deleted.
+TEST_F(SweepTest, BodiesThatAreGoneAreSaidToBeDeleted) {
+  const Late line = Sketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6));
+  ASSERT_OK(AddSweep().Result());
+  const Late definition =
+      Sweeps()(L"CreateSweepDefinition", LONG{kPathSweepDefinition}, circleProfile_,
+               Sweeps()(L"CreatePath", line), LONG{kJoinOperation});
+  const Late bodies = Late(host_.p)(L"NewCollection");
+  ASSERT_OK(bodies(L"Add", Part()(L"SurfaceBodies")(L"Item", 1)).Result());
+  ASSERT_OK(definition.Put(L"ParticipatingSolids", bodies));
+  part_->Undo();
+  ExpectRefusals({{"its bodies", [&] { return definition(L"ParticipatingSolids"); }, E_INVALIDARG,
+                   L"SweepDefinition.ParticipatingSolids failed: it is deleted"}});
+}
+
 TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {
   const Late path = Sweeps()(L"CreatePath", axisLine_);
   ASSERT_OK(path.Result());

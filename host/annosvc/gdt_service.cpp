@@ -61,8 +61,8 @@ UTxGUID NewId() {
 }
 
 HRESULT RefuseTargetIndex() {
-  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
-                          L"0 to " + std::to_wstring(kLastTargetIndex));
+  static_assert(kLastTargetIndex == 65535, "the range that the refusal tells");
+  return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"0 to 65535");
 }
 
 bool IsTargetType(TargetType type) {
@@ -532,8 +532,12 @@ class GdtService final : public IKxGdtService {
   }
 
   static HRESULT RefuseTargetCount(std::size_t targets) {
-    return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
-                            L"one for each of " + std::to_wstring(targets) + L" targets");
+    try {
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                              L"one for each of " + std::to_wstring(targets) + L" targets");
+    } catch (...) {
+      return E_INVALIDARG;
+    }
   }
 
   static HRESULT RefuseLabel() {

@@ -177,23 +177,28 @@ class NoteTextService final : public IKxNoteTextService {
 
   HRESULT GetHolePropertyAttributes(const std::wstring& format,
                                     std::map<std::wstring, double>& attributes) const override {
+    // Said of the text that the member is about, which gave the format.
+    const auto unreadable = [] {
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                              L"a text whose placeholders can be read");
+    };
     attributes.clear();
     const std::wstring_view text = format;
     for (std::size_t open = text.find(L'<'); open != std::wstring_view::npos;
          open = text.find(L'<', open + 1)) {
       const std::size_t close = text.find(L'>', open);
-      KX_REQUIRE(close != std::wstring_view::npos, E_INVALIDARG);
+      KX_REQUIRE(close != std::wstring_view::npos, unreadable());
       const std::wstring_view placeholder = text.substr(open + 1, close - open - 1);
       const std::size_t space = placeholder.find(L' ');
       const std::wstring_view name = placeholder.substr(0, space);
-      KX_REQUIRE(IsShortName(name), E_INVALIDARG);
+      KX_REQUIRE(IsShortName(name), unreadable());
       std::wstring_view rest =
           space == std::wstring_view::npos ? std::wstring_view() : placeholder.substr(space);
       while (!rest.empty()) {
         const std::size_t equals = rest.find(L"='");
         const std::size_t quote = rest.find(L'\'', equals + 2);
         KX_REQUIRE(equals != std::wstring_view::npos && quote != std::wstring_view::npos,
-                   E_INVALIDARG);
+                   unreadable());
         const std::wstring key = std::wstring(name) + std::wstring(rest.substr(1, equals - 1));
         const std::wstring value(rest.substr(equals + 2, quote - equals - 2));
         double number = 0;
@@ -207,7 +212,7 @@ class NoteTextService final : public IKxNoteTextService {
               word = true;
             }
           }
-          KX_REQUIRE(word, E_INVALIDARG);
+          KX_REQUIRE(word, unreadable());
         }
         attributes[key] = number;
         rest.remove_prefix(quote + 1);

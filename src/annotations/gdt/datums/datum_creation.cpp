@@ -75,8 +75,12 @@ bool IsGiven(const VARIANT& value) {
 }
 
 HRESULT RefuseTargetCount(std::wstring_view argument, LONG count) {
-  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange,
-                          L"one item for each of " + std::to_wstring(count) + L" target points");
+  try {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange,
+                            L"one item for each of " + std::to_wstring(count) + L" target points");
+  } catch (...) {
+    return E_INVALIDARG;
+  }
 }
 
 // An object argument that answers ObjectCollection.

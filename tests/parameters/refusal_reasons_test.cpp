@@ -23,7 +23,15 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   const Late group = groups(L"Add", L"Sizes", L"sizes");
   const TestDocument other = NewPart();
   const Late foreign = HubOf(other)(L"UserParameters")(L"AddByExpression", L"Far", L"1 mm", L"mm");
+  ASSERT_OK(Late(other.Script()).Put(L"FullFileName", L"far"));
+  const Late ours = Late(host_)(L"NewCollection");
+  ASSERT_OK(ours(L"Add", width).Result());
   const RefusalCase cases[] = {
+      {"hub_('DerivedParameterTables')('AddWithParameters', 'far', ours)",
+       [&] { return hub_(L"DerivedParameterTables")(L"AddWithParameters", L"far", ours); },
+       E_INVALIDARG,
+       L"DerivedParameterTables.AddWithParameters failed: parameters is of the wrong kind (named "
+       L"parameters of the document of fileName)"},
       {"width.Assign('Expression', '3 deg')", [&] { return width.Assign(L"Expression", L"3 deg"); },
        E_INVALIDARG,
        L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},

@@ -109,6 +109,8 @@ HRESULT CKxFaceShell::get_Type(LONG* type) {
 }
 
 HRESULT CKxFaceShell::get_SurfaceBody(SurfaceBody** body) {
+  KX_CLEAR_OUT(body);
+  KX_TRY(view_.Check());
   return view_.GetNeighbour(view_.Entity(), KX_IID_AND_OUT(body));
 }
 

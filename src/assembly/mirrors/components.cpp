@@ -145,6 +145,7 @@ HRESULT CKxMirrorComponent::get_ChildComponents(MirrorComponentsEnumerator** res
 }
 
 HRESULT CKxMirrorComponent::Delete() {
+  KX_TRY(Definition().RequireOpen());
   KX_REQUIRE(path_.size() == 1, E_FAIL);
   return Definition().Data().RemoveComponent(path_.front());
 }

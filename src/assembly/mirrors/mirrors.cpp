@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
+#include "apikit/gone.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/named_items.h"
@@ -141,8 +142,15 @@ HRESULT CKxOccurrenceMirrorPatternDefinition::get_MirrorComponents(MirrorCompone
   return KxHandOutMade(components_.GetOrCreate(*this), KX_IID_AND_OUT(result));
 }
 
+HRESULT CKxOccurrenceMirrorPatternDefinition::RequireOpen() {
+  RSeDatabase* database = nullptr;
+  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetDatabase(database)), KxFailGone());
+  return S_OK;
+}
+
 HRESULT CKxOccurrenceMirrorPatternDefinition::get_MirrorPlane(IDispatch** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireOpen());
   FBxPathedObject plane;
   KX_TRY(data_->GetPlane(plane));
   if (plane.IsNull())

@@ -29,6 +29,8 @@ class CKxOccurrenceMirrorPatternDefinition final
   KX_MEMBERS(OccurrenceMirrorPatternDefinition);
 
   KxMirrorData& Data() const { return *data_; }
+  // E_FAIL, saying that it is gone, once the assembly's document is closed.
+  HRESULT RequireOpen();
   const std::shared_ptr<KxMirrorData>& SharedData() const { return data_; }
   HRESULT GetOrCreateComponent(const KxMirrorIdPath& path, REFIID iid, void** result);
 

@@ -201,6 +201,12 @@ HRESULT ReadInclusion(IDispatch* input, bool inOccurrence, KxSketch3dInclusion& 
   return S_FALSE;
 }
 
+// What `Include` and `IncludeInOccurrence` answer for an entity that ReadInclusion takes for none.
+HRESULT RefuseEntityToInclude() {
+  return KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kWrongKind,
+                          L"an entity of a sketch, a work point or axis, an edge or a vertex");
+}
+
 // The occurrences through which the object is seen.
 HRESULT ReadPath(IUnknown* object, FBxPath& path) {
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_INVALIDARG);
@@ -218,7 +224,7 @@ HRESULT CKxSketch3D::Include(IDispatch* entity, SketchEntity3D** result) {
   KxSketch3dInclusion source;
   const HRESULT read = ReadInclusion(entity, false, source);
   KX_TRY(read);
-  KX_REQUIRE(read == S_OK, E_INVALIDARG);
+  KX_REQUIRE(read == S_OK, RefuseEntityToInclude());
 
   // A proxy must be seen in the assembly that sees the sketch; anything else must be of this part.
   const bool proxy = KxAnswersAny<IKxGeometryProxy>(entity);
@@ -271,7 +277,7 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence*
   KxSketch3dInclusion source;
   const HRESULT read = ReadInclusion(entity, true, source);
   KX_TRY(read);
-  KX_REQUIRE(read == S_OK, E_INVALIDARG);
+  KX_REQUIRE(read == S_OK, RefuseEntityToInclude());
   FBxPath sourcePath;
   FBxPath sketchPath;
   KX_TRY(ReadPath(entity, sourcePath));

@@ -89,7 +89,7 @@ TEST_F(SweepTest, BodiesThatAreGoneAreSaidToBeDeleted) {
   ASSERT_OK(definition.Put(L"ParticipatingSolids", bodies));
   part_->Undo();
   ExpectRefusals({{"its bodies", [&] { return definition(L"ParticipatingSolids"); }, E_INVALIDARG,
-                   L"SweepDefinition.ParticipatingSolids failed: it is deleted"}});
+                   L"SweepDefinition.ParticipatingSolids failed: what it refers to is deleted"}});
 }
 
 TEST_F(SweepTest, StraightSweepNormalToItsProfileIsAPrism) {

@@ -56,13 +56,6 @@ HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_
   return S_OK;
 }
 
-HRESULT KxRequireAboveZero(double value, std::wstring_view argument) {
-  using enum KxArgumentFault;
-  KX_REQUIRE(!std::isnan(value), KxRefuseArgument(E_INVALIDARG, argument, kNotFinite));
-  KX_REQUIRE(value > 0, KxRefuseArgument(E_INVALIDARG, argument, kOutOfRange, L"above 0"));
-  return S_OK;
-}
-
 HRESULT KxRequireSize(double value, std::wstring_view argument) {
   constexpr std::wstring_view kRange = L"above 1e-10, up to 1e150";
   KX_TRY(RequireMagnitude(value, argument, kRange));

@@ -32,8 +32,6 @@ HRESULT KxGetEntityNode(IUnknown* object, Kind*& node, std::wstring_view argumen
 // gone, which the refusal of `argument` says.
 HRESULT KxGetPoint2dInput(IUnknown* object, KxPoint2dInput& input, std::wstring_view argument);
 
-// E_INVALIDARG unless `value` is above 0; the refusal says whether it is no number at all.
-HRESULT KxRequireAboveZero(double value, std::wstring_view argument);
 // E_INVALIDARG unless `value` is a size that sketch geometry can hold (a radius, a width): above
 // the tolerance within which two points are one, and small enough that its measures stay finite.
 // The refusal says the range, or that it is no finite number.

@@ -30,7 +30,7 @@ HRESULT CKxSketchCircles3D::AddByCenterRadius(IUnknown* center, IUnknown* normal
                                               SketchCircle3D** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGiven({{center, L"center"}, {normal, L"normal"}}));
-  KX_TRY(KxRequireAboveZero(radius, L"radius"));
+  KX_TRY(KxRequireSize(radius, L"radius"));
   ZmGePoint3d position;
   ZmGeVector3d axis;
   KX_TRY(ReadPosition(center, position, L"center"));

@@ -170,6 +170,13 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
                                               Collection({zAxis}), LONG{kCutOperation}, false);
        },
        E_INVALIDARG, L"CombineFeatures.Add failed: toolBodies is of the wrong kind (a body)"},
+      {"a combine whose tools hold its base",
+       [&] {
+         const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+         return features_(L"CombineFeatures")(L"Add", body, Collection({body}), LONG{kCutOperation},
+                                              false);
+       },
+       E_INVALIDARG, L"CombineFeatures.Add failed: toolBodies holds the base body"},
       {"a bend of no definition type",
        [&] {
          return features_(L"BendPartFeatures")(L"Add", line, LONG{2}, 1.0, 1.0,

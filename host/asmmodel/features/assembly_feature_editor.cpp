@@ -1,6 +1,9 @@
 #include "asmmodel/features/assembly_feature_editor.h"
 
+#include <string_view>
+
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -30,18 +33,22 @@ HRESULT CheckPaths(const RDxAssembly& assembly, const std::vector<RDxOccurrenceP
 }
 
 // Entities of parts as occurrences that the assembly sees show them, each once with its path, in
-// order: E_INVALIDARG for one of another kind, of no occurrence or of one that it does not see.
+// order: E_INVALIDARG for one of another kind, of no occurrence or of one that it does not see,
+// which says so of `argument`.
 template <class Handle>
 HRESULT ReadOccurrenceEntities(const RDxAssembly& assembly,
                                const std::vector<FBxPathedObject>& objects,
-                               std::vector<Handle>& entities,
+                               std::wstring_view argument, std::vector<Handle>& entities,
                                std::vector<RDxOccurrencePath>& paths) {
   for (const FBxPathedObject& object : objects) {
     const auto* modelerObject = object.As<MIxFBxObject>();
     const Handle entity(modelerObject ? modelerObject->Entity() : MIxENTITY());
     KX_REQUIRE(
         entity && entity.Body() && KxIsSeenThroughOccurrenceOf(assembly, object, *entity.Body()),
-        E_INVALIDARG);
+        KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                         Handle::kKind == MIxKind::kFace
+                             ? L"faces of occurrences that the assembly holds"
+                             : L"edges of occurrences that the assembly holds"));
     RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(object.Path());
     bool listed = false;
     for (std::size_t index = 0; index < entities.size() && !listed; ++index) {
@@ -130,20 +137,22 @@ HRESULT KxAssemblyFeatureEditor::CreateChamferFeature(
     const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
   feature = nullptr;
   const std::optional<RDxChamferTypeEnum> kind = ChamferKindOf(type);
-  KX_REQUIRE(kind && input.stops.empty(), E_INVALIDARG);
+  KX_REQUIRE(kind, KxRefuseArgument(E_INVALIDARG, L"type", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(input.stops.empty(),
+             KxFailBecause(E_INVALIDARG, L"an assembly's chamfer takes no partial edges"));
   std::vector<MIxEDGE> edges;
   std::vector<RDxOccurrencePath> paths;
-  KX_TRY(ReadOccurrenceEntities(assembly, input.edges, edges, paths));
-  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  KX_TRY(ReadOccurrenceEntities(assembly, input.edges, L"edges", edges, paths));
+  KX_REQUIRE(!edges.empty(), KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));
   // A face that the first edge bounds, in its occurrence.
   std::vector<MIxFACE> faces;
   std::vector<RDxOccurrencePath> facePaths;
   if (*kind != RDxChamferTypeEnum::kDistance) {
-    KX_TRY(ReadOccurrenceEntities(assembly, {input.face}, faces, facePaths));
+    KX_TRY(ReadOccurrenceEntities(assembly, {input.face}, L"face", faces, facePaths));
     const std::vector<MIxFACE> bounded = edges.front().Related<MIxFACE>();
     KX_REQUIRE(facePaths.front() == paths.front() &&
                    std::ranges::find(bounded, faces.front()) != bounded.end(),
-               E_INVALIDARG);
+               KxFailBecause(E_INVALIDARG, L"face does not bound the first of the edges"));
   }
   return KxMakeAssemblyFeature(
       assembly, L"Chamfer", RDxAssemblyFeatureKind::kChamfer, RDxChamfer::kTemplate.stem,
@@ -239,11 +248,11 @@ HRESULT KxAssemblyFeatureEditor::CreateThreadFeature(RDxAssembly& assembly,
   feature = nullptr;
   std::vector<MIxFACE> faces;
   std::vector<RDxOccurrencePath> paths;
-  KX_TRY(ReadOccurrenceEntities(assembly, {face}, faces, paths));
+  KX_TRY(ReadOccurrenceEntities(assembly, {face}, L"face", faces, paths));
   std::vector<MIxEDGE> edges;
   std::vector<RDxOccurrencePath> edgePaths;
   if (startEdge) {
-    KX_TRY(ReadOccurrenceEntities(assembly, {*startEdge}, edges, edgePaths));
+    KX_TRY(ReadOccurrenceEntities(assembly, {*startEdge}, L"startEdge", edges, edgePaths));
     KX_REQUIRE(edgePaths.front() == paths.front(), E_INVALIDARG);
   }
   KxThreadInput read = input;

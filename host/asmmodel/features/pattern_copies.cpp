@@ -1,3 +1,5 @@
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/assembly_feature_editor.h"
 #include "asmmodel/features/feature_making.h"
@@ -16,7 +18,8 @@ HRESULT ParticipantsOfParents(const RDxNodes& parents, std::vector<RDxOccurrence
   paths.clear();
   for (RDxNode* node : parents) {
     const auto* parent = KxMetaCast<RDxBodyModifyingFeature>(node);
-    KX_REQUIRE(parent, E_INVALIDARG);
+    KX_REQUIRE(parent, KxRefuseArgument(E_INVALIDARG, L"features", KxArgumentFault::kWrongKind,
+                                        L"features of the assembly"));
     for (const RDxBodyOverrider* participant : parent->GetAffectedParticipants()) {
       const RDxOccurrencePath& path = participant->GetPassivePath();
       if (std::ranges::find(paths, path) == paths.end()) {
@@ -24,7 +27,7 @@ HRESULT ParticipantsOfParents(const RDxNodes& parents, std::vector<RDxOccurrence
       }
     }
   }
-  return paths.empty() ? E_INVALIDARG : S_OK;
+  return paths.empty() ? KxFailBecause(E_INVALIDARG, L"features change no occurrence") : S_OK;
 }
 
 // A pattern of `Kind` (RDxPolarPattern, RDxRectangularPattern) whose values, read of the record

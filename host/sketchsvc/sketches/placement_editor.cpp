@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/assembly_feature.h"
@@ -109,10 +111,15 @@ HRESULT KxSketchPlacementEditor::ProjectSilhouette(RDxPlanarSketch& sketch,
                                                    const FBxPath& sketchPath, Input face,
                                                    const ZmGePoint3d& nearPoint,
                                                    RDxGeometry2*& geometry) {
-  KX_REQUIRE(nearPoint.isFinite(), E_INVALIDARG);
-  return sketch.Transact(L"Project Geometry", [&] {
+  KX_REQUIRE(nearPoint.isFinite(),
+             KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotFinite));
+  const HRESULT projected = sketch.Transact(L"Project Geometry", [&] {
     RDxShapeBuilder builder(sketch);
     geometry = AddImageOf(sketch, SourceFor(sketch, face, sketchPath), builder, nearPoint);
     return geometry ? S_OK : E_INVALIDARG;
   });
+  // The reason follows the transaction, which its rolling back does not reach.
+  KX_REQUIRE(SUCCEEDED(projected) || geometry,
+             KxFailBecause(projected, L"face has no outline that the sketch can show"));
+  return projected;
 }

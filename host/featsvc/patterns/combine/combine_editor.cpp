@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -28,6 +30,10 @@ bool OperationOf(LONG code, RDxOperationEnum& operation) {
   return false;
 }
 
+HRESULT RefuseOperation() {
+  return KxRefuseArgument(E_INVALIDARG, L"operation", KxArgumentFault::kUnknownCode);
+}
+
 bool IsCombine(const RDxFeature& combine) {
   return !combine.IsDeleted() && KxIsA<RDxCombine>(&combine);
 }
@@ -37,9 +43,15 @@ HRESULT CheckBodies(const RDxFragment& fragment, const RDxBody& base, const RDxB
   const auto isOfPart = [&](const RDxBody* body) {
     return body && !body->IsDeleted() && body->GetFragment() == &fragment;
   };
-  KX_REQUIRE(!tools.empty() && isOfPart(&base) && std::ranges::all_of(tools, isOfPart),
-             E_INVALIDARG);
-  KX_REQUIRE(std::ranges::find(tools, &base) == tools.end(), E_INVALIDARG);
+  KX_REQUIRE(!tools.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"toolBodies", KxArgumentFault::kEmpty));
+  KX_REQUIRE(isOfPart(&base), KxRefuseArgument(E_INVALIDARG, L"baseBody",
+                                               KxArgumentFault::kWrongKind, L"a body of the part"));
+  KX_REQUIRE(std::ranges::all_of(tools, isOfPart),
+             KxRefuseArgument(E_INVALIDARG, L"toolBodies", KxArgumentFault::kWrongKind,
+                              L"bodies of the part"));
+  KX_REQUIRE(std::ranges::find(tools, &base) == tools.end(),
+             KxFailBecause(E_INVALIDARG, L"toolBodies holds the base body"));
   return S_OK;
 }
 
@@ -60,9 +72,10 @@ HRESULT KxCombineEditor::CreateCombineFeature(RDxPart& part, RDxBody& base, cons
                                               RDxFeature*& combine) {
   combine = nullptr;
   RDxOperationEnum value{};
-  KX_REQUIRE(OperationOf(operation, value), E_INVALIDARG);
+  KX_REQUIRE(OperationOf(operation, value), RefuseOperation());
   RDxFragment& fragment = *base.GetFragment();
-  KX_REQUIRE(fragment.GetContainer() == &part, E_INVALIDARG);
+  KX_REQUIRE(fragment.GetContainer() == &part,
+             KxRefuseArgument(E_INVALIDARG, L"baseBody", KxArgumentFault::kOtherDocument));
   KX_TRY(CheckBodies(fragment, base, tools));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Combine", [&]() -> HRESULT {
@@ -77,7 +90,8 @@ HRESULT KxCombineEditor::CreateCombineFeature(RDxPart& part, RDxBody& base, cons
 HRESULT KxCombineEditor::SetCombineInputs(RDxFeature& combine, RDxBody& base,
                                           const RDxBodies& tools, LONG operation) {
   RDxOperationEnum value{};
-  KX_REQUIRE(IsCombine(combine) && OperationOf(operation, value), E_INVALIDARG);
+  KX_REQUIRE(IsCombine(combine), E_INVALIDARG);
+  KX_REQUIRE(OperationOf(operation, value), RefuseOperation());
   KX_TRY(CheckBodies(*combine.GetFragment(), base, tools));
   return combine.Transact(kEditCombineName, [&] { return Fill(combine, base, tools, value); });
 }

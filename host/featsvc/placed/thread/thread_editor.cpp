@@ -108,7 +108,9 @@ HRESULT KxThreadEditor::AddThread(const KxThreadInput& input, RDxFeature*& threa
   KX_TRY(KxCheckThreadInput(input));
   RDxBody* body = input.face.Body();
   RDxFragment* fragment = body->GetFragment();
-  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
+  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()),
+             KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind,
+                              L"a face of a part's body"));
   RDxFeature* made = nullptr;
   KX_TRY(fragment->Transact(L"Thread", [&]() -> HRESULT {
     made = fragment->Create<RDxFeature>(RDxThread::kTemplate);
@@ -231,7 +233,8 @@ HRESULT KxFindClearanceFastener(HoleClearanceInfo& info, const UCxFastenerInfo*&
   // In the order of the fits of RDxClearanceAttribute, and of the table's diameters.
   constexpr LONG kFitCodes[] = {kCloseFitType, kNormalFitType, kLooseFitType};
   const auto found = std::ranges::find(kFitCodes, code);
-  KX_REQUIRE(found != std::end(kFitCodes), E_INVALIDARG);
+  KX_REQUIRE(found != std::end(kFitCodes),
+             KxFailBecauseOfArgument(E_INVALIDARG, L" has a fit of no code"));
   const std::vector<UCxFastenerInfo>* fasteners = UCxFastenerDataUtil::GetFastenerData();
   KX_REQUIRE(fasteners, E_FAIL);
   const auto entry = std::ranges::find_if(*fasteners, [&](const UCxFastenerInfo& candidate) {
@@ -239,7 +242,8 @@ HRESULT KxFindClearanceFastener(HoleClearanceInfo& info, const UCxFastenerInfo*&
            candidate.GetFastenerType() == fastenerType.View() &&
            candidate.GetFastenerSize() == size.View();
   });
-  KX_REQUIRE(entry != fasteners->end(), E_INVALIDARG);
+  KX_REQUIRE(entry != fasteners->end(),
+             KxFailBecauseOfArgument(E_INVALIDARG, L" names no fastener of the clearance table"));
   fastener = &*entry;
   fit = static_cast<int>(found - std::begin(kFitCodes));
   return S_OK;

@@ -1,5 +1,7 @@
 #include "features/finish/finish/finish_features.h"
 
+#include <string_view>
+
 #include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
@@ -11,13 +13,20 @@
 
 namespace {
 
-// An optional object argument as `Interface`: E_INVALIDARG for one of another kind.
+// An optional object argument as `Interface`: E_INVALIDARG, naming `argument`, for nothing and for
+// one of another kind.
 template <class Interface>
-HRESULT ReadObject(const VARIANT& value, CComPtr<Interface>& object) {
+HRESULT ReadObject(const VARIANT& value, std::wstring_view argument, CComPtr<Interface>& object) {
   CComVariant converted;
-  KX_TRY(converted.ChangeType(VT_DISPATCH, &value));
+  const HRESULT changed = converted.ChangeType(VT_DISPATCH, &value);
+  KX_REQUIRE(SUCCEEDED(changed),
+             changed == E_INVALIDARG
+                 ? KxRefuseArgument(changed, argument, KxArgumentFault::kWrongType, L"an object")
+                 : changed);
+  KX_REQUIRE(converted.pdispVal,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   object = CComQIPtr<Interface>(static_cast<IUnknown*>(converted.pdispVal));
-  return object ? S_OK : E_INVALIDARG;
+  return object ? S_OK : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind);
 }
 
 }  // namespace
@@ -63,7 +72,7 @@ HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excl
   KX_TRY(GetFactory(factory));
   CComPtr<ObjectCollection> excluded;
   if (excludedFaces && !KxIsMissing(*excludedFaces)) {
-    KX_TRY(ReadObject(*excludedFaces, excluded));
+    KX_TRY(ReadObject(*excludedFaces, L"excludedFaces", excluded));
   }
   CComPtr<CKxTransientFinishDefinition> definition;
   KX_TRY(CKxTransientFinishDefinition::CreateFromObjects(*this, objects, excluded, definition));
@@ -82,7 +91,7 @@ HRESULT CKxFinishFeatures::Create(ObjectCollection* objects, const VARIANT* excl
   }
   if (!KxIsMissing(appearance)) {
     CComPtr<Asset> asset;
-    KX_TRY(ReadObject(appearance, asset));
+    KX_TRY(ReadObject(appearance, L"appearance", asset));
     KX_TRY(definition->put_Appearance(asset));
   } else if (!named) {
     CComPtr<Asset> first;

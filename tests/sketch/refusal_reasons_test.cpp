@@ -276,8 +276,10 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        E_INVALIDARG, L"PlanarSketches.Add failed: plane is of another document"},
       {"an image of no file",
        [&] { return sketch_(L"SketchImages")(L"Add", L"no such picture.png", Flat(0, 0)); }, E_FAIL,
-       L"SketchImages.Add failed: fileName is out of its range (the name of a file that can be "
-       L"read)"},
+       L"SketchImages.Add failed: fileName names no file that can be read"},
+      {"an image of an empty name",
+       [&] { return sketch_(L"SketchImages")(L"Add", L"", Flat(0, 0)); }, E_FAIL,
+       L"SketchImages.Add failed: fileName is empty"},
       {"an image nowhere",
        [&] { return sketch_(L"SketchImages")(L"Add", L"picture.png", nothing); }, E_INVALIDARG,
        L"SketchImages.Add failed: position is not given"},

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "platform/text.h"
 
@@ -70,9 +71,9 @@ HRESULT KxSketchImageEditor::AddPicture(RDxPlanarSketch& sketch, const std::wstr
   KX_REQUIRE(std::isfinite(position.x) && std::isfinite(position.y),
              KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kNotFinite));
   RDxPictureState state;
+  KX_REQUIRE(!fileName.empty(), KxRefuseArgument(E_FAIL, L"fileName", KxArgumentFault::kEmpty));
   const HRESULT read = ReadFile(fileName, state.contents);
-  KX_REQUIRE(read != E_FAIL, KxRefuseArgument(E_FAIL, L"fileName", KxArgumentFault::kOutOfRange,
-                                              L"the name of a file that can be read"));
+  KX_REQUIRE(read != E_FAIL, KxFailBecause(E_FAIL, L"fileName names no file that can be read"));
   KX_TRY(read);
   state.fileName = fileName;
   state.name = std::filesystem::path(fileName).filename().wstring();

@@ -260,10 +260,7 @@ HRESULT CKxDimensionConstraints3D::AddPointAndPlaneDistance(
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"point"));
-  KX_TRY(KxRequireEntityOrWorkFeatureOf(*sketch, *target, KxIsWorkPlane3, L"plane",
-                                        L"a work plane of this part"));
-  KX_REQUIRE(target->IsWorkGeometry(),
-             KxRefuseArgument(E_INVALIDARG, L"plane", kWrongKind, L"a work plane of this part"));
+  KX_TRY(KxRequireWorkPlaneOf(*sketch, *target, L"plane", L"a work plane of this part"));
   RDxConstraint3* dimension = nullptr;
   KX_TRY(service->Constraints().AddPointAndPlaneDistanceDimension(
       *sketch, *geometry, *target, text, driven != VARIANT_FALSE, dimension));

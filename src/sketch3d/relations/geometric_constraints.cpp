@@ -524,10 +524,7 @@ HRESULT CKxGeometricConstraints3D::AddOnFace(IDispatch* entity, IDispatch* face,
   RDxGeometry3* plane = nullptr;
   KX_TRY(ReadGeometry({face, L"face"}, E_INVALIDARG, plane));
   KX_TRY(KxRequireEntityOf(*sketch, *geometry, L"entity"));
-  KX_TRY(KxRequireEntityOrWorkFeatureOf(*sketch, *plane, KxIsWorkPlane3, L"face",
-                                        L"a work plane of this part"));
-  KX_REQUIRE(plane->IsWorkGeometry(),
-             KxRefuseArgument(E_INVALIDARG, L"face", kWrongKind, L"a work plane of this part"));
+  KX_TRY(KxRequireWorkPlaneOf(*sketch, *plane, L"face", L"a work plane of this part"));
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch3DService(service));
   RDxConstraint3* constraint = nullptr;

@@ -55,6 +55,14 @@ HRESULT KxRequireEntityOrWorkFeatureOf(const RDxSketch3d& sketch, const RDxGeome
   return S_OK;
 }
 
+HRESULT KxRequireWorkPlaneOf(const RDxSketch3d& sketch, const RDxGeometry3& geometry,
+                             std::wstring_view argument, std::wstring_view detail) {
+  KX_TRY(KxRequireEntityOrWorkFeatureOf(sketch, geometry, KxIsWorkPlane3, argument, detail));
+  KX_REQUIRE(geometry.IsWorkGeometry(),
+             KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, detail));
+  return S_OK;
+}
+
 bool KxIsWorkLineOrPlane3(const RDxGeometry3& geometry) {
   return KxIsA<RDxLine3>(&geometry) || KxIsA<RDxPlane>(&geometry);
 }

@@ -28,6 +28,10 @@ HRESULT KxRequireEntityOrWorkFeatureOf(const RDxSketch3d& sketch, const RDxGeome
                                        bool (*workFeature)(const RDxGeometry3&),
                                        std::wstring_view argument, std::wstring_view detail);
 
+// E_INVALIDARG unless `geometry` is a work plane of the part of `sketch`; `detail` says so.
+HRESULT KxRequireWorkPlaneOf(const RDxSketch3d& sketch, const RDxGeometry3& geometry,
+                             std::wstring_view argument, std::wstring_view detail);
+
 // E_INVALIDARG unless `second` is other geometry than `first`.
 HRESULT KxRequireDistinct(KxRelationInput3 first, KxRelationInput3 second);
 

@@ -404,6 +404,8 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
        L"FlangeFeatures.CreateFlangeDefinitionEx failed: kind is an unknown code"},
       {clients.Assign(L"BendPositionSide", LONG{7}),
        L"FlangeDefinition.BendPositionSide failed: BendPositionSide is an unknown code"},
+      {live.Assign(L"BendPosition", LONG{0x999}),
+       L"FlangeDefinition.BendPosition failed: BendPosition is an unknown code"},
       {live.Assign(L"HasUnfoldMethod", true),
        L"FlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range (False "
        L"alone)"},

@@ -141,9 +141,10 @@ HRESULT CheckMeasure(LONG measure) {
   return S_OK;
 }
 
+// The code comes from the position, its kind or its side, by the member that is about it.
 HRESULT CheckBendPosition(LONG position) {
   KX_REQUIRE(LocationOf(position),
-             KxRefuseArgument(E_INVALIDARG, L"BendPositionKind", KxArgumentFault::kUnknownCode));
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   return S_OK;
 }
 

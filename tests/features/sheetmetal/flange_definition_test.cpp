@@ -380,6 +380,7 @@ TEST_F(FlangeDefinitionTest, WidthBetweenReferences) {
 TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
   const Late clients = NewDefinition({right_});
   const Late live = AddFlange()(L"Definition");
+  const LONG position = live(L"BendPosition").Integer();
   const Late point = Late(host_.p)(L"Point", 1.0, 2.0, 3.0);
   const Late plane = part_(L"WorkPlanes")(L"Item", L"XZ Plane");
   const Late other = Late(host_)(L"NewSheetMetalPart");
@@ -406,6 +407,15 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
        L"FlangeDefinition.BendPositionSide failed: BendPositionSide is an unknown code"},
       {live.Assign(L"BendPosition", LONG{0x999}),
        L"FlangeDefinition.BendPosition failed: BendPosition is an unknown code"},
+      // Every road refuses a side or kind of no code, which would compose another position.
+      {live.Assign(L"BendPositionSide", LONG{7}),
+       L"FlangeDefinition.BendPositionSide failed: BendPositionSide is an unknown code"},
+      {live.Assign(L"BendPositionKind", LONG{0x999}),
+       L"FlangeDefinition.BendPositionKind failed: BendPositionKind is an unknown code"},
+      {live(L"SetBendPosition", LONG{0x999}, CComVariant::Missing(), CComVariant::Missing()),
+       L"FlangeDefinition.SetBendPosition failed: kind is an unknown code"},
+      {clients(L"SetBendPosition", LONG{0x1EE01}, CComVariant::Missing(), LONG{7}),
+       L"FlangeDefinition.SetBendPosition failed: side is an unknown code"},
       {live.Assign(L"HasUnfoldMethod", true),
        L"FlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range (False "
        L"alone)"},
@@ -442,6 +452,7 @@ TEST_F(FlangeDefinitionTest, RefusedWidthsAndPositionsSayWhy) {
     EXPECT_HR(given.refused.Result(), E_INVALIDARG);
     EXPECT_EQ(given.refused.Description(), given.description);
   }
+  EXPECT_EQ(live(L"BendPosition").Integer(), position);
 }
 
 // A reference given again from an object of another kind is that object alone.

@@ -1,8 +1,11 @@
 #include "features/sheetmetal/flange/bend_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/early_return.h"
 #include "modelquery/resolution.h"
 
 namespace {
@@ -58,6 +61,19 @@ LONG KxComposeBendPosition(LONG kind, LONG side) {
     }
   }
   return 0x12501;
+}
+
+HRESULT KxRequireBendSide(LONG side, std::wstring_view argument) {
+  KX_REQUIRE(side == kBendFirstSide || side == kBendSecondSide,
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
+  return S_OK;
+}
+
+HRESULT KxRequireBendKind(LONG kind, std::wstring_view argument) {
+  const bool known =
+      std::ranges::any_of(kComposed, [kind](const ComposeRow& row) { return row.kind == kind; });
+  KX_REQUIRE(known, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
+  return S_OK;
 }
 
 bool KxIsFlangeAngleAllowed(LONG position, double angle) {

@@ -511,8 +511,7 @@ HRESULT CKxTransientFlangeDefinition::get_BendPositionSide(LONG* side) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionSide(LONG side) {
-  KX_REQUIRE(side == kBendFirstSide || side == kBendSecondSide,
-             KxRefuseArgument(E_INVALIDARG, L"BendPositionSide", KxArgumentFault::kUnknownCode));
+  KX_TRY(KxRequireBendSide(side, L"BendPositionSide"));
   LONG kind = 0;
   KxSplitBendPosition(bendPosition_, &kind, nullptr);
   bendPosition_ = KxComposeBendPosition(kind, side);
@@ -526,8 +525,7 @@ HRESULT CKxTransientFlangeDefinition::get_BendPositionKind(LONG* kind) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_BendPositionKind(LONG kind) {
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference,
-             KxRefuseArgument(E_INVALIDARG, L"BendPositionKind", KxArgumentFault::kUnknownCode));
+  KX_TRY(KxRequireBendKind(kind, L"BendPositionKind"));
   LONG side = 0;
   KxSplitBendPosition(bendPosition_, nullptr, &side);
   bendPosition_ = KxComposeBendPosition(kind, side);
@@ -541,7 +539,10 @@ HRESULT CKxTransientFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOr
                               L"for a position by reference"));
   KX_REQUIRE(KxIsMissing(side) || side.vt == VT_I4,
              KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kWrongKind));
-  const LONG code = KxComposeBendPosition(kind, KxIsMissing(side) ? kBendFirstSide : side.lVal);
+  const LONG chosenSide = KxIsMissing(side) ? kBendFirstSide : side.lVal;
+  KX_TRY(KxRequireBendKind(kind, L"kind"));
+  KX_TRY(KxRequireBendSide(chosenSide, L"side"));
+  const LONG code = KxComposeBendPosition(kind, chosenSide);
   if (KxIsMissing(angleOrReference)) {
     bendPosition_ = code;
     return S_OK;

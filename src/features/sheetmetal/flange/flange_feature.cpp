@@ -9,6 +9,7 @@
 #include "core/arguments/measures.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/sheetmetal/flange/bend_position.h"
 #include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "modelquery/resolution.h"
@@ -161,16 +162,14 @@ HRESULT CKxFlangeFeatures::CreateFlangeDefinitionEx(IDispatch* edges, LONG kind,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   // A kind or side that is none would leave the definition at another position.
-  KX_REQUIRE(kind >= 0x1EE01 && kind <= kBendPositionKindByReference,
-             KxRefuseArgument(E_INVALIDARG, L"kind", KxArgumentFault::kUnknownCode));
+  KX_TRY(KxRequireBendKind(kind, L"kind"));
   LONG sideCode = kBendFirstSide;
   if (!KxIsMissing(side)) {
     CComVariant code;
     KX_TRY(code.ChangeType(VT_I4, &side));
     sideCode = code.lVal;
   }
-  KX_REQUIRE(sideCode == 0x301 || sideCode == 0x302,
-             KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kUnknownCode));
+  KX_TRY(KxRequireBendSide(sideCode, L"side"));
   CComPtr<CKxTransientFlangeDefinition> definition;
   KX_TRY(
       MakeDefinition(edges, angleOrReference, KxIsMissing(height) ? nullptr : &height, definition));

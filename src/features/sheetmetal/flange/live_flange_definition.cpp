@@ -25,7 +25,6 @@ constexpr LONG kPositionOfLocation[] = {0,       0x12503, 0x12501, 0x12502, 0x12
                                         0x12507, 0x12508, 0x1250A, 0x12509};
 
 constexpr LONG kSideByDefault = 0x301;
-constexpr LONG kSideOfBoth = 0x303;
 
 LONG HeightObjectType(LONG kind) {
   switch (kind) {
@@ -638,8 +637,7 @@ HRESULT CKxFlangeDefinition::get_BendPositionSide(LONG* side) {
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionSide(LONG side) {
-  KX_REQUIRE(side != kSideOfBoth,
-             KxRefuseArgument(E_INVALIDARG, L"BendPositionSide", KxArgumentFault::kUnknownCode));
+  KX_TRY(KxRequireBendSide(side, L"BendPositionSide"));
   LONG position = 0;
   KX_TRY(ReadBendPosition(position));
   LONG kind = 0;
@@ -658,6 +656,7 @@ HRESULT CKxFlangeDefinition::get_BendPositionKind(LONG* kind) {
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionKind(LONG kind) {
+  KX_TRY(KxRequireBendKind(kind, L"BendPositionKind"));
   LONG position = 0;
   KX_TRY(ReadBendPosition(position));
   LONG present = 0;
@@ -677,6 +676,8 @@ HRESULT CKxFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference
                KxRefuseArgument(E_INVALIDARG, L"side", KxArgumentFault::kWrongKind));
     chosenSide = side.lVal;
   }
+  KX_TRY(KxRequireBendKind(kind, L"kind"));
+  KX_TRY(KxRequireBendSide(chosenSide, L"side"));
   const LONG position = KxComposeBendPosition(kind, chosenSide);
   if (KxIsMissing(angleOrReference)) {
     KX_REQUIRE(kind != kBendPositionKindByReference,

@@ -4,6 +4,7 @@
 #include "assembly/features_placed_fixture.h"
 #include "idl/features/extents.h"
 #include "idl/features/placed/hole.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
   ASSERT_OK(hole.Result());
   EXPECT_HR(hole.Put(L"HasThread", true), E_FAIL);
   ASSERT_OK(hole.Put(L"HasThread", false));
-  EXPECT_HR(hole(L"ClearanceInfo").Result(), E_INVALIDARG);
+  ExpectRefusals(
+      {{"the clearance of a hole without one", [&] { return hole(L"ClearanceInfo"); }, E_INVALIDARG,
+        L"HoleFeature.ClearanceInfo failed: the hole is not a clearance hole"}});
   EXPECT_HR(hole(L"CountersinkDepth").Result(), E_NOTIMPL);
   EXPECT_HR(hole(L"TerminationFlag").Result(), E_NOTIMPL);
   EXPECT_HR(hole.Put(L"TerminationFlag", true), E_NOTIMPL);

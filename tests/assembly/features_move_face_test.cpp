@@ -8,6 +8,7 @@
 #include "idl/mass.h"
 #include "support/host_test.h"
 #include "support/late.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -192,6 +193,28 @@ TEST_F(AssemblyMoveFaceTest, AddAndANewDefinitionRefuseWhatTheAssemblyCannotTake
   ASSERT_EQ(move(L"Definition")(L"GetFaces")(L"Count").Integer(), 2);
   ASSERT_OK(Assembly()(L"Undo").Result());
   EXPECT_NEAR(FirstCornerOf(move(L"Definition")(L"GetFaces")(L"Item", 1))[2], 4, kTolerance);
+}
+
+// An assembly's move takes its own work features and what its occurrences show: a work axis seen
+// through an occurrence, or a vertex of the part itself, is refused for what it is.
+TEST_F(AssemblyMoveFaceTest, ALiveDefinitionSaysWhichPickItCannotTake) {
+  const Late move = MoveFaces()(L"Add", Lift({TopOf(b_)}));
+  ASSERT_OK(move.Result());
+  const Late live = move(L"Definition");
+  const Late partAxis = a_(L"CreateGeometryProxy", Late(part_.Script())(L"WorkAxes")(L"Item", 3));
+  const Late corner(ObjectOf<IDispatch>(part_, PartsOf<MIxVERTEX>(block_)[0]).p);
+  ExpectRefusals({
+      {"a work axis seen through an occurrence",
+       [&] { return live(L"SetDirectionAndDistanceMove", 0.5, partAxis, false); }, E_INVALIDARG,
+       L"MoveFaceDefinition.SetDirectionAndDistanceMove failed: direction is of the wrong kind (a "
+       L"work axis of the assembly, or a straight edge or a flat face seen through an "
+       L"occurrence)"},
+      {"a vertex of the part itself",
+       [&] { return live(L"SetPlanarMove", corner, VertexOf(b_, 1)); }, E_INVALIDARG,
+       L"MoveFaceDefinition.SetPlanarMove failed: fromPoint is of the wrong kind (a work point of "
+       L"the assembly, or a vertex seen through an occurrence)"},
+  });
+  EXPECT_EQ(live(L"GetMoveType").Integer(), kDirectionAndDistanceMoveFace);
 }
 
 TEST_F(AssemblyMoveFaceTest, ThroughAnOccurrence) {

@@ -5,6 +5,7 @@
 #include "features/feature_test.h"
 #include "idl/features/patterns/move_face.h"
 #include "idl/features/patterns/pattern_codes.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -254,6 +255,24 @@ TEST_F(MoveFaceTest, AFaceThatIsGoneListsNoFaces) {
   const Late faces = move(L"Definition")(L"GetFaces");
   EXPECT_HR(faces.Result(), S_OK);
   EXPECT_FALSE(faces.Object());
+}
+
+// A part's move takes the work features of its own part alone.
+TEST_F(MoveFaceTest, AWorkFeatureOfAnotherPartIsRefusedAsOfAnotherDocument) {
+  const Late move = AddLift();
+  RollBack(move);
+  const Late live = move(L"Definition");
+  const TestDocument other = NewPart();
+  const Late otherAxis = Late(other.Script())(L"WorkAxes")(L"Item", 3);
+  const Late otherPoint = Late(other.Script())(L"WorkPoints")(L"Item", 1);
+  ExpectRefusals({
+      {"a work axis of another part",
+       [&] { return live(L"SetDirectionAndDistanceMove", 0.5, otherAxis, false); }, E_INVALIDARG,
+       L"MoveFaceDefinition.SetDirectionAndDistanceMove failed: direction is of another document"},
+      {"a work point of another part",
+       [&] { return live(L"SetPlanarMove", WorkPoint(0, 0, 2), otherPoint); }, E_INVALIDARG,
+       L"MoveFaceDefinition.SetPlanarMove failed: toPoint is of another document"},
+  });
 }
 
 TEST_F(MoveFaceTest, ThroughAnOccurrence) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -136,60 +138,98 @@ HRESULT ResolveFaces(const std::vector<FBxPathedObject>& picks, MovePlace& place
   return S_OK;
 }
 
-HRESULT ResolveDirection(const MovePlace& place, const FBxPathedObject& pick, Resolved& resolved) {
+// The names of the picks in the member that passes them. A member that passes them within a
+// definition leaves them empty: the definition is then the argument refused.
+struct PickNames {
+  std::wstring_view direction;
+  std::wstring_view plane;
+  std::wstring_view fromPoint;
+  std::wstring_view toPoint;
+};
+
+// What a pick may name, by the place of the move: a part's own work feature or an entity of its
+// bodies; an assembly's own work feature, or an entity seen through one of its occurrences.
+struct PickKinds {
+  std::wstring_view inPart;
+  std::wstring_view inAssembly;
+};
+
+constexpr PickKinds kDirectionKinds = {
+    L"a work axis, a straight edge or a flat face",
+    L"a work axis of the assembly, or a straight edge or a flat face seen through an occurrence"};
+constexpr PickKinds kPlaneKinds = {
+    L"a work plane or a flat face",
+    L"a work plane of the assembly, or a flat face seen through an occurrence"};
+constexpr PickKinds kPointKinds = {
+    L"a work point or a vertex",
+    L"a work point of the assembly, or a vertex seen through an occurrence"};
+
+HRESULT RefusePick(const MovePlace& place, std::wstring_view argument, const PickKinds& kinds) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                          place.assembly ? kinds.inAssembly : kinds.inPart);
+}
+
+// A work feature that the pick names, when it is of the kind that the argument takes: one of the
+// move's own fragment.
+HRESULT TakeWorkFeature(const MovePlace& place, const RDxNode* node, bool ofKind,
+                        std::wstring_view argument, const PickKinds& kinds) {
+  KX_REQUIRE(node && ofKind, RefusePick(place, argument, kinds));
+  KX_REQUIRE(IsOf(*place.fragment, node),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
+HRESULT ResolveDirection(const MovePlace& place, const FBxPathedObject& pick,
+                         std::wstring_view argument, Resolved& resolved) {
   const MIxENTITY entity = PickedEntity(place, pick, resolved.directionPath);
   resolved.directionEdge = MIxEDGE(entity);
   resolved.directionFace = MIxFACE(entity);
   resolved.directionAxis = KxPickedNode<RDxLine3>(pick);
-  if (resolved.directionEdge) {
-    KX_REQUIRE(resolved.directionEdge.IsLinear(), E_INVALIDARG);
-    return S_OK;
+  if (resolved.directionEdge || resolved.directionFace) {
+    const bool taken = resolved.directionEdge ? resolved.directionEdge.IsLinear()
+                                              : resolved.directionFace.Plane() != nullptr;
+    return taken ? S_OK : RefusePick(place, argument, kDirectionKinds);
   }
-  if (resolved.directionFace) {
-    KX_REQUIRE(resolved.directionFace.Plane(), E_INVALIDARG);
-    return S_OK;
-  }
-  KX_REQUIRE(resolved.directionAxis && resolved.directionAxis->IsWorkLine(), E_INVALIDARG);
-  KX_REQUIRE(IsOf(*place.fragment, resolved.directionAxis), E_INVALIDARG);
-  return S_OK;
+  const RDxLine3* axis = resolved.directionAxis;
+  return TakeWorkFeature(place, axis, axis && axis->IsWorkLine(), argument, kDirectionKinds);
 }
 
-HRESULT ResolvePlane(const MovePlace& place, const FBxPathedObject& pick, Resolved& resolved) {
+HRESULT ResolvePlane(const MovePlace& place, const FBxPathedObject& pick,
+                     std::wstring_view argument, Resolved& resolved) {
   resolved.planeFace = MIxFACE(PickedEntity(place, pick, resolved.planePath));
   if (resolved.planeFace) {
-    KX_REQUIRE(resolved.planeFace.Plane(), E_INVALIDARG);
-    return S_OK;
+    return resolved.planeFace.Plane() ? S_OK : RefusePick(place, argument, kPlaneKinds);
   }
   resolved.workPlane = KxPickedNode<RDxPlane>(pick);
-  KX_REQUIRE(resolved.workPlane && resolved.workPlane->IsWorkPlane(), E_INVALIDARG);
-  KX_REQUIRE(IsOf(*place.fragment, resolved.workPlane), E_INVALIDARG);
-  return S_OK;
+  const RDxPlane* plane = resolved.workPlane;
+  return TakeWorkFeature(place, plane, plane && plane->IsWorkPlane(), argument, kPlaneKinds);
 }
 
-HRESULT ResolvePoint(const MovePlace& place, const FBxPathedObject& pick, MIxVERTEX& vertex,
-                     RDxOccurrencePath& path, RDxPoint3*& workPoint) {
+HRESULT ResolvePoint(const MovePlace& place, const FBxPathedObject& pick,
+                     std::wstring_view argument, MIxVERTEX& vertex, RDxOccurrencePath& path,
+                     RDxPoint3*& workPoint) {
   vertex = MIxVERTEX(PickedEntity(place, pick, path));
   if (vertex) {
     return S_OK;
   }
   workPoint = KxPickedNode<RDxPoint3>(pick);
-  KX_REQUIRE(workPoint && workPoint->IsWorkPoint(), E_INVALIDARG);
-  KX_REQUIRE(IsOf(*place.fragment, workPoint), E_INVALIDARG);
-  return S_OK;
+  return TakeWorkFeature(place, workPoint, workPoint && workPoint->IsWorkPoint(), argument,
+                         kPointKinds);
 }
 
 // Everything but the faces and the option, by the move type.
-HRESULT ResolveMove(const MovePlace& place, const KxMoveFaceInputs& inputs, Resolved& resolved) {
+HRESULT ResolveMove(const MovePlace& place, const KxMoveFaceInputs& inputs, const PickNames& names,
+                    Resolved& resolved) {
   switch (inputs.moveType) {
     case kDirectionAndDistanceMoveFace:
-      return ResolveDirection(place, inputs.direction, resolved);
+      return ResolveDirection(place, inputs.direction, names.direction, resolved);
     case kPlanarMoveFace:
       if (inputs.planeGiven) {
-        KX_TRY(ResolvePlane(place, inputs.plane, resolved));
+        KX_TRY(ResolvePlane(place, inputs.plane, names.plane, resolved));
       }
-      KX_TRY(ResolvePoint(place, inputs.fromPoint, resolved.fromVertex, resolved.fromPath,
-                          resolved.fromWorkPoint));
-      return ResolvePoint(place, inputs.toPoint, resolved.toVertex, resolved.toPath,
+      KX_TRY(ResolvePoint(place, inputs.fromPoint, names.fromPoint, resolved.fromVertex,
+                          resolved.fromPath, resolved.fromWorkPoint));
+      return ResolvePoint(place, inputs.toPoint, names.toPoint, resolved.toVertex, resolved.toPath,
                           resolved.toWorkPoint);
     case kFreeMoveFace:
       return S_OK;
@@ -290,12 +330,13 @@ LONG MoveTypeOf(const RDxFeature& move) {
 }
 
 // The inputs of the move as it stands, with the picks left empty.
-HRESULT EditMove(RDxFeature& move, LONG moveType, const KxMoveFaceInputs& inputs) {
+HRESULT EditMove(RDxFeature& move, LONG moveType, const KxMoveFaceInputs& inputs,
+                 const PickNames& names = {}) {
   KX_REQUIRE(IsMove(move), E_INVALIDARG);
   KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
   KX_REQUIRE(moveType == 0 || MoveTypeOf(move) == moveType, E_INVALIDARG);
   Resolved resolved;
-  KX_TRY(ResolveMove(PlaceOf(move), inputs, resolved));
+  KX_TRY(ResolveMove(PlaceOf(move), inputs, names, resolved));
   return move.Transact(kEditName, [&] { return FillMove(move, inputs, resolved); });
 }
 
@@ -308,7 +349,7 @@ HRESULT KxMoveFaceEditor::CreateMoveFaceFeature(const KxMoveFaceInputs& inputs,
   Resolved resolved;
   KX_REQUIRE(TypeValue(inputs.moveType) >= 0, E_INVALIDARG);
   KX_TRY(ResolveFaces(inputs.faces, place, resolved));
-  KX_TRY(ResolveMove(place, inputs, resolved));
+  KX_TRY(ResolveMove(place, inputs, {}, resolved));
   RDxFragment* fragment = place.fragment;
   RDxFeature* made = nullptr;
   KX_TRY(fragment->Transact(L"Move Face", [&]() -> HRESULT {
@@ -327,7 +368,7 @@ HRESULT KxWriteMoveFaceInAssembly(RDxFeature& move, const RDxAssembly& assembly,
   MovePlace place{move.GetFragment(), &assembly};
   Resolved resolved;
   KX_TRY(ResolveFaces(inputs.faces, place, resolved));
-  KX_TRY(ResolveMove(place, inputs, resolved));
+  KX_TRY(ResolveMove(place, inputs, {}, resolved));
   move.SetValue(Move::kOption, inputs.option);
   KX_TRY(FillMove(move, inputs, resolved));
   return SetFaces(move, resolved);
@@ -339,7 +380,7 @@ HRESULT KxMoveFaceEditor::RedefineMoveFace(RDxFeature& move, const KxMoveFaceInp
   MovePlace place = PlaceOf(move);
   Resolved resolved;
   KX_TRY(ResolveFaces(inputs.faces, place, resolved));
-  KX_TRY(ResolveMove(place, inputs, resolved));
+  KX_TRY(ResolveMove(place, inputs, {}, resolved));
   return move.Transact(kEditName, [&]() -> HRESULT {
     KX_TRY(FillMove(move, inputs, resolved));
     return SetFaces(move, resolved);
@@ -366,7 +407,7 @@ HRESULT KxMoveFaceEditor::SetMoveFaceDirectionAndDistance(RDxFeature& move,
   inputs.distance = distance;
   inputs.direction = direction;
   inputs.reversed = reversed;
-  return EditMove(move, 0, inputs);
+  return EditMove(move, 0, inputs, {L"direction", {}, {}, {}});
 }
 
 HRESULT KxMoveFaceEditor::SetMoveFacePlanar(RDxFeature& move, const FBxPathedObject& fromPoint,
@@ -379,7 +420,7 @@ HRESULT KxMoveFaceEditor::SetMoveFacePlanar(RDxFeature& move, const FBxPathedObj
   inputs.toPoint = toPoint;
   inputs.plane = plane;
   inputs.planeGiven = planeGiven;
-  return EditMove(move, 0, inputs);
+  return EditMove(move, 0, inputs, {{}, L"plane", L"fromPoint", L"toPoint"});
 }
 
 HRESULT KxMoveFaceEditor::SetMoveFaceFree(RDxFeature& move, const ZmGeMatrix3d& transformation) {
@@ -391,7 +432,7 @@ HRESULT KxMoveFaceEditor::SetMoveFaceFree(RDxFeature& move, const ZmGeMatrix3d& 
 HRESULT KxMoveFaceEditor::SetMoveFaceDirection(RDxFeature& move, const FBxPathedObject& direction) {
   KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kDirectionAndDistanceMoveFace, E_INVALIDARG);
   Resolved resolved;
-  KX_TRY(ResolveDirection(PlaceOf(move), direction, resolved));
+  KX_TRY(ResolveDirection(PlaceOf(move), direction, L"direction", resolved));
   return move.Transact(kEditName, [&] {
     move.SetState(Move::kDirection, MakeDirection(*move.GetFragment(), resolved));
   });
@@ -405,7 +446,7 @@ HRESULT KxMoveFaceEditor::SetMoveFaceReverse(RDxFeature& move, bool reversed) {
 HRESULT KxMoveFaceEditor::SetMoveFacePlane(RDxFeature& move, const FBxPathedObject& plane) {
   KX_REQUIRE(IsMove(move) && MoveTypeOf(move) == kPlanarMoveFace, E_INVALIDARG);
   Resolved resolved;
-  KX_TRY(ResolvePlane(PlaceOf(move), plane, resolved));
+  KX_TRY(ResolvePlane(PlaceOf(move), plane, L"plane", resolved));
   return move.Transact(
       kEditName, [&] { move.SetState(Move::kPlane, MakePlane(*move.GetFragment(), resolved)); });
 }
@@ -416,7 +457,7 @@ HRESULT KxMoveFaceEditor::SetMoveFacePoint(RDxFeature& move, const FBxPathedObje
   MIxVERTEX vertex;
   RDxOccurrencePath path;
   RDxPoint3* workPoint = nullptr;
-  KX_TRY(ResolvePoint(PlaceOf(move), point, vertex, path, workPoint));
+  KX_TRY(ResolvePoint(PlaceOf(move), point, L"point", vertex, path, workPoint));
   return move.Transact(kEditName, [&] {
     move.SetState(from ? Move::kFromPoint : Move::kToPoint,
                   MakePoint(*move.GetFragment(), vertex, path, workPoint));

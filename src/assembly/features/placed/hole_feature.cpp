@@ -1,6 +1,7 @@
 #include "assembly/features/placed/hole_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/expression_texts.h"
 #include "core/arguments/objects.h"
@@ -69,12 +70,19 @@ HRESULT CKxAssemblyHoleFeature::get_HoleDepth(double* depth) {
   return S_OK;
 }
 
-// A hole without clearance has no clearance to hand out.
+// A hole without clearance has no clearance to hand out, nor has one whose clearance cannot be
+// read, which says why.
 HRESULT CKxAssemblyHoleFeature::get_ClearanceInfo(HoleClearanceInfo** result) {
   KX_CLEAR_OUT(result);
   VARIANT_BOOL clearance = VARIANT_FALSE;
-  KX_REQUIRE(SUCCEEDED(get_IsClearanceHole(&clearance)) && clearance != VARIANT_FALSE,
-             E_INVALIDARG);
+  const HRESULT tested = get_IsClearanceHole(&clearance);
+  if (FAILED(tested)) {
+    const std::wstring reason = KxFailureReason(tested);
+    return KxFailBecause(E_INVALIDARG,
+                         reason.empty() ? L"the hole's clearance cannot be read" : reason);
+  }
+  KX_REQUIRE(clearance != VARIANT_FALSE,
+             KxFailBecause(E_INVALIDARG, L"the hole is not a clearance hole"));
   return CKxHoleOf::get_ClearanceInfo(result);
 }
 

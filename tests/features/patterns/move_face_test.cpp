@@ -257,15 +257,24 @@ TEST_F(MoveFaceTest, AFaceThatIsGoneListsNoFaces) {
   EXPECT_FALSE(faces.Object());
 }
 
-// A part's move takes the work features of its own part alone.
-TEST_F(MoveFaceTest, AWorkFeatureOfAnotherPartIsRefusedAsOfAnotherDocument) {
+// A part's move takes straight edges, flat faces and the work features of its own part alone.
+TEST_F(MoveFaceTest, ALiveDefinitionSaysWhichPickItCannotTake) {
   const Late move = AddLift();
   RollBack(move);
   const Late live = move(L"Definition");
   const TestDocument other = NewPart();
   const Late otherAxis = Late(other.Script())(L"WorkAxes")(L"Item", 3);
   const Late otherPoint = Late(other.Script())(L"WorkPoints")(L"Item", 1);
+  const Late sketch = Part()(L"Sketches")(L"Add", XyPlane());
+  sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(10, 0), 1.0);
+  const Late pin = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                                LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  const Late rim = pin(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 1);
   ExpectRefusals({
+      {"an edge that is not straight",
+       [&] { return live(L"SetDirectionAndDistanceMove", 0.5, rim, false); }, E_INVALIDARG,
+       L"MoveFaceDefinition.SetDirectionAndDistanceMove failed: direction is of the wrong kind (a "
+       L"work axis, a straight edge or a flat face)"},
       {"a work axis of another part",
        [&] { return live(L"SetDirectionAndDistanceMove", 0.5, otherAxis, false); }, E_INVALIDARG,
        L"MoveFaceDefinition.SetDirectionAndDistanceMove failed: direction is of another document"},

@@ -209,7 +209,7 @@ HRESULT CKxMoveFaceDefinition::SetDirectionAndDistanceMove(VARIANT distance, IDi
   bool isText = false;
   KX_TRY(KxVariantToExpression(Factory(), distance, RDxUnitKind::kLength, text, value, isText));
   FBxPathedObject pathed;
-  KX_TRY(KxResolveMoveDirectionInput(direction, pathed));
+  KX_TRY(KxResolveMoveDirectionInput(direction, L"direction", pathed));
   return operations->SetMoveFaceDirectionAndDistance(*feature, isText ? text : std::wstring(),
                                                      value, pathed, reverse != VARIANT_FALSE);
 }
@@ -257,7 +257,7 @@ HRESULT CKxMoveFaceDefinition::SetPlanarMove(IDispatch* fromPoint, IDispatch* to
   KX_TRY(ReadOptionalPlane(plane, planeObject));
   FBxPathedObject planePath, fromPath, toPath;
   if (planeObject) {
-    KX_TRY(KxResolveMovePlaneInput(planeObject, planePath));
+    KX_TRY(KxResolveMovePlaneInput(planeObject, L"plane", planePath));
   }
   KX_REQUIRE(SUCCEEDED(KxResolveMoveFaceInput(fromPoint, fromPath)), E_FAIL);
   KX_REQUIRE(SUCCEEDED(KxResolveMoveFaceInput(toPoint, toPath)), E_FAIL);
@@ -368,7 +368,9 @@ HRESULT CKxMoveFaceDefinition::MakeInputs(KxMoveFaceInputs& inputs) {
     case kDirectionAndDistanceMoveFace:
       KX_TRY(ResolveInDocument(
           factory,
-          [&](FBxPathedObject& pathed) { return KxResolveMoveDirectionInput(direction_, pathed); },
+          [&](FBxPathedObject& pathed) {
+            return KxResolveMoveDirectionInput(direction_, {}, pathed);
+          },
           inputs.direction));
       inputs.reversed = reversed_;
       inputs.distanceText = distanceText_;
@@ -378,7 +380,7 @@ HRESULT CKxMoveFaceDefinition::MakeInputs(KxMoveFaceInputs& inputs) {
       if (plane_) {
         KX_TRY(ResolveInDocument(
             factory,
-            [&](FBxPathedObject& pathed) { return KxResolveMovePlaneInput(plane_, pathed); },
+            [&](FBxPathedObject& pathed) { return KxResolveMovePlaneInput(plane_, {}, pathed); },
             inputs.plane));
         inputs.planeGiven = true;
       }

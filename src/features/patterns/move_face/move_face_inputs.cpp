@@ -1,5 +1,6 @@
 #include "features/patterns/move_face/move_face_inputs.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "apikit/topology_markers.h"
 #include "apikit/transient_values.h"
@@ -31,33 +32,44 @@ HRESULT CheckFlatFace(IUnknown* object) {
   return identifier == IidOf<IKxValue<ZmGePlane>>() ? S_OK : E_INVALIDARG;
 }
 
-HRESULT TakePathedObject(IUnknown* object, FBxPathedObject& pathed) {
-  return SUCCEEDED(KxGetPathedObject(object, pathed)) ? S_OK : E_INVALIDARG;
+constexpr wchar_t kDirectionKinds[] = L"a work axis, a straight edge or a flat face";
+constexpr wchar_t kPlaneKinds[] = L"a work plane or a flat face";
+
+HRESULT RefuseKind(std::wstring_view argument, std::wstring_view kinds) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, kinds);
+}
+
+// An edge that is not straight or a face that is not flat (E_INVALIDARG of its check), and an
+// object without a way back to the model, are not of the kinds that the argument takes.
+HRESULT TakePathedObject(IUnknown* object, HRESULT checked, std::wstring_view argument,
+                         std::wstring_view kinds, FBxPathedObject& pathed) {
+  KX_REQUIRE(checked != S_FALSE, E_FAIL);
+  KX_REQUIRE(checked != E_INVALIDARG, RefuseKind(argument, kinds));
+  KX_TRY(checked);
+  KX_REQUIRE(SUCCEEDED(KxGetPathedObject(object, pathed)), RefuseKind(argument, kinds));
+  return S_OK;
 }
 
 }  // namespace
 
-HRESULT KxResolveMoveDirectionInput(IUnknown* object, FBxPathedObject& pathed) {
+HRESULT KxResolveMoveDirectionInput(IUnknown* object, std::wstring_view argument,
+                                    FBxPathedObject& pathed) {
   const CComPtr<IUnknown> held(object);
+  HRESULT checked = S_OK;
   if (!KxAnswers(held, kWorkAxisId)) {
-    HRESULT checked = CheckStraightEdge(held);
+    checked = CheckStraightEdge(held);
     if (checked == S_FALSE) {
       checked = CheckFlatFace(held);
     }
-    KX_REQUIRE(checked != S_FALSE, E_FAIL);
-    KX_TRY(checked);
   }
-  return TakePathedObject(held, pathed);
+  return TakePathedObject(held, checked, argument, kDirectionKinds, pathed);
 }
 
-HRESULT KxResolveMovePlaneInput(IUnknown* object, FBxPathedObject& pathed) {
+HRESULT KxResolveMovePlaneInput(IUnknown* object, std::wstring_view argument,
+                                FBxPathedObject& pathed) {
   const CComPtr<IUnknown> held(object);
-  if (!KxAnswers(held, kWorkPlaneId)) {
-    const HRESULT checked = CheckFlatFace(held);
-    KX_REQUIRE(checked != S_FALSE, E_FAIL);
-    KX_TRY(checked);
-  }
-  return TakePathedObject(held, pathed);
+  const HRESULT checked = KxAnswers(held, kWorkPlaneId) ? S_OK : CheckFlatFace(held);
+  return TakePathedObject(held, checked, argument, kPlaneKinds, pathed);
 }
 
 HRESULT KxResolveMoveFaceInput(IUnknown* object, FBxPathedObject& pathed) {

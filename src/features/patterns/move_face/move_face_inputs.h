@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "objpaths/pathed_object.h"
 #include "platform/com.h"
 
@@ -8,11 +10,14 @@
 
 // A work axis, a straight edge or a flat face. E_FAIL for anything else; E_INVALIDARG for an edge
 // that is not straight or a face that is not flat, or for an object that has no way back to the
-// model; the HRESULT of a failing question about the edge's or face's geometry.
-HRESULT KxResolveMoveDirectionInput(IUnknown* object, FBxPathedObject& pathed);
+// model, refusing `argument` as of the wrong kind (empty: the one that the member is about); the
+// HRESULT of a failing question about the edge's or face's geometry.
+HRESULT KxResolveMoveDirectionInput(IUnknown* object, std::wstring_view argument,
+                                    FBxPathedObject& pathed);
 
 // A work plane or a flat face, with the same answers.
-HRESULT KxResolveMovePlaneInput(IUnknown* object, FBxPathedObject& pathed);
+HRESULT KxResolveMovePlaneInput(IUnknown* object, std::wstring_view argument,
+                                FBxPathedObject& pathed);
 
 // A work point or a vertex. E_FAIL for anything else; the HRESULT of its pathed object.
 HRESULT KxResolveMoveFaceInput(IUnknown* object, FBxPathedObject& pathed);

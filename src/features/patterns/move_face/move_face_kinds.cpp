@@ -167,7 +167,7 @@ HRESULT CKxDirectionAndDistanceMoveDefinition::SetDirection(IDispatch* direction
   IKxMoveFaceOperations* operations = nullptr;
   KX_TRY(BeginKindEdit(Parent(), feature, operations));
   FBxPathedObject pathed;
-  KX_TRY(KxResolveMoveDirectionInput(direction, pathed));
+  KX_TRY(KxResolveMoveDirectionInput(direction, L"direction", pathed));
   KX_TRY(InDocument(Parent(), pathed));
   return operations->SetMoveFaceDirection(*feature, pathed);
 }
@@ -213,7 +213,7 @@ HRESULT CKxPlanarMoveDefinition::SetPlane(IDispatch* plane) {
   IKxMoveFaceOperations* operations = nullptr;
   KX_TRY(BeginKindEdit(Parent(), feature, operations));
   FBxPathedObject pathed;
-  KX_TRY(KxResolveMovePlaneInput(plane, pathed));
+  KX_TRY(KxResolveMovePlaneInput(plane, L"plane", pathed));
   KX_TRY(InDocument(Parent(), pathed));
   return operations->SetMoveFacePlane(*feature, pathed);
 }

@@ -200,6 +200,14 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        E_INVALIDARG,
        L"OccurrencePatterns.AddRectangularPattern failed: rowCount is out of its range (1 to "
        L"1000000)"},
+      {"a grid of more elements than a pattern holds",
+       [&] {
+         return Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0, LONG{2000},
+                           ZAxis(), true, 1.0, LONG{1000});
+       },
+       E_INVALIDARG,
+       L"OccurrencePatterns.AddRectangularPattern failed: an argument is out of its range (1 to "
+       L"1000000 elements in all)"},
       {"an element of row 0",
        [&] {
          const Late grid = Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0,

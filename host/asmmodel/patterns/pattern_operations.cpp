@@ -130,7 +130,9 @@ void SetParameter(RDxReal* parameter, double number, const std::wstring& text) {
 
 void KxPatternOperations::Regrow(RDxComponentPattern& pattern) {
   const int wanted = pattern.WantedElementCount();
-  Require(wanted >= 1, "A pattern's count is at least 1.");
+  // Each count is checked as it is given; here columns times rows can still be too many.
+  Require(wanted >= 1, "A pattern holds one element at least, and 1000000 at most.", {},
+          KxArgumentFault::kOutOfRange, L"1 to 1000000 elements in all");
   RDxFragment& fragment = *pattern.GetFragment();
   const std::vector<RDxComponentInstance*> parents = pattern.GetParents();
   std::vector<RDxComponentPatternElement*> kept;

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/work/sketch_sources.h"
@@ -54,7 +56,20 @@ RDxPoint3* PointOnEdge(RDxFragment& fragment, const MIxEDGE& edge, const ZmGePoi
   return RDxGeometryOf<RDxEdgePointId>(fragment, edge, fraction);
 }
 
+HRESULT RefuseOfAnotherPart(std::wstring_view argument) {
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument,
+                          L"of the part that holds the underlay");
+}
+
 }  // namespace
+
+HRESULT KxDwgRequireInputsOf(const RDxFragment& fragment, const KxDwgUnderlayData& data) {
+  KX_REQUIRE(!data.newBasePlane || IsOf(fragment, *data.newBasePlane),
+             RefuseOfAnotherPart(data.basePlaneArgument));
+  KX_REQUIRE(!data.newOrigin || IsOf(fragment, data.newOrigin->on),
+             RefuseOfAnotherPart(data.originArgument));
+  return S_OK;
+}
 
 RDxPlane* KxDwgBasePlaneOf(RDxFragment& fragment, const KxWorkInput& input) {
   RequireOf(fragment, input);

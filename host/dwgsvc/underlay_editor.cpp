@@ -162,6 +162,7 @@ HRESULT KxDwgUnderlayEditor::CreateUnderlay(RDxFragment& fragment, KxDwgUnderlay
   KX_REQUIRE(drawing && !drawing->IsSavedByHost(), E_INVALIDARG);
   KX_REQUIRE(data.transform.isFinite() && !data.transform.isSingular(), E_INVALIDARG);
   KX_REQUIRE(ArePlacementInputsOf(data, &fragment), E_INVALIDARG);
+  KX_TRY(KxDwgRequireInputsOf(fragment, data));
   RDxDwgUnderlayGenerator* generator = nullptr;
   KX_TRY(fragment.Transact(L"Underlay", [&] {
     generator = fragment.Create<RDxDwgUnderlayGenerator>();
@@ -188,6 +189,7 @@ HRESULT KxDwgUnderlayEditor::ApplyPlacement(const KxDwgUnderlayData& data) {
   KX_REQUIRE(data.generator && IsPlaced(*data.generator), E_FAIL);
   KX_REQUIRE(data.transform.isFinite() && !data.transform.isSingular(), E_INVALIDARG);
   KX_REQUIRE(ArePlacementInputsOf(data, data.generator->GetFragment()), E_INVALIDARG);
+  KX_TRY(KxDwgRequireInputsOf(*data.generator->GetFragment(), data));
   return data.generator->Transact(L"Place Underlay", [&] {
     data.generator->SetTransform(data.transform);
     SetPlacementInputs(*data.generator->GetFragment(), *data.generator, data);
@@ -203,6 +205,7 @@ HRESULT KxDwgUnderlayEditor::ReplaceDrawing(const KxDwgUnderlayData& data) {
   const KxDwgDrawing* drawing = KxDwgDrawing::Find(data.fileName);
   KX_REQUIRE(drawing && !drawing->IsSavedByHost(), E_INVALIDARG);
   KX_REQUIRE(data.transform.isFinite() && !data.transform.isSingular(), E_INVALIDARG);
+  KX_TRY(KxDwgRequireInputsOf(*data.generator->GetFragment(), data));
   return data.generator->Transact(L"Replace Underlay", [&] {
     data.generator->SetDwgFile(data.fileName);
     data.generator->SetTransform(data.transform);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dwgsvc/drawing.h"
@@ -44,6 +45,9 @@ struct KxDwgUnderlayData {
   // a flat face or a curve of a sketch, which stands for its sketch.
   std::optional<KxWorkInput> newBasePlane;
   std::optional<KxDwgOriginInput> newOrigin;
+  // The names that the client gave them by, which a refusal of them gives.
+  std::wstring_view basePlaneArgument;
+  std::wstring_view originArgument;
   RDxReal* rotation = nullptr;  // The parameter that turns the drawing; null for none.
   // A turn given anew, as the expression of an angle: the service makes a model parameter of it,
   // which takes the place of `rotation`.

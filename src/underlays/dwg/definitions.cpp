@@ -55,9 +55,10 @@ HRESULT ReadInput(IDispatch* object, std::wstring_view argument, KxWorkInput& in
 
 // A work plane, a planar sketch or a face; or an arc, a circle or an ellipse of a sketch, which
 // stands for its sketch. The host refuses a face that is not flat, and anything of another part.
-HRESULT ReadBasePlane(IDispatch* object, std::wstring_view argument,
-                      std::optional<KxWorkInput>& plane) {
+HRESULT ReadBasePlane(IDispatch* object, std::wstring_view argument, KxDwgUnderlayData& data) {
+  std::optional<KxWorkInput>& plane = data.newBasePlane;
   plane.reset();
+  data.basePlaneArgument = argument;
   KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   const bool isPlanar = KxAnswersAny<WorkPlane, PlanarSketch, SketchArc, SketchCircle,
                                      SketchEllipticalArc, SketchEllipse, Face>(object);
@@ -69,9 +70,10 @@ HRESULT ReadBasePlane(IDispatch* object, std::wstring_view argument,
 
 // A work point, a point of a sketch or a vertex; or the point that a geometry intent means on
 // its geometry, which the host keeps on an edge, a face or a curve of a sketch.
-HRESULT ReadOrigin(IDispatch* object, std::wstring_view argument,
-                   std::optional<KxDwgOriginInput>& origin) {
+HRESULT ReadOrigin(IDispatch* object, std::wstring_view argument, KxDwgUnderlayData& data) {
+  std::optional<KxDwgOriginInput>& origin = data.newOrigin;
   origin.reset();
+  data.originArgument = argument;
   KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KxDwgOriginInput read;
   if (const CComQIPtr<GeometryIntent> intent{object}) {
@@ -160,9 +162,9 @@ HRESULT CKxTransientImportedDWGComponentDefinition::FillUnderlayData(
   data.transform = transform_;
   data.bodyAction = KxDwgBodyActionCode(bodyAction_);
   if (basePlane_)
-    KX_TRY(ReadBasePlane(basePlane_, L"BasePlane", data.newBasePlane));
+    KX_TRY(ReadBasePlane(basePlane_, L"BasePlane", data));
   if (origin_)
-    KX_TRY(ReadOrigin(origin_, L"Origin", data.newOrigin));
+    KX_TRY(ReadOrigin(origin_, L"Origin", data));
   return S_OK;
 }
 
@@ -374,7 +376,7 @@ HRESULT CKxImportedDWGComponentDefinition::put_BasePlane(IDispatch* plane) {
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadBasePlane(plane, L"BasePlane", data.newBasePlane));
+  KX_TRY(ReadBasePlane(plane, L"BasePlane", data));
   return operations->ApplyPlacement(data);
 }
 
@@ -392,7 +394,7 @@ HRESULT CKxImportedDWGComponentDefinition::put_Origin(IDispatch* origin) {
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadOrigin(origin, L"Origin", data.newOrigin));
+  KX_TRY(ReadOrigin(origin, L"Origin", data));
   return operations->ApplyPlacement(data);
 }
 
@@ -474,8 +476,8 @@ HRESULT CKxImportedDWGComponentDefinition::SetBasePlaneAndOrigin(IDispatch* base
   KxDwgUnderlayData data;
   IKxDwgUnderlayOperations* operations = nullptr;
   KX_TRY(GetComponentData(data, operations));
-  KX_TRY(ReadBasePlane(basePlane, L"basePlane", data.newBasePlane));
-  KX_TRY(ReadOrigin(origin, L"origin", data.newOrigin));
+  KX_TRY(ReadBasePlane(basePlane, L"basePlane", data));
+  KX_TRY(ReadOrigin(origin, L"origin", data));
   return operations->ApplyPlacement(data);
 }
 

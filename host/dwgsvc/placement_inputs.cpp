@@ -58,7 +58,7 @@ RDxPoint3* PointOnEdge(RDxFragment& fragment, const MIxEDGE& edge, const ZmGePoi
 
 HRESULT RefuseOfAnotherPart(std::wstring_view argument) {
   return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument,
-                          L"of the part that holds the underlay");
+                          L"not of the part that holds the underlay");
 }
 
 }  // namespace

@@ -330,6 +330,14 @@ TEST_F(WorkFeatureProxyTest, AnAssemblyTakesFixedFeaturesAndOffsetsOfItsOwnPlane
   EXPECT_EQ(planes(L"Count").Integer(), count + 1);
   ASSERT_OK(top_->Undo());
   EXPECT_EQ(planes(L"Count").Integer(), count);
+  // A sketch of the assembly stands in for its plane, as a part's sketch does.
+  const Late sketch = Late(top_.Script())(L"Sketches")(L"Add", planes(L"Item", L"XY Plane"));
+  const Late fromSketch = planes(L"AddByPlaneAndOffset", sketch, 2, false);
+  ASSERT_OK(fromSketch.Result());
+  EXPECT_THAT(OriginOf(fromSketch), IsPoint(0, 0, 2));
+  ASSERT_OK(top_->Undo());
+  ASSERT_OK(top_->Undo());
+  EXPECT_EQ(planes(L"Count").Integer(), count);
   // Its other placements take what only a part has; a plane that an occurrence shows is no input.
   EXPECT_HR(planes(L"AddByTwoPlanes", planes(L"Item", 1), planes(L"Item", 2)).Result(), E_FAIL);
   EXPECT_HR(planes(L"AddByPlaneAndOffset", Direct(xy_), 1).Result(), E_NOTIMPL);

@@ -11,6 +11,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/part.h"
 #include "idl/topology.h"
 #include "idl/underlays/meshes.h"
@@ -43,6 +44,10 @@ KxWorkInput KxInputOf(const KxObjectHandle& handle) {
   }
   if (const auto* entity = handle.Detail<MIxENTITY>()) {
     return *entity;
+  }
+  // An assembly lists its sketch through a feature; the sketch itself is what geometry follows.
+  if (const auto* listed = handle.As<RDxAssemblySketch>()) {
+    return listed->GetSketch();
   }
   return handle.As<RDxNode>();
 }

@@ -12,6 +12,7 @@
 #include "sketch/ellipses3d_scene.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 #include "support/transients.h"
 
@@ -377,7 +378,12 @@ TEST_F(Include3DTest, WhatAnotherOccurrenceShowsIsTakenWhereTheSketchSeesIt) {
   const TestDocument second = NewAssembly();
   const CComPtr<IDispatch> farProxy =
       ProxyOf<IDispatch>(point.Object(), second.Place(other, 0, 0, 0));
-  EXPECT_HR(sketch_(L"IncludeInOccurrence", farProxy, sketchAt).Result(), E_INVALIDARG);
+  ExpectRefusals({
+      {"through an occurrence", [&] { return sketch_(L"IncludeInOccurrence", farProxy, sketchAt); },
+       E_INVALIDARG,
+       L"Sketch3D.IncludeInOccurrence failed: entity is of another document (seen in another "
+       L"assembly than the sketch)"},
+  });
   EXPECT_HR(seen(L"Include", farProxy).Result(), E_INVALIDARG);
   EXPECT_EQ(Count(sketch_(L"SketchEntities3D")), 14);
 

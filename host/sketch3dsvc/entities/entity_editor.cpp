@@ -537,7 +537,8 @@ HRESULT KxSketch3dEntityEditor::IncludeGeometryInContext(RDxSketch3d& sketch,
     KX_REQUIRE(sourcePath.IsValid() && sketchPath.IsValid() && !sketchPath.IsEmpty(), E_INVALIDARG);
     KX_REQUIRE(RSe::DatabaseOf(sourcePath.GetInstances().front()) ==
                    RSe::DatabaseOf(sketchPath.GetInstances().front()),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kOtherDocument,
+                                L"seen in another assembly than the sketch"));
     KX_REQUIRE(RDxOccurrenceUtil::GetComponent(sketchPath)->GetFragment() == fragment,
                E_INVALIDARG);
     KX_REQUIRE(holder && RDxOccurrenceUtil::GetComponent(sourcePath)->GetFragment() == holder,

@@ -1,42 +1,13 @@
 #include "sweep/gone_rules.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "apikit/call_boundary.h"
 #include "platform/text.h"
 
 namespace {
-
-// The members that still fail one of these rules, as "Interface.Member" under the interface that
-// declares each. The list only shrinks: a member that keeps the rules is taken off it.
-const std::vector<std::wstring_view> kStillSilent = {
-#include "sweep/silent_when_gone.inc"
-};
-
-// With SWEEP_GONE_LIST set to a file, the members that fail the rules are added to it, one a line,
-// instead of failing the sweep; sorted, without repeats, the file is the list above.
-const char* ListToWrite() {
-  return std::getenv("SWEEP_GONE_LIST");
-}
-
-bool IsExcused(const Trial& trial) {
-  static const std::set<std::wstring_view> excused(kStillSilent.begin(), kStillSilent.end());
-  const std::wstring member =
-      std::wstring(trial.target.declarer->name) + L"." + std::wstring(trial.target.member->name);
-  if (const char* path = ListToWrite()) {
-    static std::set<std::wstring> written;
-    if (written.insert(member).second)
-      std::ofstream(path, std::ios::app) << "L\"" << ToUtf8(member) << "\",\n";
-    return true;
-  }
-  return excused.contains(member);
-}
 
 // Whether the reason begins with the name of one of the member's arguments, or of the property
 // that it writes, as the refusal of an argument does. One that leaves the name to the slot begins
@@ -74,7 +45,7 @@ void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result) {
     return;
   if (result == E_FAIL && reason.ends_with(L"is deleted"))
     return;
-  if (NamesAnArgument(trial, reason) || IsExcused(trial))
+  if (NamesAnArgument(trial, reason))
     return;
   trial.Report("it fails without saying that it is deleted, with " + Code(result) + " " +
                Quoted(reason));
@@ -90,8 +61,6 @@ void CheckAnswerPastTheEnd(const Trial& trial, HRESULT result, LONG index) {
     return;
   const std::wstring range = L"(1 to " + std::to_wstring(index - 1) + L")";
   if (NamesAnArgument(trial, reason) && reason.ends_with(L" is out of its range " + range))
-    return;
-  if (IsExcused(trial))
     return;
   trial.Report("past the last item it does not say the range " + Quoted(range) + ", with " +
                Code(result) + " " + Quoted(reason));

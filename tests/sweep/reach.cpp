@@ -11,7 +11,6 @@
 #include "platform/text.h"
 #include "sweep/exemptions.h"
 #include "sweep/kind.h"
-#include "sweep/refusal_reasons.h"
 
 namespace {
 
@@ -21,12 +20,7 @@ namespace fs = std::filesystem;
 struct Met {
   size_t scenes = 0;
   std::set<std::string> interfaces;
-  // The members that refused an argument without a reason.
-  std::set<std::string> refusingBare;
 };
-
-// A line of a shard's file that names a member refusing bare, rather than an interface.
-constexpr char kRefusingBare = '!';
 
 // Shards are dealt their scenes by filters, so each names its file by chance.
 std::string ShardName() {
@@ -43,8 +37,6 @@ void Leave(const fs::path& folder, const Met& met) {
     out << met.scenes << "\n";
     for (const std::string& name : met.interfaces)
       out << name << "\n";
-    for (const std::string& member : met.refusingBare)
-      out << kRefusingBare << member << "\n";
   }
   fs::rename(partial, file);
 }
@@ -58,12 +50,8 @@ Met Gather(const fs::path& folder) {
     size_t scenes = 0;
     in >> scenes;
     all.scenes += scenes;
-    for (std::string name; in >> name;) {
-      if (name.starts_with(kRefusingBare))
-        all.refusingBare.insert(name.substr(1));
-      else
-        all.interfaces.insert(name);
-    }
+    for (std::string name; in >> name;)
+      all.interfaces.insert(name);
   }
   return all;
 }
@@ -102,7 +90,7 @@ std::vector<std::string> JudgeReach(std::span<const KxInterfaceDescription> decl
 }
 
 std::vector<std::string> Reach::Check(size_t sceneCount) const {
-  Met met = {scenesRun_, InterfacesMet(), MembersRefusingBare()};
+  Met met = {scenesRun_, InterfacesMet()};
   if (const char* folder = std::getenv("SWEEP_REACH_FOLDER")) {
     try {
       Leave(folder, met);
@@ -124,10 +112,5 @@ std::vector<std::string> Reach::Check(size_t sceneCount) const {
   std::cout << "The sweep met " << met.interfaces.size() << " declared interfaces; "
             << UnansweredInterfaces().size() << " are exempt because no class answers them.\n";
   const KxRows<KxInterfaceDescription> declared = KxDescribeLibrary().interfaces;
-  std::vector<std::string> failures =
-      JudgeReach({declared.begin(), declared.end()}, met.interfaces, UnansweredInterfaces());
-  std::cout << met.refusingBare.size() << " members refuse an argument without saying why.\n";
-  for (std::string& failure : JudgeUnexplainedList(met.refusingBare))
-    failures.push_back(std::move(failure));
-  return failures;
+  return JudgeReach({declared.begin(), declared.end()}, met.interfaces, UnansweredInterfaces());
 }

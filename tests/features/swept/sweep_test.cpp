@@ -63,6 +63,22 @@ TEST_F(SweepTest, RefusalsNameTheArgument) {
                          LONG{kNewBodyOperation}, LONG{0});
        },
        E_INVALIDARG, L"SweepFeatures.AddUsingPathAndGuideRail failed: scaling is an unknown code"},
+      {"a client's definition oriented by no code",
+       [&] {
+         const Late definition = Sweeps()(L"CreateSweepDefinition", LONG{kPathSweepDefinition},
+                                          circleProfile_, freePath, LONG{kNewBodyOperation});
+         EXPECT_OK(definition.Put(L"Orientation", LONG{0}));
+         return Sweeps()(L"AddByDefinition", definition);
+       },
+       E_INVALIDARG, L"SweepFeatures.AddByDefinition failed: Orientation is an unknown code"},
+      {"a client's definition scaled by no code",
+       [&] {
+         const Late definition = Sweeps()(L"CreateSweepDefinition", LONG{kPathSweepDefinition},
+                                          circleProfile_, freePath, LONG{kNewBodyOperation});
+         EXPECT_OK(definition.Put(L"ScaleMode", LONG{0}));
+         return Sweeps()(L"AddByDefinition", definition);
+       },
+       E_INVALIDARG, L"SweepFeatures.AddByDefinition failed: ScaleMode is an unknown code"},
       {"a made sweep oriented by no code", [&] { return sweep(L"SetProfileOrientation", LONG{0}); },
        E_INVALIDARG, L"SweepFeature.SetProfileOrientation failed: orientation is an unknown code"},
       {"a solid swept of a line",

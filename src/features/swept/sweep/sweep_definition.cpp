@@ -273,6 +273,10 @@ HRESULT CKxTransientSweepDefinition::GetInputs(const CCalvoraPvtFactory* factory
   inputs.profile = profile_;
   inputs.path = path_.path->GetLoop3();
   inputs.operation = operation_;
+  // A definition in memory keeps any code it is given; a sweep is made of known ones alone, as
+  // on every other road.
+  KX_TRY(KxRequireSweepOrientation(orientation_, L"Orientation"));
+  KX_TRY(KxRequireSweepScaling(scale_, L"ScaleMode"));
   inputs.orientation = orientation_;
   inputs.scale = scale_;
   inputs.taper = {taper_.value, taper_.text};

@@ -162,19 +162,20 @@ int RDxComponentPattern::WantedElementCount() const {
   } else if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy())) {
     const long columns = rounded(rect->GetColumnCountParameter());
     const long rows = rounded(rect->GetRowCountParameter());
-    wanted = columns < 1 || rows < 1 || columns * rows > 1000000 ? 0 : columns * rows;
+    wanted = columns < 1 || rows < 1 || columns * rows > kMostElements ? 0 : columns * rows;
   } else if (GetPatternDataType() == kMirror) {
     wanted = 2;
   } else if (GetPatternDataType() == kFeatureBased) {
     ZmGeMatrix3d toAssembly;
     const RDxPattern* feature = FollowedFeature(GetData(), toAssembly);
-    wanted = feature
-                 ? static_cast<long>(std::min<std::size_t>(feature->GetOccurrenceCount(), 1000000))
-                 : 0;
+    wanted =
+        feature
+            ? static_cast<long>(std::min<std::size_t>(feature->GetOccurrenceCount(), kMostElements))
+            : 0;
   } else {
     return static_cast<int>(GetElements().size());
   }
-  return wanted < 1 || wanted > 1000000 ? 0 : static_cast<int>(wanted);
+  return wanted < 1 || wanted > kMostElements ? 0 : static_cast<int>(wanted);
 }
 
 std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {

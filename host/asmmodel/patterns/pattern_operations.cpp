@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
@@ -107,9 +108,10 @@ RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::wstring& te
   RDxReal* parameter =
       MakeParameter(fragment, static_cast<double>(number), text, RDxUnitKind::kUnitless);
   const double value = parameter->GetValue();
-  Require(std::isfinite(value) && value >= 0.5 && value < 1000000.5,
+  constexpr int most = RDxComponentPattern::kMostElements;
+  Require(std::isfinite(value) && value >= 0.5 && value < most + 0.5,
           "A pattern's count is at least 1.", argument, KxArgumentFault::kOutOfRange,
-          L"1 to 1000000");
+          L"1 to " + std::to_wstring(most));
   auto* rounded = fragment.Create<RDxRealToInt>(parameter);
   rounded->SetHelper(true);
   auto* count = fragment.Create<RDxIntCount>(rounded);
@@ -131,8 +133,9 @@ void SetParameter(RDxReal* parameter, double number, const std::wstring& text) {
 void KxPatternOperations::Regrow(RDxComponentPattern& pattern) {
   const int wanted = pattern.WantedElementCount();
   // Each count is checked as it is given; here columns times rows can still be too many.
-  Require(wanted >= 1, "A pattern holds one element at least, and 1000000 at most.", {},
-          KxArgumentFault::kOutOfRange, L"1 to 1000000 elements in all");
+  Require(wanted >= 1, "A pattern holds one element at least, and no more than it can hold.", {},
+          KxArgumentFault::kOutOfRange,
+          L"1 to " + std::to_wstring(RDxComponentPattern::kMostElements) + L" elements in all");
   RDxFragment& fragment = *pattern.GetFragment();
   const std::vector<RDxComponentInstance*> parents = pattern.GetParents();
   std::vector<RDxComponentPatternElement*> kept;

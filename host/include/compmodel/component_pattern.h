@@ -149,6 +149,8 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
 
   // 1 rectangular, 2 circular, 3 feature-based, 4 mirror.
   enum DataType : int { kRectangular = 1, kCircular = 2, kFeatureBased = 3, kMirror = 4 };
+  // The most elements a pattern holds, however its counts are given.
+  static constexpr int kMostElements = 1000000;
 
   RDxComponentPattern(DataType type, RDxComponentPatternInput* input);
 

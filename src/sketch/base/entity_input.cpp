@@ -13,7 +13,8 @@ namespace {
 // A circle of the largest size still has an area, and room around it for its centre's
 // coordinates.
 constexpr double kLargestSize = 1e150;
-static_assert(ZmGeContext::gTol.equalPoint() == 1e-10, "the range that refusals give");
+static_assert(ZmGeContext::gTol.equalPoint() == 1e-10 && kLargestSize == 1e150,
+              "the range that refusals give");
 
 HRESULT RequireMagnitude(double value, std::wstring_view argument, std::wstring_view range) {
   using enum KxArgumentFault;

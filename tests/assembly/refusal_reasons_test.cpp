@@ -208,6 +208,15 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        E_INVALIDARG,
        L"OccurrencePatterns.AddRectangularPattern failed: an argument is out of its range (1 to "
        L"1000000 elements in all)"},
+      // 65536 times 65537 is 65536 past a multiple of 2 to the 32nd.
+      {"a grid whose elements in all pass a 32-bit count",
+       [&] {
+         return Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0, LONG{65536},
+                           ZAxis(), true, 1.0, LONG{65537});
+       },
+       E_INVALIDARG,
+       L"OccurrencePatterns.AddRectangularPattern failed: an argument is out of its range (1 to "
+       L"1000000 elements in all)"},
       {"an element of row 0",
        [&] {
          const Late grid = Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0,

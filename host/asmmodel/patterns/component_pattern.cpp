@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "apikit/early_return.h"
@@ -160,9 +161,12 @@ int RDxComponentPattern::WantedElementCount() const {
   if (const auto* polar = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(GetCopy())) {
     wanted = rounded(polar->GetCountParameter());
   } else if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy())) {
-    const long columns = rounded(rect->GetColumnCountParameter());
-    const long rows = rounded(rect->GetRowCountParameter());
-    wanted = columns < 1 || rows < 1 || columns * rows > kMostElements ? 0 : columns * rows;
+    // Multiplied in 64 bits: two counts each within the limit can pass a 32-bit long.
+    const std::int64_t columns = rounded(rect->GetColumnCountParameter());
+    const std::int64_t rows = rounded(rect->GetRowCountParameter());
+    wanted = columns < 1 || rows < 1 || columns * rows > kMostElements
+                 ? 0
+                 : static_cast<long>(columns * rows);
   } else if (GetPatternDataType() == kMirror) {
     wanted = 2;
   } else if (GetPatternDataType() == kFeatureBased) {

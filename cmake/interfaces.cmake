@@ -25,12 +25,16 @@ endblock()
 # ${target}_TABLES names the source file that defines the function giving their description.
 # The slots of the interfaces' boundaries are compiled once, in a source for each folder of IDL
 # files, into a static library that every user links: a module takes the slots that its classes
-# point at.
+# point at. The layout as it stands is written to generated/${target}/slots.lock.
 function(calvora_add_interfaces target folder function)
   set(output ${PROJECT_BINARY_DIR}/generated/${target})
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder}
        ${PROJECT_SOURCE_DIR}/${folder}/*.idl)
   list(TRANSFORM files PREPEND ${PROJECT_SOURCE_DIR}/${folder}/ OUTPUT_VARIABLE inputs)
+  # The slots as published, which the interfaces must keep (tools/interface_compiler/slot_lock.h).
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/slots.lock)
+    list(APPEND inputs ${PROJECT_SOURCE_DIR}/${folder}/slots.lock)
+  endif()
   list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1.h" OUTPUT_VARIABLE headers)
   list(TRANSFORM files REPLACE "(.+)\\.idl$" "${output}/idl/\\1_serve.h" OUTPUT_VARIABLE serving)
   set(boundaries)

@@ -1,6 +1,8 @@
 // Turns a folder of IDL files into two C++ headers for each, the interfaces and the templates that
 // serve them, a source for each folder that defines the slots of its interfaces' boundaries, and
-// description tables for all.
+// description tables for all. Where the folder holds a lock of the slots as published
+// (slot_lock.h), the interfaces must keep them; the layout as it stands is written beside the
+// outputs, from which the lock is updated.
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include "parser.h"
 #include "resolver.h"
 #include "serve_writer.h"
+#include "slot_lock.h"
 #include "table_writer.h"
 
 namespace {
@@ -51,6 +54,27 @@ IdlFile Parse(const fs::path& folder, const std::string& file) {
   return ParseFile(file, lexer);
 }
 
+constexpr char kSlotLock[] = "slots.lock";
+
+void CheckPublishedSlots(const fs::path& output, const fs::path& folder,
+                         const std::vector<IdlFile>& files) {
+  UpdateFile(output / kSlotLock, WriteSlotLock(files));
+  const fs::path path = folder / kSlotLock;
+  const auto lock = ReadFile(path);
+  if (!lock) {
+    return;
+  }
+  std::string message;
+  for (const std::string& fault : CheckSlotLock(*lock, files)) {
+    message += (message.empty() ? "" : "\n") + path.string() + ": error: " + fault;
+  }
+  if (!message.empty()) {
+    throw std::runtime_error(message + "\n" + path.string() +
+                             ": note: published slots must not move; if this is meant, copy " +
+                             (output / kSlotLock).string() + " over it");
+  }
+}
+
 void Compile(const std::string& function, const fs::path& output, const fs::path& folder,
              std::span<char*> names) {
   std::vector<IdlFile> files;
@@ -58,6 +82,7 @@ void Compile(const std::string& function, const fs::path& output, const fs::path
     files.push_back(Parse(folder, name));
   }
   Resolve(files);
+  CheckPublishedSlots(output, folder, files);
   std::map<std::string, std::vector<const IdlFile*>> folders;
   for (const IdlFile& file : files) {
     UpdateFile(output / HeaderPath(file.path), WriteHeader(file));

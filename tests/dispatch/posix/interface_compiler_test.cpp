@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 
 #include "platform/shared_library.h"
 
@@ -122,6 +123,33 @@ TEST_F(InterfaceCompilerTest, ADispinterfaceNamesItsIdsAlone) {
                                        "{kParameters + 1, 1}, nullptr}"));
   EXPECT_THAT(rows, testing::HasSubstr("KxGuid(\"00000000-0000-0000-0000-000000000002\"), false, "
                                        "true, nullptr"));
+}
+
+// Once the layout is locked, members may only be appended; the error names what moved.
+TEST_F(InterfaceCompilerTest, KeepsTheSlotsThatTheLockPublishes) {
+  ASSERT_EQ(Compile(WithMember("HRESULT Go();")), "");
+  fs::copy_file(folder_ / "out/slots.lock", folder_ / "in/slots.lock");
+  std::string grownBase = kFirstFile;
+  grownBase.insert(grownBase.rfind("};"), "HRESULT Stop(); ");
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      {kFirstFile, WithMember("HRESULT Go(); HRESULT Stop();"), ""},
+      {kFirstFile, WithMember("HRESULT Stop(); HRESULT Go();"),
+       "B.Go() was published at slot 9, which now holds Stop()"},
+      {kFirstFile, WithMember("[propget] HRESULT Go([out, retval] long* go);"),
+       "B.Go() was published at slot 9, which now holds Go"},
+      {kFirstFile, WithMember(""), "B.Go() was published at slot 9 and is no longer declared"},
+      {kFirstFile, "import \"a.idl\";", "B was published and is no longer declared"},
+      {kFirstFile, "import \"a.idl\";\n" + Define("B : A { HRESULT Go(); };", '3'),
+       "B has the id 00000000-0000-0000-0000-000000000003, and was published as "
+       "00000000-0000-0000-0000-000000000002"},
+      {grownBase, WithMember("HRESULT Go();"),
+       "B's members start at slot 10, and were published from slot 9: a member was added to or "
+       "taken from an interface that it extends"},
+  };
+  for (const auto& [first, second, fault] : cases) {
+    std::ofstream(folder_ / "in/a.idl") << first;
+    EXPECT_EQ(Compile(second), fault.empty() ? "" : "in/slots.lock: error: " + fault) << second;
+  }
 }
 
 TEST_F(InterfaceCompilerTest, RewritesOnlyWhatChanged) {

@@ -18,10 +18,6 @@ Sub Report(title)
   End With
 End Sub
 
-Function Rounded(value)
-  Rounded = Int(value * 1000000 + 0.5) / 1000000
-End Function
-
 ' Two centres on the top face.
 Set sketch = part.Sketches.Add(part.SurfaceBodies(1).Faces(2))
 Set points = host.NewCollection()

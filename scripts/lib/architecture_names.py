@@ -1,10 +1,13 @@
-"""Fails, naming each, for the code names and paths that ARCHITECTURE.md gives in backticks and the
-tree does not hold, and for a family of features whose kinds its table and its folder tell apart.
+"""Fails, naming each, for the code names and paths that ARCHITECTURE.md and README.md give in
+backticks and the tree does not hold, and for a family of features whose kinds ARCHITECTURE.md's
+table and its folder tell apart.
 
-A name counts where a tracked file other than a document has it as a whole word; `A::B` needs a
-file that has both. A path counts where a tracked file or folder ends with it. The document's own
-code blocks are examples, whose names count as well; a span with a placeholder (`<area>`) is a
-pattern, and is left alone."""
+A name counts where a tracked file other than a document has it as a whole word outside its
+comments, so that a name which only a comment still tells of counts as gone; `A::B` needs a file
+that has both. The lock of the published slots repeats the interfaces' names, and does not count.
+A path counts where a tracked file or folder ends with it, or where git leaves it out as the
+build's. A document's own code blocks are examples, whose names count as well; a span with a
+placeholder (`<area>`) is a pattern, and is left alone."""
 
 import fnmatch
 import os
@@ -27,6 +30,11 @@ CODE_WORD = re.compile(r"^(k[A-Z]|get_|put_|[A-Z][A-Z0-9]*_[A-Z])\w*$")
 DOTTED = re.compile(r"[A-Za-z_]\w*(\.[A-Za-z_]\w*)*")
 
 FEATURE_ROOT = "src/features"
+DOCUMENTS = ("ARCHITECTURE.md", "README.md")
+# Files that only repeat what others declare.
+DERIVED = ("idl/slots.lock",)
+C_COMMENTS = (".h", ".cpp", ".idl", ".js")
+HASH_COMMENTS = (".py", ".sh", ".cmake", ".txt")
 
 
 def tracked_files(root):
@@ -44,15 +52,75 @@ def entries_of(files):
     return entries
 
 
+# The text of C-like code without its comments; strings and characters stay.
+def without_c_comments(text):
+    kept = []
+    index = 0
+    quote = None
+    while index < len(text):
+        char = text[index]
+        if quote:
+            kept.append(char)
+            if char == "\\":
+                kept.append(text[index + 1:index + 2])
+                index += 1
+            elif char == quote or char == "\n":
+                quote = None
+        elif text.startswith("//", index):
+            index = text.find("\n", index)
+            if index < 0:
+                break
+            continue
+        elif text.startswith("/*", index):
+            end = text.find("*/", index + 2)
+            index = len(text) if end < 0 else end + 2
+            kept.append(" ")
+            continue
+        elif char == '"' or char == "'" and not (index and text[index - 1].isalnum()):
+            quote = char
+            kept.append(char)
+        else:
+            kept.append(char)
+        index += 1
+    return "".join(kept)
+
+
+# A comment from a `#` that starts a line or follows a blank (scripts, CMake, Python), or from a
+# `'` outside a text (VBScript).
+def without_line_comments(text, mark):
+    lines = []
+    for line in text.split("\n"):
+        quoted = False
+        for index, char in enumerate(line):
+            if char == '"':
+                quoted = not quoted
+            elif char == mark and not quoted and (mark == "'" or index == 0 or
+                                                   line[index - 1].isspace()):
+                line = line[:index]
+                break
+        lines.append(line)
+    return "\n".join(lines)
+
+
+def code_of(name, text):
+    if name.endswith(C_COMMENTS):
+        return without_c_comments(text)
+    if name.endswith(".vbs"):
+        return without_line_comments(text, "'")
+    if name.endswith(HASH_COMMENTS) or "." not in os.path.basename(name):
+        return without_line_comments(text, "#")
+    return text
+
+
 def words_of(root, files):
     everywhere = set()
     by_file = {}
     for name in files:
-        if name.endswith(".md"):
+        if name.endswith(".md") or name in DERIVED:
             continue
         try:
             with open(os.path.join(root, name), encoding="utf-8", errors="replace") as file:
-                words = set(WORD.findall(file.read()))
+                words = set(WORD.findall(code_of(name, file.read())))
         except OSError:
             continue
         by_file[name] = words
@@ -72,6 +140,12 @@ def path_exists(path, entries):
 # A file that the build writes is named in the source that writes it.
 def is_written_by_the_build(name, root):
     return subprocess.run(["git", "-C", root, "grep", "-qF", name, "--", ":!*.md"]).returncode == 0
+
+
+# What the build makes lies where git leaves it out (`build/`).
+def is_left_out(path, root):
+    ignored = subprocess.run(["git", "-C", root, "check-ignore", "-q", "--no-index", path])
+    return ignored.returncode == 0
 
 
 def is_path(span):
@@ -120,18 +194,12 @@ def family_faults(text, entries):
     return faults
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else "."
-    with open(os.path.join(root, "ARCHITECTURE.md"), encoding="utf-8") as file:
-        text = file.read()
-    files = tracked_files(root)
-    entries = entries_of(files)
-    everywhere, by_file = words_of(root, files)
-
+def document_faults(text, entries, everywhere, by_file, root):
     fence = re.compile(r"^[ \t]*```.*?^[ \t]*```", flags=re.MULTILINE | re.DOTALL)
     prose = fence.sub("", text)
+    known = set(everywhere)
     for block in fence.findall(text):
-        everywhere |= set(WORD.findall(block))
+        known |= set(WORD.findall(block))
 
     faults = []
     for span in dict.fromkeys(re.findall(r"`([^`]+)`", prose)):
@@ -139,21 +207,36 @@ def main():
         if is_pattern(span):
             continue
         if is_path(span):
-            if not path_exists(span, entries) and not ("/" not in span and
-                                                       is_written_by_the_build(span, root)):
+            if not path_exists(span, entries) and not is_left_out(span, root) and not (
+                    "/" not in span and is_written_by_the_build(span, root)):
                 faults.append(f"path `{span}`")
             continue
         for name in sorted(names_to_check(span)):
-            if name not in everywhere:
+            if name not in known:
                 faults.append(f"name {name} (in `{span}`)")
         for scope, member in SCOPED.findall(span):
             if not any(scope in words and member in words for words in by_file.values()):
                 faults.append(f"name {scope}::{member}: no file has both")
-    faults += family_faults(prose, entries)
+    return prose, faults
 
-    for fault in faults:
-        print(f"ARCHITECTURE.md names what the tree does not hold: {fault}")
-    return 1 if faults else 0
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else "."
+    files = tracked_files(root)
+    entries = entries_of(files)
+    everywhere, by_file = words_of(root, files)
+
+    failed = False
+    for document in DOCUMENTS:
+        with open(os.path.join(root, document), encoding="utf-8") as file:
+            text = file.read()
+        prose, faults = document_faults(text, entries, everywhere, by_file, root)
+        if document == "ARCHITECTURE.md":
+            faults += family_faults(prose, entries)
+        for fault in faults:
+            print(f"{document} names what the tree does not hold: {fault}")
+        failed = failed or bool(faults)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -247,6 +247,16 @@ TEST_F(PatternsTest, RectangularPatternNumbersItsElementsAlongTheFirstDirection)
   EXPECT_EQ(live(L"Copy")(L"CountOne").Integer(), 2);
 }
 
+// Elsewhere a number is in centimetres; a pattern's spacing is read in the document's unit, which
+// for a new part is the millimetre.
+TEST_F(PatternsTest, ABareSpacingIsInTheDocumentsUnit) {
+  const Late definition =
+      rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_, 2, Missing(), Missing(), 3);
+  const Late pattern = rectangular_(L"Add", definition);
+  ASSERT_OK(pattern.Result());
+  EXPECT_NEAR(pattern(L"Definition")(L"SpacingOne")(L"Value").Number(), 0.3, kTestTolerance);
+}
+
 TEST_F(PatternsTest, EachPatternIsListedOnce) {
   const Late first = circular_(L"Add", CircularOfCircle(2));
   const Late second = circular_(L"Add", CircularOfCircle(3));

@@ -73,13 +73,25 @@ MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
   }
   const RDxMassSettings settings = RDxMassAttribute::SettingsOf(*part);
   MIxMassPropState sum;
+  const auto addCut = [&](const MIxShape* shape) {
+    const std::optional<MIxShape> cut =
+        shape ? AssemblyFeatureUtils::ShapeInOccurrence(instance, *shape) : std::nullopt;
+    Add(sum, MIxStateOfShape(cut ? &*cut : nullptr, settings.density));
+  };
   for (const RDxBody* body : part->GetSolidBodies()) {
     const RDxMeasuredShape measured =
         body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
-    const std::optional<MIxShape> cut =
-        measured.get() ? AssemblyFeatureUtils::ShapeInOccurrence(instance, *measured.get())
-                       : std::nullopt;
-    Add(sum, MIxStateOfShape(cut ? &*cut : nullptr, settings.density));
+    addCut(measured.get());
+  }
+  // The bodies that the part derives are cut in the occurrence as its own are.
+  if (RDxKxUtil::HasDerivedBodies(*part)) {
+    const std::optional<std::vector<MIxShape>> derived = RDxKxUtil::GetDerivedSolids(*part);
+    if (!derived) {
+      addCut(nullptr);
+    }
+    for (const MIxShape& shape : derived.value_or(std::vector<MIxShape>())) {
+      addCut(&shape);
+    }
   }
   ApplySettings(sum, settings);
   return sum;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "asmmodel/features/body_modifying.h"
 #include "compmodel/design_view_util.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
@@ -246,11 +247,28 @@ void AddPlacedShapes(const RDxComponent& source, const RDxPassiveOccPath& path,
   }
   if (RDxKxUtil::HasDerivedBodies(*part))
     shapes.push_back(nullptr);
+  // The source's features cut the part as its occurrence shows it; those of an assembly that cut
+  // the occurrences within the ones that it places are not measured.
+  const RDxComponentInstance* instance = nullptr;
+  const RDxComponent* within = &source;
+  for (const std::uint32_t id : path.GetIds()) {
+    const auto* assembly = KxMetaCast<RDxAssembly>(within);
+    if (instance && assembly && AssemblyFeatureUtils::ChangesNestedOccurrences(*assembly)) {
+      shapes.push_back(nullptr);
+      return;
+    }
+    instance = KxMetaCast<RDxComponentInstance>(within->GetFragment()->GetNode(id));
+    within = instance->GetComponent();
+  }
+  const bool cut = AssemblyFeatureUtils::IsChangedByFeatures(*instance);
   for (const RDxBody* body : part->GetSolidBodies()) {
     const RDxMeasuredShape measured =
         body->IsPresent() && body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
-    std::optional<MIxShape> moved =
-        measured.get() ? measured.get()->RigidImage(placement) : std::nullopt;
+    const MIxShape* shape = measured.get();
+    const std::optional<MIxShape> seen =
+        shape && cut ? AssemblyFeatureUtils::ShapeInOccurrence(*instance, *shape) : std::nullopt;
+    const MIxShape* shown = cut ? (seen ? &*seen : nullptr) : shape;
+    std::optional<MIxShape> moved = shown ? shown->RigidImage(placement) : std::nullopt;
     shapes.push_back(moved ? std::make_shared<const MIxShape>(std::move(*moved)) : nullptr);
   }
 }
@@ -392,6 +410,58 @@ bool RDxKxUtil::HasDerivedBodies(const RDxComponent& component) {
            return !derived->IsDeleted() && derived->IsUnsuppressed() &&
                   !derived->IsDerivedAsWorkSurface();
          });
+}
+
+namespace {
+
+// The shapes moved by the motion, where the mass of their derived component is known by them.
+bool AddMovedShapes(const RDxDerivedPart::Shapes& shapes, const KxDerivedTransform& transform,
+                    bool merged, std::vector<MIxShape>& solids) {
+  ZmGeMatrix3d motion;
+  double scaleSquared = 0;
+  if (FAILED(transform.GetMotion(motion)) || !RDxKxUtil::IsSimilarity(motion, scaleSquared) ||
+      !IsKnown(shapes) || (merged && !LieApart(shapes))) {
+    return false;
+  }
+  for (const auto& shape : shapes) {
+    std::optional<MIxShape> moved = shape->SimilarImage(motion);
+    if (!moved) {
+      return false;
+    }
+    solids.push_back(std::move(*moved));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<MIxShape>> RDxKxUtil::GetDerivedSolids(const RDxComponent& component) {
+  std::vector<MIxShape> solids;
+  const RDxFragment* fragment = component.GetFragment();
+  if (!fragment) {
+    return solids;
+  }
+  for (const RDxDerivedPart* derived : fragment->GetNodesOfKind<RDxDerivedPart>()) {
+    const KxDerivedPartTree& tree = derived->GetTree();
+    if (derived->IsDeleted() || !derived->IsUnsuppressed() || tree.workingBody) {
+      continue;
+    }
+    if (!AddMovedShapes(derived->GetIncludedShapes(), tree.transform, !tree.multipleBodies,
+                        solids)) {
+      return std::nullopt;
+    }
+  }
+  for (const RDxDerivedAssembly* derived : fragment->GetNodesOfKind<RDxDerivedAssembly>()) {
+    const KxDerivedAssemblyTree& tree = derived->GetTree();
+    if (derived->IsDeleted() || !derived->IsUnsuppressed() || derived->IsDerivedAsWorkSurface()) {
+      continue;
+    }
+    if (tree.SimplifiesBeyondSize() || !AddMovedShapes(derived->GetIncludedShapes(), tree.transform,
+                                                       tree.style != 0x13B03, solids)) {
+      return std::nullopt;
+    }
+  }
+  return solids;
 }
 
 RDxDerivedPart::Shapes RDxDerivedAssembly::GetIncludedShapes() const {

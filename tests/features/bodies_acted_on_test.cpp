@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "features/feature_test.h"
 #include "idl/features/placed/hole.h"
@@ -117,6 +118,59 @@ TEST_F(BodiesActedOnTest, AMarkActsOnThePlateItsCurvesLieOn) {
   ASSERT_OK(set.Put(L"Geometry", Collection({other(L"SketchLines")(
                                      L"AddByTwoPoints", Point2(20.2, 20.5), Point2(20.8, 20.5))})));
   EXPECT_EQ(BodyOf(mark), BodyOf(block_));
+}
+
+// Two blocks apart: 4 x 4 x 2 at the origin and 3 x 2 x 1 at x = 10, each a body of its own. A
+// hole whose sketch stands on a work plane names no face, so it cuts the block that its centre
+// lies on or that its axis crosses, and leaves the other one whole.
+TEST_F(BodiesActedOnTest, AHoleOffTheBodiesCutsTheBlockItsCentreReaches) {
+  struct Case {
+    const char* what;
+    double height;  // Of the work plane that the sketch stands on.
+    double x;
+    double y;
+    bool first;  // Whether it is the first block that the hole cuts.
+    // The volume that the hole takes out; none where the modeler does not cut it, as from a
+    // plane that is no face of the block.
+    std::optional<double> bored;
+  };
+  const Case cases[] = {
+      {"a centre on the bottom of the first block", 0, 1, 1, true, pi * 0.0625 * 2},
+      {"a centre on the top of the second block", 1, 11.5, 1, false, pi * 0.0625 * 1},
+      {"an axis across the second block", 5, 11.5, 1, false, std::nullopt},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TestDocument part = NewPart();
+    const Late document(part.Script());
+    const auto block = [&](double x, double dx, double dy, double height) {
+      const Late sketch = document(L"Sketches")(L"Add", document(L"WorkPlanes")(L"Item", 3));
+      sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, 0), Point2(x + dx, dy));
+      return document(L"PartFeatures")(L"ExtrudeFeatures")(
+          L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), height,
+          kDefaultExtentDirection, kNewBodyOperation);
+    };
+    const Late first = block(0, 4, 4, 2);
+    const Late second = block(10, 3, 2, 1);
+    const std::wstring named = BodyOf(each.first ? first : second);
+    const Late plane = document(L"WorkPlanes")(L"AddByPlaneAndOffset",
+                                               document(L"WorkPlanes")(L"Item", 3), each.height);
+    const Late sketch = document(L"Sketches")(L"Add", plane);
+    const Late holes = document(L"PartFeatures")(L"HoleFeatures");
+    const Late centres = Collection({sketch(L"SketchPoints")(L"Add", Point2(each.x, each.y))});
+    const Late hole = holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", centres),
+                            L"5 mm", LONG{kDefaultExtentDirection});
+    ASSERT_OK(hole.Result());
+    EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+    const RDxBody* cut = FeatureBehind(hole)->GetOutputBody();
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->GetName(), named);
+    if (each.bored) {
+      EXPECT_EQ(document(L"SurfaceBodies")(L"Count").Integer(), 2);
+      EXPECT_NEAR(document(L"MassProperties")(L"Volume").Number(), 32 + 6 - *each.bored,
+                  kTestTolerance);
+    }
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "browsetree/entry.h"
+#include "compmodel/derived_components.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -539,6 +540,11 @@ bool ReachMeets(const std::optional<Tool>& tool, const std::optional<MIxShape>& 
     if (const MIxShape* shape = body->GetShape()) {
       box.add(shape->Bounds());
     }
+  }
+  // The bodies that the part derives are where the occurrence shows them too.
+  for (const MIxShape& shape :
+       RDxKxUtil::GetDerivedSolids(*part).value_or(std::vector<MIxShape>())) {
+    box.add(shape.Bounds());
   }
   if (box.isEmpty()) {
     return false;

@@ -251,18 +251,20 @@ RDxBodies RDxFeature::ChooseBodies() const {
   if (RDxBodies affected = GetAffectedBodies(); !affected.empty()) {
     return affected;
   }
-  // A feature acts on the solid that its inputs lie on; failing that, on the last one before it.
+  // A feature acts on the solid that its inputs lie on, or else that what places it reaches;
+  // failing that, on the last one before it.
   if (RDxBody* under = GetSolidUnderInputs()) {
     return {under};
   }
   const RDxPart* part = PartThatLists(*this);
-  const RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
+  RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
+  std::erase_if(solids, [&](const RDxBody* solid) { return !CanAffect(solid); });
   for (RDxBody* solid : solids | std::views::reverse) {
-    if (CanAffect(solid)) {
+    if (Reaches(*solid)) {
       return {solid};
     }
   }
-  return {};
+  return solids.empty() ? RDxBodies() : RDxBodies{solids.back()};
 }
 
 HRESULT RDxFeature::GiveUpStartedBody() {

@@ -331,6 +331,10 @@ KX_HOST_API const RDxComponent* PlacedAt(const RDxComponent& source, const RDxPa
                                          const KxArrangement* arrangement = nullptr);
 // Whether the component's mass holds bodies that its own derived parts or assemblies bring.
 KX_HOST_API bool HasDerivedBodies(const RDxComponent& component);
+// The solids that the component's derived parts and assemblies bring, in its space: each body
+// that one includes, moved by its tree's motion, as its mass counts it. Nothing where one of them
+// is not known, or its mass would be unknown; empty where it derives none.
+KX_HOST_API std::optional<std::vector<MIxShape>> GetDerivedSolids(const RDxComponent& component);
 // The components from which the component's derived parts and assemblies take, whose changes they
 // follow.
 KX_HOST_API std::vector<const RDxComponent*> GetDerivationSources(const RDxComponent& component);

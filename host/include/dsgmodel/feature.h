@@ -147,6 +147,9 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   void OnDeleting() override;
   void OnStateDropped(const RDxNode& state) override;
   RDxLossResponse OnInputDeleted(const RDxNode& input) const override;
+  // Whether what places it reaches the solid, where its inputs name nothing that lies on one:
+  // a kind that can tell, as a hole by its centres and its axis, says so. False by default.
+  virtual bool Reaches(const RDxBody& /*solid*/) const { return false; }
   // The bodies whose shape shows it (see `RDxBody::IsShownInShape`).
   RDxNodes GetShowingNodes() const override;
 

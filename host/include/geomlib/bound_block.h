@@ -42,6 +42,25 @@ struct ZmGeBoundBlock {
     return true;
   }
 
+  // Whether the line through the point along the direction, both ways, meets the box.
+  constexpr bool meetsLine(const Point& point, const ZmGeVector<N>& direction) const {
+    double low = -std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::max();
+    for (int axis = 0; axis < N && !isEmpty(); ++axis) {
+      if (direction[axis] == 0) {
+        if (point[axis] < minPoint[axis] || maxPoint[axis] < point[axis]) {
+          return false;
+        }
+        continue;
+      }
+      const double first = (minPoint[axis] - point[axis]) / direction[axis];
+      const double second = (maxPoint[axis] - point[axis]) / direction[axis];
+      low = std::max(low, std::min(first, second));
+      high = std::min(high, std::max(first, second));
+    }
+    return !isEmpty() && low <= high;
+  }
+
   // Becomes the box around its own transformed corners.
   constexpr ZmGeBoundBlock& transformBy(const ZmGeMatrix<N>& matrix) {
     if (isEmpty()) {

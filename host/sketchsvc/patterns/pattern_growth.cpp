@@ -22,13 +22,23 @@ HRESULT RDx2dSketchPattern::Regrow() {
                      motions[flat]));
   }
 
-  // The copies are made anew, so that they follow whatever changed; the elements stay.
+  // An element keeps its copies while they are copies of the same pieces, moved in place, so
+  // that what stands on them keeps them; only the others are made anew.
+  RDxPlanarSketch& sketch = *GetPlanarSketch();
+  std::vector<RDx2dSketchPatternElement*> elements = elements_.Items();
+  std::vector<bool> kept(std::max(elements.size(), total), false);
   RDxNodes former;
   for (RDxPatternDim2* dimension : Dependents().Items<RDxPatternDim2>()) {
     former.push_back(dimension);
   }
-  std::vector<RDx2dSketchPatternElement*> elements = elements_.Items();
   for (std::size_t flat = 1; flat < elements.size(); ++flat) {
+    if (flat < total && items_.empty() && elements[flat]->GetAllItems().empty()) {
+      KxGeometryCopier copier(sketch, motions[flat]);
+      kept[flat] = copier.MoveOnto(parents_.Items(), elements[flat]->GetAllGeometry());
+    }
+    if (kept[flat]) {
+      continue;
+    }
     for (RDxGeometry2* copy : elements[flat]->GetAllGeometry()) {
       former.push_back(copy);
     }
@@ -45,13 +55,15 @@ HRESULT RDx2dSketchPattern::Regrow() {
   KX_TRY(RDxDeletion(former).Run());
   elements.resize(std::min(elements.size(), total));
 
-  RDxPlanarSketch& sketch = *GetPlanarSketch();
   while (elements.size() < total) {
     elements.push_back(GetFragment()->Create<RDx2dSketchPatternElement>(*this));
   }
   elements.front()->SetGeometry(parents_.Items());
   elements.front()->SetItems(items_.Items());
   for (std::size_t flat = 1; flat < total; ++flat) {
+    if (kept[flat]) {
+      continue;
+    }
     KxGeometryCopier copier(sketch, motions[flat]);
     RDxGeometries2 copies = copier.CopyAll(parents_.Items());
     RDxNodes items = copier.CopyItems(items_.Items());

@@ -44,6 +44,12 @@ bool OnlyServes(const RDxGeometry2& geometry) {
          (point && point->IsSplineHandleTip());
 }
 
+// What a copy of the curve is: a spline of the fixed kind stands for every other freeform curve.
+RDxGeometryEnum KindOfCopy(const RDxCurve2& original) {
+  const bool otherFreeform = KxIsA<RDxFreeformCurve2>(&original) && !KxIsA<RDxSpline2>(&original);
+  return otherFreeform ? RDxGeometryEnum::kSpline : original.GetGeometryEnum();
+}
+
 }  // namespace
 
 RDxGeometries2 KxGeometryCopier::CopyAll(const RDxGeometries2& originals) {
@@ -196,4 +202,125 @@ RDxCurve2* KxGeometryCopier::CopySpline(const RDxSpline2& original, RDxPoints2 p
     RefuseCopy(L"the control polygon cannot be copied", E_FAIL);
   }
   return copy;
+}
+
+bool KxGeometryCopier::MoveOnto(const RDxGeometries2& originals, const RDxGeometries2& copies) {
+  points_.clear();
+  others_.clear();
+  std::size_t next = 0;
+  for (const RDxGeometry2* original : originals) {
+    if (OnlyServes(*original)) {
+      continue;
+    }
+    if (next == copies.size() || !MatchOnce(*original, *copies[next++])) {
+      return false;
+    }
+  }
+  if (next != copies.size()) {
+    return false;
+  }
+  for (const auto& [original, copy] : points_) {
+    copy->SetPosition(motion_ * original->GetPosition());
+    copy->SetConstruction(original->IsConstructionFlagUsed());
+  }
+  for (const auto& [original, copy] : others_) {
+    MoveCopy(*original, *copy);
+  }
+  return true;
+}
+
+bool KxGeometryCopier::MatchPoint(const RDxPoint2* original, RDxGeometry2* copy) {
+  auto* point = KxMetaCast<RDxPoint2>(copy);
+  if (!original || !point) {
+    return !original && !copy;
+  }
+  const auto [match, fresh] = points_.try_emplace(original, point);
+  return match->second == point;
+}
+
+bool KxGeometryCopier::MatchOnce(const RDxGeometry2& original, RDxGeometry2& copy) {
+  if (copy.IsDeleted()) {
+    return false;
+  }
+  if (const auto* point = KxMetaCast<RDxPoint2>(&original)) {
+    return MatchPoint(point, &copy);
+  }
+  const auto [match, fresh] = others_.try_emplace(&original, &copy);
+  if (!fresh) {
+    return match->second == &copy;
+  }
+  const auto* curve = KxMetaCast<RDxCurve2>(&original);
+  auto* copiedCurve = KxMetaCast<RDxCurve2>(&copy);
+  if (curve) {
+    return copiedCurve && MatchCurve(*curve, *copiedCurve);
+  }
+  const auto* block = KxMetaCast<RDxRigidSetInstance2>(&original);
+  const auto* copiedBlock = KxMetaCast<RDxRigidSetInstance2>(&copy);
+  return block && copiedBlock && block->GetDefinition() == copiedBlock->GetDefinition();
+}
+
+bool KxGeometryCopier::MatchCurve(const RDxCurve2& original, RDxCurve2& copy) {
+  const RDxPoints2& points = original.GetRawPointUses();
+  const RDxPoints2& copiedPoints = copy.GetRawPointUses();
+  if (KindOfCopy(original) != copy.GetGeometryEnum() || points.size() != copiedPoints.size() ||
+      original.IsBounded() != copy.IsBounded()) {
+    return false;
+  }
+  for (std::size_t index = 0; index < points.size(); ++index) {
+    if (!MatchPoint(points[index], copiedPoints[index])) {
+      return false;
+    }
+  }
+  if (const auto* conic = KxMetaCast<RDxConic2>(&original)) {
+    const bool turned = (motion_.determinant() < 0) != conic->IsCounterClockwise();
+    return static_cast<const RDxConic2&>(copy).IsCounterClockwise() == turned;
+  }
+  const auto* spline = KxMetaCast<RDxSpline2>(&original);
+  if (!spline) {
+    return true;
+  }
+  const auto& copiedSpline = static_cast<const RDxSpline2&>(copy);
+  return spline->GetFitMethod() == copiedSpline.GetFitMethod() &&
+         spline->IsPeriodic() == copiedSpline.IsPeriodic() && MatchHandles(*spline, copiedSpline);
+}
+
+bool KxGeometryCopier::MatchHandles(const RDxSpline2& original, const RDxSpline2& copy) {
+  for (const RDxPoint2* point : original.GetRawPointUses()) {
+    const RDxHandle2* handle = original.GetHandleAt(*point);
+    const RDxHandle2* copied = copy.GetHandleAt(*points_.at(point));
+    if (!handle || !copied) {
+      if (handle || copied) {
+        return false;
+      }
+      continue;
+    }
+    if (!MatchPoint(handle->GetTangentPoint(), copied->GetTangentPoint())) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void KxGeometryCopier::MoveCopy(const RDxGeometry2& original, RDxGeometry2& copy) const {
+  copy.SetConstruction(original.IsConstructionFlagUsed());
+  const double scale = motion_.xAxis().length();
+  if (const auto* block = KxMetaCast<RDxRigidSetInstance2>(&original)) {
+    auto& copiedBlock = static_cast<RDxRigidSetInstance2&>(copy);
+    copiedBlock.SetInstanceTransform(motion_ * block->GetInstanceTransform());
+  } else if (const auto* arc = KxMetaCast<RDxArc2>(&original); arc && arc->IsCircle()) {
+    auto& circle = static_cast<RDxArc2&>(copy);
+    circle.SetCircleRadius(arc->GetRadius() * scale);
+  } else if (const auto* ellipse = KxMetaCast<RDxEllipticArc2>(&original)) {
+    auto& copiedEllipse = static_cast<RDxEllipticArc2&>(copy);
+    copiedEllipse.SetAxes({motion_ * ellipse->GetMajorAxis(), ellipse->GetMajorRadius() * scale,
+                           ellipse->GetMinorRadius() * scale});
+  } else if (const auto* freeform = KxMetaCast<RDxFreeformCurve2>(&original)) {
+    auto& copiedFreeform = static_cast<RDxFreeformCurve2&>(copy);
+    ZmGeNurbCurve2d shape = freeform->GetNurb();
+    shape.transformBy(motion_);
+    copiedFreeform.SetNurb(std::move(shape));
+    if (const auto* spline = KxMetaCast<RDxSpline2>(&original)) {
+      static_cast<RDxSpline2&>(copy).SetTension(spline->GetTension());
+    }
+  }
 }

@@ -26,7 +26,18 @@ class KxGeometryCopier {
   // made of them when it was given them. Throws, as `CopyAll` does, for any other kind.
   RDxNodes CopyItems(const RDxNodes& originals);
 
+  // Gives copies that `CopyAll` made of the originals before the shape of the originals as this
+  // motion moves them now, in place, so that whatever stands on a copy keeps it. False, with
+  // nothing changed, where they are no longer such copies: of other pieces, kinds or sharing.
+  bool MoveOnto(const RDxGeometries2& originals, const RDxGeometries2& copies);
+
  private:
+  bool MatchPoint(const RDxPoint2* original, RDxGeometry2* copy);
+  bool MatchOnce(const RDxGeometry2& original, RDxGeometry2& copy);
+  bool MatchCurve(const RDxCurve2& original, RDxCurve2& copy);
+  bool MatchHandles(const RDxSpline2& original, const RDxSpline2& copy);
+  void MoveCopy(const RDxGeometry2& original, RDxGeometry2& copy) const;
+
   RDxPoint2* CopyPoint(const RDxPoint2* original);
   RDxGeometry2* CopyOther(const RDxGeometry2& original);
   RDxCurve2* CopyCurve(const RDxCurve2& original);

@@ -5,7 +5,9 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole_cut.h"
+#include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
+#include "geomlib/bound_block.h"
 #include "paramcore/attribute.h"
 #include "paramcore/parameters/real.h"
 
@@ -189,4 +191,26 @@ std::wstring RDxHole::WhyNothingIsMade() const {
     return L"a sketch point that places it is gone";
   }
   return IsWiderThanItsBody(*this) ? L"its wall takes in the whole of its body" : std::wstring();
+}
+
+bool RDxHole::Reaches(const RDxBody& solid) const {
+  const std::optional<MIxHole> cut = RDxHoleCutOf(*this);
+  const RDxMeasuredShape shape = solid.GetMeasuredShape(this);
+  if (RDxHoleUtil::IsSlotFeature(*this) || !cut || !shape.get()) {
+    return false;
+  }
+  // A hole placed by a sketch is drilled across the sketch.
+  std::optional<ZmGeVector3d> axis = cut->direction;
+  const RDxPoint2dSet* points = GetState(kSketchPoints);
+  const auto* first = points && !points->GetPoints().empty()
+                          ? KxMetaCast<RDxPoint2>(points->GetPoints().front().GetGeometry())
+                          : nullptr;
+  if (!axis && first && first->GetPlanarSketch()) {
+    axis = first->GetPlanarSketch()->GetNormal();
+  }
+  ZmGeBoundBlock3d bounds = shape.get()->Bounds();
+  bounds.swell(shape.get()->Precision());
+  return std::ranges::any_of(cut->centers, [&](const ZmGePoint3d& center) {
+    return bounds.contains(center) || (axis && bounds.meetsLine(center, *axis));
+  });
 }

@@ -4,8 +4,10 @@
 //
 //   parent geometry, reference entities, counts, angle, spacings <- pattern <- elements, copies
 //
-// Its first element is the parent geometry itself; every other element holds copies of it,
-// which the pattern makes anew whenever it is computed, so they follow each of its inputs.
+// Its first element is the parent geometry itself; every other element holds copies of it, which
+// follow each of its inputs whenever the pattern is computed: moved in place while they are copies
+// of the same pieces, so that what stands on a copy keeps it, and made anew only where they are
+// not.
 
 #include <optional>
 #include <vector>

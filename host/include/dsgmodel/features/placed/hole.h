@@ -208,6 +208,10 @@ class KX_HOST_API RDxHole : public RDxFeature {
   // Not for values that make no hole, once a sketch point that places it is gone, nor for a wall
   // that takes in the whole of its body.
   std::wstring WhyNothingIsMade() const override;
+
+ protected:
+  // A hole whose centres lie on the solid's box, or whose axis crosses it; a slot never says.
+  bool Reaches(const RDxBody& solid) const override;
 };
 
 struct KX_HOST_API RDxHoleUtil {

@@ -25,6 +25,7 @@
 #include "idl/features/sketched/emboss.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/ruled_surface.h"
+#include "support/refusals.h"
 #include "support/transients.h"
 
 namespace {
@@ -487,22 +488,42 @@ Built SweepOfGoneLine(const KindChecksTest& test) {
 }
 
 // Two squares 5 apart lofted along a rail, a line of the lower square of which goes.
-Built LoftOfBrokenSquare(const KindChecksTest& test) {
+// A 2 by 2 square on the XY plane and on a plane `offset` above it.
+struct LoftSquares {
+  Late bottom;
+  Late top;
+};
+
+LoftSquares SquaresApart(const KindChecksTest& test, const CComVariant& offset) {
   const Late planes = test.Part()(L"WorkPlanes");
   const auto squareOn = [&](const Late& plane) {
     const Late sketch = test.Part()(L"Sketches")(L"Add", plane);
     sketch(L"SketchLines")(L"AddAsTwoPointRectangle", test.Point2(20, 0), test.Point2(22, 2));
     return sketch;
   };
-  const Late bottom = squareOn(planes(L"Item", 3));
-  const Late top = squareOn(planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 5.0));
+  return {squareOn(planes(L"Item", 3)),
+          squareOn(planes(L"AddByPlaneAndOffset", planes(L"Item", 3), offset))};
+}
+
+Late LoftOf(const KindChecksTest& test, const Late& first, const Late& second) {
   const Late lofts = test.Features(L"LoftFeatures");
-  const Late line = bottom(L"SketchLines")(L"Item", 1);
-  return {lofts(L"AddByDefinition", lofts(L"CreateLoftDefinition",
-                                          test.Collection({bottom(L"Profiles")(L"AddRegionProfile"),
-                                                           top(L"Profiles")(L"AddRegionProfile")}),
-                                          LONG{kNewBodyOperation})),
+  return lofts(L"AddByDefinition", lofts(L"CreateLoftDefinition", test.Collection({first, second}),
+                                         LONG{kNewBodyOperation}));
+}
+
+Built LoftOfBrokenSquare(const KindChecksTest& test) {
+  const LoftSquares squares = SquaresApart(test, 5.0);
+  const Late line = squares.bottom(L"SketchLines")(L"Item", 1);
+  return {LoftOf(test, squares.bottom(L"Profiles")(L"AddRegionProfile"),
+                 squares.top(L"Profiles")(L"AddRegionProfile")),
           [line] { return line(L"Delete").Result(); }};
+}
+
+// Between squares V apart.
+Built LoftOfSquaresApart(const KindChecksTest& test) {
+  const LoftSquares squares = SquaresApart(test, CComVariant(L"V"));
+  return {LoftOf(test, squares.bottom(L"Profiles")(L"AddRegionProfile"),
+                 squares.top(L"Profiles")(L"AddRegionProfile"))};
 }
 
 // The edge where the top meets the side rounded, of radius V.
@@ -629,6 +650,8 @@ const KindRow kRows[] = {
     Row("SketchDrivenPatternFeature", "what it copies deleted", SketchDrivenOfGonePin, nullptr,
         nullptr, {}),
     Row("LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}),
+    Row("LoftFeature", "the distance between its sections", LoftOfSquaresApart, L"mm", L"5 cm",
+        {L"0 mm"}),
     Row("MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}),
     Row("MidSurfaceFeature", "the only body it is the middle of deleted", MidSurfaceOfGoneBlock,
         nullptr, nullptr, {}),
@@ -734,6 +757,22 @@ TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
   const Late emboss = embosses(L"AddKind3", CircleProfile(), L"2 mm", direction, 0.0);
   EXPECT_HR(emboss(L"ChangeToKind1", L"", direction, Top()).Result(), E_INVALIDARG);
   EXPECT_EQ(emboss(L"EmbossType").Integer(), kSketchPlaneEmboss);
+}
+
+// Sections in one plane bound nothing between them, one profile taken twice among them.
+TEST_F(KindChecksTypedTest, LoftOfSectionsInOnePlaneIsRefused) {
+  const LoftSquares squares = SquaresApart(*this, 0.0);
+  const Late square = squares.bottom(L"Profiles")(L"AddRegionProfile");
+  const wchar_t* const reason =
+      L"LoftFeatures.AddByDefinition failed: nothing can be made of Loft1: two sections after one "
+      L"another lie in one plane";
+  ExpectRefusals({
+      {"two planes in one",
+       [&] { return LoftOf(*this, square, squares.top(L"Profiles")(L"AddRegionProfile")); },
+       E_INVALIDARG, reason},
+      {"one profile twice", [&] { return LoftOf(*this, square, square); }, E_INVALIDARG, reason},
+  });
+  EXPECT_EQ(features_(L"Count").Integer(), 0);
 }
 
 // Kinds whose check refuses no value that a parameter can bring, and why. An input that goes

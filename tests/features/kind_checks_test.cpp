@@ -254,6 +254,9 @@ Built CoilPitch(const KindChecksTest& test) {
 Built CoilRevolutions(const KindChecksTest& test) {
   return {CoilOf(test, L"AddCoil2", L"V", L"3 cm")};
 }
+Built CoilRevolutionsAtAPitch(const KindChecksTest& test) {
+  return {CoilOf(test, L"AddCoil1", L"5 mm", L"V")};
+}
 Built CoilHeight(const KindChecksTest& test) {
   return {CoilOf(test, L"AddCoil3", L"5 mm", L"V")};
 }
@@ -618,7 +621,9 @@ const KindRow kRows[] = {
         {L"0 mm", L"-1 mm"}),
     Row("EmbossFeature", "its only circle deleted", EmbossOfGoneCircle, nullptr, nullptr, {}),
     Row("CoilFeature", "its pitch", CoilPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
-    Row("CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}),
+    Row("CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1", L"1e308"}),
+    Row("CoilFeature", "its revolutions at a pitch", CoilRevolutionsAtAPitch, L"ul", L"3",
+        {L"1e308"}),
     Row("CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}),
     Row("CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
     Measured(
@@ -634,8 +639,10 @@ const KindRow kRows[] = {
     Measured(
         Row("CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {})),
     Row("RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}),
-    Measured(Row("ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"})),
-    Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}),
+    Measured(Row("ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm",
+                 {L"0 mm", L"-1 mm", L"1e-9 mm", L"1e200 cm"})),
+    Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm",
+        {L"0 mm", L"-1 mm", L"10 cm", L"1e-10 cm"}),
     Row("SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}),
     Row("RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}),
     Row("CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}),

@@ -152,6 +152,26 @@ bool CoilValueFits(const RDxFeature& coil) {
   return !type || !IsSizedBy(*type, kSlot) || ValueFits<kSlot, IsAboveZero>(coil);
 }
 
+// The length that its two sizing values make of the third, where they make one: the span of
+// its turns from pitch and revolutions, or its pitch from height and revolutions, is of a size
+// that a measure holds.
+bool CoilSpanFits(const RDxFeature& coil) {
+  const std::optional<RDxCoilTypeEnum> type = coil.GetValue(RDxCoil::kCoilType);
+  const RDxReal* pitch = coil.GetState(RDxCoil::kPitch);
+  const RDxReal* height = coil.GetState(RDxCoil::kHeight);
+  const RDxReal* revolutions = coil.GetState(RDxCoil::kRevolution);
+  if (!type || *type == RDxCoilTypeEnum::kPitchAndHeight || !revolutions ||
+      !IsAboveZero(revolutions->GetValue())) {
+    return true;
+  }
+  if (*type == RDxCoilTypeEnum::kRevolutionAndHeight) {
+    return !height || !IsAboveZero(height->GetValue()) ||
+           MIxIsMeasurableLength(height->GetValue() / revolutions->GetValue());
+  }
+  return !pitch || !IsAboveZero(pitch->GetValue()) ||
+         MIxIsMeasurableLength(pitch->GetValue() * revolutions->GetValue());
+}
+
 // What makes nothing for kinds without a class of their own, and why. Every row of a kind is its
 // check, asked in order.
 struct MakingCheck {
@@ -169,6 +189,8 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kHeight>, L"its height is not greater than 0"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kRevolution>,
      L"its revolutions are not more than 0"},
+    {&RDxCoil::g_guid, &CoilSpanFits,
+     L"its revolutions make a length that is not of a size that can be measured"},
     {&RDxShell::g_guid, &ValueFits<RDxShell::kThickness, IsAboveZero>,
      L"its thickness is not greater than 0"},
     {&RDxShell::g_guid, &ShellFaceSetsFit, L"the thickness of a face set is not greater than 0"},

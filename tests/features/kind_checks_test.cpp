@@ -351,6 +351,13 @@ Built Hole(const KindChecksTest& test) {
                                          LONG{kDefaultExtentDirection})};
 }
 
+// 5 mm wide and V deep, from a sketch point on the block's top.
+Built DistanceHole(const KindChecksTest& test) {
+  const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
+  return {test.Features(L"HoleFeatures")(L"AddDistanceHoleFlag1", test.Collection({point}), L"5 mm",
+                                         L"V", LONG{kDefaultExtentDirection}, true)};
+}
+
 Built Slot(const KindChecksTest& test) {
   const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
   const Late slots = test.Features(L"SlotFeatures");
@@ -643,6 +650,7 @@ const KindRow kRows[] = {
                  {L"0 mm", L"-1 mm", L"1e-9 mm", L"1e200 cm"})),
     Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm",
         {L"0 mm", L"-1 mm", L"10 cm", L"1e-10 cm"}),
+    Row("HoleFeature", "its depth", DistanceHole, L"mm", L"5 mm", {L"1e-9 cm"}),
     Row("SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}),
     Row("RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}),
     Row("CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}),

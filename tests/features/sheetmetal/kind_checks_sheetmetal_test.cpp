@@ -364,7 +364,7 @@ TEST_F(SheetKindTypingTest, AFlangeHeightBelowZeroIsRefusedByBothRoads) {
 
 using Test = SheetKindChecksTest;
 const KindCheck kKindChecks[] = {
-    {"FaceFeature", "FaceThickness", &Test::FaceThickness, {L"0 mm", L"-1 mm"}},
+    {"FaceFeature", "FaceThickness", &Test::FaceThickness, {L"0 mm", L"-1 mm", L"1e-9 mm"}},
     {"BendFeature", "BendRadius", &Test::BendRadius, {L"0 mm", L"-1 mm"}},
     {"HemFeature", "HemLength", &Test::HemLength, {L"0 mm", L"-2 mm"}},
     {"HemFeature", "HemGap", &Test::HemGap, {L"-1 mm", L"0 mm"}},

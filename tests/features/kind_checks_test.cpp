@@ -607,7 +607,7 @@ const KindRow kRows[] = {
     OfWhatItStandsOn(Row("CircularPatternFeature", "the thickness of the shell it copies",
                          ShellPattern, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
                      kComatoseHealth),
-    Row("ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm"}),
+    Row("ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm", L"-1 cm"}),
     Row("ChamferFeature", "its distance", DistanceChamfer, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
     Row("ChamferFeature", "its second distance", TwoDistancesChamfer, L"mm", L"2 mm",
         {L"0 mm", L"-1 mm"}),
@@ -772,6 +772,27 @@ TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
   const Late emboss = embosses(L"AddKind3", CircleProfile(), L"2 mm", direction, 0.0);
   EXPECT_HR(emboss(L"ChangeToKind1", L"", direction, Top()).Result(), E_INVALIDARG);
   EXPECT_EQ(emboss(L"EmbossType").Integer(), kSketchPlaneEmboss);
+}
+
+// A length beyond the sizes that a measure holds is refused for that reason, whether it comes as a
+// number in cm or as a text in any unit; the unit's factor loses no finite value on the way.
+TEST_F(KindChecksTypedTest, OneBoundOnLengthsByEveryRoad) {
+  const CComVariant lengths[] = {CComVariant(1e306), CComVariant(L"1e307 mm"),
+                                 CComVariant(L"1e306 cm"), CComVariant(L"1e-9 mm")};
+  for (const CComVariant& length : lengths) {
+    const Late extrusion = Extrusions()(L"AddByDistance", CircleProfile(), length,
+                                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+    EXPECT_HR(extrusion.Result(), E_INVALIDARG);
+    EXPECT_NE(extrusion.Description().find(
+                  L"is not 0 and not of a size that can be measured (1e-06 cm to 1e+30 cm)"),
+              std::wstring::npos)
+        << Narrow(extrusion.Description());
+  }
+  EXPECT_EQ(features_(L"Count").Integer(), 0);
+  const Late distant =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Far", L"1e307 mm", L"mm");
+  ASSERT_OK(distant.Result());
+  EXPECT_NEAR(distant(L"Value").Number(), 1e306, 1e291);
 }
 
 // Sections in one plane bound nothing between them, one profile taken twice among them.

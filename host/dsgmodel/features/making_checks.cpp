@@ -30,10 +30,6 @@ bool IsAboveZero(double value) {
   return value > 0;
 }
 
-bool IsNotZero(double value) {
-  return value != 0;
-}
-
 bool IsNotBelowZero(double value) {
   return value >= 0;
 }
@@ -202,7 +198,9 @@ constexpr MakingCheck kMakingChecks[] = {
      L"its tolerance is not between 0 and 1"},
     {&RDxKnit::g_guid, &ValueFits<RDxKnit::kTolerance, IsNotBelowZero>,
      L"its tolerance is below 0"},
-    {&RDxThicken::g_guid, &ValueFits<RDxThicken::kDistance, IsNotZero>, L"its distance is 0"},
+    // Its direction says which side it grows to, so a distance below 0 would say it twice.
+    {&RDxThicken::g_guid, &ValueFits<RDxThicken::kDistance, IsAboveZero>,
+     L"its distance is not greater than 0"},
     {&RDxBoundaryPatch::g_guid, &PatchBoundariesRemain, L"a boundary goes round nothing"},
     {&RDxBoundaryPatch3d::g_guid, &PatchBoundariesRemain, L"a boundary goes round nothing"},
     {&RDxRuledSurface::g_guid, &ValueFits<RDxRuledSurface::kDistance, IsAboveZero>,

@@ -16,6 +16,16 @@ RDxNode* RDxInstance::StateAt(std::size_t position) const {
   return state && !state->IsDeleted() ? state : nullptr;
 }
 
+std::vector<RDxNode*> RDxInstance::GetPresentStates() const {
+  std::vector<RDxNode*> present;
+  for (std::size_t position = 0; position < states_.size(); ++position) {
+    if (RDxNode* state = StateAt(position)) {
+      present.push_back(state);
+    }
+  }
+  return present;
+}
+
 void RDxInstance::SetStateAt(std::size_t position, RDxNode* state) {
   if (position >= states_.size()) {
     if (!state) {

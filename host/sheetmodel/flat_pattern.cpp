@@ -23,13 +23,7 @@ std::optional<double> KFactorOf(const MBxSheetMetalUnfoldStyle* style) {
   if (!style || style->GetType() != MBxUnfoldStyleType::kLinear) {
     return std::nullopt;
   }
-  const std::wstring& text = style->GetKFactor();
-  wchar_t* end = nullptr;
-  const double factor = std::wcstod(text.c_str(), &end);
-  if (text.empty() || *end != L'\0' || !std::isfinite(factor)) {
-    return std::nullopt;
-  }
-  return factor;
+  return MBxReadKFactor(style->GetKFactor());
 }
 
 // The unfold method of the flange's bend, or the part's.

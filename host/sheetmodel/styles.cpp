@@ -1,5 +1,8 @@
 #include "sheetmodel/styles.h"
 
+#include <cmath>
+#include <cwchar>
+
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
@@ -142,4 +145,13 @@ HRESULT MBxSeedSheetMetalPart(RDxFragment& fragment) {
   settings->SetState(MBxUserSettingsAttribute::kBendRadius, bendRadius);
   settings->SetState(MBxUserSettingsAttribute::kTransitionRadius, transitionRadius);
   return S_OK;
+}
+
+std::optional<double> MBxReadKFactor(const std::wstring& text) {
+  wchar_t* end = nullptr;
+  const double factor = std::wcstod(text.c_str(), &end);
+  if (text.empty() || *end != L'\0' || !std::isfinite(factor)) {
+    return std::nullopt;
+  }
+  return factor;
 }

@@ -25,6 +25,7 @@
 #include "idl/features/sketched/emboss.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/ruled_surface.h"
+#include "support/refusals.h"
 #include "support/transients.h"
 
 namespace {
@@ -253,6 +254,9 @@ Built CoilPitch(const KindChecksTest& test) {
 Built CoilRevolutions(const KindChecksTest& test) {
   return {CoilOf(test, L"AddCoil2", L"V", L"3 cm")};
 }
+Built CoilRevolutionsAtAPitch(const KindChecksTest& test) {
+  return {CoilOf(test, L"AddCoil1", L"5 mm", L"V")};
+}
 Built CoilHeight(const KindChecksTest& test) {
   return {CoilOf(test, L"AddCoil3", L"5 mm", L"V")};
 }
@@ -345,6 +349,13 @@ Built Hole(const KindChecksTest& test) {
   const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
   return {test.Features(L"HoleFeatures")(L"AddThroughAllHole1", test.Collection({point}), L"V",
                                          LONG{kDefaultExtentDirection})};
+}
+
+// 5 mm wide and V deep, from a sketch point on the block's top.
+Built DistanceHole(const KindChecksTest& test) {
+  const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
+  return {test.Features(L"HoleFeatures")(L"AddDistanceHoleFlag1", test.Collection({point}), L"5 mm",
+                                         L"V", LONG{kDefaultExtentDirection}, true)};
 }
 
 Built Slot(const KindChecksTest& test) {
@@ -487,22 +498,42 @@ Built SweepOfGoneLine(const KindChecksTest& test) {
 }
 
 // Two squares 5 apart lofted along a rail, a line of the lower square of which goes.
-Built LoftOfBrokenSquare(const KindChecksTest& test) {
+// A 2 by 2 square on the XY plane and on a plane `offset` above it.
+struct LoftSquares {
+  Late bottom;
+  Late top;
+};
+
+LoftSquares SquaresApart(const KindChecksTest& test, const CComVariant& offset) {
   const Late planes = test.Part()(L"WorkPlanes");
   const auto squareOn = [&](const Late& plane) {
     const Late sketch = test.Part()(L"Sketches")(L"Add", plane);
     sketch(L"SketchLines")(L"AddAsTwoPointRectangle", test.Point2(20, 0), test.Point2(22, 2));
     return sketch;
   };
-  const Late bottom = squareOn(planes(L"Item", 3));
-  const Late top = squareOn(planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 5.0));
+  return {squareOn(planes(L"Item", 3)),
+          squareOn(planes(L"AddByPlaneAndOffset", planes(L"Item", 3), offset))};
+}
+
+Late LoftOf(const KindChecksTest& test, const Late& first, const Late& second) {
   const Late lofts = test.Features(L"LoftFeatures");
-  const Late line = bottom(L"SketchLines")(L"Item", 1);
-  return {lofts(L"AddByDefinition", lofts(L"CreateLoftDefinition",
-                                          test.Collection({bottom(L"Profiles")(L"AddRegionProfile"),
-                                                           top(L"Profiles")(L"AddRegionProfile")}),
-                                          LONG{kNewBodyOperation})),
+  return lofts(L"AddByDefinition", lofts(L"CreateLoftDefinition", test.Collection({first, second}),
+                                         LONG{kNewBodyOperation}));
+}
+
+Built LoftOfBrokenSquare(const KindChecksTest& test) {
+  const LoftSquares squares = SquaresApart(test, 5.0);
+  const Late line = squares.bottom(L"SketchLines")(L"Item", 1);
+  return {LoftOf(test, squares.bottom(L"Profiles")(L"AddRegionProfile"),
+                 squares.top(L"Profiles")(L"AddRegionProfile")),
           [line] { return line(L"Delete").Result(); }};
+}
+
+// Between squares V apart.
+Built LoftOfSquaresApart(const KindChecksTest& test) {
+  const LoftSquares squares = SquaresApart(test, CComVariant(L"V"));
+  return {LoftOf(test, squares.bottom(L"Profiles")(L"AddRegionProfile"),
+                 squares.top(L"Profiles")(L"AddRegionProfile"))};
 }
 
 // The edge where the top meets the side rounded, of radius V.
@@ -576,7 +607,7 @@ const KindRow kRows[] = {
     OfWhatItStandsOn(Row("CircularPatternFeature", "the thickness of the shell it copies",
                          ShellPattern, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
                      kComatoseHealth),
-    Row("ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm"}),
+    Row("ThickenFeature", "its distance", Thicken, L"mm", L"2 mm", {L"0 mm", L"-1 cm"}),
     Row("ChamferFeature", "its distance", DistanceChamfer, L"mm", L"2 mm", {L"0 mm", L"-1 mm"}),
     Row("ChamferFeature", "its second distance", TwoDistancesChamfer, L"mm", L"2 mm",
         {L"0 mm", L"-1 mm"}),
@@ -597,7 +628,9 @@ const KindRow kRows[] = {
         {L"0 mm", L"-1 mm"}),
     Row("EmbossFeature", "its only circle deleted", EmbossOfGoneCircle, nullptr, nullptr, {}),
     Row("CoilFeature", "its pitch", CoilPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
-    Row("CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1"}),
+    Row("CoilFeature", "its revolutions", CoilRevolutions, L"ul", L"3", {L"0", L"-1", L"1e308"}),
+    Row("CoilFeature", "its revolutions at a pitch", CoilRevolutionsAtAPitch, L"ul", L"3",
+        {L"1e308"}),
     Row("CoilFeature", "its height", CoilHeight, L"mm", L"3 cm", {L"0 mm", L"-1 mm"}),
     Row("CoilFeature", "the pitch of a spiral", SpiralPitch, L"mm", L"5 mm", {L"0 mm", L"-1 mm"}),
     Measured(
@@ -613,8 +646,11 @@ const KindRow kRows[] = {
     Measured(
         Row("CombineFeature", "its only tool deleted", CombineOfGoneTool, nullptr, nullptr, {})),
     Row("RuledSurfaceFeature", "its distance", RuledSurface, L"mm", L"1 cm", {L"0 mm", L"-1 mm"}),
-    Measured(Row("ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm", {L"0 mm", L"-1 mm"})),
-    Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm", {L"0 mm", L"-1 mm", L"10 cm"}),
+    Measured(Row("ExtrudeFeature", "its distance", Extrusion, L"mm", L"1 cm",
+                 {L"0 mm", L"-1 mm", L"1e-9 mm", L"1e200 cm"})),
+    Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm",
+        {L"0 mm", L"-1 mm", L"10 cm", L"1e-10 cm"}),
+    Row("HoleFeature", "its depth", DistanceHole, L"mm", L"5 mm", {L"1e-9 cm"}),
     Row("SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}),
     Row("RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}),
     Row("CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}),
@@ -629,6 +665,8 @@ const KindRow kRows[] = {
     Row("SketchDrivenPatternFeature", "what it copies deleted", SketchDrivenOfGonePin, nullptr,
         nullptr, {}),
     Row("LoftFeature", "a line of a section deleted", LoftOfBrokenSquare, nullptr, nullptr, {}),
+    Row("LoftFeature", "the distance between its sections", LoftOfSquaresApart, L"mm", L"5 cm",
+        {L"0 mm"}),
     Row("MoveFeature", "the only body it moves deleted", MoveOfGoneBlock, nullptr, nullptr, {}),
     Row("MidSurfaceFeature", "the only body it is the middle of deleted", MidSurfaceOfGoneBlock,
         nullptr, nullptr, {}),
@@ -734,6 +772,43 @@ TEST_F(KindChecksTypedTest, NothingTypedIsReadAsZeroAndRefused) {
   const Late emboss = embosses(L"AddKind3", CircleProfile(), L"2 mm", direction, 0.0);
   EXPECT_HR(emboss(L"ChangeToKind1", L"", direction, Top()).Result(), E_INVALIDARG);
   EXPECT_EQ(emboss(L"EmbossType").Integer(), kSketchPlaneEmboss);
+}
+
+// A length beyond the sizes that a measure holds is refused for that reason, whether it comes as a
+// number in cm or as a text in any unit; the unit's factor loses no finite value on the way.
+TEST_F(KindChecksTypedTest, OneBoundOnLengthsByEveryRoad) {
+  const CComVariant lengths[] = {CComVariant(1e306), CComVariant(L"1e307 mm"),
+                                 CComVariant(L"1e306 cm"), CComVariant(L"1e-9 mm")};
+  for (const CComVariant& length : lengths) {
+    const Late extrusion = Extrusions()(L"AddByDistance", CircleProfile(), length,
+                                        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+    EXPECT_HR(extrusion.Result(), E_INVALIDARG);
+    EXPECT_NE(extrusion.Description().find(
+                  L"is not 0 and not of a size that can be measured (1e-06 cm to 1e+30 cm)"),
+              std::wstring::npos)
+        << Narrow(extrusion.Description());
+  }
+  EXPECT_EQ(features_(L"Count").Integer(), 0);
+  const Late distant =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Far", L"1e307 mm", L"mm");
+  ASSERT_OK(distant.Result());
+  EXPECT_NEAR(distant(L"Value").Number(), 1e306, 1e291);
+}
+
+// Sections in one plane bound nothing between them, one profile taken twice among them.
+TEST_F(KindChecksTypedTest, LoftOfSectionsInOnePlaneIsRefused) {
+  const LoftSquares squares = SquaresApart(*this, 0.0);
+  const Late square = squares.bottom(L"Profiles")(L"AddRegionProfile");
+  const wchar_t* const reason =
+      L"LoftFeatures.AddByDefinition failed: nothing can be made of Loft1: two sections after one "
+      L"another lie in one plane";
+  ExpectRefusals({
+      {"two planes in one",
+       [&] { return LoftOf(*this, square, squares.top(L"Profiles")(L"AddRegionProfile")); },
+       E_INVALIDARG, reason},
+      {"one profile twice", [&] { return LoftOf(*this, square, square); }, E_INVALIDARG, reason},
+  });
+  EXPECT_EQ(features_(L"Count").Integer(), 0);
 }
 
 // Kinds whose check refuses no value that a parameter can bring, and why. An input that goes

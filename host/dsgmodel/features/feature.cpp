@@ -15,9 +15,13 @@
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/part.h"
 #include "modelquery/apart.h"
+#include "modelquery/resolution.h"
 #include "modelquery/shape.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/node_set.h"
+#include "paramcore/parameters/real.h"
+#include "paramcore/units/base_type.h"
+#include "platform/number_text.h"
 
 RSE_DEFINE_OBJECT(RDxFeature);
 RSE_DEFINE_OBJECT(RDxBaseSolidCollector);
@@ -143,8 +147,22 @@ std::wstring RDxFeature::WhyNothingIsMade() const {
   return fault.empty() ? MBxWhySheetMetalMakesNothing(*this) : fault;
 }
 
+std::wstring RDxFeature::WhyItMakesNothing() const {
+  const RDxBaseType length = RDxBaseType::Of(RDxBaseQuantity::kLength);
+  for (const RDxNode* state : GetPresentStates()) {
+    const auto* real = KxMetaCast<RDxReal>(state);
+    if (real && real->GetUnitType().BaseType() == length &&
+        !MIxIsMeasurableLength(real->GetValue())) {
+      return L"a length of it, " + FormatNumber(real->GetValue()) +
+             L" cm, is not 0 and not of a size that can be measured (" +
+             FormatNumber(kMIxSmallestSize) + L" cm to " + FormatNumber(kMIxLargestSize) + L" cm)";
+    }
+  }
+  return WhyNothingIsMade();
+}
+
 HRESULT RDxFeature::RefuseWhatMakesNothing() const {
-  const std::wstring fault = WhyNothingIsMade();
+  const std::wstring fault = WhyItMakesNothing();
   if (!fault.empty()) {
     return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
   }

@@ -30,10 +30,6 @@ bool IsAboveZero(double value) {
   return value > 0;
 }
 
-bool IsNotZero(double value) {
-  return value != 0;
-}
-
 bool IsNotBelowZero(double value) {
   return value >= 0;
 }
@@ -152,6 +148,26 @@ bool CoilValueFits(const RDxFeature& coil) {
   return !type || !IsSizedBy(*type, kSlot) || ValueFits<kSlot, IsAboveZero>(coil);
 }
 
+// The length that its two sizing values make of the third, where they make one: the span of
+// its turns from pitch and revolutions, or its pitch from height and revolutions, is of a size
+// that a measure holds.
+bool CoilSpanFits(const RDxFeature& coil) {
+  const std::optional<RDxCoilTypeEnum> type = coil.GetValue(RDxCoil::kCoilType);
+  const RDxReal* pitch = coil.GetState(RDxCoil::kPitch);
+  const RDxReal* height = coil.GetState(RDxCoil::kHeight);
+  const RDxReal* revolutions = coil.GetState(RDxCoil::kRevolution);
+  if (!type || *type == RDxCoilTypeEnum::kPitchAndHeight || !revolutions ||
+      !IsAboveZero(revolutions->GetValue())) {
+    return true;
+  }
+  if (*type == RDxCoilTypeEnum::kRevolutionAndHeight) {
+    return !height || !IsAboveZero(height->GetValue()) ||
+           MIxIsMeasurableLength(height->GetValue() / revolutions->GetValue());
+  }
+  return !pitch || !IsAboveZero(pitch->GetValue()) ||
+         MIxIsMeasurableLength(pitch->GetValue() * revolutions->GetValue());
+}
+
 // What makes nothing for kinds without a class of their own, and why. Every row of a kind is its
 // check, asked in order.
 struct MakingCheck {
@@ -162,11 +178,15 @@ struct MakingCheck {
 constexpr MakingCheck kMakingChecks[] = {
     {&RDxFillet::g_guid, &RDxFilletValuesFit, L"its radii do not fit its edges"},
     {&RDxLoft::g_guid, &RDxLoftWiresRemain, L"a section or rail has no curve"},
+    {&RDxLoft::g_guid, &RDxLoftSectionsLeaveTheirPlanes,
+     L"two sections after one another lie in one plane"},
     {&RDxCoil::g_guid, &RDxCoilProfileRemains, L"its profile bounds nothing"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kPitch>, L"its pitch is not greater than 0"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kHeight>, L"its height is not greater than 0"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kRevolution>,
      L"its revolutions are not more than 0"},
+    {&RDxCoil::g_guid, &CoilSpanFits,
+     L"its revolutions make a length that is not of a size that can be measured"},
     {&RDxShell::g_guid, &ValueFits<RDxShell::kThickness, IsAboveZero>,
      L"its thickness is not greater than 0"},
     {&RDxShell::g_guid, &ShellFaceSetsFit, L"the thickness of a face set is not greater than 0"},
@@ -178,7 +198,9 @@ constexpr MakingCheck kMakingChecks[] = {
      L"its tolerance is not between 0 and 1"},
     {&RDxKnit::g_guid, &ValueFits<RDxKnit::kTolerance, IsNotBelowZero>,
      L"its tolerance is below 0"},
-    {&RDxThicken::g_guid, &ValueFits<RDxThicken::kDistance, IsNotZero>, L"its distance is 0"},
+    // Its direction says which side it grows to, so a distance below 0 would say it twice.
+    {&RDxThicken::g_guid, &ValueFits<RDxThicken::kDistance, IsAboveZero>,
+     L"its distance is not greater than 0"},
     {&RDxBoundaryPatch::g_guid, &PatchBoundariesRemain, L"a boundary goes round nothing"},
     {&RDxBoundaryPatch3d::g_guid, &PatchBoundariesRemain, L"a boundary goes round nothing"},
     {&RDxRuledSurface::g_guid, &ValueFits<RDxRuledSurface::kDistance, IsAboveZero>,

@@ -121,7 +121,10 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // It is the kind's one check: its compute asks it, so its making, its own edits and what a
   // parameter, a sketch edit or a deletion brings are judged alike.
   virtual std::wstring WhyNothingIsMade() const;
-  bool CanBeMade() const { return WhyNothingIsMade().empty(); }
+  // Before the kind's check, the rule that every kind shares: no length of it that is not 0 lies
+  // beyond the sizes that a measure holds (`MIxIsMeasurableLength`).
+  std::wstring WhyItMakesNothing() const;
+  bool CanBeMade() const { return WhyItMakesNothing().empty(); }
   // E_INVALIDARG with those words as the reason where they make nothing: an edit of its own that
   // asks it is refused, and rolled back.
   HRESULT RefuseWhatMakesNothing() const;

@@ -52,6 +52,9 @@ class KX_HOST_API RDxInstance : public RDxConstraint {
     SetStateAt(slot.position, nullptr);
   }
 
+  // Every state that is present, in the order of their positions.
+  std::vector<RDxNode*> GetPresentStates() const;
+
   template <class Value>
   std::optional<Value> GetValue(RDxStateSlot<Value> slot) const {
     const auto* holder = KxMetaCast<HolderOf<Value>>(StateAt(slot.position));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct MBxUnfoldStyleValues {
   // The rows of a bend table, in the host's own text format.
   std::wstring bendTable;
 };
+
+// The number that a K-factor's text is, as the flat pattern reads it; nothing for a text that is
+// no finite number, as "abc" or "5 mm".
+KX_HOST_API std::optional<double> MBxReadKFactor(const std::wstring& text);
 
 // A way to unfold bends: by a K-factor, a bend table or equations. Its values are texts in the
 // document's units, as users write them.

@@ -11,6 +11,13 @@ std::wstring PowerText(const RDxUnitSimple& unit, int exponent) {
   return exponent == 1 ? unit.Name() : unit.Name() + L'^' + std::to_wstring(exponent);
 }
 
+// The value times the one factor over the other, rounded as that reads; where the product alone
+// overflows, divided first, so that a value whose result is finite is not lost on the way.
+double Scaled(double value, double times, double over) {
+  const double product = value * times;
+  return std::isfinite(product) || !std::isfinite(value) ? product / over : value / over * times;
+}
+
 }  // namespace
 
 void RDxUnitComplex::Multiply(const RDxUnitSimple& unit, int exponent) {
@@ -65,12 +72,12 @@ double RDxUnitComplex::Evaluate(double displayed) const {
 
 double RDxUnitComplex::DisplayEvaluate(double value) const {
   const RDxUnitScale scale = Scale();
-  return value * scale.denominator / scale.numerator - Offset();
+  return Scaled(value, scale.denominator, scale.numerator) - Offset();
 }
 
 double RDxUnitComplex::EvaluateDifference(double displayed) const {
   const RDxUnitScale scale = Scale();
-  return displayed * scale.numerator / scale.denominator;
+  return Scaled(displayed, scale.numerator, scale.denominator);
 }
 
 RDxUnitScale RDxUnitComplex::Scale() const {

@@ -303,6 +303,20 @@ TEST_F(RectangularPatternTest, CreateDefinitionRefusesWhatItCannotHold) {
   EXPECT_OK(create(LONG{3}, kFitRectangularPatternSpacing, Axis(1)));
 }
 
+// A client's definition takes a spacing fitted to a path along a work axis, which has no length
+// to fit: nothing can be made of it, so adding it is refused, and nothing is added.
+TEST_F(RectangularPatternTest, NoPathLengthAlongAWorkAxisIsFitted) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), Axis(1), VARIANT_TRUE,
+                                     LONG{3}, L"2 cm", LONG{kDefaultRectangularPatternSpacing});
+  ASSERT_OK(
+      definition.Put(L"DirectionOneSpacingType", LONG{kFitToPathLengthRectangularPatternSpacing}));
+  const Late added = Patterns()(L"AddByDefinition", definition);
+  EXPECT_HR(added.Result(), E_INVALIDARG);
+  EXPECT_NE(added.Description().find(L"a work axis that it follows has no path length to fit"),
+            std::wstring::npos);
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+}
+
 TEST_F(RectangularPatternTest, ACopyOfOneDirectionIsWhole) {
   const Late pattern = AddPattern(LONG{3});
   ASSERT_OK(pattern.Put(L"DirectionOneDefault", VARIANT_FALSE));

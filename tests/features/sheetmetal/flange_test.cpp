@@ -488,18 +488,22 @@ TEST_F(FlangeFeatureTest, FlangeFollowsTheStyle) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
 }
 
-// A bend is developed by a K-factor alone: under bounded equations, or a K-factor that is no
-// number, the flat pattern is not known; the folded part still is.
+// A bend is developed by a K-factor alone: under bounded equations the flat pattern is not known;
+// the folded part still is. A K-factor that is no number is refused where it is given, and the
+// flat pattern stays as the one before made it.
 TEST_F(FlangeFeatureTest, FlatPatternNeedsAKFactor) {
   const Late methods = part_(L"UnfoldMethods");
-  const Late odd = methods(L"AddLinearUnfoldMethod", L"Odd", L"half");
-  ASSERT_OK(odd.Result());
+  EXPECT_HR(methods(L"AddLinearUnfoldMethod", L"Odd", L"half").Result(), E_INVALIDARG);
+  const Late odd = methods(L"AddLinearUnfoldMethod", L"Odd", L"0.44");
   ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"UnfoldMethod", odd.Object()));
   const Late flange = Flanges()(L"Add", Definition());
-  EXPECT_EQ(FlatMass()(L"Volume").Result(), E_FAIL);
-  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
-  ASSERT_OK(odd.Put(L"KFactor", L"0.44"));
   EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
+  for (const wchar_t* noNumber : {L"abc", L"5 mm"}) {
+    EXPECT_HR(odd.Put(L"KFactor", noNumber), E_INVALIDARG);
+    EXPECT_EQ(odd(L"KFactor").Text(), L"0.44");
+  }
+  EXPECT_NEAR(FlatMass()(L"Volume").Number(), 6.441637, 1e-6);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
   const Late equations = methods(L"AddCustomEquationUnfoldMethod", L"Eq");
   ASSERT_OK(flange(L"Definition").Put(L"UnfoldMethod", equations.Object()));
   EXPECT_EQ(FlatMass()(L"Volume").Result(), E_FAIL);

@@ -117,6 +117,14 @@ class SheetKindChecksTest : public SheetCornerTest, public testing::WithParamInt
   // A flange's bend is a feature of its own, judged as the bend of any other kind.
   Road FlangeBendRadius() const { return Flange(L"BendRadius", L"1 mm"); }
   Road FlangeCornerGap() const { return Flange(L"GapSize", L"0.5 mm"); }
+  // The flange of `Flange`, the parameter its height.
+  Road FlangeHeight() const {
+    const Late size = Parameter(L"Size", L"2 cm", L"mm");
+    const Late flanges = features_(L"FlangeFeatures");
+    return {flanges(L"Add", flanges(L"CreateFlangeDefinition",
+                                    Edges({EdgeAt(10, 0, 0.1, 10, 5, 0.1)}), L"90 deg", L"Size")),
+            Setting(size)};
+  }
 
   Road LoftedFlangeBendRadius() const {
     const Late radius = Parameter(L"Radius", L"1 mm", L"mm");
@@ -329,9 +337,34 @@ TEST_F(SheetKindTypingTest, WhatItsCheckRefusesIsRefusedWhereItIsTyped) {
   }
 }
 
+// A flange's height below 0 makes nothing, by a client's definition and by the live one; the
+// number 0 stands for the default height.
+TEST_F(SheetKindTypingTest, AFlangeHeightBelowZeroIsRefusedByBothRoads) {
+  const Late flanges = features_(L"FlangeFeatures");
+  const auto add = [&](const CComVariant& height) {
+    return flanges(L"Add", flanges(L"CreateFlangeDefinition",
+                                   Edges({EdgeAt(10, 0, 0.1, 10, 5, 0.1)}), L"90 deg", height));
+  };
+  const CComVariant refused[] = {CComVariant(L"-1 mm"), CComVariant(L"-10 mm"), CComVariant(-1.0)};
+  for (const CComVariant& height : refused) {
+    EXPECT_HR(add(height).Result(), E_INVALIDARG);
+    EXPECT_EQ(flanges(L"Count").Integer(), 0);
+  }
+  const Late flange = add(CComVariant(L"2 cm"));
+  ASSERT_OK(flange.Result());
+  const Late definition = flange(L"Definition");
+  for (const CComVariant& height : refused) {
+    EXPECT_HR(
+        definition(L"SetDistanceHeightExtent", height, LONG{kDefaultExtentDirection}, LONG{0x12701})
+            .Result(),
+        E_INVALIDARG);
+    EXPECT_EQ(flange(L"HealthStatus").Integer(), kUpToDateHealth);
+  }
+}
+
 using Test = SheetKindChecksTest;
 const KindCheck kKindChecks[] = {
-    {"FaceFeature", "FaceThickness", &Test::FaceThickness, {L"0 mm", L"-1 mm"}},
+    {"FaceFeature", "FaceThickness", &Test::FaceThickness, {L"0 mm", L"-1 mm", L"1e-9 mm"}},
     {"BendFeature", "BendRadius", &Test::BendRadius, {L"0 mm", L"-1 mm"}},
     {"HemFeature", "HemLength", &Test::HemLength, {L"0 mm", L"-2 mm"}},
     {"HemFeature", "HemGap", &Test::HemGap, {L"-1 mm", L"0 mm"}},
@@ -352,6 +385,7 @@ const KindCheck kKindChecks[] = {
     {"ContourFlangeFeature", "ContourFlangePathGone", &Test::ContourFlangePathGone, {L""}},
     {"FlangeFeature", "FlangeBendRadius", &Test::FlangeBendRadius, {L"0 mm", L"-1 mm"}},
     {"FlangeFeature", "FlangeCornerGap", &Test::FlangeCornerGap, {L"0 mm", L"-1 mm"}},
+    {"FlangeFeature", "FlangeHeight", &Test::FlangeHeight, {L"0 mm", L"-1 mm"}},
     {"LoftedFlangeFeature", "LoftedFlangeBendRadius", &Test::LoftedFlangeBendRadius, {L"0 mm"}},
     {"LoftedFlangeFeature", "LoftedFlangePathGone", &Test::LoftedFlangePathGone, {L""}},
     {"RipFeature", "RipGap", &Test::RipGap, {L"0 mm", L"-1 mm"}},

@@ -94,6 +94,14 @@ TEST_F(SheetMetalStylesTest, LengthsAreCheckedTexts) {
   EXPECT_EQ(Active().Put(L"Thickness", L"0 mm"), E_INVALIDARG);
   EXPECT_EQ(Active().Put(L"Thickness", L"30 deg"), E_INVALIDARG);
   EXPECT_EQ(Active().Put(L"Thickness", L""), E_INVALIDARG);
+  // Beyond the sizes that the sheet's measure holds.
+  for (const wchar_t* size : {L"1e-9 mm", L"1e31 cm"}) {
+    const Late put = Active().Assign(L"Thickness", size);
+    EXPECT_EQ(put.Result(), E_INVALIDARG);
+    EXPECT_EQ(put.Description(),
+              L"SheetMetalStyle.Thickness failed: Thickness is out of its range (1e-06 cm to 1e+30 "
+              L"cm)");
+  }
   EXPECT_EQ(Active()(L"Thickness").Text(), L"1 mm");
 
   const Late thin = Styles()(L"Add", Active(), L"Thin");

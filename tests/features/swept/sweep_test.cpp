@@ -230,6 +230,24 @@ TEST_F(SweepTest, DefinitionReadsAndSetsTheOrientation) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
 }
 
+// A 2 by 2 square swept 6 cm with a twist has ruled sides, whose area has no closed form: the
+// part is not measured while it twists, and is the prism again without the twist.
+TEST_F(SweepTest, ATwistedSweepIsNoPrism) {
+  const Late square = Sketch(3);
+  square(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(-1, 7), Point2(1, 9));
+  const Late sweep = Sweeps()(L"Add", square(L"Profiles")(L"AddRegionProfile"),
+                              Sweeps()(L"CreatePath", axisLine_), LONG{kNewBodyOperation});
+  ASSERT_OK(sweep.Result());
+  EXPECT_NEAR(Mass()(L"Area").Number(), 56, 1e-9);
+  ASSERT_OK(sweep(L"SweepDefinition").Put(L"TwistAngle", L"90 deg"));
+  EXPECT_EQ(sweep(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_HR(Mass()(L"Area").Result(), E_FAIL);
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  ASSERT_OK(sweep(L"SweepDefinition").Put(L"TwistAngle", L"0 deg"));
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
+  EXPECT_NEAR(Mass()(L"Area").Number(), 56, 1e-9);
+}
+
 TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {
   const Late sweep = AddSweep();
   const Late first = sweep(L"Definition");
@@ -675,7 +693,8 @@ TEST_F(SweepTest, ClientDefinitionKeepsItsValuesAndMakesASweep) {
 
   const Late sweep = Sweeps()(L"AddByDefinition", definition);
   ASSERT_OK(sweep.Result());
-  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+  // Twisted, it is no prism.
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
   EXPECT_NEAR(sweep(L"SweepDefinition")(L"TwistAngle")(L"Value").Number(), kPi / 18, 1e-12);
 }
 

@@ -32,6 +32,8 @@ void MBxFlangeProfile::SetToHeight(RDxReal* offset, MBxFlangeReference reference
 namespace {
 
 constexpr double kResolution = kModelerResolution.equalPoint();
+// Height types 0 to 3 rise by a height of their own; type 4 rises to a reference.
+constexpr LONG kLastHeightOfItsOwn = 3;
 
 // The sheet that the edge's body is: the plate of the face that starts it.
 const MBxPlate* SheetOf(const RDxBody* body) {
@@ -206,6 +208,12 @@ std::wstring MBxFlangePlate::WhyNothingIsMade() const {
           MBxWhyCornerGapMakesNothing(gap ? std::optional(gap->GetValue()) : std::nullopt);
       !fault.empty()) {
     return fault;
+  }
+  const MBxFlangeProfile* profile = GetState(kProfile);
+  const RDxReal* height =
+      profile && profile->GetHeightType() <= kLastHeightOfItsOwn ? profile->GetHeight() : nullptr;
+  if (height && height->GetValue() <= 0) {
+    return L"its height is not greater than 0";
   }
   const RDxEdgeSet* edges = GetState(kEdges);
   if (!edges) {

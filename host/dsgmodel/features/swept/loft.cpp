@@ -41,6 +41,22 @@ bool RDxLoftWiresRemain(const RDxFeature& loft) {
   return AllRemain(loft.GetState(RDxLoft::kSections)) && AllRemain(loft.GetState(RDxLoft::kRails));
 }
 
+bool RDxLoftSectionsLeaveTheirPlanes(const RDxFeature& loft) {
+  const RDxLoftWireSet* sections = loft.GetState(RDxLoft::kSections);
+  if (!sections) {
+    return true;
+  }
+  const RDxProfile* before = nullptr;
+  for (const RDxLoftWire* wire : sections->GetLoftWires()) {
+    const auto* profile = KxMetaCast<RDxProfile>(wire->GetInput());
+    if (before && profile && profile->GetPlane().isCoplanarTo(before->GetPlane())) {
+      return false;
+    }
+    before = profile;
+  }
+  return true;
+}
+
 bool RDxCoilProfileRemains(const RDxFeature& coil) {
   const RDxProfile* profile = coil.GetState(RDxCoil::kProfile);
   return !(profile && profile->IsEmpty());

@@ -36,9 +36,12 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   const RDxProfile* profile = GetState(kProfile);
   const RDxPath* path = GetState(kPath);
   const RDxReal* taper = GetState(kTaper);
-  // A solid sweep moves a body, which this modeler does not follow.
+  const RDxReal* twist = GetState(kTwist);
+  // A solid sweep moves a body, which this modeler does not follow; a twist turns the sides into
+  // surfaces whose area has no closed form.
   if (!profile || !path || GetState(kSweptBody) ||
-      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0)) {
+      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0) ||
+      (twist && twist->GetValue() != 0)) {
     return std::nullopt;
   }
   const RDxTraversals steps = path->GetTraversals();

@@ -12,6 +12,7 @@
 #include "idl/features/sheetmetal/styles.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
+#include "sheetmodel/styles.h"
 
 namespace {
 
@@ -537,10 +538,22 @@ HRESULT KxStyleEditor::SetRuleMaterial(MBxSheetMetalRuleStyle& style, MBxMateria
   });
 }
 
+namespace {
+
+// The flat pattern develops a bend by the K-factor's number, so a text that is none is refused.
+HRESULT RequireKFactor(const std::wstring& text, std::wstring_view argument) {
+  return MBxReadKFactor(text)
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotNumber, L"a K-factor");
+}
+
+}  // namespace
+
 HRESULT KxStyleEditor::AddLinearUnfoldStyle(const std::wstring& name, const std::wstring& kFactor,
                                             MBxSheetMetalUnfoldStyle*& style) {
   style = nullptr;
   KX_REQUIRE(!name.empty() && !kFactor.empty(), E_INVALIDARG);
+  KX_TRY(RequireKFactor(kFactor, L"kFactor"));
   MBxUnfoldStyleValues values;
   values.kFactor = kFactor;
   return part_.GetContainer()->Transact(L"Add Unfold Method", [&] {
@@ -592,6 +605,7 @@ bool KxStyleEditor::WriteBendTable(const MBxSheetMetalUnfoldStyle& style,
 
 HRESULT KxStyleEditor::SetKFactor(MBxSheetMetalUnfoldStyle& style, const std::wstring& text) {
   KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  KX_TRY(RequireKFactor(text, L"KFactor"));
   return EditUnfold(style, [&](MBxUnfoldStyleValues& values) -> HRESULT {
     values.kFactor = text;
     return S_OK;

@@ -7,6 +7,7 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/feature_base.h"
 #include "features/sheetmetal/private_factory.h"
+#include "modelquery/resolution.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -69,9 +70,11 @@ HRESULT CKxSheetMetalStyle::GetLength(MBxRuleLength length, BSTR* text) {
 HRESULT CKxSheetMetalStyle::PutLength(MBxRuleLength length, BSTR text, bool zeroAllowed) {
   double value = 0;
   KX_TRY(EvaluateLength(Factory(), text, value));
-  KX_REQUIRE(zeroAllowed ? value >= 0 : value > 0,
-             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
-                              zeroAllowed ? L"0 or above" : L"above 0"));
+  // Its features are measured by it, so it holds a size that a measure holds.
+  KX_REQUIRE(
+      (zeroAllowed ? value >= 0 : value > 0) && MIxIsMeasurableLength(value),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                       zeroAllowed ? L"0, or 1e-06 cm to 1e+30 cm" : L"1e-06 cm to 1e+30 cm"));
   MBxSheetMetalRuleStyle* style = nullptr;
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(GetRule(style, operations));

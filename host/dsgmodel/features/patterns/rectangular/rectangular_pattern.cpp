@@ -40,6 +40,18 @@ std::optional<ZmGeVector3d> RDxRectangularPattern::GetDirectionVector(int direct
   return GetValue(states.flip).value_or(false) ? -unit : unit;
 }
 
+std::wstring RDxRectangularPattern::WhyNothingIsMade() const {
+  for (const int direction : {1, 2}) {
+    const Direction& states = DirectionOf(direction);
+    const bool fitsAPath =
+        GetValue(states.spacingType) == RDxPatternSpacingEnum::kFittedToPathLength;
+    if (fitsAPath && KxIsA<RDxLine3>(GetState(states.entity))) {
+      return L"a work axis that it follows has no path length to fit";
+    }
+  }
+  return RDxPattern::WhyNothingIsMade();
+}
+
 std::optional<double> RDxRectangularPattern::GetStep(int direction) const {
   const Direction& states = DirectionOf(direction);
   const std::size_t count = GetDirectionCount(direction);

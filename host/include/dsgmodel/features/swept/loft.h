@@ -122,3 +122,6 @@ struct RDxLoft {
 // Whether a loft can be made of what its sections and rails still go round or along: none of
 // them may have lost every curve.
 KX_HOST_API bool RDxLoftWiresRemain(const RDxFeature& loft);
+// Whether each closed profile among its sections leaves the plane of the one before it: two in
+// one plane, or one profile taken twice, bound no solid between them.
+KX_HOST_API bool RDxLoftSectionsLeaveTheirPlanes(const RDxFeature& loft);

@@ -53,6 +53,9 @@ class KX_HOST_API RDxRectangularPattern : public RDxPattern {
   std::size_t GetOccurrenceCount() const override;
   std::optional<ZmGeMatrix3d> GetOccurrenceTransform(std::size_t occurrence) const override;
   RDxPatternIrregularSpacing* GetIrregularSpacing(int direction) const override;
+  // Also nothing where a direction fits its count to the length of a path along a work axis,
+  // which has none.
+  std::wstring WhyNothingIsMade() const override;
 };
 
 struct RDxRectangularArray {

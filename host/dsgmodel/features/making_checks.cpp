@@ -162,6 +162,8 @@ struct MakingCheck {
 constexpr MakingCheck kMakingChecks[] = {
     {&RDxFillet::g_guid, &RDxFilletValuesFit, L"its radii do not fit its edges"},
     {&RDxLoft::g_guid, &RDxLoftWiresRemain, L"a section or rail has no curve"},
+    {&RDxLoft::g_guid, &RDxLoftValuesFit,
+     L"a weight is not from 0 to 1000000 or an angle not from 0 to 180 deg"},
     {&RDxCoil::g_guid, &RDxCoilProfileRemains, L"its profile bounds nothing"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kPitch>, L"its pitch is not greater than 0"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kHeight>, L"its height is not greater than 0"},

@@ -282,10 +282,14 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionIsOneToInspectOnlyInAKnownF
   EXPECT_EQ(std::wstring(rate), L"1/4");
   ASSERT_OK(made.Put(L"IsInspectionDimension", false));
   EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
-  ASSERT_OK(copy->SetInspectionDimension(unknown, nullptr, nullptr));
+  // The copy in memory takes no shape that a made dimension would not, and keeps its own.
+  EXPECT_HR(copy->SetInspectionDimension(unknown, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"LinearModelDimensionDefinition.SetInspectionDimension failed: shape is an unknown "
+            L"code");
   ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
-  EXPECT_EQ(shape, unknown);
-  EXPECT_EQ(std::wstring(label), L"");
+  EXPECT_EQ(shape, kNoneInspectionShape);
+  EXPECT_EQ(std::wstring(label), L"A");
 
   EXPECT_HR(made.Put(L"Precision", LONG{9}), E_INVALIDARG);
   ASSERT_OK(dimension(L"Delete").Result());

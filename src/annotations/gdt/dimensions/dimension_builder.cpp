@@ -17,16 +17,6 @@
 namespace {
 
 // The host's frames of an inspection dimension, by the client's shapes in order.
-int InspectionShapeOf(LONG shape) {
-  switch (shape) {
-    case kAngularInspectionShape:
-      return 2;
-    case kNoneInspectionShape:
-      return 1;
-    default:
-      return 0;
-  }
-}
 
 HRESULT ReadTolerance(const CKxTransientModelDimensionTolerance* tolerance,
                       DUxDimTolerance& written) {
@@ -115,6 +105,19 @@ HRESULT BuildDimension(CCalvoraPvtFactory& factory, Interface* definition,
 
 namespace Kx3daUtil {
 
+std::optional<int> InspectionFrameOf(LONG shape) {
+  switch (shape) {
+    case kRoundedInspectionShape:
+      return 0;
+    case kNoneInspectionShape:
+      return 1;
+    case kAngularInspectionShape:
+      return 2;
+    default:
+      return std::nullopt;
+  }
+}
+
 HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
                               KxDimensionRecord& record) {
   CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
@@ -134,7 +137,7 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
   box.overriddenValue = given.value;
   box.precision = given.precision;
   box.tolerancePrecision = given.tolerancePrecision;
-  box.inspectionShape = InspectionShapeOf(given.inspectionShape);
+  box.inspectionShape = InspectionFrameOf(given.inspectionShape).value_or(0);
   box.inspectionLabel = given.inspectionLabel;
   box.inspectionRate = given.inspectionRate;
   KX_TRY(ReadTolerance(values.MadeTolerance(), box.tolerance));

@@ -1,5 +1,8 @@
 #include "annotations/gdt/dimensions/dimension_builder.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/text/text_composition.h"
@@ -106,16 +109,14 @@ HRESULT BuildDimension(CCalvoraPvtFactory& factory, Interface* definition,
 namespace Kx3daUtil {
 
 std::optional<int> InspectionFrameOf(LONG shape) {
-  switch (shape) {
-    case kRoundedInspectionShape:
-      return 0;
-    case kNoneInspectionShape:
-      return 1;
-    case kAngularInspectionShape:
-      return 2;
-    default:
-      return std::nullopt;
+  // In the order of the host's frames.
+  constexpr LONG kShapes[] = {kRoundedInspectionShape, kNoneInspectionShape,
+                              kAngularInspectionShape};
+  const auto* found = std::ranges::find(kShapes, shape);
+  if (found == std::end(kShapes)) {
+    return std::nullopt;
   }
+  return static_cast<int>(found - std::begin(kShapes));
 }
 
 HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,

@@ -161,6 +161,11 @@ class DimensionService final : public IKxDimensionService {
   HRESULT SetDimensionPlane(DUx3DDimension& dimension, const ZmGePlane& plane, double rotation,
                             const DUxDimState& state) override {
     KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
+    // A length that vanishes on the plane is no linear dimension there, as none is made there.
+    KX_REQUIRE(
+        !KxIsA<DUx3daLinDim>(&dimension) || DUxQualifiesOnPlane(dimension, kLinearKindBit, plane),
+        KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kWrongKind,
+                         L"a plane on which the dimension's length does not vanish"));
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetAnnotationPlane(PlaneFor(*dimension.GetFragment(), plane, rotation));
       dimension.SetState(state);

@@ -108,6 +108,40 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JointKindTest,
                                          KindCase{kPlanarJointType, 0.5, {5, 0, 2.5}, {1, 0, 0}},
                                          KindCase{kBallJointType, 0, {0, 0, 2}, {1, 0, 0}}));
 
+// A number is kept with the six decimals that it is printed with in the document's unit, and a
+// text as it was given; the occurrence is placed at that value. A value with no finite number in
+// the document's unit is refused.
+TEST_F(JointRoadTest, ADefinitionKeepsWhatItIsGivenUnrounded) {
+  const Late rigid = Define(kRigidJointType);
+  const Late rotational = Define(kRotationalJointType);
+  const struct {
+    const Late& definition;
+    const wchar_t* property;
+    CComVariant given;
+    const wchar_t* kept;
+  } cases[] = {
+      {rigid, L"Separation", CComVariant(1.23456789), L"12.345679 mm"},
+      {rigid, L"Separation", CComVariant(L"1.23456789 cm"), L"1.23456789 cm"},
+      {rotational, L"AngularPosition", CComVariant(0.5), L"28.647890 deg"},
+  };
+  for (const auto& [definition, property, given, kept] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(kept)));
+    ASSERT_OK(definition.Put(property, given));
+    EXPECT_EQ(definition(property).Text(), kept);
+  }
+  const Late joint = Joints()(L"Add", rigid);
+  ASSERT_OK(joint.Result());
+  EXPECT_NEAR(joint(L"Definition")(L"Separation")(L"Value").Number(), 1.23456789, 1e-12);
+  EXPECT_NEAR(Get(b_, &IKxComponentOccurrence::GetTransform).origin().z, 2 + 1.23456789, 1e-12);
+
+  for (const CComVariant& endless : {CComVariant(L"1E308 cm"), CComVariant(1e308)}) {
+    const Late refused = rigid.Assign(L"Separation", endless);
+    EXPECT_HR(refused.Result(), E_INVALIDARG);
+    EXPECT_THAT(refused.Description(), testing::HasSubstr(L"failed: Separation is"));
+  }
+  EXPECT_EQ(rigid(L"Separation").Text(), L"1.23456789 cm");
+}
+
 TEST_F(JointRoadTest, PositionsTurnAndLimitsBoundWhatIsFree) {
   // A quarter turn about the shared Z axis, which stands at (1, 1).
   const Late rotational = Define(kRotationalJointType);
@@ -294,7 +328,7 @@ TEST_F(JointRoadTest, ATransientDefinitionKeepsItsTextsWhenAValueIsRefused) {
   EXPECT_HR(outside.Result(), E_FAIL);
   EXPECT_EQ(outside.Description(),
             L"AssemblyJoints.Add failed: LinearPosition is outside its "
-            L"limits, from 0.000 cm to 1.000 cm");
+            L"limits, from 0 cm to 1 cm");
 }
 
 TEST_F(JointRoadTest, ItemFindsByPositionAndByNameWithNumberedDuplicates) {

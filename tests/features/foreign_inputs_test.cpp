@@ -2,6 +2,7 @@
 #include "dsgmodel/feature.h"
 #include "features/feature_test.h"
 #include "idl/features/placed/draft.h"
+#include "idl/features/placed/shell.h"
 #include "idl/features/surfaces/ruled_surface.h"
 #include "idl/features/swept/loft.h"
 #include "idl/features/swept/sweep.h"
@@ -154,6 +155,24 @@ TEST_F(ForeignInputsTest, ProfilesPathsAndCurvesOfAnotherPartAreRefused) {
   EXPECT_EQ(FeaturesOf(Part()), inA);
 }
 
+// A shell of A given the faces of B's block hollows nothing in either part.
+TEST_F(ForeignInputsTest, AShellOfFacesOfAnotherPartIsRefused) {
+  const Late bFaces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(bFaces(L"Add", other_(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 1)).Result());
+  const LONG inA = FeaturesOf(Part());
+  const LONG inB = FeaturesOf(other_);
+  const Late shells = features_(L"ShellFeatures");
+  const Late definition =
+      shells(L"CreateDefinition", CComVariant(), L"1 mm", LONG{kInsideShellDirection});
+  ASSERT_OK(definition.Result());
+  ASSERT_OK(definition.Put(L"InputFaces", bFaces));
+  const Late refused = shells(L"Add", definition);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_THAT(refused.Description(), testing::HasSubstr(L"InputFaces is of another document"));
+  EXPECT_EQ(FeaturesOf(Part()), inA);
+  EXPECT_EQ(FeaturesOf(other_), inB);
+}
+
 }  // namespace
 
 namespace {
@@ -218,6 +237,34 @@ TEST_F(ForeignSheetInputsTest, ProfilesAndPathsOfAnotherPartAreRefused) {
       E_INVALIDARG);
   EXPECT_EQ(a_.script(L"PartFeatures")(L"Count").Integer(), 0);
   EXPECT_EQ(features(L"Count").Integer(), 1);
+}
+
+// A flange of B given an edge of A's plate, by its definition in memory, bends nothing in either.
+TEST_F(ForeignSheetInputsTest, AFlangeOfEdgesOfAnotherPartIsRefused) {
+  const auto plate = [](const Sheet& sheet) {
+    const Late faces = sheet.script(L"PartFeatures")(L"FaceFeatures");
+    return faces(L"Add", faces(L"CreateFaceFeatureDefinition", sheet.rectangle));
+  };
+  ASSERT_OK(plate(a_).Result());
+  ASSERT_OK(plate(b_).Result());
+  const auto edgeOf = [](const Sheet& sheet) {
+    return sheet.script(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 1);
+  };
+  const Late aEdges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(aEdges(L"Add", edgeOf(a_)).Result());
+  const Late flanges = b_.script(L"PartFeatures")(L"FlangeFeatures");
+  const Late definition = flanges(L"CreateFlangeDefinition", edgeOf(b_), L"90 deg", L"1 cm");
+  ASSERT_OK(definition.Result());
+  const HRESULT put = definition.Put(L"Edges", aEdges);
+  if (SUCCEEDED(put)) {
+    const Late refused = flanges(L"Add", definition);
+    EXPECT_HR(refused.Result(), E_INVALIDARG);
+    EXPECT_THAT(refused.Description(), testing::HasSubstr(L"Edges is of another document"));
+  } else {
+    EXPECT_HR(put, E_INVALIDARG);
+  }
+  EXPECT_EQ(a_.script(L"PartFeatures")(L"Count").Integer(), 1);
+  EXPECT_EQ(b_.script(L"PartFeatures")(L"Count").Integer(), 1);
 }
 
 }  // namespace

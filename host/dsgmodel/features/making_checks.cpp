@@ -180,6 +180,8 @@ constexpr MakingCheck kMakingChecks[] = {
     {&RDxLoft::g_guid, &RDxLoftWiresRemain, L"a section or rail has no curve"},
     {&RDxLoft::g_guid, &RDxLoftSectionsLeaveTheirPlanes,
      L"two sections after one another lie in one plane"},
+    {&RDxLoft::g_guid, &RDxLoftValuesFit,
+     L"a weight is not from 0 to 1000000 or an angle not from 0 to 180 deg"},
     {&RDxCoil::g_guid, &RDxCoilProfileRemains, L"its profile bounds nothing"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kPitch>, L"its pitch is not greater than 0"},
     {&RDxCoil::g_guid, &CoilValueFits<RDxCoil::kHeight>, L"its height is not greater than 0"},

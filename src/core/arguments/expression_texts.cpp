@@ -52,22 +52,24 @@ HRESULT KxValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& valu
   double number = 0;
   bool isText = false;
   KX_TRY(KxVariantToExpression(factory, copy, kind, given, number, isText));
-  if (isText) {
-    if (FAILED(KxToDisplayExpressionText(factory, kind, given, text))) {
-      text = given;
-    }
-    return S_OK;
-  }
   UnitScope scope;
   KX_TRY(GetUnitScope(factory, kind, scope));
+  // A value with no finite number in the document's unit is refused, a text's value too.
   const double shownNumber = scope.unit.DisplayEvaluate(number);
   KX_REQUIRE(std::isfinite(shownNumber),
              KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite, L"in its unit"));
+  // A text passes as it was given, and a number keeps the six decimals that it is printed with,
+  // so that what is stored places the model where the value says.
+  if (isText) {
+    text = given;
+    return S_OK;
+  }
   char printed[64] = {};
   std::snprintf(printed, sizeof printed, "%f", shownNumber);
-  const std::wstring plain(printed, printed + std::char_traits<char>::length(printed));
-  if (FAILED(KxToDisplayExpressionText(factory, kind, plain, text))) {
-    text = plain;
+  text.assign(printed, printed + std::char_traits<char>::length(printed));
+  const std::wstring unit = scope.unit.Text();
+  if (!unit.empty()) {
+    text += L' ' + unit;
   }
   return S_OK;
 }

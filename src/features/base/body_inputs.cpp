@@ -38,6 +38,17 @@ HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part) {
   return part ? S_OK : E_FAIL;
 }
 
+HRESULT KxRequireEntitiesOfPart(CCalvoraPvtFactory& factory, std::span<const MIxENTITY> entities,
+                                std::wstring_view argument) {
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(factory, part));
+  for (const MIxENTITY& entity : entities) {
+    KX_REQUIRE(part->GetBody(entity),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
+  }
+  return S_OK;
+}
+
 namespace {
 
 HRESULT RefuseKind(HRESULT failure, const KxBodyArgumentCodes& codes) {

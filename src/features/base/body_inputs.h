@@ -1,8 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "dsgmodel/feature.h"
+#include "modelquery/entity.h"
 
 class CCalvoraPvtFactory;
 class RDxPart;
@@ -15,6 +18,17 @@ HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodie
 
 // The part that the factory's document holds; E_FAIL when the document is no part.
 HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part);
+
+// S_OK when every face or edge lies on a body of the factory's part; else E_INVALIDARG, which says
+// of `argument` that it is of another document, before a feature is made of topology elsewhere.
+HRESULT KxRequireEntitiesOfPart(CCalvoraPvtFactory& factory, std::span<const MIxENTITY> entities,
+                                std::wstring_view argument);
+template <class Entity>
+HRESULT KxRequireEntitiesOfPart(CCalvoraPvtFactory& factory, const std::vector<Entity>& entities,
+                                std::wstring_view argument) {
+  const std::vector<MIxENTITY> plain(entities.begin(), entities.end());
+  return KxRequireEntitiesOfPart(factory, std::span<const MIxENTITY>(plain), argument);
+}
 
 // A body of the part that a client's body argument stands for, and whether it is a solid.
 struct KxPartBody {

@@ -106,7 +106,7 @@ HRESULT CKxFlangeEdgeSet::SetEdgeWidthExtent() {
 HRESULT CKxFlangeEdgeSet::SetCenteredWidthExtent(VARIANT width) {
   KX_REQUIRE(owner_, E_FAIL);
   return Change(false, [&](FlangeWidthExtentData& record) {
-    return KxWriteCenteredWidth(Reader(), width, {}, record);
+    return KxWriteCenteredWidth(Reader(), width, record);
   });
 }
 
@@ -115,8 +115,7 @@ HRESULT CKxFlangeEdgeSet::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offse
                                                     VARIANT_BOOL reverseDirection) {
   KX_REQUIRE(owner_, E_FAIL);
   return Change(true, [&](FlangeWidthExtentData& record) {
-    return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection, {},
-                                   record);
+    return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection, record);
   });
 }
 
@@ -227,18 +226,13 @@ HRESULT CKxTransientFlangeEdgeSet::SetEdgeWidthExtent() {
 }
 
 HRESULT CKxTransientFlangeEdgeSet::SetCenteredWidthExtent(VARIANT width) {
-  KxWidthRule rule;
-  rule.positiveWidth = true;
-  return KxWriteCenteredWidth(Reader(), width, rule, record_);
+  return KxWriteCenteredWidth(Reader(), width, record_);
 }
 
 HRESULT CKxTransientFlangeEdgeSet::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
                                                              IDispatch* reference,
                                                              VARIANT_BOOL reverseDirection) {
-  KxWidthRule rule;
-  rule.positiveWidth = true;
-  return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection, rule,
-                                 record_);
+  return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection, record_);
 }
 
 HRESULT CKxTransientFlangeEdgeSet::SetOffsetWidthExtent(IDispatch* firstReference,

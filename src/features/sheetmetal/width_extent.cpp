@@ -52,11 +52,10 @@ HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& referenc
 
 namespace {
 
-HRESULT ReadWidth(const KxMeasureReader& read, const VARIANT& value, const KxWidthRule& rule,
-                  KxFeatureValue& width) {
+HRESULT ReadWidth(const KxMeasureReader& read, const VARIANT& value, KxFeatureValue& width) {
   KxFeatureValue read_;
   KX_TRY(read(value, RDxUnitKind::kLength, read_));
-  KX_REQUIRE(!rule.positiveWidth || read_.number > 0.0,
+  KX_REQUIRE(read_.number > 0.0,
              KxRefuseArgument(E_INVALIDARG, L"width", KxArgumentFault::kOutOfRange, L"above 0"));
   width = std::move(read_);
   return S_OK;
@@ -70,8 +69,8 @@ HRESULT KxWriteEdgeWidth(WidthExtentData& record) {
 }
 
 HRESULT KxWriteCenteredWidth(const KxMeasureReader& read, const VARIANT& width,
-                             const KxWidthRule& rule, WidthExtentData& record) {
-  KX_TRY(ReadWidth(read, width, rule, record.Width));
+                             WidthExtentData& record) {
+  KX_TRY(ReadWidth(read, width, record.Width));
   record.Centered = true;
   record.ExtentType = kCenteredWidthExtent;
   return S_OK;
@@ -79,8 +78,8 @@ HRESULT KxWriteCenteredWidth(const KxMeasureReader& read, const VARIANT& width,
 
 HRESULT KxWriteWidthOffsetWidth(const KxMeasureReader& read, const VARIANT& width,
                                 const VARIANT& offset, IUnknown* reference, VARIANT_BOOL reverse,
-                                const KxWidthRule& rule, WidthExtentData& record) {
-  KX_TRY(ReadWidth(read, width, rule, record.Width));
+                                WidthExtentData& record) {
+  KX_TRY(ReadWidth(read, width, record.Width));
   KX_TRY(read(offset, RDxUnitKind::kLength, record.Offset1));
   KX_TRY(KxClassifyPlacementInput(reference, record.Reference1, L"reference"));
   record.ReverseDirection = reverse != VARIANT_FALSE;

@@ -31,19 +31,18 @@ enum class KxOffsetOrder {
 
 // How a width setter treats its arguments.
 struct KxWidthRule {
-  // A width not above zero is E_INVALIDARG, and the record keeps its width.
-  bool positiveWidth = false;
   KxOffsetOrder offsetOrder = KxOffsetOrder::kReferencesFirst;
 };
 
 // Each writes its kind and the fields that its kind uses into `record`, in the order of its
-// arguments; the first failure is returned, and what was written before it stays.
+// arguments; the first failure is returned, and what was written before it stays. A width not
+// above zero is E_INVALIDARG by every road, and the record keeps its width.
 HRESULT KxWriteEdgeWidth(WidthExtentData& record);
 HRESULT KxWriteCenteredWidth(const KxMeasureReader& read, const VARIANT& width,
-                             const KxWidthRule& rule, WidthExtentData& record);
+                             WidthExtentData& record);
 HRESULT KxWriteWidthOffsetWidth(const KxMeasureReader& read, const VARIANT& width,
                                 const VARIANT& offset, IUnknown* reference, VARIANT_BOOL reverse,
-                                const KxWidthRule& rule, WidthExtentData& record);
+                                WidthExtentData& record);
 HRESULT KxWriteOffsetWidth(const KxMeasureReader& read, IUnknown* firstReference,
                            const VARIANT& firstOffset, IUnknown* secondReference,
                            const VARIANT& secondOffset, const KxWidthRule& rule,

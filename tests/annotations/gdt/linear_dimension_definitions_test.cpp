@@ -282,14 +282,37 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionIsOneToInspectOnlyInAKnownF
   EXPECT_EQ(std::wstring(rate), L"1/4");
   ASSERT_OK(made.Put(L"IsInspectionDimension", false));
   EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
-  ASSERT_OK(copy->SetInspectionDimension(unknown, nullptr, nullptr));
+  // The copy in memory takes no shape that a made dimension would not, and keeps its own.
+  EXPECT_HR(copy->SetInspectionDimension(unknown, nullptr, nullptr), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"LinearModelDimensionDefinition.SetInspectionDimension failed: shape is an unknown "
+            L"code");
   ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
-  EXPECT_EQ(shape, unknown);
-  EXPECT_EQ(std::wstring(label), L"");
+  EXPECT_EQ(shape, kNoneInspectionShape);
+  EXPECT_EQ(std::wstring(label), L"A");
 
   EXPECT_HR(made.Put(L"Precision", LONG{9}), E_INVALIDARG);
   ASSERT_OK(dimension(L"Delete").Result());
   EXPECT_HR(dimension.Put(L"Definition", definition), E_NOTIMPL);
+}
+
+// A plane on which the dimension's length vanishes is refused by the made dimension's
+// definition as Add refuses it, and the dimension keeps its plane and its value.
+TEST_F(LinearDimensionDefinitionsTest, NoRoadTakesAPlaneOnWhichTheLengthVanishes) {
+  const auto define = [&](const Late& plane) {
+    return Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), plane, At(4, 1, 1),
+                    LONG{kAlignedLinearDimension});
+  };
+  EXPECT_HR(Linear()(L"Add", define(PlaneOn(top_))).Result(), E_FAIL);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+  const Late dimension = Linear()(L"Add", define(PlaneOn(side_)));
+  ASSERT_OK(dimension.Result());
+  const double height = dimension(L"ModelValue").Number();
+  const Late refused = dimension(L"Definition").Assign(L"AnnotationPlaneDefinition", PlaneOn(top_));
+  EXPECT_HR(refused.Result(), E_FAIL);
+  EXPECT_THAT(refused.Description(),
+              testing::HasSubstr(L"a plane on which the dimension's length does not vanish"));
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), height);
 }
 
 TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {
@@ -349,11 +372,11 @@ TEST_F(LinearDimensionDefinitionsTest, ANewPlaneGivesALinearDimensionTheTypeThat
   ASSERT_OK(edge(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(bottom_)));
   EXPECT_EQ(node->GetState().linearType, kAlignedToEdge);
   EXPECT_TRUE(node->GetAnnotationPlane()->GetPlane().isCoplanarTo(*bottom_.Plane()));
-  // On a plane across the edge it measures nothing, and its type stays.
-  ASSERT_OK(edge(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(side_)));
+  // On a plane across the edge it would measure nothing: the plane is refused, and its type, its
+  // plane and its value stay.
+  EXPECT_HR(edge(L"Definition").Put(L"AnnotationPlaneDefinition", PlaneOn(side_)), E_FAIL);
   EXPECT_EQ(node->GetState().linearType, kAlignedToEdge);
-  EXPECT_DOUBLE_EQ(edge(L"ModelValue").Number(), 0);
-  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_TRUE(node->GetAnnotationPlane()->GetPlane().isCoplanarTo(*bottom_.Plane()));
   EXPECT_DOUBLE_EQ(edge(L"ModelValue").Number(), 40);
 
   const Late points = Linear()(L"Add", Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})),

@@ -251,6 +251,30 @@ TEST_F(RectangularPatternTest, ADefinitionInMemoryKeepsWhatItAccepts) {
   EXPECT_NEAR(pattern(L"DirectionOneSpacing")(L"Value").Number(), 2.54, 1e-12);
 }
 
+// Copies of features join the bodies of what they copy: a new body is refused by the client's
+// definition as by the made one, and an unknown orientation leaves the one kept.
+TEST_F(RectangularPatternTest, NeitherDefinitionTakesWhatThePatternCannotKeep) {
+  const Late definition = Patterns()(L"CreateDefinition", Collection({pin_}), Axis(1), VARIANT_TRUE,
+                                     LONG{3}, L"2 cm", LONG{kDefaultRectangularPatternSpacing});
+  ASSERT_OK(definition.Put(L"Operation", LONG{kNewBodyOperation}));
+  const Late refused = Patterns()(L"AddByDefinition", definition);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_THAT(refused.Description(), testing::HasSubstr(L"Operation is an unknown code"));
+  EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+
+  const Late live = AddPattern(LONG{3}, 2)(L"Definition");
+  EXPECT_HR(live.Put(L"Operation", LONG{kNewBodyOperation}), E_FAIL);
+  EXPECT_EQ(live(L"Operation").Integer(), kJoinOperation);
+  ASSERT_OK(live.Put(L"OrientationMethod", LONG{kDirectionTwoPatternOrientation}));
+  for (const LONG code : {LONG{12345}, LONG{0x8404}, LONG{0}}) {
+    const Late put = live.Assign(L"OrientationMethod", code);
+    EXPECT_HR(put.Result(), E_INVALIDARG) << code;
+    EXPECT_THAT(put.Description(), testing::HasSubstr(L"method is an unknown code"));
+    EXPECT_HR(definition.Put(L"OrientationMethod", code), E_INVALIDARG) << code;
+  }
+  EXPECT_EQ(live(L"OrientationMethod").Integer(), kDirectionTwoPatternOrientation);
+}
+
 TEST_F(RectangularPatternTest, ABoundaryIsCopiedFromAnotherSetting) {
   const auto create = [&] {
     return Patterns()(L"CreateDefinition", Collection({pin_}), Axis(1), VARIANT_TRUE, LONG{3},

@@ -150,6 +150,15 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   ASSERT_OK(live.Put(L"GapSize", 0.2));
   EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.2, kCornerTolerance);
   EXPECT_EQ(live.Put(L"GapSize", -1.0), E_INVALIDARG);
+  // A number with no finite value in the document's unit is refused by both definitions alike.
+  const Late own = NewDefinition();
+  const Late livePut = live.Assign(L"GapSize", 1e308);
+  const Late ownPut = own.Assign(L"GapSize", 1e308);
+  EXPECT_HR(livePut.Result(), E_INVALIDARG);
+  EXPECT_HR(ownPut.Result(), E_INVALIDARG);
+  EXPECT_THAT(ownPut.Description(), testing::HasSubstr(L"GapSize is not a finite number"));
+  EXPECT_EQ(livePut.Description(), ownPut.Description());
+  EXPECT_EQ(own(L"GapSize").Text(), L"1 mm");
   ASSERT_OK(live.Put(L"Edges", Edges({CornerEdge()})));
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 1);
 

@@ -273,6 +273,15 @@ TEST_F(FlangeDefinitionTest, WidthOfTheSingleEdge) {
 
   EXPECT_EQ(whole(L"Edges").Description(), L"EdgeWidthExtent.Edges failed: it is deleted");
 
+  // A width not above 0 is refused as the definition in memory refuses it, and keeps the width.
+  const Late own = NewDefinition({right_});
+  for (const CComVariant& width : {CComVariant(0.0), CComVariant(-1.0), CComVariant(L"0 mm")}) {
+    EXPECT_HR(definition(L"SetCenteredWidthExtent", width).Result(), E_INVALIDARG);
+    EXPECT_HR(definition(L"EdgeSet", 1)(L"SetCenteredWidthExtent", width).Result(), E_INVALIDARG);
+    EXPECT_HR(own(L"SetCenteredWidthExtent", width).Result(), E_INVALIDARG);
+  }
+  EXPECT_NEAR(definition(L"WidthExtent")(L"Width")(L"Value").Number(), 4, kDefinitionTolerance);
+
   ASSERT_OK(definition(L"SetEdgeWidthExtent").Result());
   EXPECT_NEAR(Volume(), Folded(std::numbers::pi / 2, 5), kDefinitionTolerance);
   EXPECT_EQ(centred(L"Width").Result(), E_FAIL);

@@ -248,6 +248,16 @@ TEST_F(HemTest, WidthExtentsReachTheHem) {
   EXPECT_EQ(live(L"WidthExtentType").Integer(), kCenteredWidthExtent);
   ASSERT_OK(live(L"SetCenteredWidthExtent", L"3 cm").Result());
   EXPECT_NEAR(ValueOf(live(L"WidthExtent")(L"Width")), 3, kTestTolerance);
+  // A width not above 0 is refused by the made hem as by the definition in memory.
+  for (const CComVariant& width : {CComVariant(0.0), CComVariant(-1.0), CComVariant(L"-1 mm")}) {
+    EXPECT_HR(live(L"SetCenteredWidthExtent", width).Result(), E_INVALIDARG);
+    EXPECT_HR(definition(L"SetCenteredWidthExtent", width).Result(), E_INVALIDARG);
+    EXPECT_HR(
+        live(L"SetWidthOffsetWidthExtent", width, 0.0, part_(L"WorkPlanes")(L"Item", 1), false)
+            .Result(),
+        E_INVALIDARG);
+  }
+  EXPECT_NEAR(ValueOf(live(L"WidthExtent")(L"Width")), 3, kTestTolerance);
 }
 
 // The two ends of a from-to width are the vertices of the hem's edge.

@@ -59,6 +59,12 @@ TEST_F(RibTest, RefusalsNameTheArgument) {
       {"bosses at a line of a sketch",
        [&] { return sets(L"Add", Collection({line_}), 0.0, 1.0, 1.0, 1.0); }, E_INVALIDARG,
        L"BossSets.Add failed: points is of the wrong kind (points of a sketch)"},
+      {"a thickness with no finite value in the document's unit",
+       [&] { return definition.Assign(L"Thickness", 1e308); }, E_INVALIDARG,
+       L"RibDefinition.Thickness failed: Thickness is not a finite number (in its unit)"},
+      {"an angle with no finite value in the document's unit",
+       [&] { return definition.Assign(L"Angle", 1e308); }, E_INVALIDARG,
+       L"RibDefinition.Angle failed: Angle is not a finite number (in its unit)"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(Ribs()(L"Count").Integer(), 1);
@@ -169,6 +175,17 @@ TEST_F(RibTest, APlainNumberIsALengthInTheDocumentUnit) {
   const Late thickness = rib(L"Definition")(L"Thickness");
   EXPECT_NEAR(thickness(L"Value").Number(), 0.5, 1e-12);
   EXPECT_EQ(thickness(L"Expression").Text(), L"5 mm");
+}
+
+// A negative angle keeps its sign whether it is given as a number or as a text.
+TEST_F(RibTest, ANegativeAngleKeepsItsSign) {
+  for (const CComVariant& angle : {CComVariant(-0.05), CComVariant(L"-0.05 rad")}) {
+    const Late definition = Definition();
+    ASSERT_OK(definition.Put(L"Angle", angle));
+    const Late rib = Ribs()(L"Add", definition);
+    ASSERT_OK(rib.Result());
+    EXPECT_NEAR(rib(L"Definition")(L"Angle")(L"Value").Number(), -0.05, 1e-12);
+  }
 }
 
 TEST_F(RibTest, BossesStandAtSketchPoints) {

@@ -208,6 +208,13 @@ TEST_F(FaceOffsetDefinitionTest, InMemoryItKeepsWhatItIsGiven) {
   EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
   EXPECT_HR(definition.Put(L"InputFaces", static_cast<IDispatch*>(nullptr)), E_INVALIDARG);
 
+  // An empty text is no distance, as the made feature's distance refuses it.
+  const Late empty = NewDefinition(CComVariant(L""));
+  EXPECT_HR(empty.Result(), E_INVALIDARG);
+  EXPECT_EQ(empty.Description(), L"FaceOffsetFeatures.CreateDefinition failed: distance is empty");
+  const Late offset = Offsets()(L"Add", 0, NewDefinition());
+  EXPECT_HR(offset(L"Definition")(L"Distance").Put(L"Expression", L""), E_INVALIDARG);
+
   // A collection of another kind is no set of faces.
   const CComPtr<IDispatch> other = Collection({FaceOf(block_, 3)}).Object();
   CComPtr<FaceOffsetDefinition> made;

@@ -717,6 +717,26 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
       {"a weight of a hundred thousand digits",
        {{L"StartCondition", direction}, {L"StartWeight", manyNines}},
        L"StartWeight is not an expression of its measure"},
+      {"a direction's weight of an expression of 0",
+       {{L"StartCondition", direction}, {L"StartWeight", L"0"}},
+       L"StartWeight is out of its range (a direction takes a weight above 0)"},
+      {"a direction's weight of the number 0",
+       {{L"StartCondition", direction}, {L"StartWeight", 0.0}},
+       L"StartWeight is out of its range (a direction takes a weight above 0)"},
+      // A free end leaves its weight out, and a weight that it was given is judged all the same.
+      {"a free end's weight past any use",
+       {{L"StartWeight", 2000000.0}},
+       std::wstring(L"StartWeight") + weightRange},
+      {"a free end's weight below none",
+       {{L"StartWeight", -1.0}},
+       std::wstring(L"StartWeight") + weightRange},
+      {"a free end's weight of 1e308",
+       {{L"StartWeight", 1e308}},
+       std::wstring(L"StartWeight") + weightRange},
+      {"a free end's empty weight", {{L"StartWeight", L""}}, L"StartWeight is empty"},
+      {"a free end's weight that is a length",
+       {{L"StartWeight", L"5 mm"}},
+       L"StartWeight is not an expression of its measure"},
       {"an angle that is no angle",
        {{L"StartCondition", direction}, {L"StartAngle", L"abc"}},
        L"StartAngle is not an expression of its measure"},
@@ -766,6 +786,16 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
   ASSERT_OK(loft.Result());
   EXPECT_DOUBLE_EQ(loft(L"StartWeight")(L"Value").Number(), 2.0);
   EXPECT_NEAR(loft(L"StartAngle")(L"Value").Number(), kRightAngle / 3, 1e-12);
+  // A parameter that brings a value outside its range makes the loft sick, until it is mended.
+  for (const auto& [parameter, expression] :
+       {std::pair{L"StartWeight", L"-1"}, std::pair{L"StartWeight", L"2000000"},
+        std::pair{L"StartAngle", L"-1 rad"}}) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(expression)));
+    ASSERT_OK(loft(parameter).Put(L"Expression", expression));
+    EXPECT_EQ(loft(L"HealthStatus").Integer(), kSickHealth);
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(loft(L"HealthStatus").Integer(), kUpToDateHealth);
+  }
 
   // The live definition refuses the same, and says why.
   const Late live = loft(L"Definition");

@@ -37,6 +37,25 @@ bool AllRemain(const RDxLoftWireSet* wires) {
 
 }  // namespace
 
+bool RDxLoftValuesFit(const RDxFeature& loft) {
+  const auto fits = [](const RDxReal* value, double greatest) {
+    return !value || (value->GetValue() >= 0 && value->GetValue() <= greatest);
+  };
+  const auto wiresOf = [&](RDxStateSlot<RDxLoftWireSet> slot) {
+    const RDxLoftWireSet* wires = loft.GetState(slot);
+    return wires ? wires->GetLoftWires() : std::vector<RDxLoftWire*>();
+  };
+  for (const RDxLoftWire* wire : wiresOf(RDxLoft::kSections)) {
+    if (!fits(wire->GetWeight(), RDxLoft::kGreatestWeight) ||
+        !fits(wire->GetAngle(), RDxLoft::kGreatestAngle)) {
+      return false;
+    }
+  }
+  return std::ranges::all_of(wiresOf(RDxLoft::kRails), [&](const RDxLoftWire* rail) {
+    return fits(rail->GetWeight(), RDxLoft::kGreatestWeight);
+  });
+}
+
 bool RDxLoftWiresRemain(const RDxFeature& loft) {
   return AllRemain(loft.GetState(RDxLoft::kSections)) && AllRemain(loft.GetState(RDxLoft::kRails));
 }

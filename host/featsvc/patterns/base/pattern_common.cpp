@@ -18,6 +18,11 @@ HRESULT KxReadPatternCommon(const KxPatternInputs& inputs, const RDxFragment& fr
                                L"features"));
   KX_TRY(KxReadPatternSolids(inputs.solids, fragment, values.solids, L"solids"));
   KX_TRY(KxReadCreationMethod(inputs.creationMethod, values.creationMethod, L"creationMethod"));
+  // Copies of features belong to the bodies of what they copy: only copies of bodies make new
+  // ones, as a made pattern of features refuses new solids.
+  KX_REQUIRE(values.ofBodies || !inputs.createNewSolids,
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kUnknownCode,
+                              L"a pattern of features makes no new body"));
   values.createNewSolids = inputs.createNewSolids;
   return S_OK;
 }

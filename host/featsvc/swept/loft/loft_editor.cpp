@@ -25,16 +25,13 @@ namespace {
 using Loft = RDxLoft;
 
 constexpr double kRightAngle = 1.5707963267948966;
-constexpr double kStraightAngle = 2 * kRightAngle;
-// A weight scales the tangent with which the loft leaves a section. Past this one the tangent
-// dwarfs any model by orders of magnitude, and what it would make means nothing.
-constexpr double kGreatestWeight = 1e6;
 
 // A weight or an angle that the loft keeps as a parameter of its own: a number in database units,
 // or an expression of the measure, whose value lies from `least` to `greatest`, as `range` says.
+// `checked`, when given, takes the value.
 HRESULT CheckMeasure(const RDxFragment& fragment, const RDxParameterInput& input, RDxUnitKind kind,
-                     double least, double greatest, std::wstring_view range,
-                     std::wstring_view name) {
+                     double least, double greatest, std::wstring_view range, std::wstring_view name,
+                     double* checked = nullptr) {
   const double* number = std::get_if<double>(&input);
   const std::optional<double> value =
       number ? std::optional(*number)
@@ -44,19 +41,22 @@ HRESULT CheckMeasure(const RDxFragment& fragment, const RDxParameterInput& input
              KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kNotFinite));
   KX_REQUIRE(*value >= least && *value <= greatest,
              KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOutOfRange, range));
+  if (checked) {
+    *checked = *value;
+  }
   return S_OK;
 }
 
 HRESULT CheckWeight(const RDxFragment& fragment, const RDxParameterInput& weight,
-                    std::wstring_view name) {
-  return CheckMeasure(fragment, weight, RDxUnitKind::kUnitless, 0, kGreatestWeight,
-                      L"from 0 to 1000000", name);
+                    std::wstring_view name, double* checked = nullptr) {
+  return CheckMeasure(fragment, weight, RDxUnitKind::kUnitless, 0, RDxLoft::kGreatestWeight,
+                      L"from 0 to 1000000", name, checked);
 }
 
 HRESULT CheckAngle(const RDxFragment& fragment, const RDxParameterInput& angle,
                    std::wstring_view name) {
-  return CheckMeasure(fragment, angle, RDxUnitKind::kAngle, 0, kStraightAngle, L"from 0 to 180 deg",
-                      name);
+  return CheckMeasure(fragment, angle, RDxUnitKind::kAngle, 0, RDxLoft::kGreatestAngle,
+                      L"from 0 to 180 deg", name);
 }
 
 bool IsLoft(const RDxFeature& feature) {
@@ -262,17 +262,16 @@ HRESULT ReadEnd(const RDxFragment& fragment, bool start, const KxLoftEnd& end,
   values.weight = end.weight.Input();
   values.angle = end.angle.Input();
   KX_TRY(CheckAngle(fragment, values.angle, start ? L"StartAngle" : L"EndAngle"));
+  // The weight given is judged even where the end's condition then leaves it out.
+  double given = 0;
+  KX_TRY(CheckWeight(fragment, values.weight, weight, &given));
   if (end.condition == kFreeLoftCondition || end.condition == kSharpPointLoftCondition) {
     values.weight = 0.0;
   }
-  KX_TRY(CheckWeight(fragment, values.weight, weight));
-  // A direction is told from a free end by its weight.
-  if (end.condition == kDirectionLoftCondition) {
-    const auto* number = std::get_if<double>(&values.weight);
-    KX_REQUIRE(!number || *number > 0,
-               KxRefuseArgument(E_INVALIDARG, weight, KxArgumentFault::kOutOfRange,
-                                L"a direction takes a weight above 0"));
-  }
+  // A direction is told from a free end by its weight, a number or the value of its expression.
+  KX_REQUIRE(end.condition != kDirectionLoftCondition || given > 0,
+             KxRefuseArgument(E_INVALIDARG, weight, KxArgumentFault::kOutOfRange,
+                              L"a direction takes a weight above 0"));
   values.flip = end.flip;
   if (end.condition == kTangentToPlaneLoftCondition) {
     KX_TRY(ReadTangentPlane(end.tangentPlane, values.plane, values.planeFace));

@@ -1,5 +1,8 @@
 #include "annotations/gdt/dimensions/dimension_builder.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "annotations/core/anchor_points.h"
 #include "annotations/core/symbol_anchors.h"
 #include "annotations/core/text/text_composition.h"
@@ -17,16 +20,6 @@
 namespace {
 
 // The host's frames of an inspection dimension, by the client's shapes in order.
-int InspectionShapeOf(LONG shape) {
-  switch (shape) {
-    case kAngularInspectionShape:
-      return 2;
-    case kNoneInspectionShape:
-      return 1;
-    default:
-      return 0;
-  }
-}
 
 HRESULT ReadTolerance(const CKxTransientModelDimensionTolerance* tolerance,
                       DUxDimTolerance& written) {
@@ -115,6 +108,17 @@ HRESULT BuildDimension(CCalvoraPvtFactory& factory, Interface* definition,
 
 namespace Kx3daUtil {
 
+std::optional<int> InspectionFrameOf(LONG shape) {
+  // In the order of the host's frames.
+  constexpr LONG kShapes[] = {kRoundedInspectionShape, kNoneInspectionShape,
+                              kAngularInspectionShape};
+  const auto* found = std::ranges::find(kShapes, shape);
+  if (found == std::end(kShapes)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(found - std::begin(kShapes));
+}
+
 HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
                               KxDimensionRecord& record) {
   CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
@@ -134,7 +138,7 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
   box.overriddenValue = given.value;
   box.precision = given.precision;
   box.tolerancePrecision = given.tolerancePrecision;
-  box.inspectionShape = InspectionShapeOf(given.inspectionShape);
+  box.inspectionShape = InspectionFrameOf(given.inspectionShape).value_or(0);
   box.inspectionLabel = given.inspectionLabel;
   box.inspectionRate = given.inspectionRate;
   KX_TRY(ReadTolerance(values.MadeTolerance(), box.tolerance));

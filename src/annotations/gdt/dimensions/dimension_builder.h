@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "annosvc/dimension_service.h"
 #include "idl/annotations/gdt/model_dimensions.h"
 
@@ -11,6 +13,10 @@ class CKxTransientModelDimensionDefinitionBase;
 class CKxTransientRadiusModelDimensionDefinition;
 
 namespace Kx3daUtil {
+
+// The host's frame of a client's inspection shape; nothing for a code of no shape. Both
+// definitions take a shape by this one check.
+std::optional<int> InspectionFrameOf(LONG shape);
 
 // What every kind of dimension's definition in memory gives the record that the host writes:
 // the plane, the text (without the value's tag when the value is hidden), the box values with

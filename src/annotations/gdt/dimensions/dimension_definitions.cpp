@@ -1,9 +1,11 @@
 #include "annotations/gdt/dimensions/dimension_definitions.h"
 
+#include "annotations/gdt/dimensions/dimension_builder.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "core/transient.h"
@@ -144,6 +146,8 @@ HRESULT CKxTransientModelDimensionDefinitionBase::GetInspectionDimension(
 
 HRESULT CKxTransientModelDimensionDefinitionBase::SetInspectionDimension(
     InspectionDimensionShapeEnum shape, BSTR label, BSTR rate) {
+  KX_REQUIRE(Kx3daUtil::InspectionFrameOf(shape),
+             KxRefuseArgument(E_INVALIDARG, L"shape", KxArgumentFault::kUnknownCode));
   values_.inspectionShape = shape;
   values_.inspectionLabel = label ? label : L"";
   values_.inspectionRate = rate ? rate : L"";
@@ -165,6 +169,8 @@ HRESULT CKxTransientModelDimensionDefinitionBase::put_Parameter(Parameter* param
   KX_REQUIRE(SUCCEEDED(parameter->QueryInterface(IidOf<_IKxObjectSupport>(),
                                                  reinterpret_cast<void**>(&support))),
              E_FAIL);
+  // A dimension promotes a parameter of its own document only.
+  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(parameter), L"Parameter"));
   values_.parameter = parameter;
   return S_OK;
 }

@@ -319,12 +319,11 @@ HRESULT CKxModelDimensionDefinitionBase::GetInspectionDimension(InspectionDimens
 
 HRESULT CKxModelDimensionDefinitionBase::SetInspectionDimension(InspectionDimensionShapeEnum shape,
                                                                 BSTR label, BSTR rate) {
-  const auto* row = std::ranges::find(kInspectionShapes, shape,
-                                      &std::pair<int, InspectionDimensionShapeEnum>::second);
-  KX_REQUIRE(row != std::end(kInspectionShapes), E_UNEXPECTED);
+  const std::optional<int> frame = Kx3daUtil::InspectionFrameOf(shape);
+  KX_REQUIRE(frame, E_UNEXPECTED);
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
     box.usage = DUxDimBoxState::kInspectionUsage;
-    box.inspectionShape = row->first;
+    box.inspectionShape = *frame;
     box.inspectionLabel = label ? label : L"";
     box.inspectionRate = rate ? rate : L"";
     changed = true;

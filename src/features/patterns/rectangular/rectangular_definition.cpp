@@ -30,8 +30,12 @@ bool IsSpacingType(LONG type) {
          type <= kFitToPathLengthRectangularPatternSpacing;
 }
 
-bool IsOrientation(LONG method) {
-  return method >= kIdenticalPatternOrientation && method <= kDirectionTwoPatternOrientation;
+// Both definitions take an orientation by this one check.
+HRESULT RequireOrientation(LONG method) {
+  const bool known =
+      method >= kIdenticalPatternOrientation && method <= kDirectionTwoPatternOrientation;
+  KX_REQUIRE(known, KxRefuseArgument(E_INVALIDARG, L"method", KxArgumentFault::kUnknownCode));
+  return S_OK;
 }
 
 // A direction along a line has no start point of its own.
@@ -211,6 +215,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_OrientationMethod(
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_OrientationMethod(
     PatternOrientationEnum method) {
+  KX_TRY(RequireOrientation(method));
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternOrientation(pattern, kFirstDirection, method);
   });
@@ -437,7 +442,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_OrientationMethod(
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_OrientationMethod(
     PatternOrientationEnum method) {
-  KX_REQUIRE(IsOrientation(method), E_INVALIDARG);
+  KX_TRY(RequireOrientation(method));
   orientation_ = method;
   return S_OK;
 }

@@ -33,6 +33,15 @@ HRESULT ReadBodies(CCalvoraPvtFactory& factory, ObjectCollection* bodies, RDxBod
   });
 }
 
+// Faces of another document would make the shell in that document, apart from this part.
+HRESULT RequireRecordOf(CCalvoraPvtFactory& factory, const KxShellRecord& record) {
+  KX_TRY(KxRequireEntitiesOfPart(factory, record.inputFaces, L"InputFaces"));
+  for (const KxShellFaceSet& set : record.faceSets) {
+    KX_TRY(KxRequireEntitiesOfPart(factory, set.faces, L"faces"));
+  }
+  return S_OK;
+}
+
 }  // namespace
 
 // The feature.
@@ -135,6 +144,7 @@ HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result
   KxShellRecord record;
   record.thickness.text = kDefaultThickness;
   KX_TRY(given->MakeRecord(record));
+  KX_TRY(RequireRecordOf(*Factory(), record));
   KX_TRY(ReadBodies(*Factory(), given->StoredBodies(), record.bodies));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));

@@ -325,7 +325,7 @@ HRESULT CKxTransientContourFlangeDefinition::SetFromToExtent(IDispatch* from, ID
 }
 
 HRESULT CKxTransientContourFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
-  KX_TRY(KxWriteCenteredWidth(Reader(), width, {.positiveWidth = true}, ownWidth_));
+  KX_TRY(KxWriteCenteredWidth(Reader(), width, ownWidth_));
   ExtentType = kCenteredWidthExtent;
   return ApplyCenteredWidthExtent(width);
 }
@@ -363,8 +363,7 @@ HRESULT CKxTransientContourFlangeDefinition::SetWidthOffsetWidthExtent(
     VARIANT width, VARIANT offset, IDispatch* reference, VARIANT_BOOL reverseDirection) {
   KX_REQUIRE(reference, KxRefuseArgument(E_INVALIDARG, L"reference", KxArgumentFault::kNotGiven));
   KX_REQUIRE(GetSheetMetalPvtFactory().Factory(), E_FAIL);
-  KX_TRY(KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection,
-                                 {.positiveWidth = true}, ownWidth_));
+  KX_TRY(KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection, ownWidth_));
   ExtentType = kWidthOffsetWidthExtent;
   return ApplyWidthOffsetWidthExtent(width, offset, reference, reverseDirection);
 }

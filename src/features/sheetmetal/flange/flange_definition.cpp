@@ -11,6 +11,7 @@
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
+#include "features/base/body_inputs.h"
 #include "features/sheetmetal/flange/bend_position.h"
 #include "features/sheetmetal/values.h"
 #include "features/sheetmetal/width_extent.h"
@@ -181,6 +182,11 @@ HRESULT CKxTransientFlangeDefinition::GetValues(KxFlangeValues& values, LONG wid
   values.bendOptions = bend->GetValues();
   values.cornerRelief = corner->GetValues();
   KX_TRY(CollectEdgeSetRecords(values.edgeSets));
+  CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
+  KX_REQUIRE(factory, E_FAIL);
+  for (const FlangeWidthExtentData* set : values.edgeSets) {
+    KX_TRY(KxRequireEntitiesOfPart(*factory, set->Edges, L"Edges"));
+  }
 
   WidthExtentData& record = values.width;
   record.ExtentType = static_cast<ULONG>(width);

@@ -394,7 +394,7 @@ KxMeasureReader LiveReader(CKxFlangeDefinition& definition) {
 
 HRESULT CKxFlangeDefinition::SetCenteredWidthExtentOfEdge(IDispatch* edge, VARIANT width) {
   return ApplyOfEdge(edge, [&](WidthExtentData& record) {
-    return KxWriteCenteredWidth(LiveReader(*this), width, {}, record);
+    return KxWriteCenteredWidth(LiveReader(*this), width, record);
   });
 }
 
@@ -423,7 +423,7 @@ HRESULT CKxFlangeDefinition::SetWidthOffsetWidthExtentOfEdge(IDispatch* edge, VA
                                                              VARIANT_BOOL reverseDirection) {
   return ApplyOfEdge(edge, [&](WidthExtentData& record) {
     return KxWriteWidthOffsetWidth(LiveReader(*this), width, offset, reference, reverseDirection,
-                                   {}, record);
+                                   record);
   });
 }
 
@@ -447,7 +447,7 @@ HRESULT CKxFlangeDefinition::ApplySingle(Write&& write) {
 
 HRESULT CKxFlangeDefinition::SetCenteredWidthExtent(VARIANT width) {
   return ApplySingle([&](WidthExtentData& record) {
-    return KxWriteCenteredWidth(LiveReader(*this), width, {}, record);
+    return KxWriteCenteredWidth(LiveReader(*this), width, record);
   });
 }
 
@@ -478,7 +478,7 @@ HRESULT CKxFlangeDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT of
   KX_REQUIRE(reference, KxRefuseArgument(E_INVALIDARG, L"reference", KxArgumentFault::kNotGiven));
   return ApplySingle([&](WidthExtentData& record) {
     return KxWriteWidthOffsetWidth(LiveReader(*this), width, offset, reference, reverseDirection,
-                                   {}, record);
+                                   record);
   });
 }
 

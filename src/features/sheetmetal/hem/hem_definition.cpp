@@ -517,7 +517,7 @@ HRESULT CKxTransientHemDefinition::SetCenteredWidthExtent(VARIANT width) {
   std::vector<MIxEDGE> edges;
   KX_TRY(CollectHemEdges(edges_, false, edges));
   KX_REQUIRE(edges.size() == 1, E_INVALIDARG);
-  return KxWriteCenteredWidth(Reader(), width, {.positiveWidth = true}, width_);
+  return KxWriteCenteredWidth(Reader(), width, width_);
 }
 
 HRESULT CKxTransientHemDefinition::SetEdgeWidthExtent() {
@@ -539,8 +539,7 @@ HRESULT CKxTransientHemDefinition::SetOffsetWidthExtent(IDispatch* firstReferenc
 HRESULT CKxTransientHemDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offset,
                                                              IDispatch* reference,
                                                              VARIANT_BOOL reverseDirection) {
-  return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection,
-                                 {.positiveWidth = true}, width_);
+  return KxWriteWidthOffsetWidth(Reader(), width, offset, reference, reverseDirection, width_);
 }
 
 KxMeasureReader CKxTransientHemDefinition::Reader() const {
@@ -577,7 +576,7 @@ HRESULT CKxHemDefinition::SetWidth(
 
 HRESULT CKxHemDefinition::SetCenteredWidthExtent(VARIANT width) {
   return SetWidth([&](const KxMeasureReader& read, WidthExtentData& record) {
-    return KxWriteCenteredWidth(read, width, {}, record);
+    return KxWriteCenteredWidth(read, width, record);
   });
 }
 
@@ -609,6 +608,6 @@ HRESULT CKxHemDefinition::SetWidthOffsetWidthExtent(VARIANT width, VARIANT offse
                                                     IDispatch* reference,
                                                     VARIANT_BOOL reverseDirection) {
   return SetWidth([&](const KxMeasureReader& read, WidthExtentData& record) {
-    return KxWriteWidthOffsetWidth(read, width, offset, reference, reverseDirection, {}, record);
+    return KxWriteWidthOffsetWidth(read, width, offset, reference, reverseDirection, record);
   });
 }

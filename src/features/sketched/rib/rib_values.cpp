@@ -33,6 +33,12 @@ HRESULT SetValue(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind 
   KX_TRY(KxVariantToExpression(factory, value, kind, text, number, isText));
   KX_REQUIRE(aboveZero.empty() || number > 0,
              KxRefuseArgument(E_INVALIDARG, aboveZero, KxArgumentFault::kOutOfRange, L"above 0"));
+  // A number is written in the document's unit when the rib is made: one with no finite value
+  // there is refused now, as a made rib's parameter refuses it.
+  if (!isText) {
+    std::wstring written;
+    KX_TRY(KxWriteInDocumentUnits(*factory, number, kind, written));
+  }
   stored = {isText ? text : std::wstring(), number};
   return S_OK;
 }
@@ -144,7 +150,8 @@ HRESULT TextOf(const CCalvoraPvtFactory& factory, const KxRibValue& value, RDxUn
     text = value.text;
     return S_OK;
   }
-  return KxWriteInDocumentUnits(factory, std::abs(value.number), kind, text);
+  // A number keeps its sign, as a text does: a negative angle leans the rib the other way.
+  return KxWriteInDocumentUnits(factory, value.number, kind, text);
 }
 
 }  // namespace

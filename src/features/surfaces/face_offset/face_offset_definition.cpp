@@ -45,6 +45,9 @@ HRESULT KxReadFaceOffsetDistance(const VARIANT& value, KxFaceOffsetInputs& input
   KX_REQUIRE(!KxIsMissing(value), E_FAIL);
   if ((value.vt & ~VT_BYREF) == VT_BSTR) {
     KX_TRY(KxConvertVariant(value, inputs.distanceText));
+    // An empty text is no distance, as the made feature's parameter refuses it.
+    KX_REQUIRE(!inputs.distanceText.empty(),
+               KxRefuseArgument(E_INVALIDARG, L"distance", KxArgumentFault::kEmpty));
     inputs.distance = 0;
     return S_OK;
   }
@@ -88,6 +91,8 @@ HRESULT CKxTransientFaceOffsetDefinition::SetDistance(const VARIANT& distance) {
     distance_ = L"0.1 in";
     return S_OK;
   }
+  KxFaceOffsetInputs read;
+  KX_TRY(KxReadFaceOffsetDistance(distance, read));
   return distance_.Copy(&distance);
 }
 

@@ -41,8 +41,8 @@ HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
 }
 
 // A value for the host: a text, or else a number; nothing changes for a missing one.
-HRESULT ReadValue(const VARIANT& value, KxFeatureValue& read) {
-  return KxIsMissingValue(value) ? S_OK : KxGetOptionalDoubleOrText(value, read.number, read.text);
+HRESULT ReadValue(const VARIANT& value, KxFeatureValue& read, std::wstring_view name) {
+  return KxIsMissingValue(value) ? S_OK : KxReadLoftEndValue(value, read, name);
 }
 
 HRESULT ReadEnd(LoftDefinition& definition, bool start, KxLoftEnd& end, CComPtr<IDispatch>& plane) {
@@ -69,8 +69,8 @@ HRESULT ReadEnd(LoftDefinition& definition, bool start, KxLoftEnd& end, CComPtr<
   KX_TRY(KxParameterVariantToText(angle, angleText));
   end.condition = condition;
   end.angle.number = kLoftRightAngle;
-  KX_TRY(ReadValue(weightText, end.weight));
-  KX_TRY(ReadValue(angleText, end.angle));
+  KX_TRY(ReadValue(weightText, end.weight, start ? L"StartWeight" : L"EndWeight"));
+  KX_TRY(ReadValue(angleText, end.angle, start ? L"StartAngle" : L"EndAngle"));
   end.flip = flip != VARIANT_FALSE;
   end.tangentPlane = plane;
   return S_OK;

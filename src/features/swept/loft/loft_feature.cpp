@@ -384,15 +384,15 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
   inputs.sections = list;
   inputs.operation = operation;
   inputs.closed = closed != VARIANT_FALSE;
-  const auto readEnd = [](LONG condition, const VARIANT& weight, const VARIANT& angle,
+  const auto readEnd = [](bool start, LONG condition, const VARIANT& weight, const VARIANT& angle,
                           KxLoftEnd& end) -> HRESULT {
     end.condition = condition;
     end.angle.number = kLoftRightAngle;
     if (!KxIsOmittedValue(weight)) {
-      KX_TRY(KxGetOptionalDoubleOrText(weight, end.weight.number, end.weight.text));
+      KX_TRY(KxReadLoftEndValue(weight, end.weight, start ? L"startWeight" : L"endWeight"));
     }
     if (!KxIsOmittedValue(angle)) {
-      KX_TRY(KxGetOptionalDoubleOrText(angle, end.angle.number, end.angle.text));
+      KX_TRY(KxReadLoftEndValue(angle, end.angle, start ? L"startAngle" : L"endAngle"));
     }
     if (condition == kFreeLoftCondition) {
       KX_REQUIRE(KxIsOmittedValue(weight) && KxIsOmittedValue(angle), E_FAIL);
@@ -403,8 +403,8 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
     }
     return S_OK;
   };
-  KX_TRY(readEnd(startCondition, startWeight, startAngle, inputs.start));
-  KX_TRY(readEnd(endCondition, endWeight, endAngle, inputs.end));
+  KX_TRY(readEnd(true, startCondition, startWeight, startAngle, inputs.start));
+  KX_TRY(readEnd(false, endCondition, endWeight, endAngle, inputs.end));
 
   CComQIPtr<ObjectCollection> railList;
   if (!KxIsOmittedValue(rails)) {

@@ -305,6 +305,15 @@ bool KxIsOmittedValue(const VARIANT& value) {
          (value.vt == VT_ERROR && value.scode == DISP_E_PARAMNOTFOUND);
 }
 
+HRESULT KxReadLoftEndValue(const VARIANT& value, KxFeatureValue& read, std::wstring_view name) {
+  KX_TRY(KxGetOptionalDoubleOrText(value, read.number, read.text));
+  CComVariant plain;
+  KX_TRY(KxUtil::DereferenceVariant(value, plain));
+  KX_REQUIRE(plain.vt != VT_BSTR || !read.text.empty(),
+             KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kEmpty));
+  return S_OK;
+}
+
 bool KxIsMissingValue(const VARIANT& value) {
   return KxIsOmittedValue(value) ||
          ((value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) && !value.punkVal);

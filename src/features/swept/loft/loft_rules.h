@@ -65,6 +65,10 @@ HRESULT KxIsSameLoftSectionList(ObjectCollection* first, ObjectCollection* secon
 // A Parameter becomes its expression in `result`; any other value leaves `result` as it was.
 HRESULT KxParameterVariantToText(const VARIANT& value, CComVariant& result);
 
+// A weight or an angle of an end, for the host: a text, which may not be empty, or else a number.
+// `name` is the argument's.
+HRESULT KxReadLoftEndValue(const VARIANT& value, KxFeatureValue& read, std::wstring_view name);
+
 // VT_EMPTY, VT_NULL, or an argument left out.
 bool KxIsOmittedValue(const VARIANT& value);
 // That, or no object: a loft's end that has no such value.

@@ -117,7 +117,17 @@ struct RDxLoft {
   static constexpr RDxStateSlot<int> kLoftType = {10};
   // Only for a loft by areas.
   static constexpr RDxStateSlot<RDxAreaLoftPointSet> kAreaPoints = {11};
+
+  // A weight scales the tangent with which the loft leaves a section. Past this one the tangent
+  // dwarfs any model by orders of magnitude, and what it would make means nothing.
+  static constexpr double kGreatestWeight = 1e6;
+  // The angle at which it leaves a section, from 0 to a half turn.
+  static constexpr double kGreatestAngle = 3.141592653589793;
 };
+
+// Whether every weight of its sections and rails lies from 0 to the greatest, and every angle of
+// its sections from 0 to a half turn, as its parameters may have been set since it was made.
+KX_HOST_API bool RDxLoftValuesFit(const RDxFeature& loft);
 
 // Whether a loft can be made of what its sections and rails still go round or along: none of
 // them may have lost every curve.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "apikit/object_collection.h"
+#include "dsgmodel/sketch/conic2.h"
 #include "dsgmodel/sketch/pattern2.h"
 #include "idl/features/pattern_boundary.h"
 #include "idl/sketch/patterns.h"
@@ -255,6 +256,50 @@ TEST_F(PatternsTest, ABareSpacingIsInTheDocumentsUnit) {
   const Late pattern = rectangular_(L"Add", definition);
   ASSERT_OK(pattern.Result());
   EXPECT_NEAR(pattern(L"Definition")(L"SpacingOne")(L"Value").Number(), 0.3, kTestTolerance);
+}
+
+// An edit of the pattern moves its copies in place, each curve with its points, so that what
+// stands on a copy keeps it; undo brings back where they were.
+TEST_F(PatternsTest, CopiesOfEveryKindOfCurveMoveInPlace) {
+  const Late arc = Late(sketch_)(L"SketchArcs")(L"AddByThreePoints", At(0, 3), At(1, 4), At(2, 3));
+  const Late slanted{AddLine(0, 6, 2, 7)};
+  RDxEllipticArc2* ellipse = nullptr;
+  part_.Edit([&] {
+    ellipse =
+        node_->Add<RDxEllipticArc2>(node_->AddCurvePoint({8, 4}), RDxEllipseAxes{{1, 1}, 2, 1});
+  });
+  const Late pattern = rectangular_(
+      L"Add",
+      rectangular_(L"CreateDefinition",
+                   CollectionOf({circle_, arc, slanted, Late(part_.Wrap<IDispatch>(ellipse))}),
+                   line_, 2, true, false, L"3 cm"));
+  ASSERT_OK(pattern.Result());
+  auto* node = NodeOf<RDx2dRectPattern>(pattern.Object());
+  ASSERT_TRUE(node);
+  const RDxGeometries2 parents = node->GetParentGeometry();
+  const RDxGeometries2 copies = node->GetElement(0, 1)->GetAllGeometry();
+  ASSERT_EQ(copies.size(), parents.size());
+  const auto expectMovedBy = [&](double shift) {
+    EXPECT_EQ(node->GetElement(0, 1)->GetAllGeometry(), copies);
+    for (std::size_t index = 0; index < parents.size(); ++index) {
+      const auto original = static_cast<RDxCurve2*>(parents[index])->AllocZmGeCurve2d();
+      const auto copy = static_cast<RDxCurve2*>(copies[index])->AllocZmGeCurve2d();
+      for (const double along : {0.0, 0.3, 1.0}) {
+        const auto at = [&](const ZmGeCurve2d& curve) {
+          return curve.pointAt(curve.startParam() +
+                               along * (curve.endParam() - curve.startParam()));
+        };
+        EXPECT_NEAR(at(*copy).x, at(*original).x + shift, 1e-9) << index;
+        EXPECT_NEAR(at(*copy).y, at(*original).y, 1e-9) << index;
+      }
+    }
+  };
+  expectMovedBy(3);
+
+  ASSERT_OK(pattern(L"Definition").Put(L"SpacingOne", L"5 cm"));
+  expectMovedBy(5);
+  ASSERT_OK(part_->Undo());
+  expectMovedBy(3);
 }
 
 TEST_F(PatternsTest, EachPatternIsListedOnce) {

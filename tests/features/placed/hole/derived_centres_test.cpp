@@ -141,14 +141,10 @@ TEST_F(DerivedCentresTest, AHoleFollowsAPatternCopyThatItsPatternMoves) {
   const Late hole = Drill(copy);
   ASSERT_OK(hole.Result());
 
-  const Late definition = pattern(L"Definition");
-  ASSERT_OK(definition.Put(L"SpacingOne", L"60 mm"));
-  ASSERT_OK(pattern.Put(L"Definition", definition));
+  ASSERT_OK(pattern(L"Definition").Put(L"SpacingOne", L"60 mm"));
   EXPECT_NEAR(Late(copy)(L"Geometry")(L"X").Number(), 8, kTestTolerance);
   ExpectDrilled(hole, 1.0);
-  const Late wider = pattern(L"Definition");
-  ASSERT_OK(wider.Put(L"CountOne", 3));
-  ASSERT_OK(pattern.Put(L"Definition", wider));
+  ASSERT_OK(pattern(L"Definition").Put(L"CountOne", 3));
   EXPECT_EQ(pattern(L"PatternElements")(L"Count").Integer(), 3);
   EXPECT_NEAR(Late(copy)(L"Geometry")(L"X").Number(), 8, kTestTolerance);
   ExpectDrilled(hole, 1.0);

@@ -358,6 +358,14 @@ Built DistanceHole(const KindChecksTest& test) {
                                          L"V", LONG{kDefaultExtentDirection}, true)};
 }
 
+// A 5 mm hole through the block, then counterbored 8 mm wide and V deep.
+Built CounterboredHole(const KindChecksTest& test) {
+  const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
+  const Late hole = test.Features(L"HoleFeatures")(L"AddThroughAllHole1", test.Collection({point}),
+                                                   L"5 mm", LONG{kDefaultExtentDirection});
+  return {hole, hole(L"SetCounterbore", L"8 mm", L"V").Result()};
+}
+
 Built Slot(const KindChecksTest& test) {
   const Late point = test.TopSketch()(L"SketchPoints")(L"Add", test.Point2(1, 1));
   const Late slots = test.Features(L"SlotFeatures");
@@ -651,6 +659,7 @@ const KindRow kRows[] = {
     Row("HoleFeature", "its diameter", Hole, L"mm", L"5 mm",
         {L"0 mm", L"-1 mm", L"10 cm", L"1e-10 cm"}),
     Row("HoleFeature", "its depth", DistanceHole, L"mm", L"5 mm", {L"1e-9 cm"}),
+    Row("HoleFeature", "its counterbore's depth", CounterboredHole, L"mm", L"2 mm", {L"1e-9 cm"}),
     Row("SlotFeature", "its width", Slot, L"mm", L"5 mm", {L"0 mm"}),
     Row("RibFeature", "its thickness", Rib, L"mm", L"2 mm", {L"0 mm", L"-2 mm"}),
     Row("CircularPatternFeature", "its count", CircularCount, L"ul", L"4", {L"0", L"-3"}),

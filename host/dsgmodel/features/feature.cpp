@@ -153,7 +153,9 @@ std::wstring RDxFeature::WhyItMakesNothing() const {
     const auto* real = KxMetaCast<RDxReal>(state);
     if (real && real->GetUnitType().BaseType() == length &&
         !MIxIsMeasurableLength(real->GetValue())) {
-      return L"a length of it, " + FormatNumber(real->GetValue()) +
+      const std::wstring& name = real->GetName();
+      return (name.empty() ? std::wstring(L"a length of it") : L"its length " + name) + L", " +
+             FormatNumber(real->GetValue()) +
              L" cm, is not 0 and not of a size that can be measured (" +
              FormatNumber(kMIxSmallestSize) + L" cm to " + FormatNumber(kMIxLargestSize) + L" cm)";
     }

@@ -16,6 +16,8 @@
 #include "apikit/description.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/sheet_face_test.h"
+#include "idl/features/patterns/circular.h"
+#include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/shell.h"
 #include "idl/features/sketched/rib.h"
@@ -188,6 +190,24 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        [&](const Late& definition) {
          return Added(L"RectangularPatternFeatures", L"AddByDefinition", definition);
        }},
+      {L"CircularPatternFeatureDefinition",
+       [&] {
+         return features_(L"CircularPatternFeatures")(L"CreateDefinition", Collection({pin_}),
+                                                      Part()(L"WorkAxes")(L"Item", 3), VARIANT_TRUE,
+                                                      LONG{3}, L"90 deg", VARIANT_TRUE);
+       },
+       [&](const Late& definition) {
+         return Added(L"CircularPatternFeatures", L"AddByDefinition", definition);
+       }},
+      {L"MirrorFeatureDefinition",
+       [&] {
+         return features_(L"MirrorFeatures")(L"CreateDefinition", Collection({pin_}),
+                                             Part()(L"WorkPlanes")(L"Item", 1),
+                                             LONG{kIdenticalPatternCreation});
+       },
+       [&](const Late& definition) {
+         return Added(L"MirrorFeatures", L"AddByDefinition", definition);
+       }},
       {L"ShellDefinition",
        [&] {
          return features_(L"ShellFeatures")(L"CreateDefinition", Faces(TopFace()), L"1 mm",
@@ -221,12 +241,23 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return features_(L"FaceOffsetFeatures")(L"Add", 0, definition);
        }},
   };
-  // A free end takes no weight: the made loft's definition refuses one, while the client's holds
-  // it, and Add leaves it out of the free end that it makes.
   const std::set<std::string> ownDifferences = {
-      "LoftDefinition.StartWeight = 0",     "LoftDefinition.StartWeight = Empty",
-      "LoftDefinition.StartWeight = 12345", "LoftDefinition.EndWeight = 0",
-      "LoftDefinition.EndWeight = Empty",   "LoftDefinition.EndWeight = 12345",
+      // A free end takes no weight: the made loft's definition refuses one, while the client's
+      // holds it, and Add leaves it out of the free end that it makes.
+      "LoftDefinition.StartWeight = 0",
+      "LoftDefinition.StartWeight = Empty",
+      "LoftDefinition.StartWeight = 12345",
+      "LoftDefinition.EndWeight = 0",
+      "LoftDefinition.EndWeight = Empty",
+      "LoftDefinition.EndWeight = 12345",
+      // Add of a circular pattern or a mirror does not look at the operation, which the client's
+      // definition holds unchecked and the made one refuses but for a join or a new body.
+      "CircularPatternFeatureDefinition.Operation = 0",
+      "CircularPatternFeatureDefinition.Operation = -1",
+      "CircularPatternFeatureDefinition.Operation = 12345",
+      "MirrorFeatureDefinition.Operation = 0",
+      "MirrorFeatureDefinition.Operation = -1",
+      "MirrorFeatureDefinition.Operation = 12345",
   };
   const RoadsWalked walked = WalkBothRoads(
       kinds, Part(), features_, CComVariant(Part()(L"WorkPlanes")(L"Item", 1).Object()),

@@ -15,6 +15,7 @@
 
 #include "apikit/description.h"
 #include "features/feature_test.h"
+#include "features/sheetmetal/corner_fixture.h"
 #include "features/sheetmetal/sheet_face_test.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/mirror.h"
@@ -299,6 +300,31 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       WalkBothRoads(kinds, part_, features_, CComVariant(part_(L"WorkPlanes")(L"Item", 1).Object()),
                     CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()), {});
   EXPECT_GT(walked.cells, 30u);
+  EXPECT_THAT(walked.faults, testing::IsEmpty());
+}
+
+// A corner seam of the two edges through the sheet at its front corners.
+class CornerDefinitionRoadsTest : public SheetCornerTest {
+ protected:
+  const TestDocument other_ = NewPart();
+};
+
+TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
+  const Late corners = features_(L"CornerFeatures");
+  const std::vector<RoadKind> kinds = {
+      {L"CornerDefinition",
+       [&] {
+         return corners(L"CreateCornerDefinition", Edges({CornerEdge(), OtherCornerEdge()}), false);
+       },
+       [&](const Late& definition) { return corners(L"Add", definition); }},
+  };
+  const RoadsWalked walked = WalkBothRoads(
+      kinds, script_, features_, CComVariant(script_(L"WorkPlanes")(L"Item", 1).Object()),
+      CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()),
+      // The client's definition takes an overlap only once its overlap type is one; the made
+      // corner keeps it for that type.
+      {"CornerDefinition.PercentOverlap = 0"});
+  EXPECT_GT(walked.cells, 10u);
   EXPECT_THAT(walked.faults, testing::IsEmpty());
 }
 

@@ -113,13 +113,15 @@ HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
     const KxRectangularDirectionInputs& direction = record.directions[index];
     KxRectangularPatternValues::Direction& read = values.directions[index];
     const Names& names = kNames[index];
+    // A start point is judged even for a direction that the pattern does not have, as a made
+    // pattern's definition judges it.
+    KX_TRY(KxReadPatternEntity(direction.startPoint, fragment, KxIsPatternPoint, read.startPoint,
+                               names.startPoint));
     if (!direction.entity) {
       continue;
     }
     KX_TRY(KxReadPatternEntity(direction.entity, fragment, KxIsPatternDirection, read.entity,
                                names.entity));
-    KX_TRY(KxReadPatternEntity(direction.startPoint, fragment, KxIsPatternPoint, read.startPoint,
-                               names.startPoint));
     KX_TRY(KxReadPatternMeasure(direction.count, read.count, names.count));
     KX_TRY(KxReadPatternMeasure(direction.spacing, read.spacing, names.spacing));
     KX_TRY(ReadIrregular(direction.irregular, read.irregular));

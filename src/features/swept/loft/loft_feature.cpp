@@ -1,5 +1,9 @@
 #include "features/swept/loft/loft_feature.h"
 
+#include <string>
+
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/texts.h"
@@ -385,7 +389,7 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
   inputs.operation = operation;
   inputs.closed = closed != VARIANT_FALSE;
   const auto readEnd = [](LONG condition, const VARIANT& weight, const VARIANT& angle,
-                          KxLoftEnd& end) -> HRESULT {
+                          KxLoftEnd& end, bool atStart) -> HRESULT {
     end.condition = condition;
     end.angle.number = kLoftRightAngle;
     if (!KxIsOmittedValue(weight)) {
@@ -395,7 +399,13 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
       KX_TRY(KxGetOptionalDoubleOrText(angle, end.angle.number, end.angle.text));
     }
     if (condition == kFreeLoftCondition) {
-      KX_REQUIRE(KxIsOmittedValue(weight) && KxIsOmittedValue(angle), E_FAIL);
+      // A free end has neither a weight nor an angle to take.
+      KX_REQUIRE(KxIsOmittedValue(weight),
+                 KxFailBecause(E_FAIL, std::wstring(atStart ? L"startWeight" : L"endWeight") +
+                                           L" is not taken: a free end has no weight"));
+      KX_REQUIRE(KxIsOmittedValue(angle),
+                 KxFailBecause(E_FAIL, std::wstring(atStart ? L"startAngle" : L"endAngle") +
+                                           L" is not taken: a free end has no angle"));
     }
     if (condition != kFreeLoftCondition && condition != kSharpPointLoftCondition &&
         KxIsOmittedValue(weight)) {
@@ -403,8 +413,8 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
     }
     return S_OK;
   };
-  KX_TRY(readEnd(startCondition, startWeight, startAngle, inputs.start));
-  KX_TRY(readEnd(endCondition, endWeight, endAngle, inputs.end));
+  KX_TRY(readEnd(startCondition, startWeight, startAngle, inputs.start, true));
+  KX_TRY(readEnd(endCondition, endWeight, endAngle, inputs.end, false));
 
   CComQIPtr<ObjectCollection> railList;
   if (!KxIsOmittedValue(rails)) {

@@ -100,6 +100,12 @@ bool GetString(const VARIANT& value, std::wstring& text) {
   return SUCCEEDED(SplitOffText(value, text, plain, isText)) && isText;
 }
 
+HRESULT ReadString(const VARIANT& value, std::wstring& text, bool& isText) {
+  CComVariant plain;
+  const HRESULT split = SplitOffText(value, text, plain, isText);
+  return split == E_INVALIDARG && KxIsMissing(value) ? S_OK : split;
+}
+
 HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number, bool& isText) {
   number = 0;
   CComVariant plain;

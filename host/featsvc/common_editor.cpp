@@ -47,7 +47,9 @@ HRESULT MakeRightSide(const KxSuppressionCondition& condition, RDxFragment& frag
 }  // namespace
 
 HRESULT KxCommonFeatureEditor::RenameFeature(RDxNode& feature, const std::wstring& name) {
-  KX_REQUIRE(!name.empty() && !IsFeatureNameTaken(feature, name), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
+  KX_REQUIRE(!IsFeatureNameTaken(feature, name),
+             KxFailBecause(E_INVALIDARG, L"Name is the name of another feature"));
   return feature.Transact(L"Rename Feature", [&] {
     feature.SetName(name);
     feature.SetBrowserLabel({});

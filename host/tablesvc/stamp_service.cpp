@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <string>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/feature.h"
 #include "objstore/database.h"
@@ -84,6 +86,16 @@ RDxqStampFeature* KxStampService::PlacedStamp(const Handle& record) {
   return record.placed.As<RDxqStampFeature>();
 }
 
+namespace {
+
+// What a member answers for a file that no template was registered from.
+HRESULT RefuseUnregistered(IKxTableService::Text fileName) {
+  return KxFailBecause(
+      E_FAIL, L"fileName names no registered template (\"" + std::wstring(fileName) + L"\")");
+}
+
+}  // namespace
+
 HRESULT KxStampService::CanServeAsStamp(Text fileName, bool& serves) {
   serves = RSeTemplateMgr::FindByFile(std::wstring(fileName)) != nullptr;
   return S_OK;
@@ -92,7 +104,7 @@ HRESULT KxStampService::CanServeAsStamp(Text fileName, bool& serves) {
 HRESULT KxStampService::OpenStampDefinition(Text fileName, ULONGLONG& handle) {
   handle = 0;
   const KxqStampTemplate* stamp = RSeTemplateMgr::FindByFile(std::wstring(fileName));
-  KX_REQUIRE(stamp, E_FAIL);
+  KX_REQUIRE(stamp, RefuseUnregistered(fileName));
   Handle record;
   record.guid = stamp->guid;
   record.table = stamp->table;
@@ -207,7 +219,7 @@ HRESULT KxStampService::PlaceStamp(ULONGLONG handle, RSeIDed*& feature) {
 HRESULT KxStampService::ReplaceStampTemplate(const std::vector<RDxNode*>& nodes,
                                              const UTxGUID& from, Text fileName) {
   const KxqStampTemplate* target = RSeTemplateMgr::FindByFile(std::wstring(fileName));
-  KX_REQUIRE(target, E_FAIL);
+  KX_REQUIRE(target, RefuseUnregistered(fileName));
   // Punch tools placed from the template are its instances as its stamps are.
   return database_.Transact(kReplaceStamp, [&] {
     for (RDxNode* node : nodes) {

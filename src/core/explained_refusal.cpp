@@ -1,6 +1,27 @@
 #include "core/explained_refusal.h"
 
+#include <string>
+
 #include "apikit/call_boundary.h"
+
+HRESULT KxRecode(HRESULT failure, HRESULT code) {
+  if (SUCCEEDED(failure) || failure == code)
+    return failure;
+  return KxFailBecause(code, KxFailureReason(failure));
+}
+
+HRESULT KxRefuseParameterValue(std::wstring_view property, std::wstring_view kind) {
+  return KxFailBecause(E_FAIL, std::wstring(property) + L" of a made " + std::wstring(kind) +
+                                   L" is a parameter of it: edit the parameter");
+}
+
+HRESULT KxNameRefusal(HRESULT failure, std::wstring_view argument) {
+  constexpr std::wstring_view kUnnamed = L"an argument";
+  const std::wstring reason = KxFailureReason(failure);
+  if (SUCCEEDED(failure) || !reason.starts_with(kUnnamed))
+    return failure;
+  return KxFailBecause(failure, std::wstring(argument) + reason.substr(kUnnamed.size()));
+}
 
 HRESULT KxExplainRefusal(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail) {

@@ -5,6 +5,17 @@
 #include "apikit/argument_refusal.h"
 #include "platform/com.h"
 
+// Answers `code` in place of `failure`, with the reason given for `failure`; a success stands.
+HRESULT KxRecode(HRESULT failure, HRESULT code);
+
+// E_FAIL for a value that a made `kind` keeps as a parameter, which the client edits instead of
+// writing `property`.
+HRESULT KxRefuseParameterValue(std::wstring_view property, std::wstring_view kind);
+
+// Answers `failure`. A reason that a reader gave of an unnamed argument names `argument` instead,
+// for a member whose arguments the outermost call cannot tell apart.
+HRESULT KxNameRefusal(HRESULT failure, std::wstring_view argument);
+
 // Answers `failure`. When what failed said nothing of why, it says what `fault` says of
 // `argument`; a reason that was given stands.
 HRESULT KxExplainRefusal(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,

@@ -1,5 +1,8 @@
 #include "core/guard.h"
 
+#include <exception>
+#include <new>
+
 #include "platform/floating_point.h"
 
 namespace {
@@ -39,6 +42,14 @@ void KxApiCall::Trace(HRESULT result, bool before) const {
 
 HRESULT KxResultOfException(const char* member) {
   const std::exception_ptr exception = std::current_exception();
+  // Memory that ran out is no fault of the model's, and is answered as such, as a slot answers it.
+  try {
+    std::rethrow_exception(exception);
+  } catch (const std::bad_alloc&) {
+    return E_OUTOFMEMORY;
+  } catch (...) {
+    // The filters below judge every other exception.
+  }
   if (RSe::HandleException(exception) == KxFilterVerdict::kHandle)
     return E_FAIL;
   if (KxUtil::UnhandledExceptionHandler(exception, member) == KxFilterVerdict::kHandle)

@@ -28,11 +28,12 @@ class KxNodeObject : public CKxGeomProxyImpl {
     return node;
   }
 
-  // The same for the first line of a member: E_FAIL while the model object is gone.
+  // The same for the first line of a member: while the model object is gone, `whenGone` (E_FAIL
+  // unless the member's own rule gives another code), saying that it is deleted.
   template <class Kind>
-  HRESULT GetNode(Kind*& node) const {
+  HRESULT GetNode(Kind*& node, HRESULT whenGone = E_FAIL) const {
     node = NodeAs<Kind>();
-    return node ? S_OK : KxFailGone();
+    return node ? S_OK : KxFailGone(whenGone);
   }
 
  protected:

@@ -55,11 +55,11 @@ TEST_F(AnnotationsTest, DeleteAndUndoBringTheNoteBack) {
   ASSERT_OK(note(L"Delete").Result());
   EXPECT_EQ(Annotations()(L"Count").Integer(), 0);
   EXPECT_HR(note(L"InternalName").Result(), E_FAIL);
-  // What is gone answers as gone, its name and health too.
+  // What is gone says so; its name and health are asked of nothing, an invalid argument.
   EXPECT_EQ(note(L"Name").Description(), L"ModelGeneralNote.Name failed: it is deleted");
-  EXPECT_HR(note(L"Name").Result(), E_FAIL);
-  EXPECT_HR(note.Put(L"Name", L"N2"), E_FAIL);
-  EXPECT_HR(note(L"HealthStatus").Result(), E_FAIL);
+  EXPECT_HR(note(L"Name").Result(), E_INVALIDARG);
+  EXPECT_HR(note.Put(L"Name", L"N2"), E_INVALIDARG);
+  EXPECT_HR(note(L"HealthStatus").Result(), E_INVALIDARG);
   EXPECT_OK(note(L"Delete").Result());
 
   ASSERT_OK(Document()(L"Undo").Result());

@@ -3,6 +3,7 @@
 #include "assembly/joint_test.h"
 #include "idl/assembly/constraints.h"
 #include "idl/parameters/parameter.h"
+#include "support/refusals.h"
 #include "support/transients.h"
 
 namespace {
@@ -451,6 +452,31 @@ TEST_F(JointRoadTest, AJointHoldsBackAConstraintAndLetsItsOccurrenceBeMoved) {
   }));
   EXPECT_THAT(OriginOf(b_), IsPoint(7, 0, 0));
   EXPECT_EQ(joint(L"HealthStatus").Integer(), kNotSatisfiedHealth);
+}
+
+// A limit is set only while its switch is on, in memory and on a made joint; else it says so.
+TEST_F(JointRoadTest, ALimitThatIsOffSaysSo) {
+  const Late slider = Define(kSliderJointType);
+  const Late rotational = Define(kRotationalJointType);
+  ASSERT_OK(rotational.Put(L"HasAngularLimits", true));
+  const Late made = Joints()(L"Add", rotational);
+  ASSERT_OK(made.Result());
+  const Late live = made(L"Definition");
+  ASSERT_OK(live.Put(L"HasAngularLimits", false));
+  ExpectRefusals({
+      {"a start limit while it is off", [&] { return slider.Assign(L"LinearStartLimit", 1.0); },
+       E_FAIL,
+       L"AssemblyJointDefinition.LinearStartLimit failed: LinearStartLimit is not taken while "
+       L"HasLinearStartLimit is off: set it first"},
+      {"an end limit while it is off", [&] { return slider.Assign(L"LinearEndLimit", 1.0); },
+       E_FAIL,
+       L"AssemblyJointDefinition.LinearEndLimit failed: LinearEndLimit is not taken while "
+       L"HasLinearEndLimit is off: set it first"},
+      {"a made joint's limit while it is off", [&] { return live.Assign(L"AngularEndLimit", 1.0); },
+       E_FAIL,
+       L"AssemblyJointDefinition.AngularEndLimit failed: AngularEndLimit is not taken while "
+       L"HasAngularLimits is off: set it first"},
+  });
 }
 
 }  // namespace

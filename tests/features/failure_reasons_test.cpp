@@ -1,11 +1,13 @@
 #include <string>
 
 #include "features/feature_test.h"
+#include "idl/annotations/general_notes.h"
 #include "idl/features/codes.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/patterns/bend_part.h"
 #include "idl/features/patterns/pattern_codes.h"
 #include "idl/features/patterns/rectangular.h"
+#include "idl/features/placed/shell.h"
 #include "idl/workfeatures/work_planes.h"
 #include "support/refusals.h"
 
@@ -63,17 +65,17 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        [&] { return Part()(L"WorkPlanes")(L"AddByThreePoints", Origin(), Origin(), Origin()); },
        E_INVALIDARG, L"WorkPlanes.AddByThreePoints failed: its inputs fix no position for it"},
       {"a plane redefined through one point three times",
-       [&] { return plane(L"SetByThreePoints", Origin(), Origin(), Origin()); }, E_INVALIDARG,
+       [&] { return plane(L"SetByThreePoints", Origin(), Origin(), Origin()); }, E_FAIL,
        L"WorkPlane.SetByThreePoints failed: its inputs fix no position for it"},
       {"a fixed point at nothing",
        [&] { return Part()(L"WorkPoints")(L"AddFixed", static_cast<IDispatch*>(nullptr)); },
        E_INVALIDARG, L"WorkPoints.AddFixed failed: point is not given"},
       {"a point fixed again at nothing",
-       [&] { return point(L"SetFixed", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
+       [&] { return point(L"SetFixed", static_cast<IDispatch*>(nullptr)); }, E_FAIL,
        L"WorkPoint.SetFixed failed: point is not given"},
       {"a plane of no such name", [&] { return Part()(L"WorkPlanes")(L"Item", L"Lid"); },
        E_INVALIDARG, L"WorkPlanes.Item failed: no item is named \"Lid\""},
-      {"a map point curve past the last", [&] { return curves(L"Item", 99); }, E_INVALIDARG,
+      {"a map point curve past the last", [&] { return curves(L"Item", 99); }, E_FAIL,
        L"MapPointCurves.Item failed: index is out of its range (there is none)"},
       {"a thread of no row",
        [&] {
@@ -246,7 +248,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          EXPECT_OK(part_->Undo());
          return block(L"Name");
        },
-       E_FAIL, L"ExtrudeFeature.Name failed: it is deleted"},
+       E_INVALIDARG, L"ExtrudeFeature.Name failed: it is deleted"},
       {"the value of a deleted parameter",
        [&] {
          const Late depth =
@@ -254,7 +256,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          EXPECT_OK(depth(L"Delete").Result());
          return depth(L"Value");
        },
-       E_FAIL, L"UserParameter.Value failed: it is deleted"},
+       E_UNEXPECTED, L"UserParameter.Value failed: it is deleted"},
       {"a feature of a kind that the part has none of",
        [&] { return features_(L"ShellFeatures")(L"Item", 1); }, E_INVALIDARG,
        L"ShellFeatures.Item failed: index is out of its range (there is none)"},
@@ -278,6 +280,85 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        L"Faces.Item failed: index is out of its range (1 to 6)"},
   };
   ExpectRefusals(cases);
+}
+
+// Where a member's own rule gives a code of its own for what is gone or not given, it answers
+// that code and still says why.
+TEST_F(FailureReasonsTest, EachMemberKeepsTheCodeOfItsOwnRule) {
+  IDispatch* const none = nullptr;
+  const Late notes = Part()(L"ModelAnnotations")(L"GeneralNotes");
+  const Late note =
+      notes(L"Add", notes(L"CreateDefinition", L"Gone", true, LONG{kUpperRightScreenPosition}));
+  ASSERT_OK(note(L"Delete").Result());
+  const Late depth =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Depth", L"1 cm", L"cm");
+  ASSERT_OK(depth(L"Delete").Result());
+  const Late plane =
+      Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", Part()(L"WorkPlanes")(L"Item", 3), 1.0);
+  const Late point = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 1.0, 2.0, 3.0));
+  const Late curves = features_(L"LoftFeatures")(L"CreateMapPointCurves",
+                                                 Collection({circleProfile_, circleProfile_}));
+  const Late curve = curves(L"Add");
+  ExpectRefusals({
+      {"a deleted note's name", [&] { return note(L"Name"); }, E_INVALIDARG,
+       L"ModelGeneralNote.Name failed: it is deleted"},
+      {"a deleted note renamed", [&] { return note.Assign(L"Name", L"Kept"); }, E_INVALIDARG,
+       L"ModelGeneralNote.Name failed: it is deleted"},
+      {"a deleted note's health", [&] { return note(L"HealthStatus"); }, E_INVALIDARG,
+       L"ModelGeneralNote.HealthStatus failed: it is deleted"},
+      {"a deleted parameter's name", [&] { return depth(L"Name"); }, E_UNEXPECTED,
+       L"UserParameter.Name failed: it is deleted"},
+      {"a deleted parameter renamed", [&] { return depth.Assign(L"Name", L"Kept"); }, E_UNEXPECTED,
+       L"UserParameter.Name failed: it is deleted"},
+      {"a plane fixed again at nothing",
+       [&] {
+         return plane(L"SetFixed", none, Late(host_)(L"Vector", 1.0, 0.0, 0.0),
+                      Late(host_)(L"Vector", 0.0, 1.0, 0.0));
+       },
+       E_FAIL, L"WorkPlane.SetFixed failed: origin is not given"},
+      {"a plane through one line twice",
+       [&] {
+         const Late xAxis = Part()(L"WorkAxes")(L"Item", 1);
+         return plane(L"SetByTwoLines", xAxis, xAxis);
+       },
+       E_FAIL, L"WorkPlane.SetByTwoLines failed: its inputs fix no position for it"},
+      {"a point at the middle of nothing", [&] { return point(L"SetByMidPoint", none); }, E_FAIL,
+       L"WorkPoint.SetByMidPoint failed: edge is not given"},
+      {"a point at the centre of no torus", [&] { return point(L"SetByTorusCenterPoint", none); },
+       E_INVALIDARG, L"WorkPoint.SetByTorusCenterPoint failed: face is not given"},
+      {"a map point past the sections", [&] { return curve(L"GetMapPointPosition", 3); }, E_FAIL,
+       L"MapPointCurve.GetMapPointPosition failed: index is out of its range (1 to 2)"},
+  });
+}
+
+// What a feature cannot be made of says why, by what its input shows; the code stays.
+TEST_F(FailureReasonsTest, WhatCannotBeMadeSaysWhy) {
+  const Late moves = features_(L"MoveFeatures");
+  const Late shell =
+      features_(L"ShellFeatures")(L"CreateDefinition", Late(host_)(L"NewFaceCollection"),
+                                  CComVariant(), LONG{kInsideShellDirection});
+  ExpectRefusals({
+      {"a move of no bodies",
+       [&] { return moves(L"Add", moves(L"CreateMoveDefinition", Collection({}))); }, E_INVALIDARG,
+       L"MoveFeatures.Add failed: definition holds no body to move"},
+      {"a move given no bodies",
+       [&] {
+         return moves(L"CreateMoveDefinition", Collection({}))
+             .Assign(L"BodiesToMove", Collection({}));
+       },
+       E_FAIL, L"MoveDefinition.BodiesToMove failed: BodiesToMove holds no body to move"},
+      {"a feature of no name",
+       [&] {
+         return Extrusions()(L"AddByDistance", circleProfile_, 1.0, LONG{kDefaultExtentDirection},
+                             LONG{kNewBodyOperation})
+             .Assign(L"Name", L"");
+       },
+       E_INVALIDARG, L"ExtrudeFeature.Name failed: Name is empty"},
+      {"a shell's tolerance while it is automatic",
+       [&] { return shell.Assign(L"ApproximationTolerance", 0.5); }, E_FAIL,
+       L"ShellDefinition.ApproximationTolerance failed: the tolerance is automatic while "
+       L"ApproximationAutoTolerance is set: clear it first"},
+  });
 }
 
 // A member called through its slot leaves the error object, which names the interface and the

@@ -40,7 +40,7 @@ TEST_F(ParameterTest, ClientAddsEditsConvertsAndDeletes) {
 
   ASSERT_OK(model(L"Delete").Result());
   EXPECT_EQ(model(L"HealthStatus").Integer(), kDeletedHealth);
-  EXPECT_HR(model(L"Name").Result(), E_FAIL);
+  EXPECT_HR(model(L"Name").Result(), E_UNEXPECTED);
   EXPECT_EQ(NamesIn(hub_), L"Breadth ");
 }
 

@@ -163,4 +163,14 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
             L"measure of fromUnit)");
 }
 
+// A value that no expression of the document's units can hold says so.
+TEST_F(RefusalReasonsTest, AValueBeyondEveryExpressionSaysWhy) {
+  const Late width = Add(L"Width", L"3 cm");
+  ExpectRefusals({
+      {"a value of 1e308", [&] { return width.Assign(L"Value", 1e308); }, E_FAIL,
+       L"UserParameter.Value failed: Value is out of its range (finite in the document's units)"},
+  });
+  EXPECT_DOUBLE_EQ(width(L"Value").Number(), 3);
+}
+
 }  // namespace

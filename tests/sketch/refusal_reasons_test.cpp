@@ -554,4 +554,43 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
   ExpectRefusals(cases);
 }
 
+// What a client asks of a sketch that its input cannot give says why, by what the input shows.
+TEST_F(SketchRefusalsTest, WhatCannotBeMadeSaysWhy) {
+  const auto space = [&](double x, double y, double z) { return Late(host_.p)(L"Point", x, y, z); };
+  const Late route = PartScript()(L"Sketches3D")(L"Add");
+  const Late helices = route(L"HelicalCurves");
+  const Late planes = PartScript()(L"WorkPlanes");
+  const Late raised = planes(L"AddByPlaneAndOffset", planes(L"Item", 3), 1.0);
+  const Late spring =
+      helices(L"Add", helices(L"CreateConstantShapeDefinition", 0x1C401, space(0, 0, 0),
+                              space(0, 0, 1), space(1, 0, 0), 2.0, 0.5, 3.0));
+  const RefusalCase cases[] = {
+      {"the intersection of two parallel planes",
+       [&] { return route(L"IntersectionCurves")(L"Add", planes(L"Item", 3), raised); }, E_FAIL,
+       L"IntersectionCurves.Add failed: entityOne and entityTwo do not meet"},
+      {"a helix of no pitch",
+       [&] {
+         return helices(L"Add", helices(L"CreateConstantShapeDefinition", 0x1C401, space(0, 0, 0),
+                                        space(0, 0, 1), space(1, 0, 0), 2.0, 0.0, 3.0));
+       },
+       E_INVALIDARG, L"HelicalCurves.Add failed: definition has a pitch of 0 or below"},
+      {"a made helix's pitch set", [&] { return spring(L"Definition").Assign(L"Pitch", 1.0); },
+       E_FAIL,
+       L"HelicalCurveConstantShapeDefinition.Pitch failed: Pitch of a made helix is a parameter of "
+       L"it: edit the parameter"},
+      {"a made helix's diameter set",
+       [&] { return spring(L"Definition").Assign(L"Diameter", 1.0); }, E_FAIL,
+       L"HelicalCurveConstantShapeDefinition.Diameter failed: Diameter of a made helix is a "
+       L"parameter of it: edit the parameter"},
+      {"the curves centred on a line", [&] { return line_(L"CenterUsers"); }, E_FAIL,
+       L"SketchLine.CenterUsers failed: it is no point: only a point is the centre of curves"},
+      {"the curves centred on a circle", [&] { return circle_(L"CenterUsers"); }, E_FAIL,
+       L"SketchCircle.CenterUsers failed: it is no point: only a point is the centre of curves"},
+      {"a sketch written into a folder that is not there",
+       [&] { return sketch_(L"DataIO")(L"WriteToFile", L"DXF", L"no such folder/out.dxf"); },
+       E_FAIL, L"DataIO.WriteToFile failed: fileName is in a folder that is not there"},
+  };
+  ExpectRefusals(cases);
+}
+
 }  // namespace

@@ -23,6 +23,14 @@ bool NamesAnArgument(const Trial& trial, std::wstring_view reason) {
   return false;
 }
 
+// E_FAIL, or the code that a member's own rule gives for what is gone: a deleted annotation's
+// name is asked of an invalid argument, a deleted parameter's reference is unexpected, and a
+// parameter's kind may refuse the edit as not allowed.
+bool IsCodeOfTheGone(HRESULT result) {
+  return result == E_FAIL || result == E_INVALIDARG || result == E_UNEXPECTED ||
+         result == E_ACCESSDENIED;
+}
+
 std::string Code(HRESULT result) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(result));
@@ -43,7 +51,7 @@ void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result) {
   // An interface withdrawn on purpose was never called.
   if (!PartOf(trial.specimen, trial.target))
     return;
-  if (result == E_FAIL && reason.ends_with(L"is deleted"))
+  if (IsCodeOfTheGone(result) && reason.ends_with(L"is deleted"))
     return;
   if (NamesAnArgument(trial, reason))
     return;

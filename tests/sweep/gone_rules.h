@@ -3,8 +3,9 @@
 #include "sweep/trial.h"
 
 // While the model object that an object stands for is deleted, a member of it that answered before
-// and fails now says so: E_FAIL, "it is deleted", or another reason that ends in "is deleted". A
-// member that refused one of its arguments first may say that instead.
+// and fails now says so: "it is deleted", or another reason that ends in "is deleted", with
+// E_FAIL or the code that the member's own rule gives for it. A member that refused one of its
+// arguments first may say that instead.
 void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result);
 
 // An indexed read that fails at `index`, the first past those from 1 that answered, says the range

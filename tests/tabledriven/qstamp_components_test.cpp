@@ -2,6 +2,7 @@
 #include "apikit/reference_key.h"
 #include "idl/features/patterns/qstamp.h"
 #include "objpaths/pathed_object.h"
+#include "support/refusals.h"
 #include "tabledriven/qstamp_test.h"
 
 namespace {
@@ -212,6 +213,28 @@ TEST_F(QStampComponentsTest, PunchToolsAreComponentsToo) {
 
   ASSERT_OK(part(L"Undo").Result());
   EXPECT_EQ(components(L"Count").Integer(), 1);
+}
+
+// A file that no template was registered from says so, on every road that takes one.
+TEST_F(QStampComponentsTest, AnUnregisteredTemplateSaysSo) {
+  KxSeedqStampTemplate(L"components-kept.qst", L"Kept");
+  const Late component =
+      Components()(L"Add", Components()(L"CreateDefinition", L"components-kept.qst").Object());
+  ASSERT_OK(component.Result());
+  ExpectRefusals({
+      {"a stamp's definition", [&] { return Stamps()(L"CreateqStampDefinition", L"nowhere.qst"); },
+       E_FAIL,
+       L"qStamps.CreateqStampDefinition failed: fileName names no registered template "
+       L"(\"nowhere.qst\")"},
+      {"a component's definition",
+       [&] { return Components()(L"CreateDefinition", L"nowhere.qst"); }, E_FAIL,
+       L"qStampComponents.CreateDefinition failed: fileName names no registered template "
+       L"(\"nowhere.qst\")"},
+      {"a component's template replaced",
+       [&] { return component(L"TemplateDescriptor")(L"Replace", L"nowhere.qst"); }, E_FAIL,
+       L"qStampTemplateDescriptor.Replace failed: fileName names no registered template "
+       L"(\"nowhere.qst\")"},
+  });
 }
 
 }  // namespace

@@ -233,8 +233,10 @@ TEST_F(PlacementTest, WhatIsRefusedCreatesNothing) {
   EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
 }
 
-// A redefinition reads its arguments as the Add member of its kind does, and answers the same
-// code for what is missing or refused.
+// A redefinition reads its arguments as the Add member of its kind does, and says the same of
+// what is missing or refused, with its own code: E_FAIL for an object not given to a fixed plane
+// or point or to a point by one object or two lines, and for a plane that the service cannot
+// place through three points, two lines or a plane and a point.
 TEST_F(PlacementTest, RedefinitionAnswersAsItsAddMember) {
   IDispatch* const none = nullptr;
   const Late plane = OffsetPlane(xy_, 1);
@@ -244,27 +246,35 @@ TEST_F(PlacementTest, RedefinitionAnswersAsItsAddMember) {
     const char* what;
     Late added;
     Late redefined;
+    HRESULT code;
   };
   const Case cases[] = {
       {"a plane through one point", planes_(L"AddByThreePoints", origin_, origin_, origin_),
-       plane(L"SetByThreePoints", origin_, origin_, origin_)},
+       plane(L"SetByThreePoints", origin_, origin_, origin_), E_FAIL},
+      {"a plane through one line twice", planes_(L"AddByTwoLines", xAxis_, xAxis_),
+       plane(L"SetByTwoLines", xAxis_, xAxis_), E_FAIL},
       {"a plane fixed at nothing", planes_(L"AddFixed", none, Along(1, 0, 0), Along(0, 1, 0)),
-       plane(L"SetFixed", none, Along(1, 0, 0), Along(0, 1, 0))},
+       plane(L"SetFixed", none, Along(1, 0, 0), Along(0, 1, 0)), E_FAIL},
       {"an axis fixed at nothing", axes_(L"AddFixed", none, Along(0, 0, 1)),
-       axis(L"SetFixed", none, Along(0, 0, 1))},
-      {"a point fixed at nothing", points_(L"AddFixed", none), point(L"SetFixed", none)},
-      {"a point at nothing", points_(L"AddByPoint", none), point(L"SetByPoint", none)},
+       axis(L"SetFixed", none, Along(0, 0, 1)), E_INVALIDARG},
+      {"a point fixed at nothing", points_(L"AddFixed", none), point(L"SetFixed", none), E_FAIL},
+      {"a point at nothing", points_(L"AddByPoint", none), point(L"SetByPoint", none), E_FAIL},
       {"a point at the middle of nothing", points_(L"AddByMidPoint", none),
-       point(L"SetByMidPoint", none)},
+       point(L"SetByMidPoint", none), E_FAIL},
+      {"a point of no two lines", points_(L"AddByTwoLines", none, xAxis_),
+       point(L"SetByTwoLines", none, xAxis_), E_FAIL},
+      {"a point of no three planes", points_(L"AddByThreePlanes", none, xy_, yz_),
+       point(L"SetByThreePlanes", none, xy_, yz_), E_INVALIDARG},
       {"a point at the centre of no torus", points_(L"AddByTorusCenterPoint", none),
-       point(L"SetByTorusCenterPoint", none)},
+       point(L"SetByTorusCenterPoint", none), E_INVALIDARG},
       {"a point at the centre of no sphere", points_(L"AddBySphereCenterPoint", none),
-       point(L"SetBySphereCenterPoint", none)},
+       point(L"SetBySphereCenterPoint", none), E_INVALIDARG},
   };
   for (const Case& given : cases) {
     SCOPED_TRACE(given.what);
     EXPECT_TRUE(FAILED(given.added.Result()));
-    EXPECT_HR(given.redefined.Result(), given.added.Result());
+    EXPECT_HR(given.redefined.Result(), given.code);
+    EXPECT_FALSE(ReasonOf(given.redefined).empty());
     EXPECT_EQ(ReasonOf(given.redefined), ReasonOf(given.added));
   }
   ExpectPoint(point, kFixedWorkPoint, {1, 2, 3});
@@ -373,9 +383,9 @@ TEST_F(PlacementTest, RedefiningKeepsTheFeatureAndRefusesCycles) {
   EXPECT_EQ(part_.Fragment().GetNodes().size(), nodes);
 
   EXPECT_HR(lower(L"SetByPlaneAndOffset", upper, 1).Result(), E_FAIL);
-  // Two lines that are one answer as the Add member of the kind answers them.
+  // Two lines that are one place no plane: the Add member refuses them, the redefinition fails.
   EXPECT_HR(planes_(L"AddByTwoLines", xAxis_, xAxis_).Result(), E_INVALIDARG);
-  EXPECT_HR(lower(L"SetByTwoLines", xAxis_, xAxis_).Result(), E_INVALIDARG);
+  EXPECT_HR(lower(L"SetByTwoLines", xAxis_, xAxis_).Result(), E_FAIL);
   EXPECT_HR(lower(L"SetByTwoLines", xAxis_, origin_).Result(), E_INVALIDARG);
   EXPECT_HR(xy_(L"SetByPlaneAndOffset", yz_, 1).Result(), E_FAIL);
   ExpectPlane(lower, kPlaneAndOffsetWorkPlane, {0, 0, 5}, {0, 0, 1});

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/source.h"
@@ -778,7 +779,7 @@ HRESULT RDxIntersectionCurve::MakeShapes(Shapes& shapes) const {
       KX_TRY(IntersectPair(*one, *two, shapes));
     }
   }
-  KX_REQUIRE(!shapes.empty(), E_FAIL);
+  KX_REQUIRE(!shapes.empty(), KxFailBecause(E_FAIL, L"entityOne and entityTwo do not meet"));
   return S_OK;
 }
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "geomlib/interpolation.h"
 #include "idl/sketch3d/codes.h"
@@ -68,21 +70,32 @@ ZmGePoint3d PointOf(const Frame& frame, const Place& place) {
          (frame.across * std::cos(angle) + frame.side * std::sin(angle)) * place.radius;
 }
 
+// S_OK for a value of a station above 0; else E_INVALIDARG, saying which value of the definition
+// is not.
+HRESULT RequireAboveZero(double value, const wchar_t* what) {
+  return value > kTolerance ? S_OK
+                            : KxFailBecauseOfArgument(E_INVALIDARG, std::wstring(L" has a ") +
+                                                                        what + L" of 0 or below");
+}
+
 // The one station of a constant helix with all of its values, the kind's third one derived.
 HRESULT CompleteStation(RDxHelixKind kind, RDxHelixStation station, RDxHelixStation& complete) {
-  KX_REQUIRE(station.diameter > kTolerance, E_INVALIDARG);
+  KX_TRY(RequireAboveZero(station.diameter, L"diameter"));
   switch (kind) {
     case RDxHelixKind::kHeightDerived:
     case RDxHelixKind::kSpiral:
-      KX_REQUIRE(station.pitch > kTolerance && station.revolutions > kTolerance, E_INVALIDARG);
+      KX_TRY(RequireAboveZero(station.pitch, L"pitch"));
+      KX_TRY(RequireAboveZero(station.revolutions, L"number of revolutions"));
       station.height = kind == RDxHelixKind::kSpiral ? 0.0 : station.pitch * station.revolutions;
       break;
     case RDxHelixKind::kRevolutionsDerived:
-      KX_REQUIRE(station.pitch > kTolerance && station.height > kTolerance, E_INVALIDARG);
+      KX_TRY(RequireAboveZero(station.pitch, L"pitch"));
+      KX_TRY(RequireAboveZero(station.height, L"height"));
       station.revolutions = station.height / station.pitch;
       break;
     case RDxHelixKind::kPitchDerived:
-      KX_REQUIRE(station.revolutions > kTolerance && station.height > kTolerance, E_INVALIDARG);
+      KX_TRY(RequireAboveZero(station.revolutions, L"number of revolutions"));
+      KX_TRY(RequireAboveZero(station.height, L"height"));
       station.pitch = station.height / station.revolutions;
       break;
   }

@@ -2,6 +2,8 @@
 
 #include "punch_tool/punch_tool_editor.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -57,7 +59,9 @@ HRESULT KxSheetMetalService::ApplyThreeFlagOperation(MBxParentFeature& feature, 
 }
 
 HRESULT KxSheetMetalService::RenameFeature(MBxParentFeature& feature, const std::wstring& name) {
-  KX_REQUIRE(!name.empty() && !IsNameTaken(feature, name), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
+  KX_REQUIRE(!IsNameTaken(feature, name),
+             KxFailBecause(E_INVALIDARG, L"Name is the name of another feature"));
   return feature.Transact(L"Rename Feature", [&] {
     feature.SetName(name);
     feature.SetBrowserLabel({});

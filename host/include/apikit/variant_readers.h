@@ -21,6 +21,10 @@ KX_HOST_API HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain)
 // False when the value is no text.
 KX_HOST_API bool GetString(const VARIANT& value, std::wstring& text);
 
+// The same for a reader that must tell a value that cannot be read, as when memory runs out, from
+// one that is no text: a missing value is no text; what cannot be read is a failure.
+KX_HOST_API HRESULT ReadString(const VARIANT& value, std::wstring& text, bool& isText);
+
 KX_HOST_API HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number,
                                     bool& isText);
 

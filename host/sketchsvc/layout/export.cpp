@@ -1,8 +1,10 @@
 // Writing a sketch to a file.
 
 #include <filesystem>
+#include <system_error>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "basekit/whole_file.h"
 #include "dsgmodel/assembly_feature.h"
@@ -38,5 +40,9 @@ HRESULT KxSketchLayoutEditor::WriteSketch(const FBxPathedObject& sketch,
   KX_REQUIRE(extension != L".dwg", E_NOTIMPL);
   KX_REQUIRE(extension == L".dxf", KxRefuseArgument(E_INVALIDARG, L"fileName", kOutOfRange,
                                                     L"a name that ends in .dxf or .dwg"));
+  std::error_code error;
+  const fs::path folder = path.parent_path();
+  KX_REQUIRE(folder.empty() || fs::is_directory(folder, error),
+             KxFailBecause(E_FAIL, L"fileName is in a folder that is not there"));
   return KxWriteWholeFile(fileName, KxDxfTextOf(*planar));
 }

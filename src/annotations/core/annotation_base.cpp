@@ -131,7 +131,7 @@ HRESULT CKxModelAnnotationBase::ComputeTwoPointArrays(LONG, LONG* firstCount, LO
 HRESULT CKxModelAnnotationBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   DUx3DAnnotation* annotation = nullptr;
-  KX_TRY(GetAnnotation(annotation));
+  KX_TRY(GetAnnotation(annotation, E_INVALIDARG));
   return KxGetNodeHealthStatus(*annotation, status);
 }
 
@@ -151,11 +151,12 @@ HRESULT CKxModelAnnotationBase::SetViewStateInContext(VARIANT_BOOL visible) {
   return SetViewState(visible != VARIANT_FALSE ? 1 : 0);
 }
 
-// A browser label goes before the annotation's own name.
+// A browser label goes before the annotation's own name. A deleted annotation's name and health
+// are asked of nothing, which is an invalid argument.
 HRESULT CKxModelAnnotationBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   DUx3DAnnotation* annotation = nullptr;
-  KX_TRY(GetAnnotation(annotation));
+  KX_TRY(GetAnnotation(annotation, E_INVALIDARG));
   std::wstring label;
   if (FAILED(KxGetBrowserName(annotation, label)) || label.empty()) {
     label = annotation->GetName();
@@ -167,7 +168,7 @@ HRESULT CKxModelAnnotationBase::put_Name(BSTR name) {
   KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   DUx3DAnnotation* annotation = nullptr;
   IKxAnnotationService* service = nullptr;
-  KX_TRY(GetAnnotation(annotation));
+  KX_TRY(GetAnnotation(annotation, E_INVALIDARG));
   KX_TRY(GetAnnotationService(service));
   return service->RenameAnnotation(*annotation, std::wstring(BstrView(name)));
 }

@@ -19,7 +19,9 @@ class CKxModelAnnotationBase : public KxNodeObject {
 
   CKxModelAnnotations& Hub() const;
   // E_FAIL while the annotation, or its document, is gone.
-  HRESULT GetAnnotation(DUx3DAnnotation*& annotation) const { return GetNode(annotation); }
+  HRESULT GetAnnotation(DUx3DAnnotation*& annotation, HRESULT whenGone = E_FAIL) const {
+    return GetNode(annotation, whenGone);
+  }
   HRESULT GetAnnotationService(IKxAnnotationService*& service);
 
   HRESULT get_ApplicationDispatch(IDispatch** result);

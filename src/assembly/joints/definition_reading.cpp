@@ -1,5 +1,8 @@
 #include "assembly/joints/definition_reading.h"
 
+#include <string>
+
+#include "apikit/call_boundary.h"
 #include "assembly/joints/joint.h"
 #include "assembly/joints/live_definition.h"
 #include "assembly/joints/transient_definition.h"
@@ -167,4 +170,10 @@ HRESULT KxReadJointDefinition(CCalvoraPvtFactory* factory, AssemblyJointDefiniti
     record.motions.push_back(std::move(entry));
   }
   return S_OK;
+}
+
+HRESULT KxRequireLimitOn(bool on, const wchar_t* limit, const wchar_t* switchName) {
+  return on ? S_OK
+            : KxFailBecause(E_FAIL, std::wstring(limit) + L" is not taken while " + switchName +
+                                        L" is off: set it first");
 }

@@ -320,6 +320,22 @@ HRESULT CKxAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
                   RDxJointValue::kAngularEndLimit, false, value);
 }
 
+namespace {
+
+const wchar_t* LimitName(bool linear, bool start) {
+  if (linear)
+    return start ? L"LinearStartLimit" : L"LinearEndLimit";
+  return start ? L"AngularStartLimit" : L"AngularEndLimit";
+}
+
+const wchar_t* SwitchName(bool linear, bool start) {
+  if (linear)
+    return start ? L"HasLinearStartLimit" : L"HasLinearEndLimit";
+  return L"HasAngularLimits";
+}
+
+}  // namespace
+
 HRESULT CKxAssmJointDefinition::SetLimit(bool linear, bool start, const VARIANT& value) {
   RDxAssyJoint* joint = nullptr;
   IKxAssemblyService* service = nullptr;
@@ -330,7 +346,8 @@ HRESULT CKxAssmJointDefinition::SetLimit(bool linear, bool start, const VARIANT&
              : (start ? RDxAssyJoint::kAngularStartLimitOn : RDxAssyJoint::kAngularEndLimitOn);
   KX_REQUIRE(linear ? joint->IsSupportLinearPosition() : joint->IsSupportRotationPosition(),
              E_FAIL);
-  KX_REQUIRE(joint->IsConstrFlagOn(flag), E_FAIL);
+  KX_TRY(KxRequireLimitOn(joint->IsConstrFlagOn(flag), LimitName(linear, start),
+                          SwitchName(linear, start)));
   return Rebuild([&](KxJointRecord& record) {
     std::wstring text;
     KX_REQUIRE(SUCCEEDED(KxValueToExpressionText(

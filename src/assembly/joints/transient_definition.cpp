@@ -5,6 +5,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "assembly/joints/definition_reading.h"
 #include "assembly/joints/joint_origins.h"
 #include "core/arguments/expression_texts.h"
 #include "core/factory/private_factory.h"
@@ -175,6 +176,8 @@ HRESULT CKxTransientAssmJointDefinition::get_LinearStartLimit(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearStartLimit(VARIANT value) {
+  KX_TRY(KxRequireLimitOn(!IsLinear() || values_.hasLinearStartLimit, L"LinearStartLimit",
+                          L"HasLinearStartLimit"));
   return SetText(IsLinear() && values_.hasLinearStartLimit, value, RDxUnitKind::kLength,
                  values_.linearStartLimit, E_INVALIDARG, L"LinearStartLimit");
 }
@@ -184,6 +187,8 @@ HRESULT CKxTransientAssmJointDefinition::get_LinearEndLimit(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearEndLimit(VARIANT value) {
+  KX_TRY(KxRequireLimitOn(!IsLinear() || values_.hasLinearEndLimit, L"LinearEndLimit",
+                          L"HasLinearEndLimit"));
   return SetText(IsLinear() && values_.hasLinearEndLimit, value, RDxUnitKind::kLength,
                  values_.linearEndLimit, E_INVALIDARG, L"LinearEndLimit");
 }
@@ -222,6 +227,8 @@ HRESULT CKxTransientAssmJointDefinition::get_AngularStartLimit(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularStartLimit(VARIANT value) {
+  KX_TRY(KxRequireLimitOn(!IsAngular() || values_.hasAngularLimits, L"AngularStartLimit",
+                          L"HasAngularLimits"));
   return SetText(IsAngular() && values_.hasAngularLimits, value, RDxUnitKind::kAngle,
                  values_.angularStartLimit, E_FAIL, L"AngularStartLimit");
 }
@@ -231,6 +238,8 @@ HRESULT CKxTransientAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularEndLimit(VARIANT value) {
+  KX_TRY(KxRequireLimitOn(!IsAngular() || values_.hasAngularLimits, L"AngularEndLimit",
+                          L"HasAngularLimits"));
   return SetText(IsAngular() && values_.hasAngularLimits, value, RDxUnitKind::kAngle,
                  values_.angularEndLimit, E_FAIL, L"AngularEndLimit");
 }

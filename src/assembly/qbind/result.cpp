@@ -288,7 +288,7 @@ HRESULT CKxqBindResult::Redefine(qBindDefinition* definition, IUnknown* other, V
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(other, KxRefuseArgument(E_INVALIDARG, L"other", KxArgumentFault::kNotGiven));
   RDxConstraint* constraint = nullptr;
-  KX_TRY(GetNode(constraint));
+  KX_TRY(GetNode(constraint, E_INVALIDARG));
   if (KxAnswers(other, IidOf<qBindDefinition>()))
     return Owner().CreateFromDefinitions(definition, other, L"definition", L"other", constraint);
   auto* single = KxMetaCast<RDxAssyConstraint>(constraint);

@@ -79,8 +79,9 @@ HRESULT CKxPartFeatureBase::GetConditionalSuppression(Parameter** parameter,
                                                       SuppressionConditionEnum* condition,
                                                       VARIANT* value, VARIANT_BOOL* active) {
   KX_TRY(KxClearOuts(parameter, condition, value, active));
+  // Read of a feature that is gone: an invalid argument; set: a failure.
   RDxNode* node = nullptr;
-  KX_TRY(GetNode(node));
+  KX_TRY(GetNode(node, E_INVALIDARG));
   KX_REQUIRE(!KxHasBrowserClientFeatureAttr(node) && CanHaveCondition(node), E_FAIL);
   const RDxConditionalSuppressInfo* info = RDxConditionalSuppressInfo::Of(*node);
   if (!info) {

@@ -20,8 +20,9 @@ KxItemNames KxGetFeatureNames(const RDxNode& feature) {
 
 HRESULT KxGetFeatureName(const RDxNode* feature, BSTR* name) {
   KX_CLEAR_OUT(name);
+  // A feature that is gone is an invalid argument here.
   if (!feature) {
-    return KxFailGone();
+    return KxFailGone(E_INVALIDARG);
   }
   const KxItemNames names = KxGetFeatureNames(*feature);
   return CopyToBstr(names.front().empty() ? names.back() : names.front(), name);

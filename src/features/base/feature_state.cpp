@@ -31,8 +31,9 @@ HRESULT GetFeatureFlag(const RDxFeature* feature, bool (*read)(const RDxFeature&
 
 HRESULT KxGetFeatureHealthStatus(const RDxNode* feature, HealthStatusEnum* status) {
   KX_CLEAR_OUT(status);
+  // A feature that is gone is an invalid argument here.
   if (!feature) {
-    return KxFailGone();
+    return KxFailGone(E_INVALIDARG);
   }
   const bool rolledBack = !RDxBrowserUtil::IsAnyNodeAboveStopNode(*feature);
   return KxGetValue(rolledBack ? kBeyondStopNodeHealth : KxHealthStatusOf(*feature), status);
@@ -49,7 +50,7 @@ HRESULT CKxPartFeatureBase::put_Name(BSTR name) {
 HRESULT CKxPartFeatureBase::SetNameOf(RDxNode* feature, BSTR name) {
   KX_REQUIRE(name, E_INVALIDARG);
   if (!feature) {
-    return KxFailGone();
+    return KxFailGone(E_INVALIDARG);
   }
   IKxCommonFeatureOperations* operations = nullptr;
   KX_TRY(GetCommonOperations(operations));

@@ -64,7 +64,9 @@ HRESULT CKxTolerance::GetNumber(RDxReal*& number) const {
 
 HRESULT CKxTolerance::GetValueText(const VARIANT& value, std::wstring_view argument,
                                    const RDxUnitComplex& unit, std::wstring& text) const {
-  if (KxUtil::GetString(value, text)) {
+  bool isText = false;
+  KX_TRY(KxUtil::ReadString(value, text, isText));
+  if (isText) {
     KX_REQUIRE(!text.empty(), KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     return S_OK;
   }

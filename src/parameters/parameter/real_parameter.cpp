@@ -17,7 +17,7 @@ CKxRealParameter::CKxRealParameter(CKxParameters& hub, RDxScalar& parameter)
 CKxRealParameter::~CKxRealParameter() = default;
 
 HRESULT CKxRealParameter::GetRealRef(RDxScalar*& parameter) const {
-  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone());
+  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone(E_UNEXPECTED));
   return GetNode(parameter);
 }
 
@@ -39,8 +39,11 @@ HRESULT CKxRealParameter::GetEditable(RDxReal*& number) const {
 }
 
 HRESULT CKxRealParameter::Allows(KxParameterEdit edit) const {
-  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone());
-  KX_TRY(kind_.Allows(edit));
+  // A deleted parameter says so, with the code that its kind refuses the edit with, or that of
+  // its reference.
+  const HRESULT allowed = kind_.Allows(edit);
+  KX_REQUIRE(!NodeRef().IsDeleted(), KxFailGone(FAILED(allowed) ? allowed : E_UNEXPECTED));
+  KX_TRY(allowed);
   RDxScalar* parameter = nullptr;
   KX_REQUIRE(SUCCEEDED(GetNode(parameter)) && parameter, S_OK);
   KX_REQUIRE(parameter->GetRole() != kind_.role && !parameter->IsInternalParameter(), S_OK);

@@ -32,7 +32,9 @@ bool IsWorkbookName(std::wstring_view fileName) {
 }  // namespace
 
 HRESULT CKxParameterTable::GetFolder(RDxExternalParamFolder*& folder) const {
-  return GetNode(folder);
+  // A table that is gone answers as a detached one does.
+  folder = NodeAs<RDxExternalParamFolder>();
+  return folder ? S_OK : KxFailGone(E_UNEXPECTED);
 }
 
 template <class Operation, class... Arguments>

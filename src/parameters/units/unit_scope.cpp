@@ -102,7 +102,9 @@ HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::ws
   std::optional<RDxUnitComplex> parsed;
   KX_TRY(ParseUnitArgument(unit, argument, parsed));
   const auto displayed = RDxUnitUtil::DisplayExactDouble(context_, *parsed, value);
-  KX_REQUIRE(displayed, E_FAIL);
+  // A value that no number of the unit holds, as 1e308 cm in millimetres.
+  KX_REQUIRE(displayed, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
+                                         L"finite in the document's units"));
   text = *displayed;
   return S_OK;
 }

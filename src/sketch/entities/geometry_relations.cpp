@@ -1,6 +1,7 @@
 #include <utility>
 #include <vector>
 
+#include "apikit/call_boundary.h"
 #include "core/enumerators/enumerator.h"
 #include "dsgmodel/sketch/constraint2.h"
 #include "paramcore/node_set.h"
@@ -42,7 +43,7 @@ HRESULT AddTiedCurve(const RDxConstraint2& constraint, const RDxPoint2& point, R
 
 HRESULT CollectCenterUsers(const RDxGeometry2& geometry, RDxNodeSet& users) {
   const auto* point = KxMetaCast<RDxPoint2>(&geometry);
-  KX_REQUIRE(point, E_FAIL);
+  KX_REQUIRE(point, KxFailBecause(E_FAIL, L"it is no point: only a point is the centre of curves"));
   users.InsertAll(point->GetCenterUses());
   for (const RDxConstraint2* constraint : RDxConstraint2::On(*point)) {
     KX_TRY(AddTiedCurve(*constraint, *point, users));

@@ -7,6 +7,7 @@
 #include "apikit/transient_values.h"
 #include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/helix3.h"
@@ -271,6 +272,10 @@ HRESULT CKxHelixConstantDefinition::SetTransitionType(bool atStart, LONG type) {
   input.start.type = atStart ? type : other;
   input.end.type = atStart ? other : type;
   return helices->EditHelix(*sketch, *helix, input);
+}
+
+HRESULT CKxHelixConstantDefinition::RefuseValue(const wchar_t* name) {
+  return KxRefuseParameterValue(name, L"helix");
 }
 
 HRESULT CKxHelixConstantDefinition::put_StartTransitionType(HelicalTransitionTypeEnum value) {

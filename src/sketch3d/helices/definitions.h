@@ -212,25 +212,29 @@ class CKxHelixConstantDefinition final
   HRESULT get_EndTransitionType(HelicalTransitionTypeEnum* value) override;
   HRESULT put_EndTransitionType(HelicalTransitionTypeEnum value) override;
   HRESULT get_StartTransitionAngle(VARIANT* value) override;
-  HRESULT put_StartTransitionAngle(VARIANT) override { return E_FAIL; }
+  HRESULT put_StartTransitionAngle(VARIANT) override {
+    return RefuseValue(L"StartTransitionAngle");
+  }
   HRESULT get_EndTransitionAngle(VARIANT* value) override;
-  HRESULT put_EndTransitionAngle(VARIANT) override { return E_FAIL; }
+  HRESULT put_EndTransitionAngle(VARIANT) override { return RefuseValue(L"EndTransitionAngle"); }
   HRESULT get_StartFlatAngle(VARIANT* value) override;
-  HRESULT put_StartFlatAngle(VARIANT) override { return E_FAIL; }
+  HRESULT put_StartFlatAngle(VARIANT) override { return RefuseValue(L"StartFlatAngle"); }
   HRESULT get_EndFlatAngle(VARIANT* value) override;
-  HRESULT put_EndFlatAngle(VARIANT) override { return E_FAIL; }
+  HRESULT put_EndFlatAngle(VARIANT) override { return RefuseValue(L"EndFlatAngle"); }
   HRESULT get_Diameter(VARIANT* value) override { return GetRowValue(0, value); }
-  HRESULT put_Diameter(VARIANT) override { return E_FAIL; }
+  HRESULT put_Diameter(VARIANT) override { return RefuseValue(L"Diameter"); }
   HRESULT get_Pitch(VARIANT* value) override { return GetRowValue(1, value); }
-  HRESULT put_Pitch(VARIANT) override { return E_FAIL; }
+  HRESULT put_Pitch(VARIANT) override { return RefuseValue(L"Pitch"); }
   HRESULT get_Revolutions(VARIANT* value) override { return GetRowValue(2, value); }
-  HRESULT put_Revolutions(VARIANT) override { return E_FAIL; }
+  HRESULT put_Revolutions(VARIANT) override { return RefuseValue(L"Revolutions"); }
   HRESULT get_Height(VARIANT* value) override { return GetRowValue(3, value); }
-  HRESULT put_Height(VARIANT) override { return E_FAIL; }
+  HRESULT put_Height(VARIANT) override { return RefuseValue(L"Height"); }
   HRESULT get_TaperAngle(VARIANT* value) override { return GetRowValue(4, value); }
-  HRESULT put_TaperAngle(VARIANT) override { return E_FAIL; }
+  HRESULT put_TaperAngle(VARIANT) override { return RefuseValue(L"TaperAngle"); }
 
  private:
+  // A made helix's values are its parameters, which a client edits instead.
+  static HRESULT RefuseValue(const wchar_t* name);
   HRESULT GetTransitionType(bool atStart, HelicalTransitionTypeEnum* value);
   HRESULT SetTransitionType(bool atStart, LONG type);
   HRESULT GetAngle(RDxReal* (RDxHelixConstraint3::*angle)() const, VARIANT* value);

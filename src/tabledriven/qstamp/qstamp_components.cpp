@@ -6,6 +6,7 @@
 #include <string>
 
 #include "components/hub/reference_components.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/model/kinds.h"
 #include "dsgmodel/component.h"
@@ -222,7 +223,8 @@ HRESULT CKxqStampComponents::CreateDefinition(BSTR fileName, qStampDefinition** 
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(KxGetTableService(Factory(), service)), E_FAIL);
   ULONGLONG handle = 0;
-  KX_REQUIRE(SUCCEEDED(service->OpenStampDefinition(name, handle)) && handle, E_FAIL);
+  KX_TRY(KxRecode(service->OpenStampDefinition(name, handle), E_FAIL));
+  KX_REQUIRE(handle, E_FAIL);
   const CComPtr<CKxqStampDefinition> made = KxNew<CKxqStampDefinition>(*this, handle);
   if (!made) {
     service->ReleaseStampDefinition(handle);

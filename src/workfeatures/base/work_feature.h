@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/component_definition.h"
+#include "core/explained_refusal.h"
 #include "core/model/kinds.h"
 #include "core/model/owners.h"
 #include "core/serve.h"
@@ -13,6 +14,13 @@
 #include "workfeatures/base/placement.h"
 #include "workfeatures/base/service.h"
 #include "workfeatures/base/work_feature_base.h"
+
+// What a SetBy member answers where it does not answer as its Add member: for an object argument
+// not given, and for a placement that the service cannot make (S_OK: the service's own code).
+struct KxRedefinitionCodes {
+  HRESULT notGiven = E_INVALIDARG;
+  HRESULT notPlaced = S_OK;
+};
 
 // A work plane, axis or point, whose shared members CKxWorkFeatureBase serves. The kind's header
 // includes the "_serve.h" of its interface.
@@ -38,7 +46,16 @@ class CKxWorkFeature
   template <class Placement, class... Parameters>
   HRESULT Redefine(KxPlacementReader<Placement, Parameters...> read, KxArgumentNames names,
                    std::type_identity_t<Parameters>... arguments) {
-    KX_TRY(KxRequireGiven(names, arguments...));
+    return RedefineAnswering({}, read, names, arguments...);
+  }
+
+  // The same for a member whose own codes for an object not given, or for a placement that the
+  // service cannot make, are others; each says why as the Add member does.
+  template <class Placement, class... Parameters>
+  HRESULT RedefineAnswering(KxRedefinitionCodes codes,
+                            KxPlacementReader<Placement, Parameters...> read, KxArgumentNames names,
+                            std::type_identity_t<Parameters>... arguments) {
+    KX_TRY(KxRecode(KxRequireGiven(names, arguments...), codes.notGiven));
     KX_TRY(this->CheckRedefinable());
     Placement placement;
     KX_TRY(KxReadPlacement(*this->Factory(), kRules.inputs, read, placement, arguments...));
@@ -47,7 +64,8 @@ class CKxWorkFeature
     IKxWorkFeatureService* service = nullptr;
     KX_TRY(this->GetFeature(node));
     KX_TRY(KxGetWorkFeatureService(*this, service));
-    KX_TRY(service->Place(placement, node->IsConstructionWorkFeature(), node));
+    const HRESULT placed = service->Place(placement, node->IsConstructionWorkFeature(), node);
+    KX_TRY(codes.notPlaced == S_OK ? placed : KxRecode(placed, codes.notPlaced));
     this->ReleaseCachedDefinition();
     return S_OK;
   }

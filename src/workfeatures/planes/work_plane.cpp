@@ -5,6 +5,13 @@
 
 using namespace KxPlaneReaders;
 
+namespace {
+
+// The first three ways of placing fail with E_FAIL, saying why, whatever the service answers.
+constexpr KxRedefinitionCodes kFailsPlainly = {.notPlaced = E_FAIL};
+
+}  // namespace
+
 HRESULT CKxWorkPlane::get_Plane(Plane** plane) {
   return GetGeometry(&RDxPlane::GetPlane, plane);
 }
@@ -54,15 +61,16 @@ HRESULT CKxWorkPlane::ApplyPlaneFlagOperation(VARIANT_BOOL value) {
 }
 
 HRESULT CKxWorkPlane::SetByThreePoints(IDispatch* point1, IDispatch* point2, IDispatch* point3) {
-  return Redefine(ByThreePoints, kByThreePointsNames, point1, point2, point3);
+  return RedefineAnswering(kFailsPlainly, ByThreePoints, kByThreePointsNames, point1, point2,
+                           point3);
 }
 
 HRESULT CKxWorkPlane::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
-  return Redefine(ByTwoLines, kByTwoLinesNames, line1, line2);
+  return RedefineAnswering(kFailsPlainly, ByTwoLines, kByTwoLinesNames, line1, line2);
 }
 
 HRESULT CKxWorkPlane::SetByPlaneAndPoint(IDispatch* plane, IDispatch* point) {
-  return Redefine(ByPlaneAndPoint, kByPlaneAndPointNames, plane, point);
+  return RedefineAnswering(kFailsPlainly, ByPlaneAndPoint, kByPlaneAndPointNames, plane, point);
 }
 
 HRESULT CKxWorkPlane::SetByLinePlaneAndAngle(IDispatch* line, IDispatch* plane, VARIANT angle) {
@@ -99,7 +107,7 @@ HRESULT CKxWorkPlane::SetByTwoPlanesEx(IDispatch* plane1, IDispatch* plane2, VAR
 }
 
 HRESULT CKxWorkPlane::SetFixed(Point* origin, Vector* xAxis, Vector* yAxis) {
-  return Redefine(Fixed, kFixedNames, origin, xAxis, yAxis);
+  return RedefineAnswering({.notGiven = E_FAIL}, Fixed, kFixedNames, origin, xAxis, yAxis);
 }
 
 HRESULT CKxWorkPlane::SetByTorusMidPlane(IDispatch* face) {

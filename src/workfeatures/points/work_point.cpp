@@ -9,6 +9,9 @@ using namespace KxPointReaders;
 
 namespace {
 
+// These ways of placing fail with E_FAIL, saying which, for an object not given.
+constexpr KxRedefinitionCodes kNotGivenFails = {.notGiven = E_FAIL};
+
 HRESULT CollectDependenciesButDirections(const RDxNode* point, RDxNodeSet& dependencies) {
   RDxNodeSet all;
   KX_TRY(KxGetWorkFeatureDependencies(point, all));
@@ -46,8 +49,7 @@ HRESULT CKxWorkPoint::SetByThreePlanes(IDispatch* plane1, IDispatch* plane2, IDi
 }
 
 HRESULT CKxWorkPoint::SetByTwoLines(IDispatch* line1, IDispatch* line2) {
-  KX_REQUIRE(line1 && line2, E_FAIL);
-  return Redefine(ByTwoLines, kByTwoLinesNames, line1, line2);
+  return RedefineAnswering(kNotGivenFails, ByTwoLines, kByTwoLinesNames, line1, line2);
 }
 
 HRESULT CKxWorkPoint::SetByCurveAndEntity(IDispatch* curve, IDispatch* entity,
@@ -56,26 +58,22 @@ HRESULT CKxWorkPoint::SetByCurveAndEntity(IDispatch* curve, IDispatch* entity,
 }
 
 HRESULT CKxWorkPoint::SetByPoint(IDispatch* point) {
-  return Redefine(ByPoint, kByPointNames, point);
+  return RedefineAnswering(kNotGivenFails, ByPoint, kByPointNames, point);
 }
 
 HRESULT CKxWorkPoint::SetByMidPoint(IDispatch* edge) {
-  return Redefine(ByMidPoint, kByMidPointNames, edge);
+  return RedefineAnswering(kNotGivenFails, ByMidPoint, kByMidPointNames, edge);
 }
 
 HRESULT CKxWorkPoint::SetFixed(Point* point) {
-  return Redefine(Fixed, kFixedNames, point);
+  return RedefineAnswering(kNotGivenFails, Fixed, kFixedNames, point);
 }
 
 HRESULT CKxWorkPoint::SetByTorusCenterPoint(IDispatch* face) {
-  // As the Add member of the kind answers.
-  KX_REQUIRE(face, E_FAIL);
   return Redefine(ByTorusCenterPoint, kByTorusCenterPointNames, face);
 }
 
 HRESULT CKxWorkPoint::SetBySphereCenterPoint(IDispatch* face) {
-  // As the Add member of the kind answers.
-  KX_REQUIRE(face, E_FAIL);
   return Redefine(BySphereCenterPoint, kBySphereCenterPointNames, face);
 }
 

@@ -1,5 +1,6 @@
 #include "workfeatures/points/work_points.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/enumerators/enumerator.h"
 #include "workfeatures/points/readers.h"
 
@@ -46,14 +47,14 @@ HRESULT CKxWorkPoints::AddFixed(Point* point, VARIANT_BOOL construction, WorkPoi
 HRESULT CKxWorkPoints::AddByTorusCenterPoint(IDispatch* face, VARIANT_BOOL construction,
                                              WorkPoint** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(face, E_FAIL);
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kNotGiven));
   return Add(ByTorusCenterPoint, kByTorusCenterPointNames, construction, result, face);
 }
 
 HRESULT CKxWorkPoints::AddBySphereCenterPoint(IDispatch* face, VARIANT_BOOL construction,
                                               WorkPoint** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(face, E_FAIL);
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kNotGiven));
   return Add(BySphereCenterPoint, kBySphereCenterPointNames, construction, result, face);
 }
 

@@ -108,7 +108,7 @@ TEST_F(DatumFeaturesTest, ADeletedDatumTakesItsFeatureWithItUntilUndo) {
   ASSERT_OK(part_.Wrap<ModelDatum>(feature->GetNameState()->GetDatumCollector())->Delete());
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
   EXPECT_HR(object(L"Label").Result(), E_FAIL);
-  EXPECT_HR(object(L"HealthStatus").Result(), E_FAIL);
+  EXPECT_HR(object(L"HealthStatus").Result(), E_INVALIDARG);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(object(L"Label").Text(), L"A");
 }

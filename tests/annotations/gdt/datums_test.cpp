@@ -111,8 +111,8 @@ TEST_F(DatumsTest, ADatumIsRenamedAndDeletedWithItsIdentifiersAndUndoBringsItBac
   ASSERT_OK(object(L"Delete").Result());
   EXPECT_EQ(Datums()(L"Count").Integer(), 0);
   EXPECT_TRUE(identifiers.front()->IsDeleted());
-  EXPECT_HR(object(L"HealthStatus").Result(), E_FAIL);
-  EXPECT_HR(object(L"Name").Result(), E_FAIL);
+  EXPECT_HR(object(L"HealthStatus").Result(), E_INVALIDARG);
+  EXPECT_HR(object(L"Name").Result(), E_INVALIDARG);
   EXPECT_HR(object(L"HasDatumIdentifier").Result(), E_FAIL);
   EXPECT_OK(object(L"Delete").Result());
 

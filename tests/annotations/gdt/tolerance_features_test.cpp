@@ -94,7 +94,7 @@ TEST_F(ToleranceFeaturesTest, AFeatureCarriesItsDatumAndIsFoundByItsFace) {
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
   EXPECT_EQ(Annotations()(L"Datums")(L"Count").Integer(), 2);
   EXPECT_HR(feature(L"Faces").Result(), E_FAIL);
-  EXPECT_HR(feature(L"HealthStatus").Result(), E_FAIL);
+  EXPECT_HR(feature(L"HealthStatus").Result(), E_INVALIDARG);
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(Features()(L"Count").Integer(), 1);
   EXPECT_EQ(feature(L"Definition")(L"Datum")(L"Name").Text(), datumA->GetName());

@@ -119,10 +119,13 @@ TEST_F(DirectEditTest, AnOperationGoesAloneAndItsObjectThenFails) {
   ASSERT_OK(scale(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Operations()(L"Count").Integer(), 2);
   EXPECT_EQ(Edits()(L"Count").Integer(), 1);
-  for (const wchar_t* member : {L"Name", L"OperationType", L"Faces"}) {
-    SCOPED_TRACE(member);
+  // Its name is asked of nothing, an invalid argument; the rest fail.
+  for (const auto& [member, code] :
+       {std::pair{L"Name", E_INVALIDARG}, std::pair{L"OperationType", E_FAIL},
+        std::pair{L"Faces", E_FAIL}}) {
+    SCOPED_TRACE(testing::Message() << member);
     const Late read = scale(member);
-    EXPECT_HR(read.Result(), E_FAIL);
+    EXPECT_HR(read.Result(), code);
     EXPECT_TRUE(read.Description().ends_with(L" failed: it is deleted")) << read.Description();
   }
   ASSERT_OK(part_->Undo());

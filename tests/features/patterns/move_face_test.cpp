@@ -367,4 +367,17 @@ TEST_F(MoveFaceRoadTest, AMoveOfTheCubesTopLeavesThePartUnmeasuredUntilItIsTaken
   EXPECT_NEAR(Mass()(L"Volume").Number(), 5, 1e-9);
 }
 
+// A face moved farther than any part reaches says that the distance is out of its range.
+TEST_F(MoveFaceTest, AMoveBeyondAnyPartSaysWhy) {
+  const auto lift = [&](double distance) {
+    const Late definition = MoveFaces()(L"CreateMoveFaceDefinition", Faces({Top()}));
+    EXPECT_OK(definition(L"SetDirectionAndDistanceMove", distance, ZAxis(), false).Result());
+    return MoveFaces()(L"Add", definition);
+  };
+  ExpectRefusals({
+      {"a face moved 1e308", [&] { return lift(1e308); }, E_FAIL,
+       L"MoveFaceFeatures.Add failed: the distance is not a finite number"},
+  });
+}
+
 }  // namespace

@@ -114,7 +114,7 @@ TEST_F(MoveTest, AMoveIsMadeFromStepsInMemoryAndEditedThroughItsDefinition) {
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Moves()(L"Count").Integer(), 0);
   EXPECT_HR(live(L"MoveOperationCount").Result(), E_FAIL);
-  EXPECT_HR(move(L"Transformation").Result(), E_FAIL);
+  EXPECT_HR(move(L"Transformation").Result(), E_INVALIDARG);
 }
 
 // The client's road, steps 1, 4 and 5: a mirror of the block, and the cube moved beside it.
@@ -363,7 +363,7 @@ TEST_F(MoveTest, ASuppressedOrDeletedMoveLeavesItsBodyWhereItWas) {
   EXPECT_HR(drag(L"YOffset").Result(), E_FAIL);
   EXPECT_HR(move(L"Definition")(L"MoveOperationCount").Result(), E_FAIL);
   const Late transformation = move(L"Transformation");
-  EXPECT_HR(transformation.Result(), E_FAIL);
+  EXPECT_HR(transformation.Result(), E_INVALIDARG);
   EXPECT_EQ(transformation.Description(), L"MoveFeature.Transformation failed: it is deleted");
   EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(14.5 / 3, 1.5 / 3, 0.5));
   ASSERT_OK(part_->Undo());

@@ -682,4 +682,24 @@ TEST_F(FilletTest, ValuesPassedByReferenceAreKeptAsTheyWere) {
   EXPECT_NEAR(fillet(L"Definition")(L"GetEdgeSet", 1)(L"GetRadius")(L"Value").Number(), 0.2, 1e-12);
 }
 
+// A client's edge set whose radius is no length, or none at all, is kept until the fillet is
+// added, which then says which set and why.
+TEST_F(FilletTest, AnEdgeSetOfNoRadiusIsRefusedWhenAdded) {
+  const std::vector<MIxEDGE> corner = EdgesAt(ZmGePoint3d::kOrigin);
+  const auto withRadius = [&](const CComVariant& radius) {
+    const Late definition = Fillets()(L"CreateDefinition");
+    EXPECT_OK(definition(L"AppendConstantEdgeSet", Edges(corner), radius).Result());
+    return AddFrom(definition);
+  };
+  ExpectRefusals({
+      {"an empty radius", [&] { return withRadius(CComVariant(L"")); }, E_FAIL,
+       L"FilletFeatures.AddFromDefinition failed: the radius of edge set 1 is empty"},
+      {"no radius", [&] { return withRadius(CComVariant()); }, E_FAIL,
+       L"FilletFeatures.AddFromDefinition failed: the radius of edge set 1 is not given"},
+      {"a radius that is an angle", [&] { return withRadius(CComVariant(L"5 deg")); }, E_FAIL,
+       L"FilletFeatures.AddFromDefinition failed: the radius of edge set 1 is not an expression "
+       L"of its measure"},
+  });
+}
+
 }  // namespace

@@ -86,4 +86,38 @@ TEST_F(SheetMetalRefusalsTest, ReadersSayWhatWasWrong) {
   ExpectRefusals(cases);
 }
 
+// What the sheet-metal kinds cannot make of their input says why, by what the input shows; the
+// code stays.
+TEST_F(SheetMetalRefusalsTest, WhatCannotBeMadeSaysWhy) {
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  const Late oneEdge = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(oneEdge(L"Add", TopEdge(10)).Result());
+  const Late hems = features_(L"HemFeatures");
+  const Late corners = features_(L"CornerFeatures");
+  const Late round =
+      features_(L"CornerRoundFeatures")(L"CreateCornerRoundDefinition", oneEdge, L"2 mm");
+  ExpectRefusals({
+      {"a hem with no edges", [&] { return hems(L"Add", hems(L"CreateHemDefinition", edges)); },
+       E_INVALIDARG, L"HemFeatures.Add failed: definition holds no edge for the hem to stand on"},
+      {"a corner of no edge", [&] { return corners(L"CreateCornerDefinition", edges, false); },
+       E_FAIL,
+       L"CornerFeatures.CreateCornerDefinition failed: edges holds no edge: a corner is closed "
+       L"along two, or along one where allowSingleEdge is set"},
+      {"a corner of one edge", [&] { return corners(L"CreateCornerDefinition", oneEdge, false); },
+       E_FAIL,
+       L"CornerFeatures.CreateCornerDefinition failed: edges holds one edge: a corner is closed "
+       L"along two, or along one where allowSingleEdge is set"},
+      {"a corner round's set of no radius", [&] { return round(L"AddEdgeSet", oneEdge, 0.0); },
+       E_INVALIDARG,
+       L"CornerRoundDefinition.AddEdgeSet failed: radius is out of its range (above 0)"},
+      {"an unfold method of a taken name and no factor",
+       [&] {
+         EXPECT_OK(methods_(L"AddLinearUnfoldMethod", L"U", L"0.44").Result());
+         return methods_(L"AddLinearUnfoldMethod", L"U", L"");
+       },
+       E_FAIL,
+       L"UnfoldMethods.AddLinearUnfoldMethod failed: name is the name of another unfold method"},
+  });
+}
+
 }  // namespace

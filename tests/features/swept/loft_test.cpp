@@ -230,24 +230,24 @@ TEST_F(LoftTest, MapPointCurvesAreValuesOfTheirSections) {
   const Late curves = Lofts()(L"CreateMapPointCurves", sections_);
   ASSERT_OK(curves.Result());
   EXPECT_EQ(curves(L"Count").Integer(), 0);
-  EXPECT_HR(curves(L"Item", 1).Result(), E_INVALIDARG);
+  EXPECT_HR(curves(L"Item", 1).Result(), E_FAIL);
   const Late curve = curves(L"Add");
   ASSERT_OK(curve.Result());
   EXPECT_EQ(curve(L"Count").Integer(), 2);
   EXPECT_TRUE(Same(curves(L"Item", -3), curve));
-  // An index past the last answers as that of the rails does, and says the range.
+  // An index past the last fails, and says the range as that of the rails does.
   const Late past = curves(L"Item", 99);
-  EXPECT_HR(past.Result(), E_INVALIDARG);
+  EXPECT_HR(past.Result(), E_FAIL);
   EXPECT_EQ(past.Description(), L"MapPointCurves.Item failed: index is out of its range (1 to 1)");
   EXPECT_HR(NewDefinition()(L"Rails")(L"Item", 99).Result(), E_INVALIDARG);
   for (const LONG index : {0, 3, 99}) {
     SCOPED_TRACE(index);
     const Late read = curve(L"GetMapPointPosition", index);
-    EXPECT_HR(read.Result(), E_INVALIDARG);
+    EXPECT_HR(read.Result(), E_FAIL);
     EXPECT_EQ(read.Description(),
               L"MapPointCurve.GetMapPointPosition failed: index is out of its range (1 to 2)");
     EXPECT_HR(curve(L"SetMapPointPosition", index, Late(host_)(L"Point", 0.0, 0.0, 0.0)).Result(),
-              E_INVALIDARG);
+              E_FAIL);
   }
 
   // The midpoint of the bottom square's first line, and back again.
@@ -880,6 +880,26 @@ TEST_F(LoftTest, ValuesThatTheirConditionsTakeNoneOfSaySo) {
   EXPECT_EQ(pointed(L"StartWeight").Integer(), 0);
   EXPECT_EQ(definition(L"Rails")(L"Count").Integer(), 0);
   EXPECT_FALSE(live(L"StartFlipTakeOffDirection").Flag());
+}
+
+// A made loft's weights and angles are its parameters, and a free end takes neither: each says so.
+TEST_F(LoftTest, WhatAnEndCannotTakeSaysWhy) {
+  const CComVariant omitted;
+  const Late live = AddFreeLoft(sections_)(L"Definition");
+  ExpectRefusals({
+      {"a free start given an angle",
+       [&] {
+         return Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition},
+                        omitted, L"30 deg", LONG{kFreeLoftCondition}, omitted, omitted, false);
+       },
+       E_FAIL, L"LoftFeatures.Add failed: startAngle is not taken: a free end has no angle"},
+      {"a made loft's start angle set", [&] { return live.Assign(L"StartAngle", 1.0); }, E_FAIL,
+       L"LoftDefinition.StartAngle failed: StartAngle of a made loft is a parameter of it: edit "
+       L"the parameter"},
+      {"a made loft's end weight set", [&] { return live.Assign(L"EndWeight", 1.0); }, E_FAIL,
+       L"LoftDefinition.EndWeight failed: EndWeight of a made loft is a parameter of it: edit the "
+       L"parameter"},
+  });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "annomodel/feature_dimension.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/brep_id.h"
@@ -268,16 +269,20 @@ HRESULT AppendSteps(RDxFeature& move, std::vector<RDxTransform*> transforms,
 }
 
 // Bodies of the fragment's part, each solid and there.
-bool AreBodiesOf(const RDxFragment* fragment, const RDxBodies& bodies) {
-  if (!fragment || bodies.empty() || !KxIsA<RDxPart>(fragment->GetContainer())) {
-    return false;
-  }
+// S_OK for bodies that a move of the fragment's part can take; else E_INVALIDARG, saying of the
+// argument that the bodies came in what is wrong with them.
+HRESULT RequireBodiesOf(const RDxFragment* fragment, const RDxBodies& bodies) {
+  KX_REQUIRE(!bodies.empty(), KxFailBecauseOfArgument(E_INVALIDARG, L" holds no body to move"));
+  KX_REQUIRE(fragment && KxIsA<RDxPart>(fragment->GetContainer()), E_INVALIDARG);
   for (const RDxBody* body : bodies) {
-    if (!body || body->IsDeleted() || body->GetFragment() != fragment || !body->IsSolid()) {
-      return false;
-    }
+    KX_REQUIRE(body && !body->IsDeleted(),
+               KxFailBecauseOfArgument(E_INVALIDARG, L" holds a body that is deleted"));
+    KX_REQUIRE(body->GetFragment() == fragment,
+               KxFailBecauseOfArgument(E_INVALIDARG, L" holds a body of another part"));
+    KX_REQUIRE(body->IsSolid(),
+               KxFailBecauseOfArgument(E_INVALIDARG, L" holds a body that is no solid"));
   }
-  return true;
+  return S_OK;
 }
 
 // Within a transaction.
@@ -357,7 +362,7 @@ HRESULT KxMoveEditor::CreateMoveFeature(const RDxBodies& bodies, ObjectCollectio
   move = nullptr;
   RDxFragment* fragment =
       bodies.empty() || !bodies.front() ? nullptr : bodies.front()->GetFragment();
-  KX_REQUIRE(AreBodiesOf(fragment, bodies), E_INVALIDARG);
+  KX_TRY(RequireBodiesOf(fragment, bodies));
   std::vector<StepInput> steps;
   KX_TRY(ReadSteps(operations, *fragment, steps));
   RDxFeature* made = nullptr;
@@ -372,7 +377,8 @@ HRESULT KxMoveEditor::CreateMoveFeature(const RDxBodies& bodies, ObjectCollectio
 
 HRESULT KxMoveEditor::RedefineMoveFeature(RDxFeature& move, const RDxBodies& bodies,
                                           ObjectCollection* operations) {
-  KX_REQUIRE(IsMove(move) && AreBodiesOf(move.GetFragment(), bodies), E_INVALIDARG);
+  KX_REQUIRE(IsMove(move), E_INVALIDARG);
+  KX_TRY(RequireBodiesOf(move.GetFragment(), bodies));
   std::vector<StepInput> steps;
   KX_TRY(ReadSteps(operations, *move.GetFragment(), steps));
   return move.Transact(kEditMoveName, [&]() -> HRESULT {
@@ -382,7 +388,8 @@ HRESULT KxMoveEditor::RedefineMoveFeature(RDxFeature& move, const RDxBodies& bod
 }
 
 HRESULT KxMoveEditor::SetMoveBodies(RDxFeature& move, const RDxBodies& bodies) {
-  KX_REQUIRE(IsMove(move) && AreBodiesOf(move.GetFragment(), bodies), E_INVALIDARG);
+  KX_REQUIRE(IsMove(move), E_INVALIDARG);
+  KX_TRY(RequireBodiesOf(move.GetFragment(), bodies));
   return move.Transact(kEditMoveName, [&] { return SetBodies(move, bodies); });
 }
 

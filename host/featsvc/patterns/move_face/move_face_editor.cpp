@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -275,10 +276,16 @@ void ClearMove(RDxFeature& move) {
   move.ClearState(Move::kTransformation);
 }
 
+// A distance that the parameter cannot hold names the definition's distance.
 HRESULT SetDistance(RDxFeature& move, const std::wstring& text, double distance) {
-  return move.SetParameter(Move::kDistance,
-                           text.empty() ? RDxParameterInput(distance) : RDxParameterInput(text),
-                           RDxUnitKind::kLength);
+  const HRESULT set = move.SetParameter(
+      Move::kDistance, text.empty() ? RDxParameterInput(distance) : RDxParameterInput(text),
+      RDxUnitKind::kLength);
+  const std::wstring reason = KxFailureReason(set);
+  constexpr std::wstring_view kUnnamed = L"an argument";
+  return reason.starts_with(kUnnamed)
+             ? KxFailBecause(set, L"the distance" + reason.substr(kUnnamed.size()))
+             : set;
 }
 
 // The move of the inputs' type, in place of the one there was.

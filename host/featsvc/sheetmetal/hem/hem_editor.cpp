@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3.h"
@@ -126,7 +127,8 @@ LONG KxCodeOfHemShape(MBxHemShape shape) {
 HRESULT KxHemEditor::CreateHem(const KxHemValues& values, RDxFeature*& hem) {
   hem = nullptr;
   const std::vector<MIxEDGE> edges = HemEdgesOf(values.edges);
-  KX_REQUIRE(!edges.empty(), E_INVALIDARG);
+  KX_REQUIRE(!edges.empty(),
+             KxFailBecause(E_INVALIDARG, L"definition holds no edge for the hem to stand on"));
   RDxFragment& fragment = *edges.front().Body()->GetFragment();
   RDxFeature* made = nullptr;
   KX_TRY(fragment.GetContainer()->Transact(L"Hem", [&]() -> HRESULT {

@@ -40,14 +40,14 @@ HRESULT CKxGdtObjectBase::get_Parent(IDispatch** result) {
 HRESULT CKxGdtObjectBase::get_HealthStatus(LONG* status) {
   KX_CLEAR_OUT(status);
   RDxConstraint* node = nullptr;
-  KX_TRY(GetConstraint(node));
+  KX_TRY(GetConstraint(node, E_INVALIDARG));
   return KxGetNodeHealthStatus(*node, status);
 }
 
 HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   RDxConstraint* node = nullptr;
-  KX_TRY(GetConstraint(node));
+  KX_TRY(GetConstraint(node, E_INVALIDARG));
   std::wstring label = KxGdtBrowserLabel(*node);
   if (label.empty()) {
     label = node->GetName();

@@ -20,7 +20,9 @@ class CKxGdtObjectBase : public KxNodeObject {
   CKxGdtObjectBase(KxObject& owner, RDxConstraint* node, IKxComponentOccurrence* occurrence);
 
   // E_FAIL while the node, or its document, is gone.
-  HRESULT GetConstraint(RDxConstraint*& node) const { return GetNode(node); }
+  HRESULT GetConstraint(RDxConstraint*& node, HRESULT whenGone = E_FAIL) const {
+    return GetNode(node, whenGone);
+  }
   // The document's GD&T edits; E_FAIL without document, node or service.
   HRESULT GetGdtService(IKxGdtService*& service) const;
 

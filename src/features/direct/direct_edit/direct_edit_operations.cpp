@@ -67,7 +67,7 @@ HRESULT CKxDirectEditOperationBase::get_Faces(Faces** result) {
 HRESULT CKxDirectEditOperationBase::get_Name(BSTR* name) {
   KX_CLEAR_OUT(name);
   RDxFeature* operation = nullptr;
-  KX_TRY(GetNode(operation));
+  KX_TRY(GetNode(operation, E_INVALIDARG));
   std::wstring text;
   if (FAILED(KxGetBrowserName(operation, text)) || text.empty()) {
     text = operation->GetName();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -301,7 +302,7 @@ HRESULT CKxMoveDefinition::put_BodiesToMove(ObjectCollection* bodies) {
     KX_TRY(GetFeatureCreator(creator));
     return creator->Moves().SetMoveBodies(*move, read);
   }
-  KX_REQUIRE(!read.empty(), E_FAIL);
+  KX_REQUIRE(!read.empty(), KxFailBecause(E_FAIL, L"BodiesToMove holds no body to move"));
   bodies_.assign(read.begin(), read.end());
   return S_OK;
 }

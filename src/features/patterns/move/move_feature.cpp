@@ -37,10 +37,9 @@ HRESULT RequireOwnBodies(CCalvoraPvtFactory& factory, const RDxBodies& bodies) {
 
 HRESULT CKxMoveFeature::get_Transformation(Matrix** matrix) {
   KX_CLEAR_OUT(matrix);
-  RDxFeature* feature = nullptr;
-  KX_TRY(GetFeature(feature));
-  const auto* move = KxMetaCast<RDxMoveFeature>(feature);
-  KX_REQUIRE(move, E_FAIL);
+  // A move that is gone is no argument to read a motion of.
+  const auto* move = KxMetaCast<RDxMoveFeature>(GetInternalFeature());
+  KX_REQUIRE(move, KxFailGone(E_INVALIDARG));
   KX_REQUIRE(move->GetState(RDxTransformation::kTransforms), E_FAIL);
   const std::optional<ZmGeMatrix3d> motion = move->GetMotion();
   KX_REQUIRE(motion, E_FAIL);

@@ -4,6 +4,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/objects.h"
 #include "core/clients_definition.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "paramcore/browser_util.h"
@@ -79,7 +80,7 @@ HRESULT CKxMoveFaceFeatures::Add(MoveFaceDefinition* definition, MoveFaceFeature
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && service, E_FAIL);
   if (Side().IsPart()) {
     RDxFeature* feature = nullptr;
-    KX_REQUIRE(SUCCEEDED(service->MoveFaces().CreateMoveFaceFeature(inputs, feature)), E_FAIL);
+    KX_TRY(KxRecode(service->MoveFaces().CreateMoveFaceFeature(inputs, feature), E_FAIL));
     return WrapNewFeature(feature, result);
   }
   RDxFragment* root = nullptr;

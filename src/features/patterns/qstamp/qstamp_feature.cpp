@@ -5,6 +5,7 @@
 
 #include "components/hub/reference_components.h"
 #include "core/enumerators/sketches_enumerator.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/component.h"
 #include "platform/atl/com_bstr.h"
@@ -105,9 +106,10 @@ HRESULT CKxqStamps::CreateqStampDefinition(BSTR fileName, qStampDefinition** res
   const std::wstring name(BstrView(fileName));
   bool serves = false;
   KX_TRY(service->CanServeAsStamp(name, serves));
-  KX_REQUIRE(serves, E_FAIL);
   ULONGLONG handle = 0;
-  KX_REQUIRE(SUCCEEDED(service->OpenStampDefinition(name, handle)) && handle, E_FAIL);
+  // A file that no template was registered from serves as no stamp, and says so.
+  KX_TRY(KxRecode(service->OpenStampDefinition(name, handle), E_FAIL));
+  KX_REQUIRE(serves && handle, E_FAIL);
   CComPtr<CKxqStampDefinition> made = KxNew<CKxqStampDefinition>(*this, handle);
   if (!made) {
     service->ReleaseStampDefinition(handle);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -11,6 +12,7 @@
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
@@ -219,9 +221,19 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
                                          const KxFilletFlags& flags, FilletFeature** result) {
   KxEdgeFilletInput input;
   input.flags = flags;
-  // The sets' values are the service's to read: one that cannot be is its refusal.
-  const auto read = [&](const VARIANT& value, RDxUnitKind kind, KxFeatureValue& result) {
-    return SUCCEEDED(KxReadFilletValue(Factory(), value, kind, result)) ? S_OK : E_FAIL;
+  // The sets' values are the service's to read: one that cannot be is its refusal, which names
+  // the value and its set.
+  std::size_t setNumber = 0;
+  const auto read = [&](const VARIANT& value, RDxUnitKind kind, KxFeatureValue& result,
+                        const wchar_t* what = L"radius") {
+    const HRESULT got = KxReadFilletValue(Factory(), value, kind, result);
+    if (SUCCEEDED(got))
+      return S_OK;
+    const std::wstring subject =
+        std::wstring(L"the ") + what + L" of edge set " + std::to_wstring(setNumber);
+    return KxRecode(
+        KxExplainRefusal(KxNameRefusal(got, subject), subject, KxArgumentFault::kNotExpression),
+        E_FAIL);
   };
   std::set<MIxENTITY> used;
   const auto take = [&](const std::vector<MIxEDGE>& edges) -> HRESULT {
@@ -231,6 +243,7 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
     return S_OK;
   };
   for (const auto& set : definition.TransientEdgeSets()) {
+    ++setNumber;
     if (auto* constant = dynamic_cast<CKxFilletConstantRadiusEdgeSet*>(set.p)) {
       KxConstantFilletSet& made = input.constant.emplace_back();
       KX_TRY(read(constant->radius, RDxUnitKind::kLength, made.radius));
@@ -243,13 +256,13 @@ HRESULT CKxFilletFeatures::AddEdgeFillet(CKxFilletDefinition& definition,
     auto* variable = dynamic_cast<CKxFilletVariableRadiusEdgeSet*>(set.p);
     KX_REQUIRE(variable, E_FAIL);
     KxVariableFilletSet& made = input.variable.emplace_back();
-    KX_TRY(read(variable->startRadius, RDxUnitKind::kLength, made.start));
-    KX_TRY(read(variable->endRadius, RDxUnitKind::kLength, made.end));
+    KX_TRY(read(variable->startRadius, RDxUnitKind::kLength, made.start, L"start radius"));
+    KX_TRY(read(variable->endRadius, RDxUnitKind::kLength, made.end, L"end radius"));
     std::set<MIxENTITY> pointEdges;
     for (const auto& between : variable->Intermediates()) {
       KxIntermediateFilletRadius& point = made.between.emplace_back();
       KX_TRY(read(between->radius, RDxUnitKind::kLength, point.radius));
-      KX_TRY(read(between->position, RDxUnitKind::kUnitless, point.position));
+      KX_TRY(read(between->position, RDxUnitKind::kUnitless, point.position, L"position"));
       MIxENTITY edge;
       KX_TRY(EntityOf(between->edge, edge));
       point.edge = MIxEDGE(edge);

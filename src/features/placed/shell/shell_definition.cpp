@@ -4,11 +4,13 @@
 #include <iterator>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "featsvc/feature_creator.h"
@@ -445,7 +447,10 @@ HRESULT CKxShellDefinition::put_ApproximationTolerance(double tolerance) {
              KxRefuseArgument(E_INVALIDARG, L"ApproximationTolerance", KxArgumentFault::kOutOfRange,
                               L"0 to 1"));
   bool automatic = true;
-  KX_REQUIRE(SUCCEEDED(ReadAutoTolerance(automatic)) && !automatic, E_FAIL);
+  KX_TRY(KxRecode(ReadAutoTolerance(automatic), E_FAIL));
+  KX_REQUIRE(!automatic, KxFailBecause(E_FAIL,
+                                       L"the tolerance is automatic while "
+                                       L"ApproximationAutoTolerance is set: clear it first"));
   if (transient_) {
     tolerance_ = tolerance;
     return S_OK;

@@ -1,6 +1,9 @@
 #include "features/sheetmetal/corner/corner_feature.h"
 
+#include <string>
+
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "modelquery/blend.h"
@@ -10,6 +13,20 @@ HRESULT CKxCornerFeature::get_Definition(CornerDefinition** definition) {
   KX_CLEAR_OUT(definition);
   return KxHandOut(definition_.GetOrCreate(*this), definition);
 }
+
+namespace {
+
+// Why `count` edges close no corner.
+std::wstring WhyNoSeam(LONG count) {
+  const std::wstring held = count == 0   ? L"no edge"
+                            : count == 1 ? L"one edge"
+                                         : std::to_wstring(count) + L" edges";
+  return L"edges holds " + held +
+         L": a corner is closed along two, or along one where "
+         L"allowSingleEdge is set";
+}
+
+}  // namespace
 
 HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
                                                   VARIANT_BOOL allowSingleEdge,
@@ -44,7 +61,8 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
   }
   // A seam closes a sharp corner along two edges, or along one where that is allowed.
   KX_REQUIRE(!smooth, E_FAIL);
-  KX_REQUIRE(count == 2 || (count == 1 && allowSingleEdge != VARIANT_FALSE), E_FAIL);
+  KX_REQUIRE(count == 2 || (count == 1 && allowSingleEdge != VARIANT_FALSE),
+             KxFailBecause(E_FAIL, WhyNoSeam(count)));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   const CComPtr<CKxTransientCornerDefinition> made =

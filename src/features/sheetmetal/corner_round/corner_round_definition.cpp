@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/item_lookup.h"
 #include "core/own_object.h"
@@ -139,7 +140,7 @@ HRESULT CKxTransientCornerRoundDefinition::AppendEdgeSet(
   set = nullptr;
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   std::wstring text;
-  KX_TRY(ReadRadius(radius, text));
+  KX_TRY(KxNameRefusal(ReadRadius(radius, text), L"radius"));
   set = KxNew<CKxTransientCornerRoundEdgeSet>(*this, *edges, radius);
   KX_REQUIRE(set, E_OUTOFMEMORY);
   return KxCatchAllocation([&] {

@@ -215,8 +215,9 @@ HRESULT CKxTransientCutDefinition::get_Profile(Profile** profile) {
   KX_CLEAR_OUT(profile);
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();
   KX_REQUIRE(factory, E_FAIL);
-  // The profile goes with its sketch, or with its document when that is closed.
-  KX_REQUIRE(profile_.get(), KxFailGone());
+  // The profile goes with its sketch, or with its document when that is closed: what is asked of
+  // it is then no valid argument.
+  KX_REQUIRE(profile_.get(), KxFailGone(E_INVALIDARG));
   return factory->GetObjectFromRef(profile_.get(), KX_IID_AND_OUT(profile));
 }
 

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/styles/unfold_method.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "core/replace_all.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -294,7 +295,8 @@ HRESULT CKxUnfoldMethods::BeginAdd(BSTR name, IKxSheetMetalStyleOperations*& ope
   KX_TRY(KxGetSheetMetalService(Factory(), service));
   operations = &service->Styles();
   for (const MBxSheetMetalUnfoldStyle* style : operations->GetUnfoldStyles(false)) {
-    KX_REQUIRE(style->GetName() != BstrView(name), E_FAIL);
+    KX_REQUIRE(style->GetName() != BstrView(name),
+               KxFailBecause(E_FAIL, L"name is the name of another unfold method"));
   }
   return S_OK;
 }
@@ -306,9 +308,11 @@ HRESULT CKxUnfoldMethods::WrapAdded(MBxSheetMetalUnfoldStyle* style, UnfoldMetho
 
 HRESULT CKxUnfoldMethods::AddLinearUnfoldMethod(BSTR name, BSTR kFactor, UnfoldMethod** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireText(kFactor, L"kFactor"));
+  KX_REQUIRE(kFactor, KxRefuseArgument(E_INVALIDARG, L"kFactor", KxArgumentFault::kNotGiven));
   IKxSheetMetalStyleOperations* operations = nullptr;
+  // A name that is taken fails before an empty text is refused.
   KX_TRY(BeginAdd(name, operations));
+  KX_TRY(RequireText(kFactor, L"kFactor"));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   KX_TRY(operations->AddLinearUnfoldStyle(TextOf(name), TextOf(kFactor), style));
   return WrapAdded(style, result);
@@ -317,9 +321,10 @@ HRESULT CKxUnfoldMethods::AddLinearUnfoldMethod(BSTR name, BSTR kFactor, UnfoldM
 HRESULT CKxUnfoldMethods::AddBendTableUnfoldMethod(BSTR name, BSTR fileName,
                                                    UnfoldMethod** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(RequireText(fileName, L"fileName"));
+  KX_REQUIRE(fileName, KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kNotGiven));
   IKxSheetMetalStyleOperations* operations = nullptr;
   KX_TRY(BeginAdd(name, operations));
+  KX_TRY(RequireText(fileName, L"fileName"));
   MBxSheetMetalUnfoldStyle* style = nullptr;
   KX_TRY(operations->AddBendTableUnfoldStyle(TextOf(name), TextOf(fileName), style));
   return WrapAdded(style, result);

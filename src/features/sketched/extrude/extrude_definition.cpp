@@ -165,7 +165,8 @@ HRESULT CKxTransientExtrudeDefinition::GetBodies(ObjectCollection** bodies) {
   KX_CLEAR_OUT(bodies);
   std::vector<RSeFatTransactedRef> refs;
   for (const RSeRef<RDxBody>& body : bodies_) {
-    KX_REQUIRE(body.get(), KxFailGone());
+    // As a list that refers to a body that is gone answers.
+    KX_REQUIRE(body.get(), KxFailGone(E_INVALIDARG));
     refs.emplace_back(body.get());
   }
   return Factory()->MakeCollectionFromRefs(refs, nullptr, KX_IID_AND_OUT(bodies));

@@ -101,7 +101,8 @@ HRESULT GetProfileCurves(CCalvoraPvtFactory* factory, const RDxSketchOccGeoms& c
   KxObjectList objects;
   RDxSketchOccGeoms listed;
   for (const RDxSketchOccGeom& curve : curves) {
-    KX_REQUIRE(curve.GetGeometry(), KxFailGone());
+    // As a list that refers to a curve that is gone answers.
+    KX_REQUIRE(curve.GetGeometry(), KxFailGone(E_INVALIDARG));
     if (std::ranges::find(listed, curve) != listed.end()) {
       continue;
     }

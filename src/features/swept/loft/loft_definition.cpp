@@ -6,6 +6,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/model/closed_inputs.h"
 #include "features/swept/loft/loft_rules.h"
@@ -531,7 +532,7 @@ HRESULT CKxLoftDefinitionLF::get_StartAngle(VARIANT* angle) {
 }
 
 HRESULT CKxLoftDefinitionLF::put_StartAngle(VARIANT) {
-  return KxAlwaysFail();
+  return KxRefuseParameterValue(L"StartAngle", L"loft");
 }
 
 HRESULT CKxLoftDefinitionLF::put_StartCondition(LoftConditionEnum condition) {
@@ -543,7 +544,7 @@ HRESULT CKxLoftDefinitionLF::get_StartWeight(VARIANT* weight) {
 }
 
 HRESULT CKxLoftDefinitionLF::put_StartWeight(VARIANT) {
-  return KxAlwaysFail();
+  return KxRefuseParameterValue(L"StartWeight", L"loft");
 }
 
 HRESULT CKxLoftDefinitionLF::put_StartFlipTakeOffDirection(VARIANT_BOOL flip) {
@@ -559,7 +560,7 @@ HRESULT CKxLoftDefinitionLF::get_EndAngle(VARIANT* angle) {
 }
 
 HRESULT CKxLoftDefinitionLF::put_EndAngle(VARIANT) {
-  return KxAlwaysFail();
+  return KxRefuseParameterValue(L"EndAngle", L"loft");
 }
 
 HRESULT CKxLoftDefinitionLF::put_EndCondition(LoftConditionEnum condition) {
@@ -571,7 +572,7 @@ HRESULT CKxLoftDefinitionLF::get_EndWeight(VARIANT* weight) {
 }
 
 HRESULT CKxLoftDefinitionLF::put_EndWeight(VARIANT) {
-  return KxAlwaysFail();
+  return KxRefuseParameterValue(L"EndWeight", L"loft");
 }
 
 HRESULT CKxLoftDefinitionLF::put_EndFlipTakeOffDirection(VARIANT_BOOL flip) {

@@ -1,5 +1,9 @@
 #include "features/swept/loft/loft_feature.h"
 
+#include <string>
+
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/texts.h"
@@ -395,7 +399,13 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
       KX_TRY(KxReadLoftEndValue(angle, end.angle, start ? L"startAngle" : L"endAngle"));
     }
     if (condition == kFreeLoftCondition) {
-      KX_REQUIRE(KxIsOmittedValue(weight) && KxIsOmittedValue(angle), E_FAIL);
+      // A free end has neither a weight nor an angle to take.
+      KX_REQUIRE(KxIsOmittedValue(weight),
+                 KxFailBecause(E_FAIL, std::wstring(start ? L"startWeight" : L"endWeight") +
+                                           L" is not taken: a free end has no weight"));
+      KX_REQUIRE(KxIsOmittedValue(angle),
+                 KxFailBecause(E_FAIL, std::wstring(start ? L"startAngle" : L"endAngle") +
+                                           L" is not taken: a free end has no angle"));
     }
     if (condition != kFreeLoftCondition && condition != kSharpPointLoftCondition &&
         KxIsOmittedValue(weight)) {

@@ -10,6 +10,7 @@
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "core/node_object.h"
 #include "core/transient.h"
 #include "features/swept/loft/loft_rules.h"
@@ -31,7 +32,7 @@ HRESULT CKxMapPointCurve::GetOwner(CKxMapPointCurves*& owner) const {
 }
 
 HRESULT CKxMapPointCurve::SetPointAt(LONG index, const ZmGePoint3d& point) {
-  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
+  KX_TRY(KxRequireItemIndex(index, points_.size(), E_FAIL));
   points_[index - 1] = point;
   return S_OK;
 }
@@ -58,7 +59,7 @@ HRESULT CKxMapPointCurve::GetMapPointPosition(LONG index, IDispatch** point) {
   KX_CLEAR_OUT(point);
   CKxMapPointCurves* owner = nullptr;
   KX_TRY(GetOwner(owner));
-  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
+  KX_TRY(KxRequireItemIndex(index, points_.size(), E_FAIL));
   KX_REQUIRE(owner->Factory(), E_FAIL);
   CComPtr<Point> made;
   KX_TRY(KxMakeTransient(owner->Factory(), points_[index - 1], &made));
@@ -110,7 +111,7 @@ HRESULT CKxMapPointCurves::get_Item(LONG index, MapPointCurve** result) {
   const auto curves = Curves();
   // What comes before the first curve stands for the first.
   const LONG position = std::max(index, LONG{1});
-  KX_TRY(KxRequirePosition(position, curves.size(), L"index"));
+  KX_TRY(KxRequireItemIndex(position, curves.size(), E_FAIL));
   return KxHandOut(curves[position - 1], result);
 }
 

@@ -24,7 +24,7 @@ class CKxMapPointCurve final : public KxAutomation<XObjectSupport, MapPointCurve
   const std::vector<ZmGePoint3d>& Points() const { return points_; }
   std::uint64_t Slot() const { return slot_; }
   void SetSlot(std::uint64_t slot) { slot_ = slot; }
-  // E_INVALIDARG, which says the range, for a position out of range, counted from 1.
+  // E_FAIL, which says the range, for a position out of range, counted from 1.
   HRESULT SetPointAt(LONG index, const ZmGePoint3d& point);
 
   KX_MEMBERS(MapPointCurve);

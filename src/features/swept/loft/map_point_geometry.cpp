@@ -12,6 +12,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
+#include "core/item_lookup.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/profile/profile3.h"
@@ -319,7 +320,7 @@ HRESULT CKxMapPointCurve::SetMapPointPosition(LONG index, IDispatch* point) {
   KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   CKxMapPointCurves* owner = nullptr;
   KX_TRY(GetOwner(owner));
-  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
+  KX_TRY(KxRequireItemIndex(index, points_.size(), E_FAIL));
   ZmGePoint3d given;
   KX_TRY(KxReadTransient(point, given, E_FAIL));
   KX_REQUIRE(owner->Sections(), E_FAIL);
@@ -337,7 +338,7 @@ HRESULT CKxMapPointCurve::GetMapPoint(LONG index, IDispatch** entity, double* pa
   *entity = nullptr;
   CKxMapPointCurves* owner = nullptr;
   KX_TRY(GetOwner(owner));
-  KX_TRY(KxRequirePosition(index, points_.size(), L"index"));
+  KX_TRY(KxRequireItemIndex(index, points_.size(), E_FAIL));
   KX_REQUIRE(owner->Factory() && owner->Sections(), E_FAIL);
   CComPtr<IDispatch> section;
   KX_REQUIRE(SUCCEEDED(owner->Sections()->get_Item(index, &section)) && section, E_FAIL);

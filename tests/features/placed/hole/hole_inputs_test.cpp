@@ -422,17 +422,23 @@ TEST_F(HoleInputsTest, WhatIsGoneAnswersAlikeAndSaysSo) {
   const Late point = Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", 1, 1, 1));
   ASSERT_OK(point.Result());
   ASSERT_OK(Part()(L"Undo").Result());
-  for (const auto& [kind, gone] :
-       {std::pair{"hole", hole}, std::pair{"extrusion", boss}, std::pair{"work plane", plane},
-        std::pair{"work point", point}}) {
+  // A feature's name and health are asked of nothing, an invalid argument; a work feature's fail.
+  struct Gone {
+    const char* kind;
+    Late object;
+    HRESULT code;
+  };
+  for (const auto& [kind, gone, code] :
+       {Gone{"hole", hole, E_INVALIDARG}, Gone{"extrusion", boss, E_INVALIDARG},
+        Gone{"work plane", plane, E_FAIL}, Gone{"work point", point, E_FAIL}}) {
     SCOPED_TRACE(kind);
     for (const wchar_t* member : {L"Name", L"HealthStatus"}) {
       SCOPED_TRACE(testing::Message() << member);
       const Late answer = gone(member);
-      EXPECT_HR(answer.Result(), E_FAIL);
+      EXPECT_HR(answer.Result(), code);
       EXPECT_EQ(FailureReasonOf(answer), L"it is deleted");
     }
-    EXPECT_HR(gone.Put(L"Name", L"Kept"), E_FAIL);
+    EXPECT_HR(gone.Put(L"Name", L"Kept"), code);
   }
 }
 

@@ -6,6 +6,14 @@ HRESULT KxFailGone(HRESULT failure) {
   return KxFailBecause(failure, L"it is deleted");
 }
 
+HRESULT KxFailClosed(HRESULT failure) {
+  return KxFailBecause(failure, L"its document is closed");
+}
+
+HRESULT KxFailGoneOf(const RSeRefBase& reference, HRESULT failure) {
+  return reference.IsClosed() ? KxFailClosed(failure) : KxFailGone(failure);
+}
+
 HRESULT KxFailReferenceGone() {
   return KxFailBecause(E_INVALIDARG, L"what it refers to is deleted");
 }

@@ -1,6 +1,7 @@
 #include "app/document.h"
 
 #include "apikit/get_value.h"
+#include "apikit/gone.h"
 #include "apikit/transient_geometry.h"
 #include "app/automation_objects.h"
 #include "app/document_content.h"
@@ -96,7 +97,7 @@ HRESULT CKxDocument::Open() {
 }
 
 HRESULT CKxDocument::Close() {
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   closedContent_ = std::move(content_);
   closedContent_->database.Close();
   references_.clear();
@@ -129,22 +130,27 @@ HRESULT CKxDocument::GetSubType(GUID* subType) {
 }
 
 HRESULT CKxDocument::GetDocumentObject(IUnknown** document) {
-  return KxHandOut(content_ ? this : nullptr, document);
+  KX_CLEAR_OUT(document);
+  KX_TRY(RequireOpen());
+  return KxHandOut(this, document);
 }
 
 HRESULT CKxDocument::GetComponentDefinition(ComponentDefinition** definition) {
-  return KxHandOut(
-      content_ ? definition_.GetOrCreate(this, *this, subType_ == kSheetMetalSubType) : nullptr,
-      definition);
+  KX_CLEAR_OUT(definition);
+  KX_TRY(RequireOpen());
+  return KxHandOut(definition_.GetOrCreate(this, *this, subType_ == kSheetMetalSubType),
+                   definition);
 }
 
 HRESULT CKxDocument::GetPrivateFactory(_IKxCalvoraPvtFactory** factory) {
-  return KxHandOut(content_ ? factory_.p : nullptr, factory);
+  KX_CLEAR_OUT(factory);
+  KX_TRY(RequireOpen());
+  return KxHandOut(factory_.p, factory);
 }
 
 HRESULT CKxDocument::GetAutomationObject(const FBxPathedObject& object, REFIID iid, void** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   return KxGetAutomationObject(object, iid, result);
 }
 
@@ -153,21 +159,32 @@ HRESULT CKxDocument::GetTransientObjects(_IKxTransientGeometry** transients) {
 }
 
 HRESULT CKxDocument::GetDatabase(RSeDatabase** database) {
-  return LendIfAny(content_ ? &content_->database : nullptr, database);
+  KX_CLEAR_OUT(database);
+  KX_TRY(RequireOpen());
+  return LendIfAny(&content_->database, database);
 }
 
 HRESULT CKxDocument::GetRepresentation(UFKxRep** representation) {
-  return LendIfAny(content_ ? KxGetInterface<UFKxRep>(content_->root) : nullptr, representation);
+  KX_CLEAR_OUT(representation);
+  KX_TRY(RequireOpen());
+  return LendIfAny(KxGetInterface<UFKxRep>(content_->root), representation);
 }
 
 HRESULT CKxDocument::GetDrawingRoot(RDxFragment** root) {
-  const bool hasOne = content_ && !IsComponent();
-  return LendIfAny(hasOne ? content_->root->GetFragment() : nullptr, root);
+  KX_CLEAR_OUT(root);
+  KX_TRY(RequireOpen());
+  return LendIfAny(IsComponent() ? nullptr : content_->root->GetFragment(), root);
+}
+
+HRESULT CKxDocument::RequireOpen() const {
+  return content_ ? S_OK : KxFailClosed();
 }
 
 template <class Holder, class Lent>
 HRESULT CKxDocument::Lend(Holder KxDocumentContent::*member, Lent** lent) const {
-  return LendIfAny(content_ ? std::to_address((*content_).*member) : nullptr, lent);
+  KX_CLEAR_OUT(lent);
+  KX_TRY(RequireOpen());
+  return LendIfAny(std::to_address((*content_).*member), lent);
 }
 
 HRESULT CKxDocument::GetRootComponent(RDxComplexTemplate** root) {

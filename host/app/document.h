@@ -139,6 +139,8 @@ class KX_HOST_API CKxDocument final
   using FactoryGetter = HRESULT (_IKxCalvoraPvtFactory::*)(REFIID, void**);
 
   HRESULT InternalQueryInterface(REFIID iid, void** result) override;
+  // S_OK while the document is open; else E_FAIL, saying that it is closed.
+  HRESULT RequireOpen() const;
   bool Withholds(REFIID iid) const;
 
   template <class Holder, class Lent>

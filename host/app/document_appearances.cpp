@@ -1,6 +1,7 @@
 // The members through which scripts reach a part's appearances.
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "app/document.h"
 #include "app/document_content.h"
 
@@ -34,6 +35,7 @@ HRESULT RefuseName(const std::wstring& name, std::wstring_view kind) {
 
 HRESULT CKxDocument::GetAppearance(BSTR name, Asset** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireOpen());
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);
   const std::wstring text(BstrView(name));
@@ -43,6 +45,7 @@ HRESULT CKxDocument::GetAppearance(BSTR name, Asset** result) {
 
 HRESULT CKxDocument::GetMarkStyle(BSTR name, Asset** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireOpen());
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);
   const std::wstring text(BstrView(name));
@@ -51,6 +54,7 @@ HRESULT CKxDocument::GetMarkStyle(BSTR name, Asset** result) {
 }
 
 HRESULT CKxDocument::SetBodyAppearance(SurfaceBody* body, Asset* appearance) {
+  KX_TRY(RequireOpen());
   IKxAppearanceService* appearances = AppearancesOf(content_.get());
   KX_REQUIRE(appearances, E_FAIL);
   RDxBody* node = KxBodyOfObject(body);
@@ -99,19 +103,20 @@ class CKxDocumentAssets final : public KxHostObject<IKxAssets> {
 
 HRESULT CKxDocument::GetAppearanceAssets(IKxAssets** assets) {
   KX_CLEAR_OUT(assets);
+  KX_TRY(RequireOpen());
   KX_REQUIRE(AppearancesOf(content_.get()), E_FAIL);
   return KxCreate<CKxDocumentAssets>(assets, static_cast<HostDocument*>(this));
 }
 
 HRESULT CKxDocument::get_FinishEnvironment(VARIANT_BOOL* enabled) {
   KX_CLEAR_OUT(enabled);
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   *enabled = CMxFinishUtil::IsEnvEnabled(content_->database) ? VARIANT_TRUE : VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT CKxDocument::put_FinishEnvironment(VARIANT_BOOL enabled) {
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   CMxFinishUtil::SetEnvEnabled(content_->database, enabled != VARIANT_FALSE);
   return S_OK;
 }

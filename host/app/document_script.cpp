@@ -4,6 +4,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "apikit/object_support.h"
 #include "apikit/occurrence.h"
 #include "app/document.h"
@@ -19,18 +20,18 @@
 
 HRESULT CKxDocument::AskFactory(FactoryGetter getter, IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   return (factory_.p->*getter)(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDocument::get_FullFileName(BSTR* fileName) {
   KX_CLEAR_OUT(fileName);
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   return CopyToBstr(KxFileNameOf(*content_->root), fileName);
 }
 
 HRESULT CKxDocument::put_FullFileName(BSTR fileName) {
-  KX_REQUIRE(content_, KxFailBecause(E_FAIL, L"the document is closed"));
+  KX_REQUIRE(content_, KxFailClosed());
   return KxSetFileName(*content_->root, std::wstring(BstrView(fileName)));
 }
 
@@ -84,16 +85,16 @@ HRESULT CKxDocument::get_PartFeatures(IDispatch** result) {
 
 HRESULT CKxDocument::get_MassProperties(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_, E_FAIL);
+  KX_REQUIRE(content_, KxFailClosed());
   return factory_->CreateMassProperties(nullptr, false, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDocument::Undo() {
-  return content_ ? content_->database.Undo() : E_FAIL;
+  return content_ ? content_->database.Undo() : KxFailClosed();
 }
 
 HRESULT CKxDocument::Redo() {
-  return content_ ? content_->database.Redo() : E_FAIL;
+  return content_ ? content_->database.Redo() : KxFailClosed();
 }
 
 HRESULT CKxDocument::Place(HostDocument* document, double x, double y, double z,
@@ -109,7 +110,7 @@ HRESULT CKxDocument::Place(HostDocument* document, double x, double y, double z,
 HRESULT CKxDocument::PlaceAt(CKxDocument& placed, const ZmGeMatrix3d& transform,
                              ComponentOccurrence** occurrence) {
   KX_CLEAR_OUT(occurrence);
-  KX_REQUIRE(content_, KxFailBecause(E_FAIL, L"the document is closed"));
+  KX_REQUIRE(content_, KxFailClosed());
   KX_REQUIRE(type_ == KxDocumentType::kAssembly,
              KxFailBecause(E_FAIL, L"only an assembly takes placed documents, and this is none"));
   KX_REQUIRE(placed.content_, KxRefuseArgument(E_INVALIDARG, L"document", KxArgumentFault::kGone));
@@ -176,7 +177,8 @@ HRESULT CKxDocument::get_Features(IDispatch** result) {
 HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
                                           GeometryIntent** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_ && content_->featureService, E_FAIL);
+  KX_TRY(RequireOpen());
+  KX_REQUIRE(content_->featureService, E_FAIL);
   const CComQIPtr<_IKxObjectSupport> support(geometry);
   FBxPathedObject object;
   if (support && SUCCEEDED(support->GetPathedObject(&object))) {

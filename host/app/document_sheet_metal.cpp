@@ -43,7 +43,8 @@ template <class Interface>
 HRESULT CKxDocument::AskSheetMetal(HRESULT (_IKxSheetMetalPvtFactory::*getter)(Interface**),
                                    IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_ && subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireOpen());
+  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
   CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
   KX_TRY(factory_->CreateSheetMetalPvtFactory(&sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
@@ -73,20 +74,23 @@ HRESULT CKxDocument::get_ActiveUnfoldMethod(IDispatch** result) {
 
 HRESULT CKxDocument::get_FlatPattern(HostFlatPattern** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_ && subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireOpen());
+  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
   return KxCreate<CKxHostFlatPattern>(result, *this);
 }
 
 HRESULT CKxDocument::GetFlatPatternFeatures(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_ && subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireOpen());
+  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
   const FlatPatternScope scope;
   return factory_->GetPartFeatures(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxDocument::GetFlatPatternMass(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_ && subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireOpen());
+  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
   const FlatPatternScope scope;
   return factory_->CreateMassProperties(nullptr, true, KX_IID_AND_OUT(result));
 }

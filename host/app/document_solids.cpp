@@ -24,6 +24,7 @@ RDxPart* PartOf(const KxDocumentContent* content) {
 
 HRESULT CKxDocument::AddBlock(double dx, double dy, double dz, SurfaceBody** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireOpen());
   RDxPart* part = PartOf(content_.get());
   KX_REQUIRE(part, E_FAIL);
   const std::pair<double, std::wstring_view> sizes[] = {{dx, L"dx"}, {dy, L"dy"}, {dz, L"dz"}};
@@ -41,6 +42,7 @@ HRESULT CKxDocument::AddBlock(double dx, double dy, double dz, SurfaceBody** res
 
 HRESULT CKxDocument::get_SurfaceBodies(SurfaceBodies** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireOpen());
   const RDxPart* part = PartOf(content_.get());
   KX_REQUIRE(part, E_FAIL);
 

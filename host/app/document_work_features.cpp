@@ -1,11 +1,12 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "apikit/object_support.h"
 #include "app/document.h"
 #include "dsgmodel/work/ucs.h"
 
 HRESULT CKxDocument::DeleteWorkFeature(IDispatch* feature) {
-  KX_REQUIRE(content_, KxFailBecause(E_FAIL, L"the document is closed"));
+  KX_REQUIRE(content_, KxFailClosed());
   const auto refuseKind = [] {
     return KxRefuseArgument(E_INVALIDARG, L"feature", KxArgumentFault::kWrongKind,
                             L"a work feature or a user coordinate system");

@@ -71,7 +71,12 @@ class CKxComponentOccurrence
     return KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy));
   }
 
-  HRESULT Delete() override { return Instance() ? Instance()->Delete() : E_FAIL; }
+  // An occurrence of a closed document goes as any other: only what it placed is gone.
+  HRESULT Delete() override {
+    RDxComponentInstance* instance = PlacingInstance();
+    KX_REQUIRE(instance, E_FAIL);
+    return instance->Delete();
+  }
 
   HRESULT get_Transformation(Matrix** transformation) override {
     KX_CLEAR_OUT(transformation);
@@ -167,13 +172,32 @@ class CKxComponentOccurrence
   const GUID* GetTypeGuid() override { return &PrimaryType(); }
 
  private:
-  // Null once it is deleted or closed, and a member that then fails with E_FAIL says so.
+  // Null once it is deleted or closed, and a member that then fails with E_FAIL says which.
   RDxComponentInstance* Instance() const {
-    RDxComponentInstance* instance =
-        RDxOccurrenceUtil::GetInstance(RDxOccurrenceUtil::GetPath(path_));
+    const RDxOccurrencePath resolved = RDxOccurrenceUtil::GetPath(path_);
+    RDxComponentInstance* instance = RDxOccurrenceUtil::GetInstance(resolved);
     if (!instance)
-      KxFailGone();
+      NoteGone(resolved);
     return instance;
+  }
+
+  // The instance that places the occurrence, while the path leads to it, whether or not what it
+  // places is still open: the path finds no instance below one whose document is closed.
+  RDxComponentInstance* PlacingInstance() const {
+    const RDxOccurrencePath resolved = RDxOccurrenceUtil::GetPath(path_);
+    RDxComponentInstance* instance =
+        resolved.IsEmpty() ? nullptr : resolved.GetInstances().back().get();
+    if (!instance)
+      NoteGone(resolved);
+    return instance;
+  }
+
+  // A path that stops at an instance whose document is closed is gone with that document.
+  static void NoteGone(const RDxOccurrencePath& resolved) {
+    if (resolved.IsClosed())
+      KxFailClosed();
+    else
+      KxFailGone();
   }
 
   const FBxPath path_;

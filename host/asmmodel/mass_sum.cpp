@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "compmodel/derived_components.h"
 
@@ -113,8 +114,13 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
       Add(sum, StateOf(*body, settings.density));
     }
     for (const RDxDerivedPart* derived : part->GetFragment()->GetNodesOfKind<RDxDerivedPart>()) {
-      if (derived->IsUnsuppressed())
-        Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
+      if (!derived->IsUnsuppressed())
+        continue;
+      if (!derived->IsFrozen() && derived->IsSourceClosed()) {
+        KxFailBecause(E_FAIL, L"the source of " + derived->GetName() + L" is closed");
+        return {.invalid = true};
+      }
+      Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
     }
     for (const RDxDerivedAssembly* derived :
          part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {
@@ -129,6 +135,9 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
     const RDxComponent* placed = instance->GetComponent();
     if (!placed) {
+      // Nothing is known of what an occurrence of a closed document weighed, until it is deleted.
+      if (instance->IsComponentClosed())
+        KxFailBecause(E_FAIL, L"occurrence " + instance->GetName() + L" is of a closed document");
       return {.invalid = true};
     }
     const auto* part = KxMetaCast<RDxPart>(placed);

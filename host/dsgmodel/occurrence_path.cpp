@@ -15,6 +15,12 @@ bool RDxOccurrencePath::IsValid() const {
   });
 }
 
+bool RDxOccurrencePath::IsClosed() const {
+  return std::ranges::any_of(instances_, [](const RSeRef<RDxComponentInstance>& instance) {
+    return instance.IsClosed() || (instance && instance->IsComponentClosed());
+  });
+}
+
 FBxPath RDxOccurrencePath::ConvertTo() const {
   RSeDatabase* start = IsEmpty() ? nullptr : RSe::DatabaseOf(instances_.front());
   return start ? FBxPath(*start, GetPassivePath()) : FBxPath();

@@ -6,6 +6,7 @@
 
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "objstore/exception.h"
 
 namespace {
@@ -95,7 +96,10 @@ HRESULT RSeDatabase::Begin(std::wstring_view name) {
   if (refusingEdits) {
     ++refusedEdits;
   }
-  if (refusingEdits || closed_) {
+  if (closed_) {
+    return KxFailClosed();
+  }
+  if (refusingEdits) {
     return E_FAIL;
   }
   return RunCatching([&] {
@@ -199,6 +203,7 @@ void RSeDatabase::Close() {
   std::erase_if(replayedInCall, [&](const CallReplay& replay) { return replay.database == this; });
   for (const auto& object : objects_) {
     object->SetPresent(false);
+    object->IRef()->closed_ = true;
   }
   savepoints_.clear();
   stale_.clear();
@@ -335,7 +340,10 @@ void RSeDatabase::EndTransaction(RSeTxnEvent event) {
 }
 
 HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeTxnEvent event) {
-  if (InTransaction() || closed_) {
+  if (closed_) {
+    return KxFailClosed();
+  }
+  if (InTransaction()) {
     return E_FAIL;
   }
   if (from.empty()) {

@@ -5,8 +5,8 @@
 #include "objpaths/pathed_object.h"
 #include "paramcore/object.h"
 
-void KxNoteGone() {
-  KxFailGone();
+void KxNoteGone(const RSeRefBase& node) {
+  KxFailGoneOf(node);
 }
 
 KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence)
@@ -14,14 +14,14 @@ KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrenc
 
 HRESULT KxNodeObject::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(node_.HasTarget(), KxFailGone());
+  KX_REQUIRE(node_.HasTarget(), KxFailGoneOf(node_));
   *result = KxObjectHandle(node_.GetTarget());
   return S_OK;
 }
 
 HRESULT KxNodeObject::GetPathedObject(FBxPathedObject* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(node_.HasTarget(), KxFailGone());
+  KX_REQUIRE(node_.HasTarget(), KxFailGoneOf(node_));
   auto* node = KxMetaCast<RDxObject>(node_.GetTarget());
   KX_REQUIRE(node, E_FAIL);
 

@@ -4,9 +4,9 @@
 #include "core/geom_proxy.h"
 #include "objstore/ref.h"
 
-// Gives that reason to the E_FAIL with which the running member may leave, once it has found its
-// model object gone.
-void KxNoteGone();
+// Gives the reason to the E_FAIL with which the running member may leave, once it has found its
+// model object gone: that it is deleted, or that its document is closed.
+void KxNoteGone(const RSeRefBase& node);
 
 // The usual automation object: it stands for one model object, which may be deleted, come back
 // on undo, or go with its document at any time.
@@ -19,12 +19,12 @@ class KxNodeObject : public CKxGeomProxyImpl {
 
   const RSeFatTransactedRef& NodeRef() const { return node_; }
 
-  // Null while the model object is gone, and a member that then fails with E_FAIL says so.
+  // Null while the model object is gone, and a member that then fails with E_FAIL says why.
   template <class Kind>
   Kind* NodeAs() const {
     Kind* node = node_.As<Kind>();
     if (!node && node_.IsDeleted())
-      KxNoteGone();
+      KxNoteGone(node_);
     return node;
   }
 
@@ -33,7 +33,7 @@ class KxNodeObject : public CKxGeomProxyImpl {
   template <class Kind>
   HRESULT GetNode(Kind*& node, HRESULT whenGone = E_FAIL) const {
     node = NodeAs<Kind>();
-    return node ? S_OK : KxFailGone(whenGone);
+    return node ? S_OK : KxFailGoneOf(node_, whenGone);
   }
 
  protected:

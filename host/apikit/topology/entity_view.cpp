@@ -72,6 +72,6 @@ HRESULT KxEntityView::ListRelated(MIxKind kind, REFIID iid, void** result) const
 }
 
 HRESULT KxEntityView::GetTransform(ZmGeMatrix3d& transform) const {
-  KX_REQUIRE(entity_, KxFailGone());
+  KX_REQUIRE(entity_, entity_.IsClosed() ? KxFailClosed() : KxFailGone());
   return occurrence_ ? occurrence_->GetTransform(&transform) : S_OK;
 }

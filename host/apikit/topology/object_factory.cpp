@@ -91,15 +91,20 @@ HRESULT KxObjectFactory::ListFromEntities(std::span<const MIxENTITY> entities,
   for (const MIxENTITY& entity : entities) {
     KX_TRY(ObjectFromEntity(entity, occurrence, KX_IID_AND_OUT(&objects.emplace_back())));
   }
+  const MIxENTITY witness = entities.empty() ? MIxENTITY() : entities.front();
+  const RSeRefBase& body = witness.BodyReference();
+  const RSeRefBase& seenIn = witness.SeenInReference();
   if (iid == IidOf<Faces>()) {
-    return KxCreateAs<CKxEntityList<Faces, Face, kFacesObject>>(iid, result, std::move(objects));
+    return KxCreateAs<CKxEntityList<Faces, Face, kFacesObject>>(iid, result, std::move(objects),
+                                                                body, seenIn);
   }
   if (iid == IidOf<Edges>()) {
-    return KxCreateAs<CKxEntityList<Edges, Edge>>(iid, result, std::move(objects));
+    return KxCreateAs<CKxEntityList<Edges, Edge>>(iid, result, std::move(objects), body, seenIn);
   }
   if (iid == IidOf<SurfaceBodies>()) {
     return KxCreateAs<CKxEntityList<SurfaceBodies, SurfaceBody, kSurfaceBodiesObject>>(
-        iid, result, std::move(objects));
+        iid, result, std::move(objects), body, seenIn);
   }
-  return KxCreateAs<CKxEntityList<ObjectsEnumerator, IDispatch>>(iid, result, std::move(objects));
+  return KxCreateAs<CKxEntityList<ObjectsEnumerator, IDispatch>>(iid, result, std::move(objects),
+                                                                 body, seenIn);
 }

@@ -81,8 +81,11 @@ KxStanding KxStandingOf(const RDxBodyModifyingFeature& feature) {
   KxStanding standing = KxStanding::kWell;
   for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
     const RDxComponentInstance* target = participant->GetTarget();
-    if (!target)
+    if (!target) {
+      if (participant->GetPassivePath().IsClosed())
+        standing = KxStanding::kGone;
       continue;
+    }
     const auto* part = KxMetaCast<RDxPart>(target->GetComponent());
     if (!part) {
       standing = KxStanding::kGone;

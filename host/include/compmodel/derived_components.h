@@ -47,6 +47,8 @@ class KX_HOST_API RDxDerivedCollector {
   bool IsFuture() const { return *future_; }
   // Null until a source is linked, and while it is deleted or closed.
   RDxComponent* GetCompDef() const { return source_->get(); }
+  // The source's document is closed: the source is gone for good.
+  bool IsSourceClosed() const { return source_->IsClosed(); }
   bool IsLinkLive() const {
     return !IsLinkBroken() && !IsLinkDisabled() && !IsLinkSuppressed() && GetDerivedFlag() != 1;
   }

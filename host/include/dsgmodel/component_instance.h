@@ -19,6 +19,7 @@ class KX_HOST_API RDxComponentInstance : public RDxNode {
 
   // Null once its document is closed.
   RDxComponent* GetComponent() const { return component_; }
+  bool IsComponentClosed() const { return component_.IsClosed(); }
 
   // From the component's space to the assembly's.
   const ZmGeMatrix3d& GetTransform() const { return *transform_; }

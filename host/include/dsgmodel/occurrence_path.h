@@ -13,6 +13,9 @@ class KX_HOST_API RDxOccurrencePath {
   bool IsEmpty() const { return instances_.empty(); }
   // Every instance, and the component that it places, is still there.
   bool IsValid() const;
+  // An instance along it, or the document that one places, is of a document that is closed: the
+  // path leads nowhere for good.
+  bool IsClosed() const;
 
   const Instances& GetInstances() const { return instances_; }
   void Append(RDxComponentInstance* instance) { instances_.emplace_back(instance); }

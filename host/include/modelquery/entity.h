@@ -31,6 +31,11 @@ class KX_HOST_API MIxENTITY {
             const RDxComponentInstance& seenIn);
 
   explicit operator bool() const { return Element() != nullptr; }
+  // Its body's document, or that of the assembly that shows it, is closed: it is gone for good.
+  bool IsClosed() const { return body_.IsClosed() || seenIn_.IsClosed(); }
+  // What it is found by: its body, and the instance that shows it, if any.
+  const RSeRefBase& BodyReference() const { return body_; }
+  const RSeRefBase& SeenInReference() const { return seenIn_; }
   auto operator<=>(const MIxENTITY&) const = default;
 
   MIxKind Kind() const { return kind_; }

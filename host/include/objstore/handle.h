@@ -12,6 +12,8 @@ class RSeIRef {
  public:
   RSeIDed* GetTarget() const { return target_; }
   RSeObjID ObjID() const { return id_; }
+  // Its object's document is closed: the target is gone for good.
+  bool IsClosed() const { return closed_; }
 
  private:
   friend class RSeDatabase;
@@ -19,4 +21,5 @@ class RSeIRef {
 
   RSeIDed* target_ = nullptr;
   RSeObjID id_ = 0;
+  bool closed_ = false;
 };

@@ -23,6 +23,8 @@ class RSeRefBase {
 
   // It names an object that is no longer there.
   bool IsDeleted() const { return handle_ && !handle_->GetTarget(); }
+  // It names an object whose document is closed, which is then deleted too.
+  bool IsClosed() const { return handle_ && handle_->IsClosed(); }
 
   const RSeIRef* IRef() const { return handle_.get(); }
   RSeObjID ObjID() const { return handle_ ? handle_->ObjID() : 0; }

@@ -75,7 +75,7 @@ DUxLeaderNodeTree* CKxModelLeader::GetInternalLeaderTree() const {
   DUxLeaderNodeTree* tree = symbol ? symbol->GetLeader(0) : nullptr;
   // The symbol's list keeps a deleted leader, so that an undo finds it there again.
   if (tree && tree->IsDeleted()) {
-    KxNoteGone();
+    KxNoteGone(NodeRef());
     return nullptr;
   }
   return tree;

@@ -137,6 +137,9 @@ HRESULT CKxAssemblyPartFeatureBase::get_Participants(ComponentOccurrencesEnumera
 HRESULT CKxAssemblyPartFeatureBase::AppendParticipantOccurrences(
     const RDxBodyModifyingFeature& feature, KxObjectList& occurrences) const {
   for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
+    // A participant whose document is closed is gone with it.
+    if (participant->GetPassivePath().IsClosed())
+      continue;
     FBxPath path;
     KX_TRY(KxCombineObjectPath(Occurrence(), participant->GetPassivePath(), path));
     KX_REQUIRE(!path.IsNull(), E_FAIL);

@@ -151,7 +151,7 @@ RDxLoop3* CKxPath::GetLoop3() {
   RSeIDed* target = NodeRef().GetTarget();
   if (!target) {
     ReleaseLentLoop();
-    KxNoteGone();
+    KxNoteGone(NodeRef());
     return nullptr;
   }
   if (auto* own = KxMetaCast<RDxLoop3>(target)) {

@@ -1,0 +1,132 @@
+#include <numbers>
+
+#include "idl/common.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
+#include "platform/text.h"
+#include "support/host_test.h"
+
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kTolerance = 1e-9;
+
+// Two parts that each hold a 1 cm cube at the origin, placed in a centimetre assembly: the first
+// at the origin, the second on top of it. The assembly's sketch on its XY plane holds a circle of
+// radius 0.25 at the cubes' centre.
+class ClosedPartTest : public HostTest {
+ protected:
+  Late Assembly() const { return Late(assembly_.Script()); }
+  Late Volume() const { return Assembly()(L"MassProperties")(L"Volume"); }
+  Late Bore() const {
+    const Late sketch = Assembly()(L"Sketches")(L"Add", Assembly()(L"WorkPlanes")(L"Item", 3));
+    sketch(L"SketchCircles")(L"AddByCenterRadius", Late(host_)(L"Point2d", 0.5, 0.5), 0.25);
+    return Assembly()(L"Features")(L"ExtrudeFeatures")(
+        L"AddThroughAll", sketch(L"Profiles")(L"AddRegionProfile"), LONG{kDefaultExtentDirection},
+        LONG{kCutOperation});
+  }
+  static Late Cube(const TestDocument& part) {
+    return Late(part.Script())(L"AddBlock", 1.0, 1.0, 1.0);
+  }
+
+  const TestDocument first_ = NewPart();
+  const TestDocument second_ = NewPart();
+  const Late firstCube_ = Cube(first_);
+  const Late secondCube_ = Cube(second_);
+  const TestDocument assembly_ = NewAssembly();
+  const Late lower_{assembly_.Place(first_, 0, 0, 0)};
+  const Late upper_{assembly_.Place(second_, 0, 0, 1)};
+};
+
+// The occurrence of a closed part says so, and goes when it is deleted; until then the assembly's
+// mass fails naming it, and then it weighs what is left.
+TEST_F(ClosedPartTest, AnOccurrenceOfAClosedPartSaysSoAndCanBeDeleted) {
+  EXPECT_NEAR(Volume().Number(), 2, kTolerance);
+  const std::wstring name = lower_(L"Name").Text();
+  ASSERT_OK(first_.Script()->Close());
+  EXPECT_EQ(lower_(L"Name").Description(),
+            L"ComponentOccurrence.Name failed: its document is closed");
+  EXPECT_EQ(Volume().Description(),
+            L"MassProperties.Volume failed: occurrence " + name + L" is of a closed document");
+
+  ASSERT_OK(lower_(L"Delete").Result());
+  EXPECT_NEAR(Volume().Number(), 1, kTolerance);
+  const TestDocument third = NewPart();
+  ASSERT_OK(Cube(third).Result());
+  assembly_.Place(third, 5, 0, 0);
+  EXPECT_NEAR(Volume().Number(), 2, kTolerance);
+}
+
+// A cut whose participant's part is closed stands on what is gone, and its participants are those
+// that are left.
+TEST_F(ClosedPartTest, ACutWhoseParticipantIsClosedIsSick) {
+  const Late bore = Bore();
+  ASSERT_OK(bore.Result());
+  ASSERT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(Volume().Number(), 2 - pi / 8, 1e-6);
+
+  ASSERT_OK(first_.Script()->Close());
+  EXPECT_EQ(bore(L"HealthStatus").Integer(), kSickHealth);
+  const Late participants = bore(L"Participants");
+  ASSERT_EQ(participants(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(participants(L"Item", LONG{1}).Object(), upper_.Object()));
+  ASSERT_OK(lower_(L"Delete").Result());
+  EXPECT_NEAR(Volume().Number(), 1 - pi / 16, 1e-6);
+}
+
+// What a closed part held, or its document, fails saying that the document is closed.
+TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
+  const Late body = firstCube_;
+  const Late face = body(L"Faces")(L"Item", LONG{1});
+  struct Case {
+    const char* name;
+    Late held;
+    const wchar_t* member;
+    LONG count;
+  };
+  const Case cases[] = {
+      {"bodies", Late(first_.Script())(L"SurfaceBodies"), L"Count", 1},
+      {"faces", body(L"Faces"), L"Count", 6},
+      {"edges", body(L"Edges"), L"Count", 12},
+      {"edges of a face", face(L"Edges"), L"Count", 4},
+  };
+  for (const Case& each : cases)
+    EXPECT_EQ(each.held(each.member).Integer(), each.count) << each.name;
+  const Late document(first_.Script());
+  ASSERT_OK(first_.Script()->Close());
+
+  for (const Case& each : cases) {
+    const Late answer = each.held(each.member);
+    EXPECT_HR(answer.Result(), E_FAIL) << each.name;
+    EXPECT_TRUE(answer.Description().ends_with(L" failed: its document is closed")) << each.name;
+  }
+  for (const wchar_t* member : {L"FullFileName", L"Undo", L"Close", L"SurfaceBodies"}) {
+    const Late answer = document(member);
+    EXPECT_HR(answer.Result(), E_FAIL) << ToUtf8(member);
+    EXPECT_EQ(answer.Description(),
+              L"HostDocument." + std::wstring(member) + L" failed: its document is closed");
+  }
+  EXPECT_EQ(document(L"AddBlock", 1.0, 1.0, 1.0).Description(),
+            L"HostDocument.AddBlock failed: its document is closed");
+}
+
+// A part derived from a closed part measures nothing of it, and says which source is gone.
+TEST_F(ClosedPartTest, APartDerivedFromAClosedPartNamesItsSource) {
+  ASSERT_OK(first_.Script()->put_FullFileName(CComBSTR(L"cube")));
+  const TestDocument target = NewPart();
+  const Late parts = Late(target.Script())(L"ReferenceComponents")(L"DerivedPartComponents");
+  const Late derived = parts(L"Add", parts(L"CreateDefinition", L"cube"));
+  ASSERT_OK(derived.Result());
+  const Late volume = Late(target.Script())(L"MassProperties")(L"Volume");
+  EXPECT_NEAR(volume.Number(), 1, kTolerance);
+
+  ASSERT_OK(first_.Script()->Close());
+  const Late after = Late(target.Script())(L"MassProperties")(L"Volume");
+  EXPECT_HR(after.Result(), E_FAIL);
+  EXPECT_EQ(after.Description(), L"MassProperties.Volume failed: the source of " +
+                                     derived(L"Name").Text() + L" is closed");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "dispatch/probe.h"
 #include "figures.h"
 #include "measure.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 #include "platform/shared_library.h"
 #include "platform/type_library.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kInvocations = 200'000;
 constexpr int kLookupRounds = 200;
+constexpr int kTypeNames = 200'000;
 
 CComPtr<IDispatch> NewMassProperties(HostDocument& part) {
   CComPtr<IDispatch> properties;
@@ -139,6 +141,30 @@ double ColdNameLookupSpeedup() {
   return SecondsForAllNames(*ole) / (total / kLookupRounds);
 }
 
+// A script's `TypeName`: an object's type information and the name of its type, which a script
+// asks with nothing else holding the description, against an object of OLE's own standard
+// dispatch, which holds it. At least 1.
+double TypeNameSpeedup() {
+  const auto nameOf = [](IDispatch& dispatch) {
+    CComPtr<ITypeInfo> typeInfo;
+    Check(dispatch.GetTypeInfo(0, LOCALE_USER_DEFAULT, &typeInfo));
+    CComBSTR name;
+    Check(typeInfo->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr));
+  };
+  const auto part = NewPart();
+  const auto object = NewMassProperties(*part);
+  const double ours = SecondsEach(kTypeNames, [&] { nameOf(*object); });
+
+  CComPtr<ITypeInfo> described;
+  Check(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &described));
+  CComPtr<IUnknown> standard;
+  Check(CreateStdDispatch(nullptr, object.p, described, &standard));
+  const CComQIPtr<IDispatch> ole(standard);
+  Check(ole ? S_OK : E_NOINTERFACE);
+  const double theirs = SecondsEach(kTypeNames, [&] { nameOf(*ole); });
+  return theirs / ours;
+}
+
 }  // namespace
 
 Figures DispatchFigures() {
@@ -147,5 +173,6 @@ Figures DispatchFigures() {
       {"invoke_arguments_speedup", InvokeArgumentsSpeedup},
       {"name_lookup_speedup", NameLookupSpeedup},
       {"cold_name_lookup_speedup", ColdNameLookupSpeedup},
+      {"type_name_speedup", TypeNameSpeedup},
   };
 }

@@ -19,6 +19,7 @@ constexpr int kFewMembers = 100;
 constexpr int kManyMembers = 2'000;
 constexpr int kSwitches = 200;
 constexpr int kWrites = 1'000;
+constexpr int kHistorySwitches = 10'000;
 
 // A part with so many model states, whose table has a column for each of so many parameters.
 class StatesPart {
@@ -97,9 +98,20 @@ double CellWriteGrowth() {
   return secondsAmong(kManyMembers) / secondsAmong(kFewMembers);
 }
 
+// Switching between two states after a long undo history of switches, over the first switches: it
+// costs what the switch touches, whatever the history holds. At most 3.
+double HistoryGrowth() {
+  StatesPart part(kTabledParameters, 2);
+  const double first = SecondsEach(kSwitches, [&] { part.Switch(); });
+  for (int done = 0; done < kHistorySwitches; ++done)
+    part.Switch();
+  return SecondsEach(kSwitches, [&] { part.Switch(); }) / first;
+}
+
 }  // namespace
 
 Figures TableFigures() {
   return {{"model_state_switch_growth", SwitchGrowth},
-          {"table_cell_write_growth", CellWriteGrowth}};
+          {"table_cell_write_growth", CellWriteGrowth},
+          {"model_state_history_growth", HistoryGrowth}};
 }

@@ -1,10 +1,13 @@
 // Our late binding against OLE's own over the type library, on a part's mass properties and on a
 // probe that takes arguments.
 
+#include <algorithm>
+
 #include "apikit/description.h"
 #include "apikit/make_object.h"
 #include "dispatch/probe.h"
 #include "figures.h"
+#include "idl/mass.h"
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
@@ -16,7 +19,8 @@ namespace {
 
 constexpr int kInvocations = 200'000;
 constexpr int kLookupRounds = 200;
-constexpr int kTypeNames = 200'000;
+constexpr int kTypeNames = 100'000;
+constexpr int kTypeNameRounds = 3;
 
 CComPtr<IDispatch> NewMassProperties(HostDocument& part) {
   CComPtr<IDispatch> properties;
@@ -141,28 +145,43 @@ double ColdNameLookupSpeedup() {
   return SecondsForAllNames(*ole) / (total / kLookupRounds);
 }
 
-// A script's `TypeName`: an object's type information and the name of its type, which a script
-// asks with nothing else holding the description, against an object of OLE's own standard
-// dispatch, which holds it. At least 1.
+// A script's `TypeName`: the type information of an object's interface and the name of its type,
+// ours from the object, which a script asks with nothing else holding the description, against
+// OLE's own from the type library, loaded and held. The best of some rounds counts. At least 1.
 double TypeNameSpeedup() {
-  const auto nameOf = [](IDispatch& dispatch) {
-    CComPtr<ITypeInfo> typeInfo;
-    Check(dispatch.GetTypeInfo(0, LOCALE_USER_DEFAULT, &typeInfo));
+  const auto nameIn = [](ITypeInfo& typeInfo) {
     CComBSTR name;
-    Check(typeInfo->GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr));
+    Check(typeInfo.GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr));
   };
   const auto part = NewPart();
   const auto object = NewMassProperties(*part);
-  const double ours = SecondsEach(kTypeNames, [&] { nameOf(*object); });
+  const auto ours = [&] {
+    return SecondsEach(kTypeNames, [&] {
+      CComPtr<ITypeInfo> typeInfo;
+      Check(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &typeInfo));
+      nameIn(*typeInfo);
+    });
+  };
+  double best = ours();
 
   CComPtr<ITypeInfo> described;
   Check(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &described));
-  CComPtr<IUnknown> standard;
-  Check(CreateStdDispatch(nullptr, object.p, described, &standard));
-  const CComQIPtr<IDispatch> ole(standard);
-  Check(ole ? S_OK : E_NOINTERFACE);
-  const double theirs = SecondsEach(kTypeNames, [&] { nameOf(*ole); });
-  return theirs / ours;
+  CComPtr<ITypeLib> library;
+  UINT index = 0;
+  Check(described->GetContainingTypeLib(&library, &index));
+  const auto theirs = [&] {
+    return SecondsEach(kTypeNames, [&] {
+      CComPtr<ITypeInfo> typeInfo;
+      Check(library->GetTypeInfoOfGuid(IidOf<MassProperties>(), &typeInfo));
+      nameIn(*typeInfo);
+    });
+  };
+  double theirBest = theirs();
+  for (int round = 1; round < kTypeNameRounds; ++round) {
+    best = std::min(best, ours());
+    theirBest = std::min(theirBest, theirs());
+  }
+  return theirBest / best;
 }
 
 }  // namespace

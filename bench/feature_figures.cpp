@@ -61,16 +61,7 @@ class SolidsPart {
   }
 
   // A sketch on a plane that is fetched for it by name, as scripts write it.
-  void AddSketchOnFreshPlane() {
-    CComPtr<IDispatch> planes;
-    CComPtr<WorkPlane> plane;
-    Check(part_->get_WorkPlanes(&planes));
-    Check(CComQIPtr<WorkPlanes>(planes)->get_Item(CComVariant(L"XY Plane"), &plane));
-    CComPtr<IDispatch> sketches;
-    CComPtr<PlanarSketch> sketch;
-    Check(part_->get_Sketches(&sketches));
-    Check(CComQIPtr<PlanarSketches>(sketches)->Add(plane, VARIANT_FALSE, &sketch));
-  }
+  void AddSketchOnFreshPlane() { NewSketchOnXYPlane(*part_); }
 
   // Names the first feature afresh.
   void RenameFeature() {

@@ -2,6 +2,7 @@
 // once its thickness changes, and what a thread costs to add on the wall of one of its holes, each
 // over the same with few holes.
 
+#include <utility>
 #include <vector>
 
 #include "app/model_builder.h"
@@ -107,24 +108,31 @@ class DrilledPlate {
     return volume;
   }
 
-  // The walls of the first holes, as a script finds them, for threads to be added on.
-  std::vector<CComPtr<Face>> Walls(int count) const {
+  // The wall of the last hole made and one of its edges, as a script finds them.
+  std::pair<CComPtr<Face>, CComPtr<Edge>> LastWall() const {
     CComPtr<HoleFeatures> holes;
     Check(features_->get_HoleFeatures(&holes));
-    std::vector<CComPtr<Face>> walls;
-    for (int number = 1; number <= count; ++number) {
-      CComPtr<HoleFeature> hole;
-      Check(holes->get_Item(CComVariant(number), &hole));
-      CComPtr<Faces> faces;
-      Check(hole->get_FacesOfKind2(&faces));
-      CComPtr<Face> wall;
-      Check(faces->get_Item(1, &wall));
-      walls.push_back(wall);
-    }
-    return walls;
+    CComPtr<HoleFeature> hole;
+    Check(holes->get_Item(CComVariant(holes_), &hole));
+    CComPtr<Faces> faces;
+    Check(hole->get_FacesOfKind2(&faces));
+    CComPtr<Face> wall;
+    Check(faces->get_Item(1, &wall));
+    CComPtr<Edges> edges;
+    Check(wall->get_Edges(&edges));
+    CComPtr<Edge> edge;
+    Check(edges->get_Item(1, &edge));
+    return {wall, edge};
   }
 
-  void AddThread(Face* wall) {
+  // A hole, then a thread on its wall that starts at one of its edges.
+  void AddThreadedHole() {
+    Add();
+    const auto [wall, edge] = LastWall();
+    AddThread(wall, edge);
+  }
+
+  void AddThread(Face* wall, Edge* edge) {
     CComPtr<ThreadFeatures> threads;
     Check(features_->get_ThreadFeatures(&threads));
     if (!threadInfo_) {
@@ -133,7 +141,7 @@ class DrilledPlate {
                                                &threadInfo_));
     }
     CComPtr<ThreadFeature> thread;
-    Check(threads->Add(wall, nullptr, threadInfo_, VARIANT_FALSE, VARIANT_TRUE, CComVariant(),
+    Check(threads->Add(wall, edge, threadInfo_, VARIANT_FALSE, VARIANT_TRUE, CComVariant(),
                        CComVariant(), &thread));
   }
 
@@ -178,16 +186,15 @@ double MassGrowth() {
   return secondsAmong(kManyHoles) / secondsAmong(kFewHoles);
 }
 
-// A thread on the wall of a hole, one after another, costs what it touches, however many holes
-// the plate has.
+// A thread on the wall of each hole, as a script adds it: the hole made, its wall taken and the
+// thread started at one of its edges, each round costing what it touches however many holes the
+// plate has. It stays under 3.
 double ThreadAddGrowth() {
   const auto secondsAmong = [](int count) {
-    DrilledPlate plate(count);
-    plate.Fill(count);
-    const std::vector<CComPtr<Face>> walls = plate.Walls(kTimedThreads + 1);
-    plate.AddThread(walls.back());
-    std::size_t next = 0;
-    return SecondsEach(kTimedThreads, [&] { plate.AddThread(walls[next++]); });
+    DrilledPlate plate(count + kTimedThreads);
+    for (int made = 0; made < count; ++made)
+      plate.AddThreadedHole();
+    return SecondsEach(kTimedThreads, [&] { plate.AddThreadedHole(); });
   };
   return secondsAmong(kManyThreadedHoles) / secondsAmong(kFewThreadedHoles);
 }

@@ -5,6 +5,8 @@
 #include "app/model_builder.h"
 #include "idl/host.h"
 
+struct PlanarSketch;
+
 // How long `work` takes, in seconds.
 template <class Work>
 double Seconds(Work&& work) {
@@ -31,3 +33,5 @@ inline void Check(HRESULT result) {
 
 CComPtr<HostDocument> NewPart();
 CComPtr<HostDocument> NewAssembly();
+// A sketch on the part's XY plane, which is fetched for it by name, as scripts write it.
+CComPtr<PlanarSketch> NewSketchOnXYPlane(HostDocument& part);

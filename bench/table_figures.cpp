@@ -3,8 +3,16 @@
 #include <string>
 
 #include "figures.h"
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
+#include "idl/features/part_features.h"
+#include "idl/features/sketched/extrude.h"
+#include "idl/geometry.h"
 #include "idl/parameters/collections.h"
 #include "idl/parameters/parameters.h"
+#include "idl/sketch/lines.h"
+#include "idl/sketch/planar_sketch.h"
+#include "idl/sketch/profiles.h"
 #include "idl/tabledriven/model_states.h"
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
@@ -19,6 +27,7 @@ constexpr int kFewMembers = 100;
 constexpr int kManyMembers = 2'000;
 constexpr int kSwitches = 200;
 constexpr int kWrites = 1'000;
+constexpr int kHistorySwitches = 10'000;
 
 // A part with so many model states, whose table has a column for each of so many parameters.
 class StatesPart {
@@ -62,6 +71,32 @@ class StatesPart {
     Check(states_->get_Item(CComVariant(LONG{2}), &second_));
   }
 
+  // A block of 2 by 3 cm extruded by the first parameter, whose cell differs between the first
+  // two states.
+  void ExtrudeByFirstParameter() {
+    const CComPtr<PlanarSketch> sketch = NewSketchOnXYPlane(*part_);
+    CComPtr<CKxApplication> host;
+    Check(CKxApplication::Start(host));
+    CComPtr<Point2d> corner, opposite;
+    Check(host->Point2d(0, 0, &corner));
+    Check(host->Point2d(2, 3, &opposite));
+    CComPtr<SketchLines> lines;
+    Check(sketch->get_SketchLines(&lines));
+    CComPtr<SketchEntitiesEnumerator> sides;
+    Check(lines->AddAsTwoPointRectangle(corner, opposite, &sides));
+    CComPtr<Profiles> profiles;
+    CComPtr<Profile> profile;
+    Check(sketch->get_Profiles(&profiles));
+    Check(profiles->AddRegionProfile(&profile));
+    CComPtr<IDispatch> hub;
+    Check(part_->get_PartFeatures(&hub));
+    CComPtr<ExtrudeFeatures> extrusions;
+    Check(CComQIPtr<PartFeatures>(hub)->get_ExtrudeFeatures(&extrusions));
+    CComPtr<ExtrudeFeature> extrusion;
+    Check(extrusions->AddByDistance(profile, CComVariant(L"Width1"), kDefaultExtentDirection,
+                                    kNewBodyOperation, CComVariant(), &extrusion));
+  }
+
   void Switch() {
     Check(second_->Activate());
     Check(first_->Activate());
@@ -97,9 +132,21 @@ double CellWriteGrowth() {
   return secondsAmong(kManyMembers) / secondsAmong(kFewMembers);
 }
 
+// Switching between two states of a part with a block after a long undo history of switches, over
+// the first switches: it costs what the switch touches, whatever the history holds. At most 3.
+double HistoryGrowth() {
+  StatesPart part(kTabledParameters, 2);
+  part.ExtrudeByFirstParameter();
+  const double first = SecondsEach(kSwitches, [&] { part.Switch(); });
+  for (int done = 0; done < kHistorySwitches; ++done)
+    part.Switch();
+  return SecondsEach(kSwitches, [&] { part.Switch(); }) / first;
+}
+
 }  // namespace
 
 Figures TableFigures() {
   return {{"model_state_switch_growth", SwitchGrowth},
-          {"table_cell_write_growth", CellWriteGrowth}};
+          {"table_cell_write_growth", CellWriteGrowth},
+          {"model_state_history_growth", HistoryGrowth}};
 }

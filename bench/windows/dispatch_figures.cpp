@@ -1,11 +1,15 @@
 // Our late binding against OLE's own over the type library, on a part's mass properties and on a
 // probe that takes arguments.
 
+#include <algorithm>
+
 #include "apikit/description.h"
 #include "apikit/make_object.h"
 #include "dispatch/probe.h"
 #include "figures.h"
+#include "idl/mass.h"
 #include "measure.h"
+#include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
 #include "platform/shared_library.h"
 #include "platform/type_library.h"
@@ -15,6 +19,8 @@ namespace {
 
 constexpr int kInvocations = 200'000;
 constexpr int kLookupRounds = 200;
+constexpr int kTypeNames = 100'000;
+constexpr int kTypeNameRounds = 3;
 
 CComPtr<IDispatch> NewMassProperties(HostDocument& part) {
   CComPtr<IDispatch> properties;
@@ -139,6 +145,45 @@ double ColdNameLookupSpeedup() {
   return SecondsForAllNames(*ole) / (total / kLookupRounds);
 }
 
+// A script's `TypeName`: the type information of an object's interface and the name of its type,
+// ours from the object, which a script asks with nothing else holding the description, against
+// OLE's own from the type library, loaded and held. The best of some rounds counts. At least 1.
+double TypeNameSpeedup() {
+  const auto nameIn = [](ITypeInfo& typeInfo) {
+    CComBSTR name;
+    Check(typeInfo.GetDocumentation(MEMBERID_NIL, &name, nullptr, nullptr, nullptr));
+  };
+  const auto part = NewPart();
+  const auto object = NewMassProperties(*part);
+  const auto ours = [&] {
+    return SecondsEach(kTypeNames, [&] {
+      CComPtr<ITypeInfo> typeInfo;
+      Check(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &typeInfo));
+      nameIn(*typeInfo);
+    });
+  };
+  double best = ours();
+
+  CComPtr<ITypeInfo> described;
+  Check(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &described));
+  CComPtr<ITypeLib> library;
+  UINT index = 0;
+  Check(described->GetContainingTypeLib(&library, &index));
+  const auto theirs = [&] {
+    return SecondsEach(kTypeNames, [&] {
+      CComPtr<ITypeInfo> typeInfo;
+      Check(library->GetTypeInfoOfGuid(IidOf<MassProperties>(), &typeInfo));
+      nameIn(*typeInfo);
+    });
+  };
+  double theirBest = theirs();
+  for (int round = 1; round < kTypeNameRounds; ++round) {
+    best = std::min(best, ours());
+    theirBest = std::min(theirBest, theirs());
+  }
+  return theirBest / best;
+}
+
 }  // namespace
 
 Figures DispatchFigures() {
@@ -147,5 +192,6 @@ Figures DispatchFigures() {
       {"invoke_arguments_speedup", InvokeArgumentsSpeedup},
       {"name_lookup_speedup", NameLookupSpeedup},
       {"cold_name_lookup_speedup", ColdNameLookupSpeedup},
+      {"type_name_speedup", TypeNameSpeedup},
   };
 }

@@ -85,6 +85,9 @@ void HideReason() {
 // A nested call that left with the reason for its result brings it to its caller, whose own
 // reason it replaces; one that did not gives the caller its own again.
 void BringBackReason(HRESULT result) {
+  // The way of a call that succeeds, which no reason explains or waits for.
+  if (Current().text.empty() && reasons.hiddenCount == 0)
+    return;
   const bool callersIsHidden =
       reasons.hiddenCount > 0 && reasons.hidden[reasons.hiddenCount - 1].depth == depth;
   if (!HasReasonFor(result)) {
@@ -245,8 +248,11 @@ void LeaveErrorObject(const IID& iid, const wchar_t* interfaceName, const wchar_
 }  // namespace
 
 void KxEnterCall() {
-  HideReason();
-  ForgetReason();
+  // Without words there is no reason to hide or forget: what else it holds, nothing reads.
+  if (!Current().text.empty()) {
+    HideReason();
+    ForgetReason();
+  }
   if (depth++ == 0) {
     exhaustedThrough = 0;
   }

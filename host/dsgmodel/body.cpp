@@ -1,7 +1,9 @@
 #include "dsgmodel/body.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
@@ -54,6 +56,20 @@ std::vector<RDxFeature*> FeaturesUsing(const RDxBody& body) {
   countedIn = fragment;
   countedNodes = nodes;
   counted = all.size();
+  // A body that many other nodes stand on, as the ids of a part's many dimensions, and few features
+  // use: each feature is found among its dependents, which costs what the features do.
+  if (all.size() * kFewer <= dependents.size()) {
+    std::vector<std::pair<std::size_t, RDxFeature*>> placed;
+    for (RDxFeature* feature : all) {
+      if (const std::optional<std::size_t> index = dependents.IndexOf(feature))
+        placed.emplace_back(*index, feature);
+    }
+    std::ranges::sort(placed);
+    std::vector<RDxFeature*> features;
+    for (const auto& [index, feature] : placed)
+      features.push_back(feature);
+    return features;
+  }
   // One walk of the dependents, in their order: a search of them for each feature would cost the
   // square of a body of many holes, at each reading of its shape.
   std::unordered_set<const RDxNode*> isFeature(all.begin(), all.end());

@@ -223,6 +223,10 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
   if (--callDepth > 0) {
     return result;
   }
+  // A call that edited nothing, undid nothing and was failed by nothing has nothing to end.
+  if (heldForCall.empty() && replayedInCall.empty() && SUCCEEDED(callFailure)) {
+    return result;
+  }
   if (FAILED(callFailure) && SUCCEEDED(result)) {
     result = callFailure;
   }

@@ -4,6 +4,8 @@
 #include <cwctype>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -331,15 +333,22 @@ class KxTableService final : public KxStampService {
     if (id == table->ActiveRepID())
       return S_OK;
     UFKxFactoryRow* leaving = table->GetFactoryRow(table->ActiveRepID());
+    // Only what differs is written, so that the undo history of many switches holds what they
+    // change, and no copy of each cell that stays as it is.
     return database_.Transact(L"Activate Model State", [&]() -> HRESULT {
+      std::vector<std::wstring> present;
       for (const RDxDeselColumn* column : table->Columns()) {
-        if (leaving && column->GetNode())
-          leaving->SetCell(column->GetKey(), KxPresentCellText(*column));
+        present.push_back(column->GetNode() ? KxPresentCellText(*column) : std::wstring());
+        const std::wstring* kept = leaving ? leaving->FindCell(column->GetKey()) : nullptr;
+        if (leaving && column->GetNode() && (!kept || *kept != present.back()))
+          leaving->SetCell(column->GetKey(), present.back());
       }
+      std::size_t position = 0;
       for (const RDxDeselColumn* column : table->Columns()) {
         const std::wstring* text = target->FindCell(column->GetKey());
-        if (text && column->GetNode())
+        if (text && column->GetNode() && *text != present[position])
           KX_TRY(ApplyCell(*column, *text));
+        ++position;
       }
       table->SetActiveRepID(id);
       return S_OK;

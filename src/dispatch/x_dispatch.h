@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apikit/make_object.h"
+#include "apikit/type_lib.h"
 #include "dispatch/dispatch_cache.h"
 #include "platform/boundary.h"
 
@@ -65,6 +66,9 @@ class XDispatchT3 : public XDispatchT<Interface, Interface> {
   }
 
   HRESULT GetInterfaceTypeInfo(ITypeInfo** result) final {
-    return KxGetPublicTypeInfo(IidOf<Interface>(), result);
+    return typeInfo_.CopyTo(IidOf<Interface>(), result);
   }
+
+ private:
+  static constinit inline KxPublicTypeInfo typeInfo_;
 };

@@ -2,6 +2,7 @@
 #include "idl/mass.h"
 #include "platform/atl/com_bstr.h"
 #include "support/host_test.h"
+#include "support/late.h"
 
 // An interface that the type library does not describe.
 struct Undescribed : IDispatch {
@@ -44,11 +45,27 @@ TEST_F(DispatchPartsTest, ClientsGetTheInterfacesOwnDescriptionWhateverTheyAsk) 
   EXPECT_HR(mass->GetTypeInfoCount(nullptr), E_INVALIDARG);
   EXPECT_HR(mass->GetTypeInfo(0, 0, nullptr), E_INVALIDARG);
 
-  CComPtr<ITypeInfo> first, second;
-  ASSERT_OK(mass->GetTypeInfo(0, LOCALE_USER_DEFAULT, &first));
-  ASSERT_OK(mass->GetTypeInfo(7, 0x0407, &second));
-  EXPECT_EQ(NameOf(first), L"MassProperties");
-  EXPECT_EQ(NameOf(second), L"MassProperties");
+  // A script's `TypeName` is the name of the type that the object describes itself as.
+  const Late planes = Late(part_.Script())(L"WorkPlanes");
+  const struct {
+    CComPtr<IDispatch> object;
+    const wchar_t* name;
+  } cases[] = {
+      {mass, L"MassProperties"},
+      {As<IDispatch>(host_), L"HostApplication"},
+      {As<IDispatch>(part_.Script()), L"HostDocument"},
+      {planes.Object(), L"WorkPlanes"},
+      {planes(L"Item", 1).Object(), L"WorkPlane"},
+      {Late(host_)(L"NewCollection").Object(), L"ObjectCollection"},
+  };
+  for (const auto& [object, name] : cases) {
+    ASSERT_TRUE(object) << name;
+    CComPtr<ITypeInfo> first, second;
+    ASSERT_OK(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &first));
+    ASSERT_OK(object->GetTypeInfo(7, 0x0407, &second));
+    EXPECT_EQ(NameOf(first), name);
+    EXPECT_EQ(first, second) << name << " is found once and kept";
+  }
 }
 
 TEST_F(DispatchPartsTest, TheDescriptionGoesWithTheLastObjectThatCarriesIt) {

@@ -6,6 +6,7 @@
 #include "objpaths/pathed_object.h"
 #include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
+#include "paramcore/parameters/real.h"
 #include "tabledriven/row_keys.h"
 #include "tablemodel/model_states.h"
 
@@ -79,6 +80,30 @@ TEST_F(ModelStatesTest, StatesSwitchThePartAndUndoSwitchesBack) {
   ASSERT_OK(state(L"Delete").Result());
   EXPECT_EQ(States()(L"Count").Integer(), 1);
   EXPECT_HR(state(L"Name").Result(), E_FAIL);
+}
+
+// A parameter that both states give the same value is left as it is by every switch, so that the
+// undo history of many switches holds what they change and no copy of what stays.
+TEST_F(ModelStatesTest, ASwitchWritesOnlyWhatDiffers) {
+  const Late state = AddLongState();
+  const Late width =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Wid", L"3 mm", L"mm");
+  ASSERT_OK(Table()(L"Columns")(L"Add", width, LONG{0}).Result());
+  ASSERT_OK(Table()(L"Rows")(L"Item", L"Long")(L"Item", LONG{2}).Put(L"Value", L"4 cm"));
+  const RDxReal* kept = NodeOf<RDxReal>(width.Object());
+  ASSERT_TRUE(kept);
+  const std::uint64_t stamp = kept->ChangeStamp();
+  const Late master = States()(L"Item", L"Master");
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_OK(state(L"Activate").Result());
+    EXPECT_DOUBLE_EQ(Length(), 4.0);
+    ASSERT_OK(master(L"Activate").Result());
+    EXPECT_DOUBLE_EQ(Length(), 2.0);
+  }
+  EXPECT_EQ(width(L"Value").Number(), 0.3);
+  EXPECT_EQ(kept->ChangeStamp(), stamp);
+  ASSERT_OK(part_.Script()->Undo());
+  EXPECT_DOUBLE_EQ(Length(), 4.0);
 }
 
 TEST_F(ModelStatesTest, TheActiveRowShowsAndEditsTheModel) {

@@ -1,9 +1,47 @@
 #include "apikit/type_lib.h"
 
-#include "apikit/dispatch.h"
+#include <mutex>
+#include <unordered_map>
+
 #include "apikit/dispatch/type_catalog.h"
+#include "apikit/make_object.h"
+#include "platform/atl/com_ptr.h"
 #include "platform/shared_library.h"
 #include "platform/type_library.h"
+
+namespace {
+
+// The descriptions in the library file, each found once and kept while the host is loaded, so that
+// a script's `TypeName` of an object costs no lookup in the file.
+class KeptDescriptions {
+ public:
+  static KeptDescriptions& Instance() {
+    static KeptDescriptions kept;
+    return kept;
+  }
+
+  // Borrowed; null when the file cannot be read or does not describe the interface.
+  ITypeInfo* Find(REFIID iid) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = descriptions_.find(iid); found != descriptions_.end())
+      return found->second;
+    const auto file = ThisModulePath().replace_filename(KxTypeLib::kFileName);
+    CComPtr<ITypeInfo> described;
+    if (FAILED(LoadKeptTypeInfo(file, iid, &described)))
+      return nullptr;
+    return descriptions_.emplace(iid, described).first->second;
+  }
+
+ private:
+  struct IdHash {
+    size_t operator()(REFIID iid) const { return iid.Data1; }
+  };
+
+  std::mutex mutex_;
+  std::unordered_map<IID, CComPtr<ITypeInfo>, IdHash> descriptions_;
+};
+
+}  // namespace
 
 namespace KxTypeLib {
 
@@ -14,11 +52,21 @@ bool GetTypeInfo(REFGUID library, REFIID iid, ITypeInfo** result, WORD majorVers
   *result = nullptr;
   if (library != kLibraryId || majorVersion != kMajorVersion || minorVersion > kMinorVersion)
     return false;
+  CComPtr<ITypeInfo> found(KeptTypeInfo(iid));
+  *result = found.Detach();
+  return *result != nullptr;
+}
 
-  if constexpr (kHasTypeLibraryFiles)
-    return SUCCEEDED(LoadTypeInfo(ThisModulePath().replace_filename(kFileName), iid, result));
-  else
-    return SUCCEEDED(KxDispatch::GetImplTypeInfo(iid, result));
+ITypeInfo* KeptTypeInfo(REFIID iid) {
+  ITypeInfo* found = nullptr;
+  KxCatchAllocation([&] {
+    if constexpr (kHasTypeLibraryFiles)
+      found = KeptDescriptions::Instance().Find(iid);
+    else
+      found = KxTypeCatalog::Instance().TypeInfoOf(iid);
+    return S_OK;
+  });
+  return found;
 }
 
 ULONG IndexOf(REFIID iid) {

@@ -25,6 +25,9 @@ WScript.Echo "array argument:", spline.Pole(2).Y
 part.WorkPlanes(1).GetReferenceKey key
 WScript.Echo "array result:", TypeName(key), TypeName(key(0))
 
+WScript.Echo "type names:", TypeName(host), TypeName(part), TypeName(points), _
+  TypeName(part.WorkPlanes), TypeName(part.WorkPlanes(1))
+
 On Error Resume Next
 points.Remove 3
 WScript.Echo "failure:", Err.Description

@@ -29,7 +29,8 @@ class KxNodeObject : public CKxGeomProxyImpl {
   }
 
   // The same for the first line of a member: while the model object is gone, `whenGone` (E_FAIL
-  // unless the member's own rule gives another code), saying that it is deleted.
+  // unless the member's own rule gives another code), saying that it is deleted or that its
+  // document is closed.
   template <class Kind>
   HRESULT GetNode(Kind*& node, HRESULT whenGone = E_FAIL) const {
     node = NodeAs<Kind>();

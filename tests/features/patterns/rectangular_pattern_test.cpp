@@ -339,6 +339,16 @@ TEST_F(RectangularPatternTest, NoPathLengthAlongAWorkAxisIsFitted) {
   EXPECT_NE(added.Description().find(L"a work axis that it follows has no path length to fit"),
             std::wstring::npos);
   EXPECT_EQ(Patterns()(L"Count").Integer(), 0);
+  // The live definition of a made one, edited so, is refused alike and keeps its spacing.
+  const Late pattern = AddPattern(LONG{3});
+  const Late live = pattern(L"Definition");
+  const Late edited =
+      live.Assign(L"DirectionOneSpacingType", LONG{kFitToPathLengthRectangularPatternSpacing});
+  EXPECT_HR(edited.Result(), E_INVALIDARG);
+  EXPECT_NE(edited.Description().find(L"a work axis that it follows has no path length to fit"),
+            std::wstring::npos);
+  EXPECT_EQ(live(L"DirectionOneSpacingType").Integer(), kDefaultRectangularPatternSpacing);
+  EXPECT_EQ(pattern(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
 TEST_F(RectangularPatternTest, ACopyOfOneDirectionIsWhole) {

@@ -75,6 +75,7 @@ class DimensionedPart {
   CComPtr<LinearModelDimensions> linear_;
 };
 
+// A dimension added among many costs what one among few does: it stays under 3.
 double AddGrowth() {
   const auto secondsAmong = [](int count) {
     DimensionedPart part(count);

@@ -259,7 +259,10 @@ void KxEnterCall() {
   RSeDatabase::EnterCall();
 }
 
-HRESULT KxLeaveCall(HRESULT result) {
+namespace {
+
+// What every slot does on its way out, inlined in each form of it.
+inline HRESULT LeaveAnyCall(HRESULT result) {
   result = RSeDatabase::LeaveCall(result);
   // A call inside another that ran out of memory leaves the outer one short of it too, whatever
   // the outer member makes of that result.
@@ -276,9 +279,15 @@ HRESULT KxLeaveCall(HRESULT result) {
   return result;
 }
 
+}  // namespace
+
+HRESULT KxLeaveCall(HRESULT result) {
+  return LeaveAnyCall(result);
+}
+
 HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                     const wchar_t* memberName) {
-  result = KxLeaveCall(result);
+  result = LeaveAnyCall(result);
   if (SUCCEEDED(result) || depth > 0)
     return result;
   LeaveErrorObject(iid, interfaceName, memberName, result);
@@ -287,7 +296,7 @@ HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName
 
 HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                     const wchar_t* memberName, int slot, std::uint32_t nullOuts) {
-  result = KxLeaveCall(result);
+  result = LeaveAnyCall(result);
   if (SUCCEEDED(result) || depth > 0)
     return result;
   NameTheArgument(result, iid, slot, nullOuts);

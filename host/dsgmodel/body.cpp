@@ -56,9 +56,11 @@ std::vector<RDxFeature*> FeaturesUsing(const RDxBody& body) {
   countedIn = fragment;
   countedNodes = nodes;
   counted = all.size();
-  // A body that many other nodes stand on, as the ids of a part's many dimensions, and few features
-  // use: each feature is found among its dependents, which costs what the features do.
-  if (all.size() * kFewer <= dependents.size()) {
+  // A body that many other nodes stand on, as the ids of a part's many dimensions, and far fewer
+  // features use: each feature is found among its dependents, a search within one of their blocks
+  // that costs about as much as a walk of this many of them.
+  static constexpr std::size_t kStepsOfASearch = 256;
+  if (all.size() * kStepsOfASearch <= dependents.size()) {
     std::vector<std::pair<std::size_t, RDxFeature*>> placed;
     for (RDxFeature* feature : all) {
       if (const std::optional<std::size_t> index = dependents.IndexOf(feature))

@@ -9,6 +9,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "app/application.h"
 #include "app/model_builder.h"
 #include "asmmodel/features/body_modifying.h"
@@ -275,7 +276,8 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row && !name.empty(), E_INVALIDARG);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
     const UFKxFactoryRow* named = table->GetFactoryRow(name);
     KX_REQUIRE(!named || named == row, RefuseTakenName(std::wstring(name)));
     return database_.Transact(kEditModelStates,
@@ -286,7 +288,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row, E_INVALIDARG);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
     std::wstring copyName(name.empty() ? std::wstring_view(row->GetMemberName()) : name);
     if (table->GetFactoryRow(copyName))
       copyName = UniqueName(*table, copyName);
@@ -298,8 +300,11 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row, E_INVALIDARG);
-    KX_REQUIRE(!KxIsSystemRepID(id) && id != table->ActiveRepID(), E_FAIL);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!KxIsSystemRepID(id),
+               KxFailBecause(E_FAIL, L"the master model state is never deleted"));
+    KX_REQUIRE(id != table->ActiveRepID(),
+               KxFailBecause(E_FAIL, L"it is the active model state: activate another first"));
     return database_.Transact(kEditModelStates, [&] {
       for (UFKxFactoryRow* other : table->Rows()) {
         if (other->DelegateRepId() == id)
@@ -313,7 +318,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     row = table->GetFactoryRow(id);
-    return row ? S_OK : E_INVALIDARG;
+    return row ? S_OK : KxFailGone(E_INVALIDARG);
   }
 
   HRESULT GetActiveModelState(ULONG& id) override {
@@ -327,7 +332,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* target = table->GetFactoryRow(id);
-    KX_REQUIRE(target, E_INVALIDARG);
+    KX_REQUIRE(target, KxFailGone(E_INVALIDARG));
     if (id == table->ActiveRepID())
       return S_OK;
     UFKxFactoryRow* leaving = table->GetFactoryRow(table->ActiveRepID());
@@ -350,7 +355,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row, E_INVALIDARG);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
     delegate = table->GetFactoryRow(row->DelegateRepId()) ? row->DelegateRepId() : 0;
     return S_OK;
   }

@@ -1,8 +1,11 @@
 #include <limits>
+#include <string>
 
+#include "idl/parameters/expression_list.h"
 #include "idl/parameters/tolerance.h"
 #include "idl/parameters/units.h"
 #include "parameters/parameter_test.h"
+#include "platform/atl/com_safe_array.h"
 #include "platform/atl/com_variant.h"
 #include "support/refusals.h"
 
@@ -53,7 +56,7 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {"models('AddByExpression', 'Swept', 'cm')",
        [&] { return models(L"AddByExpression", L"Swept", L"cm"); }, E_INVALIDARG,
        L"ModelParameters.AddByExpression failed: expression is not an expression of its measure "
-       L"(cm)"},
+       L"(cm: no parameter is named Swept)"},
       {"models('AddByExpression', '2', '2 cm')",
        [&] { return models(L"AddByExpression", L"2", L"2 cm"); }, E_INVALIDARG,
        L"ModelParameters.AddByExpression failed: units is an unknown code (no unit has that "
@@ -119,6 +122,28 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {"users_('AddByExpression', 'Depth', 'Width', 'deg')",
        [&] { return users_(L"AddByExpression", L"Depth", L"Width", L"deg"); }, E_INVALIDARG,
        L"UserParameters.AddByExpression failed: expression is not an expression of its measure"},
+      {"users_('AddByExpression', 'Z1', '1 mm', 'qwe')",
+       [&] { return users_(L"AddByExpression", L"Z1", L"1 mm", L"qwe"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: units is an unknown code (no unit has that "
+       L"name)"},
+      {"users_('AddByExpression', 'Z1', 'Nothere + 1 mm', 'mm')",
+       [&] { return users_(L"AddByExpression", L"Z1", L"Nothere + 1 mm", L"mm"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(no parameter is named Nothere)"},
+      {"users_('AddByExpression', 'Z1', 128 nested parentheses, 'mm')",
+       [&] {
+         const std::wstring nested = std::wstring(128, L'(') + L"1 mm" + std::wstring(128, L')');
+         return users_(L"AddByExpression", L"Z1", nested.c_str(), L"mm");
+       },
+       E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(it nests deeper than 128 levels)"},
+      {"a parameter that another uses, deleted",
+       [&] {
+         EXPECT_OK(Add(L"Depth", L"Width * 2").Result());
+         return width(L"Delete");
+       },
+       E_FAIL, L"UserParameter.Delete failed: it is used by Depth"},
       {"users_('AddByExpression', 'Depth', '1', '')",
        [&] { return users_(L"AddByExpression", L"Depth", L"1", L""); }, E_INVALIDARG,
        L"UserParameters.AddByExpression failed: units is empty"},
@@ -161,6 +186,22 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   EXPECT_EQ(ErrorInfoDescription(),
             L"UnitsOfMeasure.ConvertUnits failed: toUnit is of the wrong kind (a unit of the "
             L"measure of fromUnit)");
+}
+
+// The entry that a list selects is named by its index, and the entry itself by the list.
+TEST_F(RefusalReasonsTest, AnExpressionListSaysWhatItRefuses) {
+  const CComPtr<ExpressionList> list =
+      Add(L"Width", L"25 mm")(L"ExpressionList").As<ExpressionList>();
+  CComSafeArray<BSTR> texts(2);
+  ASSERT_OK(CopyToBstr(L"4 cm", &texts[0]));
+  ASSERT_OK(CopyToBstr(L"4 deg", &texts[1]));
+
+  EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 2), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"ExpressionList.SetExpressionList failed: index is out of its range (0 to 1)");
+  EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 1), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"ExpressionList.SetExpressionList failed: list is not an expression of its measure");
 }
 
 }  // namespace

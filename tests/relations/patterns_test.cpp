@@ -13,6 +13,7 @@
 #include "objstore/database.h"
 #include "sketch/sketch_test.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -172,6 +173,22 @@ TEST_F(PatternsTest, AbsurdCountsAreRefusedWithNothingCreated) {
     EXPECT_EQ(Circles(), 1);
     EXPECT_EQ(LastEdit(), lastEdit);
   }
+}
+
+// A count that makes no pattern, or more elements than a sketch pattern holds, and a pattern of
+// nothing, say which and why.
+TEST_F(PatternsTest, RefusedCountsSayWhy) {
+  const RefusalCase cases[] = {
+      {"a count of 0", [&] { return circular_(L"Add", CircularOfCircle(0)); }, E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: a count is below 1"},
+      {"a count of 1001", [&] { return circular_(L"Add", CircularOfCircle(1001)); }, E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: its counts make more than 1000 elements, the most "
+       L"that a sketch pattern holds"},
+      {"a pattern of nothing",
+       [&] { return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({}), point_)); },
+       E_FAIL, L"SketchCircularPatterns.Add failed: the definition's ParentGeometry is empty"},
+  };
+  ExpectRefusals(cases);
 }
 
 TEST_F(PatternsTest, TransientDefinitionsStartFromTheirDefaults) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
@@ -175,7 +176,8 @@ HRESULT ReadCommon(Definition& definition, KxPatternRequest& request) {
   CComPtr<ObjectCollection> parents;
   KX_TRY(definition.get_ParentGeometry(&parents));
   KX_TRY(KxCollectPatternInputs(parents, request.geometry));
-  KX_REQUIRE(!request.geometry.empty(), E_FAIL);
+  KX_REQUIRE(!request.geometry.empty(),
+             KxFailBecause(E_FAIL, L"the definition's ParentGeometry is empty"));
   return S_OK;
 }
 

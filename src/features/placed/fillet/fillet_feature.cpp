@@ -9,6 +9,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
@@ -358,5 +359,7 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
     }
   }
   KX_TRY(KxGetStringOrDouble(radius, set.radius.number, set.radius.text));
-  return Create(&IKxFilletOperations::CreateEdgeFillet, input, {edges}, result, false);
+  return KxNameTheRefusedMeasure(
+      Factory(), Create(&IKxFilletOperations::CreateEdgeFillet, input, {edges}, result, false),
+      {{L"radius", radius, RDxUnitKind::kLength}});
 }

@@ -128,8 +128,9 @@ HRESULT CKxShellFeatures::CreateDefinitionWithBodies(VARIANT faces, VARIANT bodi
 
 HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
   CKxShellDefinition* given = DefinitionBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind));
   KX_TRY(KxRequireClientsDefinition(definition, given->IsTransient(), E_INVALIDARG));
   KX_REQUIRE(Factory(), E_FAIL);
   KxShellRecord record;

@@ -69,7 +69,8 @@ HRESULT FindColumnOf(const Table& table, std::wstring_view key, LONG& column) {
     return S_OK;
   }
   const RDxDeselColumn* found = table.FindColumn(key);
-  KX_REQUIRE(found, E_FAIL);
+  KX_REQUIRE(found, KxFailBecause(E_FAIL, L"no column of the table is headed \"" +
+                                              std::wstring(key) + L"\""));
   column = static_cast<LONG>(*table.Columns().IndexOf(found) + 1);
   return S_OK;
 }
@@ -204,7 +205,8 @@ class KxTableService final : public KxStampService {
     const RDxDeselTable* table = RDxDeselTable::Of(&unit);
     KX_REQUIRE(table, E_FAIL);
     const UFKxFactoryRow* member = table->GetFactoryRow(name);
-    KX_REQUIRE(member, E_INVALIDARG);
+    KX_REQUIRE(member, KxFailBecause(E_INVALIDARG, L"no row of the table is named \"" +
+                                                       std::wstring(name) + L"\""));
     row = static_cast<LONG>(table->RowOf(*member));
     return S_OK;
   }

@@ -30,6 +30,8 @@ TEST_F(ComponentRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
          return Components()(L"CreateDefinition", L"self");
        },
        E_FAIL, L"DerivedPartComponents.CreateDefinition failed: a part cannot derive itself"},
+      {"a mirror plane of no code", [&] { return definition.Assign(L"MirrorPlane", LONG{7}); },
+       E_FAIL, L"MirrorPlane is an unknown code"},
       {"a scale of none", [&] { return definition.Assign(L"ScaleFactor", 0.0); }, E_INVALIDARG,
        L"ScaleFactor is out of its range"},
       {"a limit below none", [&] { return export_.Assign(L"HoleSizeLimit", -1.0); }, E_INVALIDARG,

@@ -285,6 +285,21 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        E_INVALIDARG,
        L"RectangularPatternFeatures.Add failed: a direction's count is above 10000, the most "
        L"occurrences that a pattern places"},
+      {"a spacing of no code by definition",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(L"CreateDefinition", Collection({pin}),
+                                                         zAxis, true, LONG{2}, 1.0, LONG{99});
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.CreateDefinition failed: spacingTypeOne is an unknown code"},
+      {"a spacing of no code in one call",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(
+             L"Add", Collection({pin}), zAxis, VARIANT_TRUE, LONG{2}, 1.0, LONG{99}, CComVariant(),
+             CComVariant(), VARIANT_TRUE, LONG{1}, 1.0, LONG{kDefaultRectangularPatternSpacing},
+             CComVariant(), LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+       },
+       E_INVALIDARG, L"RectangularPatternFeatures.Add failed: spacingTypeOne is an unknown code"},
       {"a rectangular pattern by definition of more than the most",
        [&] {
          const Late definition = features_(L"RectangularPatternFeatures")(
@@ -424,6 +439,12 @@ TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
        },
        E_INVALIDARG,
        L"FilletFeatures.AddFromEdges failed: radius is not an expression of its measure"},
+      {"a fillet of no edges",
+       [&] {
+         return features_(L"FilletFeatures")(L"AddFromEdges", Edges({}), 0.1, false, false, false,
+                                             false, false, false);
+       },
+       E_FAIL, L"FilletFeatures.AddFromEdges failed: edges is empty"},
       {"a chamfer's distance in degrees",
        [&] {
          return features_(L"ChamferFeatures")(L"AddDistanceChamfer", Edges({Edge()}), L"5 deg",

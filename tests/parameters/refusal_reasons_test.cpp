@@ -173,6 +173,21 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        [&] { return units(L"GetDatabaseUnitsFromExpression", L"2 cm", L"deg"); }, E_INVALIDARG,
        L"UnitsOfMeasure.GetDatabaseUnitsFromExpression failed: expression is not an expression "
        L"of its measure"},
+      {"a table of no workbook",
+       [&] { return hub_(L"ParameterTables")(L"Add", L"nowhere.xlsx", L"A1", true); }, E_FAIL,
+       L"ParameterTables.Add failed: no workbook has the name \"nowhere.xlsx\""},
+      {"a table from no cell",
+       [&] {
+         EXPECT_OK(Late(host_)(L"SetWorkbookCell", L"sizes.xlsx", L"A1", L"Depth").Result());
+         return hub_(L"ParameterTables")(L"Add", L"sizes.xlsx", L"1A", true);
+       },
+       E_INVALIDARG,
+       L"ParameterTables.Add failed: startCell is of the wrong kind (the address of a cell, as "
+       L"B2)"},
+      {"units.Assign('LengthUnits', LONG{kDegreeUnit})",
+       [&] { return units.Assign(L"LengthUnits", LONG{kDegreeUnit}); }, E_FAIL,
+       L"UnitsOfMeasure.LengthUnits failed: LengthUnits is an unknown code (a unit of the measure "
+       L"that the property sets)"},
       {"units.Assign('LengthDisplayPrecision', LONG{-1})",
        [&] { return units.Assign(L"LengthDisplayPrecision", LONG{-1}); }, E_INVALIDARG,
        L"UnitsOfMeasure.LengthDisplayPrecision failed: LengthDisplayPrecision is out of its "

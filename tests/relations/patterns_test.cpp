@@ -184,6 +184,13 @@ TEST_F(PatternsTest, RefusedCountsSayWhy) {
       {"a count of 1001", [&] { return circular_(L"Add", CircularOfCircle(1001)); }, E_INVALIDARG,
        L"SketchCircularPatterns.Add failed: its counts make more than 1000 elements, the most "
        L"that a sketch pattern holds"},
+      {"an angle in millimetres",
+       [&] {
+         return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({circle_}), point_,
+                                            Missing(), 3, L"10 mm"));
+       },
+       E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: Angle is not an expression of its measure"},
       {"a pattern of nothing",
        [&] { return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({}), point_)); },
        E_FAIL, L"SketchCircularPatterns.Add failed: the definition's ParentGeometry is empty"},

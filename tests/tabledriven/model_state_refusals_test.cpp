@@ -34,6 +34,12 @@ TEST_F(ModelStateRefusalsTest, NameTheArgumentAndWhy) {
       {"Table()('Rows')('Item', LONG{1})('Item', LONG{0})",
        [&] { return Table()(L"Rows")(L"Item", LONG{1})(L"Item", LONG{0}); }, E_INVALIDARG,
        L"ModelStateTableRow.Item failed: column is out of its range (1 to " + columns + L")"},
+      {"a cell of a column of no such heading",
+       [&] { return Table()(L"Rows")(L"Item", LONG{1})(L"Item", L"Nowhere"); }, E_FAIL,
+       L"ModelStateTableRow.Item failed: no column of the table is headed \"Nowhere\""},
+      {"a cell of a row of no such name",
+       [&] { return Table()(L"Columns")(L"Item", LONG{1})(L"Item", L"Nowhere"); }, E_INVALIDARG,
+       L"ModelStateTableColumn.Item failed: no row of the table is named \"Nowhere\""},
   };
   ExpectRefusals(cases);
 }

@@ -144,10 +144,11 @@ HRESULT KxNameTheRefusedMeasure(CCalvoraPvtFactory* factory, HRESULT result,
   for (const KxGivenMeasure& measure : measures) {
     CComVariant plain;
     const auto unit = KxMakeUnitOfKind(measure.kind, *manager);
-    if (!unit || FAILED(KxUtil::DereferenceVariant(measure.value, plain)) || plain.vt != VT_BSTR)
+    // An empty text is refused as empty, by whoever reads it.
+    if (!unit || FAILED(KxUtil::DereferenceVariant(measure.value, plain)) || plain.vt != VT_BSTR ||
+        SysStringLen(plain.bstrVal) == 0)
       continue;
-    if (!RDxUnitUtil::Evaluate(plain.bstrVal ? plain.bstrVal : L"", RDxUnitContext(*manager), root,
-                               *unit))
+    if (!RDxUnitUtil::Evaluate(plain.bstrVal, RDxUnitContext(*manager), root, *unit))
       return KxNameTheArgument(result, measure.argument);
   }
   return result;

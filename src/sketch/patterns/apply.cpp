@@ -285,9 +285,11 @@ HRESULT KxApplyCircularPatternDefinition(SketchCircularPatternDefinition& defini
   request.midPlane = midPlane != VARIANT_FALSE;
   KX_TRY(ReadRest(definition, request));
 
-  return CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddCircularPattern,
-                      &IKxSketchPatternOperations::EditCircularPattern, *node, request, pattern,
-                      edit);
+  return KxNameTheRefusedMeasure(
+      sketch.Factory(),
+      CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddCircularPattern,
+                   &IKxSketchPatternOperations::EditCircularPattern, *node, request, pattern, edit),
+      {{L"Count", count, RDxUnitKind::kUnitless}, {L"Angle", angle, RDxUnitKind::kAngle}});
 }
 
 HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& definition,
@@ -340,7 +342,13 @@ HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& 
   }
   KX_TRY(ReadRest(definition, request));
 
-  return CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,
-                      &IKxSketchPatternOperations::EditRectangularPattern, *node, request, pattern,
-                      edit);
+  const CComVariant spacingOne(request.spacingOne.c_str());
+  const CComVariant spacingTwo(request.spacingTwo.c_str());
+  return KxNameTheRefusedMeasure(
+      sketch.Factory(),
+      CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,
+                   &IKxSketchPatternOperations::EditRectangularPattern, *node, request, pattern,
+                   edit),
+      {{L"SpacingOne", spacingOne, RDxUnitKind::kLength},
+       {L"SpacingTwo", spacingTwo, RDxUnitKind::kLength}});
 }

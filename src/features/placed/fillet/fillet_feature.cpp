@@ -339,7 +339,10 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
   input.flags = {false, IsTrue(flag6), IsTrue(flag3), IsTrue(flag4), IsTrue(flag5)};
   KxConstantFilletSet& set = input.constant.emplace_back();
   if (!IsTrue(concave) && !IsTrue(convex)) {
-    KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
+    if (!KxIsInputInDocument(edges, Factory()->DocumentSupport())) {
+      const bool empty = SUCCEEDED(KxCollectEdgeEntities(edges, set.edges)) && set.edges.empty();
+      return empty ? KxRefuseArgument(E_FAIL, L"edges", KxArgumentFault::kEmpty) : E_FAIL;
+    }
     KX_TRY(KxCollectEdgeEntities(edges, set.edges));
   } else {
     RDxFragment* root = nullptr;

@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
@@ -140,6 +141,8 @@ HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
-  KX_TRY(creator->Shells().AddShell(record, feature));
+  const CComVariant thickness(record.thickness.text.c_str());
+  KX_TRY(KxNameTheRefusedMeasure(Factory(), creator->Shells().AddShell(record, feature),
+                                 {{L"Thickness", thickness, RDxUnitKind::kLength}}));
   return WrapNewFeature(feature, result, E_INVALIDARG);
 }

@@ -1,5 +1,8 @@
 #include "annosvc/dimension_service.h"
 
+#include <cmath>
+#include <string>
+
 #include "annomodel/anchors.h"
 #include "annomodel/dimension_measure.h"
 #include "annomodel/dimension_print.h"
@@ -12,6 +15,7 @@
 #include "dsgmodel/topology.h"
 #include "paramcore/complex_template.h"
 #include "paramcore/fragment.h"
+#include "platform/number_text.h"
 
 namespace dimension_service {
 
@@ -230,10 +234,22 @@ class DimensionService final : public IKxDimensionService {
  private:
   // The refusals are said of the argument that the member is about, which gave the record.
   static HRESULT CheckBox(const DUxDimBoxState& box) {
-    KX_REQUIRE(DUxIsShownBoxState(box),
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
-                                L"a box that the dimension can show"));
-    return S_OK;
+    if (DUxIsShownBoxState(box))
+      return S_OK;
+    const auto places = [](int precision) {
+      return precision >= 0 && precision <= kDUxMostDimensionPlaces;
+    };
+    const auto refuse = [](std::wstring_view range) {
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, range);
+    };
+    if (!places(box.precision) || !places(box.tolerancePrecision))
+      return refuse(L"0 to " + std::to_wstring(kDUxMostDimensionPlaces) + L" decimal places");
+    if (!std::isfinite(box.overriddenValue))
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite);
+    const DUxDimTolerance& tolerance = box.tolerance;
+    if (tolerance.method == DUxDimTolerance::kSymmetric && tolerance.upper < 0)
+      return refuse(L"0 or more, for a symmetric tolerance");
+    return refuse(L"a tolerance of at most " + FormatNumber(kDUxWidestTolerance) + L" each way");
   }
 
   static HRESULT CheckRecord(const KxDimensionRecord& record) {

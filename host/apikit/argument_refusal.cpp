@@ -41,14 +41,35 @@ std::wstring_view Words(KxArgumentFault fault) {
   return L" is not valid";
 }
 
+std::wstring& ExpressionFault() {
+  thread_local std::wstring fault;
+  return fault;
+}
+
 }  // namespace
+
+void KxNoteExpressionFault(std::wstring_view why) {
+  try {
+    ExpressionFault().assign(why);
+  } catch (...) {
+    // Without memory for it, a refusal says what it says without it.
+    ExpressionFault().clear();
+  }
+}
+
+void KxForgetExpressionFault() {
+  ExpressionFault().clear();
+}
 
 HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail) {
-  const bool detailed = !detail.empty();
-  return KxGiveReason(
-      failure, argument.empty(),
-      {argument, Words(fault), detailed ? L" (" : L"", detail, detailed ? L")" : L""});
+  const std::wstring_view why =
+      fault == KxArgumentFault::kNotExpression ? std::wstring_view(ExpressionFault()) : L"";
+  const bool detailed = !detail.empty() || !why.empty();
+  const bool both = !detail.empty() && !why.empty();
+  return KxGiveReason(failure, argument.empty(),
+                      {argument, Words(fault), detailed ? L" (" : L"", detail, both ? L": " : L"",
+                       why, detailed ? L")" : L""});
 }
 
 HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument) {
@@ -56,7 +77,7 @@ HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view ar
     return S_OK;
   try {
     const std::wstring range =
-        count == 0 ? std::wstring(L"there is none") : L"1 to " + std::to_wstring(count);
+        count == 0 ? std::wstring(L"the list is empty") : L"1 to " + std::to_wstring(count);
     return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange, range);
   } catch (...) {
     return E_INVALIDARG;

@@ -255,6 +255,7 @@ void KxEnterCall() {
   }
   if (depth++ == 0) {
     exhaustedThrough = 0;
+    KxForgetExpressionFault();
   }
   RSeDatabase::EnterCall();
 }
@@ -330,6 +331,18 @@ HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason) {
 
 HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view predicate) {
   return KxGiveReason(failure, true, {predicate});
+}
+
+HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument) {
+  if (!HasReasonFor(result) || !Current().unnamed || argument.empty())
+    return result;
+  try {
+    Current().text.insert(0, argument);
+    Current().unnamed = false;
+  } catch (...) {
+    // Without memory for the name the reason stays as it was given.
+  }
+  return result;
 }
 
 std::wstring KxFailureReason(HRESULT result) {

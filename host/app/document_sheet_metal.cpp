@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/private_factory.h"
 #include "apikit/sheet_metal_factory.h"
@@ -37,6 +38,13 @@ class FlatPatternScope {
   const UTxPartRepID before_;
 };
 
+// S_OK for an open sheet-metal part; else E_FAIL, saying which it is not.
+HRESULT RequireSheetMetal(const GUID& subType) {
+  KX_REQUIRE(subType == kSheetMetalSubType,
+             KxFailBecause(E_FAIL, L"the document is not a sheet-metal part"));
+  return S_OK;
+}
+
 }  // namespace
 
 template <class Interface>
@@ -44,7 +52,7 @@ HRESULT CKxDocument::AskSheetMetal(HRESULT (_IKxSheetMetalPvtFactory::*getter)(I
                                    IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireOpen());
-  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireSheetMetal(subType_));
   CComPtr<_IKxSheetMetalPvtFactory> sheetMetal;
   KX_TRY(factory_->CreateSheetMetalPvtFactory(&sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);
@@ -75,14 +83,14 @@ HRESULT CKxDocument::get_ActiveUnfoldMethod(IDispatch** result) {
 HRESULT CKxDocument::get_FlatPattern(HostFlatPattern** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireOpen());
-  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireSheetMetal(subType_));
   return KxCreate<CKxHostFlatPattern>(result, *this);
 }
 
 HRESULT CKxDocument::GetFlatPatternFeatures(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireOpen());
-  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireSheetMetal(subType_));
   const FlatPatternScope scope;
   return factory_->GetPartFeatures(KX_IID_AND_OUT(result));
 }
@@ -90,7 +98,7 @@ HRESULT CKxDocument::GetFlatPatternFeatures(IDispatch** result) {
 HRESULT CKxDocument::GetFlatPatternMass(IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_TRY(RequireOpen());
-  KX_REQUIRE(subType_ == kSheetMetalSubType, E_FAIL);
+  KX_TRY(RequireSheetMetal(subType_));
   const FlatPatternScope scope;
   return factory_->CreateMassProperties(nullptr, true, KX_IID_AND_OUT(result));
 }

@@ -15,7 +15,8 @@ HRESULT CKxDocument::DeleteWorkFeature(IDispatch* feature) {
   const CComQIPtr<_IKxObjectSupport> support(feature);
   KX_REQUIRE(support, refuseKind());
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  const HRESULT found = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(found), KxRefuseArgument(found, L"feature", KxArgumentFault::kGone));
   auto* node = handle.As<RDxGeometry3>();
   KX_REQUIRE(node && (node->IsWorkGeometry() || KxIsA<RDxUCS>(node)), refuseKind());
   KX_REQUIRE(node->Database() == &content_->database,

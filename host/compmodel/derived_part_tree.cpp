@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "compmodel/derived_components.h"
@@ -198,7 +199,10 @@ KxDerivedPartTree KxDerivedPartTree::OfSource(const RDxPart& source) {
 namespace {
 
 HRESULT OpenPart(RDxPart& target, RDxPart* source, std::unique_ptr<KxDerivationNode>& node) {
-  KX_REQUIRE(source && source != &target && !Derives(*source, target), E_FAIL);
+  KX_REQUIRE(source, E_FAIL);
+  KX_REQUIRE(source != &target, KxFailBecause(E_FAIL, L"a part cannot derive itself"));
+  KX_REQUIRE(!Derives(*source, target),
+             KxFailBecause(E_FAIL, L"a part cannot derive a part that derives it"));
   node = std::make_unique<KxDerivationNode>();
   node->tree = KxDerivedPartTree::OfSource(*source);
   node->target = &target;

@@ -11,6 +11,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "app/application.h"
 #include "app/model_builder.h"
 #include "asmmodel/features/body_modifying.h"
@@ -70,7 +71,8 @@ HRESULT FindColumnOf(const Table& table, std::wstring_view key, LONG& column) {
     return S_OK;
   }
   const RDxDeselColumn* found = table.FindColumn(key);
-  KX_REQUIRE(found, E_FAIL);
+  KX_REQUIRE(found, KxFailBecause(E_FAIL, L"no column of the table is headed \"" +
+                                              std::wstring(key) + L"\""));
   column = static_cast<LONG>(*table.Columns().IndexOf(found) + 1);
   return S_OK;
 }
@@ -205,7 +207,8 @@ class KxTableService final : public KxStampService {
     const RDxDeselTable* table = RDxDeselTable::Of(&unit);
     KX_REQUIRE(table, E_FAIL);
     const UFKxFactoryRow* member = table->GetFactoryRow(name);
-    KX_REQUIRE(member, E_INVALIDARG);
+    KX_REQUIRE(member, KxFailBecause(E_INVALIDARG, L"no row of the table is named \"" +
+                                                       std::wstring(name) + L"\""));
     row = static_cast<LONG>(table->RowOf(*member));
     return S_OK;
   }
@@ -277,7 +280,8 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row && !name.empty(), E_INVALIDARG);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
     const UFKxFactoryRow* named = table->GetFactoryRow(name);
     KX_REQUIRE(!named || named == row, RefuseTakenName(std::wstring(name)));
     return database_.Transact(kEditModelStates,
@@ -288,7 +292,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row, E_INVALIDARG);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
     std::wstring copyName(name.empty() ? std::wstring_view(row->GetMemberName()) : name);
     if (table->GetFactoryRow(copyName))
       copyName = UniqueName(*table, copyName);
@@ -300,8 +304,11 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row, E_INVALIDARG);
-    KX_REQUIRE(!KxIsSystemRepID(id) && id != table->ActiveRepID(), E_FAIL);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
+    KX_REQUIRE(!KxIsSystemRepID(id),
+               KxFailBecause(E_FAIL, L"the master model state is never deleted"));
+    KX_REQUIRE(id != table->ActiveRepID(),
+               KxFailBecause(E_FAIL, L"it is the active model state: activate another first"));
     return database_.Transact(kEditModelStates, [&] {
       for (UFKxFactoryRow* other : table->Rows()) {
         if (other->DelegateRepId() == id)
@@ -315,7 +322,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     row = table->GetFactoryRow(id);
-    return row ? S_OK : E_INVALIDARG;
+    return row ? S_OK : KxFailGone(E_INVALIDARG);
   }
 
   HRESULT GetActiveModelState(ULONG& id) override {
@@ -329,7 +336,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* target = table->GetFactoryRow(id);
-    KX_REQUIRE(target, E_INVALIDARG);
+    KX_REQUIRE(target, KxFailGone(E_INVALIDARG));
     if (id == table->ActiveRepID())
       return S_OK;
     UFKxFactoryRow* leaving = table->GetFactoryRow(table->ActiveRepID());
@@ -359,7 +366,7 @@ class KxTableService final : public KxStampService {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* row = table->GetFactoryRow(id);
-    KX_REQUIRE(row, E_INVALIDARG);
+    KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
     delegate = table->GetFactoryRow(row->DelegateRepId()) ? row->DelegateRepId() : 0;
     return S_OK;
   }

@@ -65,7 +65,13 @@ class Definer : private KxInputGeometry {
   }
 
   RDxNode* operator()(const KxPlaneBy::Fixed& by) const {
-    if (by.xAxis.isParallelTo(by.yAxis)) {
+    if (!by.xAxis.isDirection()) {
+      KxRefuseArgument(E_INVALIDARG, L"xAxis", KxArgumentFault::kWrongKind,
+                       L"a vector of some length");
+    } else if (!by.yAxis.isDirection()) {
+      KxRefuseArgument(E_INVALIDARG, L"yAxis", KxArgumentFault::kWrongKind,
+                       L"a vector of some length");
+    } else if (by.xAxis.isParallelTo(by.yAxis)) {
       KxRefuseArgument(E_INVALIDARG, L"yAxis", KxArgumentFault::kWrongKind,
                        L"a vector across xAxis");
     }

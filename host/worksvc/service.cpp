@@ -36,10 +36,13 @@ void MarkConstruction(RDxGeometry3& feature, bool construction) {
 
 // The origin stays as it is, and so does what a coordinate system or a derived component places.
 HRESULT LetGoOfPlacement(RDxGeometry3& feature) {
-  KX_REQUIRE(!feature.IsBaseGeometry(), E_FAIL);
+  KX_REQUIRE(!feature.IsBaseGeometry(), KxRefuseOriginFeature());
   RDxNode* group = RDxSketchUtil3d::GetConstraintGroup(feature);
   for (auto* placer : RDxFragment::GetImmediateKindOfPredecessors<RDxConstraint>(feature)) {
-    KX_REQUIRE(placer == group || KxIsA<RDxWorkDefinition>(placer), E_FAIL);
+    KX_REQUIRE(placer == group || KxIsA<RDxWorkDefinition>(placer),
+               KxFailBecause(E_FAIL,
+                             L"what places it, a coordinate system or a derived "
+                             L"component, keeps it where it is"));
     feature.RemoveDependency(placer);
   }
   return group ? group->Delete() : S_OK;
@@ -174,4 +177,8 @@ KxDrawnExtent KxWorkFeatureService::GetDrawnExtent(const RDxGeometry3& feature) 
 
 HRESULT KxWorkFeatureService::SetDrawnExtent(RDxGeometry3& feature, const KxDrawnExtent& extent) {
   return feature.Transact(kEditName, [&] { return KxSetDrawnExtent(feature, extent); });
+}
+
+HRESULT KxRefuseOriginFeature() {
+  return KxFailBecause(E_FAIL, L"a plane, axis or point of the origin stays where it is");
 }

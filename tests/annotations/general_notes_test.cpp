@@ -4,6 +4,7 @@
 #include "annotations/annotation_test.h"
 #include "idl/color.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -69,6 +70,18 @@ TEST_F(GeneralNotesTest, PlainTextShowsTheParameterAsItIsNow) {
   // A text in memory names values that are only read once its note is made.
   EXPECT_HR(GeneralNotes()(L"CreateDefinition", L"a", true)(L"Text")(L"PlainText").Result(),
             E_FAIL);
+}
+
+// A plain text that cannot be read says why.
+TEST_F(GeneralNotesTest, APlainTextThatCannotBeReadSaysWhy) {
+  const Late text = AddScreenNote(L"<Value Name=\"Nowhere\"/> deep")(L"Definition")(L"Text");
+  const Late held = GeneralNotes()(L"CreateDefinition", L"a", true)(L"Text");
+  ExpectRefusals({
+      {"a tag of no parameter", [&] { return text(L"PlainText"); }, E_FAIL,
+       L".PlainText failed: its tag of \"Nowhere\" names no numeric parameter"},
+      {"a text in memory", [&] { return held(L"PlainText"); }, E_FAIL,
+       L".PlainText failed: the values that its tags name are read once the note is made"},
+  });
 }
 
 TEST_F(GeneralNotesTest, TextValuesAreWrittenOnTheNoteAndUndone) {

@@ -59,7 +59,7 @@ TEST_F(AnnotationRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
              L"Add", GeneralNotes()(L"CreateSurfaceTextureSymbolDefinition"), LONG{2});
        },
        E_INVALIDARG,
-       L"GeneralNoteSymbolDefinitions.Add failed: index is out of its range (there is none)"},
+       L"GeneralNoteSymbolDefinitions.Add failed: index is out of its range (the list is empty)"},
       {"a made note moved onto the model without an intent",
        [&] { return live(L"SetModelNote", plane); }, E_INVALIDARG,
        L"ModelGeneralNoteDefinition.SetModelNote failed: intent is not given"},

@@ -12,6 +12,7 @@
 #include "objpaths/pathed_object.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ class qBindTest : public ConstraintFixture {
   const CComPtr<qBindResults> results_ =
       assembly_.Collection<qBindResults>(&_IKxCalvoraPvtFactory::GetqBindResults);
 };
+
+// A half's value of the wrong measure is named, whatever the host refuses it for.
+TEST_F(qBindTest, AValueOfTheWrongMeasureIsNamed) {
+  const CComPtr<IDispatch> top = PartFace(kTop);
+  ExpectRefusals({
+      {"a flush offset in degrees",
+       [&] { return Late(definitions_.p)(L"AddFlushDefinition", top.p, L"5 deg"); }, E_INVALIDARG,
+       L"qBindDefinitions.AddFlushDefinition failed: offset is not an expression of its "
+       L"measure"},
+  });
+}
 
 TEST_F(qBindTest, AFlushHalfLivesInItsPartWithARealParameter) {
   EXPECT_EQ(Get(definitions_, &qBindDefinitions::get_Count), 0);

@@ -226,6 +226,23 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        E_INVALIDARG,
        L"RectangularOccurrencePattern.OccurrencePatternElement failed: row is out of its range "
        L"(1 to 3)"},
+      {"an angle offset in millimetres",
+       [&] {
+         return Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, L"5 mm", LONG{2});
+       },
+       E_INVALIDARG,
+       L"OccurrencePatterns.AddCircularPattern failed: angleOffset is not an expression of its "
+       L"measure"},
+      {"a column offset in degrees",
+       [&] {
+         return Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, L"5 deg",
+                           LONG{2});
+       },
+       E_INVALIDARG,
+       L"OccurrencePatterns.AddRectangularPattern failed: columnOffset is not an expression of its "
+       L"measure"},
+      {"a pattern of no such name", [&] { return Patterns()(L"Item", L"no such"); }, E_INVALIDARG,
+       L"OccurrencePatterns.Item failed: no item is named \"no such\""},
       {"a component's choice of no code",
        [&] { return mirror(L"MirrorComponents")(L"Item", 1).Assign(L"Choice", LONG{0}); },
        E_INVALIDARG, L"Choice is an unknown code"},

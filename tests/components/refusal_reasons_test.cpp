@@ -24,6 +24,14 @@ TEST_F(ComponentRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        E_FAIL,
        L"DerivedPartComponents.CreateDefinition failed: fullFileName is of the wrong kind (the "
        L"name of a document that can be opened)"},
+      {"a part that derives itself",
+       [&] {
+         EXPECT_OK(part_->put_FullFileName(CComBSTR(L"self")));
+         return Components()(L"CreateDefinition", L"self");
+       },
+       E_FAIL, L"DerivedPartComponents.CreateDefinition failed: a part cannot derive itself"},
+      {"a mirror plane of no code", [&] { return definition.Assign(L"MirrorPlane", LONG{7}); },
+       E_FAIL, L"MirrorPlane is an unknown code"},
       {"a scale of none", [&] { return definition.Assign(L"ScaleFactor", 0.0); }, E_INVALIDARG,
        L"ScaleFactor is out of its range"},
       {"a limit below none", [&] { return export_.Assign(L"HoleSizeLimit", -1.0); }, E_INVALIDARG,

@@ -38,7 +38,7 @@ class LateBindingTest : public testing::Test {
 };
 
 TEST_F(LateBindingTest, FollowsTheRulesOfAutomation) {
-  ExpectStandardLateBinding(ProbeObject::OwnTypeInfo());
+  ExpectStandardLateBinding(ProbeObject::OwnTypeInfo(), true);
 }
 
 TEST_F(LateBindingTest, PointsAtTheWrongArgument) {
@@ -66,8 +66,48 @@ TEST_F(LateBindingTest, PointsAtTheWrongArgument) {
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
     const Outcome outcome = Perform(probe_, expected.call);
-    EXPECT_EQ(outcome.status, expected.status);
+    // An argument that is not converted is told of by an exception of the conversion's code.
+    const bool converting = expected.status == DISP_E_TYPEMISMATCH;
+    EXPECT_EQ(outcome.status, converting ? DISP_E_EXCEPTION : expected.status);
+    EXPECT_EQ(outcome.failure, converting ? expected.status : S_OK);
     EXPECT_EQ(outcome.wrongArgument, expected.wrongArgument);
+  }
+}
+
+// An argument that cannot be converted to its parameter's type is named, with the type that it
+// takes, to a late-bound client and in the error object alike; the code stays the conversion's.
+TEST_F(LateBindingTest, AnArgumentNotConvertedIsNamed) {
+  const struct {
+    LateCall call;
+    HRESULT failure;
+    const wchar_t* description;
+  } cases[] = {
+      {{L"Item", kRead, {L"three"}},
+       DISP_E_TYPEMISMATCH,
+       L"ProbeProxy.Item failed: index is of the wrong type (a whole number from -2147483648 to "
+       L"2147483647)"},
+      {{L"Item", kRead, {1e12}},
+       DISP_E_OVERFLOW,
+       L"ProbeProxy.Item failed: index is out of its range (a whole number from -2147483648 to "
+       L"2147483647)"},
+      {{L"Item", DISPATCH_PROPERTYPUT, {3, L"heavy"}},
+       DISP_E_TYPEMISMATCH,
+       L"ProbeProxy.Item failed: Item is of the wrong type (a number)"},
+      {{L"Partner", DISPATCH_PROPERTYPUTREF, {5}},
+       DISP_E_TYPEMISMATCH,
+       L"ProbeProxy.Partner failed: Partner is of the wrong type (an object)"},
+  };
+  for (const auto& expected : cases) {
+    SCOPED_TRACE(&expected - cases);
+    const Outcome outcome = Perform(probe_, expected.call);
+    EXPECT_EQ(outcome.status, DISP_E_EXCEPTION);
+    EXPECT_EQ(outcome.failure, expected.failure);
+    EXPECT_EQ(outcome.description, expected.description);
+    CComPtr<IErrorInfo> error;
+    ASSERT_EQ(GetErrorInfo(0, &error), S_OK);
+    CComBSTR description;
+    ASSERT_EQ(error->GetDescription(&description), S_OK);
+    EXPECT_EQ(description.View(), expected.description);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/feature_test.h"
 #include "idl/annotations/general_notes.h"
+#include "idl/collections.h"
 #include "idl/features/codes.h"
 #include "idl/features/finish/finish.h"
 #include "idl/features/patterns/bend_part.h"
@@ -76,7 +77,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"a plane of no such name", [&] { return Part()(L"WorkPlanes")(L"Item", L"Lid"); },
        E_INVALIDARG, L"WorkPlanes.Item failed: no item is named \"Lid\""},
       {"a map point curve past the last", [&] { return curves(L"Item", 99); }, E_FAIL,
-       L"MapPointCurves.Item failed: index is out of its range (there is none)"},
+       L"MapPointCurves.Item failed: index is out of its range (the list is empty)"},
       {"a thread of no row",
        [&] {
          return features_(L"HoleFeatures")(L"CreateStandardThreadInfoFromTable", false,
@@ -200,7 +201,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
              L"CreateMoveDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 1)}));
          return move(L"AddFreeDragMoveOperation", L"", 1.0, 1.0);
        },
-       E_INVALIDARG, L"MoveDefinition.AddFreeDragMoveOperation failed: an argument is empty"},
+       E_INVALIDARG, L"MoveDefinition.AddFreeDragMoveOperation failed: xOffset is empty"},
       {"a rectangular pattern fitted to the length of an axis",
        [&] {
          return features_(L"RectangularPatternFeatures")(
@@ -259,10 +260,10 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        E_UNEXPECTED, L"UserParameter.Value failed: it is deleted"},
       {"a feature of a kind that the part has none of",
        [&] { return features_(L"ShellFeatures")(L"Item", 1); }, E_INVALIDARG,
-       L"ShellFeatures.Item failed: index is out of its range (there is none)"},
+       L"ShellFeatures.Item failed: index is out of its range (the list is empty)"},
       {"a work surface of a part that has none",
        [&] { return Part()(L"WorkSurfaces")(L"Item", 1); }, E_FAIL,
-       L"WorkSurfaces.Item failed: index is out of its range (there is none)"},
+       L"WorkSurfaces.Item failed: index is out of its range (the list is empty)"},
       {"an item of a collection past its last",
        [&] {
          return Collection({circleProfile_, axis_})(L"Item", 3);
@@ -275,6 +276,89 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        },
        E_INVALIDARG,
        L"ExtrudeFeature.SetConditionalSuppression failed: condition is an unknown code"},
+      {"a rectangular pattern of more than the most that a pattern places",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(
+             L"Add", Collection({pin}), zAxis, VARIANT_TRUE, LONG{10001}, 1.0,
+             LONG{kDefaultRectangularPatternSpacing}, CComVariant(), CComVariant(), VARIANT_TRUE,
+             LONG{1}, 1.0, LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+             LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.Add failed: a direction's count is above 10000, the most "
+       L"occurrences that a pattern places"},
+      {"a spacing of no code by definition",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(L"CreateDefinition", Collection({pin}),
+                                                         zAxis, true, LONG{2}, 1.0, LONG{99});
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.CreateDefinition failed: spacingTypeOne is an unknown code"},
+      {"a spacing of no code in one call",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(
+             L"Add", Collection({pin}), zAxis, VARIANT_TRUE, LONG{2}, 1.0, LONG{99}, CComVariant(),
+             CComVariant(), VARIANT_TRUE, LONG{1}, 1.0, LONG{kDefaultRectangularPatternSpacing},
+             CComVariant(), LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+       },
+       E_INVALIDARG, L"RectangularPatternFeatures.Add failed: spacingTypeOne is an unknown code"},
+      {"a rectangular pattern by definition of more than the most",
+       [&] {
+         const Late definition = features_(L"RectangularPatternFeatures")(
+             L"CreateDefinition", Collection({pin}), zAxis, VARIANT_TRUE, LONG{20000}, 1.0,
+             LONG{kDefaultRectangularPatternSpacing});
+         return features_(L"RectangularPatternFeatures")(L"AddByDefinition", definition);
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.AddByDefinition failed: a direction's count is above 10000, "
+       L"the most occurrences that a pattern places"},
+      {"a circular pattern of more than the most",
+       [&] { return circularPattern(Collection({pin}), zAxis, 10001, kIdenticalPatternCreation); },
+       E_INVALIDARG,
+       L"CircularPatternFeatures.Add failed: its count is above 10000, the most occurrences that "
+       L"a pattern places"},
+      {"a circular pattern by definition of more than the most",
+       [&] {
+         const Late definition = patterns(L"CreateDefinition", Collection({pin}), zAxis,
+                                          VARIANT_TRUE, LONG{20000}, L"360 deg", VARIANT_TRUE);
+         return patterns(L"AddByDefinition", definition);
+       },
+       E_INVALIDARG,
+       L"CircularPatternFeatures.AddByDefinition failed: its count is above 10000, the most "
+       L"occurrences that a pattern places"},
+      {"a fixed plane of no x axis",
+       [&] {
+         return Part()(L"WorkPlanes")(L"AddFixed", Late(host_)(L"Point", 0.0, 0.0, 0.0),
+                                      Late(host_)(L"Vector", 0.0, 0.0, 0.0),
+                                      Late(host_)(L"Vector", 0.0, 1.0, 0.0));
+       },
+       E_INVALIDARG,
+       L"WorkPlanes.AddFixed failed: xAxis is of the wrong kind (a vector of some length)"},
+      {"a work feature deleted twice",
+       [&] {
+         EXPECT_OK(part_->DeleteWorkFeature(point.Object()));
+         return Part()(L"DeleteWorkFeature", point);
+       },
+       E_FAIL, L"HostDocument.DeleteWorkFeature failed: feature is deleted or its document closed"},
+      {"the sheet-metal style of a plain part", [&] { return Part()(L"ActiveSheetMetalStyle"); },
+       E_FAIL,
+       L"HostDocument.ActiveSheetMetalStyle failed: the document is not a sheet-metal part"},
+      {"the flat pattern of a plain part", [&] { return Part()(L"FlatPattern"); }, E_FAIL,
+       L"HostDocument.FlatPattern failed: the document is not a sheet-metal part"},
+      {"an origin plane redefined",
+       [&] {
+         const auto at = [&](double x, double y) {
+           return Part()(L"WorkPoints")(L"AddFixed", Late(host_)(L"Point", x, y, 0.0));
+         };
+         return Part()(L"WorkPlanes")(L"Item", 1)(L"SetByThreePoints", Origin(), at(1, 0),
+                                                  at(0, 1));
+       },
+       E_FAIL,
+       L"WorkPlane.SetByThreePoints failed: a plane, axis or point of the origin stays where it "
+       L"is"},
+      {"a shell of no definition",
+       [&] { return features_(L"ShellFeatures")(L"Add", static_cast<IDispatch*>(nullptr)); },
+       E_FAIL, L"ShellFeatures.Add failed: definition is not given"},
       {"a face of a feature past its last",
        [&] { return AddRoundEndedBlock()(L"Faces")(L"Item", 7); }, E_INVALIDARG,
        L"Faces.Item failed: index is out of its range (1 to 6)"},
@@ -400,6 +484,98 @@ TEST_F(FailureReasonsTest, ANullOutArgumentIsNamed) {
             E_INVALIDARG);
   EXPECT_EQ(ErrorInfoDescription(),
             L"WorkPlanes.AddByThreePoints failed: result is a null pointer");
+}
+
+// A block with a circle on its top: a measure of the wrong kind that a member takes beside other
+// arguments is named as the interface names it.
+class MeasureReasonsTest : public SketchedFeatureTest {
+ protected:
+  Late Edges(std::initializer_list<Late> items) const {
+    const Late collection = Late(host_.p)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
+    for (const Late& item : items) {
+      EXPECT_OK(collection(L"Add", item).Result());
+    }
+    return collection;
+  }
+  Late Edge() const { return Part()(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 1); }
+};
+
+TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
+  const Late pin = Extrusions()(L"AddByDistance", circleProfile_, 1.0,
+                                LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
+  const Late moves = features_(L"MoveFeatures")(L"CreateMoveDefinition",
+                                                Collection({Part()(L"SurfaceBodies")(L"Item", 1)}));
+  const RefusalCase cases[] = {
+      {"an extrusion's distance in degrees",
+       [&] {
+         return Extrusions()(L"AddByDistance", circleProfile_, L"5 deg",
+                             LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddByDistance failed: distance is not an expression of its measure"},
+      {"a fillet's radius in degrees",
+       [&] {
+         return features_(L"FilletFeatures")(L"AddFromEdges", Edges({Edge()}), L"5 deg", false,
+                                             false, false, false, false, false);
+       },
+       E_INVALIDARG,
+       L"FilletFeatures.AddFromEdges failed: radius is not an expression of its measure"},
+      {"a fillet of no edges",
+       [&] {
+         return features_(L"FilletFeatures")(L"AddFromEdges", Edges({}), 0.1, false, false, false,
+                                             false, false, false);
+       },
+       E_FAIL, L"FilletFeatures.AddFromEdges failed: edges is empty"},
+      {"a chamfer's distance in degrees",
+       [&] {
+         return features_(L"ChamferFeatures")(L"AddDistanceChamfer", Edges({Edge()}), L"5 deg",
+                                              false, false, false);
+       },
+       E_INVALIDARG,
+       L"ChamferFeatures.AddDistanceChamfer failed: distance is not an expression of its measure"},
+      {"a revolution's angle in mm",
+       [&] {
+         return features_(L"RevolveFeatures")(L"AddByAngle", circleProfile_, line_, L"5 mm",
+                                              LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
+       },
+       E_INVALIDARG,
+       L"RevolveFeatures.AddByAngle failed: angle is not an expression of its measure"},
+      {"a coil's pitch in degrees",
+       [&] {
+         return Coils()(L"AddSpiralCoil", circleProfile_, line_, L"5 deg", 3, LONG{kJoinOperation},
+                        false, false);
+       },
+       E_INVALIDARG,
+       L"CoilFeatures.AddSpiralCoil failed: pitch is not an expression of its measure"},
+      {"an emboss's depth in degrees",
+       [&] {
+         return Embosses()(L"AddKind1", circleProfile_, L"5 deg", LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG, L"EmbossFeatures.AddKind1 failed: depth is not an expression of its measure"},
+      {"a rectangular pattern's spacing in degrees",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(
+             L"Add", Collection({pin}), line_, VARIANT_TRUE, LONG{2}, L"5 deg",
+             LONG{kDefaultRectangularPatternSpacing}, CComVariant(), CComVariant(), VARIANT_TRUE,
+             LONG{1}, 1.0, LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+             LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.Add failed: spacingOne is not an expression of its measure"},
+      {"a circular pattern's angle in mm",
+       [&] {
+         return features_(L"CircularPatternFeatures")(L"Add", Collection({pin}), line_,
+                                                      VARIANT_TRUE, LONG{3}, L"5 mm", VARIANT_TRUE,
+                                                      LONG{kIdenticalPatternCreation});
+       },
+       E_INVALIDARG,
+       L"CircularPatternFeatures.Add failed: angle is not an expression of its measure"},
+      {"a move's offset in degrees",
+       [&] { return moves(L"AddFreeDragMoveOperation", 1.0, L"1 deg", 0.0); }, E_INVALIDARG,
+       L"MoveDefinition.AddFreeDragMoveOperation failed: yOffset is not an expression of its "
+       L"measure"},
+  };
+  ExpectRefusals(cases);
 }
 
 }  // namespace

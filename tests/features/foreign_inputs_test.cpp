@@ -7,6 +7,7 @@
 #include "idl/features/swept/loft.h"
 #include "idl/features/swept/sweep.h"
 #include "modelquery/primitives.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -25,6 +26,19 @@ class ForeignInputsTest : public SketchedFeatureTest {
   const Late bLine_ = bSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 5));
   const Late bCircle_ = bSketch_(L"SketchCircles")(L"AddByCenterRadius", Point2(2, 1), 0.5);
 };
+
+// A's draft of faces of B names the faces, whatever else it is given.
+TEST_F(ForeignInputsTest, ADraftOfFacesOfAnotherPartNamesThem) {
+  const Late bFaces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(bFaces(L"Add", other_(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 1)).Result());
+  ExpectRefusals({
+      {"faces of B",
+       [&] {
+         return features_(L"FaceDraftFeatures")(L"AddByDirection", bFaces, L"1 deg", axis_, false);
+       },
+       E_INVALIDARG, L"FaceDraftFeatures.AddByDirection failed: faces is of another document"},
+  });
+}
 
 TEST_F(ForeignInputsTest, ProfilesPathsAndCurvesOfAnotherPartAreRefused) {
   const Late bPath = InB(L"SweepFeatures")(L"CreatePath", bLine_);

@@ -1,8 +1,11 @@
 #include <limits>
+#include <string>
 
+#include "idl/parameters/expression_list.h"
 #include "idl/parameters/tolerance.h"
 #include "idl/parameters/units.h"
 #include "parameters/parameter_test.h"
+#include "platform/atl/com_safe_array.h"
 #include "platform/atl/com_variant.h"
 #include "support/refusals.h"
 
@@ -53,7 +56,7 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {"models('AddByExpression', 'Swept', 'cm')",
        [&] { return models(L"AddByExpression", L"Swept", L"cm"); }, E_INVALIDARG,
        L"ModelParameters.AddByExpression failed: expression is not an expression of its measure "
-       L"(cm)"},
+       L"(cm: no parameter is named Swept)"},
       {"models('AddByExpression', '2', '2 cm')",
        [&] { return models(L"AddByExpression", L"2", L"2 cm"); }, E_INVALIDARG,
        L"ModelParameters.AddByExpression failed: units is an unknown code (no unit has that "
@@ -119,6 +122,28 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
       {"users_('AddByExpression', 'Depth', 'Width', 'deg')",
        [&] { return users_(L"AddByExpression", L"Depth", L"Width", L"deg"); }, E_INVALIDARG,
        L"UserParameters.AddByExpression failed: expression is not an expression of its measure"},
+      {"users_('AddByExpression', 'Z1', '1 mm', 'qwe')",
+       [&] { return users_(L"AddByExpression", L"Z1", L"1 mm", L"qwe"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: units is an unknown code (no unit has that "
+       L"name)"},
+      {"users_('AddByExpression', 'Z1', 'Nothere + 1 mm', 'mm')",
+       [&] { return users_(L"AddByExpression", L"Z1", L"Nothere + 1 mm", L"mm"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(no parameter is named Nothere)"},
+      {"users_('AddByExpression', 'Z1', 128 nested parentheses, 'mm')",
+       [&] {
+         const std::wstring nested = std::wstring(128, L'(') + L"1 mm" + std::wstring(128, L')');
+         return users_(L"AddByExpression", L"Z1", nested.c_str(), L"mm");
+       },
+       E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(it nests deeper than 128 levels)"},
+      {"a parameter that another uses, deleted",
+       [&] {
+         EXPECT_OK(Add(L"Depth", L"Width * 2").Result());
+         return width(L"Delete");
+       },
+       E_FAIL, L"UserParameter.Delete failed: it is used by Depth"},
       {"users_('AddByExpression', 'Depth', '1', '')",
        [&] { return users_(L"AddByExpression", L"Depth", L"1", L""); }, E_INVALIDARG,
        L"UserParameters.AddByExpression failed: units is empty"},
@@ -148,6 +173,21 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        [&] { return units(L"GetDatabaseUnitsFromExpression", L"2 cm", L"deg"); }, E_INVALIDARG,
        L"UnitsOfMeasure.GetDatabaseUnitsFromExpression failed: expression is not an expression "
        L"of its measure"},
+      {"a table of no workbook",
+       [&] { return hub_(L"ParameterTables")(L"Add", L"nowhere.xlsx", L"A1", true); }, E_FAIL,
+       L"ParameterTables.Add failed: no workbook has the name \"nowhere.xlsx\""},
+      {"a table from no cell",
+       [&] {
+         EXPECT_OK(Late(host_)(L"SetWorkbookCell", L"sizes.xlsx", L"A1", L"Depth").Result());
+         return hub_(L"ParameterTables")(L"Add", L"sizes.xlsx", L"1A", true);
+       },
+       E_INVALIDARG,
+       L"ParameterTables.Add failed: startCell is of the wrong kind (the address of a cell, as "
+       L"B2)"},
+      {"units.Assign('LengthUnits', LONG{kDegreeUnit})",
+       [&] { return units.Assign(L"LengthUnits", LONG{kDegreeUnit}); }, E_FAIL,
+       L"UnitsOfMeasure.LengthUnits failed: LengthUnits is an unknown code (a unit of the measure "
+       L"that the property sets)"},
       {"units.Assign('LengthDisplayPrecision', LONG{-1})",
        [&] { return units.Assign(L"LengthDisplayPrecision", LONG{-1}); }, E_INVALIDARG,
        L"UnitsOfMeasure.LengthDisplayPrecision failed: LengthDisplayPrecision is out of its "
@@ -171,6 +211,22 @@ TEST_F(RefusalReasonsTest, AValueBeyondEveryExpressionSaysWhy) {
        L"UserParameter.Value failed: Value is out of its range (finite in the document's units)"},
   });
   EXPECT_DOUBLE_EQ(width(L"Value").Number(), 3);
+}
+
+// The entry that a list selects is named by its index, and the entry itself by the list.
+TEST_F(RefusalReasonsTest, AnExpressionListSaysWhatItRefuses) {
+  const CComPtr<ExpressionList> list =
+      Add(L"Width", L"25 mm")(L"ExpressionList").As<ExpressionList>();
+  CComSafeArray<BSTR> texts(2);
+  ASSERT_OK(CopyToBstr(L"4 cm", &texts[0]));
+  ASSERT_OK(CopyToBstr(L"4 deg", &texts[1]));
+
+  EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 2), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"ExpressionList.SetExpressionList failed: index is out of its range (0 to 1)");
+  EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 1), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"ExpressionList.SetExpressionList failed: list is not an expression of its measure");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "objstore/database.h"
 #include "sketch/sketch_test.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -173,6 +174,29 @@ TEST_F(PatternsTest, AbsurdCountsAreRefusedWithNothingCreated) {
     EXPECT_EQ(Circles(), 1);
     EXPECT_EQ(LastEdit(), lastEdit);
   }
+}
+
+// A count that makes no pattern, or more elements than a sketch pattern holds, and a pattern of
+// nothing, say which and why.
+TEST_F(PatternsTest, RefusedCountsSayWhy) {
+  const RefusalCase cases[] = {
+      {"a count of 0", [&] { return circular_(L"Add", CircularOfCircle(0)); }, E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: a count is below 1"},
+      {"a count of 1001", [&] { return circular_(L"Add", CircularOfCircle(1001)); }, E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: its counts make more than 1000 elements, the most "
+       L"that a sketch pattern holds"},
+      {"an angle in millimetres",
+       [&] {
+         return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({circle_}), point_,
+                                            Missing(), 3, L"10 mm"));
+       },
+       E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: Angle is not an expression of its measure"},
+      {"a pattern of nothing",
+       [&] { return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({}), point_)); },
+       E_FAIL, L"SketchCircularPatterns.Add failed: the definition's ParentGeometry is empty"},
+  };
+  ExpectRefusals(cases);
 }
 
 TEST_F(PatternsTest, TransientDefinitionsStartFromTheirDefaults) {

@@ -315,6 +315,12 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        [&] { return spline_(L"GetHandle", line_(L"StartSketchPoint")); }, E_INVALIDARG,
        L"SketchSpline.GetHandle failed: fitPoint is of the wrong kind (a fit point of this "
        L"spline)"},
+      {"a fillet of radius -1",
+       [&] {
+         const Late side = Lines()(L"AddByTwoPoints", Flat(0, 0), Flat(0, 4));
+         return sketch_(L"SketchArcs")(L"AddByFillet", line_, side, -1.0, Flat(1, 0), Flat(0, 1));
+       },
+       E_INVALIDARG, L"SketchArcs.AddByFillet failed: radius is out of its range (above 0)"},
       {"a fillet of a circle and nothing",
        [&] {
          return sketch_(L"SketchArcs")(L"AddByFillet", circle_, nothing, 0.5, Flat(1, 5),
@@ -439,6 +445,21 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
   ExpectRefusals(cases);
 }
 
+// A profile of a sketch that has nothing to make it of says why.
+TEST_F(SketchRefusalsTest, AProfileOfNothingSaysWhy) {
+  const Late empty = NewSketch(PartScript());
+  const Late open = NewSketch(PartScript());
+  ASSERT_OK(open(L"SketchLines")(L"AddByTwoPoints", Flat(0, 0), Flat(4, 0)).Result());
+  ExpectRefusals({
+      {"a region of an empty sketch", [&] { return empty(L"Profiles")(L"AddRegionProfile"); },
+       E_FAIL, L"Profiles.AddRegionProfile failed: the sketch has no closed loop of curves"},
+      {"a region of one open line", [&] { return open(L"Profiles")(L"AddRegionProfile"); }, E_FAIL,
+       L"Profiles.AddRegionProfile failed: the sketch has no closed loop of curves"},
+      {"a path of an empty sketch", [&] { return empty(L"Profiles")(L"AddOpenProfile"); }, E_FAIL,
+       L"Profiles.AddOpenProfile failed: the sketch has no curves that chain into a path"},
+  });
+}
+
 // What a relation of a 3D sketch cannot hold, and geometry that a 3D sketch cannot make, is
 // refused with the argument that brings it and why.
 TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
@@ -463,6 +484,14 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
                               space(0, 9, 1), space(1, 9, 0), 2.0, 1.0, 2.0, 0.0));
   const auto nothing = static_cast<IDispatch*>(nullptr);
   const RefusalCase cases[] = {
+      {"a circle through three points of one line",
+       [&] {
+         return route(L"SketchCircles3D")(L"AddByThreePoints", space(0, 0, 0), space(1, 0, 0),
+                                          space(2, 0, 0));
+       },
+       E_INVALIDARG,
+       L"SketchCircles3D.AddByThreePoints failed: point1, point2 and point3 lie on one line, and "
+       L"no circle passes through them"},
       {"lines of two sketches of one length", [&] { return relations(L"AddEqual", first, beside); },
        E_INVALIDARG,
        L"GeometricConstraints3D.AddEqual failed: second is of the wrong kind (an entity of another "

@@ -34,6 +34,32 @@ TEST_F(ModelStateRefusalsTest, NameTheArgumentAndWhy) {
       {"Table()('Rows')('Item', LONG{1})('Item', LONG{0})",
        [&] { return Table()(L"Rows")(L"Item", LONG{1})(L"Item", LONG{0}); }, E_INVALIDARG,
        L"ModelStateTableRow.Item failed: column is out of its range (1 to " + columns + L")"},
+      {"a cell of a column of no such heading",
+       [&] { return Table()(L"Rows")(L"Item", LONG{1})(L"Item", L"Nowhere"); }, E_FAIL,
+       L"ModelStateTableRow.Item failed: no column of the table is headed \"Nowhere\""},
+      {"a cell of a row of no such name",
+       [&] { return Table()(L"Columns")(L"Item", LONG{1})(L"Item", L"Nowhere"); }, E_INVALIDARG,
+       L"ModelStateTableColumn.Item failed: no row of the table is named \"Nowhere\""},
+  };
+  ExpectRefusals(cases);
+}
+
+// A state that is deleted says so by every member, and the master and the active state, which are
+// never deleted, say why.
+TEST_F(ModelStateRefusalsTest, ADeletedStateSaysSo) {
+  const Late gone = States()(L"Add", L"Gone");
+  ASSERT_OK(gone(L"Delete").Result());
+  const Late long_ = AddLongState();
+  ASSERT_OK(long_(L"Activate").Result());
+  const RefusalCase cases[] = {
+      {"gone('Activate')", [&] { return gone(L"Activate"); }, E_INVALIDARG,
+       L"ModelState.Activate failed: it is deleted"},
+      {"gone('Name')", [&] { return gone(L"Name"); }, E_FAIL,
+       L"ModelState.Name failed: it is deleted"},
+      {"the master's Delete", [&] { return States()(L"Item", LONG{1})(L"Delete"); }, E_FAIL,
+       L"ModelState.Delete failed: the master model state is never deleted"},
+      {"the active state's Delete", [&] { return long_(L"Delete"); }, E_FAIL,
+       L"ModelState.Delete failed: it is the active model state: activate another first"},
   };
   ExpectRefusals(cases);
 }

@@ -29,7 +29,10 @@ HRESULT KxCall::Bind(const DISPPARAMS& given, UINT* wrongArgument) {
   for (size_t position = 0; position < parameters.count; ++position) {
     KxArgument& argument = arguments_[position];
     const VARIANT* source = argument.Source();
-    KX_TRY(blame(source, argument.Prepare(parameters[position], mayBorrow)));
+    const HRESULT prepared = argument.Prepare(parameters[position], mayBorrow);
+    if (prepared == DISP_E_TYPEMISMATCH || prepared == DISP_E_OVERFLOW)
+      unconverted_ = &parameters[position];
+    KX_TRY(blame(source, prepared));
   }
   return S_OK;
 }

@@ -15,6 +15,9 @@ class KxCall {
   // which argument is at fault, if one is.
   HRESULT Bind(const DISPPARAMS& given, UINT* wrongArgument);
 
+  // The parameter whose argument Bind could not convert to its type; null when none was.
+  const KxParameterDescription* Unconverted() const { return unconverted_; }
+
   // The member's own HRESULT. `result` may be null.
   HRESULT Run(void* instance, VARIANT* result);
 
@@ -59,5 +62,6 @@ class KxCall {
   };
 
   const KxMemberDescription& member_;
+  const KxParameterDescription* unconverted_ = nullptr;
   Arguments arguments_;
 };

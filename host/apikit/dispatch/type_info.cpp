@@ -100,7 +100,10 @@ HRESULT KxTypeInfo::GetDocumentation(MEMBERID dispid, BSTR* name, BSTR* help, DW
 
 HRESULT KxTypeInfo::InvokeMember(const KxMemberDescription& member, const Request& request) const {
   KxCall call(member);
-  KX_TRY(call.Bind(request.given, request.wrongArgument));
+  const HRESULT bound = call.Bind(request.given, request.wrongArgument);
+  if (FAILED(bound) && call.Unconverted())
+    return KxReportUnconverted(described_, member, *call.Unconverted(), bound, request.exception);
+  KX_TRY(bound);
   const HRESULT outcome = RunGuarded(call, request.instance, request.result);
   return FAILED(outcome) ? KxReportFailure(described_, member, outcome, request.exception) : S_OK;
 }

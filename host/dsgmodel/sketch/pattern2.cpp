@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/point2.h"
@@ -153,9 +155,13 @@ RDxLossResponse RDx2dSketchPattern::OnInputDeleted(const RDxNode& input) const {
 HRESULT RDx2dSketchPattern::CheckCounts() const {
   const int columns = GetCurCount1();
   const int rows = GetCurCount2();
-  KX_REQUIRE(columns >= 1 && rows >= 1, E_INVALIDARG);
-  KX_REQUIRE(columns <= kMaximumElements / rows, E_INVALIDARG);
-  return parents_.empty() ? E_INVALIDARG : S_OK;
+  KX_REQUIRE(columns >= 1 && rows >= 1, KxFailBecause(E_INVALIDARG, L"a count is below 1"));
+  KX_REQUIRE(columns <= kMaximumElements / rows,
+             KxFailBecause(E_INVALIDARG, L"its counts make more than " +
+                                             std::to_wstring(kMaximumElements) +
+                                             L" elements, the most that a sketch pattern holds"));
+  return parents_.empty() ? KxFailBecause(E_INVALIDARG, L"it is given no geometry to pattern")
+                          : S_OK;
 }
 
 RDx2dCircularPattern::RDx2dCircularPattern(RDxGeometries2 parents, RDxGeometry2* center,

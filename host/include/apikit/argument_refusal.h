@@ -33,5 +33,11 @@ enum class KxArgumentFault {
 KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument,
                                      KxArgumentFault fault, std::wstring_view detail = {});
 
+// Why the expression that was parsed last in the running call is none ("no parameter is named
+// Depth"); a refusal of an argument that is no expression of its measure says it too. Parsing an
+// expression forgets it, and so does an outermost call when it begins.
+KX_HOST_API void KxNoteExpressionFault(std::wstring_view why);
+KX_HOST_API void KxForgetExpressionFault();
+
 // S_OK for a position from 1 to `count`; else E_INVALIDARG, which says the range.
 KX_HOST_API HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument);

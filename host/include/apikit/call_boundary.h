@@ -42,6 +42,11 @@ KX_HOST_API HRESULT KxFailBecause(HRESULT failure, std::wstring_view reason);
 // member is about: a property's value, or a member's one input; else "an argument".
 KX_HOST_API HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view predicate);
 
+// Gives `argument` as the name of the unnamed argument that the reason for `result` is about, when
+// there is such a reason: a member that passed several arguments on says which one was refused.
+// Answers `result`.
+KX_HOST_API HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument);
+
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.
 KX_HOST_API std::wstring KxFailureReason(HRESULT result);

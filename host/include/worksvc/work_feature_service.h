@@ -10,6 +10,10 @@ class RDxBody;
 class RDxFeature;
 class RDxUCS;
 
+// E_FAIL, saying that a plane, axis or point of the origin stays where it is: what a member that
+// would place one again answers.
+KX_HOST_API HRESULT KxRefuseOriginFeature();
+
 // The two opposite corners of a plane as it is drawn, or the two ends of an axis.
 using KxDrawnExtent = std::array<ZmGePoint3d, 2>;
 

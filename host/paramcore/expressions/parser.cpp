@@ -1,5 +1,8 @@
 #include "paramcore/expressions/parser.h"
 
+#include <string>
+
+#include "apikit/argument_refusal.h"
 #include "paramcore/expressions/literal.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
@@ -11,6 +14,7 @@ constexpr int kDeepestNesting = 128;
 }  // namespace
 
 std::optional<std::vector<RDxExprStep>> RDxUnitEquationParser::ParseExpression() {
+  KxForgetExpressionFault();
   if (!ParseSum() || !scanner_.AtEnd()) {
     return std::nullopt;
   }
@@ -69,6 +73,7 @@ bool RDxUnitEquationParser::ParseLoneUnit() {
 // Every recursion of the grammar passes through here.
 bool RDxUnitEquationParser::ParseSigned() {
   if (depth_ == kDeepestNesting) {
+    KxNoteExpressionFault(L"it nests deeper than " + std::to_wstring(kDeepestNesting) + L" levels");
     return false;
   }
   ++depth_;
@@ -99,7 +104,11 @@ bool RDxUnitEquationParser::ParsePrimary() {
   }
   if (!operation) {
     RDxReal* variable = FindVariable(name);
-    return variable && builder_.Add({.variable = variable});
+    if (!variable) {
+      KxNoteExpressionFault(L"no parameter is named " + std::wstring(name));
+      return false;
+    }
+    return builder_.Add({.variable = variable});
   }
   if (!ParseOperands(*operation) || !builder_.Add({.operation = operation})) {
     return false;

@@ -71,8 +71,23 @@ HRESULT KxParameterFactory::GetConversionBlockedFlag(const RDxScalar& parameter,
   return S_OK;
 }
 
+namespace {
+
+// Why a parameter that cannot be deleted stays: the parameter that uses it, by name, where one
+// does.
+HRESULT RefuseDeletion(const RDxScalar& parameter) {
+  for (const RDxEquation* equation : parameter.Dependents().Items<RDxEquation>()) {
+    if (const RDxScalar* user = equation->GetScalar())
+      return KxFailBecause(E_FAIL, L"it is used by " + user->GetName());
+  }
+  return KxFailBecause(E_FAIL, parameter.IsTiedToModel() ? L"a feature of the model holds it"
+                                                         : L"another object of the model uses it");
+}
+
+}  // namespace
+
 HRESULT KxParameterFactory::DeleteParameter(RDxScalar& parameter) {
-  KX_REQUIRE(parameter.CanDelete(), E_FAIL);
+  KX_REQUIRE(parameter.CanDelete(), RefuseDeletion(parameter));
   return Edit(parameter, [&] { return parameter.Delete(); });
 }
 

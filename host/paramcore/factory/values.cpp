@@ -1,4 +1,7 @@
+#include <string>
+
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/attributes.h"
@@ -119,11 +122,14 @@ HRESULT KxParameterFactory::SetValueList(RDxScalar& parameter,
                                          const std::vector<std::wstring>& values, bool select,
                                          int index) {
   const bool selects = select && index >= 0;
-  KX_REQUIRE(!selects || index < std::ssize(values), E_INVALIDARG);
+  KX_REQUIRE(!selects || index < std::ssize(values),
+             KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange,
+                              values.empty() ? std::wstring(L"list is empty")
+                                             : L"0 to " + std::to_wstring(values.size() - 1)));
   KX_REQUIRE(!selects || IsFreelyChosen(parameter), E_FAIL);
   return Edit(parameter, [&] {
     parameter.SetValueList(values);
-    return selects ? SetExpression(parameter, values[index]) : S_OK;
+    return selects ? KxNameTheArgument(SetExpression(parameter, values[index]), L"list") : S_OK;
   });
 }
 

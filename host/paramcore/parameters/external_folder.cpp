@@ -1,5 +1,7 @@
 #include "paramcore/parameters/external_folder.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "idl/parameters/object_types.h"
 #include "paramcore/fragment.h"
@@ -42,7 +44,7 @@ std::wstring RDxExternalParamFolder::GetRowsText() const {
 
 HRESULT RDxExternalParamFolder::Read(const std::wstring& fileName, const std::wstring& startCell) {
   const RDxWorkbook* workbook = RDxWorkbook::Find(fileName);
-  KX_REQUIRE(workbook, E_FAIL);
+  KX_REQUIRE(workbook, KxFailBecause(E_FAIL, L"no workbook has the name \"" + fileName + L"\""));
   fileName_.Set(fileName);
   workbook_.Set(*workbook);
   return ReadFrom(startCell);
@@ -81,7 +83,9 @@ std::vector<RDxExternalParamFolder::Row> RDxExternalParamFolder::Rows() const {
 }
 
 HRESULT RDxExternalParamFolder::ReadFrom(const std::wstring& startCell) {
-  KX_REQUIRE(RDxCellAddress::Parse(startCell), E_INVALIDARG);
+  KX_REQUIRE(RDxCellAddress::Parse(startCell),
+             KxRefuseArgument(E_INVALIDARG, L"startCell", KxArgumentFault::kWrongKind,
+                              L"the address of a cell, as B2"));
   startCell_.Set(startCell);
 
   RDxNodeSet listed;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/sketch3d/arc3.h"
@@ -222,7 +223,9 @@ HRESULT KxSketch3dEntityEditor::AddCircleByThreePoints(RDxSketch3d& sketch,
                                                        RDxCircle3*& circle) {
   circle = nullptr;
   const std::optional<ZmGeCircArc3d> arc = ZmGeCircArc3d::through(first, second, third);
-  KX_REQUIRE(arc, E_INVALIDARG);
+  KX_REQUIRE(arc, KxFailBecause(E_INVALIDARG,
+                                L"point1, point2 and point3 lie on one line, and "
+                                L"no circle passes through them"));
   return AddCircle(sketch, arc->center(), arc->normal(), arc->radius(), circle);
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "conic_editor.h"
 #include "geomlib/crossings.h"
@@ -114,15 +116,20 @@ HRESULT KxSketchConicEditor::AddFilletArc(RDxPlanarSketch& sketch, const KxFille
                                           RDxArc2*& arc) {
   KX_TRY(CheckFilletSide(first, sketch));
   KX_TRY(CheckFilletSide(second, sketch));
-  KX_REQUIRE(first.curve != second.curve, E_INVALIDARG);
+  KX_REQUIRE(first.curve != second.curve,
+             KxFailBecause(E_INVALIDARG, L"first and second are one curve"));
   const std::optional<double> size = EvaluateLength(radius, sketch.GetFragment());
-  KX_REQUIRE(size && ZmGeIsSize(*size), E_INVALIDARG);
+  KX_REQUIRE(size, KxRefuseArgument(E_INVALIDARG, L"radius", KxArgumentFault::kNotExpression));
+  KX_REQUIRE(ZmGeIsSize(*size),
+             KxRefuseArgument(E_INVALIDARG, L"radius", KxArgumentFault::kOutOfRange, L"above 0"));
 
   const double extension = ExtentOf(*first.curve, *second.curve);
   const FilletLeg firstLeg(first, extension);
   const FilletLeg secondLeg(second, extension);
   const std::optional<ZmGePoint2d> center = FindFilletCenter(firstLeg, secondLeg, *size);
-  KX_REQUIRE(center, E_INVALIDARG);
+  KX_REQUIRE(center, KxFailBecause(E_INVALIDARG,
+                                   L"no arc of radius fits between first and "
+                                   L"second"));
 
   const ZmGePoint2d start = firstLeg.FootOf(*center);
   const ZmGePoint2d end = secondLeg.FootOf(*center);

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <type_traits>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/profile/chains.h"
 #include "dsgmodel/profile/outlines.h"
@@ -56,10 +58,17 @@ RDxLoops CreateLoops(RDxFragment& fragment, const Chains& chains, Nesting nestin
   return loops;
 }
 
+HRESULT RefuseCrossing() {
+  return KxFailBecause(E_FAIL, L"curves of the sketch cross, and bound regions that are no loops");
+}
+
 template <class Kind>
 HRESULT CreateProfile(RDxPlanarSketch& sketch, const Chains& chains, Nesting nesting,
                       const RDxStrings& texts, RDxSketch2dGeomTraverser*& profile) {
-  KX_REQUIRE(!chains.empty() || !texts.empty(), E_FAIL);
+  KX_REQUIRE(!chains.empty() || !texts.empty(),
+             KxFailBecause(E_FAIL, std::is_same_v<Kind, RDxOpenProfile>
+                                       ? L"the sketch has no curves that chain into a path"
+                                       : L"the sketch has no closed loop of curves"));
   return sketch.Transact(L"Profile", [&] {
     RDxFragment& fragment = *sketch.GetFragment();
     profile = fragment.Create<Kind>(sketch, CreateLoops(fragment, chains, nesting), texts);
@@ -69,14 +78,14 @@ HRESULT CreateProfile(RDxPlanarSketch& sketch, const Chains& chains, Nesting nes
 // Open chains are left out; but where curves cross they may bound a region that is no loop.
 HRESULT CreateClosedProfile(RDxPlanarSketch& sketch, Chains chains, Nesting nesting,
                             const RDxStrings& texts, RDxSketch2dGeomTraverser*& profile) {
-  KX_REQUIRE(RDxOutlines::AreApart(ShapesOf(chains)), E_FAIL);
+  KX_REQUIRE(RDxOutlines::AreApart(ShapesOf(chains)), RefuseCrossing());
   std::erase_if(chains, std::not_fn(IsClosedChain));
   return CreateProfile<RDxProfile>(sketch, chains, nesting, texts, profile);
 }
 
 HRESULT CreateOpenProfile(RDxPlanarSketch& sketch, const Chains& chains,
                           RDxSketch2dGeomTraverser*& profile) {
-  KX_REQUIRE(RDxOutlines::AreApart(ShapesOf(chains)), E_FAIL);
+  KX_REQUIRE(RDxOutlines::AreApart(ShapesOf(chains)), RefuseCrossing());
   return CreateProfile<RDxOpenProfile>(sketch, chains, Nesting::kAllAddMaterial, {}, profile);
 }
 

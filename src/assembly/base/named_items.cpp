@@ -2,9 +2,11 @@
 
 #include <cwctype>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "platform/atl/com_variant.h"
 
@@ -75,9 +77,10 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
   if (copy.vt == VT_BSTR) {
     const std::wstring_view name =
         copy.bstrVal ? std::wstring_view(copy.bstrVal, SysStringLen(copy.bstrVal)) : L"";
-    KX_REQUIRE(!name.empty(), E_INVALIDARG);
+    KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kEmpty));
     const auto found = FindName(name, names, numbered);
-    KX_REQUIRE(found, E_INVALIDARG);
+    KX_REQUIRE(found,
+               KxFailBecause(E_INVALIDARG, L"no item is named \"" + std::wstring(name) + L"\""));
     position = *found;
     return S_OK;
   }

@@ -8,6 +8,7 @@
 #include "assembly/patterns/elements.h"
 #include "assembly/patterns/kinds.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/component_definition.h"
@@ -53,7 +54,8 @@ HRESULT CKxOccurrencePatterns::get_Item(VARIANT index, OccurrencePattern** resul
   KX_CLEAR_OUT(result);
   std::vector<RDxComponentPattern*> patterns;
   KX_TRY(ListPatterns(false, patterns));
-  KX_REQUIRE(!patterns.empty(), E_FAIL);
+  KX_REQUIRE(!patterns.empty(), KxRefuseArgument(E_FAIL, L"index", KxArgumentFault::kOutOfRange,
+                                                 L"the list is empty"));
   std::vector<std::wstring> names;
   names.reserve(patterns.size());
   for (const RDxComponentPattern* pattern : patterns)
@@ -122,7 +124,9 @@ HRESULT CKxOccurrencePatterns::AddCircularPattern(ObjectCollection* parentCompon
   IKxAssemblyService* service = nullptr;
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service));
   RDxComponentPattern* pattern = nullptr;
-  KX_TRY(service->CreateCircularPattern(record, pattern));
+  KX_TRY(KxNameTheRefusedMeasure(Factory(), service->CreateCircularPattern(record, pattern),
+                                 {{L"angleOffset", angleOffset, RDxUnitKind::kAngle},
+                                  {L"count", count, RDxUnitKind::kUnitless}}));
   KX_REQUIRE(pattern, E_FAIL);
   return GetOrCreatePatternObject(*pattern, nullptr, KX_IID_AND_OUT(result));
 }
@@ -207,7 +211,11 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
   IKxAssemblyService* service = nullptr;
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetAssemblyService, service));
   RDxComponentPattern* pattern = nullptr;
-  KX_TRY(service->CreateRectangularPattern(record, pattern));
+  KX_TRY(KxNameTheRefusedMeasure(Factory(), service->CreateRectangularPattern(record, pattern),
+                                 {{L"columnOffset", columnOffset, RDxUnitKind::kLength},
+                                  {L"columnCount", columnCount, RDxUnitKind::kUnitless},
+                                  {L"rowOffset", rowOffset, RDxUnitKind::kLength},
+                                  {L"rowCount", rowCount, RDxUnitKind::kUnitless}}));
   KX_REQUIRE(pattern, E_FAIL);
   return GetOrCreatePatternObject(*pattern, nullptr, KX_IID_AND_OUT(result));
 }

@@ -5,6 +5,7 @@
 #include "apikit/variant_readers.h"
 #include "assembly/qbind/definition.h"
 #include "assembly/qbind/kinds.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/explained_refusal.h"
@@ -60,6 +61,18 @@ HRESULT MateSolution(LONG geometryType, int& solution) {
 }
 
 // What the members that make a half of the kind call its value.
+// The measure of the value that the kind takes.
+RDxUnitKind ValueUnit(RDxInterfaceKind kind) {
+  switch (kind) {
+    case RDxInterfaceKind::kAngle:
+      return RDxUnitKind::kAngle;
+    case RDxInterfaceKind::kRotateRotate:
+      return RDxUnitKind::kUnitless;
+    default:
+      return RDxUnitKind::kLength;
+  }
+}
+
 std::wstring_view ValueName(RDxInterfaceKind kind) {
   switch (kind) {
     case RDxInterfaceKind::kAngle:
@@ -195,7 +208,9 @@ HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const 
   RDxFragment* component = nullptr;
   KX_TRY(GetComponent(component));
   RDxCompInterfaceDefinition* made = nullptr;
-  KX_TRY(KxqBind::CreateDefinition(*component, record, NewId(), made));
+  KX_TRY(KxNameTheRefusedMeasure(Factory(),
+                                 KxqBind::CreateDefinition(*component, record, NewId(), made),
+                                 {{ValueName(kind), value, ValueUnit(kind)}}));
   return GetOrCreateDefinitionObject(*made, nullptr, iid, result);
 }
 

@@ -444,7 +444,7 @@ HRESULT CKxDerivedPartDefinition::put_MirrorPlane(DerivedPartMirrorPlaneEnum pla
       return S_OK;
     }
   }
-  return E_FAIL;
+  return KxRefuseArgument(E_FAIL, L"MirrorPlane", KxArgumentFault::kUnknownCode);
 }
 
 HRESULT CKxDerivedPartDefinition::get_MirrorPlane(DerivedPartMirrorPlaneEnum* plane) {

@@ -326,7 +326,8 @@ HRESULT CKxDerivedAssemblyDefinitionCore::get_MirrorPlane(LONG* plane) {
 HRESULT CKxDerivedAssemblyDefinitionCore::put_MirrorPlane(LONG plane) {
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_NOINTERFACE));
-  KX_REQUIRE(plane >= 0x6B01 && plane <= 0x6B04, E_INVALIDARG);
+  KX_REQUIRE(plane >= 0x6B01 && plane <= 0x6B04,
+             KxRefuseArgument(E_INVALIDARG, L"MirrorPlane", KxArgumentFault::kUnknownCode));
   tree->transform.mirror = plane == 0x6B04 ? 0 : static_cast<int>(plane - 0x6B00);
   return S_OK;
 }

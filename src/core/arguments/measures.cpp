@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
@@ -129,4 +130,26 @@ HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value
 HRESULT KxSetAngleFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
                               std::wstring& text) {
   return ReadPositiveMeasure(factory, value, RDxUnitKind::kAngle, text);
+}
+
+HRESULT KxNameTheRefusedMeasure(CCalvoraPvtFactory* factory, HRESULT result,
+                                std::initializer_list<KxGivenMeasure> measures) {
+  constexpr std::wstring_view kUnnamed = L"an argument is not an expression of its measure";
+  if (SUCCEEDED(result) || !factory || !KxFailureReason(result).starts_with(kUnnamed))
+    return result;
+  RDxFragment* root = nullptr;
+  RDxUnitManager* manager = nullptr;
+  if (FAILED(factory->GetRootFragment(root)) || FAILED(factory->GetUnitManager(manager)))
+    return result;
+  for (const KxGivenMeasure& measure : measures) {
+    CComVariant plain;
+    const auto unit = KxMakeUnitOfKind(measure.kind, *manager);
+    // An empty text is refused as empty, by whoever reads it.
+    if (!unit || FAILED(KxUtil::DereferenceVariant(measure.value, plain)) || plain.vt != VT_BSTR ||
+        SysStringLen(plain.bstrVal) == 0)
+      continue;
+    if (!RDxUnitUtil::Evaluate(plain.bstrVal, RDxUnitContext(*manager), root, *unit))
+      return KxNameTheArgument(result, measure.argument);
+  }
+  return result;
 }

@@ -3,8 +3,10 @@
 // Readers of lengths, angles and other measures. A client gives one as a number in database units,
 // as an expression, or as a parameter.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "paramcore/units/unit_system.h"
 #include "platform/com.h"
@@ -36,3 +38,16 @@ HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value
                                std::wstring& text);
 HRESULT KxSetAngleFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
                               std::wstring& text);
+
+// A measure that a member passed on as its client gave it, with the argument's name in the
+// interface and the kind of measure that it takes.
+struct KxGivenMeasure {
+  std::wstring_view argument;
+  const VARIANT& value;
+  RDxUnitKind kind;
+};
+
+// When `result` failed because an argument that it does not name is no expression of its measure,
+// names the first of `measures` that is a text and no such expression. Answers `result`.
+HRESULT KxNameTheRefusedMeasure(CCalvoraPvtFactory* factory, HRESULT result,
+                                std::initializer_list<KxGivenMeasure> measures);

@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "paramcore/units/unit_util.h"
 #include "parameters/parameter_object.h"
 #include "parameters/services.h"
 #include "parameters/units/unit_codes.h"
@@ -33,6 +34,7 @@ HRESULT AddNumeric(const KxParameterAddition& addition, const std::wstring& expr
   KX_TRY(scope.Open(&addition.factory));
   KX_TRY(scope.GetUnitText(addition.units, unit, kUnits));
   if (addition.role == RDxParameterRole::kUser) {
+    KX_REQUIRE(RDxUnitUtil::ParseUnit(unit), RefuseUnitOfValue(L"no unit has that name"));
     KX_REQUIRE(scope.IsExpressionOfUnit(expression, addition.units),
                KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotExpression));
   }

@@ -142,7 +142,8 @@ HRESULT CKxRealParameter::DeleteParameter() {
   KX_TRY(Allows(KxParameterEdit::kDeletion));
   RDxScalar* parameter = nullptr;
   KX_TRY(GetEditable(parameter));
-  KX_REQUIRE(!parameter->IsFlagOn(RDxScalar::kProtectedFlag) && parameter->CanDelete(), E_FAIL);
+  KX_REQUIRE(!parameter->IsFlagOn(RDxScalar::kProtectedFlag), E_FAIL);
+  // The factory refuses one that cannot be deleted, and says what uses it.
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::DeleteParameter, *parameter);
 }
 

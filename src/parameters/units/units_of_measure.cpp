@@ -78,7 +78,9 @@ HRESULT CKxUnitsOfMeasure::PutCurrentUnit(UnitsTypeEnum type, UnitsTypeEnum curr
   KX_REQUIRE(IsEditable(), E_FAIL);
   RDxUnitManager* manager = nullptr;
   KX_TRY(GetUnitManager(manager));
-  KX_REQUIRE(type == current || (type >= first && type <= last), E_FAIL);
+  KX_REQUIRE(type == current || (type >= first && type <= last),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kUnknownCode,
+                              L"a unit of the measure that the property sets"));
 
   const auto unit = RDxUnitUtil::ParseUnit(KxLoadUnitText(type, manager->CurrentUnitSystem()));
   KX_REQUIRE(unit && unit->IsSimpleUnit(), E_FAIL);

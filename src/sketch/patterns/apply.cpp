@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
@@ -175,7 +176,8 @@ HRESULT ReadCommon(Definition& definition, KxPatternRequest& request) {
   CComPtr<ObjectCollection> parents;
   KX_TRY(definition.get_ParentGeometry(&parents));
   KX_TRY(KxCollectPatternInputs(parents, request.geometry));
-  KX_REQUIRE(!request.geometry.empty(), E_FAIL);
+  KX_REQUIRE(!request.geometry.empty(),
+             KxFailBecause(E_FAIL, L"the definition's ParentGeometry is empty"));
   return S_OK;
 }
 
@@ -283,9 +285,11 @@ HRESULT KxApplyCircularPatternDefinition(SketchCircularPatternDefinition& defini
   request.midPlane = midPlane != VARIANT_FALSE;
   KX_TRY(ReadRest(definition, request));
 
-  return CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddCircularPattern,
-                      &IKxSketchPatternOperations::EditCircularPattern, *node, request, pattern,
-                      edit);
+  return KxNameTheRefusedMeasure(
+      sketch.Factory(),
+      CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddCircularPattern,
+                   &IKxSketchPatternOperations::EditCircularPattern, *node, request, pattern, edit),
+      {{L"Count", count, RDxUnitKind::kUnitless}, {L"Angle", angle, RDxUnitKind::kAngle}});
 }
 
 HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& definition,
@@ -338,7 +342,13 @@ HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& 
   }
   KX_TRY(ReadRest(definition, request));
 
-  return CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,
-                      &IKxSketchPatternOperations::EditRectangularPattern, *node, request, pattern,
-                      edit);
+  const CComVariant spacingOne(request.spacingOne.c_str());
+  const CComVariant spacingTwo(request.spacingTwo.c_str());
+  return KxNameTheRefusedMeasure(
+      sketch.Factory(),
+      CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,
+                   &IKxSketchPatternOperations::EditRectangularPattern, *node, request, pattern,
+                   edit),
+      {{L"SpacingOne", spacingOne, RDxUnitKind::kLength},
+       {L"SpacingTwo", spacingTwo, RDxUnitKind::kLength}});
 }

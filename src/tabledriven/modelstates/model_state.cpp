@@ -1,4 +1,6 @@
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 #include "objpaths/pathed_object.h"
@@ -16,7 +18,7 @@ HRESULT CKxModelState::GetPathedObject(FBxPathedObject* result) {
 
 HRESULT CKxModelState::KeyImpl(LONG, ULONG* size, BYTE** bytes) {
   KX_TRY(ClearKey(size, bytes));
-  KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
+  KX_REQUIRE(States().GetFactoryRow(id_), KxFailGone());
   FBxPathedObject path;
   KX_REQUIRE(SUCCEEDED(GetPathedObject(&path)), E_FAIL);
   return KxGetNamedKey(path, size, bytes);
@@ -64,7 +66,7 @@ HRESULT CKxModelState::GetDocumentObject(IDispatch** result) {
 
 HRESULT CKxModelState::get_DocumentIfLoaded(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
+  KX_REQUIRE(States().GetFactoryRow(id_), KxFailGone());
   // Every state of this host is a variant of the document that is open.
   return GetDocumentObject(result);
 }
@@ -72,12 +74,13 @@ HRESULT CKxModelState::get_DocumentIfLoaded(IDispatch** result) {
 HRESULT CKxModelState::get_FactoryDocument(IDispatch** result) {
   KX_CLEAR_OUT(result);
   // No state of this host is made by a factory's table.
-  KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
+  KX_REQUIRE(States().GetFactoryRow(id_), KxFailGone());
   return S_OK;
 }
 
 HRESULT CKxModelState::Delete() {
-  KX_REQUIRE(!KxIsSystemRepID(id_), E_FAIL);
+  KX_REQUIRE(!KxIsSystemRepID(id_),
+             KxFailBecause(E_FAIL, L"the master model state is never deleted"));
   IKxTableService* service = nullptr;
   KX_TRY(Service(service));
   return service->DeleteModelState(id_);
@@ -86,7 +89,7 @@ HRESULT CKxModelState::Delete() {
 HRESULT CKxModelState::get_ModelStateType(ModelStateTypeEnum* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   const UFKxFactoryRow* row = States().GetFactoryRow(id_);
-  KX_REQUIRE(row, E_FAIL);
+  KX_REQUIRE(row, KxFailGone());
   switch (row->GetKind()) {
     case UFKxRepKind::kPrimary:
       *result = kPrimaryModelStateType;
@@ -104,7 +107,7 @@ HRESULT CKxModelState::get_ModelStateType(ModelStateTypeEnum* result) {
 HRESULT CKxModelState::get_Name(BSTR* result) {
   KX_CLEAR_OUT(result);
   const UFKxFactoryRow* row = States().GetFactoryRow(id_);
-  KX_REQUIRE(row, E_FAIL);
+  KX_REQUIRE(row, KxFailGone());
   if (row->GetMemberName().empty())
     return S_OK;
   return FAILED(CopyToBstr(row->GetMemberName(), result)) ? E_OUTOFMEMORY : S_OK;
@@ -142,7 +145,7 @@ HRESULT CKxModelState::get_SourceModelState(ModelState** result) {
 
 HRESULT CKxModelState::get_Document(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
+  KX_REQUIRE(States().GetFactoryRow(id_), KxFailGone());
   // Documents of this host are never saved, and a state's document is loaded only from a file.
   return S_OK;
 }
@@ -167,7 +170,7 @@ HRESULT CKxModelState::SetDelegateModelState(ModelState* source) {
   KX_REQUIRE(!sourceRow || sourceRow->GetKind() != UFKxRepKind::kSubstitute, E_FAIL);
   KX_REQUIRE(state->Id() != id_, E_FAIL);
   const UFKxFactoryRow* row = States().GetFactoryRow(id_);
-  KX_REQUIRE(row, E_FAIL);
+  KX_REQUIRE(row, KxFailGone());
   if (row->DelegateRepId() == state->Id())
     return S_OK;
   return service->SetDelegates(state->Id(), {id_});
@@ -195,7 +198,7 @@ HRESULT CKxModelState::put_HasDelegate(VARIANT_BOOL value) {
 }
 
 HRESULT CKxModelState::ListChildren(std::vector<ULONG>& children, bool substitutes) {
-  KX_REQUIRE(States().GetFactoryRow(id_), E_FAIL);
+  KX_REQUIRE(States().GetFactoryRow(id_), KxFailGone());
   for (const ULONG id : States().ListModelStateIds()) {
     if (id == id_)
       continue;

@@ -109,7 +109,7 @@ HRESULT CKxWorkFeatureBase::CheckRedefinable() {
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KX_REQUIRE(!feature->GetSketch3d(), E_NOTIMPL);
-  KX_REQUIRE(!feature->IsBaseGeometry(), E_FAIL);
+  KX_REQUIRE(!feature->IsBaseGeometry(), KxRefuseOriginFeature());
   return InContext() ? E_NOTIMPL : S_OK;
 }
 

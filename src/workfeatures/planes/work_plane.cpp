@@ -1,6 +1,7 @@
 #include "workfeatures/planes/work_plane.h"
 
 #include "platform/atl/com_variant.h"
+#include "workfeatures/base/service.h"
 #include "workfeatures/planes/readers.h"
 
 using namespace KxPlaneReaders;
@@ -43,7 +44,8 @@ HRESULT CKxWorkPlane::SetSize(Point* corner1, Point* corner2) {
 HRESULT CKxWorkPlane::ApplyDefinitionOperation() {
   RDxPlane* plane = nullptr;
   KX_TRY(GetFeature(plane));
-  KX_REQUIRE(!plane->IsGrounded() && !plane->IsBaseGeometry(), E_FAIL);
+  KX_REQUIRE(!plane->IsBaseGeometry(), KxRefuseOriginFeature());
+  KX_REQUIRE(!plane->IsGrounded(), E_FAIL);
   LONG type = 0;
   KX_TRY(get_DefinitionType(&type));
   KX_REQUIRE(type != kFixedWorkPlane, E_FAIL);

@@ -9,6 +9,7 @@
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
 #include "objstore/services.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 #include "support/transients.h"
 
@@ -145,6 +146,23 @@ TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCop
   // A type outside the table makes nothing.
   EXPECT_HR(Linear()(L"Add", definition).Result(), E_INVALIDARG);
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
+}
+
+// A made dimension's definition says which of what it shows it refuses, and why.
+TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionSaysWhyItRefusesABox) {
+  const Late made =
+      Linear()(L"Add", Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_),
+                                At(4, 1, 1), LONG{kAlignedLinearDimension}));
+  ASSERT_OK(made.Result());
+  const Late live = made(L"Definition");
+  ExpectRefusals({
+      {"a precision of 9", [&] { return live.Assign(L"Precision", LONG{9}); }, E_INVALIDARG,
+       L".Precision failed: Precision is out of its range (0 to 8)"},
+      {"a symmetric tolerance below 0",
+       [&] { return live(L"Tolerance")(L"SetToSymmetric", -0.01); }, E_INVALIDARG,
+       L".SetToSymmetric failed: value is out of its range (0 or more, for a symmetric "
+       L"tolerance)"},
+  });
 }
 
 // A definition in memory keeps what it is given, but no dimension is made, nor made again, of

@@ -239,7 +239,7 @@ TEST_F(ClientFeaturesTest, RefusalsSayWhatIsWrong) {
       {"a graphics item of no such id", [&] { return graphics(L"Item", L"fill"); }, E_INVALIDARG,
        L"ClientGraphicsCollection.Item failed: index names no graphics item"},
       {"a node of an item that has none", [&] { return outline(L"Item", 1); }, E_INVALIDARG,
-       L"ClientGraphics.Item failed: index is out of its range (there is none)"},
+       L"ClientGraphics.Item failed: index is out of its range (the list is empty)"},
       {"consumed objects that are nothing",
        [&] {
          return Clients()(L"CreateDefinition", L"Kit", missing, missing,

@@ -203,6 +203,12 @@ TEST_F(ShellTest, ArgumentsAreChecked) {
        L"ShellDefinition.AffectedBodies failed: AffectedBodies is of the wrong kind (bodies)"},
       {"a direction put of no code", [&] { return definition.Assign(L"Direction", LONG{0xA100}); },
        E_INVALIDARG, L"ShellDefinition.Direction failed: Direction is an unknown code"},
+      {"a thickness that is no length",
+       [&] {
+         return Shells()(L"Add", Shells()(L"CreateDefinition", Faces({Top()}), L"1 deg",
+                                          LONG{kInsideShellDirection}));
+       },
+       E_INVALIDARG, L"ShellFeatures.Add failed: Thickness is not an expression of its measure"},
       {"a tolerance out of its range",
        [&] { return definition.Assign(L"ApproximationTolerance", 1.5); }, E_INVALIDARG,
        L"ShellDefinition.ApproximationTolerance failed: ApproximationTolerance is out of its range "

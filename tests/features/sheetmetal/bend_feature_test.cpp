@@ -3,6 +3,7 @@
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/options.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -105,6 +106,26 @@ TEST_F(BendFeatureTest, ClientsOptionsCheckWhatTheyAreGiven) {
   ASSERT_OK(options.Put(L"BendReliefDepth", 0.25));
   EXPECT_EQ(options(L"BendReliefDepth").Value().vt, VT_R8);
   EXPECT_DOUBLE_EQ(options(L"BendReliefDepth").Number(), 0.25);
+}
+
+// What the options and the style refuse is named, with why.
+TEST_F(BendFeatureTest, OptionsAndStyleSayWhatTheyRefuse) {
+  const Late options = Bends()(L"CreateBendDefinition", EdgesOfBody())(L"BendOptions");
+  const Late style = part_(L"ActiveSheetMetalStyle");
+  const RefusalCase cases[] = {
+      {"a minimum remnant of 0", [&] { return options.Assign(L"MinimumRemnant", L"0 mm"); },
+       E_INVALIDARG,
+       L"BendOptions.MinimumRemnant failed: MinimumRemnant is out of its range (above 0)"},
+      {"a transition radius of -1", [&] { return options.Assign(L"TransitionRadius", -1.0); },
+       E_INVALIDARG,
+       L"BendOptions.TransitionRadius failed: TransitionRadius is out of its range (above 0)"},
+      {"a relief shape of no code",
+       [&] { return options.Assign(L"BendReliefShape", LONG{kDefaultBendReliefType + 2}); },
+       E_INVALIDARG, L"BendOptions.BendReliefShape failed: BendReliefShape is an unknown code"},
+      {"a style's relief of no code", [&] { return style.Assign(L"BendReliefType", LONG{12345}); },
+       E_INVALIDARG, L"SheetMetalStyle.BendReliefType failed: BendReliefType is an unknown code"},
+  };
+  ExpectRefusals(cases);
 }
 
 TEST_F(BendFeatureTest, AddedBendIsReadFromTheModel) {

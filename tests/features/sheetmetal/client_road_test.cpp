@@ -6,6 +6,7 @@
 #include "idl/features/sheetmetal/features.h"
 #include "idl/features/sheetmetal/hem.h"
 #include "idl/features/sheetmetal/styles.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -83,6 +84,21 @@ class SheetMetalClientRoadTest : public HostTest {
   const Late sketch_ = Sketch();
   const Late profile_ = sketch_(L"Profiles")(L"AddRegionProfile");
 };
+
+// A flange's height of the wrong measure is named among its arguments.
+TEST_F(SheetMetalClientRoadTest, AFlangeHeightThatIsNoLengthIsNamed) {
+  const Late face = Faces()(L"Add", Faces()(L"CreateFaceFeatureDefinition", profile_));
+  ASSERT_OK(face.Result());
+  ExpectRefusals({
+      {"a height in degrees",
+       [&] {
+         return Flanges()(L"CreateFlangeDefinition", TopEdgeAt(face, 10), L"90 deg", L"5 deg");
+       },
+       E_INVALIDARG,
+       L"FlangeFeatures.CreateFlangeDefinition failed: height is not an expression of its "
+       L"measure"},
+  });
+}
 
 TEST_F(SheetMetalClientRoadTest, FaceFlangeFlatPatternRedefinitionAndDeletion) {
   // 1. The hub, still empty.

@@ -707,7 +707,7 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
       {"an unknown operation", {{L"Operation", LONG{0}}}, L"Operation is an unknown code"},
       {"a weight that is no number",
        {{L"StartCondition", direction}, {L"StartWeight", L"abc"}},
-       L"StartWeight is not an expression of its measure"},
+       L"StartWeight is not an expression of its measure (no parameter is named abc)"},
       {"a weight below none",
        {{L"EndCondition", direction}, {L"EndWeight", -1.0}},
        std::wstring(L"EndWeight") + weightRange},
@@ -739,7 +739,7 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
        L"StartWeight is not an expression of its measure"},
       {"an angle that is no angle",
        {{L"StartCondition", direction}, {L"StartAngle", L"abc"}},
-       L"StartAngle is not an expression of its measure"},
+       L"StartAngle is not an expression of its measure (no parameter is named abc)"},
       {"an angle below none",
        {{L"StartCondition", direction}, {L"StartAngle", -1.0}},
        std::wstring(L"StartAngle") + angleRange},
@@ -775,7 +775,8 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
   expectRefused(noCondition, L"condition is an unknown code");
   const Late wordyWeight = NewDefinition();
   ASSERT_OK(wordyWeight(L"Rails")(L"Add", rail_, LONG{kFreeLoftCondition}, L"abc").Result());
-  expectRefused(wordyWeight, L"weight is not an expression of its measure");
+  expectRefused(wordyWeight,
+                L"weight is not an expression of its measure (no parameter is named abc)");
 
   // What the check takes makes a loft whose ends keep their parameters.
   const Late definition = NewDefinition();

@@ -67,7 +67,8 @@ HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternReco
   polar.SetValue(Polar::kIncremental, !record.spreadWithinAngle);
   KX_TRY(polar.SetParameter(Polar::kCount, values.count, RDxUnitKind::kUnitless));
   KX_TRY(polar.SetParameter(Polar::kAngle, values.angle, RDxUnitKind::kAngle));
-  KX_REQUIRE(polar.GetOccurrenceCount() >= 1, KxFailBecause(E_INVALIDARG, L"its count is below 1"));
+  KX_REQUIRE(polar.GetOccurrenceCount() >= 1,
+             KxRefusePatternCount(KxValueOf(polar, Polar::kCount), L"its count"));
   KX_TRY(MakeSpacing(polar, 1, Polar::kIrregularSpacing, values.irregular, RDxUnitKind::kAngle));
   return KxWritePatternBoundary(polar, values.boundary);
 }
@@ -157,13 +158,15 @@ HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
     KX_TRY(rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
     KX_TRY(rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
     KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1,
-               KxFailBecause(E_INVALIDARG, L"a direction's count is below 1"));
+               KxRefusePatternCount(KxValueOf(rectangular, states.count), L"a direction's count"));
     KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
                        RDxUnitKind::kLength));
   }
   // Each direction's count may be taken while both together are more than the host places.
   KX_REQUIRE(rectangular.GetOccurrenceCount() >= 1,
-             KxFailBecause(E_INVALIDARG, L"its count is below 1"));
+             KxFailBecause(E_INVALIDARG, L"its counts together place more than " +
+                                             std::to_wstring(kMaxPatternOccurrences) +
+                                             L" occurrences, the most that a pattern places"));
   return KxWritePatternBoundary(rectangular, values.boundary);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "basekit/whole_file.h"
 #include "dsgmodel/body.h"
@@ -453,10 +454,19 @@ HRESULT KxStyleEditor::UpdateStyleFromGlobal(RDxNode& style) {
   });
 }
 
+namespace {
+
+// A name that another of the document's styles or unfold methods of the same kind holds.
+HRESULT RefuseTakenName(const std::wstring& name) {
+  return KxFailBecause(E_FAIL, L"\"" + name + L"\" is the name of another of its kind");
+}
+
+}  // namespace
+
 HRESULT KxStyleEditor::CopyStyleToDocument(RDxNode& style, RDxNode*& copy) {
   copy = nullptr;
   KX_REQUIRE(IsStyle(style) && !style.IsDeleted() && !IsCached(style), E_FAIL);
-  KX_REQUIRE(!IsNameTaken(style, style.GetName(), false), E_FAIL);
+  KX_REQUIRE(!IsNameTaken(style, style.GetName(), false), RefuseTakenName(style.GetName()));
   return style.Transact(L"Copy Style To Document",
                         [&] { copy = MakeCopy(part_, style, style.GetName(), true); });
 }
@@ -468,13 +478,14 @@ HRESULT KxStyleEditor::CopyStyle(RDxNode& source, const std::wstring& name, RDxN
              KxRefuseArgument(E_INVALIDARG, L"source", KxArgumentFault::kWrongKind, L"a style"));
   KX_REQUIRE(IsOfPart(source),
              KxRefuseArgument(E_INVALIDARG, L"source", KxArgumentFault::kOtherDocument));
-  KX_REQUIRE(!name.empty() && !IsNameTaken(source, name, false), E_FAIL);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kEmpty));
+  KX_REQUIRE(!IsNameTaken(source, name, false), RefuseTakenName(name));
   return source.Transact(L"Copy Style", [&] { copy = MakeCopy(part_, source, name, true); });
 }
 
 HRESULT KxStyleEditor::RenameStyle(RDxNode& style, const std::wstring& name) {
   KX_REQUIRE(IsStyle(style) && !style.IsDeleted() && IsCached(style), E_FAIL);
-  KX_REQUIRE(!IsNameTaken(style, name, false), E_FAIL);
+  KX_REQUIRE(!IsNameTaken(style, name, false), RefuseTakenName(name));
   return style.Transact(L"Rename Style", [&] {
     style.SetName(name);
     MarkEdited(style);
@@ -495,7 +506,8 @@ HRESULT KxStyleEditor::SetRuleLength(MBxSheetMetalRuleStyle& style, MBxRuleLengt
 HRESULT KxStyleEditor::SetRuleChoice(MBxSheetMetalRuleStyle& style, MBxRuleChoice choice,
                                      LONG code) {
   LONG model = 0;
-  KX_REQUIRE(KxRuleChoiceCodes(choice).ModelOf(code, model), E_INVALIDARG);
+  KX_REQUIRE(KxRuleChoiceCodes(choice).ModelOf(code, model),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   return EditRule(style, [&]() -> HRESULT {
     MBxRuleStyleValues values = style.GetValues();
     values.choices[static_cast<int>(choice)] = model;
@@ -506,7 +518,8 @@ HRESULT KxStyleEditor::SetRuleChoice(MBxSheetMetalRuleStyle& style, MBxRuleChoic
 
 HRESULT KxStyleEditor::SetTwoBendOption(MBxSheetMetalRuleStyle& style, LONG code) {
   LONG model = 0;
-  KX_REQUIRE(KxTwoBendOptionCodes().ModelOf(code, model), E_INVALIDARG);
+  KX_REQUIRE(KxTwoBendOptionCodes().ModelOf(code, model),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   const auto slot = static_cast<int>(MBxRuleChoice::kTwoBendIntersectionType);
   const LONG type = KxRuleChoiceCodes(MBxRuleChoice::kTwoBendIntersectionType)
                         .CodeOf(style.GetValues().choices[slot]);

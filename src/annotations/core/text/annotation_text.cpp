@@ -5,6 +5,7 @@
 
 #include "annomodel/value_tags.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/color.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
@@ -287,7 +288,8 @@ HRESULT KxPlainAnnotationText(CCalvoraPvtFactory& factory, const std::wstring& f
     KX_REQUIRE(scope.Fragment(), E_FAIL);
     const auto* parameter =
         KxMetaCast<RDxReal>(RDxParamUtil::FindParameter(*scope.Fragment(), piece.text));
-    KX_REQUIRE(parameter, E_FAIL);
+    KX_REQUIRE(parameter, KxFailBecause(E_FAIL, L"its tag of \"" + std::wstring(piece.text) +
+                                                    L"\" names no numeric parameter"));
     const auto value = RDxUnitUtil::ConvertAndDisplayDouble(
         scope.Context(), parameter->GetUnitType(), parameter->GetValue());
     KX_REQUIRE(value, E_FAIL);

@@ -6,6 +6,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/text/text_composition.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "platform/atl/com_bstr.h"
 
@@ -17,7 +18,7 @@ HRESULT CKxTransientModelAnnotationText::get_Parent(IDispatch** result) {
 // The values that the tags name are only read once the note is made.
 HRESULT CKxTransientModelAnnotationText::get_PlainText(BSTR* text) {
   KX_CLEAR_OUT(text);
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"the values that its tags name are read once the note is made");
 }
 
 HRESULT CKxTransientModelAnnotationText::get_Position(IDispatch** result) {

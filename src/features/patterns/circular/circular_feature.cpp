@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "core/arguments/measures.h"
 #include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -59,7 +60,9 @@ HRESULT CKxCircularPatternFeatures::Add(ObjectCollection* features, IDispatch* a
   record.count = count;
   record.angle = angle;
   record.spreadWithinAngle = spreadWithinAngle != VARIANT_FALSE;
-  return Create(record, result);
+  return KxNameTheRefusedMeasure(
+      Factory(), Create(record, result),
+      {{L"count", count, RDxUnitKind::kUnitless}, {L"angle", angle, RDxUnitKind::kAngle}});
 }
 
 namespace {

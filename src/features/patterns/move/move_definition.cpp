@@ -143,12 +143,12 @@ HRESULT CKxMoveDefinition::AddFreeDragMoveOperation(VARIANT xOffset, VARIANT yOf
                                                     FreeDragMoveOperation** operation) {
   KX_CLEAR_OUT(operation);
   if (transient_) {
-    return AddTransient<CKxFreeDragMoveOperation>(operation,
-                                                  [&](CKxFreeDragMoveOperation& made) -> HRESULT {
-                                                    KX_TRY(made.put_XOffset(xOffset));
-                                                    KX_TRY(made.put_YOffset(yOffset));
-                                                    return made.put_ZOffset(zOffset);
-                                                  });
+    return AddTransient<CKxFreeDragMoveOperation>(
+        operation, [&](CKxFreeDragMoveOperation& made) -> HRESULT {
+          KX_TRY(KxNameTheArgument(made.put_XOffset(xOffset), L"xOffset"));
+          KX_TRY(KxNameTheArgument(made.put_YOffset(yOffset), L"yOffset"));
+          return KxNameTheArgument(made.put_ZOffset(zOffset), L"zOffset");
+        });
   }
   RDxMoveFeature* move = nullptr;
   IKxFeatureCreator* creator = nullptr;
@@ -168,7 +168,7 @@ HRESULT CKxMoveDefinition::AddMoveAlongRayMoveOperation(IDispatch* ray,
         operation, [&](CKxMoveAlongRayMoveOperation& made) -> HRESULT {
           KX_TRY(made.put_Ray(ray));
           KX_TRY(made.put_NaturalDirection(naturalDirection));
-          return made.put_Distance(distance);
+          return KxNameTheArgument(made.put_Distance(distance), L"distance");
         });
   }
   RDxMoveFeature* move = nullptr;
@@ -189,7 +189,7 @@ HRESULT CKxMoveDefinition::AddRotateAboutLineMoveOperation(
         operation, [&](CKxRotateAboutLineMoveOperation& made) -> HRESULT {
           KX_TRY(made.put_Axis(axis));
           KX_TRY(made.put_NaturalDirection(naturalDirection));
-          return made.put_Angle(angle);
+          return KxNameTheArgument(made.put_Angle(angle), L"angle");
         });
   }
   RDxMoveFeature* move = nullptr;

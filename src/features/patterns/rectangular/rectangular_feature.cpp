@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "asmmodel/features/assembly_feature_operations.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
@@ -76,7 +77,11 @@ HRESULT CKxRectangularPatternFeatures::Add(
   two.spacing = spacingTwo;
   two.spacingType = KxRectangularSpacingOf(spacingTypeTwo);
   two.startPoint = startTwo;
-  return Create(record, result);
+  return KxNameTheRefusedMeasure(Factory(), Create(record, result),
+                                 {{L"countOne", countOne, RDxUnitKind::kUnitless},
+                                  {L"spacingOne", spacingOne, RDxUnitKind::kLength},
+                                  {L"countTwo", countTwo, RDxUnitKind::kUnitless},
+                                  {L"spacingTwo", spacingTwo, RDxUnitKind::kLength}});
 }
 
 HRESULT CKxRectangularPatternFeatures::AddWithFlag(
@@ -127,7 +132,9 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
                  spacingTypeOne == kFitRectangularPatternSpacing ||
                  (spacingTypeOne == kFitToPathLengthRectangularPatternSpacing && !alongAxis),
              KxRefuseArgument(E_INVALIDARG, L"spacingTypeOne", KxArgumentFault::kUnknownCode,
-                              alongAxis ? L"a work axis has no path length to fit" : L""));
+                              spacingTypeOne == kFitToPathLengthRectangularPatternSpacing
+                                  ? L"a work axis has no path length to fit"
+                                  : L""));
   CComPtr<CKxTransientRectangularPatternFeatureDefinition> made;
   KX_TRY(CKxTransientRectangularPatternFeatureDefinition::Create(
       *this, features, directionOneEntity, directionOneDefault, countOne, spacingOne,

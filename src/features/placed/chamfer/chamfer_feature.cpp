@@ -7,6 +7,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
 #include "core/factory/private_factory.h"
@@ -138,7 +139,8 @@ HRESULT CKxChamferFeatures::AddDistanceChamfer(IDispatch* edges, VARIANT distanc
   input.smoothChain = smoothChain != VARIANT_FALSE;
   input.distanceOption = distanceOption != VARIANT_FALSE;
   input.option = option != VARIANT_FALSE;
-  return CreateChamfer(kDistanceChamfer, input, result);
+  return KxNameTheRefusedMeasure(Factory(), CreateChamfer(kDistanceChamfer, input, result),
+                                 {{L"distance", distance, RDxUnitKind::kLength}});
 }
 
 HRESULT CKxChamferFeatures::AddDistanceAndAngleChamfer(IDispatch* edges, IDispatch* face,
@@ -146,16 +148,22 @@ HRESULT CKxChamferFeatures::AddDistanceAndAngleChamfer(IDispatch* edges, IDispat
                                                        VARIANT_BOOL smoothChain,
                                                        VARIANT_BOOL option,
                                                        ChamferFeature** result) {
-  return AddFromFace(edges, face, false, distance, angle, smoothChain, option,
-                     kDistanceAndAngleChamfer, result);
+  return KxNameTheRefusedMeasure(
+      Factory(),
+      AddFromFace(edges, face, false, distance, angle, smoothChain, option,
+                  kDistanceAndAngleChamfer, result),
+      {{L"distance", distance, RDxUnitKind::kLength}, {L"angle", angle, RDxUnitKind::kAngle}});
 }
 
 HRESULT CKxChamferFeatures::AddTwoDistancesChamfer(IDispatch* edges, IDispatch* face,
                                                    VARIANT distanceOne, VARIANT distanceTwo,
                                                    VARIANT_BOOL smoothChain, VARIANT_BOOL option,
                                                    ChamferFeature** result) {
-  return AddFromFace(edges, face, true, distanceOne, distanceTwo, smoothChain, option,
-                     kTwoDistancesChamfer, result);
+  return KxNameTheRefusedMeasure(Factory(),
+                                 AddFromFace(edges, face, true, distanceOne, distanceTwo,
+                                             smoothChain, option, kTwoDistancesChamfer, result),
+                                 {{L"distanceOne", distanceOne, RDxUnitKind::kLength},
+                                  {L"distanceTwo", distanceTwo, RDxUnitKind::kLength}});
 }
 
 HRESULT CKxChamferFeatures::AddFromFace(IDispatch* edges, IDispatch* face, bool onlyFirst,

@@ -1,8 +1,12 @@
 #include "features/placed/draft/face_draft_feature.h"
 
+#include <algorithm>
+
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/model/reference_objects.h"
 #include "core/on_exit.h"
+#include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/work/directions.h"
 #include "featsvc/feature_creator.h"
@@ -10,6 +14,7 @@
 #include "features/base/topology_listing.h"
 #include "features/swept/path/path.h"
 #include "idl/collections.h"
+#include "modelquery/entity.h"
 
 namespace {
 
@@ -44,6 +49,18 @@ bool IsTurnedRound(const RDxVector3& direction) {
     return IsSet(edge->GetBool());
   }
   return false;
+}
+
+// E_INVALIDARG, naming the faces, unless each lies in the document that the draft is added to.
+HRESULT RequireOwnFaces(CCalvoraPvtFactory* factory, const KxFaceDraftValues& values) {
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(factory && SUCCEEDED(factory->GetRootFragment(root)), E_FAIL);
+  const auto isOwn = [&](const MIxFACE& face) {
+    return !face || (face.Body() && face.Body()->GetFragment() == root);
+  };
+  return std::ranges::all_of(values.faces, isOwn)
+             ? S_OK
+             : KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument);
 }
 
 }  // namespace
@@ -135,6 +152,7 @@ HRESULT CKxFaceDraftFeature::put_Definition(FaceDraftDefinition* definition) {
 
 HRESULT CKxFaceDraftFeatures::AddValues(const KxFaceDraftValues& values,
                                         FaceDraftFeature** result) {
+  KX_TRY(RequireOwnFaces(Factory(), values));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
@@ -195,6 +213,7 @@ HRESULT CKxFaceDraftFeatures::Add(FaceDraftDefinition* definition, FaceDraftFeat
   KxFaceDraftValues values;
   KxPathLoop held;
   KX_TRY(given->MakeValues(Factory(), values, held));
+  KX_TRY(RequireOwnFaces(Factory(), values));
   RDxFeature* feature = nullptr;
   KX_TRY(creator->FaceDrafts().AddFaceDraft(values, feature));
   return WrapNewFeature(feature, result, E_FAIL);

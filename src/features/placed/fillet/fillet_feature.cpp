@@ -10,6 +10,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/explained_refusal.h"
@@ -351,7 +352,10 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
   input.flags = {false, IsTrue(flag6), IsTrue(flag3), IsTrue(flag4), IsTrue(flag5)};
   KxConstantFilletSet& set = input.constant.emplace_back();
   if (!IsTrue(concave) && !IsTrue(convex)) {
-    KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
+    if (!KxIsInputInDocument(edges, Factory()->DocumentSupport())) {
+      const bool empty = SUCCEEDED(KxCollectEdgeEntities(edges, set.edges)) && set.edges.empty();
+      return empty ? KxRefuseArgument(E_FAIL, L"edges", KxArgumentFault::kEmpty) : E_FAIL;
+    }
     KX_TRY(KxCollectEdgeEntities(edges, set.edges));
   } else {
     RDxFragment* root = nullptr;
@@ -371,5 +375,7 @@ HRESULT CKxFilletFeatures::AddFromEdges(IDispatch* edges, VARIANT radius, VARIAN
     }
   }
   KX_TRY(KxGetStringOrDouble(radius, set.radius.number, set.radius.text));
-  return Create(&IKxFilletOperations::CreateEdgeFillet, input, {edges}, result, false);
+  return KxNameTheRefusedMeasure(
+      Factory(), Create(&IKxFilletOperations::CreateEdgeFillet, input, {edges}, result, false),
+      {{L"radius", radius, RDxUnitKind::kLength}});
 }

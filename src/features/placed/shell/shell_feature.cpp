@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
@@ -137,8 +138,9 @@ HRESULT CKxShellFeatures::CreateDefinitionWithBodies(VARIANT faces, VARIANT bodi
 
 HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result) {
   KX_CLEAR_OUT(result);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
   CKxShellDefinition* given = DefinitionBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind));
   KX_TRY(KxRequireClientsDefinition(definition, given->IsTransient(), E_INVALIDARG));
   KX_REQUIRE(Factory(), E_FAIL);
   KxShellRecord record;
@@ -149,6 +151,8 @@ HRESULT CKxShellFeatures::Add(ShellDefinition* definition, ShellFeature** result
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
-  KX_TRY(creator->Shells().AddShell(record, feature));
+  const CComVariant thickness(record.thickness.text.c_str());
+  KX_TRY(KxNameTheRefusedMeasure(Factory(), creator->Shells().AddShell(record, feature),
+                                 {{L"Thickness", thickness, RDxUnitKind::kLength}}));
   return WrapNewFeature(feature, result, E_INVALIDARG);
 }

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
@@ -112,8 +113,10 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
   KxFeatureValue heightValue;
   if (height) {
     bool isText = false;
-    KX_TRY(KxVariantToExpression(sheetMetal->Factory(), *height, RDxUnitKind::kLength,
-                                 heightValue.text, heightValue.number, isText));
+    KX_TRY(KxNameTheArgument(
+        KxVariantToExpression(sheetMetal->Factory(), *height, RDxUnitKind::kLength,
+                              heightValue.text, heightValue.number, isText),
+        L"height"));
     if (!isText) {
       heightValue.text.clear();
     }

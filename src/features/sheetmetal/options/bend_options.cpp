@@ -295,7 +295,8 @@ HRESULT CKxTransientBendOptions::get_BendReliefShape(BendReliefTypeEnum* shape) 
 
 HRESULT CKxTransientBendOptions::put_BendReliefShape(BendReliefTypeEnum shape) {
   KX_REQUIRE(!IsCornerOptions(), E_FAIL);
-  KX_REQUIRE(IsReliefCode(shape), E_INVALIDARG);
+  KX_REQUIRE(IsReliefCode(shape),
+             KxRefuseArgument(E_INVALIDARG, L"BendReliefShape", KxArgumentFault::kUnknownCode));
   values_.host.reliefShape = shape;
   return S_OK;
 }
@@ -340,7 +341,7 @@ HRESULT CKxTransientBendOptions::put_MinimumRemnant(VARIANT remnant) {
   KX_REQUIRE(!IsCornerOptions(), E_FAIL);
   KxFeatureValue read;
   KX_TRY(ReadLength(remnant, read));
-  KX_REQUIRE(read.number > 0.0, KxRefuseArgument(E_INVALIDARG, L"TransitionRadius",
+  KX_REQUIRE(read.number > 0.0, KxRefuseArgument(E_INVALIDARG, L"MinimumRemnant",
                                                  KxArgumentFault::kOutOfRange, L"above 0"));
   values_.host.minimumRemnant = read;
   return S_OK;
@@ -353,7 +354,8 @@ HRESULT CKxTransientBendOptions::get_TransitionRadius(VARIANT* radius) {
 HRESULT CKxTransientBendOptions::put_TransitionRadius(VARIANT radius) {
   KxFeatureValue read;
   KX_TRY(ReadLength(radius, read));
-  KX_REQUIRE(read.number > 0.0, E_INVALIDARG);
+  KX_REQUIRE(read.number > 0.0, KxRefuseArgument(E_INVALIDARG, L"TransitionRadius",
+                                                 KxArgumentFault::kOutOfRange, L"above 0"));
   values_.host.transitionRadius = read;
   return S_OK;
 }

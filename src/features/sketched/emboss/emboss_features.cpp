@@ -1,6 +1,7 @@
 #include "features/sketched/emboss/emboss_features.h"
 
 #include "apikit/argument_refusal.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/variants.h"
 #include "features/sketched/emboss/emboss_feature.h"
 #include "idl/sketch/profiles.h"
@@ -30,17 +31,23 @@ HRESULT CKxEmbossFeatures::Add(EmbossTypeEnum type, Profile* profile, const VARI
 HRESULT CKxEmbossFeatures::AddKind1(Profile* profile, VARIANT depth,
                                     PartFeatureExtentDirectionEnum direction, VARIANT taper,
                                     VARIANT wrapFace, EmbossFeature** result) {
-  return Add(kRaisedEmboss, profile, depth, direction, taper, &wrapFace, result);
+  return KxNameTheRefusedMeasure(
+      Factory(), Add(kRaisedEmboss, profile, depth, direction, taper, &wrapFace, result),
+      {{L"depth", depth, RDxUnitKind::kLength}, {L"taper", taper, RDxUnitKind::kAngle}});
 }
 
 HRESULT CKxEmbossFeatures::AddKind2(Profile* profile, VARIANT depth,
                                     PartFeatureExtentDirectionEnum direction, VARIANT taper,
                                     VARIANT wrapFace, EmbossFeature** result) {
-  return Add(kSunkenEmboss, profile, depth, direction, taper, &wrapFace, result);
+  return KxNameTheRefusedMeasure(
+      Factory(), Add(kSunkenEmboss, profile, depth, direction, taper, &wrapFace, result),
+      {{L"depth", depth, RDxUnitKind::kLength}, {L"taper", taper, RDxUnitKind::kAngle}});
 }
 
 HRESULT CKxEmbossFeatures::AddKind3(Profile* profile, VARIANT depth,
                                     PartFeatureExtentDirectionEnum direction, VARIANT taper,
                                     EmbossFeature** result) {
-  return Add(kSketchPlaneEmboss, profile, depth, direction, taper, nullptr, result);
+  return KxNameTheRefusedMeasure(
+      Factory(), Add(kSketchPlaneEmboss, profile, depth, direction, taper, nullptr, result),
+      {{L"depth", depth, RDxUnitKind::kLength}, {L"taper", taper, RDxUnitKind::kAngle}});
 }

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
@@ -271,14 +272,18 @@ HRESULT CKxExtrudeFeatures::AddByDistance(Profile* profile, VARIANT distance,
                                           FeatureOperationEnum operation, VARIANT taper,
                                           ExtrudeFeature** result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  return AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
-    KX_TRY(KxRequireExtrusionDirection(direction, true));
-    definition.SetExtent(kDistanceExtent, direction);
-    KxMeasure measure;
-    KX_TRY(KxReadLenientMeasure(distance, measure, L"distance"));
-    definition.SetDistance(measure);
-    return S_OK;
-  });
+  const HRESULT added =
+      AddInOneCall(profile, operation, taper, result, [&](auto& definition) -> HRESULT {
+        KX_TRY(KxRequireExtrusionDirection(direction, true));
+        definition.SetExtent(kDistanceExtent, direction);
+        KxMeasure measure;
+        KX_TRY(KxReadLenientMeasure(distance, measure, L"distance"));
+        definition.SetDistance(measure);
+        return S_OK;
+      });
+  return KxNameTheRefusedMeasure(
+      Factory(), added,
+      {{L"distance", distance, RDxUnitKind::kLength}, {L"taper", taper, RDxUnitKind::kAngle}});
 }
 
 HRESULT CKxExtrudeFeatures::AddTo(Profile* profile, IDispatch* toEntity, VARIANT_BOOL toFlag,

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/axes.h"
+#include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/arguments/value_or_text.h"
@@ -67,7 +68,8 @@ HRESULT CKxRevolveFeatures::AddByAngle(IDispatch* profile, IDispatch* axis, VARI
   KX_TRY(RequireProfileAndAxis(profile, axis));
   KxRevolveExtent extent{.termination = RDxTerminationEnum::kAngle, .direction = direction};
   KX_TRY(KxReadFeatureValue(angle, extent.angle));
-  return Create(profile, axis, extent, operation, result);
+  return KxNameTheRefusedMeasure(Factory(), Create(profile, axis, extent, operation, result),
+                                 {{L"angle", angle, RDxUnitKind::kAngle}});
 }
 
 HRESULT CKxRevolveFeatures::AddFromTo(IDispatch* profile, IDispatch* axis, IDispatch* fromEntity,

@@ -1,4 +1,5 @@
 #include "features/swept/coil/coil_features.h"
+#include "core/arguments/measures.h"
 #include "features/swept/coil/coil_feature.h"
 
 #include <numbers>
@@ -79,8 +80,11 @@ HRESULT CKxCoilFeatures::AddCoil1(IDispatch* profile, IDispatch* axis, VARIANT p
                                   VARIANT_BOOL flagD, VARIANT valueD1, VARIANT valueD2,
                                   CoilFeature** result) {
   const Extras extras = {flagC, {&valueC1, &valueC2}, flagD, {&valueD1, &valueD2}};
-  return Add(RDxCoilTypeEnum::kPitchAndRevolution, profile, axis, pitch, revolution, operation,
-             flagA, flagB, &third, &extras, result);
+  return KxNameTheRefusedMeasure(Factory(),
+                                 Add(RDxCoilTypeEnum::kPitchAndRevolution, profile, axis, pitch,
+                                     revolution, operation, flagA, flagB, &third, &extras, result),
+                                 {{L"pitch", pitch, RDxUnitKind::kLength},
+                                  {L"revolution", revolution, RDxUnitKind::kUnitless}});
 }
 
 HRESULT CKxCoilFeatures::AddCoil2(IDispatch* profile, IDispatch* axis, VARIANT revolution,
@@ -90,8 +94,12 @@ HRESULT CKxCoilFeatures::AddCoil2(IDispatch* profile, IDispatch* axis, VARIANT r
                                   VARIANT_BOOL flagD, VARIANT valueD1, VARIANT valueD2,
                                   CoilFeature** result) {
   const Extras extras = {flagC, {&valueC1, &valueC2}, flagD, {&valueD1, &valueD2}};
-  return Add(RDxCoilTypeEnum::kRevolutionAndHeight, profile, axis, revolution, height, operation,
-             flagA, flagB, &third, &extras, result);
+  return KxNameTheRefusedMeasure(
+      Factory(),
+      Add(RDxCoilTypeEnum::kRevolutionAndHeight, profile, axis, revolution, height, operation,
+          flagA, flagB, &third, &extras, result),
+      {{L"revolution", revolution, RDxUnitKind::kUnitless},
+       {L"height", height, RDxUnitKind::kLength}});
 }
 
 HRESULT CKxCoilFeatures::AddCoil3(IDispatch* profile, IDispatch* axis, VARIANT pitch,
@@ -101,14 +109,20 @@ HRESULT CKxCoilFeatures::AddCoil3(IDispatch* profile, IDispatch* axis, VARIANT p
                                   VARIANT_BOOL flagD, VARIANT valueD1, VARIANT valueD2,
                                   CoilFeature** result) {
   const Extras extras = {flagC, {&valueC1, &valueC2}, flagD, {&valueD1, &valueD2}};
-  return Add(RDxCoilTypeEnum::kPitchAndHeight, profile, axis, pitch, height, operation, flagA,
-             flagB, &third, &extras, result);
+  return KxNameTheRefusedMeasure(
+      Factory(),
+      Add(RDxCoilTypeEnum::kPitchAndHeight, profile, axis, pitch, height, operation, flagA, flagB,
+          &third, &extras, result),
+      {{L"pitch", pitch, RDxUnitKind::kLength}, {L"height", height, RDxUnitKind::kLength}});
 }
 
 HRESULT CKxCoilFeatures::AddSpiralCoil(IDispatch* profile, IDispatch* axis, VARIANT pitch,
                                        VARIANT revolution, FeatureOperationEnum operation,
                                        VARIANT_BOOL flagA, VARIANT_BOOL flagB,
                                        CoilFeature** result) {
-  return Add(RDxCoilTypeEnum::kSpiral, profile, axis, pitch, revolution, operation, flagA, flagB,
-             nullptr, nullptr, result);
+  return KxNameTheRefusedMeasure(Factory(),
+                                 Add(RDxCoilTypeEnum::kSpiral, profile, axis, pitch, revolution,
+                                     operation, flagA, flagB, nullptr, nullptr, result),
+                                 {{L"pitch", pitch, RDxUnitKind::kLength},
+                                  {L"revolution", revolution, RDxUnitKind::kUnitless}});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "modelquery/shape.h"
 
@@ -241,4 +242,13 @@ std::size_t KxPatternCount(std::optional<double> value) {
     return 0;
   }
   return static_cast<std::size_t>(std::trunc(*value));
+}
+
+HRESULT KxRefusePatternCount(std::optional<double> value, std::wstring_view subject) {
+  if (value && *value >= static_cast<double>(kMaxPatternOccurrences + 1)) {
+    return KxFailBecause(E_INVALIDARG, std::wstring(subject) + L" is above " +
+                                           std::to_wstring(kMaxPatternOccurrences) +
+                                           L", the most occurrences that a pattern places");
+  }
+  return KxFailBecause(E_INVALIDARG, std::wstring(subject) + L" is below 1");
 }

@@ -158,3 +158,6 @@ inline constexpr std::size_t kMaxPatternOccurrences = 10000;
 // A count as a pattern takes it: truncated toward zero, and 0 for what is below 1, above
 // `kMaxPatternOccurrences` or missing.
 KX_HOST_API std::size_t KxPatternCount(std::optional<double> value);
+// Refuses a count that places nothing, E_INVALIDARG, saying of `subject` ("its count") whether it
+// is below 1 or above the most that a pattern places.
+KX_HOST_API HRESULT KxRefusePatternCount(std::optional<double> value, std::wstring_view subject);

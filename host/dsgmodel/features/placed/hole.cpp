@@ -179,6 +179,20 @@ bool IsWiderThanItsBody(const RDxHole& hole) {
   });
 }
 
+// Whether a centre of the hole lies on no face of its body, so that it enters none and the
+// modeler cuts nothing there.
+bool EntersNoFace(const RDxHole& hole) {
+  const std::optional<MIxHole> cut = RDxHoleCutOf(hole);
+  const RDxBody* body = hole.GetOutputBody();
+  const MIxShape* shape = body ? body->GetUndrilledShape() : nullptr;
+  if (!RDxBody::IsShownInShape(hole) || !cut || !shape || shape->IsPlaceholder() ||
+      !shape->VolumeMoments()) {
+    return false;
+  }
+  return !std::ranges::all_of(
+      cut->centers, [&](const ZmGePoint3d& center) { return MIxHasEntryFace(*shape, center); });
+}
+
 }  // namespace
 
 std::wstring RDxHole::WhyNothingIsMade() const {
@@ -190,7 +204,10 @@ std::wstring RDxHole::WhyNothingIsMade() const {
   if (points && (points->GetPoints().empty() || !std::ranges::all_of(points->GetPoints(), found))) {
     return L"a sketch point that places it is gone";
   }
-  return IsWiderThanItsBody(*this) ? L"its wall takes in the whole of its body" : std::wstring();
+  if (IsWiderThanItsBody(*this)) {
+    return L"its wall takes in the whole of its body";
+  }
+  return EntersNoFace(*this) ? L"a centre of it lies on no face of its body" : std::wstring();
 }
 
 bool RDxHole::Reaches(const RDxBody& solid) const {

@@ -180,6 +180,25 @@ TEST_F(HoleOffTheBodiesTest, AHoleCutsTheBlockItsCentreLiesOn) {
   }
 }
 
+// A third block over the first, 5 above the XY plane: a hole on the first block's top crosses it
+// too, and still cuts the block that its centre lies on.
+TEST_F(HoleOffTheBodiesTest, ACentreOnABlockGoesBeforeABlockThatTheAxisCrosses) {
+  const Late above = Part()(L"Sketches")(
+      L"Add",
+      Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", Part()(L"WorkPlanes")(L"Item", 3), 5.0));
+  above(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(4, 4));
+  ASSERT_OK(Extrusions()(L"AddByDistance", above(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         kDefaultExtentDirection, kNewBodyOperation)
+                .Result());
+  ASSERT_OK(height_.Put(L"Expression", L"20 mm"));
+  const Late hole = Hole(1, 1);
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(BodyOf(hole), BodyOf(first_));
+  EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 3);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 + 6 + 16 - pi * 0.0625 * 2, kTestTolerance);
+}
+
 // A centre above the second block, on no face of it: the modeler has nowhere to enter, so the
 // hole is refused where typed, and sick where a parameter brings it there; the block that it
 // would cut then has no measure, and the part's says that the hole is why.

@@ -5,6 +5,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole_cut.h"
+#include "dsgmodel/part.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "geomlib/bound_block.h"
@@ -225,9 +226,30 @@ bool RDxHole::Reaches(const RDxBody& solid) const {
   if (!axis && first && first->GetPlanarSketch()) {
     axis = first->GetPlanarSketch()->GetNormal();
   }
-  ZmGeBoundBlock3d bounds = shape.get()->Bounds();
-  bounds.swell(shape.get()->Precision());
-  return std::ranges::any_of(cut->centers, [&](const ZmGePoint3d& center) {
-    return bounds.contains(center) || (axis && bounds.meetsLine(center, *axis));
-  });
+  const auto boundsOf = [&](const RDxBody& body) {
+    const RDxMeasuredShape measured = body.GetMeasuredShape(this);
+    ZmGeBoundBlock3d bounds = measured.get() ? measured.get()->Bounds() : ZmGeBoundBlock3d();
+    if (measured.get()) {
+      bounds.swell(measured.get()->Precision());
+    }
+    return bounds;
+  };
+  const auto holdsCentre = [&](const ZmGeBoundBlock3d& bounds) {
+    return std::ranges::any_of(cut->centers,
+                               [&](const ZmGePoint3d& center) { return bounds.contains(center); });
+  };
+  const ZmGeBoundBlock3d bounds = boundsOf(solid);
+  if (holdsCentre(bounds)) {
+    return true;
+  }
+  // A solid that a centre lies on goes before one that the axis only crosses.
+  const auto* part = KxMetaCast<RDxPart>(GetFragment()->GetContainer());
+  const RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
+  if (!axis || std::ranges::any_of(solids, [&](const RDxBody* other) {
+        return other != &solid && holdsCentre(boundsOf(*other));
+      })) {
+    return false;
+  }
+  return std::ranges::any_of(
+      cut->centers, [&](const ZmGePoint3d& center) { return bounds.meetsLine(center, *axis); });
 }

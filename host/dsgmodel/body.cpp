@@ -166,8 +166,22 @@ std::wstring RDxBody::WhyUnmeasured() const {
                ? L"the shape that " + unknownAfter->GetName() + L" leaves is beyond this modeler"
                : unknownAfter->GetName() + L" is not healthy";
   }
-  return IsPresent() && IsHealthy() ? GetName() + L" has no shape of its own"
-                                    : GetName() + L" is not healthy";
+  if (!IsPresent() || !IsHealthy()) {
+    return GetName() + L" is not healthy";
+  }
+  // A hole that is not cut leaves the body without a shape: it says why.
+  if (shape_->get() && !drilling_) {
+    const std::vector<RDxFeature*> features = GetFeatures();
+    for (const auto& [node, depth] : Drill().depths) {
+      const auto hole = std::ranges::find(features, node, &RDxFeature::GetNodeId);
+      if (!depth && hole != features.end()) {
+        return (*hole)->IsHealthy()
+                   ? L"the shape that " + (*hole)->GetName() + L" leaves is beyond this modeler"
+                   : (*hole)->GetName() + L" is not healthy";
+      }
+    }
+  }
+  return GetName() + L" has no shape of its own";
 }
 
 RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const {

@@ -161,6 +161,15 @@ bool Inside(const FaceView& face, const ZmGePoint3d& point) {
   return enclosing % 2 == 1;
 }
 
+// What drilling needs of a planar face of the solid: its plane and its loops in that plane.
+void ViewPlane(const MIxShape& solid, const MIxElement& face, const ZmGePlane& plane,
+               FaceView& view) {
+  view.plane = &plane;
+  view.toPlane = plane.worldToPlane();
+  view.loops = FlatLoops(solid, face, plane);
+  view.polygons = Polygons(view.loops);
+}
+
 ZmGeBoundBlock3d DiscBox(const ZmGePoint3d& center, const ZmGeVector3d& axis, double radius) {
   ZmGeBoundBlock3d box;
   box.add(center);
@@ -260,10 +269,7 @@ class Cutter {
         view.box = whole;
       }
       if (const auto* plane = std::get_if<ZmGePlane>(&element.geometry)) {
-        view.plane = plane;
-        view.toPlane = plane->worldToPlane();
-        view.loops = FlatLoops(solid_, element, *plane);
-        view.polygons = Polygons(view.loops);
+        ViewPlane(solid_, element, *plane, view);
       }
       faces_.push_back(std::move(view));
     }
@@ -693,4 +699,20 @@ class Cutter {
 
 MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes, MIxShape room) {
   return Cutter(solid, holes, std::move(room)).Run();
+}
+
+bool MIxHasEntryFace(const MIxShape& solid, const ZmGePoint3d& center) {
+  for (const Index index : solid.Related(MIxShape::kBodyIndex, MIxKind::kFace)) {
+    const MIxElement& element = solid[index];
+    const auto* plane = std::get_if<ZmGePlane>(&element.geometry);
+    if (!plane || std::abs(plane->heightOf(center)) > kTol) {
+      continue;
+    }
+    FaceView view{.index = index};
+    ViewPlane(solid, element, *plane, view);
+    if (Inside(view, center)) {
+      return true;
+    }
+  }
+  return false;
 }

@@ -70,10 +70,20 @@ TEST_F(CutDerivedBodiesTest, ABoreCutsTheBodiesThatAnOccurrenceDerives) {
   EXPECT_NEAR(OccurrenceVolume(occurrence), kBored, kTestTolerance);
   EXPECT_NEAR(Volume(cell_), kBored, kTestTolerance);
   EXPECT_NEAR(Volume(derived), 32, kTestTolerance);
+  // The faces that it cuts lie on a body that the part derives, no body of its own to name them
+  // on: its faces and their box cannot be told, and say so by failing.
+  EXPECT_HR(bore(L"Faces").Result(), E_FAIL);
+  EXPECT_HR(bore(L"RangeBox").Result(), E_FAIL);
 
   ASSERT_OK(bore(L"RemoveParticipant", occurrence).Result());
   EXPECT_NEAR(Volume(cell_), 32, kTestTolerance);
+  EXPECT_EQ(bore(L"Faces")(L"Count").Integer(), 0);
   ASSERT_OK(bore(L"AddParticipant", occurrence).Result());
+  EXPECT_NEAR(Volume(cell_), kBored, kTestTolerance);
+  EXPECT_NEAR(OccurrenceVolume(occurrence), kBored, kTestTolerance);
+  ASSERT_OK(cell_->Undo());
+  EXPECT_NEAR(Volume(cell_), 32, kTestTolerance);
+  ASSERT_OK(cell_->Redo());
   EXPECT_NEAR(Volume(cell_), kBored, kTestTolerance);
 }
 
@@ -92,6 +102,8 @@ TEST_F(CutDerivedBodiesTest, APartDerivedFromTheAssemblyWeighsWhatItsCutLeaves) 
   EXPECT_NEAR(Volume(cover), kBored, kTestTolerance);
   ASSERT_OK(cell_->Undo());
   EXPECT_NEAR(Volume(cover), 32, kTestTolerance);
+  ASSERT_OK(cell_->Redo());
+  EXPECT_NEAR(Volume(cover), kBored, kTestTolerance);
 }
 
 }  // namespace

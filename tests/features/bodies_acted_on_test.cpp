@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 #include "features/feature_test.h"
 #include "idl/features/placed/hole.h"
@@ -120,57 +119,116 @@ TEST_F(BodiesActedOnTest, AMarkActsOnThePlateItsCurvesLieOn) {
   EXPECT_EQ(BodyOf(mark), BodyOf(block_));
 }
 
-// Two blocks apart: 4 x 4 x 2 at the origin and 3 x 2 x 1 at x = 10, each a body of its own. A
-// hole whose sketch stands on a work plane names no face, so it cuts the block that its centre
-// lies on or that its axis crosses, and leaves the other one whole.
-TEST_F(BodiesActedOnTest, AHoleOffTheBodiesCutsTheBlockItsCentreReaches) {
+// Two blocks apart: 4 x 4 x 2 at the origin and 3 x 2 x 1 at x = 10, each a body of its own, and
+// a sketch on a work plane H above the XY plane, which names no face.
+class HoleOffTheBodiesTest : public FeaturePartTest {
+ protected:
+  Late Block(double x, double dx, double dy, double height) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 3));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, 0), Point2(x + dx, dy));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), height,
+                        kDefaultExtentDirection, kNewBodyOperation);
+  }
+  // A 5 mm through hole at (x, y) of the sketch.
+  Late Hole(double x, double y) const {
+    const Late holes = features_(L"HoleFeatures");
+    const Late centres = Collection({sketch_(L"SketchPoints")(L"Add", Point2(x, y))});
+    return holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", centres), L"5 mm",
+                 LONG{kDefaultExtentDirection});
+  }
+  // Both blocks whole, less what the hole bores.
+  void ExpectBoth(double bored, int line) const {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 2);
+    EXPECT_NEAR(Mass()(L"Volume").Number(), 32 + 6 - bored, kTestTolerance);
+  }
+  static std::wstring BodyOf(const Late& feature) {
+    return feature(L"SurfaceBodies")(L"Item", 1)(L"Name").Text();
+  }
+
+  const Late first_ = Block(0, 4, 4, 2);
+  const Late second_ = Block(10, 3, 2, 1);
+  const Late height_ =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"H", L"0 mm", L"mm");
+  const Late sketch_ = Part()(L"Sketches")(
+      L"Add",
+      Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", Part()(L"WorkPlanes")(L"Item", 3), L"H"));
+};
+
+// The hole cuts the block that its centre lies on, and leaves the other one whole.
+TEST_F(HoleOffTheBodiesTest, AHoleCutsTheBlockItsCentreLiesOn) {
   struct Case {
     const char* what;
-    double height;  // Of the work plane that the sketch stands on.
+    const wchar_t* height;
     double x;
-    double y;
     bool first;  // Whether it is the first block that the hole cuts.
-    // The volume that the hole takes out; none where the modeler does not cut it, as from a
-    // plane that is no face of the block.
-    std::optional<double> bored;
+    double bored;
   };
   const Case cases[] = {
-      {"a centre on the bottom of the first block", 0, 1, 1, true, pi * 0.0625 * 2},
-      {"a centre on the top of the second block", 1, 11.5, 1, false, pi * 0.0625 * 1},
-      {"an axis across the second block", 5, 11.5, 1, false, std::nullopt},
+      {"a centre on the bottom of the first block", L"0 mm", 1, true, pi * 0.0625 * 2},
+      {"a centre on the top of the second block", L"10 mm", 11.5, false, pi * 0.0625 * 1},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.what);
-    const TestDocument part = NewPart();
-    const Late document(part.Script());
-    const auto block = [&](double x, double dx, double dy, double height) {
-      const Late sketch = document(L"Sketches")(L"Add", document(L"WorkPlanes")(L"Item", 3));
-      sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, 0), Point2(x + dx, dy));
-      return document(L"PartFeatures")(L"ExtrudeFeatures")(
-          L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), height,
-          kDefaultExtentDirection, kNewBodyOperation);
-    };
-    const Late first = block(0, 4, 4, 2);
-    const Late second = block(10, 3, 2, 1);
-    const std::wstring named = BodyOf(each.first ? first : second);
-    const Late plane = document(L"WorkPlanes")(L"AddByPlaneAndOffset",
-                                               document(L"WorkPlanes")(L"Item", 3), each.height);
-    const Late sketch = document(L"Sketches")(L"Add", plane);
-    const Late holes = document(L"PartFeatures")(L"HoleFeatures");
-    const Late centres = Collection({sketch(L"SketchPoints")(L"Add", Point2(each.x, each.y))});
-    const Late hole = holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", centres),
-                            L"5 mm", LONG{kDefaultExtentDirection});
+    ASSERT_OK(height_.Put(L"Expression", each.height));
+    const Late hole = Hole(each.x, 1);
     ASSERT_OK(hole.Result());
     EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
-    const RDxBody* cut = FeatureBehind(hole)->GetOutputBody();
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->GetName(), named);
-    if (each.bored) {
-      EXPECT_EQ(document(L"SurfaceBodies")(L"Count").Integer(), 2);
-      EXPECT_NEAR(document(L"MassProperties")(L"Volume").Number(), 32 + 6 - *each.bored,
-                  kTestTolerance);
-    }
+    EXPECT_EQ(BodyOf(hole), BodyOf(each.first ? first_ : second_));
+    ExpectBoth(each.bored, __LINE__);
+    ASSERT_OK(part_->Undo());
   }
+}
+
+// A third block over the first, 5 above the XY plane: a hole on the first block's top crosses it
+// too, and still cuts the block that its centre lies on.
+TEST_F(HoleOffTheBodiesTest, ACentreOnABlockGoesBeforeABlockThatTheAxisCrosses) {
+  const Late above = Part()(L"Sketches")(
+      L"Add",
+      Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", Part()(L"WorkPlanes")(L"Item", 3), 5.0));
+  above(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(4, 4));
+  ASSERT_OK(Extrusions()(L"AddByDistance", above(L"Profiles")(L"AddRegionProfile"), 1.0,
+                         kDefaultExtentDirection, kNewBodyOperation)
+                .Result());
+  ASSERT_OK(height_.Put(L"Expression", L"20 mm"));
+  const Late hole = Hole(1, 1);
+  ASSERT_OK(hole.Result());
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(BodyOf(hole), BodyOf(first_));
+  EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 3);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 32 + 6 + 16 - pi * 0.0625 * 2, kTestTolerance);
+}
+
+// A centre above the second block, on no face of it: the modeler has nowhere to enter, so the
+// hole is refused where typed, and sick where a parameter brings it there; the block that it
+// would cut then has no measure, and the part's says that the hole is why.
+TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
+  ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
+  const Late refused = Hole(11.5, 1);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_NE(refused.Description().find(L"a centre of it lies on no face of its body"),
+            std::wstring::npos)
+      << refused.Description();
+  ExpectBoth(0, __LINE__);
+
+  ASSERT_OK(height_.Put(L"Expression", L"10 mm"));
+  const Late hole = Hole(11.5, 1);
+  ASSERT_OK(hole.Result());
+  const auto expectSick = [&] {
+    EXPECT_NE(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+    const Late volume = Mass()(L"Volume");
+    EXPECT_HR(volume.Result(), E_FAIL);
+    EXPECT_NE(volume.Description().find(hole(L"Name").Text() + L" is not healthy"),
+              std::wstring::npos)
+        << volume.Description();
+  };
+  ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
+  expectSick();
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
+  ExpectBoth(pi * 0.0625, __LINE__);
+  ASSERT_OK(part_->Redo());
+  expectSick();
 }
 
 }  // namespace

@@ -665,6 +665,16 @@ SeenShape FindSeenShape(const RDxComponentInstance& instance, const RDxBody& bod
   return {entry.made ? entry.made.get() : body.GetShape(), entry.known};
 }
 
+// Whether the feature made a face of the shape.
+bool HasFacesOf(const MIxShape& shape, const RDxFeature& feature) {
+  for (std::size_t index = 0; index < shape.Size(); ++index) {
+    if (shape[index].kind == MIxKind::kFace && shape[index].name.feature == feature.GetNodeId()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 const MIxShape* AssemblyFeatureUtils::ShapeSeenIn(const RDxComponentInstance& instance,
@@ -712,6 +722,20 @@ std::optional<std::vector<MIxENTITY>> AssemblyFeatureUtils::FacesInParticipant(
       const auto rank =
           static_cast<std::size_t>(std::ranges::find(namesakes, index) - namesakes.begin());
       faces.emplace_back(*body, MIxKind::kFace, face.name, rank, *instance);
+    }
+  }
+  // The bodies that the part derives are no bodies of its own, so no face of theirs can be named
+  // in the occurrence: where the feature cuts one, its faces cannot be told.
+  if (RDxKxUtil::HasDerivedBodies(*part)) {
+    const std::optional<std::vector<MIxShape>> derived = RDxKxUtil::GetDerivedSolids(*part);
+    if (!derived) {
+      return std::nullopt;
+    }
+    for (const MIxShape& solid : *derived) {
+      const std::optional<MIxShape> cut = ShapeInOccurrence(*instance, solid);
+      if (!cut || HasFacesOf(*cut, *primitive)) {
+        return std::nullopt;
+      }
     }
   }
   return faces;

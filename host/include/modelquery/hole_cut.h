@@ -50,3 +50,7 @@ struct MIxHoleCut {
 // fresh memory for all its elements costs more than filling it.
 KX_HOST_API MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes,
                                    MIxShape room = MIxShape());
+
+// Whether a planar face of the solid holds the point, so that a hole centred there can enter the
+// solid through it: one centred anywhere else is beyond this modeler.
+KX_HOST_API bool MIxHasEntryFace(const MIxShape& solid, const ZmGePoint3d& center);

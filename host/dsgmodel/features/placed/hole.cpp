@@ -5,6 +5,7 @@
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/placed/clearance.h"
 #include "dsgmodel/features/placed/hole_cut.h"
+#include "dsgmodel/part.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "geomlib/bound_block.h"
@@ -179,6 +180,20 @@ bool IsWiderThanItsBody(const RDxHole& hole) {
   });
 }
 
+// Whether a centre of the hole lies on no face of its body, so that it enters none and the
+// modeler cuts nothing there.
+bool EntersNoFace(const RDxHole& hole) {
+  const std::optional<MIxHole> cut = RDxHoleCutOf(hole);
+  const RDxBody* body = hole.GetOutputBody();
+  const MIxShape* shape = body ? body->GetUndrilledShape() : nullptr;
+  if (!RDxBody::IsShownInShape(hole) || !cut || !shape || shape->IsPlaceholder() ||
+      !shape->VolumeMoments()) {
+    return false;
+  }
+  return !std::ranges::all_of(
+      cut->centers, [&](const ZmGePoint3d& center) { return MIxHasEntryFace(*shape, center); });
+}
+
 }  // namespace
 
 std::wstring RDxHole::WhyNothingIsMade() const {
@@ -190,7 +205,10 @@ std::wstring RDxHole::WhyNothingIsMade() const {
   if (points && (points->GetPoints().empty() || !std::ranges::all_of(points->GetPoints(), found))) {
     return L"a sketch point that places it is gone";
   }
-  return IsWiderThanItsBody(*this) ? L"its wall takes in the whole of its body" : std::wstring();
+  if (IsWiderThanItsBody(*this)) {
+    return L"its wall takes in the whole of its body";
+  }
+  return EntersNoFace(*this) ? L"a centre of it lies on no face of its body" : std::wstring();
 }
 
 bool RDxHole::Reaches(const RDxBody& solid) const {
@@ -208,9 +226,30 @@ bool RDxHole::Reaches(const RDxBody& solid) const {
   if (!axis && first && first->GetPlanarSketch()) {
     axis = first->GetPlanarSketch()->GetNormal();
   }
-  ZmGeBoundBlock3d bounds = shape.get()->Bounds();
-  bounds.swell(shape.get()->Precision());
-  return std::ranges::any_of(cut->centers, [&](const ZmGePoint3d& center) {
-    return bounds.contains(center) || (axis && bounds.meetsLine(center, *axis));
-  });
+  const auto boundsOf = [&](const RDxBody& body) {
+    const RDxMeasuredShape measured = body.GetMeasuredShape(this);
+    ZmGeBoundBlock3d bounds = measured.get() ? measured.get()->Bounds() : ZmGeBoundBlock3d();
+    if (measured.get()) {
+      bounds.swell(measured.get()->Precision());
+    }
+    return bounds;
+  };
+  const auto holdsCentre = [&](const ZmGeBoundBlock3d& bounds) {
+    return std::ranges::any_of(cut->centers,
+                               [&](const ZmGePoint3d& center) { return bounds.contains(center); });
+  };
+  const ZmGeBoundBlock3d bounds = boundsOf(solid);
+  if (holdsCentre(bounds)) {
+    return true;
+  }
+  // A solid that a centre lies on goes before one that the axis only crosses.
+  const auto* part = KxMetaCast<RDxPart>(GetFragment()->GetContainer());
+  const RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
+  if (!axis || std::ranges::any_of(solids, [&](const RDxBody* other) {
+        return other != &solid && holdsCentre(boundsOf(*other));
+      })) {
+    return false;
+  }
+  return std::ranges::any_of(
+      cut->centers, [&](const ZmGePoint3d& center) { return bounds.meetsLine(center, *axis); });
 }

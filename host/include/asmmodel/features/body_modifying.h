@@ -126,7 +126,8 @@ KX_HOST_API std::vector<MIxENTITY> MatchSeenIn(const RDxComponentInstance& insta
 
 // The faces that the feature makes in the participant's part, each seen in its occurrence:
 // none while the feature is not active, nothing when the participant's shape cannot be told, as
-// when it is placed within another occurrence.
+// when it is placed within another occurrence or the feature cuts a body that its part derives,
+// which is no body of the part's own to name a face on.
 KX_HOST_API std::optional<std::vector<MIxENTITY>> FacesInParticipant(
     const RDxBodyOverrider& participant);
 

@@ -205,8 +205,9 @@ class KX_HOST_API RDxHole : public RDxFeature {
   // How deep the hole is cut, to the end of its full diameter; nothing where it is not cut.
   std::optional<double> MeasureDepth() const;
 
-  // Not for values that make no hole, once a sketch point that places it is gone, nor for a wall
-  // that takes in the whole of its body.
+  // Not for values that make no hole, once a sketch point that places it is gone, for a wall
+  // that takes in the whole of its body, nor for a centre on no face of its body, which it could
+  // not enter.
   std::wstring WhyNothingIsMade() const override;
 
  protected:

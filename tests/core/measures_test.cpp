@@ -91,7 +91,7 @@ TEST_F(MeasuresTest, ParameterStandsForItsNameOrItsValue) {
   EXPECT_EQ(text_, L"25.4");
 
   ASSERT_OK(part_->Undo());
-  EXPECT_HR(Read(width, kLength), E_FAIL);
+  EXPECT_HR(Read(width, kLength), E_UNEXPECTED);
 }
 
 }  // namespace

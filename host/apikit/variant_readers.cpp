@@ -1,6 +1,7 @@
 #include "apikit/variant_readers.h"
 
 #include <cmath>
+#include <new>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
@@ -97,7 +98,12 @@ HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain) {
 bool GetString(const VARIANT& value, std::wstring& text) {
   CComVariant plain;
   bool isText = false;
-  return SUCCEEDED(SplitOffText(value, text, plain, isText)) && isText;
+  const HRESULT split = SplitOffText(value, text, plain, isText);
+  // A text that could not be copied for want of memory is no value of another type: the call
+  // fails for the memory, as the slot answers it.
+  if (split == E_OUTOFMEMORY)
+    throw std::bad_alloc();
+  return SUCCEEDED(split) && isText;
 }
 
 HRESULT ReadString(const VARIANT& value, std::wstring& text, bool& isText) {

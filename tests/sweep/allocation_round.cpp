@@ -153,8 +153,6 @@ AllocationRound::Verdict AllocationRound::FailOne(const Trial& trial, size_t all
     Report(trial, "it fails but hands out what it made");
     return Verdict::kFaulty;
   }
-  if (outcome.result != E_OUTOFMEMORY && outcome.result != E_FAIL)
-    totals.otherCodes[HexOf(outcome.result)].insert(trial.target.member);
   outcome.objects.clear();
 
   if (DigestOf(databases_) != *digest) {
@@ -174,9 +172,15 @@ AllocationRound::Verdict AllocationRound::FailOne(const Trial& trial, size_t all
     return Verdict::kFaulty;
   }
   // The same call succeeds once the allocation goes through, so nothing but exhausted memory made
-  // it fail, and E_FAIL says that it failed for no reason that it can tell.
+  // it fail: E_FAIL says that it failed for no reason that it can tell, and any other code blames
+  // something else.
   if (outcome.result == E_FAIL) {
     Report(trial, "it reports exhausted memory as E_FAIL");
+    return Verdict::kFaulty;
+  }
+  if (outcome.result != E_OUTOFMEMORY && !MayReportExhaustionOtherwise(trial.target)) {
+    Report(trial,
+           "it reports exhausted memory as " + HexOf(outcome.result) + ", not as E_OUTOFMEMORY");
     return Verdict::kFaulty;
   }
   return Verdict::kSound;

@@ -14,9 +14,9 @@
 // Makes each allocation of a member's call fail in turn, or a fair sample of them, for every member
 // that the scene's objects accept with their usual arguments. The call must then fail, hand out
 // nothing, leave the document and the library's caches as they were, and succeed when it is made
-// again; and since only the failed allocation stood in its way, it must not fail with E_FAIL. Each
-// call meets the scene as it was built. Given what empty documents offer, it leaves their objects
-// out where the scene added nothing, as a sweep does.
+// again; and since only the failed allocation stood in its way, it must fail with E_OUTOFMEMORY.
+// Each call meets the scene as it was built. Given what empty documents offer, it leaves their
+// objects out where the scene added nothing, as a sweep does.
 class AllocationRound {
  public:
   explicit AllocationRound(Scene scene, const EmptyDocumentsOffer* leftOut = nullptr);
@@ -32,9 +32,6 @@ class AllocationRound {
     size_t calls = 0;
     size_t failedAllocations = 0;
     std::map<std::string, size_t> faults;  // By reason, once for each member.
-    // The members that report exhausted memory with a failure other than E_OUTOFMEMORY and
-    // E_FAIL, by its code.
-    std::map<std::string, std::set<const KxMemberDescription*>> otherCodes;
   };
   static const Totals& SoFar();
 

@@ -47,8 +47,6 @@ class AllocationTest : public HostTest, public testing::WithParamInterface<Scene
               << seconds.count() << " s\n";
     for (const auto& [reason, members] : totals.faults)
       std::cout << "  " << members << " members: " << reason << "\n";
-    for (const auto& [code, members] : totals.otherCodes)
-      std::cout << "  " << members.size() << " members report it as " << code << "\n";
     std::cout << std::flush;
     fs::current_path(home);
     fs::remove_all(Scratch());

@@ -1,6 +1,7 @@
 #include "sweep/refusal_reasons.h"
 
 #include "platform/text.h"
+#include "sweep/exemptions.h"
 
 namespace {
 
@@ -20,4 +21,12 @@ void CheckRefusalReason(const Trial& trial, HRESULT result, std::wstring_view de
     return;
   trial.Report("it refuses without saying why (\"" + ToUtf8(std::wstring(description)) +
                "\"): give the refusal its reason (KxRefuseArgument)");
+}
+
+void CheckProvokedFailureReason(const Trial& trial, HRESULT result, std::wstring_view description) {
+  if (SUCCEEDED(result) || result == E_NOTIMPL || result == E_OUTOFMEMORY ||
+      !IsBareRefusal(description) || IsExcusedFromReasons(trial.target))
+    return;
+  trial.Report("an argument makes it fail without saying why (\"" +
+               ToUtf8(std::wstring(description)) + "\"): give the failure its reason");
 }

@@ -12,3 +12,8 @@ bool IsBareRefusal(std::wstring_view description);
 
 // Judges the refusal of a trial by the description of the error object that it left.
 void CheckRefusalReason(const Trial& trial, HRESULT result, std::wstring_view description);
+
+// The same for a failure that an argument brought, whatever its code: a call that the usual
+// arguments make succeed fails once one of them is changed or deleted, and must say why. A member
+// that is not implemented, or memory that ran out, refuses no input.
+void CheckProvokedFailureReason(const Trial& trial, HRESULT result, std::wstring_view description);

@@ -95,7 +95,7 @@ void Sweep::Examine(const Specimen& specimen) {
   std::vector<bool> answered;
   for (const Target& target : specimen.kind->targets) {
     answered.push_back(Attack(specimen, target));
-    PassDeletedObjects(specimen, target);
+    PassDeletedObjects(specimen, target, answered.back());
     if (target.member->IsWrite())
       WriteWhileRefused(specimen, target);
   }
@@ -108,10 +108,13 @@ bool Sweep::Attack(const Specimen& specimen, const Target& target) {
   const auto parameters = target.member->parameters;
   for (size_t index = 0; index < parameters.count; ++index) {
     Values arguments = UsualArguments(specimen, target);
+    // Once the usual arguments are taken, what fails fails for the one that was changed.
+    const bool provoked = isAccepted;
     for (const Value& value :
          SourceFor(specimen).Alternatives(parameters[index], arguments[index])) {
       arguments[index] = value;
-      if (Try({specimen, target, arguments}) == S_OK && !isAccepted && value.Object()) {
+      if (Try({specimen, target, arguments}, nullptr, provoked) == S_OK && !isAccepted &&
+          value.Object()) {
         UsualArguments(specimen, target) = arguments;
         isAccepted = true;
       }
@@ -132,7 +135,7 @@ bool Sweep::FindAcceptedArguments(const Specimen& specimen, const Target& target
   return true;
 }
 
-void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target) {
+void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target, bool provoked) {
   Values arguments = UsualArguments(specimen, target);
   for (Value& argument : arguments) {
     if (!argument.Object())
@@ -140,7 +143,7 @@ void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target) {
     const Checkpoint checkpoint(databases_);
     if (Delete(NodeBehind(argument.Object()))) {
       const std::string label = std::exchange(argument.label, "deleted " + argument.label);
-      Try({specimen, target, arguments});
+      Try({specimen, target, arguments}, nullptr, provoked);
       argument.label = label;
     }
   }
@@ -215,11 +218,13 @@ void Sweep::CloseAndRelease() {
   }
 }
 
-HRESULT Sweep::Try(const Trial& trial, AnswerRule rule) {
+HRESULT Sweep::Try(const Trial& trial, AnswerRule rule, bool provoked) {
   const Activity activity([&] { return "trying, and undoing, " + trial.Describe(); });
   const Checkpoint checkpoint(databases_);
   const Outcome outcome = trial.Run();
   CheckRefusalReason(trial, outcome.result, outcome.description);
+  if (provoked)
+    CheckProvokedFailureReason(trial, outcome.result, outcome.description);
   if (rule)
     rule(trial, outcome.result);
   for (IUnknown* object : outcome.objects) {

@@ -27,7 +27,8 @@ class Sweep {
   // Whether the member took its usual arguments in the end.
   bool Attack(const Specimen& specimen, const Target& target);
   bool FindAcceptedArguments(const Specimen& specimen, const Target& target);
-  void PassDeletedObjects(const Specimen& specimen, const Target& target);
+  // `provoked`: the member took its usual arguments, so that a deleted one is what fails it.
+  void PassDeletedObjects(const Specimen& specimen, const Target& target, bool provoked);
   void WriteWhileRefused(const Specimen& specimen, const Target& target);
   // Those members that took their usual arguments are held to the rule of what is deleted.
   void DeleteAndUndo(const Specimen& specimen, const std::vector<bool>& answered);
@@ -37,7 +38,9 @@ class Sweep {
   using AnswerRule = void (*)(const Trial& trial, HRESULT result);
 
   // Makes the call, examines any object of a new kind that it gives, and undoes its edits.
-  HRESULT Try(const Trial& trial, AnswerRule rule = nullptr);
+  // `provoked`: the trial changed one of the arguments that the member takes, so that a failure
+  // is that argument's, which must say why.
+  HRESULT Try(const Trial& trial, AnswerRule rule = nullptr, bool provoked = false);
   // With a rule for each target, or none.
   void CallEveryMember(const Specimen& specimen, const std::vector<AnswerRule>& rules = {});
   std::vector<HRESULT> ReadProperties(const Specimen& specimen);

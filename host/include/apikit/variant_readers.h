@@ -18,7 +18,8 @@ namespace KxUtil {
 // Copies the value that stands behind any references and nested VARIANTs.
 KX_HOST_API HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain);
 
-// False when the value is no text.
+// False when the value is no text. A text that cannot be copied for want of memory throws
+// std::bad_alloc, which the slot answers as E_OUTOFMEMORY.
 KX_HOST_API bool GetString(const VARIANT& value, std::wstring& text);
 
 // The same for a reader that must tell a value that cannot be read, as when memory runs out, from

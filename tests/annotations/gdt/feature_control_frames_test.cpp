@@ -8,6 +8,7 @@
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/host_block_entities.h"
 #include "idl/annotations/gdt/codes.h"
+#include "support/refusals.h"
 #include "support/transients.h"
 
 namespace {
@@ -443,6 +444,19 @@ TEST_F(FeatureControlFramesTest, AFramesLeaderStartsAtItsRootPoint) {
   const Late flags = Frames()(L"AuxiliarySymbols");
   ASSERT_OK(flags.Result());
   EXPECT_EQ(flags.Integer() & ~0xFFFF, 0);
+}
+
+// A made frame's row keeps no negative tolerance, and says so.
+TEST_F(FeatureControlFramesTest, ARowOfAMadeFrameSaysWhyItRefusesATolerance) {
+  const Late frame = Frames()(L"Add", Definition());
+  ASSERT_OK(frame.Result());
+  const Late row = frame(L"Definition")(L"Rows")(L"Item", LONG{1});
+  ExpectRefusals({
+      {"a negative tolerance", [&] { return row.Assign(L"Tolerance", -0.1); }, E_FAIL,
+       L"ModelFeatureControlFrameRow.Tolerance failed: Tolerance is out of its range (0 or "
+       L"above)"},
+  });
+  EXPECT_DOUBLE_EQ(row(L"Tolerance").Number(), 0.1);
 }
 
 }  // namespace

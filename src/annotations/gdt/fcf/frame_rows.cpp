@@ -1,6 +1,7 @@
 #include "annotations/gdt/fcf/frame_rows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "annotations/core/annotation_base.h"
 #include "annotations/core/hub.h"
@@ -252,7 +253,10 @@ HRESULT CKxModelFeatureControlFrameRow::get_Tolerance(double* result) {
 }
 
 HRESULT CKxModelFeatureControlFrameRow::put_Tolerance(double tolerance) {
-  KX_REQUIRE(tolerance >= 0, E_FAIL);
+  KX_REQUIRE(tolerance >= 0, KxRefuseArgument(E_FAIL, L"Tolerance",
+                                              std::isnan(tolerance) ? KxArgumentFault::kNotFinite
+                                                                    : KxArgumentFault::kOutOfRange,
+                                              std::isnan(tolerance) ? L"" : L"0 or above"));
   KxMadeGdtLine line = Line();
   return KxPutGdtNumber(line, kTolerance, tolerance);
 }

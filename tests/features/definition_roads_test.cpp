@@ -2,13 +2,14 @@
 // definition in memory and the made feature's own. The properties come from the interface
 // descriptions, so that none is forgotten. Each is given the values that a careless client gives:
 // 0, a negative, 1e308, "", Empty, an unknown code, an object of the wrong kind and one of another
-// document. Where the made feature's definition refuses a value that the client's takes, the
-// feature that Add would make of it is refused or sick; where the made one takes a value that the
-// client's refuses, the feature is sick. A cell that differs otherwise stands in the table of the
-// kinds' own differences.
+// document. The two puts agree: both take the value or both refuse it. Where the made feature's
+// definition refuses a value that the client's takes, the feature that Add would make of it is
+// refused or sick; where the made one takes a value that the client's refuses, the feature is
+// sick. A cell that differs otherwise stands, with its reason, in the table of the kinds' own
+// differences.
 
+#include <algorithm>
 #include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,14 +25,17 @@
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/swept/loft.h"
+#include "idl/features/swept/sweep.h"
 
 namespace {
 
-// A kind of feature: how a client's definition is made, and how Add makes a feature of one.
+// A kind of feature: how a client's definition is made, how Add makes a feature of one, and the
+// made feature's property that hands out its own.
 struct RoadKind {
   const wchar_t* interfaceName;
   std::function<Late()> create;
   std::function<Late(const Late& definition)> add;
+  const wchar_t* madeDefinition = L"Definition";
 };
 
 // A value as a careless client gives it, and its name in a cell.
@@ -84,6 +88,34 @@ std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
   }
 }
 
+// Cells whose roads differ, with the reason: the values of a property ("Kind.Property"), or every
+// value of it when none is named.
+struct OwnDifference {
+  std::string property;
+  std::vector<std::string> values;
+  std::string reason;
+};
+using OwnDifferences = std::vector<OwnDifference>;
+
+// The reasons that many kinds share.
+constexpr const char* kNotImplemented =
+    "its put answers E_NOTIMPL once made, as its interface says: the made feature's parameter is "
+    "edited instead";
+constexpr const char* kNotOffered =
+    "a put that the made feature's definition does not offer: it answers E_NOTIMPL";
+constexpr const char* kNotYetOneCheck =
+    "not yet one check: the client's definition stores it unchecked, and Add refuses it or makes "
+    "the feature sick";
+
+bool IsOwnDifference(const OwnDifferences& differences, const std::string& property,
+                     const std::string& value) {
+  return std::ranges::any_of(differences, [&](const OwnDifference& difference) {
+    return difference.property == property &&
+           (difference.values.empty() ||
+            std::ranges::find(difference.values, value) != difference.values.end());
+  });
+}
+
 // What walking the kinds found: the cells walked, and each that breaks the rule and is none of
 // the kinds' own differences.
 struct RoadsWalked {
@@ -92,13 +124,14 @@ struct RoadsWalked {
 };
 
 // Each property that a kind's definition can be given, by each value, into a fresh definition of
-// each road. Where the made feature's definition refuses what the client's takes (E_NOTIMPL is a
-// put that the made one does not offer), the feature that Add makes of it must be refused or
-// sick; where the made one takes what the client's refuses, the made feature must be sick.
-// Each cell's features are undone, in the document that `features` lists.
+// each road. The two puts agree, but for a cell of the kinds' own differences. Where the made
+// feature's definition refuses what the client's takes (E_NOTIMPL is a put that the made one does
+// not offer), the feature that Add makes of it must be refused or sick; where the made one takes
+// what the client's refuses, the made feature must be sick. Each cell's features are undone, in
+// the document that `features` lists.
 RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const Late& document,
                           const Late& features, const CComVariant& wrongKind,
-                          const CComVariant& foreign, const std::set<std::string>& ownDifferences) {
+                          const CComVariant& foreign, const OwnDifferences& ownDifferences) {
   RoadsWalked walked;
   const LONG before = features(L"Count").Integer();
   const auto undoCell = [&] {
@@ -118,16 +151,16 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const Late& docume
       if (!member.IsWrite() || member.Arguments().count != 1) {
         continue;
       }
+      const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member.name);
       for (const GivenValue& given : ValuesFor(member.Arguments()[0], wrongKind, foreign)) {
         ++walked.cells;
-        const std::string cell =
-            NarrowName(kind.interfaceName) + "." + NarrowName(member.name) + " = " + given.name;
+        const std::string cell = property + " = " + given.name;
         const Late own = kind.create();
         const Late made = kind.add(kind.create());
         EXPECT_OK(own.Result()) << cell;
         EXPECT_OK(made.Result()) << cell;
         const HRESULT ownPut = own.Put(member.name, given.value);
-        const HRESULT madePut = made(L"Definition").Put(member.name, given.value);
+        const HRESULT madePut = made(kind.madeDefinition).Put(member.name, given.value);
         std::string fault;
         if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
           const Late added = kind.add(own);
@@ -138,8 +171,11 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const Late& docume
         } else if (FAILED(ownPut) && SUCCEEDED(madePut) && sound(made)) {
           fault = "the made definition keeps a sound feature of what the client's refuses";
         }
+        if (fault.empty() && SUCCEEDED(ownPut) != SUCCEEDED(madePut)) {
+          fault = "the roads disagree";
+        }
         undoCell();
-        if (!fault.empty() && !ownDifferences.contains(cell)) {
+        if (!fault.empty() && !IsOwnDifference(ownDifferences, property, given.name)) {
           std::ostringstream line;
           line << cell << ": " << fault << " (client 0x" << std::hex << ownPut << ", made 0x"
                << madePut << ")";
@@ -149,6 +185,15 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const Late& docume
     }
   }
   return walked;
+}
+
+// The faults found, one a line.
+std::string Listed(const RoadsWalked& walked) {
+  std::string listed;
+  for (const std::string& fault : walked.faults) {
+    listed += fault + "\n";
+  }
+  return listed;
 }
 
 // A part with a block, a profile on its base and a circle on its top, from which the kinds are
@@ -166,7 +211,17 @@ class DefinitionRoadsTest : public SketchedFeatureTest {
     return features_(collection)(member, definition);
   }
 
+  // A circle away from the block, and a line of another sketch along the Z axis to sweep it by.
+  Late SweepSketch(LONG plane) const {
+    return Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", plane));
+  }
+
   const TestDocument other_ = NewPart();
+  const Late sweptSketch_ = SweepSketch(3);
+  const Late sweptCircle_ = sweptSketch_(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 8), 1.0);
+  const Late sweptProfile_ = sweptSketch_(L"Profiles")(L"AddRegionProfile");
+  const Late sweepPath_ = features_(L"SweepFeatures")(
+      L"CreatePath", SweepSketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6)));
   const Late pin_ = Extrusions()(L"AddByDistance", circleProfile_, L"1 cm",
                                  LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
 };
@@ -241,30 +296,89 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        [&](const Late& definition) {
          return features_(L"FaceOffsetFeatures")(L"Add", 0, definition);
        }},
+      {L"SweepDefinition",
+       [&] {
+         return features_(L"SweepFeatures")(L"CreateSweepDefinition", LONG{kPathSweepDefinition},
+                                            sweptProfile_, sweepPath_, LONG{kNewBodyOperation});
+       },
+       [&](const Late& definition) {
+         return Added(L"SweepFeatures", L"AddByDefinition", definition);
+       },
+       L"SweepDefinition"},
   };
-  const std::set<std::string> ownDifferences = {
-      // A free end takes no weight: the made loft's definition refuses one, while the client's
-      // holds it, and Add leaves it out of the free end that it makes.
-      "LoftDefinition.StartWeight = 0",
-      "LoftDefinition.StartWeight = Empty",
-      "LoftDefinition.StartWeight = 12345",
-      "LoftDefinition.EndWeight = 0",
-      "LoftDefinition.EndWeight = Empty",
-      "LoftDefinition.EndWeight = 12345",
-      // Add of a circular pattern or a mirror does not look at the operation, which the client's
-      // definition holds unchecked and the made one refuses but for a join or a new body.
-      "CircularPatternFeatureDefinition.Operation = 0",
-      "CircularPatternFeatureDefinition.Operation = -1",
-      "CircularPatternFeatureDefinition.Operation = 12345",
-      "MirrorFeatureDefinition.Operation = 0",
-      "MirrorFeatureDefinition.Operation = -1",
-      "MirrorFeatureDefinition.Operation = 12345",
+  const std::string freeEnd =
+      "a free end takes no weight: the made loft's definition refuses one, while the client's "
+      "holds it, and Add leaves it out of the free end that it makes";
+  const std::string operationUnread =
+      "Add does not look at the operation, which the client's definition holds unchecked and the "
+      "made one refuses but for a join or a new body";
+  const std::string pathSweepUnguided =
+      "a sweep along a path alone has no guide: the client's definition holds one for another "
+      "type of sweep, Add of a path sweep leaves it out, and the made path sweep refuses one";
+  const OwnDifferences ownDifferences = {
+      {"LoftDefinition.StartWeight", {"0", "Empty", "12345"}, freeEnd},
+      {"LoftDefinition.EndWeight", {"0", "Empty", "12345"}, freeEnd},
+      {"CircularPatternFeatureDefinition.Operation", {"0", "-1", "12345"}, operationUnread},
+      {"MirrorFeatureDefinition.Operation", {"0", "-1", "12345"}, operationUnread},
+      {"LoftDefinition.CentreLine",
+       {"an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"LoftDefinition.StartWeight",
+       {"-1", "1e308", "\"\"", "an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"LoftDefinition.EndWeight",
+       {"-1", "1e308", "\"\"", "an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"LoftDefinition.Operation", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.CreationMethod", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.Operation", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.DirectionOneCount", {}, kNotImplemented},
+      {"RectangularPatternFeatureDefinition.DirectionOneEntity",
+       {"an object of another document"},
+       kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.DirectionOneStartPoint",
+       {"an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.DirectionOneSpacing", {}, kNotImplemented},
+      {"RectangularPatternFeatureDefinition.DirectionTwoCount", {}, kNotImplemented},
+      {"RectangularPatternFeatureDefinition.DirectionTwoEntity",
+       {"an object of another document"},
+       kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.DirectionTwoStartPoint",
+       {"an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"RectangularPatternFeatureDefinition.DirectionTwoSpacing", {}, kNotImplemented},
+      {"CircularPatternFeatureDefinition.CreationMethod", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"CircularPatternFeatureDefinition.Angle", {}, kNotImplemented},
+      {"CircularPatternFeatureDefinition.OccurrenceCount", {}, kNotImplemented},
+      {"CircularPatternFeatureDefinition.PointEntity",
+       {"an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"CircularPatternFeatureDefinition.RotationAxis",
+       {"an object of the wrong kind", "an object of another document"},
+       kNotYetOneCheck},
+      {"MirrorFeatureDefinition.CreationMethod", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"MirrorFeatureDefinition.MirrorPlane", {"an object of another document"}, kNotYetOneCheck},
+      {"ShellDefinition.ApproximationType", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"RibDefinition.Angle", {}, kNotImplemented},
+      {"RibDefinition.Thickness", {}, kNotImplemented},
+      {"FaceOffsetDefinition.ApproximationType", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"SweepDefinition.GuideRail",
+       {"an object of the wrong kind", "an object of another document"},
+       pathSweepUnguided},
+      {"SweepDefinition.GuideSurface", {"an object of another document"}, pathSweepUnguided},
+      {"SweepDefinition.Operation", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"SweepDefinition.Orientation", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"SweepDefinition.ScaleMode", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"SweepDefinition.SweepType", {}, kNotOffered},
+      {"SweepDefinition.TaperAngle", {"1e308"}, kNotYetOneCheck},
+      {"SweepDefinition.TwistAngle", {"1e308"}, kNotYetOneCheck},
   };
   const RoadsWalked walked = WalkBothRoads(
       kinds, Part(), features_, CComVariant(Part()(L"WorkPlanes")(L"Item", 1).Object()),
       CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()), ownDifferences);
   EXPECT_GT(walked.cells, 150u);
-  EXPECT_THAT(walked.faults, testing::IsEmpty());
+  EXPECT_EQ(Listed(walked), "");
 }
 
 // The plate of a sheet-metal part, whose edges and a line across it the kinds are made of.
@@ -274,7 +388,26 @@ class SheetDefinitionRoadsTest : public SheetFaceTest {
     return features_(collection)(L"Add", definition);
   }
 
+  Late Sketch(const wchar_t* plane) const {
+    return part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", plane));
+  }
+  // A rectangle beside the plate, of which a face is made.
+  Late BesideProfile() const {
+    const Late sketch = Sketch(L"XY Plane");
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(10, 0), Point2(20, 5));
+    return sketch(L"Profiles")(L"AddRegionProfile");
+  }
+  // A rise at the plate's far end, then a step out: the path that a contour flange is pushed by.
+  Late RisePath() const {
+    const Late side = Sketch(L"XZ Plane");
+    const Late rise = side(L"SketchLines")(L"AddByTwoPoints", Point2(10, 0), Point2(10, 1));
+    side(L"SketchLines")(L"AddByTwoPoints", Point2(10, 1), Point2(11, 1));
+    return features_(L"CreatePath", rise);
+  }
+
   const TestDocument other_ = NewPart();
+  const Late besideProfile_ = BesideProfile();
+  const Late risePath_ = RisePath();
   const Late fold_ = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"))(
       L"SketchLines")(L"AddByTwoPoints", Point2(4, 0), Point2(4, 5));
 };
@@ -295,12 +428,41 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {L"FoldDefinition",
        [&] { return features_(L"FoldFeatures")(L"CreateFoldDefinition", fold_, L"90 deg"); },
        [&](const Late& definition) { return Added(L"FoldFeatures", definition); }},
+      {L"FaceFeatureDefinition",
+       [&] { return features_(L"FaceFeatures")(L"CreateFaceFeatureDefinition", besideProfile_); },
+       [&](const Late& definition) { return Added(L"FaceFeatures", definition); }},
+      {L"BendDefinition",
+       [&] {
+         return features_(L"BendFeatures")(L"CreateBendDefinition",
+                                           Edges({TopEdgeAt(10, 0, 10, 5)}));
+       },
+       [&](const Late& definition) { return Added(L"BendFeatures", definition); }},
+      {L"ContourFlangeDefinition",
+       [&] {
+         const Late definition = features_(L"ContourFlangeFeatures")(
+             L"CreateContourFlangeDefinition", risePath_, CComVariant::Missing());
+         EXPECT_OK(definition(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
+         return definition;
+       },
+       [&](const Late& definition) { return Added(L"ContourFlangeFeatures", definition); }},
   };
-  const RoadsWalked walked =
-      WalkBothRoads(kinds, part_, features_, CComVariant(part_(L"WorkPlanes")(L"Item", 1).Object()),
-                    CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()), {});
+  const OwnDifferences ownDifferences = {
+      {"FlangeDefinition.BendPositionReference",
+       {"an object of another document"},
+       kNotYetOneCheck},
+      {"FoldDefinition.BendRadius", {}, kNotImplemented},
+      {"FaceFeatureDefinition.OffsetDirection", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"FaceFeatureDefinition.Operation", {"0", "-1", "12345"}, kNotYetOneCheck},
+      {"BendDefinition.BendRadius", {}, kNotOffered},
+      {"ContourFlangeDefinition.BendRadius", {}, kNotOffered},
+      {"ContourFlangeDefinition.GapSize", {}, kNotOffered},
+      {"ContourFlangeDefinition.Operation", {}, kNotOffered},
+  };
+  const RoadsWalked walked = WalkBothRoads(
+      kinds, part_, features_, CComVariant(part_(L"WorkPlanes")(L"Item", 1).Object()),
+      CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()), ownDifferences);
   EXPECT_GT(walked.cells, 30u);
-  EXPECT_THAT(walked.faults, testing::IsEmpty());
+  EXPECT_EQ(Listed(walked), "");
 }
 
 // A corner seam of the two edges through the sheet at its front corners.
@@ -321,11 +483,12 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const RoadsWalked walked = WalkBothRoads(
       kinds, script_, features_, CComVariant(script_(L"WorkPlanes")(L"Item", 1).Object()),
       CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()),
-      // The client's definition takes an overlap only once its overlap type is one; the made
-      // corner keeps it for that type.
-      {"CornerDefinition.PercentOverlap = 0"});
+      {{"CornerDefinition.PercentOverlap",
+        {"0"},
+        "the client's definition takes an overlap only once its overlap type is one; the made "
+        "corner keeps it for that type"}});
   EXPECT_GT(walked.cells, 10u);
-  EXPECT_THAT(walked.faults, testing::IsEmpty());
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "apikit/argument_refusal.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "apikit/call_boundary.h"
@@ -41,30 +44,40 @@ std::wstring_view Words(KxArgumentFault fault) {
   return L" is not valid";
 }
 
-std::wstring& ExpressionFault() {
-  thread_local std::wstring fault;
-  return fault;
+// Why the last text was no expression, kept in room of its own: noting it allocates nothing, so
+// that a parse that fails on the way to a success never loses memory that the call needed.
+struct ExpressionFaultRoom {
+  std::array<wchar_t, 256> text{};
+  std::size_t length = 0;
+
+  std::wstring_view View() const { return {text.data(), length}; }
+};
+
+ExpressionFaultRoom& ExpressionFault() {
+  thread_local ExpressionFaultRoom room;
+  return room;
 }
 
 }  // namespace
 
-void KxNoteExpressionFault(std::wstring_view why) {
-  try {
-    ExpressionFault().assign(why);
-  } catch (...) {
-    // Without memory for it, a refusal says what it says without it.
-    ExpressionFault().clear();
+void KxNoteExpressionFault(std::initializer_list<std::wstring_view> why) {
+  ExpressionFaultRoom& room = ExpressionFault();
+  room.length = 0;
+  for (const std::wstring_view piece : why) {
+    const std::size_t taken = std::min(piece.size(), room.text.size() - room.length);
+    std::copy_n(piece.begin(), taken, room.text.begin() + room.length);
+    room.length += taken;
   }
 }
 
 void KxForgetExpressionFault() {
-  ExpressionFault().clear();
+  ExpressionFault().length = 0;
 }
 
 HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail) {
   const std::wstring_view why =
-      fault == KxArgumentFault::kNotExpression ? std::wstring_view(ExpressionFault()) : L"";
+      fault == KxArgumentFault::kNotExpression ? ExpressionFault().View() : L"";
   const bool detailed = !detail.empty() || !why.empty();
   const bool both = !detail.empty() && !why.empty();
   return KxGiveReason(failure, argument.empty(),

@@ -5,6 +5,7 @@
 // interface, and says what is wrong with it.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/com.h"
@@ -35,8 +36,9 @@ KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument
 
 // Why the expression that was parsed last in the running call is none ("no parameter is named
 // Depth"); a refusal of an argument that is no expression of its measure says it too. Parsing an
-// expression forgets it, and so does an outermost call when it begins.
-KX_HOST_API void KxNoteExpressionFault(std::wstring_view why);
+// expression forgets it, and so does an outermost call when it begins. The pieces are joined in
+// room of its own, so noting a fault allocates nothing.
+KX_HOST_API void KxNoteExpressionFault(std::initializer_list<std::wstring_view> why);
 KX_HOST_API void KxForgetExpressionFault();
 
 // S_OK for a position from 1 to `count`; else E_INVALIDARG, which says the range.

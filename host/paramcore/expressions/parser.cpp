@@ -1,6 +1,7 @@
 #include "paramcore/expressions/parser.h"
 
 #include <string>
+#include <string_view>
 
 #include "apikit/argument_refusal.h"
 #include "paramcore/expressions/literal.h"
@@ -9,7 +10,9 @@
 
 namespace {
 
+// How deep parentheses and signs may nest, as a number and as the text that a refusal says.
 constexpr int kDeepestNesting = 128;
+constexpr std::wstring_view kDeepestNestingText = L"128";
 
 }  // namespace
 
@@ -73,7 +76,7 @@ bool RDxUnitEquationParser::ParseLoneUnit() {
 // Every recursion of the grammar passes through here.
 bool RDxUnitEquationParser::ParseSigned() {
   if (depth_ == kDeepestNesting) {
-    KxNoteExpressionFault(L"it nests deeper than " + std::to_wstring(kDeepestNesting) + L" levels");
+    KxNoteExpressionFault({L"it nests deeper than ", kDeepestNestingText, L" levels"});
     return false;
   }
   ++depth_;
@@ -105,7 +108,7 @@ bool RDxUnitEquationParser::ParsePrimary() {
   if (!operation) {
     RDxReal* variable = FindVariable(name);
     if (!variable) {
-      KxNoteExpressionFault(L"no parameter is named " + std::wstring(name));
+      KxNoteExpressionFault({L"no parameter is named ", name});
       return false;
     }
     return builder_.Add({.variable = variable});

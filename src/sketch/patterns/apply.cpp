@@ -342,13 +342,17 @@ HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& 
   }
   KX_TRY(ReadRest(definition, request));
 
+  const HRESULT made = CreateOrEdit(
+      service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,
+      &IKxSketchPatternOperations::EditRectangularPattern, *node, request, pattern, edit);
+  if (SUCCEEDED(made)) {
+    return made;
+  }
+  // The spacings are texts by now; they become values to name only once the pattern is refused,
+  // so that a pattern that is made needs no memory for them.
   const CComVariant spacingOne(request.spacingOne.c_str());
   const CComVariant spacingTwo(request.spacingTwo.c_str());
-  return KxNameTheRefusedMeasure(
-      sketch.Factory(),
-      CreateOrEdit(service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,
-                   &IKxSketchPatternOperations::EditRectangularPattern, *node, request, pattern,
-                   edit),
-      {{L"SpacingOne", spacingOne, RDxUnitKind::kLength},
-       {L"SpacingTwo", spacingTwo, RDxUnitKind::kLength}});
+  return KxNameTheRefusedMeasure(sketch.Factory(), made,
+                                 {{L"SpacingOne", spacingOne, RDxUnitKind::kLength},
+                                  {L"SpacingTwo", spacingTwo, RDxUnitKind::kLength}});
 }

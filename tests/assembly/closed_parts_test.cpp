@@ -109,6 +109,7 @@ TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
   }
   EXPECT_EQ(line(L"Geometry").Description(), L"SketchLine.Geometry failed: its document is closed");
   EXPECT_EQ(face(L"Area").Description(), L"Face.Area failed: its document is closed");
+  EXPECT_EQ(face(L"SurfaceBody").Description(), L"Face.SurfaceBody failed: its document is closed");
   for (const wchar_t* member : {L"FullFileName", L"Undo", L"Close", L"SurfaceBodies"}) {
     const Late answer = document(member);
     EXPECT_HR(answer.Result(), E_FAIL) << ToUtf8(member);

@@ -3,7 +3,7 @@
 #include "apikit/call_boundary.h"
 
 HRESULT KxFailGone(HRESULT failure) {
-  return KxFailBecause(failure, L"it is deleted");
+  return RSeMissingIsClosed() ? KxFailClosed(failure) : KxFailBecause(failure, L"it is deleted");
 }
 
 HRESULT KxFailClosed(HRESULT failure) {

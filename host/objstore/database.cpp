@@ -20,6 +20,9 @@ std::uint64_t storeRevision = 0;
 
 // Calls nest: a member may call others through their interfaces.
 int callDepth = 0;
+// Whether the object that a lookup last found missing within the outermost call is of a closed
+// document.
+bool missingIsClosed = false;
 std::vector<RSeDatabase*> heldForCall;
 HRESULT callFailure = S_OK;
 
@@ -216,7 +219,9 @@ void RSeDatabase::Close() {
 }
 
 void RSeDatabase::EnterCall() {
-  ++callDepth;
+  if (callDepth++ == 0) {
+    missingIsClosed = false;
+  }
 }
 
 HRESULT RSeDatabase::LeaveCall(HRESULT result) {
@@ -395,6 +400,14 @@ void RSeDatabase::TakeBack(RSeTxnEvent replayed, std::uint64_t transactionId) {
 void RSeDatabase::Advance() {
   ++revision_;
   ++storeRevision;
+}
+
+void RSeNoteMissing(const RSeIRef& handle) {
+  missingIsClosed = handle.IsClosed();
+}
+
+bool RSeMissingIsClosed() {
+  return missingIsClosed;
 }
 
 RSeDatabase* RSe::DatabaseOf(const RSeIDed* object) {

@@ -80,6 +80,10 @@ TEST_F(ClosedPartTest, ACutWhoseParticipantIsClosedIsSick) {
 TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
   const Late body = firstCube_;
   const Late face = body(L"Faces")(L"Item", LONG{1});
+  const Late part(first_.Script());
+  const Late line =
+      part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", LONG{3}))(L"SketchLines")(
+          L"AddByTwoPoints", Late(host_)(L"Point2d", 0.0, 0.0), Late(host_)(L"Point2d", 1.0, 0.0));
   struct Case {
     const char* name;
     Late held;
@@ -94,6 +98,7 @@ TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
   };
   for (const Case& each : cases)
     EXPECT_EQ(each.held(each.member).Integer(), each.count) << each.name;
+  ASSERT_OK(line(L"Geometry").Result());
   const Late document(first_.Script());
   ASSERT_OK(first_.Script()->Close());
 
@@ -102,6 +107,9 @@ TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
     EXPECT_HR(answer.Result(), E_FAIL) << each.name;
     EXPECT_TRUE(answer.Description().ends_with(L" failed: its document is closed")) << each.name;
   }
+  EXPECT_EQ(line(L"Geometry").Description(), L"SketchLine.Geometry failed: its document is closed");
+  EXPECT_EQ(face(L"Area").Description(), L"Face.Area failed: its document is closed");
+  EXPECT_EQ(face(L"SurfaceBody").Description(), L"Face.SurfaceBody failed: its document is closed");
   for (const wchar_t* member : {L"FullFileName", L"Undo", L"Close", L"SurfaceBodies"}) {
     const Late answer = document(member);
     EXPECT_HR(answer.Result(), E_FAIL) << ToUtf8(member);

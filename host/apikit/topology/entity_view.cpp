@@ -57,6 +57,8 @@ HRESULT KxEntityView::GetNativeObject(REFIID iid, void** result) const {
 }
 
 HRESULT KxEntityView::GetNeighbour(const MIxENTITY& neighbour, REFIID iid, void** result) const {
+  KX_CLEAR_OUT(result);
+  KX_TRY(Check());
   return KxObjectFactory().ObjectFromEntity(neighbour, occurrence_, iid, result);
 }
 

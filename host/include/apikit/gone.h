@@ -5,7 +5,8 @@
 #include "platform/export.h"
 
 // What a member answers while what it stands for is gone, whatever its kind: E_FAIL, saying that
-// it is deleted; a member that answers another code for it keeps that code.
+// it is deleted, or that its document is closed when the object that the call last found missing
+// is of a closed document; a member that answers another code for it keeps that code.
 KX_HOST_API HRESULT KxFailGone(HRESULT failure = E_FAIL);
 
 // The same while the document that it is of is closed: E_FAIL, saying that its document is closed.

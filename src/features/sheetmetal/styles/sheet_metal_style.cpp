@@ -31,7 +31,7 @@ template <class Kind>
 HRESULT ReadStyleArgument(IUnknown* object, HRESULT unsupported, Kind*& node) {
   node = nullptr;
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, unsupported);
+  KX_REQUIRE(support, KxRefuseArgument(unsupported, {}, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   RSeIDed* internal = handle.Node();

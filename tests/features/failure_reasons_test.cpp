@@ -359,6 +359,14 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
       {"a shell of no definition",
        [&] { return features_(L"ShellFeatures")(L"Add", static_cast<IDispatch*>(nullptr)); },
        E_FAIL, L"ShellFeatures.Add failed: definition is not given"},
+      {"a view added to a part", [&] { return Part()(L"AddView", 0.0, 0.0, 1.0); }, E_FAIL,
+       L"HostDocument.AddView failed: the document is not a drawing"},
+      {"an export added to a part",
+       [&] {
+         const Late exports = Part()(L"PyrelExports");
+         return exports(L"Add", exports(L"CreateDefinition"));
+       },
+       E_FAIL, L"PyrelExports.Add failed: the document is not an assembly"},
       {"a face of a feature past its last",
        [&] { return AddRoundEndedBlock()(L"Faces")(L"Item", 7); }, E_INVALIDARG,
        L"Faces.Item failed: index is out of its range (1 to 6)"},

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/identity_map.h"
 #include "apikit/private_factory.h"
 #include "app/automation_objects.h"
@@ -94,7 +95,9 @@ HRESULT KxGetDrawingCurveObject(RDxDrawingCurve& curve, REFIID iid, void** resul
 
 HRESULT CKxDocument::AddView(double x, double y, double scale, DrawingView** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(content_ && type_ == KxDocumentType::kDrawing, E_FAIL);
+  KX_REQUIRE(type_ == KxDocumentType::kDrawing,
+             KxFailBecause(E_FAIL, L"the document is not a drawing"));
+  KX_REQUIRE(content_, E_FAIL);
   const auto placement = ZmGeMatrix3d::translation({x, y, 0}) * ZmGeMatrix3d::scaling(scale);
   KX_REQUIRE(ZmGeIsSize(scale),
              KxRefuseArgument(E_INVALIDARG, L"scale", KxArgumentFault::kOutOfRange, L"above 0"));

@@ -104,7 +104,11 @@ HRESULT RDxFeature::SetOperation(LONG code, std::span<RDxBody* const> bodies) {
   const RDxBodies chosen =
       bodies.empty() ? ChooseBodies() : RDxBodies(bodies.begin(), bodies.end());
   if (chosen.empty()) {
-    return operation == kJoin ? StartBody(true) : E_FAIL;
+    if (operation == kJoin) {
+      return StartBody(true);
+    }
+    return KxFailBecause(E_FAIL, operation == kCut ? L"there is no body before it to cut"
+                                                   : L"there is no body before it to intersect");
   }
   if (operation == kJoin && chosen == RDxBodies{GetStartedBody()}) {
     return StartBody(true);

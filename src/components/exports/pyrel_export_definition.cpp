@@ -3,11 +3,13 @@
 #include <climits>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "compmodel/design_view_util.h"
 #include "components/base/occurrence_lists.h"
 #include "components/exports/pyrel_exports.h"
 #include "components/imported/import_options.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/assembly.h"
 #include "idl/collections.h"
 #include "idl/components.h"
 #include "objstore/services.h"
@@ -246,6 +248,7 @@ HRESULT CKxPyrelExportDefinition::Export(PyrelExport** result) {
   RDxComplexTemplate* root = nullptr;
   IKxAssociativeExportService* service = nullptr;
   KX_TRY(GetService(root, service));
+  KX_REQUIRE(KxIsA<RDxAssembly>(root), KxFailBecause(E_FAIL, L"the document is not an assembly"));
   RDxPyrelExportRequest request = Request();
   const std::wstring document = service->DocumentFileName(*root);
   std::wstring name = settings_.outputFileName;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
@@ -18,6 +19,7 @@
 #include "features/hub/part_features.h"
 #include "features/sheetmetal/values.h"
 #include "idl/features/codes.h"
+#include "idl/topology.h"
 #include "sheetmodel/styles.h"
 
 HRESULT KxGetSheetMetalPvtFactoryObject(CCalvoraPvtFactory* factory,
@@ -97,6 +99,8 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::CollectEdges(IUnknown* collection,
   return KxForEachItem(collection, [&](IUnknown* item) -> HRESULT {
     MIxEDGE edge;
     KX_TRY(GetEdgeOf(item, edge));
+    KX_REQUIRE(edge || !KxAnswers(item, IidOf<Face>()),
+               KxFailBecause(E_FAIL, L"the edges hold a face, not an edge"));
     KX_REQUIRE(edge, E_FAIL);
     const bool fits = kind == kAnyEdge || (kind == kLinearEdge && edge.IsLinear()) ||
                       (kind == kCircularEdge && edge.IsCircular()) ||

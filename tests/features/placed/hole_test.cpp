@@ -16,6 +16,7 @@
 #include "idl/features/placed/hole.h"
 #include "idl/topology.h"
 #include "objpaths/object.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -272,6 +273,20 @@ TEST_F(HoleTest, HolesThatCannotExistAreRefused) {
   EXPECT_EQ(hole(L"HoleType").Integer(), kDrilledHole);
   refused(hole(L"SetDistanceExtent", -1.0, LONG{kDefaultExtentDirection}, true));
   EXPECT_EQ(hole(L"ExtentType").Integer(), kThroughAllExtent);
+}
+
+// A diameter that no hole can have names the diameter and says why.
+TEST_F(HoleTest, ADiameterThatNoHoleHasSaysWhy) {
+  const auto through = [&](const CComVariant& diameter) {
+    return Holes()(L"AddThroughAllHole1", Collection({s1_}), diameter,
+                   LONG{kDefaultExtentDirection});
+  };
+  ExpectRefusals({
+      {"a negative diameter", [&] { return through(CComVariant(L"-5 mm")); }, E_INVALIDARG,
+       L"HoleFeatures.AddThroughAllHole1 failed: no hole can be made: its diameter is not above 0"},
+      {"a diameter of 0", [&] { return through(CComVariant(0.0)); }, E_INVALIDARG,
+       L"HoleFeatures.AddThroughAllHole1 failed: no hole can be made: its diameter is not above 0"},
+  });
 }
 
 TEST_F(HoleTest, OlderAddsTakeAFlagForTheDrillPoint) {

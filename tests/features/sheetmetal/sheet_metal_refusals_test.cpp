@@ -110,6 +110,22 @@ TEST_F(SheetMetalRefusalsTest, WhatCannotBeMadeSaysWhy) {
       {"a corner round's set of no radius", [&] { return round(L"AddEdgeSet", oneEdge, 0.0); },
        E_INVALIDARG,
        L"CornerRoundDefinition.AddEdgeSet failed: radius is out of its range (above 0)"},
+      {"a cut of a part with no body",
+       [&] {
+         const Late sketch = other_(L"Sketches")(L"Add", other_(L"WorkPlanes")(L"Item", 3));
+         sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(1, 1));
+         const Late cuts = other_(L"PartFeatures")(L"CutFeatures");
+         return cuts(L"Add",
+                     cuts(L"CreateCutDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+       },
+       E_FAIL, L"CutFeatures.Add failed: there is no body before it to cut"},
+      {"a flange along a face",
+       [&] {
+         const Late faces = Late(host_)(L"NewEdgeCollection");
+         EXPECT_OK(faces(L"Add", face_(L"Faces")(L"Item", 1)).Result());
+         return Flanges()(L"Add", Flanges()(L"CreateFlangeDefinition", faces, L"90 deg", 2.0));
+       },
+       E_FAIL, L"FlangeFeatures.Add failed: the edges hold a face, not an edge"},
       {"an unfold method of a taken name and no factor",
        [&] {
          EXPECT_OK(methods_(L"AddLinearUnfoldMethod", L"U", L"0.44").Result());

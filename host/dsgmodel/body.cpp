@@ -411,6 +411,26 @@ RDxNodes RDxBody::GetReaders() const {
   return readers;
 }
 
+RDxNodeId RDxBody::GetMakerRead(const RDxNode& reader) const {
+  const auto* id = KxMetaCast<RDxBrepId>(&reader);
+  const RDxFragment* fragment = GetFragment();
+  const RDxNode* maker = id && fragment ? fragment->GetNode(id->GetStoredName().feature) : nullptr;
+  const auto* feature = KxMetaCast<RDxFeature>(maker);
+  return feature && ChangeKeepsOthers(*feature) &&
+                 std::ranges::count(feature->GetAffectedBodies(), this) > 0
+             ? feature->GetNodeId()
+             : 0;
+}
+
+bool RDxBody::ChangeKeepsOthers(const RDxNode& shown) const {
+  const auto* feature = KxMetaCast<RDxFeature>(&shown);
+  return feature && RDxHoleUtil::IsHoleFeature(*feature);
+}
+
+bool RDxBody::ShowsEachWhole() const {
+  return IsPresent() && IsHealthy() && GetShape();
+}
+
 MIxBODY RDxBody::GetEntity() const {
   return MIxBODY(MIxENTITY(*this, MIxKind::kBody, {}));
 }

@@ -1,6 +1,7 @@
 #include "recompute.h"
 
 #include <algorithm>
+#include <iterator>
 #include <queue>
 #include <set>
 #include <unordered_map>
@@ -80,7 +81,9 @@ HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
 }
 
 HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
-  KX_REQUIRE(OrderWithDependents(nodes, order_), RefuseCycle(nodes));
+  RDxNodes narrowed;
+  KX_REQUIRE(OrderWithDependents(nodes, order_, narrowing_ ? &narrowed : nullptr),
+             RefuseCycle(nodes));
   for (RDxNode* node : order_) {
     node->awaitingUpdate_ = true;
   }
@@ -91,7 +94,20 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
     ++awaitingRevision_;
     Stamp(*node);
   }
-  return S_OK;
+  // Where what a shown node makes is no longer all shown, the readers left out may read
+  // otherwise after all: they are brought up to date now, with what follows them.
+  RDxNodes unseen;
+  for (const RDxNode* showing : narrowed) {
+    if (!showing->IsDeleted() && !showing->ShowsEachWhole()) {
+      std::ranges::copy(showing->GetReaders(), std::back_inserter(unseen));
+    }
+  }
+  if (unseen.empty()) {
+    return S_OK;
+  }
+  RDxRecompute all;
+  all.narrowing_ = false;
+  return all.Run(unseen, touched);
 }
 
 // What the update read may have changed what the node gives, and so what shows it.
@@ -104,15 +120,19 @@ void RDxRecompute::Stamp(RDxNode& node) {
 
 // The readers of what a node shows come after it, though they do not depend on it; should they
 // still close a cycle, the dependencies alone give the order.
-bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order) {
-  if (Order(nodes, true, order)) {
+bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order, RDxNodes* narrowed) {
+  if (Order(nodes, true, order, narrowed)) {
     return true;
   }
   order.clear();
-  return Order(nodes, false, order);
+  if (narrowed) {
+    narrowed->clear();
+  }
+  return Order(nodes, false, order, nullptr);
 }
 
-bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order) {
+bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order,
+                         RDxNodes* narrowed) {
   // Each node reached counts on itself how many of its inputs it still awaits, so that ordering
   // many nodes makes no entry for each elsewhere. The marks are cleared whatever happens.
   struct Marked {
@@ -134,7 +154,13 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
   for (RDxNode* node : nodes) {
     reach(node);
   }
-  std::unordered_map<const RDxNode*, RDxNodes> readersOf;
+  // The readers of what a node shows, by the shown node that alone makes what each reads. One
+  // that is unwell reads what it may find again whatever changes, and has no maker.
+  struct Readers {
+    RDxNodes common;
+    std::unordered_map<RDxNodeId, RDxNodes> byMaker;
+  };
+  std::unordered_map<const RDxNode*, Readers> readersOf;
   std::unordered_map<const RDxNode*, RDxNodes> readersAfter;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     RDxNode* node = reached[next];
@@ -142,15 +168,32 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
       reach(dependent);
       ++dependent->awaitedInputs_;
     }
+    const auto follow = [&](RDxNode* reader) {
+      reach(reader);
+      ++reader->awaitedInputs_;
+      readersAfter[node].push_back(reader);
+    };
     for (const RDxNode* showing : withReaders ? node->GetShowingNodes() : RDxNodes()) {
       auto [readers, fresh] = readersOf.try_emplace(showing);
       if (fresh) {
-        readers->second = showing->GetReaders();
+        for (RDxNode* reader : showing->GetReaders()) {
+          const RDxNodeId maker = reader->IsHealthy() ? showing->GetMakerRead(*reader) : 0;
+          (maker ? readers->second.byMaker[maker] : readers->second.common).push_back(reader);
+        }
       }
-      for (RDxNode* reader : readers->second) {
-        reach(reader);
-        ++reader->awaitedInputs_;
-        readersAfter[node].push_back(reader);
+      std::ranges::for_each(readers->second.common, follow);
+      if (!narrowed || !showing->ChangeKeepsOthers(*node)) {
+        for (const auto& [maker, made] : readers->second.byMaker) {
+          std::ranges::for_each(made, follow);
+        }
+        continue;
+      }
+      if (const auto own = readers->second.byMaker.find(node->GetNodeId());
+          own != readers->second.byMaker.end()) {
+        std::ranges::for_each(own->second, follow);
+      }
+      if (std::ranges::count(*narrowed, showing) == 0) {
+        narrowed->push_back(const_cast<RDxNode*>(showing));
       }
     }
   }

@@ -12,8 +12,10 @@ class RDxRecompute {
  public:
   static HRESULT Update(std::span<const RSeStaleObject> stale);
 
-  // The nodes and all their dependents in compute order. False when they hold a cycle.
-  static bool OrderWithDependents(const RDxNodes& nodes, RDxNodes& order);
+  // The nodes and all their dependents in compute order. False when they hold a cycle. The nodes
+  // that show a node reached of which only some readers were taken go to `narrowed`, when given.
+  static bool OrderWithDependents(const RDxNodes& nodes, RDxNodes& order,
+                                  RDxNodes* narrowed = nullptr);
 
   // Whether the running update has yet to bring the node up to date: until then what it gives
   // stands for its inputs as they were before the edit.
@@ -26,12 +28,14 @@ class RDxRecompute {
   RDxRecompute() = default;
   ~RDxRecompute();
 
-  static bool Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order);
+  static bool Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order, RDxNodes* narrowed);
   HRESULT Run(const RDxNodes& nodes, const RDxNodeSet& touched);
   static HRESULT UpdateNode(RDxNode& node, bool touched);
   static void Stamp(RDxNode& node);
   static RDxHealth HealthOfInputs(const RDxNode& node);
 
   RDxNodes order_;
+  // Whether it leaves out the readers that a change of a node shown elsewhere keeps as they were.
+  bool narrowing_ = true;
   static inline std::uint64_t awaitingRevision_ = 0;
 };

@@ -150,6 +150,16 @@ class KX_HOST_API RDxNode : public RDxObject {
   // Nodes that read what this one shows: an update that reaches a node shown in this one computes
   // them after that node. None of them may stand before a node that this one shows.
   virtual RDxNodes GetReaders() const { return {}; }
+  // The node shown in this one that alone makes what the reader reads, as a hole makes its wall:
+  // its id, or 0 when a change of any node shown here may change what the reader reads.
+  virtual RDxNodeId GetMakerRead(const RDxNode&) const { return 0; }
+  // Whether a change of the node shown here leaves what every other shown node makes as it was,
+  // so that the update computes only the readers of what it makes itself and of no maker, as long
+  // as what every shown node makes is still shown afterwards (see `ShowsEachWhole`).
+  virtual bool ChangeKeepsOthers(const RDxNode&) const { return false; }
+  // Whether all that the nodes shown here make is shown; where an update left readers out and it
+  // is not, it computes them after all.
+  virtual bool ShowsEachWhole() const { return true; }
   // True while what the node reads is not known, as the shape of a body with a hole that cannot
   // be cut: it is then not computed, as when an input is unwell.
   virtual bool ReadsWhatIsNotKnown() const { return false; }

@@ -530,6 +530,36 @@ TEST_F(HoleTest, TheHolesAreCutAgainAfterEveryEditThatChangesThem) {
   EXPECT_NEAR(volume(), drilled(0.8), 1e-9);
 }
 
+// A new hole leaves the thread on another hole's wall as it was, and where it meets that hole, so
+// that no hole can be cut, the thread no longer reads up to date.
+TEST_F(HoleTest, AThreadOnAWallFollowsOnlyTheHolesThatReachIt) {
+  const Late first =
+      Holes()(L"AddThroughAllHole1", Collection({s1_}), L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(first.Result());
+  const Late threads = features_(L"ThreadFeatures");
+  const Late info = threads(L"CreateThreadInfoFromTable", true, true, L"M", L"M10x1.5", L"6H");
+  const Late wall = first(L"FacesOfKind2")(L"Item", 1);
+  const Late thread = threads(L"Add", wall, wall(L"Edges")(L"Item", 1), info, false, true,
+                              CComVariant::Missing(), CComVariant::Missing());
+  ASSERT_OK(thread.Result());
+  const auto volume = [&] { return Mass()(L"Volume").Number(); };
+  const Late apart =
+      Holes()(L"AddThroughAllHole1", Collection({s2_}), L"10 mm", LONG{kDefaultExtentDirection});
+  ASSERT_OK(apart.Result());
+  EXPECT_EQ(thread(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(volume(), 32 - 2 * pi * 0.25 * 2, 1e-9);
+  EXPECT_TRUE(IsSameObject(thread(L"ThreadFaces")(L"Item", 1).Object(), wall.Object()));
+
+  const Late meeting = Holes()(L"AddThroughAllHole1", Collection({Point(1.5, 1)}), L"10 mm",
+                               LONG{kDefaultExtentDirection});
+  ASSERT_OK(meeting.Result());
+  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_NE(thread(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(meeting(L"ApplyThreeFlagOperation", false, false, false).Result());
+  EXPECT_EQ(thread(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_NEAR(volume(), 32 - 2 * pi * 0.25 * 2, 1e-9);
+}
+
 TEST_F(HoleTest, ClearanceInformationOfAHole) {
   const Late hole = AddThroughHole();
   EXPECT_FALSE(hole(L"IsClearanceHole").Flag());

@@ -7,11 +7,7 @@
 #include "apikit/call_boundary.h"
 #include "platform/text.h"
 
-namespace {
-
-// Whether the reason begins with the name of one of the member's arguments, or of the property
-// that it writes, as the refusal of an argument does. One that leaves the name to the slot begins
-// with what it says of it.
+// One that leaves the name to the slot begins with what it says of it.
 bool NamesAnArgument(const Trial& trial, std::wstring_view reason) {
   const KxMemberDescription& member = *trial.target.member;
   if (reason.starts_with(L" is ") || reason.starts_with(std::wstring(member.name) + L" is "))
@@ -23,6 +19,8 @@ bool NamesAnArgument(const Trial& trial, std::wstring_view reason) {
   return false;
 }
 
+namespace {
+
 // E_FAIL, or the code that a member's own rule gives for what is gone: a deleted annotation's
 // name is asked of an invalid argument, a deleted parameter's reference is unexpected, and a
 // parameter's kind may refuse the edit as not allowed.
@@ -30,6 +28,8 @@ bool IsCodeOfTheGone(HRESULT result) {
   return result == E_FAIL || result == E_INVALIDARG || result == E_UNEXPECTED ||
          result == E_ACCESSDENIED;
 }
+
+}  // namespace
 
 std::string Code(HRESULT result) {
   char text[16];
@@ -40,8 +40,6 @@ std::string Code(HRESULT result) {
 std::string Quoted(const std::wstring& reason) {
   return "\"" + ToUtf8(reason) + "\"";
 }
-
-}  // namespace
 
 void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result) {
   // A member that is not implemented answers so in every state.

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "sweep/trial.h"
+
+// Whether the reason begins with the name of one of the member's arguments, or of the property
+// that it writes, as the refusal of an argument does.
+bool NamesAnArgument(const Trial& trial, std::wstring_view reason);
+
+// A result as the sweep reports it: its code in hexadecimal, and a reason in quotes.
+std::string Code(HRESULT result);
+std::string Quoted(const std::wstring& reason);
 
 // While the model object that an object stands for is deleted, a member of it that answered before
 // and fails now says so: "it is deleted", or another reason that ends in "is deleted", with

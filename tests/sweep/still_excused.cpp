@@ -3,22 +3,12 @@
 #include <string_view>
 
 #include "sweep/exemptions.h"
+#include "sweep/named_member.h"
 
 // What is still excused, by member under the interface that declares it. Each list shrinks as
 // the members on it are mended; none may grow.
 
 namespace {
-
-struct NamedMember {
-  std::wstring_view interfaceName;
-  std::wstring_view member;
-};
-
-bool IsNamed(std::span<const NamedMember> list, const Target& target) {
-  return std::ranges::any_of(list, [&](const NamedMember& named) {
-    return named.member == target.member->name && named.interfaceName == target.declarer->name;
-  });
-}
 
 // Members that a changed or deleted argument makes fail with no more than "X.Y failed" or "an
 // argument is not valid".
@@ -816,6 +806,12 @@ constexpr NamedMember kOtherCodesForExhaustion[] = {
 };
 
 }  // namespace
+
+bool IsNamed(std::span<const NamedMember> list, const Target& target) {
+  return std::ranges::any_of(list, [&](const NamedMember& named) {
+    return named.member == target.member->name && named.interfaceName == target.declarer->name;
+  });
+}
 
 bool IsExcusedFromReasons(const Target& target) {
   return IsNamed(kUnexplainedFailures, target);

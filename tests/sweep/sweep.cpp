@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "sweep/checkpoint.h"
+#include "sweep/closed_rules.h"
 #include "sweep/com_rules.h"
 #include "sweep/exemptions.h"
 #include "sweep/gone_rules.h"
@@ -85,7 +86,10 @@ void Sweep::Run() {
 }
 
 void Sweep::Examine(const Specimen& specimen) {
+  // Objects of new kinds that the calls below give are examined, and listed, before this one ends.
+  const size_t slot = examined_.size();
   examined_.push_back(specimen);
+  rulesWhileClosed_.emplace_back();
   for (const Target& target : specimen.kind->targets)
     triedMembers.insert(specimen.kind->name + " " + ToUtf8(target.declarer->name) + "." +
                         ToUtf8(target.member->name));
@@ -100,6 +104,8 @@ void Sweep::Examine(const Specimen& specimen) {
       WriteWhileRefused(specimen, target);
   }
   DeleteAndUndo(specimen, answered);
+  for (const bool isAnswered : answered)
+    rulesWhileClosed_[slot].push_back(isAnswered ? CheckAnswerWhileClosed : nullptr);
 }
 
 // One argument is varied at a time, among others that are accepted, so that no check shields it.
@@ -204,17 +210,17 @@ void Sweep::CloseAndRelease() {
   stage_->Close();
   {
     const Activity activity = During("after its document was closed");
-    for (const Specimen& specimen : examined_)
-      CallEveryMember(specimen);
+    for (size_t index = 0; index < examined_.size(); ++index)
+      CallEveryMember(examined_[index], rulesWhileClosed_[index]);
   }
 
   const Activity activity = During("after its document was closed and released");
   stage_.reset();
   for (ArgumentSource& source : sources_)
     source.ReleaseOwnObjects();
-  for (Specimen& specimen : examined_) {
-    CallEveryMember(specimen);
-    specimen.object.Release();
+  for (size_t index = 0; index < examined_.size(); ++index) {
+    CallEveryMember(examined_[index], rulesWhileClosed_[index]);
+    examined_[index].object.Release();
   }
 }
 

@@ -57,5 +57,7 @@ class Sweep {
 
   std::set<const Kind*> kindsMet_;
   Specimens examined_;
+  // For each of those examined, the rule of each target once the document is closed.
+  std::vector<std::vector<AnswerRule>> rulesWhileClosed_;
   bool isClosed_ = false;
 };

@@ -31,9 +31,12 @@ template <class Kind>
 HRESULT ReadStyleArgument(IUnknown* object, HRESULT unsupported, Kind*& node) {
   node = nullptr;
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, unsupported);
+  KX_REQUIRE(support, KxRefuseArgument(unsupported, {}, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  const HRESULT got = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(got) || got == E_OUTOFMEMORY,
+             KxRefuseArgument(got, {}, KxArgumentFault::kWrongKind));
+  KX_TRY(got);
   RSeIDed* internal = handle.Node();
   node = KxMetaCast<Kind>(internal);
   return node || !internal ? S_OK : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind);

@@ -92,7 +92,13 @@ HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain) {
   KX_REQUIRE(inner && (!(inner->vt & VT_BYREF) || inner->byref),
              KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongType,
                               L"a reference that leads to no value"));
-  return plain.CopyIndirect(inner);
+  // A type that no VARIANT has cannot be copied; the code stays, and the reason names the type.
+  const HRESULT copied = plain.CopyIndirect(inner);
+  if (copied == DISP_E_BADVARTYPE || copied == E_INVALIDARG) {
+    return KxRefuseArgument(copied, {}, KxArgumentFault::kWrongType,
+                            L"a value of a type that is not known");
+  }
+  return copied;
 }
 
 bool GetString(const VARIANT& value, std::wstring& text) {

@@ -71,8 +71,12 @@ REFIID InterfaceOf(VARTYPE type, const KxInterfaceDescription* declared) {
 // `object` may be null, and may be held by `result`.
 HRESULT QueryObject(IUnknown* object, VARTYPE type, REFIID iid, CComVariant& result) {
   CComVariant converted = KxZeroOf(type);
-  if (object)
-    KX_REQUIRE(SUCCEEDED(object->QueryInterface(iid, &converted.byref)), DISP_E_TYPEMISMATCH);
+  if (object) {
+    // An object that could not make the interface for want of memory is not of another type.
+    const HRESULT queried = object->QueryInterface(iid, &converted.byref);
+    KX_REQUIRE(queried != E_OUTOFMEMORY, E_OUTOFMEMORY);
+    KX_REQUIRE(SUCCEEDED(queried), DISP_E_TYPEMISMATCH);
+  }
   result = std::move(converted);
   return S_OK;
 }

@@ -290,7 +290,12 @@ HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refu
   *copy = nullptr;
   const CComQIPtr<IEnumUnknown> enumeration(given);
   KX_REQUIRE(enumeration, refused);
+  // A copy that could not be made for want of memory is no fault of the collection.
   CComPtr<IEnumUnknown> cloned;
-  KX_REQUIRE(SUCCEEDED(enumeration->Clone(&cloned)) && cloned, refused);
-  return SUCCEEDED(cloned->QueryInterface(iid, copy)) ? S_OK : refused;
+  const HRESULT clone = enumeration->Clone(&cloned);
+  KX_REQUIRE(clone != E_OUTOFMEMORY, E_OUTOFMEMORY);
+  KX_REQUIRE(SUCCEEDED(clone) && cloned, refused);
+  const HRESULT queried = cloned->QueryInterface(iid, copy);
+  KX_REQUIRE(queried != E_OUTOFMEMORY, E_OUTOFMEMORY);
+  return SUCCEEDED(queried) ? S_OK : refused;
 }

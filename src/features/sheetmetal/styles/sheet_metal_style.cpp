@@ -33,7 +33,10 @@ HRESULT ReadStyleArgument(IUnknown* object, HRESULT unsupported, Kind*& node) {
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, KxRefuseArgument(unsupported, {}, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  const HRESULT got = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(got) || got == E_OUTOFMEMORY,
+             KxRefuseArgument(got, {}, KxArgumentFault::kWrongKind));
+  KX_TRY(got);
   RSeIDed* internal = handle.Node();
   node = KxMetaCast<Kind>(internal);
   return node || !internal ? S_OK : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind);

@@ -13,9 +13,7 @@
 RSE_DEFINE_OBJECT(RDxCompInterfaceDefinition);
 RSE_DEFINE_OBJECT(RDxCompositeQBindConstraint);
 
-namespace {
-
-RDxUnitKind UnitOf(RDxInterfaceKind kind) {
+RDxUnitKind RDxInterfaceValueUnit(RDxInterfaceKind kind) {
   switch (kind) {
     case RDxInterfaceKind::kAngle:
       return RDxUnitKind::kAngle;
@@ -25,6 +23,8 @@ RDxUnitKind UnitOf(RDxInterfaceKind kind) {
       return RDxUnitKind::kLength;
   }
 }
+
+namespace {
 
 // A brought half follows its source, which would undo an edit of its own.
 bool IsEditable(const RDxCompInterfaceDefinition& definition) {
@@ -109,7 +109,7 @@ HRESULT CreateDefinition(RDxFragment& component, const KxqBindDefinitionRecord& 
     RDxReal* value = nullptr;
     if (!composite) {
       KX_TRY(RDxParamUtil::MakeModelParameter(component, RDxParameterInput(record.value),
-                                              UnitOf(record.kind), value));
+                                              RDxInterfaceValueUnit(record.kind), value));
     }
     definition = component.Create<RDxCompInterfaceDefinition>(id, record, value);
     definition->SetName(record.name);
@@ -172,7 +172,7 @@ HRESULT SetLimitFlags(RDxCompInterfaceDefinition& definition, bool extra, bool l
       RDxFragment& component = *definition.GetFragment();
       const RDxReal* value = definition.GetValue();
       const double at = value ? value->GetValue() : 0;
-      const RDxUnitKind unit = UnitOf(definition.GetKind());
+      const RDxUnitKind unit = RDxInterfaceValueUnit(definition.GetKind());
       RDxReal* low = nullptr;
       RDxReal* high = nullptr;
       KX_TRY(RDxParamUtil::MakeModelParameter(component, at, unit, low));

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
+#include "asmmodel/qbind/qbind.h"
 #include "assembly/qbind/definition.h"
 #include "assembly/qbind/kinds.h"
 #include "core/arguments/measures.h"
@@ -61,18 +62,6 @@ HRESULT MateSolution(LONG geometryType, int& solution) {
 }
 
 // What the members that make a half of the kind call its value.
-// The measure of the value that the kind takes.
-RDxUnitKind ValueUnit(RDxInterfaceKind kind) {
-  switch (kind) {
-    case RDxInterfaceKind::kAngle:
-      return RDxUnitKind::kAngle;
-    case RDxInterfaceKind::kRotateRotate:
-      return RDxUnitKind::kUnitless;
-    default:
-      return RDxUnitKind::kLength;
-  }
-}
-
 std::wstring_view ValueName(RDxInterfaceKind kind) {
   switch (kind) {
     case RDxInterfaceKind::kAngle:
@@ -210,7 +199,7 @@ HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const 
   RDxCompInterfaceDefinition* made = nullptr;
   KX_TRY(KxNameTheRefusedMeasure(Factory(),
                                  KxqBind::CreateDefinition(*component, record, NewId(), made),
-                                 {{ValueName(kind), value, ValueUnit(kind)}}));
+                                 {{ValueName(kind), value, RDxInterfaceValueUnit(kind)}}));
   return GetOrCreateDefinitionObject(*made, nullptr, iid, result);
 }
 

@@ -10,6 +10,7 @@
 #include "objpaths/pathed_object.h"
 #include "paramcore/node.h"
 #include "paramcore/parameters/real.h"
+#include "paramcore/units/unit_system.h"
 
 class RDxAssembly;
 class RDxFragment;
@@ -25,6 +26,9 @@ enum class RDxInterfaceKind : int {
   kRotateTranslate = 6,
   kComposite = 8,
 };
+
+// The measure of the value that a half of the kind takes: an angle, a ratio or a length.
+KX_HOST_API RDxUnitKind RDxInterfaceValueUnit(RDxInterfaceKind kind);
 
 // A connection half as a client describes it, to make one.
 struct KxqBindDefinitionRecord {

@@ -53,9 +53,11 @@ struct ExpressionFaultRoom {
   std::wstring_view View() const { return {text.data(), length}; }
 };
 
+// Calls come from one thread, as the call boundary's own count assumes.
+ExpressionFaultRoom expressionFault;
+
 ExpressionFaultRoom& ExpressionFault() {
-  thread_local ExpressionFaultRoom room;
-  return room;
+  return expressionFault;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "idl/parameters/units.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/parameters.h"
+#include "platform/atl/com_bstr.h"
+#include "platform/atl/com_variant.h"
 
 HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, REFIID iid,
                              void** result) {
@@ -14,6 +16,18 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter, 
   CComPtr<CKxParameters> hub;
   KX_TRY(factory.PerRepresentation(hub));
   return hub->GetParameterObject(*parameter, iid, result);
+}
+
+HRESULT KxGetNamedParameterObject(CCalvoraPvtFactory& factory, const RDxReal& parameter,
+                                  Parameter** result) {
+  KX_CLEAR_OUT(result);
+  CComPtr<Parameters> parameters;
+  KX_TRY(factory.GetParameters(KX_IID_AND_OUT(&parameters)));
+  KX_REQUIRE(parameters, E_FAIL);
+  CComVariant name;
+  name.vt = VT_BSTR;
+  KX_TRY(CopyToBstr(parameter.GetName(), &name.bstrVal));
+  return parameters->Item(name, result);
 }
 
 HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result) {

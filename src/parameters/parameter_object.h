@@ -21,6 +21,12 @@ HRESULT KxGetParameterObject(CCalvoraPvtFactory& factory, RDxScalar* parameter,
   return KxGetParameterObject(factory, parameter, KX_IID_AND_OUT(result));
 }
 
+// The object of a model parameter of the factory's document, found by its name among the
+// document's parameters as a client finds it. Memory that runs out for the name fails the call
+// with E_OUTOFMEMORY, as every lookup's does.
+HRESULT KxGetNamedParameterObject(CCalvoraPvtFactory& factory, const RDxReal& parameter,
+                                  Parameter** result);
+
 // The same for a parameter of another document, whose own factory is asked.
 HRESULT KxGetForeignParameterObject(RDxScalar& parameter, REFIID iid, void** result);
 

@@ -23,6 +23,7 @@
 #include "geomlib/plane.h"
 #include "idl/components.h"
 #include "idl/parameters/parameters.h"
+#include "parameters/parameter_object.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -190,11 +191,7 @@ HRESULT CKxAssemblyConstraintBase::GetParameterObject(const RDxReal& parameter,
                                                       Parameter** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(Factory(), E_FAIL);
-  CComPtr<Parameters> parameters;
-  KX_REQUIRE(SUCCEEDED(Factory()->GetParameters(KX_IID_AND_OUT(&parameters))) && parameters,
-             E_FAIL);
-  CComVariant name(parameter.GetName().c_str());
-  return parameters->Item(name, result);
+  return KxGetNamedParameterObject(*Factory(), parameter, result);
 }
 
 HRESULT CKxAssemblyConstraintBase::GetValueParameter(RDxModifierType type, Parameter** result) {

@@ -19,6 +19,7 @@
 #include "dsgmodel/occurrence_path.h"
 #include "idl/collections.h"
 #include "idl/parameters/parameters.h"
+#include "parameters/parameter_object.h"
 #include "platform/atl/com_bstr.h"
 
 HRESULT KxReadPatternComponents(ObjectCollection* components, std::wstring_view argument,
@@ -267,11 +268,7 @@ HRESULT CKxOccurrencePatternBase::GetObjectSeenHere(const FBxPathedObject& objec
 HRESULT CKxOccurrencePatternBase::GetParameterObject(const RDxReal* parameter, Parameter** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(parameter && Factory(), E_FAIL);
-  CComPtr<Parameters> parameters;
-  KX_REQUIRE(SUCCEEDED(Factory()->GetParameters(KX_IID_AND_OUT(&parameters))) && parameters,
-             E_FAIL);
-  CComVariant name(parameter->GetName().c_str());
-  return parameters->Item(name, result);
+  return KxGetNamedParameterObject(*Factory(), *parameter, result);
 }
 
 HRESULT CKxOccurrencePatternBase::GetEntityOfPatternDocument(IUnknown* entity,

@@ -25,6 +25,7 @@
 #include "idl/components.h"
 #include "idl/parameters/parameters.h"
 #include "modelquery/fbx_object.h"
+#include "parameters/parameter_object.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 #include "platform/atl/com_variant.h"
@@ -366,11 +367,7 @@ HRESULT CKxqBindDefinitionBase::get_Limits(ConstraintLimits** result) {
 HRESULT CKxqBindDefinitionBase::GetParameterObject(const RDxReal& parameter, Parameter** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(!parameter.GetName().empty() && Factory(), E_FAIL);
-  CComPtr<Parameters> parameters;
-  KX_REQUIRE(SUCCEEDED(Factory()->GetParameters(KX_IID_AND_OUT(&parameters))) && parameters,
-             E_FAIL);
-  CComVariant name(parameter.GetName().c_str());
-  return parameters->Item(name, result);
+  return KxGetNamedParameterObject(*Factory(), parameter, result);
 }
 
 HRESULT CKxqBindLimits::get_Parent(IDispatch** result) {

@@ -46,7 +46,7 @@ Outcome Perform(IDispatch* object, LateCall call) {
   return outcome;
 }
 
-void ExpectStandardLateBinding(ITypeInfo* typeInfo, bool explainsConversions) {
+void ExpectStandardLateBinding(ITypeInfo* typeInfo) {
   const CComPtr<Probe> probe = KxNew<ProbeObject>(typeInfo);
   const CComPtr<Probe> other = KxNew<ProbeObject>(typeInfo, L"other");
   CComVariant seven(L"7");
@@ -54,10 +54,6 @@ void ExpectStandardLateBinding(ITypeInfo* typeInfo, bool explainsConversions) {
   LONG counter = 41;
   CComBSTR label;
   CComPtr<Probe> partner;
-  const auto unconverted = [&](HRESULT code) {
-    return explainsConversions ? DISP_E_EXCEPTION : code;
-  };
-  const auto explained = [&](HRESULT code) { return explainsConversions ? code : S_OK; };
 
   const struct {
     LateCall call;
@@ -91,14 +87,8 @@ void ExpectStandardLateBinding(ITypeInfo* typeInfo, bool explainsConversions) {
       {{L"Fail", DISPATCH_METHOD, {E_ABORT}}, L"empty", DISP_E_EXCEPTION, E_ABORT},
       {{L"Item", kRead, {4}}, L"empty", DISP_E_EXCEPTION, E_INVALIDARG},
       {{L"Item", kRead}, L"empty", DISP_E_BADPARAMCOUNT},
-      {{L"Item", kRead, {L"three"}},
-       L"empty",
-       unconverted(DISP_E_TYPEMISMATCH),
-       explained(DISP_E_TYPEMISMATCH)},
-      {{L"Item", kRead, {1e12}},
-       L"empty",
-       unconverted(DISP_E_OVERFLOW),
-       explained(DISP_E_OVERFLOW)},
+      {{L"Item", kRead, {L"three"}}, L"empty", DISP_E_TYPEMISMATCH},
+      {{L"Item", kRead, {1e12}}, L"empty", DISP_E_OVERFLOW},
       {{L"Depth", DISPATCH_PROPERTYPUT, {2}}, L"empty", DISP_E_MEMBERNOTFOUND},
       {{L"Fail", DISPATCH_PROPERTYGET, {0}}, L"empty", DISP_E_MEMBERNOTFOUND},
       {{L"Width", kRead}, L"empty", DISP_E_UNKNOWNNAME},

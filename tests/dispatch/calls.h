@@ -29,10 +29,8 @@ struct Outcome {
 Outcome Perform(IDispatch* object, LateCall call);
 
 // Makes a table of calls on a probe that binds through `typeInfo`, and checks their outcomes.
-// OLE's own late binding must pass as ours does, but for an argument that cannot be converted to
-// its parameter's type: OLE answers the conversion's code, and ours, which `explainsConversions`
-// says, an exception of that code that names the argument.
-void ExpectStandardLateBinding(ITypeInfo* typeInfo, bool explainsConversions);
+// OLE's own late binding must pass as ours does.
+void ExpectStandardLateBinding(ITypeInfo* typeInfo);
 
 template <class Value>
 CComVariant ReferenceTo(Value* variable, VARTYPE type) {

@@ -38,7 +38,7 @@ class LateBindingTest : public testing::Test {
 };
 
 TEST_F(LateBindingTest, FollowsTheRulesOfAutomation) {
-  ExpectStandardLateBinding(ProbeObject::OwnTypeInfo(), true);
+  ExpectStandardLateBinding(ProbeObject::OwnTypeInfo());
 }
 
 TEST_F(LateBindingTest, PointsAtTheWrongArgument) {
@@ -66,16 +66,13 @@ TEST_F(LateBindingTest, PointsAtTheWrongArgument) {
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
     const Outcome outcome = Perform(probe_, expected.call);
-    // An argument that is not converted is told of by an exception of the conversion's code.
-    const bool converting = expected.status == DISP_E_TYPEMISMATCH;
-    EXPECT_EQ(outcome.status, converting ? DISP_E_EXCEPTION : expected.status);
-    EXPECT_EQ(outcome.failure, converting ? expected.status : S_OK);
+    EXPECT_EQ(outcome.status, expected.status);
     EXPECT_EQ(outcome.wrongArgument, expected.wrongArgument);
   }
 }
 
-// An argument that cannot be converted to its parameter's type is named, with the type that it
-// takes, to a late-bound client and in the error object alike; the code stays the conversion's.
+// An argument that cannot be converted to its parameter's type keeps the conversion's own code, and
+// the error object names it, with the type that it takes.
 TEST_F(LateBindingTest, AnArgumentNotConvertedIsNamed) {
   const struct {
     LateCall call;
@@ -100,9 +97,7 @@ TEST_F(LateBindingTest, AnArgumentNotConvertedIsNamed) {
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
     const Outcome outcome = Perform(probe_, expected.call);
-    EXPECT_EQ(outcome.status, DISP_E_EXCEPTION);
-    EXPECT_EQ(outcome.failure, expected.failure);
-    EXPECT_EQ(outcome.description, expected.description);
+    EXPECT_EQ(outcome.status, expected.failure);
     CComPtr<IErrorInfo> error;
     ASSERT_EQ(GetErrorInfo(0, &error), S_OK);
     CComBSTR description;

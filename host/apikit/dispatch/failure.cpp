@@ -59,8 +59,7 @@ HRESULT KxReportFailure(const KxInterfaceDescription& described, const KxMemberD
 
 HRESULT KxReportUnconverted(const KxInterfaceDescription& described,
                             const KxMemberDescription& member,
-                            const KxParameterDescription& parameter, HRESULT failure,
-                            EXCEPINFO* exception) {
+                            const KxParameterDescription& parameter, HRESULT failure) {
   const auto arguments = member.Arguments();
   const bool isValue = member.IsWrite() && &parameter == &arguments[arguments.count - 1];
   const std::wstring_view name = isValue ? member.name : parameter.name;
@@ -69,6 +68,5 @@ HRESULT KxReportUnconverted(const KxInterfaceDescription& described,
   // As a slot would, so that the error object tells an early-bound reader the same.
   KxEnterCall();
   KxRefuseArgument(failure, name, fault, TypeWords(parameter.type));
-  failure = KxLeaveCall(failure, described.iid, described.name, member.name);
-  return KxReportFailure(described, member, failure, exception);
+  return KxLeaveCall(failure, described.iid, described.name, member.name);
 }

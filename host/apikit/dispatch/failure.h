@@ -7,10 +7,10 @@
 HRESULT KxReportFailure(const KxInterfaceDescription& described, const KxMemberDescription& member,
                         HRESULT failure, EXCEPINFO* exception);
 
-// The same for an argument that could not be converted to the type of its parameter
-// (DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW) before the member ran: the text names the argument and
-// the type that it takes, and the thread's error object says the same.
+// An argument that could not be converted to the type of its parameter before the member ran:
+// the call answers the conversion's own code (DISP_E_TYPEMISMATCH or DISP_E_OVERFLOW, with the
+// argument's place), as COM prescribes, and the thread's error object names the argument and the
+// type that it takes.
 HRESULT KxReportUnconverted(const KxInterfaceDescription& described,
                             const KxMemberDescription& member,
-                            const KxParameterDescription& parameter, HRESULT failure,
-                            EXCEPINFO* exception);
+                            const KxParameterDescription& parameter, HRESULT failure);

@@ -102,7 +102,7 @@ HRESULT KxTypeInfo::InvokeMember(const KxMemberDescription& member, const Reques
   KxCall call(member);
   const HRESULT bound = call.Bind(request.given, request.wrongArgument);
   if (FAILED(bound) && call.Unconverted())
-    return KxReportUnconverted(described_, member, *call.Unconverted(), bound, request.exception);
+    return KxReportUnconverted(described_, member, *call.Unconverted(), bound);
   KX_TRY(bound);
   const HRESULT outcome = RunGuarded(call, request.instance, request.result);
   return FAILED(outcome) ? KxReportFailure(described_, member, outcome, request.exception) : S_OK;

@@ -52,7 +52,7 @@ TEST(AgreementTest, OleMakesTheSameCalls) {
   CComPtr<ITypeInfo> typeInfo;
   ASSERT_EQ(LoadTypeInfo(file, IidOf<ProbeProxy>(), &typeInfo), S_OK);
 
-  ExpectStandardLateBinding(SlotView(typeInfo), false);
+  ExpectStandardLateBinding(SlotView(typeInfo));
 }
 
 // Clients implement it and are called through Invoke: OLE sees its members by DISPID alone.

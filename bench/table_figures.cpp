@@ -3,6 +3,7 @@
 #include <string>
 
 #include "figures.h"
+#include "heap.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "idl/features/part_features.h"
@@ -28,6 +29,7 @@ constexpr int kManyMembers = 2'000;
 constexpr int kSwitches = 200;
 constexpr int kWrites = 1'000;
 constexpr int kHistorySwitches = 10'000;
+constexpr int kMeasuredSwitches = 1'000;
 
 // A part with so many model states, whose table has a column for each of so many parameters.
 class StatesPart {
@@ -143,10 +145,24 @@ double HistoryGrowth() {
   return SecondsEach(kSwitches, [&] { part.Switch(); }) / first;
 }
 
+// The bytes that one switch there adds to the heap, its undo step with all that it keeps, after
+// a history of switches: what undo needs of the switch, and no new shape each time.
+double HistoryBytes() {
+  StatesPart part(kTabledParameters, 2);
+  part.ExtrudeByFirstParameter();
+  for (int done = 0; done < kSwitches; ++done)
+    part.Switch();
+  const double before = HeapBytesInUse();
+  for (int done = 0; done < kMeasuredSwitches; ++done)
+    part.Switch();
+  return (HeapBytesInUse() - before) / (2 * kMeasuredSwitches);
+}
+
 }  // namespace
 
 Figures TableFigures() {
   return {{"model_state_switch_growth", SwitchGrowth},
           {"table_cell_write_growth", CellWriteGrowth},
-          {"model_state_history_growth", HistoryGrowth}};
+          {"model_state_history_growth", HistoryGrowth},
+          {"model_state_switch_bytes", HistoryBytes}};
 }

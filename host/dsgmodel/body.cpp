@@ -384,7 +384,27 @@ bool RDxBody::IsPresent() const {
 }
 
 void RDxBody::SetShape(std::optional<MIxShape> shape) {
-  shape_.Set(shape ? std::make_shared<const MIxShape>(std::move(*shape)) : nullptr);
+  shape_.Set(shape ? Shared(std::move(*shape)) : nullptr);
+}
+
+// Those no longer held are let go whenever the list has doubled since, so that it stays as long
+// as what is held, at a cost that does not grow with it.
+std::shared_ptr<const MIxShape> RDxBody::Shared(MIxShape shape) {
+  const std::size_t digest = shape.Digest();
+  const auto [first, last] = given_.equal_range(digest);
+  for (auto given = first; given != last; ++given) {
+    std::shared_ptr<const MIxShape> held = given->second.lock();
+    if (held && held->IsSameAs(shape)) {
+      return held;
+    }
+  }
+  if (given_.size() >= sweepGivenAt_) {
+    std::erase_if(given_, [](const auto& given) { return given.second.expired(); });
+    sweepGivenAt_ = std::max(kLeastGivenSweep, 2 * given_.size());
+  }
+  auto made = std::make_shared<const MIxShape>(std::move(shape));
+  given_.emplace(digest, made);
+  return made;
 }
 
 bool RDxBody::IsShownInShape(const RDxFeature& feature) {

@@ -110,5 +110,17 @@ void ZmGeConicArc<N>::trimTo(const ZmGeInterval& piece) {
   sweep_ = piece.width();
 }
 
+// A circular arc and an elliptical one are of different kinds.
+template <int N>
+bool ZmGeConicArc<N>::isSameAs(const ZmGeCurve<N>& other) const {
+  const auto* same =
+      other.type() == this->type() ? static_cast<const ZmGeConicArc*>(&other) : nullptr;
+  return same && ZmGeIsSame(center_, same->center_) && ZmGeIsSame(firstAxis_, same->firstAxis_) &&
+         ZmGeIsSame(secondAxis_, same->secondAxis_) &&
+         ZmGeIsSame(firstRadius_, same->firstRadius_) &&
+         ZmGeIsSame(secondRadius_, same->secondRadius_) && ZmGeIsSame(start_, same->start_) &&
+         ZmGeIsSame(sweep_, same->sweep_);
+}
+
 template class ZmGeConicArc<2>;
 template class ZmGeConicArc<3>;

@@ -17,6 +17,12 @@ void ZmGeLineSeg<N>::transformBy(const ZmGeMatrix<N>& matrix) {
 }
 
 template <int N>
+bool ZmGeLineSeg<N>::isSameAs(const ZmGeCurve<N>& other) const {
+  const auto* same = other.type() == type() ? static_cast<const ZmGeLineSeg*>(&other) : nullptr;
+  return same && ZmGeIsSame(start_, same->start_) && ZmGeIsSame(end_, same->end_);
+}
+
+template <int N>
 ZmGeInterval ZmGeLineSeg<N>::getInterval() const {
   return {0, 1};
 }

@@ -224,5 +224,22 @@ void ZmGeNurbCurve<N>::trimTo(const ZmGeInterval& piece) {
   data_.periodic = false;
 }
 
+template <int N>
+bool ZmGeNurbCurve<N>::isSameAs(const ZmGeCurve<N>& other) const {
+  const auto* same = other.type() == type() ? static_cast<const ZmGeNurbCurve*>(&other) : nullptr;
+  if (!same) {
+    return false;
+  }
+  const ZmGeNurbDefinition<N>& theirs = same->data_;
+  const auto sameNumbers = [](const auto& first, const auto& second) {
+    return std::ranges::equal(first, second, [](const auto& one, const auto& another) {
+      return ZmGeIsSame(one, another);
+    });
+  };
+  return data_.degree == theirs.degree && data_.periodic == theirs.periodic &&
+         sameNumbers(data_.poles, theirs.poles) && sameNumbers(data_.knots, theirs.knots) &&
+         sameNumbers(data_.weights, theirs.weights);
+}
+
 template class ZmGeNurbCurve<2>;
 template class ZmGeNurbCurve<3>;

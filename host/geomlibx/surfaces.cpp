@@ -17,6 +17,22 @@ bool ZmGeRoundSurface::isValid() const {
   return axis_.isValid() && ZmGeIsSize(radius_);
 }
 
+bool ZmGeRoundSurface::isSameAs(const ZmGeRoundSurface& other) const {
+  return other.type() == type() && ZmGeIsSame(radius_, other.radius_) &&
+         ZmGeIsSame(axis_.pointOnLine(), other.axis_.pointOnLine()) &&
+         ZmGeIsSame(axis_.direction(), other.axis_.direction());
+}
+
+bool ZmGeCone::isSameAs(const ZmGeRoundSurface& other) const {
+  return ZmGeRoundSurface::isSameAs(other) &&
+         ZmGeIsSame(halfAngle_, static_cast<const ZmGeCone&>(other).halfAngle_);
+}
+
+bool ZmGeTorus::isSameAs(const ZmGeRoundSurface& other) const {
+  return ZmGeRoundSurface::isSameAs(other) &&
+         ZmGeIsSame(minorRadius_, static_cast<const ZmGeTorus&>(other).minorRadius_);
+}
+
 void ZmGeRoundSurface::transformBy(const ZmGeMatrix3d& matrix) {
   radius_ *= matrix.xAxis().length();
   axis_.transformBy(matrix);

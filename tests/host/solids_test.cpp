@@ -1,6 +1,7 @@
 #include "support/solids.h"
 
 #include <cmath>
+#include <functional>
 
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
@@ -60,6 +61,46 @@ TEST_F(SolidsTest, PrimitivesHaveTheirTextbookMeasures) {
     EXPECT_NEAR((moments.second[0].x + moments.second[1].y) / moments.total, solid.aboutZ,
                 kTestTolerance);
   }
+}
+
+// Two shapes are the same only when made of the very same numbers: one that a tolerance calls
+// equal is not, since it cannot stand for the other wherever it is read.
+TEST_F(SolidsTest, AShapeIsTheSameOnlyAsOneOfTheVeryNumbers) {
+  const double a = 2;
+  const double b = std::nextafter(a, 3.0);
+  const auto plate = [](const ZmGeCurve2d& curve) { return Plate({LoopOf(curve)}, 1); };
+  const struct {
+    const char* name;
+    std::function<std::optional<MIxShape>(double)> make;
+  } cases[] = {
+      {"block",
+       [](double x) {
+         return MIxMakeBlock({x, 1, 1});
+       }},
+      {"cylinder", [](double r) { return MIxMakeCylinder({}, r, 1); }},
+      {"frustum", [](double r) { return MIxMakeFrustum({}, 3, r, 1); }},
+      {"sphere", [](double r) { return MIxMakeSphere({}, r); }},
+      {"torus", [](double r) { return MIxMakeTorus({}, 5, r); }},
+      {"disc", [&](double r) { return plate(ZmGeCircArc2d({}, r)); }},
+      {"ellipse",
+       [&](double r) { return plate(ZmGeEllipArc2d({}, ZmGeVector2d::kXAxis, 3, r, 0, kTwoPi)); }},
+      {"moved block",
+       [](double x) {
+         return MIxMakeBlock({1, 1, 1})->RigidImage(ZmGeMatrix3d::translation({x, 0, 0}));
+       }},
+  };
+  for (const auto& given : cases) {
+    SCOPED_TRACE(given.name);
+    const std::optional<MIxShape> shape = given.make(a);
+    const std::optional<MIxShape> again = given.make(a);
+    const std::optional<MIxShape> nearly = given.make(b);
+    ASSERT_TRUE(shape && again && nearly);
+    EXPECT_TRUE(shape->IsSameAs(*again));
+    EXPECT_EQ(shape->Digest(), again->Digest());
+    EXPECT_FALSE(shape->IsSameAs(*nearly));
+    EXPECT_FALSE(nearly->IsSameAs(*shape));
+  }
+  EXPECT_FALSE(cases[1].make(a)->IsSameAs(*cases[3].make(a)));
 }
 
 TEST_F(SolidsTest, EveryFlatFaceLooksOutwards) {

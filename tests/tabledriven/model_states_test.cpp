@@ -3,6 +3,8 @@
 #include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
+#include "dsgmodel/body.h"
+#include "dsgmodel/feature.h"
 #include "objpaths/pathed_object.h"
 #include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
@@ -104,6 +106,45 @@ TEST_F(ModelStatesTest, ASwitchWritesOnlyWhatDiffers) {
   EXPECT_EQ(kept->ChangeStamp(), stamp);
   ASSERT_OK(part_.Script()->Undo());
   EXPECT_DOUBLE_EQ(Length(), 4.0);
+}
+
+// A body that comes back to a shape that it had shares the one that the undo history holds, so
+// that each switch keeps no copy of its own; every undo and redo measures as before.
+TEST_F(ModelStatesTest, ASwitchBackSharesTheShapeThatItHad) {
+  const Late state = AddLongState();
+  ASSERT_OK(Table()(L"Rows")(L"Item", L"Long")(L"Item", LONG{2}).Put(L"Value", L"4 cm"));
+  const RDxBody* body = NodeOf<RDxFeature>(base_.Object())->GetStartedBody();
+  ASSERT_TRUE(body);
+  const MIxShape* master = body->GetUndrilledShape();
+  const Late masterState = States()(L"Item", L"Master");
+  ASSERT_OK(state(L"Activate").Result());
+  const MIxShape* longer = body->GetUndrilledShape();
+  EXPECT_NE(longer, master);
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_OK(masterState(L"Activate").Result());
+    EXPECT_EQ(body->GetUndrilledShape(), master);
+    EXPECT_NEAR(Volume().Number(), 13, 1e-9);
+    ASSERT_OK(state(L"Activate").Result());
+    EXPECT_EQ(body->GetUndrilledShape(), longer);
+    EXPECT_NEAR(Volume().Number(), 25, 1e-9);
+  }
+  // The same numbers reached by an edit of the parameter share it too.
+  ASSERT_OK(length_.Put(L"Expression", L"2 cm"));
+  EXPECT_EQ(body->GetUndrilledShape(), master);
+  ASSERT_OK(length_.Put(L"Expression", L"3 cm"));
+  EXPECT_NEAR(Volume().Number(), 19, 1e-9);
+
+  const std::vector<double> backwards = {13, 25, 13, 25, 13, 25, 13};
+  for (const double volume : backwards) {
+    ASSERT_OK(part_.Script()->Undo());
+    EXPECT_NEAR(Volume().Number(), volume, 1e-9);
+  }
+  for (auto volume = backwards.rbegin() + 1; volume != backwards.rend(); ++volume) {
+    ASSERT_OK(part_.Script()->Redo());
+    EXPECT_NEAR(Volume().Number(), *volume, 1e-9);
+  }
+  ASSERT_OK(part_.Script()->Redo());
+  EXPECT_NEAR(Volume().Number(), 19, 1e-9);
 }
 
 TEST_F(ModelStatesTest, TheActiveRowShowsAndEditsTheModel) {

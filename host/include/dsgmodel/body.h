@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -129,7 +130,16 @@ class KX_HOST_API RDxBody : public RDxNode {
   // by its stamps nothing that they were cut from has.
   bool IsCurrent(const Drilled& drilled) const;
 
+  // The one held already that is the same as this shape, or a new one held from now on.
+  std::shared_ptr<const MIxShape> Shared(MIxShape shape);
+
   RDxInput<std::shared_ptr<const MIxShape>> shape_{this};
+  // Not kept in the store: the shapes that it has been given, by their digests, while the undo
+  // history or the body holds them. A body that comes back to a shape that it had, as switching
+  // between model states does, shares that one, so that each step keeps no copy of its own.
+  std::unordered_multimap<std::size_t, std::weak_ptr<const MIxShape>> given_;
+  std::size_t sweepGivenAt_ = kLeastGivenSweep;
+  static constexpr std::size_t kLeastGivenSweep = 16;
   // Not kept in the store: the holes cut into the shape, for the revision of the store, and kept
   // past it while its stamps say that nothing they are cut from has changed.
   mutable std::shared_ptr<Drilled> drilled_;

@@ -35,6 +35,7 @@ class KX_HOST_API ZmGeConicArc : public ZmGeCurve<N> {
   void reverseParam() override;
   // Any piece of the whole circle or ellipse will do, so this also extends an arc.
   void trimTo(const ZmGeInterval& piece) override;
+  bool isSameAs(const ZmGeCurve<N>& other) const override;
 
  protected:
   ZmGeConicArc() = default;

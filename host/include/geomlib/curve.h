@@ -36,6 +36,9 @@ class KX_HOST_API ZmGeCurve : public ZmGeEntity<N> {
   virtual double length(const ZmGeInterval& piece) const;
 
   virtual std::unique_ptr<ZmGeCurve> clone() const = 0;
+  // Whether the other is of the same kind and made of the very same numbers, so that either can
+  // stand for the other.
+  virtual bool isSameAs(const ZmGeCurve& other) const = 0;
   // Makes the curve run the other way over the same points.
   virtual void reverseParam() = 0;
   // Cuts off all but a piece of the curve.

@@ -28,6 +28,7 @@ class KX_HOST_API ZmGeLineSeg final : public ZmGeCurve<N> {
   double nearestParam(const Point& point) const override;
   double length(const ZmGeInterval& piece) const override;
   std::unique_ptr<ZmGeCurve<N>> clone() const override;
+  bool isSameAs(const ZmGeCurve<N>& other) const override;
   void reverseParam() override;
   void trimTo(const ZmGeInterval& piece) override;
 

@@ -53,6 +53,7 @@ class KX_HOST_API ZmGeNurbCurve final : public ZmGeCurve<N> {
   Vector derivativeAt(double param) const override;
   std::vector<ZmGeInterval> gentlePieces() const override;
   std::unique_ptr<ZmGeCurve<N>> clone() const override;
+  bool isSameAs(const ZmGeCurve<N>& other) const override;
   void reverseParam() override;
   void trimTo(const ZmGeInterval& piece) override;
 

@@ -17,6 +17,9 @@ class KX_HOST_API ZmGeRoundSurface : public ZmGeEntity3d {
 
   bool isValid() const override;
   void transformBy(const ZmGeMatrix3d& matrix) override;
+  // Whether the other is of the same kind and made of the very same numbers, so that either can
+  // stand for the other.
+  virtual bool isSameAs(const ZmGeRoundSurface& other) const;
 
  protected:
   // A point of the surface and its normal, in a half plane where X is the distance from the axis
@@ -68,6 +71,7 @@ class KX_HOST_API ZmGeCone final : public ZmGeRoundSurface {
   ZmGePoint3d apex() const { return axis().pointAt(-radius_ / std::tan(halfAngle_)); }
   ZmGeEntityKind type() const override { return ZmGeEntityKind::kCone; }
   bool isValid() const override;
+  bool isSameAs(const ZmGeRoundSurface& other) const override;
 
  private:
   Contact contactNear(const ZmGePoint2d& point) const override;
@@ -101,6 +105,7 @@ class KX_HOST_API ZmGeTorus final : public ZmGeRoundSurface {
   double minorRadius() const { return minorRadius_; }
   ZmGeEntityKind type() const override { return ZmGeEntityKind::kTorus; }
   bool isValid() const override;
+  bool isSameAs(const ZmGeRoundSurface& other) const override;
   void transformBy(const ZmGeMatrix3d& matrix) override;
 
  private:

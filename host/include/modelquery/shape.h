@@ -121,6 +121,12 @@ class KX_HOST_API MIxShape {
   double Precision() const { return precision_; }
   void SetPrecision(double precision) { precision_ = precision; }
 
+  // Whether the other is made of the very same elements, geometry and numbers, so that either can
+  // stand for the other wherever it is read.
+  bool IsSameAs(const MIxShape& other) const;
+  // The same for shapes that are the same, and most often different for those that are not.
+  std::size_t Digest() const;
+
  private:
   std::vector<Index> PartsOf(Index index, MIxKind kind) const;
   const std::vector<Index>& ByName() const;

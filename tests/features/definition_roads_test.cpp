@@ -1,20 +1,6 @@
-// Every property that a kind's definition can be given, walked by both roads: the client's
-// definition in memory and the made feature's own. The properties come from the interface
-// descriptions, so that none is forgotten. Each is given the values that a careless client gives:
-// 0, a negative, 1e308, "", Empty, an unknown code, an object of the wrong kind and one of another
-// document. The two puts agree: both take the value or both refuse it. Where the made feature's
-// definition refuses a value that the client's takes, the feature that Add would make of it is
-// refused or sick; where the made one takes a value that the client's refuses, the feature is
-// sick. A cell that differs otherwise stands, with its reason, in the table of the kinds' own
-// differences.
+// The definitions of the part's features, walked by both roads (see support/definition_roads.h).
 
-#include <algorithm>
-#include <functional>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "apikit/description.h"
+#include "support/definition_roads.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/corner_fixture.h"
 #include "features/sheetmetal/sheet_face_test.h"
@@ -28,173 +14,6 @@
 #include "idl/features/swept/sweep.h"
 
 namespace {
-
-// A kind of feature: how a client's definition is made, how Add makes a feature of one, and the
-// made feature's property that hands out its own.
-struct RoadKind {
-  const wchar_t* interfaceName;
-  std::function<Late()> create;
-  std::function<Late(const Late& definition)> add;
-  const wchar_t* madeDefinition = L"Definition";
-};
-
-// A value as a careless client gives it, and its name in a cell.
-struct GivenValue {
-  const char* name;
-  CComVariant value;
-};
-
-const KxInterfaceDescription* DescribedInterface(const wchar_t* name) {
-  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
-    if (std::wstring_view(described.name) == name) {
-      return &described;
-    }
-  }
-  return nullptr;
-}
-
-std::string NarrowName(std::wstring_view text) {
-  return {text.begin(), text.end()};
-}
-
-// The values of a property of the type, by which both roads are walked; `wrongKind` is an object
-// that no definition property takes, `foreign` one of another document.
-std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
-                                  const CComVariant& wrongKind, const CComVariant& foreign) {
-  switch (parameter.type) {
-    case VT_VARIANT:
-      return {{"0", CComVariant(0.0)},
-              {"-1", CComVariant(-1.0)},
-              {"1e308", CComVariant(1e308)},
-              {"\"\"", CComVariant(L"")},
-              {"Empty", CComVariant()},
-              {"12345", CComVariant(LONG{12345})},
-              {"an object of the wrong kind", wrongKind},
-              {"an object of another document", foreign}};
-    case VT_I4:
-      return {{"0", CComVariant(LONG{0})},
-              {"-1", CComVariant(LONG{-1})},
-              {"12345", CComVariant(LONG{12345})}};
-    case VT_R8:
-      return {{"0", CComVariant(0.0)}, {"-1", CComVariant(-1.0)}, {"1e308", CComVariant(1e308)}};
-    case VT_BSTR:
-      return {{"\"\"", CComVariant(L"")}};
-    case VT_DISPATCH:
-    case VT_UNKNOWN:
-      return {{"an object of the wrong kind", wrongKind},
-              {"an object of another document", foreign}};
-    default:
-      return {};
-  }
-}
-
-// Cells whose roads differ, with the reason: the values of a property ("Kind.Property"), or every
-// value of it when none is named.
-struct OwnDifference {
-  std::string property;
-  std::vector<std::string> values;
-  std::string reason;
-};
-using OwnDifferences = std::vector<OwnDifference>;
-
-// The reasons that many kinds share.
-constexpr const char* kNotImplemented =
-    "its put answers E_NOTIMPL once made, as its interface says: the made feature's parameter is "
-    "edited instead";
-constexpr const char* kNotOffered =
-    "a put that the made feature's definition does not offer: it answers E_NOTIMPL";
-constexpr const char* kCheckedAtAdd =
-    "the client's definition stores it as given, with no check of its own, and Add checks it "
-    "(refusing it or making the feature sick), while the made feature's put refuses it at once";
-
-bool IsOwnDifference(const OwnDifferences& differences, const std::string& property,
-                     const std::string& value) {
-  return std::ranges::any_of(differences, [&](const OwnDifference& difference) {
-    return difference.property == property &&
-           (difference.values.empty() ||
-            std::ranges::find(difference.values, value) != difference.values.end());
-  });
-}
-
-// What walking the kinds found: the cells walked, and each that breaks the rule and is none of
-// the kinds' own differences.
-struct RoadsWalked {
-  std::size_t cells = 0;
-  std::vector<std::string> faults;
-};
-
-// Each property that a kind's definition can be given, by each value, into a fresh definition of
-// each road. The two puts agree, but for a cell of the kinds' own differences. Where the made
-// feature's definition refuses what the client's takes (E_NOTIMPL is a put that the made one does
-// not offer), the feature that Add makes of it must be refused or sick; where the made one takes
-// what the client's refuses, the made feature must be sick. Each cell's features are undone, in
-// the document that `features` lists.
-RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const Late& document,
-                          const Late& features, const CComVariant& wrongKind,
-                          const CComVariant& foreign, const OwnDifferences& ownDifferences) {
-  RoadsWalked walked;
-  const LONG before = features(L"Count").Integer();
-  const auto undoCell = [&] {
-    while (features(L"Count").Integer() > before && SUCCEEDED(document(L"Undo").Result())) {
-    }
-  };
-  const auto sound = [](const Late& feature) {
-    return feature(L"HealthStatus").Integer() == kUpToDateHealth;
-  };
-  for (const RoadKind& kind : kinds) {
-    const KxInterfaceDescription* described = DescribedInterface(kind.interfaceName);
-    EXPECT_TRUE(described) << NarrowName(kind.interfaceName);
-    if (!described) {
-      continue;
-    }
-    for (const KxMemberDescription& member : described->members) {
-      if (!member.IsWrite() || member.Arguments().count != 1) {
-        continue;
-      }
-      const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member.name);
-      for (const GivenValue& given : ValuesFor(member.Arguments()[0], wrongKind, foreign)) {
-        ++walked.cells;
-        const std::string cell = property + " = " + given.name;
-        const Late own = kind.create();
-        const Late made = kind.add(kind.create());
-        EXPECT_OK(own.Result()) << cell;
-        EXPECT_OK(made.Result()) << cell;
-        const HRESULT ownPut = own.Put(member.name, given.value);
-        const HRESULT madePut = made(kind.madeDefinition).Put(member.name, given.value);
-        std::string fault;
-        if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
-          const Late added = kind.add(own);
-          if (SUCCEEDED(added.Result())) {
-            fault =
-                sound(added) ? "Add makes a sound feature of what the made definition refuses" : "";
-          }
-        } else if (FAILED(ownPut) && SUCCEEDED(madePut) && sound(made)) {
-          fault = "the made definition keeps a sound feature of what the client's refuses";
-        }
-        if (fault.empty() && SUCCEEDED(ownPut) != SUCCEEDED(madePut)) {
-          fault = "the roads disagree";
-        }
-        undoCell();
-        if (!fault.empty() && !IsOwnDifference(ownDifferences, property, given.name)) {
-          std::ostringstream line;
-          line << cell << ": " << fault << " (client 0x" << std::hex << ownPut << ", made 0x"
-               << madePut << ")";
-          walked.faults.push_back(line.str());
-        }
-      }
-    }
-  }
-  return walked;
-}
-
-// The faults found, one a line.
-std::string Listed(const RoadsWalked& walked) {
-  std::string listed;
-  for (const std::string& fault : walked.faults) {
-    listed += fault + "\n";
-  }
-  return listed;
-}
 
 // A part with a block, a profile on its base and a circle on its top, from which the kinds are
 // made, and a second part, whose work plane is the object of another document.
@@ -374,9 +193,13 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SweepDefinition.TaperAngle", {"1e308"}, kCheckedAtAdd},
       {"SweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
   };
-  const RoadsWalked walked = WalkBothRoads(
-      kinds, Part(), features_, CComVariant(Part()(L"WorkPlanes")(L"Item", 1).Object()),
-      CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()), ownDifferences);
+  const RoadsWalked walked =
+      WalkBothRoads(kinds,
+                    {Part(),
+                     features_,
+                     CComVariant(Part()(L"WorkPlanes")(L"Item", 1).Object()),
+                     {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
+                    ownDifferences);
   EXPECT_GT(walked.cells, 150u);
   EXPECT_EQ(Listed(walked), "");
 }
@@ -456,9 +279,13 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"ContourFlangeDefinition.GapSize", {}, kNotOffered},
       {"ContourFlangeDefinition.Operation", {}, kNotOffered},
   };
-  const RoadsWalked walked = WalkBothRoads(
-      kinds, part_, features_, CComVariant(part_(L"WorkPlanes")(L"Item", 1).Object()),
-      CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()), ownDifferences);
+  const RoadsWalked walked =
+      WalkBothRoads(kinds,
+                    {part_,
+                     features_,
+                     CComVariant(part_(L"WorkPlanes")(L"Item", 1).Object()),
+                     {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
+                    ownDifferences);
   EXPECT_GT(walked.cells, 30u);
   EXPECT_EQ(Listed(walked), "");
 }
@@ -479,8 +306,11 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        [&](const Late& definition) { return corners(L"Add", definition); }},
   };
   const RoadsWalked walked = WalkBothRoads(
-      kinds, script_, features_, CComVariant(script_(L"WorkPlanes")(L"Item", 1).Object()),
-      CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object()),
+      kinds,
+      {script_,
+       features_,
+       CComVariant(script_(L"WorkPlanes")(L"Item", 1).Object()),
+       {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
       {{"CornerDefinition.PercentOverlap",
         {"0"},
         "the client's definition takes an overlap only once its overlap type is one; the made "

@@ -22,16 +22,6 @@ class AngularDimensionsTest : public AnnotationTest {
  protected:
   Late Angles() const { return Annotations()(L"ModelDimensions")(L"AngularModelDimensions"); }
 
-  Late Intent(const MIxENTITY& entity) const {
-    return Document()(L"CreateGeometryIntent", Late(ObjectOf<IDispatch>(part_, entity)));
-  }
-  Late PlaneOn(const MIxFACE& face) const {
-    return Annotations()(L"CreateAnnotationPlaneDefinition",
-                         Late(ObjectOf<IDispatch>(part_, face)));
-  }
-  static Late At(double x, double y, double z) {
-    return Late(Transient<Point>(ZmGePoint3d(x, y, z)));
-  }
   static Late None() { return Late(static_cast<IDispatch*>(nullptr)); }
   Late Vertex(double x, double y, double z) const { return Intent(VertexOf(solid_, {x, y, z})); }
 

@@ -1,6 +1,7 @@
 // Hole and thread notes as clients see them: made on a hole's wall or edge, printed from the hole
 // as it is now, their texts with tagged properties, precisions and tolerances.
 
+#include "annomodel/annotations.h"
 #include "annotations/gdt/hole_note_fixture.h"
 #include "apikit/reference_key.h"
 

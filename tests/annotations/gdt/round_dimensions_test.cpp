@@ -25,16 +25,6 @@ class RoundDimensionsTest : public AnnotationTest {
   Late Diameters() const { return Dimensions()(L"DiameterModelDimensions"); }
   Late Radii() const { return Dimensions()(L"RadiusModelDimensions"); }
 
-  Late Intent(const MIxENTITY& entity) const {
-    return Document()(L"CreateGeometryIntent", Late(ObjectOf<IDispatch>(part_, entity)));
-  }
-  Late PlaneOn(const MIxFACE& face) const {
-    return Annotations()(L"CreateAnnotationPlaneDefinition",
-                         Late(ObjectOf<IDispatch>(part_, face)));
-  }
-  static Late At(double x, double y, double z) {
-    return Late(Transient<Point>(ZmGePoint3d(x, y, z)));
-  }
   // Gives the definition an object that is no point, as a careless early-bound client may.
   template <class Definition>
   static HRESULT PutLeaderStartOfAnotherKind(const Late& definition) {

@@ -1,0 +1,140 @@
+// The definitions of the four kinds of model dimension walked by both roads: a client's
+// definition in memory and a made dimension's own (see support/definition_roads.h).
+
+#include <string>
+#include <string_view>
+
+#include "annotations/annotation_test.h"
+#include "annotations/gdt/host_block_entities.h"
+#include "app/sketch_builder.h"
+#include "dsgmodel/body.h"
+#include "idl/annotations/gdt/model_dimensions.h"
+#include "idl/features/extents.h"
+#include "idl/sketch/planar_sketch.h"
+#include "support/definition_roads.h"
+#include "support/solids.h"
+#include "support/transients.h"
+
+namespace {
+
+// A 4 x 3 x 2 cm block from the origin with a 10 mm hole through it at (2, 1.5), and a second
+// part whose face intent and parameter are of another document.
+class DimensionRoadsTest : public AnnotationTest {
+ protected:
+  Late Dimensions() const { return Annotations()(L"ModelDimensions"); }
+  Late Kind(const wchar_t* kind) const { return Dimensions()(kind); }
+
+  MIxFACE Wall() const {
+    for (const MIxFACE& face : PartsOf<MIxFACE>(solid_)) {
+      if (face.RoundSurface()) {
+        return face;
+      }
+    }
+    return {};
+  }
+  MIxFACE Top() const { return FaceOf(solid_, {0, 0, 2}, {0, 0, 1}); }
+
+  Late ForeignIntent() const {
+    const auto face = PartsOf<MIxFACE>(AddBlock(other_, 1, 1, 1))[0];
+    return Late(other_.Script())(L"CreateGeometryIntent", Late(ObjectOf<IDispatch>(other_, face)));
+  }
+  Late ForeignParameter() const {
+    return Late(other_.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Elsewhere",
+                                                                   L"1 cm", L"mm");
+  }
+
+  RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
+  const Late hole_ = [this] {
+    const Late sketch(
+        part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2}))));
+    const Late centres = Late(host_.p)(L"NewCollection");
+    centres(L"Add", sketch(L"SketchPoints")(L"Add", Late(host_.p)(L"Point2d", 2.0, 1.5)));
+    return Document()(L"PartFeatures")(L"HoleFeatures")(L"AddThroughAllHole1", centres, L"10 mm",
+                                                        LONG{kDefaultExtentDirection});
+  }();
+  const TestDocument other_ = NewPart();
+};
+
+TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
+  const auto adding = [&](const wchar_t* kind) {
+    return [this, kind](const Late& definition) { return Kind(kind)(L"Add", definition); };
+  };
+  const std::vector<RoadKind> kinds = {
+      {L"LinearModelDimensionDefinition",
+       [&] {
+         return Kind(L"LinearModelDimensions")(L"CreateDefinition",
+                                               Intent(VertexOf(solid_, {0, 0, 2})),
+                                               Intent(VertexOf(solid_, {4, 0, 2})), PlaneOn(Top()),
+                                               At(2, -1, 2), LONG{kAlignedLinearDimension});
+       },
+       adding(L"LinearModelDimensions")},
+      {L"DiameterModelDimensionDefinition",
+       [&] {
+         return Kind(L"DiameterModelDimensions")(L"CreateDefinition", Intent(Wall()),
+                                                 PlaneOn(Top()), At(3, 2.5, 2));
+       },
+       adding(L"DiameterModelDimensions")},
+      {L"RadiusModelDimensionDefinition",
+       [&] {
+         return Kind(L"RadiusModelDimensions")(L"CreateDefinition", Intent(Wall()), PlaneOn(Top()),
+                                               At(3, 2.5, 2));
+       },
+       adding(L"RadiusModelDimensions")},
+      {L"AngularModelDimensionDefinition",
+       [&] {
+         return Kind(L"AngularModelDimensions")(
+             L"CreateDefinition", Intent(Top()), Intent(FaceOf(solid_, {4, 0, 0}, {1, 0, 0})),
+             Late(static_cast<IDispatch*>(nullptr)), PlaneOn(FaceOf(solid_, {0, 0, 0}, {0, 1, 0})),
+             At(4, 0, 2));
+       },
+       adding(L"AngularModelDimensions")},
+  };
+  const std::vector<std::string> codes = {"0", "-1", "12345"};
+  const std::string precisionUnchecked =
+      "the client's definition stores a precision unchecked, and Add refuses one above 8, as the "
+      "made dimension's put does at once";
+  const std::string arrowheadUnchecked =
+      "the client's definition stores an arrowhead unchecked, and Add refuses a code of none, as "
+      "the made dimension's edit does at once";
+  const std::string anchorStored =
+      "the client's definition stores its anchor as given, and Add refuses one of another "
+      "document; the made dimension's anchors are not replaced through its definition";
+  OwnDifferences ownDifferences;
+  for (const RoadKind& kind : kinds) {
+    const std::wstring_view wide = kind.interfaceName;
+    const std::string name(wide.begin(), wide.end());
+    ownDifferences.push_back({name + ".Precision", {"-1", "12345"}, precisionUnchecked});
+    ownDifferences.push_back({name + ".TolerancePrecision", {"-1", "12345"}, precisionUnchecked});
+    for (const char* arrowhead : {".ArrowheadType", ".FirstArrowheadType", ".SecondArrowheadType"})
+      ownDifferences.push_back({name + arrowhead, codes, arrowheadUnchecked});
+    for (const char* anchor : {".Intent", ".IntentOne", ".IntentTwo", ".IntentThree"})
+      ownDifferences.push_back({name + anchor, {"an object of another document"}, anchorStored});
+  }
+  const RoadsWalked walked = WalkBothRoads(
+      kinds,
+      {Document(),
+       Dimensions(),
+       CComVariant(Dimensions().Object()),
+       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}},
+      ownDifferences);
+  EXPECT_GT(walked.cells, 100u);
+  EXPECT_EQ(Listed(walked), "");
+
+  // Where the made dimension offers no put of an anchor, Add still refuses one of another
+  // document that the client's definition took.
+  const LONG before = Dimensions()(L"Count").Integer();
+  const Late foreign = ForeignIntent();
+  for (const RoadKind& kind : kinds) {
+    const std::wstring_view wide = kind.interfaceName;
+    SCOPED_TRACE(std::string(wide.begin(), wide.end()));
+    for (const wchar_t* anchor : {L"Intent", L"IntentOne", L"IntentTwo"}) {
+      const Late definition = kind.create();
+      if (SUCCEEDED(definition.Put(anchor, foreign))) {
+        EXPECT_TRUE(FAILED(kind.add(definition).Result()));
+      }
+    }
+  }
+  EXPECT_EQ(Dimensions()(L"Count").Integer(), before);
+}
+
+}  // namespace

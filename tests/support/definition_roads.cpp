@@ -1,0 +1,163 @@
+#include "support/definition_roads.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+#include "apikit/description.h"
+#include "idl/common.h"
+#include "support/results.h"
+
+namespace {
+
+// A value as a careless client gives it, and its name in a cell.
+struct GivenValue {
+  std::string name;
+  CComVariant value;
+};
+
+const KxInterfaceDescription* DescribedInterface(const wchar_t* name) {
+  for (const KxInterfaceDescription& described : KxDescribeLibrary().interfaces) {
+    if (std::wstring_view(described.name) == name) {
+      return &described;
+    }
+  }
+  return nullptr;
+}
+
+std::string NarrowName(std::wstring_view text) {
+  return {text.begin(), text.end()};
+}
+
+// The objects that a property of an interface is given: one of the wrong kind, then those of
+// another document.
+std::vector<GivenValue> ObjectsGiven(const RoadsScene& scene) {
+  std::vector<GivenValue> objects = {{"an object of the wrong kind", scene.wrongKind}};
+  for (std::size_t index = 0; index < scene.foreign.size(); ++index) {
+    const std::string number = index == 0 ? "" : ", " + std::to_string(index + 1);
+    objects.push_back({"an object of another document" + number, scene.foreign[index]});
+  }
+  return objects;
+}
+
+// The values of a property of the type, by which both roads are walked.
+std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
+                                  const RoadsScene& scene) {
+  std::vector<GivenValue> values;
+  switch (parameter.type) {
+    case VT_VARIANT:
+      values = {{"0", CComVariant(0.0)},       {"-1", CComVariant(-1.0)},
+                {"1e308", CComVariant(1e308)}, {"\"\"", CComVariant(L"")},
+                {"Empty", CComVariant()},      {"12345", CComVariant(LONG{12345})}};
+      break;
+    case VT_I4:
+      return {{"0", CComVariant(LONG{0})},
+              {"-1", CComVariant(LONG{-1})},
+              {"12345", CComVariant(LONG{12345})}};
+    case VT_R8:
+      return {{"0", CComVariant(0.0)}, {"-1", CComVariant(-1.0)}, {"1e308", CComVariant(1e308)}};
+    case VT_BSTR:
+      return {{"\"\"", CComVariant(L"")}};
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+      break;
+    default:
+      return {};
+  }
+  std::ranges::move(ObjectsGiven(scene), std::back_inserter(values));
+  return values;
+}
+
+bool IsOwnDifference(const OwnDifferences& differences, const std::string& property,
+                     const std::string& value) {
+  return std::ranges::any_of(differences, [&](const OwnDifference& difference) {
+    return difference.property == property &&
+           (difference.values.empty() ||
+            std::ranges::find(difference.values, value) != difference.values.end());
+  });
+}
+
+// The members of the interface and of those that it derives from, the most basic first.
+std::vector<const KxMemberDescription*> MembersOf(const KxInterfaceDescription& described) {
+  std::vector<const KxMemberDescription*> members;
+  if (described.base) {
+    members = MembersOf(*described.base);
+  }
+  for (const KxMemberDescription& member : described.members) {
+    members.push_back(&member);
+  }
+  return members;
+}
+
+}  // namespace
+
+// Where the made object's definition refuses what the client's takes (E_NOTIMPL is a put that the
+// made one does not offer), the object that Add makes of it must be refused or sick; where the
+// made one takes what the client's refuses, the made object must be sick.
+RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& scene,
+                          const OwnDifferences& ownDifferences) {
+  RoadsWalked walked;
+  const LONG before = scene.made(L"Count").Integer();
+  const auto undoCell = [&] {
+    while (scene.made(L"Count").Integer() > before && SUCCEEDED(scene.document(L"Undo").Result())) {
+    }
+  };
+  const auto sound = [](const Late& made) {
+    return made(L"HealthStatus").Integer() == kUpToDateHealth;
+  };
+  for (const RoadKind& kind : kinds) {
+    const KxInterfaceDescription* described = DescribedInterface(kind.interfaceName);
+    EXPECT_TRUE(described) << NarrowName(kind.interfaceName);
+    if (!described) {
+      continue;
+    }
+    for (const KxMemberDescription* member : MembersOf(*described)) {
+      if (!member->IsWrite() || member->Arguments().count != 1) {
+        continue;
+      }
+      const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member->name);
+      for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene)) {
+        ++walked.cells;
+        const std::string cell = property + " = " + given.name;
+        const Late own = kind.create();
+        const Late made = kind.add(kind.create());
+        EXPECT_OK(own.Result()) << cell;
+        EXPECT_OK(made.Result()) << cell;
+        const HRESULT ownPut = own.Put(member->name, given.value);
+        const HRESULT madePut = made(kind.madeDefinition).Put(member->name, given.value);
+        std::string fault;
+        if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
+          const Late added = kind.add(own);
+          if (SUCCEEDED(added.Result())) {
+            fault =
+                sound(added) ? "Add makes a sound object of what the made definition refuses" : "";
+          }
+        } else if (FAILED(ownPut) && SUCCEEDED(madePut) && sound(made)) {
+          fault = "the made definition keeps a sound object of what the client's refuses";
+        }
+        if (fault.empty() && SUCCEEDED(ownPut) != SUCCEEDED(madePut)) {
+          fault = "the roads disagree";
+        }
+        undoCell();
+        if (!fault.empty() && !IsOwnDifference(ownDifferences, property, given.name)) {
+          std::ostringstream line;
+          line << cell << ": " << fault << " (client 0x" << std::hex << ownPut << ", made 0x"
+               << madePut << ")";
+          walked.faults.push_back(line.str());
+        }
+      }
+    }
+  }
+  return walked;
+}
+
+std::string Listed(const RoadsWalked& walked) {
+  std::string listed;
+  for (const std::string& fault : walked.faults) {
+    listed += fault + "\n";
+  }
+  return listed;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+// Every property that a kind's definition can be given, walked by both roads: the client's
+// definition in memory and the made object's own. The properties come from the interface
+// descriptions, so that none is forgotten. Each is given the values that a careless client gives:
+// 0, a negative, 1e308, "", Empty, an unknown code, an object of the wrong kind and one of another
+// document. The two puts agree: both take the value or both refuse it. Where the made object's
+// definition refuses a value that the client's takes, the object that Add would make of it is
+// refused or sick; where the made one takes a value that the client's refuses, the object is
+// sick. A cell that differs otherwise stands, with its reason, in the table of the kinds' own
+// differences.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/late.h"
+
+// A kind of definition: how a client's definition is made, how Add makes an object of one, and
+// the made object's property that hands out its own.
+struct RoadKind {
+  const wchar_t* interfaceName;
+  std::function<Late()> create;
+  std::function<Late(const Late& definition)> add;
+  const wchar_t* madeDefinition = L"Definition";
+};
+
+// Cells whose roads differ, with the reason: the values of a property ("Kind.Property"), or every
+// value of it when none is named.
+struct OwnDifference {
+  std::string property;
+  std::vector<std::string> values;
+  std::string reason;
+};
+using OwnDifferences = std::vector<OwnDifference>;
+
+// The reasons that many kinds share.
+inline constexpr const char* kNotImplemented =
+    "its put answers E_NOTIMPL once made, as its interface says: the made feature's parameter is "
+    "edited instead";
+inline constexpr const char* kNotOffered =
+    "a put that the made feature's definition does not offer: it answers E_NOTIMPL";
+inline constexpr const char* kCheckedAtAdd =
+    "the client's definition stores it as given, with no check of its own, and Add checks it "
+    "(refusing it or making the feature sick), while the made feature's put refuses it at once";
+
+// Where the kinds are walked: the document whose undo takes each cell's objects back, the
+// collection that counts them, the object of the wrong kind and those of another document (the
+// first is "an object of another document", the next "an object of another document, 2").
+struct RoadsScene {
+  Late document;
+  Late made;
+  CComVariant wrongKind;
+  std::vector<CComVariant> foreign;
+};
+
+// What walking the kinds found: the cells walked, and each that breaks the rule and is none of
+// the kinds' own differences.
+struct RoadsWalked {
+  std::size_t cells = 0;
+  std::vector<std::string> faults;
+};
+
+// Each property that a kind's definition can be given (its base interfaces' too), by each value,
+// into a fresh definition of each road. Each cell's objects are undone.
+RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& scene,
+                          const OwnDifferences& ownDifferences);
+
+// The faults found, one a line.
+std::string Listed(const RoadsWalked& walked);

@@ -6,8 +6,8 @@
 
 namespace {
 
-// A slider of A's top face and B's bottom face, and a second assembly with the cube placed, whose
-// intent on it and whose parameter are of another document.
+// A slider and a cylindrical joint of A's top face and B's bottom face, and a second assembly with
+// the cube placed, whose intent on it and whose parameter are of another document.
 class JointRoadsTest : public JointTest {
  protected:
   Late ForeignIntent() const {
@@ -34,6 +34,12 @@ TEST_F(JointRoadsTest, BothRoadsAgreeOrTheMadeJointSaysSo) {
                          Centre(b_, kBottom));
        },
        [&](const Late& definition) { return Joints()(L"Add", definition); }},
+      {L"AssemblyJointDefinition",
+       [&] {
+         return Joints()(L"CreateAssemblyJointDefinition", LONG{kCylindricalJointType},
+                         Centre(a_, kTop), Centre(b_, kBottom));
+       },
+       [&](const Late& definition) { return Joints()(L"Add", definition); }},
   };
   const std::string typeUnchecked =
       "both puts take the joint type without a test: the client's definition stores it, and Add "
@@ -54,7 +60,7 @@ TEST_F(JointRoadsTest, BothRoadsAgreeOrTheMadeJointSaysSo) {
        CComVariant(Joints().Object()),
        {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}},
       ownDifferences);
-  EXPECT_GT(walked.cells, 50u);
+  EXPECT_GT(walked.cells, 100u);
   EXPECT_EQ(Listed(walked), "");
 }
 

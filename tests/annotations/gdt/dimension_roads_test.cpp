@@ -4,35 +4,20 @@
 #include <string>
 #include <string_view>
 
-#include "annotations/annotation_test.h"
-#include "annotations/gdt/host_block_entities.h"
-#include "app/sketch_builder.h"
+#include "annotations/gdt/holed_block_test.h"
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
-#include "idl/features/extents.h"
-#include "idl/sketch/planar_sketch.h"
 #include "support/definition_roads.h"
 #include "support/solids.h"
 #include "support/transients.h"
 
 namespace {
 
-// A 4 x 3 x 2 cm block from the origin with a 10 mm hole through it at (2, 1.5), and a second
-// part whose face intent and parameter are of another document.
-class DimensionRoadsTest : public AnnotationTest {
+// The holed block, and a second part whose face intent and parameter are of another document.
+class DimensionRoadsTest : public HoledBlockTest {
  protected:
   Late Dimensions() const { return Annotations()(L"ModelDimensions"); }
   Late Kind(const wchar_t* kind) const { return Dimensions()(kind); }
-
-  MIxFACE Wall() const {
-    for (const MIxFACE& face : PartsOf<MIxFACE>(solid_)) {
-      if (face.RoundSurface()) {
-        return face;
-      }
-    }
-    return {};
-  }
-  MIxFACE Top() const { return FaceOf(solid_, {0, 0, 2}, {0, 0, 1}); }
 
   Late ForeignIntent() const {
     const auto face = PartsOf<MIxFACE>(AddBlock(other_, 1, 1, 1))[0];
@@ -43,15 +28,6 @@ class DimensionRoadsTest : public AnnotationTest {
                                                                    L"1 cm", L"mm");
   }
 
-  RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
-  const Late hole_ = [this] {
-    const Late sketch(
-        part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2}))));
-    const Late centres = Late(host_.p)(L"NewCollection");
-    centres(L"Add", sketch(L"SketchPoints")(L"Add", Late(host_.p)(L"Point2d", 2.0, 1.5)));
-    return Document()(L"PartFeatures")(L"HoleFeatures")(L"AddThroughAllHole1", centres, L"10 mm",
-                                                        LONG{kDefaultExtentDirection});
-  }();
   const TestDocument other_ = NewPart();
 };
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "annosvc/dimension_service.h"
-#include "annotations/annotation_test.h"
+#include "annotations/gdt/holed_block_test.h"
 #include "app/sketch_builder.h"
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
@@ -17,9 +17,8 @@
 
 namespace {
 
-// A 4 x 3 x 2 cm block from the origin with a 10 mm hole through it at (2, 1.5); a new part
-// works in millimetres.
-class RoundDimensionsTest : public AnnotationTest {
+// The diameters and radii of the holed block.
+class RoundDimensionsTest : public HoledBlockTest {
  protected:
   Late Dimensions() const { return Annotations()(L"ModelDimensions"); }
   Late Diameters() const { return Dimensions()(L"DiameterModelDimensions"); }
@@ -36,39 +35,10 @@ class RoundDimensionsTest : public AnnotationTest {
     return {point(L"X").Number(), point(L"Y").Number(), point(L"Z").Number()};
   }
 
-  // The hole's wall, as the block is now.
-  MIxFACE Wall() const {
-    for (const MIxFACE& face : PartsOf<MIxFACE>(solid_)) {
-      if (face.RoundSurface()) {
-        return face;
-      }
-    }
-    return {};
-  }
-  MIxFACE Top() const {
-    for (const MIxFACE& face : PartsOf<MIxFACE>(solid_)) {
-      const ZmGePlane* plane = face.Plane();
-      if (plane && plane->contains({0, 0, 2}) && plane->normal().isParallelTo({0, 0, 1})) {
-        return face;
-      }
-    }
-    return {};
-  }
-
   Late AddDiameter() const {
     return Diameters()(
         L"Add", Diameters()(L"CreateDefinition", Intent(Wall()), PlaneOn(Top()), At(3, 2.5, 2)));
   }
-
-  RDxBody* const solid_ = AddBlock(part_, 4, 3, 2);
-  const Late hole_ = [this] {
-    const Late sketch(
-        part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2}))));
-    const Late centres = Late(host_.p)(L"NewCollection");
-    centres(L"Add", sketch(L"SketchPoints")(L"Add", Late(host_.p)(L"Point2d", 2.0, 1.5)));
-    return Document()(L"PartFeatures")(L"HoleFeatures")(L"AddThroughAllHole1", centres, L"10 mm",
-                                                        LONG{kDefaultExtentDirection});
-  }();
 };
 
 TEST_F(RoundDimensionsTest, AHolesDiameterAndRadiusFollowItsSizeAndUndo) {

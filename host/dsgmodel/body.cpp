@@ -184,6 +184,24 @@ std::wstring RDxBody::WhyUnmeasured() const {
   return GetName() + L" has no shape of its own";
 }
 
+std::wstring RDxBody::WhyAreaUnknown() const {
+  std::wstring why = WhyUnmeasured();
+  if (!why.empty()) {
+    return why;
+  }
+  const RDxMeasuredShape measured = GetMeasuredShape();
+  const MIxShape* shape = measured.get();
+  const std::optional<MIxShape::Index> face = shape ? shape->FaceOfUnknownArea() : std::nullopt;
+  if (!face) {
+    return {};
+  }
+  const RDxFragment* fragment = GetFragment();
+  const RDxNode* maker = fragment ? fragment->GetNode((*shape)[*face].name.feature) : nullptr;
+  const auto* feature = KxMetaCast<RDxFeature>(maker);
+  return L"the area of a face of " + (feature ? feature->GetName() : GetName()) +
+         L" is beyond this modeler";
+}
+
 RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const {
   const MIxShape* own = GetShape();
   if (!own || own->IsPlaceholder()) {

@@ -55,7 +55,7 @@ TEST_F(SolidsTest, PrimitivesHaveTheirTextbookMeasures) {
     SCOPED_TRACE(solid.name);
     const MIxMoments& moments = solid.shape.value().VolumeMoments().value();
     EXPECT_NEAR(moments.total, solid.volume, kTestTolerance);
-    EXPECT_NEAR(solid.shape->Area(), solid.area, kTestTolerance);
+    EXPECT_NEAR(solid.shape->Area().value(), solid.area, kTestTolerance);
     EXPECT_THAT(moments.Center(), IsPoint(solid.center.x, solid.center.y, solid.center.z));
     EXPECT_NEAR((moments.second[0].x + moments.second[1].y) / moments.total, solid.aboutZ,
                 kTestTolerance);

@@ -195,10 +195,13 @@ std::wstring RDxBody::WhyAreaUnknown() const {
   if (!face) {
     return {};
   }
+  // A face that a feature of this body made names it; one copied from another document names
+  // the body.
   const RDxFragment* fragment = GetFragment();
   const RDxNode* maker = fragment ? fragment->GetNode((*shape)[*face].name.feature) : nullptr;
   const auto* feature = KxMetaCast<RDxFeature>(maker);
-  return L"the area of a face of " + (feature ? feature->GetName() : GetName()) +
+  const bool ownMaker = feature && std::ranges::count(feature->GetOutputBodies(), this) > 0;
+  return L"the area of a face of " + (ownMaker ? feature->GetName() : GetName()) +
          L" is beyond this modeler";
 }
 

@@ -271,10 +271,20 @@ TEST_F(SweepTest, ATwistedSweepMeasuresItsVolumeButNotItsArea) {
   EXPECT_EQ(faces(L"Item", LONG{3})(L"Area").Description(),
             L"Face.Area failed: the area of the face is beyond this modeler");
 
+  // Placed, it weighs the same, and its area stays unknown for the same reason.
+  const TestDocument assembly = NewAssembly();
+  const Late placed(assembly.Place(part_, 10, 0, 0));
+  const Late weighed = Late(assembly.Script())(L"MassProperties");
+  EXPECT_NEAR(weighed(L"Volume").Number(), 24, 1e-9);
+  EXPECT_EQ(weighed(L"Area").Description(),
+            L"MassProperties.Area failed: the measure is unknown: in " + placed(L"Name").Text() +
+                L", the area of a face of " + sweep(L"Name").Text() + L" is beyond this modeler");
+
   ASSERT_OK(sweep(L"SweepDefinition").Put(L"TwistAngle", L"0 deg"));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
   EXPECT_NEAR(Mass()(L"Area").Number(), 56, 1e-9);
   EXPECT_THAT(body(L"RangeBox")(L"MaxPoint").Object(), IsPoint(1, 9, 6));
+  EXPECT_NEAR(weighed(L"Area").Number(), 56, 1e-9);
 }
 
 TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {

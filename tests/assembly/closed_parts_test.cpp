@@ -143,6 +143,12 @@ TEST_F(ClosedPartTest, APatternOfAClosedPartMakesNoCopies) {
   EXPECT_EQ(elements(L"Count").Integer(), 2);
   ASSERT_OK(columns.Put(L"Expression", L"1"));
   EXPECT_EQ(elements(L"Count").Integer(), 1);
+  const Late another = Assembly()(L"OccurrencePatterns")(
+      L"AddRectangularPattern", parents, Assembly()(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0,
+      LONG{2});
+  EXPECT_HR(another.Result(), E_FAIL);
+  EXPECT_EQ(another.Description(),
+            L"OccurrencePatterns.AddRectangularPattern failed: its document is closed");
 }
 
 // A part derived from a closed part measures nothing of it, and says which source is gone.

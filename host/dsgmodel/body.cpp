@@ -184,6 +184,27 @@ std::wstring RDxBody::WhyUnmeasured() const {
   return GetName() + L" has no shape of its own";
 }
 
+std::wstring RDxBody::WhyAreaUnknown() const {
+  std::wstring why = WhyUnmeasured();
+  if (!why.empty()) {
+    return why;
+  }
+  const RDxMeasuredShape measured = GetMeasuredShape();
+  const MIxShape* shape = measured.get();
+  const std::optional<MIxShape::Index> face = shape ? shape->FaceOfUnknownArea() : std::nullopt;
+  if (!face) {
+    return {};
+  }
+  // A face that a feature of this body made names it; one copied from another document names
+  // the body.
+  const RDxFragment* fragment = GetFragment();
+  const RDxNode* maker = fragment ? fragment->GetNode((*shape)[*face].name.feature) : nullptr;
+  const auto* feature = KxMetaCast<RDxFeature>(maker);
+  const bool ownMaker = feature && std::ranges::count(feature->GetOutputBodies(), this) > 0;
+  return L"the area of a face of " + (ownMaker ? feature->GetName() : GetName()) +
+         L" is beyond this modeler";
+}
+
 RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const {
   const MIxShape* own = GetShape();
   if (!own || own->IsPlaceholder()) {

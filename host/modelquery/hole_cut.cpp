@@ -263,7 +263,13 @@ class Cutter {
         if (const auto* curve = std::get_if<MIxElement::Curve>(&solid_[edge].geometry)) {
           view.edges.push_back(curve->get());
           view.box.add((*curve)->orthoBoundBlock());
+        } else {
+          view.box.add(MIxBulgeOf(solid_[edge]));
         }
+      }
+      // A face that stands for a surface of no closed form reaches as far as it says.
+      if (std::holds_alternative<std::monostate>(element.geometry)) {
+        view.box.add(MIxBulgeOf(element));
       }
       if (view.edges.empty()) {
         view.box = whole;
@@ -595,7 +601,9 @@ class Cutter {
           const Index edge = AddCircle(shape, name, *drill, leaving ? drill->depth : 0, radius);
           (leaving ? drill->exitEdge : drill->entryEdge) = edge;
           element.parts.push_back(AddLoop(shape, name, edge));
-          element.area -= kPi * radius * radius;
+          if (element.area) {
+            *element.area -= kPi * radius * radius;
+          }
         }
       }
       moved.push_back(shape.Add(std::move(element)));

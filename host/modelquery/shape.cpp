@@ -158,12 +158,21 @@ const std::vector<MIxShape::Index>& MIxShape::ByName() const {
   return byName_;
 }
 
-double MIxShape::Area() const {
+std::optional<double> MIxShape::Area() const {
   double area = 0;
   for (const Index face : elements_[kBodyIndex].parts) {
-    area += elements_[face].area;
+    if (!elements_[face].area) {
+      return std::nullopt;
+    }
+    area += *elements_[face].area;
   }
   return area - inside_;
+}
+
+std::optional<MIxShape::Index> MIxShape::FaceOfUnknownArea() const {
+  const std::vector<Index>& faces = elements_[kBodyIndex].parts;
+  const auto found = std::ranges::find_if(faces, [&](Index face) { return !elements_[face].area; });
+  return found == faces.end() ? std::nullopt : std::optional(*found);
 }
 
 MIxShape MIxShape::JoinedApart(const MIxShape& other) const {
@@ -222,7 +231,9 @@ std::optional<MIxShape> MIxShape::SimilarImage(const ZmGeMatrix3d& similarity) c
     element.geometry =
         std::visit([&](const auto& geometry) { return MovedGeometry(geometry, similarity); },
                    element.geometry);
-    element.area *= squared;
+    if (element.area) {
+      *element.area *= squared;
+    }
     if (element.bulge) {
       // The box of the moved corners may be wider than the face; the surface's own box bounds it
       // as well.

@@ -251,10 +251,10 @@ HRESULT CKxMassProps::SetOverrides(double mass, double volume) {
   return service->SetOverrides(*subject, mass, volume);
 }
 
-HRESULT CKxMassProps::FailUnknown() {
+HRESULT CKxMassProps::FailUnknown(Measure which) {
   RDxComponent* subject = nullptr;
   KX_TRY(GetSubject(subject));
-  const std::wstring why = KxWhyMassIsUnknown(*subject);
+  const std::wstring why = KxWhyMassIsUnknown(*subject, which == &MIxMassPropState::area);
   return why.empty() ? E_FAIL : KxFailBecause(E_FAIL, L"the measure is unknown: " + why);
 }
 
@@ -264,7 +264,7 @@ HRESULT CKxMassProps::GetMeasure(Measure which, double* result) {
   KX_TRY(Compute(state));
 
   const MIxMeasure& measure = state.*which;
-  KX_REQUIRE(measure.value, FailUnknown());
+  KX_REQUIRE(measure.value, FailUnknown(which));
   *result = quantityValues_ && !measure.overridden ? measure.byQuantity : *measure.value;
   if (includeCosmetic_) {
     *result += measure.cosmetic;

@@ -40,7 +40,7 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
 
   HRESULT GetMeasure(Measure which, double* result);
   // The failure of a measure that is unknown, which says why.
-  HRESULT FailUnknown();
+  HRESULT FailUnknown(Measure which);
   HRESULT IsOverridden(Measure which, VARIANT_BOOL* result);
   HRESULT GetInertia(Inertia& inertia);
 

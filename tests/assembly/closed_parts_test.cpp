@@ -120,6 +120,37 @@ TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
             L"HostDocument.AddBlock failed: its document is closed");
 }
 
+// A pattern of a closed part's occurrence makes no new copies of it, saying why, and still lets
+// its copies go.
+TEST_F(ClosedPartTest, APatternOfAClosedPartMakesNoCopies) {
+  const Late parents = Late(host_)(L"NewCollection");
+  ASSERT_OK(parents(L"Add", lower_).Result());
+  const Late pattern = Assembly()(L"OccurrencePatterns")(
+      L"AddRectangularPattern", parents, Assembly()(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0,
+      LONG{2});
+  ASSERT_OK(pattern.Result());
+  const Late elements = pattern(L"OccurrencePatternElements");
+  ASSERT_EQ(elements(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume().Number(), 3, kTolerance);
+
+  const std::wstring name = lower_(L"Name").Text();
+  ASSERT_OK(first_.Script()->Close());
+  const Late columns = pattern(L"ColumnCount");
+  const Late refused = columns.Assign(L"Expression", L"4");
+  EXPECT_HR(refused.Result(), E_FAIL);
+  EXPECT_EQ(refused.Description(),
+            L"ModelParameter.Expression failed: occurrence " + name + L" is of a closed document");
+  EXPECT_EQ(elements(L"Count").Integer(), 2);
+  ASSERT_OK(columns.Put(L"Expression", L"1"));
+  EXPECT_EQ(elements(L"Count").Integer(), 1);
+  const Late another = Assembly()(L"OccurrencePatterns")(
+      L"AddRectangularPattern", parents, Assembly()(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0,
+      LONG{2});
+  EXPECT_HR(another.Result(), E_FAIL);
+  EXPECT_EQ(another.Description(),
+            L"OccurrencePatterns.AddRectangularPattern failed: its document is closed");
+}
+
 // A part derived from a closed part measures nothing of it, and says which source is gone.
 TEST_F(ClosedPartTest, APartDerivedFromAClosedPartNamesItsSource) {
   ASSERT_OK(first_.Script()->put_FullFileName(CComBSTR(L"cube")));

@@ -41,6 +41,15 @@ TEST_F(ComponentRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
       {"an export of no definition",
        [&] { return Late(assembly_.Script())(L"PyrelExports")(L"Add", Nothing()); }, E_INVALIDARG,
        L"PyrelExports.Add failed: definition is not given"},
+      // Last, since a made component leaves the definition above out of date.
+      {"a part's own derived component replaced by itself",
+       [&] {
+         EXPECT_OK(part_->put_FullFileName(CComBSTR(L"self")));
+         const Late derived = Components()(L"Add", Components()(L"CreateDefinition", L"source"));
+         EXPECT_OK(derived.Result());
+         return derived(L"Replace", L"self");
+       },
+       E_FAIL, L"DerivedPartComponent.Replace failed: a part cannot derive itself"},
   });
 }
 

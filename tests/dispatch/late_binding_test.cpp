@@ -81,18 +81,18 @@ TEST_F(LateBindingTest, AnArgumentNotConvertedIsNamed) {
   } cases[] = {
       {{L"Item", kRead, {L"three"}},
        DISP_E_TYPEMISMATCH,
-       L"ProbeProxy.Item failed: index is of the wrong type (a whole number from -2147483648 to "
+       L"Probe.Item failed: index is of the wrong type (a whole number from -2147483648 to "
        L"2147483647)"},
       {{L"Item", kRead, {1e12}},
        DISP_E_OVERFLOW,
-       L"ProbeProxy.Item failed: index is out of its range (a whole number from -2147483648 to "
+       L"Probe.Item failed: index is out of its range (a whole number from -2147483648 to "
        L"2147483647)"},
       {{L"Item", DISPATCH_PROPERTYPUT, {3, L"heavy"}},
        DISP_E_TYPEMISMATCH,
-       L"ProbeProxy.Item failed: Item is of the wrong type (a number)"},
+       L"Probe.Item failed: Item is of the wrong type (a number)"},
       {{L"Partner", DISPATCH_PROPERTYPUTREF, {5}},
        DISP_E_TYPEMISMATCH,
-       L"ProbeProxy.Partner failed: Partner is of the wrong type (an object)"},
+       L"Probe.Partner failed: Partner is of the wrong type (an object)"},
   };
   for (const auto& expected : cases) {
     SCOPED_TRACE(&expected - cases);
@@ -138,13 +138,13 @@ TEST_F(LateBindingTest, AcceptsTheLaxFormsOfScripts) {
 
 TEST_F(LateBindingTest, FailuresAndExceptionsNameTheMember) {
   EXPECT_EQ(Perform(probe_, {L"Item", kRead, {1}}).description,
-            L"ProbeProxy.Item failed: an argument is not valid");
+            L"Probe.Item failed: an argument is not valid");
   EXPECT_EQ(Perform(probe_, {L"Throw", kRead, {true}}).failure, E_OUTOFMEMORY);
 
   const Outcome thrown = Perform(probe_, {L"Throw", kRead, {false}});
   EXPECT_EQ(thrown.status, DISP_E_EXCEPTION);
   EXPECT_EQ(thrown.failure, E_UNEXPECTED);
-  EXPECT_EQ(thrown.description, L"ProbeProxy.Throw failed");
+  EXPECT_EQ(thrown.description, L"Probe.Throw failed");
 }
 
 // By its name, as the default member, or as the default member of a property's result, a member
@@ -172,7 +172,7 @@ TEST_F(LateBindingTest, AFailureIsTheSameByEveryRoad) {
     CComBSTR description, source;
     description.Attach(exception.bstrDescription);
     source.Attach(exception.bstrSource);
-    EXPECT_EQ(description.View(), L"ProbeProxy.Item failed: an argument is not valid");
+    EXPECT_EQ(description.View(), L"Probe.Item failed: an argument is not valid");
     EXPECT_EQ(probe_->Invoke(road.member, IID_NULL, LOCALE_INVARIANT, kRead, &parameters, &result,
                              nullptr, nullptr),
               E_INVALIDARG);

@@ -439,6 +439,18 @@ TEST_F(FailureReasonsTest, WhatCannotBeMadeSaysWhy) {
              .Assign(L"BodiesToMove", Collection({}));
        },
        E_FAIL, L"MoveDefinition.BodiesToMove failed: BodiesToMove holds no body to move"},
+      {"a cut of a part with no body",
+       [&] {
+         return Extrusions()(L"AddByDistance", circleProfile_, 1.0, LONG{kDefaultExtentDirection},
+                             LONG{kCutOperation});
+       },
+       E_FAIL, L"ExtrudeFeatures.AddByDistance failed: there is no body before it to cut"},
+      {"an intersection of a part with no body",
+       [&] {
+         return Extrusions()(L"AddThroughAll", circleProfile_, LONG{kDefaultExtentDirection},
+                             LONG{kIntersectOperation});
+       },
+       E_FAIL, L"ExtrudeFeatures.AddThroughAll failed: there is no body before it to intersect"},
       {"a feature of no name",
        [&] {
          return Extrusions()(L"AddByDistance", circleProfile_, 1.0, LONG{kDefaultExtentDirection},

@@ -98,7 +98,7 @@ TEST(HoleCutTest, TheBodyLosesEachHoleExactly) {
   }
   // Both holes lie on y = 1: the centre moves away from them.
   const MIxHoleCut through = Drill({TwoThrough()});
-  EXPECT_NEAR(through.shape->Area(), 64 + 3 * kPi, kTestTolerance);
+  EXPECT_NEAR(through.shape->Area().value(), 64 + 3 * kPi, kTestTolerance);
   const ZmGePoint3d center = through.shape->VolumeMoments()->Center();
   EXPECT_THAT(center, IsPoint(2, (32 * 2 - kPi * 1) / (32 - kPi), 1));
   EXPECT_NEAR(center.y, 2.108862, 1e-6);

@@ -80,7 +80,7 @@ TEST(RigidImageTest, AMovedSolidKeepsItsMeasures) {
       const MIxMoments& moved = MomentsOf(image);
       ASSERT_EQ(image.Size(), solid.shape.Size());
       EXPECT_NEAR(moved.total, MomentsOf(solid.shape).total, kTestTolerance);
-      EXPECT_NEAR(image.Area(), solid.shape.Area(), kTestTolerance);
+      EXPECT_NEAR(image.Area().value(), solid.shape.Area().value(), kTestTolerance);
       EXPECT_THAT(moved.Center(), IsPoint(motion.motion * MomentsOf(solid.shape).Center()));
       EXPECT_NEAR(InertiaAbout(image, motion.motion * solid.axis),
                   InertiaAbout(solid.shape, solid.axis), kTestTolerance);
@@ -180,7 +180,7 @@ TEST(JoinApartTest, SolidsApartAddTheirMoments) {
   const MIxShape joined = MIxJoinApart(Pointers(blocks)).value();
   EXPECT_NEAR(MomentsOf(joined).total, 10, kTestTolerance);
   EXPECT_THAT(MomentsOf(joined).Center(), IsPoint(1.1, 0.9, 2.5));
-  EXPECT_NEAR(joined.Area(), 36, kTestTolerance);
+  EXPECT_NEAR(joined.Area().value(), 36, kTestTolerance);
   EXPECT_EQ(joined.Related(MIxShape::kBodyIndex, MIxKind::kFace).size(), 18u);
 
   std::vector<MIxShape> crossing = blocks;

@@ -56,7 +56,7 @@ TEST_F(SolidsTest, PrimitivesHaveTheirTextbookMeasures) {
     SCOPED_TRACE(solid.name);
     const MIxMoments& moments = solid.shape.value().VolumeMoments().value();
     EXPECT_NEAR(moments.total, solid.volume, kTestTolerance);
-    EXPECT_NEAR(solid.shape->Area(), solid.area, kTestTolerance);
+    EXPECT_NEAR(solid.shape->Area().value(), solid.area, kTestTolerance);
     EXPECT_THAT(moments.Center(), IsPoint(solid.center.x, solid.center.y, solid.center.z));
     EXPECT_NEAR((moments.second[0].x + moments.second[1].y) / moments.total, solid.aboutZ,
                 kTestTolerance);
@@ -236,6 +236,65 @@ TEST_F(SolidsTest, ABodyIsRolledBackWithItsFeature) {
   part_.Edit([&] { return part_.Fragment().GetStopNode()->MoveBefore(*feature); });
   EXPECT_FALSE(face);
   EXPECT_TRUE(KxMetaCast<RDxPart>(&part_.Root())->GetSolidBodies().empty());
+}
+
+// A square off the twist centre, on a tilted plane, swept either way with a turn: its moments are
+// those of its sections turned as they rise, summed by the midpoint rule, and its box is that of
+// the corners' helices, sampled finely; the sides leave the area unknown.
+TEST_F(SolidsTest, ATwistedPrismIsMeasuredAsItsSectionsTurn) {
+  const ZmGePlane plane({1, 2, 3}, ZmGeVector3d(1, 1, 0), ZmGeVector3d(0, 1, 2));
+  const MIxProfileLoop square{ZmGeLoop2d::polygon({{3, 1}, {5, 1}, {5, 2}, {3, 2}})};
+  const ZmGePoint2d center(1, -1);
+  constexpr double kTurn = 1.3;
+  for (const double height : {4.0, -4.0}) {
+    SCOPED_TRACE(height);
+    const std::optional<MIxShape> shape =
+        MIxMakePrism({plane, {{square}}, 0, height, {}, kTurn, center});
+    ASSERT_TRUE(shape && shape->VolumeMoments());
+    EXPECT_FALSE(shape->Area());
+    // About the plane's normal, the turn goes the way of the sweep.
+    const double turn = height > 0 ? kTurn : -kTurn;
+    const auto placed = [&](double u, double v, double fraction) {
+      const double angle = turn * fraction;
+      const ZmGeVector2d offset(u - center.x, v - center.y);
+      const ZmGePoint2d turned(center.x + offset.x * std::cos(angle) - offset.y * std::sin(angle),
+                               center.y + offset.x * std::sin(angle) + offset.y * std::cos(angle));
+      return plane.offsetBy(height * fraction).planeToWorld() * ZmGeLift(turned);
+    };
+    constexpr int kSteps = 40;
+    const double cell = 2.0 / kSteps * (1.0 / kSteps) * (std::abs(height) / kSteps);
+    MIxMoments summed;
+    for (int along = 0; along < kSteps; ++along) {
+      for (int across = 0; across < kSteps; ++across) {
+        for (int up = 0; up < kSteps; ++up) {
+          const ZmGeVector3d at = placed(3 + 2 * (along + 0.5) / kSteps,
+                                         1 + (across + 0.5) / kSteps, (up + 0.5) / kSteps)
+                                      .fromOrigin();
+          summed += {cell, at * cell, {at * (at.x * cell), at * (at.y * cell), at * (at.z * cell)}};
+        }
+      }
+    }
+    const MIxMoments& exact = *shape->VolumeMoments();
+    EXPECT_NEAR(exact.total, 2 * std::abs(height), kTestTolerance);
+    const ZmGePoint3d middle = summed.Center();
+    EXPECT_LT(exact.Center().distanceTo(middle), 1e-3);
+    for (int row = 0; row < 3; ++row) {
+      EXPECT_LT((exact.second[row] - summed.second[row]).length(),
+                1e-3 * exact.second[row].length())
+          << row;
+    }
+    ZmGeBoundBlock3d sampled;
+    constexpr int kSamples = 20000;
+    for (const ZmGePoint2d& corner :
+         {ZmGePoint2d(3, 1), ZmGePoint2d(5, 1), ZmGePoint2d(5, 2), ZmGePoint2d(3, 2)}) {
+      for (int step = 0; step <= kSamples; ++step) {
+        sampled.add(placed(corner.x, corner.y, static_cast<double>(step) / kSamples));
+      }
+    }
+    const ZmGeBoundBlock3d bounds = shape->Bounds();
+    EXPECT_LT(bounds.minPoint.distanceTo(sampled.minPoint), 1e-6);
+    EXPECT_LT(bounds.maxPoint.distanceTo(sampled.maxPoint), 1e-6);
+  }
 }
 
 }  // namespace

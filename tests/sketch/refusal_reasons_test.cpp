@@ -50,12 +50,17 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
   const auto nothing = static_cast<IDispatch*>(nullptr);
   const Late distance = Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
                                      line_(L"EndSketchPoint"), 19203, Flat(2, 1));
+  const Late diameter = Dimensions()(L"AddDiameter", circle_, Flat(3, 5));
   const Late measured = Dimensions()(L"AddTwoPointDistance", line_(L"StartSketchPoint"),
                                      line_(L"EndSketchPoint"), 19203, Flat(2, 2), true);
   const RefusalCase cases[] = {
       {"a dimension that refers to itself",
        [&] { return distance(L"Parameter").Assign(L"Expression", L"d0 + 1 mm"); }, E_FAIL,
        L"ModelParameter.Expression failed: d0 refers to itself"},
+      {"a driving diameter of 0", [&] { return diameter.Assign(L"Value", 0.0); }, E_INVALIDARG,
+       L"DiameterDimConstraint.Value failed: a diameter is above 0, of a size that can be drawn"},
+      {"a diameter below 0", [&] { return diameter(L"Parameter").Assign(L"Expression", L"-5 mm"); },
+       E_INVALIDARG, L"ModelParameter.Expression failed: the dimension's value is below 0"},
       {"a value for a driven dimension", [&] { return measured.Assign(L"Value", 1.0); }, E_FAIL,
        L"TwoPointDistanceDimConstraint.Value failed: the dimension is driven: it measures, and "
        L"takes no value"},

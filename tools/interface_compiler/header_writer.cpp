@@ -196,6 +196,22 @@ std::string NullOutMask(const Member& member) {
   return mask.empty() ? "0u" : mask;
 }
 
+// The interface that a failure of the member names. A Proxy twin's members that its public
+// interface declares are named by that interface, as a client who holds it knows them.
+const std::string& PublicNameOf(const Interface& interface, const Member& member) {
+  const Interface* named = &interface;
+  while (named->base && named->name == named->base->name + "Proxy") {
+    const Interface& own = named->canonical ? *named->canonical : *named;
+    const bool declared = std::ranges::any_of(
+        own.members, [&](const Member& candidate) { return &candidate == &member; });
+    if (declared) {
+      break;
+    }
+    named = named->base;
+  }
+  return named->name;
+}
+
 // A slot is written once, out of line, in the boundary source of its file's folder: each class
 // that implements the interface then only points at it, and no source that includes the header
 // compiles it again.
@@ -210,7 +226,7 @@ void WriteSlotDefinition(std::ostream& out, const Interface& interface, const Me
       << ArgumentList(member) << ");\n  } catch (...) {\n"
       << "    kxResult = KxEscapedResult();\n  }\n";
   const std::string leave = "KxLeaveCall(kxResult, IidOf<::" + interface.name + ">(), L\"" +
-                            interface.name + "\", L\"" + member.name + "\", " +
+                            PublicNameOf(interface, member) + "\", L\"" + member.name + "\", " +
                             std::to_string(member.slot) + ", " + NullOutMask(member) + ")";
   if (outs.empty()) {
     out << "  return " << leave << ";\n}\n\n";

@@ -1,6 +1,8 @@
 #include "apikit/dispatch/failure.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -43,6 +45,28 @@ std::wstring_view TypeWords(VARTYPE type) {
   }
 }
 
+bool Declares(const KxInterfaceDescription& described, const KxMemberDescription& member) {
+  return std::ranges::any_of(described.members,
+                             [&](const KxMemberDescription& own) { return &own == &member; });
+}
+
+bool IsProxyOf(const KxInterfaceDescription& twin, const KxInterfaceDescription& base) {
+  const std::wstring_view name(twin.name);
+  const std::wstring_view stem(base.name);
+  return name.starts_with(stem) && name.substr(stem.size()) == L"Proxy";
+}
+
+// The interface that a failure names, as a slot names it: a Proxy twin's members that its
+// public interface declares are named by that interface, as a client who holds it knows them.
+const wchar_t* PublicNameOf(const KxInterfaceDescription& described,
+                            const KxMemberDescription& member) {
+  const KxInterfaceDescription* named = &described;
+  while (named->base && IsProxyOf(*named, *named->base) && !Declares(*named, member)) {
+    named = named->base;
+  }
+  return named->name;
+}
+
 }  // namespace
 
 HRESULT KxReportFailure(const KxInterfaceDescription& described, const KxMemberDescription& member,
@@ -52,7 +76,8 @@ HRESULT KxReportFailure(const KxInterfaceDescription& described, const KxMemberD
     return failure;
   *exception = {};
   exception->scode = failure;
-  CopyToBstr(KxDescribeFailure(described.name, member.name, failure), &exception->bstrDescription);
+  CopyToBstr(KxDescribeFailure(PublicNameOf(described, member), member.name, failure),
+             &exception->bstrDescription);
   CopyToBstr(KxTypeLib::kLibraryName, &exception->bstrSource);
   return DISP_E_EXCEPTION;
 }
@@ -68,5 +93,5 @@ HRESULT KxReportUnconverted(const KxInterfaceDescription& described,
   // As a slot would, so that the error object tells an early-bound reader the same.
   KxEnterCall();
   KxRefuseArgument(failure, name, fault, TypeWords(parameter.type));
-  return KxLeaveCall(failure, described.iid, described.name, member.name);
+  return KxLeaveCall(failure, described.iid, PublicNameOf(described, member), member.name);
 }

@@ -99,8 +99,10 @@ HRESULT CKxFace::get_Geometry(IDispatch** geometry) {
 HRESULT CKxFace::get_Area(double* area) {
   KX_CLEAR_OUT(area);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
-  return KxGetValue(Handle().Element()->area, area);
+  const std::optional<double>& known = Handle().Element()->area;
+  KX_REQUIRE(!Handle().IsPlaceholder() && known,
+             KxFailBecause(E_FAIL, L"the area of the face is beyond this modeler"));
+  return KxGetValue(*known, area);
 }
 
 HRESULT CKxFaceShell::get_Type(LONG* type) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/mirror_data.h"
 #include "asmmodel/relations/entities.h"
@@ -32,6 +33,14 @@ void Require(bool condition, const char* reason, std::wstring_view argument, KxA
     throw UTxException(reason, KxRefuseArgument(E_INVALIDARG, argument, fault, detail));
 }
 
+// No occurrence of a closed document is repeated: its copies would stand for nothing.
+void RequireOpen(const RDxComponentInstance* instance) {
+  if (instance && instance->IsComponentClosed())
+    throw UTxException(
+        "The occurrence's document is closed.",
+        KxFailBecause(E_FAIL, L"occurrence " + instance->GetName() + L" is of a closed document"));
+}
+
 // The occurrences of the assembly itself that the components name, each once.
 // `argument` is what the member that asked calls them.
 std::vector<RDxComponentInstance*> ParentsOf(const RDxFragment& assembly,
@@ -40,6 +49,7 @@ std::vector<RDxComponentInstance*> ParentsOf(const RDxFragment& assembly,
   std::vector<RDxComponentInstance*> parents;
   for (const FBxPathedObject& component : components) {
     auto* instance = KxMetaCast<RDxComponentInstance>(component.StoredObject());
+    RequireOpen(instance);
     Require(instance && !instance->IsDeleted() && instance->GetFragment() == &assembly &&
                 instance->GetComponent(),
             "A pattern repeats occurrences of its own assembly.", argument,
@@ -151,6 +161,9 @@ void KxPatternOperations::Regrow(RDxComponentPattern& pattern) {
   if (!gone.empty())
     Require(RDxFragment::DeleteNodes(gone), "The pattern could not let go of its elements.");
   kept.reserve(static_cast<std::size_t>(wanted));
+  // The first element is the parents themselves; each one after it copies them.
+  if (std::max(static_cast<int>(kept.size()) + 1, 2) <= wanted)
+    std::ranges::for_each(parents, RequireOpen);
   for (int number = static_cast<int>(kept.size()) + 1; number <= wanted; ++number) {
     auto* element = fragment.Create<RDxComponentPatternElement>(&pattern, number);
     element->AddDependency(&pattern);

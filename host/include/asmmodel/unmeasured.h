@@ -8,5 +8,5 @@ class RDxComponent;
 
 // Why the mass of a part or an assembly is unknown: the first body that measures nothing, and the
 // feature that leaves its shape unknown, through the occurrence that places it; empty when each
-// body measures its shape.
-KX_HOST_API std::wstring KxWhyMassIsUnknown(const RDxComponent& component);
+// body measures its shape. Of the area, a body whose volume is measured may still leave it unknown.
+KX_HOST_API std::wstring KxWhyMassIsUnknown(const RDxComponent& component, bool ofArea = false);

@@ -58,6 +58,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Why it measures nothing, naming the feature that leaves its shape unknown; empty when it
   // measures its shape.
   std::wstring WhyUnmeasured() const;
+  // The same for its area, which a face of no known area leaves unknown while its volume is
+  // measured: that names the feature that made the face.
+  std::wstring WhyAreaUnknown() const;
 
   // Empty for a body that shows the part's appearance.
   const std::wstring& GetAppearanceName() const { return *appearanceName_; }

@@ -22,15 +22,22 @@ struct MIxProfileLoop {
 using MIxRegion = std::vector<MIxProfileLoop>;
 
 // Separate regions of a plane, swept along its normal from one height to another, either way.
+// A twist turns each section about the line along the normal through the centre, evenly with the
+// height, by the whole angle at the end: right-handed about the way from the start to the end.
 struct MIxPrism {
   ZmGePlane plane;
   std::vector<MIxRegion> regions;
   double start = 0;
   double end = 0;
   NMxFeatureIds features = {};
+  double twist = 0;
+  ZmGePoint2d twistCenter = {};  // In the coordinates of the plane.
 };
 
-// Each region's faces are its start cap, its end cap, then a side for each curve.
+// Each region's faces are its start cap, its end cap, then a side for each curve. The sides of a
+// twisted prism, and the edges between them, stand for surfaces and curves that this modeler does
+// not make: they are placeholders with the box that they reach, and the faces' areas are not known,
+// while the volume and its moments are exact.
 KX_HOST_API std::optional<MIxShape> MIxMakePrism(const MIxPrism& prism);
 
 // Separate regions of a plane turned about a line of that plane, from one angle to another. The

@@ -43,7 +43,8 @@ struct MIxElement {
   // A plane's normal points out of the solid.
   std::variant<std::monostate, ZmGePoint3d, Curve, ZmGePlane, RoundSurface, MIxSweptSurface>
       geometry = {};
-  double area = 0;
+  // Missing for a face whose area this modeler does not measure, so that no sum over it is known.
+  std::optional<double> area = 0;
   // How far a face on a sphere or a torus reaches beyond its edges, when it is only a part of
   // that surface; the whole surface's reach when not given.
   std::optional<ZmGeBoundBlock3d> bulge = {};
@@ -86,7 +87,10 @@ class KX_HOST_API MIxShape {
   // The features that made it, the last one first.
   const NMxFeatureIds& FeatureIdStack() const { return features_; }
 
-  double Area() const;
+  // Missing when the area of one of its faces is not known.
+  std::optional<double> Area() const;
+  // The first face whose area is not known, if any.
+  std::optional<Index> FaceOfUnknownArea() const;
   ZmGeBoundBlock3d Bounds() const;
 
   // Marks the shape, and each of its elements, as standing for what this modeler cannot make: its

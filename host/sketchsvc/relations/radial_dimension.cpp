@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "sketchsvc/point_drag.h"
 
@@ -50,7 +51,10 @@ HRESULT RDxRadialDimension2::Drive(double value) {
   auto* arc = KxMetaCast<RDxArc2>(GetOperand(0).GetOnlyGeometry());
   KX_REQUIRE(arc && IsSoleDriverOf(*arc), E_FAIL);
   const double radius = IsDiameter() ? value / 2 : value;
-  KX_REQUIRE(ZmGeIsSize(radius), E_INVALIDARG);
+  KX_REQUIRE(ZmGeIsSize(radius),
+             KxFailBecause(E_INVALIDARG,
+                           IsDiameter() ? L"a diameter is above 0, of a size that can be drawn"
+                                        : L"a radius is above 0, of a size that can be drawn"));
   if (radius == *drivenTo_) {
     return HasRadius(*arc, radius) ? S_OK : E_FAIL;
   }

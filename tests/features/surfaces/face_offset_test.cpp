@@ -158,8 +158,8 @@ TEST_F(FaceOffsetTest, ItsSheetTellsNoGeometry) {
     EXPECT_HR(sheet(L"Vertices")(L"Item", 1)(L"Point").Result(), E_FAIL);
   }
   // The block it stands on is measured as before.
-  EXPECT_NEAR(FaceOf(block_, 1)(L"Area").Number(), PartsOf<MIxFACE>(block_)[0].Element()->area,
-              1e-12);
+  EXPECT_NEAR(FaceOf(block_, 1)(L"Area").Number(),
+              PartsOf<MIxFACE>(block_)[0].Element()->area.value(), 1e-12);
   EXPECT_OK(FaceOf(block_, 1)(L"SurfaceBody")(L"RangeBox").Result());
 }
 

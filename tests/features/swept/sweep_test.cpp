@@ -1,3 +1,4 @@
+#include <cmath>
 #include <numbers>
 
 #include "features/feature_test.h"
@@ -230,9 +231,10 @@ TEST_F(SweepTest, DefinitionReadsAndSetsTheOrientation) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
 }
 
-// A 2 by 2 square swept 6 cm with a twist has ruled sides, whose area has no closed form: the
-// part is not measured while it twists, and is the prism again without the twist.
-TEST_F(SweepTest, ATwistedSweepIsNoPrism) {
+// A 2 by 2 square about (0, 8) swept 6 cm up the Z axis with a quarter turn: each section is the
+// square turned about the axis, so the volume and its moments are exact, while the twisted sides
+// have no area that the part measures. The profile turns right-handed about the way it is swept.
+TEST_F(SweepTest, ATwistedSweepMeasuresItsVolumeButNotItsArea) {
   const Late square = Sketch(3);
   square(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(-1, 7), Point2(1, 9));
   const Late sweep = Sweeps()(L"Add", square(L"Profiles")(L"AddRegionProfile"),
@@ -241,11 +243,48 @@ TEST_F(SweepTest, ATwistedSweepIsNoPrism) {
   EXPECT_NEAR(Mass()(L"Area").Number(), 56, 1e-9);
   ASSERT_OK(sweep(L"SweepDefinition").Put(L"TwistAngle", L"90 deg"));
   EXPECT_EQ(sweep(L"HealthStatus").Integer(), kUpToDateHealth);
-  EXPECT_HR(Mass()(L"Area").Result(), E_FAIL);
-  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  EXPECT_EQ(Mass()(L"Area").Description(),
+            L"MassProperties.Area failed: the measure is unknown: "
+            L"the area of a face of " +
+                sweep(L"Name").Text() + L" is beyond this modeler");
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
+  EXPECT_THAT(Mass()(L"CenterOfMass").Object(), IsPoint(-16 / kPi, 16 / kPi, 3));
+  // About the centre of mass, in kilograms: each is the section's moments turned and averaged
+  // over the quarter turn, less those of the mass at its centre.
+  const double squared = kPi * kPi;
+  const double expected[] = {848 - 6144 / squared,        848 - 6144 / squared,
+                             1552 - 12288 / squared,      1536 / kPi - 6144 / squared,
+                             4608 / squared - 1152 / kPi, 4608 / squared - 1152 / kPi};
+  double tensor[6] = {};
+  ASSERT_OK(Mass().As<MassProperties>()->XYZMomentsOfInertia(&tensor[0], &tensor[1], &tensor[2],
+                                                             &tensor[3], &tensor[4], &tensor[5]));
+  for (int at = 0; at < 6; ++at)
+    EXPECT_NEAR(tensor[at], expected[at] / 1000, 1e-9) << at;
+
+  // The corners at (1, 9) and (-1, 9) reach their farthest along Y and against X on their way.
+  const Late body = Part()(L"SurfaceBodies")(L"Item", LONG{1});
+  EXPECT_THAT(body(L"RangeBox")(L"MinPoint").Object(), IsPoint(-std::sqrt(82.0), -1, 0));
+  EXPECT_THAT(body(L"RangeBox")(L"MaxPoint").Object(), IsPoint(1, std::sqrt(82.0), 6));
+  const Late faces = body(L"Faces");
+  ASSERT_EQ(faces(L"Count").Integer(), 6);
+  EXPECT_NEAR(faces(L"Item", LONG{2})(L"Area").Number(), 4, 1e-9);
+  EXPECT_EQ(faces(L"Item", LONG{3})(L"Area").Description(),
+            L"Face.Area failed: the area of the face is beyond this modeler");
+
+  // Placed, it weighs the same, and its area stays unknown for the same reason.
+  const TestDocument assembly = NewAssembly();
+  const Late placed(assembly.Place(part_, 10, 0, 0));
+  const Late weighed = Late(assembly.Script())(L"MassProperties");
+  EXPECT_NEAR(weighed(L"Volume").Number(), 24, 1e-9);
+  EXPECT_EQ(weighed(L"Area").Description(),
+            L"MassProperties.Area failed: the measure is unknown: in " + placed(L"Name").Text() +
+                L", the area of a face of " + sweep(L"Name").Text() + L" is beyond this modeler");
+
   ASSERT_OK(sweep(L"SweepDefinition").Put(L"TwistAngle", L"0 deg"));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
   EXPECT_NEAR(Mass()(L"Area").Number(), 56, 1e-9);
+  EXPECT_THAT(body(L"RangeBox")(L"MaxPoint").Object(), IsPoint(1, 9, 6));
+  EXPECT_NEAR(weighed(L"Area").Number(), 56, 1e-9);
 }
 
 TEST_F(SweepTest, AGuideRailChangesItsKindAndItsDefinition) {
@@ -693,8 +732,9 @@ TEST_F(SweepTest, ClientDefinitionKeepsItsValuesAndMakesASweep) {
 
   const Late sweep = Sweeps()(L"AddByDefinition", definition);
   ASSERT_OK(sweep.Result());
-  // Twisted, it is no prism.
-  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // Twisted, each section is still the disc: the volume is measured and the area is not.
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 6 * kPi, 1e-9);
+  EXPECT_HR(Mass()(L"Area").Result(), E_FAIL);
   EXPECT_NEAR(sweep(L"SweepDefinition")(L"TwistAngle")(L"Value").Number(), kPi / 18, 1e-12);
 }
 

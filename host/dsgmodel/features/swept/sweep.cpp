@@ -37,11 +37,10 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   const RDxPath* path = GetState(kPath);
   const RDxReal* taper = GetState(kTaper);
   const RDxReal* twist = GetState(kTwist);
-  // A solid sweep moves a body, which this modeler does not follow; a twist turns the sides into
-  // surfaces whose area has no closed form.
+  // A solid sweep moves a body, which this modeler does not follow. A twist turns the sides into
+  // surfaces whose area it does not measure, though the volume and its moments stay exact.
   if (!profile || !path || GetState(kSweptBody) ||
-      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0) ||
-      (twist && twist->GetValue() != 0)) {
+      GetValue(kSweepType) != RDxSweepTypeEnum::kPath || (taper && taper->GetValue() != 0)) {
     return std::nullopt;
   }
   const RDxTraversals steps = path->GetTraversals();
@@ -63,7 +62,13 @@ std::optional<MIxShape> RDxSweep::MakeToolShape() const {
   const bool forward =
       startHeight == endHeight ? steps.front()->IsForward() : startHeight < endHeight;
   const double length = along.dot(plane.normal()) * (forward ? 1 : -1);
-  return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}});
+  // The profile turns about the path, right-handed about the way that it is swept.
+  const double turn = twist ? twist->GetValue() : 0;
+  if (!std::isfinite(turn)) {
+    return std::nullopt;
+  }
+  const ZmGePoint2d center = ZmGeFlatten(plane.worldToPlane() * line->startPoint());
+  return MIxMakePrism({plane, *regions, 0, length, {{GetNodeId()}}, turn, center});
 }
 
 std::wstring RDxSweep::WhyNothingIsMade() const {

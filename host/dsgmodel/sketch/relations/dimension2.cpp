@@ -1,5 +1,6 @@
 #include "dsgmodel/sketch/dimension2.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/parameters/measured_parameter.h"
 
@@ -33,5 +34,6 @@ HRESULT RDxDimension2::Compute() {
     return Remeasure();
   }
   const double value = GetParameter()->GetValue();
-  return value < 0 ? E_INVALIDARG : Drive(value);
+  KX_REQUIRE(value >= 0, KxFailBecause(E_INVALIDARG, L"the dimension's value is below 0"));
+  return Drive(value);
 }

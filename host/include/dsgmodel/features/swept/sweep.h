@@ -45,8 +45,8 @@ class KX_HOST_API RDxPointDirStateSet : public RDxNode {
 };
 
 // A profile swept along a path. Along one straight line normal to the profile's plane, without
-// a taper or a twist, it makes a prism: the solid that it starts, or that it joins to or cuts from
-// a body. Else it keeps its inputs and shapes nothing.
+// a taper, it makes a prism, twisted or not: the solid that it starts, or that it joins to or cuts
+// from a body. Else it keeps its inputs and shapes nothing.
 class KX_HOST_API RDxSweep : public RDxFeature {
   RSE_OBJECT(RDxSweep, RDxFeature);
 

@@ -10,6 +10,13 @@ bool IsSame(std::monostate, std::monostate) {
   return true;
 }
 
+bool IsSame(const std::optional<double>& first, const std::optional<double>& second) {
+  if (!first || !second) {
+    return first.has_value() == second.has_value();
+  }
+  return ZmGeIsSame(*first, *second);
+}
+
 bool IsSame(const ZmGePoint3d& first, const ZmGePoint3d& second) {
   return ZmGeIsSame(first, second);
 }
@@ -60,7 +67,7 @@ bool IsSame(const MIxElement& first, const MIxElement& second) {
           },
           first.geometry);
   return first.kind == second.kind && first.name == second.name && first.parts == second.parts &&
-         sameGeometry && ZmGeIsSame(first.area, second.area) && IsSame(first.bulge, second.bulge) &&
+         sameGeometry && IsSame(first.area, second.area) && IsSame(first.bulge, second.bulge) &&
          first.infos == second.infos;
 }
 
@@ -90,7 +97,7 @@ std::size_t MIxShape::Digest() const {
     Mix(digest, element.name.feature);
     Mix(digest, element.name.source);
     Mix(digest, element.geometry.index());
-    Mix(digest, std::bit_cast<std::uint64_t>(element.area));
+    Mix(digest, std::bit_cast<std::uint64_t>(element.area.value_or(0.0)));
   }
   return digest;
 }

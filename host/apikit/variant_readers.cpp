@@ -92,6 +92,8 @@ HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain) {
   KX_REQUIRE(inner && (!(inner->vt & VT_BYREF) || inner->byref),
              KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongType,
                               L"a reference that leads to no value"));
+  // A value that could not be made for want of memory holds that failure in its place.
+  KX_REQUIRE(inner->vt != VT_ERROR || inner->scode != E_OUTOFMEMORY, E_OUTOFMEMORY);
   // A type that no VARIANT has cannot be copied; the code stays, and the reason names the type.
   const HRESULT copied = plain.CopyIndirect(inner);
   if (copied == DISP_E_BADVARTYPE || copied == E_INVALIDARG) {

@@ -92,7 +92,9 @@ class CKxDocumentAssets final : public KxHostObject<IKxAssets> {
     KX_REQUIRE(SUCCEEDED(index.ChangeType(VT_I4, &key)), E_INVALIDARG);
     const std::span<const std::wstring_view> names = KxAppearanceNames();
     KX_TRY(KxRequirePosition(index.lVal, names.size(), L"index"));
-    return document_->GetAppearance(CComBSTR(std::wstring(names[index.lVal - 1]).c_str()), asset);
+    CComBSTR name;
+    KX_TRY(CopyToBstr(names[index.lVal - 1], &name));
+    return document_->GetAppearance(name, asset);
   }
 
  private:

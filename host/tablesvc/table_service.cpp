@@ -656,8 +656,11 @@ class KxTableService final : public KxStampService {
           return S_OK;
         });
         builder.Service(&CKxDocument::GetRepresentation).SetRole(UFKxRep::Role::kFamilyMember);
-        if (custom)
-          KX_TRY(made->put_FullFileName(CComBSTR(request.fileName)));
+        if (custom) {
+          CComBSTR fileName;
+          KX_TRY(CopyToBstr(request.fileName, &fileName));
+          KX_TRY(made->put_FullFileName(fileName));
+        }
       } catch (const std::runtime_error&) {
         return E_FAIL;
       }

@@ -76,7 +76,12 @@ HRESULT CComVariant::ChangeType(VARTYPE type, const VARIANT* source) {
   // Copying first turns away the malformed references that a conversion would follow.
   CComVariant value;
   const HRESULT result = value.CopyIndirect(source ? source : this);
-  return FAILED(result) ? result : VariantChangeTypeEx(this, &value, LOCALE_INVARIANT, 0, type);
+  if (FAILED(result))
+    return result;
+  // A value that could not be made for want of memory has nothing to convert.
+  if (value.IsExhausted())
+    return E_OUTOFMEMORY;
+  return VariantChangeTypeEx(this, &value, LOCALE_INVARIANT, 0, type);
 }
 
 HRESULT CComVariant::Attach(VARIANT* source) {

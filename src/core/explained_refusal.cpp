@@ -5,7 +5,8 @@
 #include "apikit/call_boundary.h"
 
 HRESULT KxRecode(HRESULT failure, HRESULT code) {
-  if (SUCCEEDED(failure) || failure == code)
+  // Exhausted memory is no fault of what the code blames, so it stands too.
+  if (SUCCEEDED(failure) || failure == code || failure == E_OUTOFMEMORY)
     return failure;
   return KxFailBecause(code, KxFailureReason(failure));
 }

@@ -79,6 +79,9 @@ TEST(VariantTest, RefusedConversionLeavesTheValue) {
       {-1, VT_UI1, DISP_E_OVERFLOW},
       {2147483647.5, VT_I4, DISP_E_OVERFLOW},
       {1e39, VT_R4, DISP_E_OVERFLOW},
+      // What a value holds in its place when it could not be made for want of memory.
+      {{E_OUTOFMEMORY, VT_ERROR}, VT_R8, E_OUTOFMEMORY},
+      {{E_OUTOFMEMORY, VT_ERROR}, VT_BSTR, E_OUTOFMEMORY},
   };
   for (const auto& [source, type, expected] : cases) {
     SCOPED_TRACE(testing::Message() << source.vt << " to " << type);

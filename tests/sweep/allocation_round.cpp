@@ -178,7 +178,7 @@ AllocationRound::Verdict AllocationRound::FailOne(const Trial& trial, size_t all
     Report(trial, "it reports exhausted memory as E_FAIL");
     return Verdict::kFaulty;
   }
-  if (outcome.result != E_OUTOFMEMORY && !MayReportExhaustionOtherwise(trial.target)) {
+  if (outcome.result != E_OUTOFMEMORY) {
     Report(trial,
            "it reports exhausted memory as " + HexOf(outcome.result) + ", not as E_OUTOFMEMORY");
     return Verdict::kFaulty;

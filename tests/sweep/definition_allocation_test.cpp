@@ -4,8 +4,10 @@
 #include "idl/annotations/gdt/datums.h"
 #include "idl/annotations/gdt/feature_control_frames.h"
 #include "idl/assembly/joints.h"
+#include "idl/sketch/patterns.h"
 #include "idl/sketch3d/helical_curves.h"
 #include "platform/atl/com_safe_array.h"
+#include "relations/patterns_scene.h"
 #include "sketch/helical_curves3d_scene.h"
 #include "support/host_test.h"
 #include "support/late.h"
@@ -30,6 +32,33 @@ class DefinitionAllocationTest : public HostTest {
     for (const TestDocument& document : scene.documents)
       databases.push_back(&document.Database());
     return databases;
+  }
+
+  static CComPtr<AssemblyJointDefinition> FirstJointDefinition(const Scene& scene) {
+    return Late(scene.documents[1].Script())(L"AssemblyJoints")(L"Item", LONG{1})(L"Definition")
+        .As<AssemblyJointDefinition>();
+  }
+
+  // Both ways of writing the elements that a sketch pattern leaves out copy the client's array, and
+  // a copy of the definition copies them again.
+  template <class Definition>
+  static void ExpectSuppressionCopied(const std::vector<RSeDatabase*>& databases,
+                                      IUnknown* object) {
+    const CComQIPtr<Definition> definition(object);
+    ASSERT_TRUE(definition);
+    const std::vector<LONG> positions{1};
+    CComSafeArray<LONG> suppressed;
+    ASSERT_OK(suppressed.Assign(positions));
+    ExpectEachAllocationFailureRefused(
+        databases, [&] { return definition->put_SuppressedElements(suppressed); });
+    ExpectEachAllocationFailureRefused(databases, [&] {
+      SAFEARRAY* given = suppressed;
+      return definition->put_SuppressedElementsByRef(&given);
+    });
+    ExpectEachAllocationFailureRefused(databases, [&] {
+      CComPtr<Definition> copy;
+      return definition->Copy(&copy);
+    });
   }
 };
 
@@ -67,14 +96,30 @@ TEST_F(DefinitionAllocationTest, ADatumTakesTheSizesOfItsTargets) {
 
 TEST_F(DefinitionAllocationTest, AJointCopiesItsOriginsWhole) {
   const Scene scene = JointsScene();
-  const CComPtr<AssemblyJointDefinition> definition =
-      Late(scene.documents[1].Script())(L"AssemblyJoints")(L"Item", LONG{1})(L"Definition")
-          .As<AssemblyJointDefinition>();
+  const CComPtr<AssemblyJointDefinition> definition = FirstJointDefinition(scene);
   ASSERT_TRUE(definition);
   ExpectEachAllocationFailureRefused(DatabasesOf(scene), [&] {
     CComPtr<AssemblyJointDefinition> copy;
     return definition->Copy(&copy);
   });
+}
+
+TEST_F(DefinitionAllocationTest, ASketchPatternCopiesTheElementsItLeavesOut) {
+  const Scene scene = SketchPatternsScene();
+  const std::vector<RSeDatabase*> databases = DatabasesOf(scene);
+  ExpectSuppressionCopied<SketchCircularPatternDefinition>(databases, scene.objects[1]);
+  ExpectSuppressionCopied<SketchRectangularPatternDefinition>(databases, scene.objects[2]);
+}
+
+TEST_F(DefinitionAllocationTest, AJointRereadsItsDefinitionWhenEdited) {
+  const Scene scene = JointsScene();
+  const CComPtr<AssemblyJointDefinition> definition = FirstJointDefinition(scene);
+  ASSERT_TRUE(definition);
+  AssemblyJointTypeEnum type = kRigidJointType;
+  ASSERT_OK(definition->get_JointType(&type));
+  const std::vector<RSeDatabase*> databases = DatabasesOf(scene);
+  ExpectEachAllocationFailureRefused(databases, [&] { return definition->put_JointType(type); });
+  ExpectEachAllocationFailureRefused(databases, [&] { return definition->SetOriginOneAsSimple(); });
 }
 
 TEST_F(DefinitionAllocationTest, AVariableHelixCopiesEachRow) {

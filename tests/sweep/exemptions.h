@@ -26,10 +26,6 @@ bool GoesStaleWithEveryTransaction(const Kind& kind);
 // (still_excused.cpp).
 bool IsExcusedFromReasons(const Target& target);
 
-// Members that answer exhausted memory with another code than E_OUTOFMEMORY yet
-// (still_excused.cpp).
-bool MayReportExhaustionOtherwise(const Target& target);
-
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);
 

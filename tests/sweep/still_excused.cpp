@@ -394,32 +394,6 @@ constexpr NamedMember kUnexplainedFailures[] = {
     {L"qStamps", L"Add"},
 };
 
-// Members that answer exhausted memory with another code than E_OUTOFMEMORY: DISP_E_TYPEMISMATCH
-// where a value could not be read, E_INVALIDARG where a copy could not be made.
-constexpr NamedMember kOtherCodesForExhaustion[] = {
-    {L"AssemblyJointDefinition", L"JointType"},
-    {L"AssemblyJointDefinition", L"OriginTwo"},
-    {L"AssemblyJointDefinition", L"SetOriginOneAsSimple"},
-    {L"AssemblyJointDefinition", L"SetOriginTwoAsSimple"},
-    {L"CoreCavityFeature", L"Definition"},
-    {L"CoreCavityFeatures", L"Add"},
-    {L"CoreCavityFeatures", L"CreateCoreCavityDefinition"},
-    {L"FinishFeature", L"Definition"},
-    {L"LoftDefinition", L"Sections"},
-    {L"ModelAnnotationText", L"FormattedText"},
-    {L"NonParametricBaseFeatureDefinition", L"Entities"},
-    {L"SketchCircularPatternDefinition", L"Copy"},
-    {L"SketchCircularPatternDefinition", L"SuppressedElements"},
-    {L"SketchCircularPatternDefinition", L"SuppressedElementsByRef"},
-    {L"SketchRectangularPatternDefinition", L"Copy"},
-    {L"SketchRectangularPatternDefinition", L"SuppressedElements"},
-    {L"SketchRectangularPatternDefinition", L"SuppressedElementsByRef"},
-    {L"ThreadFeatures", L"CreateTaperedThreadInfo"},
-    {L"Tolerance", L"SetToDeviation"},
-    {L"Tolerance", L"SetToLimitsStacked"},
-    {L"Tolerance", L"SetToSymmetric"},
-};
-
 }  // namespace
 
 bool IsNamed(std::span<const NamedMember> list, const Target& target) {
@@ -430,8 +404,4 @@ bool IsNamed(std::span<const NamedMember> list, const Target& target) {
 
 bool IsExcusedFromReasons(const Target& target) {
   return IsNamed(kUnexplainedFailures, target);
-}
-
-bool MayReportExhaustionOtherwise(const Target& target) {
-  return IsNamed(kOtherCodesForExhaustion, target);
 }

@@ -217,8 +217,11 @@ HRESULT CKxImportedQBXComponentDefinition::AddTo(CKxImportedComponents& collecti
       E_INVALIDARG);
   KX_REQUIRE(!service->FindBuildingModelImport(*root, FileName(), data.viewName, data.viewId),
              E_INVALIDARG);
-  if (data.viewId == -1)
-    KX_TRY(put_ViewName(CComBSTR(FWxTransUtilsSupport::GetEverythingViewName())));
+  if (data.viewId == -1) {
+    CComBSTR everything;
+    KX_TRY(CopyToBstr(FWxTransUtilsSupport::GetEverythingViewName(), &everything));
+    KX_TRY(put_ViewName(everything));
+  }
   KX_REQUIRE(data.options, E_FAIL);
   KX_TRY(service->Import(*root, FileName(), data.options.get(), {}, nullptr, nullptr));
   VARIANT_BOOL handsOut = VARIANT_FALSE;

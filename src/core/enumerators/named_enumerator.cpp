@@ -1,6 +1,7 @@
 #include "core/enumerators/named_enumerator.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/enumerators/enum_variant.h"
 #include "platform/atl/com_bstr.h"
@@ -8,8 +9,17 @@
 
 namespace {
 
+// A name that could not be copied would compare as an empty one, so exhausted memory is thrown,
+// as a container throws it, and the slot answers it.
+CComBSTR CopyOf(const std::wstring& name) {
+  CComBSTR copy;
+  if (FAILED(CopyToBstr(name, &copy)))
+    throw std::bad_alloc();
+  return copy;
+}
+
 HRESULT Collate(const std::wstring& left, const std::wstring& right) {
-  return VarBstrCmp(CComBSTR(left), CComBSTR(right), LOCALE_USER_DEFAULT, 0);
+  return VarBstrCmp(CopyOf(left), CopyOf(right), LOCALE_USER_DEFAULT, 0);
 }
 
 KxObjectList ObjectsOf(const KxNamedItems& items) {

@@ -14,7 +14,9 @@
 namespace {
 
 HRESULT AddEntry(NameValueMap& map, const wchar_t* name, IDispatch* object) {
-  return map.Add(CComBSTR(name), CComVariant(object));
+  CComBSTR key;
+  KX_TRY(CopyToBstr(name, &key));
+  return map.Add(key, CComVariant(object));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 #include <vector>
 
+#include "core/arguments/collections.h"
 #include "core/arguments/safe_array.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
@@ -105,7 +107,7 @@ HRESULT KxSketchPatternDefinitionBase::WriteMeasure(CComVariant& slot, const VAR
     std::wstring text;
     KX_TRY(KxGetStringOrDouble(plain, number, text));
   }
-  slot = plain;
+  slot = std::move(plain);
   return ApplyIfLive();
 }
 
@@ -181,12 +183,8 @@ HRESULT KxSketchPatternDefinitionBase::WriteParentGeometry(ObjectCollection* val
   if (count < 1) {
     return S_OK;
   }
-  const CComQIPtr<IEnumUnknown> items(value);
-  KX_REQUIRE(items, E_FAIL);
-  CComPtr<IEnumUnknown> clone;
-  KX_REQUIRE(SUCCEEDED(items->Clone(&clone)) && clone, E_FAIL);
   CComPtr<ObjectCollection> copy;
-  KX_TRY(clone->QueryInterface(IidOf<ObjectCollection>(), reinterpret_cast<void**>(&copy)));
+  KX_TRY(KxCloneCollection(value, copy, E_FAIL));
   written_.parentGeometry = copy;
   return ApplyIfLive();
 }
@@ -236,6 +234,8 @@ HRESULT KxSketchPatternDefinitionBase::ReadModelSuppression(SAFEARRAY** value) c
 HRESULT KxSketchPatternDefinitionBase::WriteSuppressed(SAFEARRAY* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   CComVariant copy(value);
+  // A copy that could not be made for want of memory holds that failure in place of the array.
+  KX_REQUIRE(copy.vt != VT_ERROR || copy.scode != E_OUTOFMEMORY, E_OUTOFMEMORY);
   KX_REQUIRE(copy.vt & VT_ARRAY, E_INVALIDARG);
   KX_REQUIRE(copy.parray, E_OUTOFMEMORY);
   written_.suppressed = std::move(copy);

@@ -169,8 +169,9 @@ HRESULT CKxOnFaceCurve::get_Faces(NameValueMap** result) {
     }
     CComPtr<IDispatch> wrapped;
     KX_TRY(objects->ObjectFromEntity(face, Occurrence(), KX_IID_AND_OUT(&wrapped)));
-    const std::wstring key = L"Face" + std::to_wstring(++count);
-    KX_TRY(map->Add(CComBSTR(key), CComVariant(wrapped)));
+    CComBSTR key;
+    KX_TRY(CopyToBstr(L"Face" + std::to_wstring(++count), &key));
+    KX_TRY(map->Add(key, CComVariant(wrapped)));
     last = face;
   }
   return KxHandOut(map, result);

@@ -475,5 +475,7 @@ HRESULT CKxqStampParameterInput::put_Value(double value) {
   KX_TRY(GetUnits(units));
   std::wstring text;
   KX_TRY(KxFormatExactValue(*Factory(), value, units, text));
-  return put_Expression(CComBSTR(text));
+  CComBSTR expression;
+  KX_TRY(CopyToBstr(text, &expression));
+  return put_Expression(expression);
 }

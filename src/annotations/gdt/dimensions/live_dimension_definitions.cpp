@@ -86,8 +86,9 @@ HRESULT CKxModelDimensionText::get_PlainText(BSTR* text) {
 // The value stays in the text: one without its tag gets it in front.
 HRESULT CKxModelDimensionText::put_FormattedText(BSTR text) {
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"FormattedText", KxArgumentFault::kNotGiven));
-  const std::wstring formatted = Kx3daUtil::PlaceDimensionValueTag(text, true, false);
-  return KxAnnotationTextBase::put_FormattedText(CComBSTR(formatted.c_str()));
+  CComBSTR formatted;
+  KX_TRY(CopyToBstr(Kx3daUtil::PlaceDimensionValueTag(text, true, false), &formatted));
+  return KxAnnotationTextBase::put_FormattedText(formatted);
 }
 
 // Only a symbol's text has a position of its own; a dimension's stands at its definition's

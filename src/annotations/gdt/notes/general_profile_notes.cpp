@@ -114,7 +114,9 @@ HRESULT CKxModelGeneralProfileNotes::CreateDefinition(BSTR text, VARIANT screenP
   KX_TRY(definition->SetScreenNoteAt(screenPosition, L"screenPosition"));
   const CComPtr<CKxTransientModelAnnotationText> noteText = definition->Text();
   KX_REQUIRE(noteText, E_OUTOFMEMORY);
-  KX_TRY(noteText->put_FormattedText(CComBSTR(ProfileNoteText(text).c_str())));
+  CComBSTR formatted;
+  KX_TRY(CopyToBstr(ProfileNoteText(text), &formatted));
+  KX_TRY(noteText->put_FormattedText(formatted));
   const CComPtr<CKxTransientGeneralNoteSymbolDefinitions> symbols = definition->Symbols();
   KX_REQUIRE(symbols, E_FAIL);
   CComPtr<ModelFeatureControlFrameDefinition> frame;

@@ -830,7 +830,9 @@ HRESULT KxFinishDefinitionToData(CCalvoraPvtFactory& factory, FinishDefinition* 
 
   const auto isEnabled = [&](const wchar_t* name, bool& enabled) -> HRESULT {
     VARIANT_BOOL disabled = VARIANT_TRUE;
-    KX_TRY(definition->IsPropertyDisabled(CComBSTR(name), &disabled));
+    CComBSTR property;
+    KX_TRY(CopyToBstr(name, &property));
+    KX_TRY(definition->IsPropertyDisabled(property, &disabled));
     enabled = disabled == VARIANT_FALSE;
     return S_OK;
   };

@@ -195,23 +195,15 @@ CKxNonParametricBaseFeatureDefinition::CKxNonParametricBaseFeatureDefinition(KxO
 
 HRESULT CKxNonParametricBaseFeatureDefinition::get_Entities(ObjectCollection** entities) {
   KX_CLEAR_OUT(entities);
-  const CComQIPtr<IEnumUnknown> walk(entities_);
-  KX_REQUIRE(walk, E_FAIL);
-  CComPtr<IEnumUnknown> clone;
-  KX_REQUIRE(SUCCEEDED(walk->Clone(&clone)), E_FAIL);
-  const CComQIPtr<ObjectCollection> copy(clone);
-  KX_REQUIRE(copy, E_FAIL);
+  CComPtr<ObjectCollection> copy;
+  KX_TRY(KxCloneCollection(entities_.p, copy, E_FAIL));
   return copy.CopyTo(entities);
 }
 
 HRESULT CKxNonParametricBaseFeatureDefinition::put_Entities(ObjectCollection* entities) {
   KX_REQUIRE(KxIsUniformFaceOrBodyCollection(entities), E_INVALIDARG);
-  const CComQIPtr<IEnumUnknown> walk(entities);
-  KX_REQUIRE(walk, E_INVALIDARG);
-  CComPtr<IEnumUnknown> clone;
-  KX_REQUIRE(SUCCEEDED(walk->Clone(&clone)), E_INVALIDARG);
-  const CComQIPtr<ObjectCollection> copy(clone);
-  KX_REQUIRE(copy || !entities_, E_FAIL);
+  CComPtr<ObjectCollection> copy;
+  KX_TRY(KxCloneCollection(entities, copy));
   entities_ = copy;
   return S_OK;
 }

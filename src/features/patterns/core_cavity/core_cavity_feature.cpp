@@ -6,6 +6,7 @@
 #include "apikit/transient_geometry.h"
 #include "core/arguments/objects.h"
 #include "core/clients_definition.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
@@ -51,12 +52,13 @@ RDxBodies BodiesOf(const std::vector<RSeRef<RDxBody>>& refs) {
 HRESULT ReadBody(HRESULT (CoreCavityDefinition::*getter)(SurfaceBody**),
                  CoreCavityDefinition* definition, const RDxPart* part, RDxBody*& body) {
   CComPtr<SurfaceBody> object;
-  KX_REQUIRE(SUCCEEDED((definition->*getter)(&object)) && object, E_INVALIDARG);
+  KX_TRY(KxRecode((definition->*getter)(&object), E_INVALIDARG));
+  KX_REQUIRE(object, E_INVALIDARG);
   if (!part) {
-    return SUCCEEDED(KxResolveSurfaceBody(object, body)) ? S_OK : E_INVALIDARG;
+    return KxRecode(KxResolveSurfaceBody(object, body), E_INVALIDARG);
   }
   KxPartBody resolved;
-  KX_REQUIRE(SUCCEEDED(KxResolvePartBody(object, *part, resolved, kHostBodyCodes)), E_INVALIDARG);
+  KX_TRY(KxRecode(KxResolvePartBody(object, *part, resolved, kHostBodyCodes), E_INVALIDARG));
   body = resolved.body;
   return S_OK;
 }
@@ -64,7 +66,8 @@ HRESULT ReadBody(HRESULT (CoreCavityDefinition::*getter)(SurfaceBody**),
 HRESULT ReadSurfaces(HRESULT (CoreCavityDefinition::*getter)(ObjectCollection**),
                      CoreCavityDefinition* definition, RDxBodies& bodies) {
   CComPtr<ObjectCollection> surfaces;
-  KX_REQUIRE(SUCCEEDED((definition->*getter)(&surfaces)) && surfaces, E_INVALIDARG);
+  KX_TRY(KxRecode((definition->*getter)(&surfaces), E_INVALIDARG));
+  KX_REQUIRE(surfaces, E_INVALIDARG);
   return KxCollectSurfaceBodies(surfaces, bodies);
 }
 
@@ -83,7 +86,7 @@ HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies) {
   RDxBodies read;
   const auto take = [&](IUnknown* item) -> HRESULT {
     RDxBody* body = nullptr;
-    KX_REQUIRE(SUCCEEDED(KxResolveSurfaceBody(item, body)), E_INVALIDARG);
+    KX_TRY(KxRecode(KxResolveSurfaceBody(item, body), E_INVALIDARG));
     read.push_back(body);
     return S_OK;
   };
@@ -103,7 +106,8 @@ HRESULT KxCollectSurfaceBodies(ObjectCollection* surfaces, RDxBodies& bodies) {
     KX_TRY(sheets->get_Count(&sheetCount));
     for (LONG sheet = 1; sheet <= sheetCount; ++sheet) {
       CComPtr<SurfaceBody> body;
-      KX_REQUIRE(SUCCEEDED(sheets->get_Item(sheet, &body)) && body, E_INVALIDARG);
+      KX_TRY(KxRecode(sheets->get_Item(sheet, &body), E_INVALIDARG));
+      KX_REQUIRE(body, E_INVALIDARG);
       KX_TRY(take(body));
     }
   }
@@ -121,7 +125,8 @@ HRESULT KxReadCoreCavityDefinition(CoreCavityDefinition* definition, KxCoreCavit
       ReadSurfaces(&CoreCavityDefinition::get_SecondSurfaces, definition, record.secondSurfaces));
   KX_TRY(ReadSurfaces(&CoreCavityDefinition::get_ThirdSurfaces, definition, record.thirdSurfaces));
   CComPtr<Vector> direction;
-  KX_REQUIRE(SUCCEEDED(definition->get_Direction(&direction)) && direction, E_INVALIDARG);
+  KX_TRY(KxRecode(definition->get_Direction(&direction), E_INVALIDARG));
+  KX_REQUIRE(direction, E_INVALIDARG);
   KX_TRY(ReadVector(direction, record.direction));
   return definition->get_Tolerance(&record.tolerance);
 }
@@ -317,7 +322,7 @@ HRESULT CKxCoreCavityDefinitionBase::Copy(CoreCavityDefinition** copy) {
   KX_CLEAR_OUT(copy);
   KX_REQUIRE(!IsTransient(), E_FAIL);
   KxCoreCavityRecord record;
-  KX_REQUIRE(SUCCEEDED(KxReadCoreCavityDefinition(this, record)), E_FAIL);
+  KX_TRY(KxRecode(KxReadCoreCavityDefinition(this, record), E_FAIL));
   const CComPtr<CKxCoreCavityTransientDefinition> made =
       KxNew<CKxCoreCavityTransientDefinition>(feature_->Hub(), record);
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -392,7 +397,9 @@ HRESULT CKxCoreCavityFeatures::CreateCoreCavityDefinition(SurfaceBody* first, Su
   KxCoreCavityRecord record;
   KX_TRY(KxResolveSurfaceBody(first, record.firstBody, L"firstBody"));
   KX_TRY(KxResolveSurfaceBody(second, record.secondBody, L"secondBody"));
-  KX_REQUIRE(SUCCEEDED(KxCollectSurfaceBodies(surfaces, record.firstSurfaces)),
+  const HRESULT collected = KxCollectSurfaceBodies(surfaces, record.firstSurfaces);
+  KX_TRY(KxOnlyExhaustion(collected));
+  KX_REQUIRE(SUCCEEDED(collected),
              KxRefuseArgument(E_INVALIDARG, L"firstSurfaces", KxArgumentFault::kWrongKind,
                               L"surface bodies or work surfaces of the part"));
   KX_REQUIRE(!record.firstSurfaces.empty(),

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_definition.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
@@ -48,8 +49,8 @@ HRESULT ExpressionOf(Parameter* parameter, CComVariant& value) {
 // The transient definition.
 
 CKxTransientCornerChamferDefinition::CKxTransientCornerChamferDefinition(
-    CSheetMetalPvtFactory& owner, EdgeCollection& edges, const VARIANT& distance)
-    : KxAutomation(owner), edges_(&edges), distance_(distance) {}
+    CSheetMetalPvtFactory& owner, EdgeCollection& edges, CComVariant distance)
+    : KxAutomation(owner), edges_(&edges), distance_(std::move(distance)) {}
 
 HRESULT CKxTransientCornerChamferDefinition::CheckLength(const VARIANT& value) const {
   CCalvoraPvtFactory* factory = GetSheetMetalPvtFactory().Factory();

@@ -17,8 +17,9 @@ class CKxCornerChamferFeature;
 class CKxTransientCornerChamferDefinition final
     : public KxAutomation<CKxSheetMetalTransientDefinitionBase, CornerChamferDefinition> {
  public:
+  // The distance is a copy already made, so that no copy that memory could not hold is kept.
   CKxTransientCornerChamferDefinition(CSheetMetalPvtFactory& owner, EdgeCollection& edges,
-                                      const VARIANT& distance);
+                                      CComVariant distance);
 
   LONG TypeCode() const override { return kCornerChamferDefinitionObject; }
 

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/corner_chamfer/corner_chamfer_feature.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/object_collection.h"
@@ -62,8 +63,11 @@ HRESULT CKxCornerChamferFeatures::CreateCornerChamferDefinition(IDispatch* edges
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);
   std::wstring text;
   KX_TRY(KxSetLengthFromVariant(sheetMetal->Factory(), distance, text));
-  return KxHandOut(KxNew<CKxTransientCornerChamferDefinition>(*sheetMetal, *collection, distance),
-                   result);
+  CComVariant kept;
+  KX_TRY(kept.Copy(&distance));
+  return KxHandOut(
+      KxNew<CKxTransientCornerChamferDefinition>(*sheetMetal, *collection, std::move(kept)),
+      result);
 }
 
 HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,

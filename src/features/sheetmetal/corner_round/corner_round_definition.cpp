@@ -1,5 +1,7 @@
 #include "features/sheetmetal/corner_round/corner_round_definition.h"
 
+#include <utility>
+
 #include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/explained_refusal.h"
@@ -75,8 +77,8 @@ HRESULT CKxCornerRoundEdgeSet::put_Radius(VARIANT) {
 // The transient edge set.
 
 CKxTransientCornerRoundEdgeSet::CKxTransientCornerRoundEdgeSet(
-    CKxTransientCornerRoundDefinition& owner, EdgeCollection& edges, const VARIANT& radius)
-    : KxAutomation(owner), edges_(&edges), radius_(radius) {}
+    CKxTransientCornerRoundDefinition& owner, EdgeCollection& edges, CComVariant radius)
+    : KxAutomation(owner), edges_(&edges), radius_(std::move(radius)) {}
 
 HRESULT CKxTransientCornerRoundEdgeSet::get_Edges(EdgeCollection** edges) {
   return KxHandOutOrNull(edges_, edges);
@@ -141,7 +143,9 @@ HRESULT CKxTransientCornerRoundDefinition::AppendEdgeSet(
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   std::wstring text;
   KX_TRY(KxNameRefusal(ReadRadius(radius, text), L"radius"));
-  set = KxNew<CKxTransientCornerRoundEdgeSet>(*this, *edges, radius);
+  CComVariant kept;
+  KX_TRY(kept.Copy(&radius));
+  set = KxNew<CKxTransientCornerRoundEdgeSet>(*this, *edges, std::move(kept));
   KX_REQUIRE(set, E_OUTOFMEMORY);
   return KxCatchAllocation([&] {
     sets_.emplace_back().Set(set);

@@ -37,8 +37,9 @@ class CKxCornerRoundEdgeSet final : public KxAutomation<KxObject, CornerRoundEdg
 // A group of edges of a client's corner round, with its radius, as the client gave them.
 class CKxTransientCornerRoundEdgeSet final : public KxAutomation<KxObject, CornerRoundEdgeSet> {
  public:
+  // The radius is a copy already made, so that no copy that memory could not hold is kept.
   CKxTransientCornerRoundEdgeSet(CKxTransientCornerRoundDefinition& owner, EdgeCollection& edges,
-                                 const VARIANT& radius);
+                                 CComVariant radius);
 
   LONG TypeCode() const override { return kCornerRoundEdgeSetObject; }
 

@@ -1,5 +1,7 @@
 #include "features/surfaces/face_offset/face_offset_definition.h"
 
+#include <utility>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
@@ -88,7 +90,10 @@ CKxTransientFaceOffsetDefinition::CKxTransientFaceOffsetDefinition(KxObject& own
 
 HRESULT CKxTransientFaceOffsetDefinition::SetDistance(const VARIANT& distance) {
   if (KxIsMissing(distance)) {
-    distance_ = L"0.1 in";
+    CComVariant usual(L"0.1 in");
+    // A text that could not be made for want of memory holds that failure in its place.
+    KX_REQUIRE(usual.vt != VT_ERROR || usual.scode != E_OUTOFMEMORY, E_OUTOFMEMORY);
+    distance_ = std::move(usual);
     return S_OK;
   }
   KxFaceOffsetInputs read;

@@ -1,6 +1,7 @@
 #include "features/surfaces/ruled_surface/ruled_surface_definition.h"
 
 #include <iterator>
+#include <utility>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
@@ -138,7 +139,7 @@ HRESULT CKxTransientRuledSurfaceDefinition::SetFaceType(LONG type, IDispatch* ed
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(distance, plain));
   edges_ = held;
-  distance_ = plain;
+  distance_ = std::move(plain);
   alternate_ = alternate != VARIANT_FALSE;
   type_ = type;
   return S_OK;

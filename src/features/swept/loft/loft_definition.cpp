@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
+#include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
@@ -26,11 +27,6 @@ CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections, HRESULT& clo
     return {};
   }
   return CComQIPtr<ObjectCollection>(clone);
-}
-
-CComPtr<ObjectCollection> CloneSections(ObjectCollection* sections) {
-  HRESULT cloned = S_OK;
-  return CloneSections(sections, cloned);
 }
 
 HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
@@ -442,8 +438,8 @@ HRESULT CKxLoftDefinition::put_Operation(FeatureOperationEnum operation) {
 HRESULT CKxLoftDefinition::get_Sections(ObjectCollection** sections) {
   KX_CLEAR_OUT(sections);
   KX_REQUIRE(sections_, E_FAIL);
-  CComPtr<ObjectCollection> clone = CloneSections(sections_);
-  KX_REQUIRE(clone, E_FAIL);
+  CComPtr<ObjectCollection> clone;
+  KX_TRY(KxCloneCollection(sections_.p, clone, E_FAIL));
   *sections = clone.Detach();
   return S_OK;
 }
@@ -454,11 +450,8 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
   }
   KX_TRY(KxRequireLoftSections(sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"Sections"));
-  const CComQIPtr<IEnumUnknown> items(sections);
-  CComPtr<IEnumUnknown> clone;
-  KX_REQUIRE(items && SUCCEEDED(items->Clone(&clone)), E_INVALIDARG);
-  const CComQIPtr<ObjectCollection> cloned(clone);
-  KX_REQUIRE(cloned, E_FAIL);
+  CComPtr<ObjectCollection> cloned;
+  KX_TRY(KxCloneCollection(sections, cloned));
   sections_ = cloned;
   return S_OK;
 }

@@ -1,6 +1,7 @@
 #include "features/swept/loft/loft_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -300,11 +301,8 @@ HRESULT CKxLoftDefinitionLF::put_Sections(ObjectCollection* sections) {
   }
   KX_TRY(KxRequireLoftSections(sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Feature().Factory(), sections, L"Sections"));
-  const CComQIPtr<IEnumUnknown> items(sections);
-  CComPtr<IEnumUnknown> clone;
-  KX_REQUIRE(items && SUCCEEDED(items->Clone(&clone)), E_FAIL);
-  const CComQIPtr<ObjectCollection> cloned(clone);
-  KX_REQUIRE(cloned, E_FAIL);
+  CComPtr<ObjectCollection> cloned;
+  KX_TRY(KxCloneCollection(sections, cloned, E_FAIL));
   bool changed[2] = {};
   for (bool first : {true, false}) {
     CComPtr<IDispatch> before;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -123,8 +124,8 @@ HRESULT CKxLoftRail::Initialize(const VARIANT& condition, const VARIANT& weight)
                KxRefuseArgument(E_INVALIDARG, L"condition", KxArgumentFault::kWrongType));
   }
   KX_TRY(KxUtil::DereferenceVariant(weight, weightCopy));
-  condition_ = conditionCopy;
-  weight_ = weightCopy;
+  condition_ = std::move(conditionCopy);
+  weight_ = std::move(weightCopy);
   return S_OK;
 }
 

@@ -14,8 +14,6 @@ namespace {
 // argument is not valid".
 constexpr NamedMember kUnexplainedFailures[] = {
     {L"ASideDefinition", L"HealthStatus"},
-    {L"ASideDefinitions", L"Add"},
-    {L"ASideDefinitions", L"Item"},
     {L"AssemblyConstraint", L"ConvertToInsert2"},
     {L"AssemblyConstraints", L"AddInsert2"},
     {L"AssemblyJointDefinition", L"AngularPosition"},
@@ -140,7 +138,6 @@ constexpr NamedMember kUnexplainedFailures[] = {
     {L"ModelLeaderNode", L"Delete"},
     {L"ModelState", L"SetDelegateModelState"},
     {L"ModelStateTableRow", L"Item"},
-    {L"ModelStateTableRows", L"Item"},
     {L"ModelSurfaceTextureSymbol", L"Definition"},
     {L"ModelSurfaceTextureSymbols", L"Add"},
     {L"ModelToleranceFeatureDefinition", L"Faces"},

@@ -59,7 +59,6 @@ constexpr NamedMember kUnexplainedFailures[] = {
     {L"DerivedPartComponent", L"Replace"},
     {L"DerivedPartCoordinateSystemDef", L"SetScaleFactors"},
     {L"DerivedPartDefinition", L"AssociativeDesignView"},
-    {L"DerivedSkaldComponents", L"Item"},
     {L"DimensionConstraints3D", L"FindPlaneForEntities"},
     {L"DistanceFromFaceExtent", L"Direction"},
     {L"EdgeWidthExtent", L"Edges"},

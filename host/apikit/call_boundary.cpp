@@ -139,12 +139,15 @@ const wchar_t* FirstNullOut(const KxMemberDescription& member, std::uint32_t nul
 }
 
 // What the outermost call of a member that failed says by itself of the argument that it refused:
-// the name of the unnamed argument that its reason is about; else, refused without a reason, the
-// null pointer that it was given for an out argument, or that its one input is not valid.
+// the name of the unnamed argument that its reason is about; else, failed without a reason, the
+// null pointer that it was given for an out argument, whatever the code, or, refused, that its
+// one input is not valid. A member that is not implemented, or memory that ran out, refused no
+// pointer.
 void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nullOuts) {
   const bool reasoned = HasReasonFor(result);
   const bool refused = result == E_INVALIDARG || result == E_POINTER;
-  if (reasoned ? !Current().unnamed : !refused)
+  const bool blamesNullOut = nullOuts != 0 && result != E_NOTIMPL && result != E_OUTOFMEMORY;
+  if (reasoned ? !Current().unnamed : !refused && !blamesNullOut)
     return;
   const KxMemberDescription* member = FindMember(iid, slot);
   if (!member)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_part_tree.h"
@@ -181,9 +182,13 @@ HRESULT KxDerivedComponentEditor::ApplyDefinition(RDxPart& part, RDxDerivedPart&
 
 HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& derived,
                                                 const std::wstring& fileName, const std::wstring&) {
-  KX_REQUIRE(IsIn(part, derived), E_INVALIDARG);
+  KX_REQUIRE(IsIn(part, derived),
+             KxFailBecause(E_INVALIDARG, L"the derived component is not of the part"));
   std::unique_ptr<KxDerivationNode> fresh;
-  KX_TRY(KxDerivation::OpenSource(part, fileName, fresh));
+  const HRESULT opened = KxDerivation::OpenSource(part, fileName, fresh);
+  KX_REQUIRE(SUCCEEDED(opened) || !KxFailureReason(opened).empty(), opened);
+  KX_REQUIRE(SUCCEEDED(opened),
+             KxFailBecause(opened, L"fullFileName names no part that can be opened"));
   // What the new source has of the same names keeps its state.
   const KxDerivedPartTree& old = derived.GetTree();
   for (KxDerivedNode& folder : fresh->tree.root.children) {

@@ -166,8 +166,9 @@ LONG RDxPlane::GetTypeCode() const {
 }
 
 HRESULT RDxGeometry3::Transact(std::wstring_view name, RSeEdit edit) const {
+  // A reference sketch refuses the edit, and says why.
   if (const RDxSketch3d* sketch = GetSketch3d(); sketch && sketch->IsReferenceSketch()) {
-    return E_FAIL;
+    return sketch->Transact(name, std::move(edit));
   }
   return RDxGeometry::Transact(name, std::move(edit));
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/constraint2.h"
@@ -71,9 +73,15 @@ HRESULT KxSketchEntityEditor::MovePoint(RDxPoint2& point, const ZmGePoint2d& pos
 }
 
 HRESULT KxSketchEntityEditor::MergePoints(RDxPoint2& kept, RDxPoint2* merged) {
-  KX_REQUIRE(merged && merged != &kept, E_INVALIDARG);
-  KX_REQUIRE(merged->GetPlanarSketch() == kept.GetPlanarSketch(), E_INVALIDARG);
-  KX_REQUIRE(!merged->IsDriven() && !merged->IsNonUserDeletable(), E_FAIL);
+  // The merged point is the one argument of the member that merges.
+  KX_REQUIRE(merged, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(merged != &kept, KxFailBecauseOfArgument(E_INVALIDARG, L" is the point itself"));
+  KX_REQUIRE(merged->GetPlanarSketch() == kept.GetPlanarSketch(),
+             KxFailBecauseOfArgument(E_INVALIDARG, L" is a point of another sketch"));
+  KX_REQUIRE(!merged->IsDriven() && !merged->IsNonUserDeletable(),
+             KxFailBecauseOfArgument(E_FAIL,
+                                     L" is projected, derived or kept by the sketch, and "
+                                     L"cannot go"));
 
   return kept.Transact(L"Merge Sketch Points", [&] {
     RDxPointDrag drag;

@@ -1,5 +1,6 @@
 #include "point_drag.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/line2.h"
 
@@ -22,7 +23,9 @@ void RDxPointDrag::Send(RDxPoint2& point, const ZmGePoint2d& position) {
 HRESULT RDxPointDrag::Finish() {
   for (; !pending_.empty(); pending_.pop_front()) {
     const RDxPoint2& point = *pending_.front();
-    KX_REQUIRE(!point.IsDriven(), E_FAIL);
+    KX_REQUIRE(!point.IsDriven(), KxFailBecause(E_FAIL,
+                                                L"a projected or derived point is moved "
+                                                L"by what it comes from alone"));
     for (RDxCurve2* curve : point.GetCurveUses()) {
       if (followed_.Insert(curve)) {
         Follow(*curve);

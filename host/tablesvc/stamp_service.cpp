@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/feature.h"
@@ -516,7 +517,10 @@ HRESULT KxStampService::SetStampActiveRow(ULONGLONG handle, ULONG row) {
   return EditTable(
       handle,
       [&](KxqStampGrid& table, const KxqStampTemplate& stamp, RDxqStampFeature* placed) -> HRESULT {
-        KX_REQUIRE(row >= 1 && row < table.NumRows(), E_INVALIDARG);
+        // The row is the one argument of the setters that write it.
+        KX_REQUIRE(row >= 1 && row < table.NumRows(),
+                   KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange,
+                                    L"a row of the table below its heading"));
         table.activeRow = row;
         if (placed)
           return ApplyRow(stamp, *placed, table, row);

@@ -30,3 +30,11 @@ HRESULT KxExplainRefusal(HRESULT failure, std::wstring_view argument, KxArgument
     return failure;
   return KxRefuseArgument(failure, argument, fault, detail);
 }
+
+HRESULT KxCopyArgument(const VARIANT& given, CComVariant& copy, std::wstring_view argument) {
+  const HRESULT copied = copy.Copy(&given);
+  if (SUCCEEDED(copied) || copied == E_OUTOFMEMORY)
+    return copied;
+  return KxRefuseArgument(copied, argument, KxArgumentFault::kWrongType,
+                          L"a value of a type that is not known");
+}

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "apikit/argument_refusal.h"
+#include "platform/atl/com_variant.h"
 #include "platform/com.h"
 
 // Answers `code` in place of `failure`, with the reason given for `failure`; a success stands.
@@ -15,6 +16,10 @@ HRESULT KxRefuseParameterValue(std::wstring_view property, std::wstring_view kin
 // Answers `failure`. A reason that a reader gave of an unnamed argument names `argument` instead,
 // for a member whose arguments the outermost call cannot tell apart.
 HRESULT KxNameRefusal(HRESULT failure, std::wstring_view argument);
+
+// Copies a VARIANT that a client passed, as it stands. One that cannot be copied, being of a type
+// that no VARIANT has, keeps the copy's code, and the reason says so of `argument`.
+HRESULT KxCopyArgument(const VARIANT& given, CComVariant& copy, std::wstring_view argument);
 
 // Answers `failure`. When what failed said nothing of why, it says what `fault` says of
 // `argument`; a reason that was given stands.

@@ -131,8 +131,8 @@ TEST_F(CallBoundaryTest, TheOutermostFailureLeavesAnErrorObject) {
 }
 
 // The outermost slot names the argument of a reason that was given without its name, and says by
-// itself which argument it was given null for an out argument or refused without a reason: the
-// value of a property, the one input of a member, else "an argument".
+// itself which argument it was given null for an out argument, whatever the failure, or refused
+// without a reason: the value of a property, the one input of a member, else "an argument".
 TEST_F(CallBoundaryTest, TheOutermostSlotNamesTheArgument) {
   const IID planes = IidOf<WorkPlanes>();
   const IID parameter = IidOf<Parameter>();
@@ -173,6 +173,10 @@ TEST_F(CallBoundaryTest, TheOutermostSlotNamesTheArgument) {
        L"WorkPlanes.Item failed: plane is a null pointer"},
       {"a null result", planes, L"WorkPlanes", three, E_POINTER, none, kFifth,
        L"WorkPlanes.AddByThreePoints failed: result is a null pointer"},
+      {"a null out argument, whatever the code", planes, L"WorkPlanes", item, E_FAIL, none, kSecond,
+       L"WorkPlanes.Item failed: plane is a null pointer"},
+      {"a null out argument of a member that is not implemented", planes, L"WorkPlanes", item,
+       E_NOTIMPL, none, kSecond, L"WorkPlanes.Item failed: it is not supported"},
       {"the one input refused bare", planes, L"WorkPlanes", item, E_INVALIDARG, none, kNone,
        L"WorkPlanes.Item failed: index is not valid"},
       {"one of many refused bare", planes, L"WorkPlanes", three, E_INVALIDARG, none, kNone,

@@ -149,7 +149,7 @@ class AssemblyUIModule final : public IKxAssemblyUI {
 
  private:
   HRESULT Start(const std::wstring& file, bool sized, std::uint64_t& handle) {
-    KX_REQUIRE(!file.empty(), E_INVALIDARG);
+    KX_REQUIRE(!file.empty(), KxRefuseArgument(E_INVALIDARG, L"file", KxArgumentFault::kEmpty));
     handle = ++lastHandle_;
     running_[handle] = {file, sized};
     frames_[file].clear();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "asmmodel/constraint_operations.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/occurrence_path.h"
@@ -27,8 +29,14 @@ RDxUnitKind RDxInterfaceValueUnit(RDxInterfaceKind kind) {
 namespace {
 
 // A brought half follows its source, which would undo an edit of its own.
-bool IsEditable(const RDxCompInterfaceDefinition& definition) {
-  return !definition.IsDeleted() && !definition.IsDerived();
+HRESULT RequireEditable(const RDxCompInterfaceDefinition& definition) {
+  if (definition.IsDeleted())
+    return KxFailGone();
+  if (definition.IsDerived())
+    return KxFailBecause(E_FAIL,
+                         L"the connection half is brought by a derived component, "
+                         L"and follows its source");
+  return S_OK;
 }
 
 bool IsKnownKind(RDxInterfaceKind kind) {
@@ -120,13 +128,13 @@ HRESULT CreateDefinition(RDxFragment& component, const KxqBindDefinitionRecord& 
 }
 
 HRESULT RenameDefinition(RDxCompInterfaceDefinition& definition, const std::wstring& name) {
-  KX_REQUIRE(IsEditable(definition), E_FAIL);
+  KX_TRY(RequireEditable(definition));
   KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return definition.Transact(L"Rename", [&] { definition.SetName(name); });
 }
 
 HRESULT DeleteDefinition(RDxCompInterfaceDefinition& definition) {
-  KX_REQUIRE(IsEditable(definition), E_FAIL);
+  KX_TRY(RequireEditable(definition));
   RDxFragment& component = *definition.GetFragment();
   const UTxGUID id = definition.GetInterfaceId();
   return component.Transact(L"Delete", [&]() -> HRESULT {
@@ -140,23 +148,23 @@ HRESULT DeleteDefinition(RDxCompInterfaceDefinition& definition) {
 }
 
 HRESULT SetStrings(RDxCompInterfaceDefinition& definition, std::vector<std::wstring> strings) {
-  KX_REQUIRE(IsEditable(definition), E_FAIL);
+  KX_TRY(RequireEditable(definition));
   return definition.Transact(L"qBind Definition",
                              [&] { definition.SetStrings(std::move(strings)); });
 }
 
 HRESULT SetInteger(RDxCompInterfaceDefinition& definition, LONG value) {
-  KX_REQUIRE(IsEditable(definition), E_FAIL);
+  KX_TRY(RequireEditable(definition));
   return definition.Transact(L"qBind Definition", [&] { definition.SetInteger(value); });
 }
 
 HRESULT SetStateFlag(RDxCompInterfaceDefinition& definition, bool flag) {
-  KX_REQUIRE(IsEditable(definition), E_FAIL);
+  KX_TRY(RequireEditable(definition));
   return definition.Transact(L"qBind Definition", [&] { definition.SetStateFlag(flag); });
 }
 
 HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUID> members) {
-  KX_REQUIRE(IsEditable(composite), E_FAIL);
+  KX_TRY(RequireEditable(composite));
   KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite, E_FAIL);
   for (const UTxGUID& member : members) {
     KX_REQUIRE(std::ranges::find(composite.GetMembers(), member) != composite.GetMembers().end(),
@@ -166,7 +174,7 @@ HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUI
 }
 
 HRESULT SetLimitFlags(RDxCompInterfaceDefinition& definition, bool extra, bool lower, bool upper) {
-  KX_REQUIRE(IsEditable(definition), E_FAIL);
+  KX_TRY(RequireEditable(definition));
   return definition.Transact(L"Constraint Limits", [&]() -> HRESULT {
     if ((lower || upper) && !definition.GetLimits()) {
       RDxFragment& component = *definition.GetFragment();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "dsgmodel/check_sum.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/block.h"
@@ -107,7 +108,7 @@ std::uint32_t RDxPlanarSketch::GetCheckSumValue() const {
 
 HRESULT RDxSketch::Transact(std::wstring_view name, RSeEdit edit) const {
   if (IsReferenceSketch()) {
-    return E_FAIL;
+    return KxFailBecause(E_FAIL, L"the sketch is brought from another document, and follows it");
   }
   return RDxNode::Transact(name, std::move(edit));
 }

@@ -919,7 +919,12 @@ HRESULT KxMakeGeneratedGeometry(RDxCurveGenerator3& generator) {
   RDxSketch3d* sketch = generator.GetSketch3d();
   KX_REQUIRE(sketch, E_FAIL);
   Shapes shapes;
-  KX_TRY(generator.MakeShapes(shapes));
+  const HRESULT shaped = generator.MakeShapes(shapes);
+  if (FAILED(shaped)) {
+    const bool explained = shaped == E_OUTOFMEMORY || !KxFailureReason(shaped).empty();
+    return explained ? shaped
+                     : KxFailBecause(shaped, L"the curve cannot be made from what it is given");
+  }
   generator.StartOver();
   std::vector<RDxPoint3*> points;
   for (const std::unique_ptr<ZmGeCurve3d>& shape : shapes) {

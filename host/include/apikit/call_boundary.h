@@ -18,10 +18,11 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName);
 // The same for the member in vtable slot `slot`, where bit i of `nullOuts` says that its
-// parameter i is an out argument given as a null pointer. When the outermost call fails with
-// E_INVALIDARG or E_POINTER, its reason names the argument by the member's description: a reason
-// given of an unnamed argument (KxFailBecauseOfArgument) gets the name of the argument that the
-// member is about, and a failure given no reason names a null out argument, or the one input.
+// parameter i is an out argument given as a null pointer. When the outermost call fails, its
+// reason names the argument by the member's description: a reason given of an unnamed argument
+// (KxFailBecauseOfArgument) gets the name of the argument that the member is about, a failure
+// given no reason names a null out argument, whatever its code but E_NOTIMPL and E_OUTOFMEMORY,
+// and one refused (E_INVALIDARG) without a reason names the one input.
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName, int slot, std::uint32_t nullOuts);
 

@@ -1,4 +1,5 @@
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "app/file_names.h"
 #include "paramcore/factory/parameter_factory.h"
@@ -23,9 +24,16 @@ HRESULT KxParameterFactory::UpdateDerivedParameterCopier(RDxDerivedParameterCopi
                                                          const SourceParameters& parameters) {
   const RDxComplexTemplate* document = KxFindRootByFileName(path);
   const RDxFragment* source = document ? document->GetFragment() : nullptr;
-  KX_REQUIRE(source && source != &root_, E_FAIL);
+  KX_REQUIRE(source, KxFailBecause(E_FAIL, L"fileName names no open document"));
+  KX_REQUIRE(source != &root_,
+             KxFailBecause(E_FAIL,
+                           L"fileName names the document itself, whose parameters it "
+                           L"cannot derive"));
   for (const auto* other : root_.GetNodes().Items<RDxDerivedParameterCopier>()) {
-    KX_REQUIRE(other == &copier || !EqualsIgnoringCase(other->GetSourcePath(), path), E_FAIL);
+    KX_REQUIRE(other == &copier || !EqualsIgnoringCase(other->GetSourcePath(), path),
+               KxFailBecause(E_FAIL,
+                             L"fileName names a document whose parameters are derived "
+                             L"already"));
   }
   const RDxScalars sources = parameters ? *parameters : RDxParamUtil::GetNamedParameters(*source);
   for (const RDxScalar* parameter : sources) {

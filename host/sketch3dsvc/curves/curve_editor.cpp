@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
@@ -108,10 +110,9 @@ HRESULT ReadProjection(RDxFragment& fragment, const KxProjectionCurveInput& inpu
       definition.type = RDxProjectionType::kToNearestPoint;
       break;
     case kProjectByWrapping:
-      // Wrapping curves onto surfaces is beyond this host.
-      return E_FAIL;
+      return KxFailBecause(E_FAIL, L"wrapping curves onto surfaces is beyond this host");
     default:
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode);
   }
   KX_REQUIRE(!input.surfaces.empty() && !input.curves.empty(), E_INVALIDARG);
   definition.surfaces = MakeSources(fragment, input.surfaces);

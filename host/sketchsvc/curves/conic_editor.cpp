@@ -83,7 +83,10 @@ HRESULT KxSketchConicEditor::AddCircleThroughThreePoints(RDxPlanarSketch& sketch
 }
 
 HRESULT KxSketchConicEditor::SetCircleRadius(RDxArc2& circle, double radius) {
-  KX_REQUIRE(circle.IsCircle() && !circle.IsDriven(), E_FAIL);
+  KX_REQUIRE(circle.IsCircle(), KxFailBecause(E_FAIL, L"the curve is no whole circle"));
+  KX_REQUIRE(!circle.IsDriven(), KxFailBecause(E_FAIL,
+                                               L"the circle is projected or derived, and "
+                                               L"what it comes from gives its radius"));
   return circle.Transact(L"Edit Sketch Circle", [&] { circle.SetCircleRadius(radius); });
 }
 

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/control_polygon2.h"
 #include "sketchsvc/point_drag.h"
@@ -18,7 +19,11 @@ constexpr double kHandleShare = 1.0 / 3;
 // Touching the spline makes an edit fail that would otherwise leave it sick.
 template <class Edit>
 HRESULT EditFitSpline(RDxSpline2& spline, Edit edit) {
-  KX_REQUIRE(spline.GetNumFitPoints() > 0 && !spline.IsDriven(), E_FAIL);
+  KX_REQUIRE(spline.GetNumFitPoints() > 0,
+             KxFailBecause(E_FAIL, L"the spline has no fit points to edit"));
+  KX_REQUIRE(!spline.IsDriven(), KxFailBecause(E_FAIL,
+                                               L"the spline is projected or derived, and "
+                                               L"what it comes from gives its shape"));
   return spline.Transact(L"Edit Sketch Spline", [&] {
     spline.Touch();
     return edit();
@@ -68,7 +73,8 @@ HRESULT KxSketchSplineEditor::InsertFitPoint(RDxSpline2& spline, const KxPoint2d
 }
 
 HRESULT KxSketchSplineEditor::TogglePeriodic(RDxSpline2& spline) {
-  KX_REQUIRE(spline.IsPeriodic() || spline.GetNumFitPoints() >= kFewestPointsToClose, E_FAIL);
+  KX_REQUIRE(spline.IsPeriodic() || spline.GetNumFitPoints() >= kFewestPointsToClose,
+             KxFailBecause(E_FAIL, L"a spline of fewer than three fit points cannot be closed"));
   return EditFitSpline(spline, [&] { spline.SetPeriodic(!spline.IsPeriodic()); });
 }
 

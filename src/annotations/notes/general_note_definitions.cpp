@@ -316,7 +316,7 @@ HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetScreenNoteAt(const VARIAN
 // A note on the model may be described without an intent or a position.
 HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlaneDefinition* plane,
                                                                  VARIANT intent, VARIANT position) {
-  KX_REQUIRE(plane, E_FAIL);
+  KX_REQUIRE(plane, KxRefuseArgument(E_FAIL, L"plane", KxArgumentFault::kNotGiven));
   CComPtr<GeometryIntent> given;
   CComPtr<IDispatch> point;
   KX_REQUIRE(

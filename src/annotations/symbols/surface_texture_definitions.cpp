@@ -136,6 +136,7 @@ HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::get_Faces(FaceCollection** r
 }
 
 HRESULT CKxModelSurfaceTextureSymbolDefinitionBase::put_Faces(ObjectCollection* faces) {
+  KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   return put_AssociatedGeometries(faces);
 }
 
@@ -251,7 +252,8 @@ HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::get_Faces(FaceColle
 }
 
 HRESULT CKxTransientModelSurfaceTextureSymbolDefinitionBase::put_Faces(ObjectCollection* faces) {
-  KX_REQUIRE(faces && Factory(), E_FAIL);
+  KX_REQUIRE(faces, KxRefuseArgument(E_FAIL, L"Faces", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(Factory(), E_FAIL);
   std::vector<FBxPathedObject> objects;
   KX_TRY(KxCollectionToPathedObjects(Factory(), faces, objects));
   faces_ = std::move(objects);

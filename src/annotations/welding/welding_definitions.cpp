@@ -4,6 +4,7 @@
 #include "annotations/core/annotation_base.h"
 #include "annotations/welding/welding_symbol.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "core/enumerators/enum_variant.h"
@@ -160,7 +161,7 @@ HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeldFromFeature(
 
 HRESULT CKxModelWeldingSymbolDefinitions::DeleteSubWeld(LONG index) {
   KX_TRY(KxRequirePosition(index, welds_.Size(), L"index"));
-  KX_REQUIRE(welds_.Size() >= 2, E_FAIL);
+  KX_REQUIRE(welds_.Size() >= 2, KxFailBecause(E_FAIL, L"a welding symbol keeps its last weld"));
   KX_TRY(ApplyAnnotationEdit({{L"DeleteSubweld", LONG{index - 1}}}));
   return RebuildSubWelds();
 }

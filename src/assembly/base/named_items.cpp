@@ -8,6 +8,8 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "platform/atl/com_variant.h"
 
 namespace {
@@ -68,7 +70,7 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
                              std::size_t& position, bool numbered) {
   // A copy that cannot be made is the client's error, not an exception.
   CComVariant copy;
-  KX_TRY(copy.Copy(&index));
+  KX_TRY(KxCopyArgument(index, copy, L"index"));
   if (copy.vt & VT_BYREF) {
     CComVariant value;
     KX_TRY(value.CopyIndirect(&copy));
@@ -84,8 +86,9 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
     position = *found;
     return S_OK;
   }
-  KX_TRY(copy.ChangeType(VT_I4));
-  KX_TRY(KxRequirePosition(copy.lVal, names.size(), L"index"));
-  position = static_cast<std::size_t>(copy.lVal) - 1;
+  LONG number = 0;
+  KX_TRY(KxNameTheArgument(KxConvertVariant(copy, number), L"index"));
+  KX_TRY(KxRequirePosition(number, names.size(), L"index"));
+  position = static_cast<std::size_t>(number) - 1;
   return S_OK;
 }

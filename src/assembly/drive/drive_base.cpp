@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/get_value.h"
 #include "asmmodel/assembly_service.h"
@@ -47,6 +48,18 @@ KxDriveSettingsEdit MaskedEdit(std::uint32_t mask, std::uint32_t flags = 0) {
   edit.mask = mask;
   edit.flags = flags;
   return edit;
+}
+
+// The property that a switch of the settings is written by.
+std::wstring_view SwitchName(std::uint32_t flag) {
+  switch (flag) {
+    case Attribute::kExclusiveSolve:
+      return L"ExclusiveSolveOption";
+    case Attribute::kCollisionDetection:
+      return L"CollisionDetection";
+    default:
+      return L"ReverseAtEnd";
+  }
 }
 
 std::wstring WholeText(LONG value) {
@@ -226,7 +239,9 @@ HRESULT CKxDriveBase::SetSwitch(std::uint32_t flag, std::uint32_t mask, std::uin
   KX_TRY(GetDriveAttribute(true, attribute));
   if (attribute->HasFlag(flag) == on)
     return S_OK;
-  KX_REQUIRE(!on || !attribute->HasFlag(excluded), E_FAIL);
+  KX_REQUIRE(!on || !attribute->HasFlag(excluded),
+             KxFailBecause(E_FAIL, std::wstring(SwitchName(flag)) + L" cannot be on while " +
+                                       std::wstring(SwitchName(excluded)) + L" is on"));
   return EditSettings(MaskedEdit(mask, on ? mask : 0));
 }
 
@@ -426,8 +441,11 @@ HRESULT CKxDriveBase::CaptureFrame() {
 }
 
 HRESULT CKxDriveBase::StartRecording(BSTR file, BSTR text, LONG quality) {
-  KX_REQUIRE(!recording_, E_FAIL);
-  KX_REQUIRE(file && text && quality >= 0 && quality <= 100, E_INVALIDARG);
+  KX_REQUIRE(!recording_, KxFailBecause(E_FAIL, L"a recording is running"));
+  KX_REQUIRE(file, KxRefuseArgument(E_INVALIDARG, L"file", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"text", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(quality >= 0 && quality <= 100,
+             KxRefuseArgument(E_INVALIDARG, L"quality", KxArgumentFault::kOutOfRange, L"0 to 100"));
   LONG setting = 0;
   KX_TRY(get_RecordingSetting(&setting));
   IKxDriveService* service = nullptr;
@@ -442,7 +460,7 @@ HRESULT CKxDriveBase::StartRecording(BSTR file, BSTR text, LONG quality) {
 
 HRESULT CKxDriveBase::StartSizedRecording(BSTR file, LONG width, LONG height, LONG count,
                                           VARIANT_BOOL stretch) {
-  KX_REQUIRE(!recording_, E_FAIL);
+  KX_REQUIRE(!recording_, KxFailBecause(E_FAIL, L"a recording is running"));
   KX_REQUIRE(file, KxRefuseArgument(E_INVALIDARG, L"file", KxArgumentFault::kNotGiven));
   KX_REQUIRE(width > 0 && height > 0 && count > 0, E_INVALIDARG);
   LONG setting = 0;

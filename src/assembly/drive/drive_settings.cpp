@@ -1,5 +1,7 @@
 #include "assembly/drive/drive_settings.h"
 
+#include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "asmmodel/joints.h"
 #include "idl/assembly/constraints.h"
 #include "idl/assembly/drive_events.h"
@@ -124,8 +126,9 @@ bool CKxDriveSettings::Supports(const RDxAssyConstraint& relation, LONG type) {
 
 HRESULT CKxDriveSettings::put_DriveType(DriveTypeEnum type) {
   const RDxAssyConstraint* relation = Relation();
-  KX_REQUIRE(relation, E_FAIL);
-  KX_REQUIRE(Supports(*relation, type), E_FAIL);
+  KX_REQUIRE(relation, KxFailGone());
+  KX_REQUIRE(Supports(*relation, type),
+             KxFailBecause(E_FAIL, L"DriveType is not a drive that the constraint or joint takes"));
   driveType_ = type;
   return S_OK;
 }

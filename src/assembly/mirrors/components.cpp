@@ -1,12 +1,15 @@
 #include "assembly/mirrors/components.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "assembly/mirrors/mirrors.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
@@ -164,16 +167,16 @@ HRESULT KxGetMirrorComponentItem(CKxOccurrenceMirrorPatternDefinition& definitio
                                  MirrorComponent** result) {
   KX_CLEAR_OUT(result);
   CComVariant position;
-  KX_TRY(position.Copy(&index));
+  KX_TRY(KxCopyArgument(index, position, L"index"));
   if (position.vt == VT_ERROR)
     position.Clear();
-  KX_TRY(position.ChangeType(VT_I4));
-  KX_REQUIRE(position.lVal >= 1, E_INVALIDARG);
+  LONG number = 0;
+  KX_TRY(KxNameTheArgument(KxConvertVariant(position, number), L"index"));
   std::vector<std::uint32_t> ids;
   KX_TRY(definition.Data().GetChildIds(path, ids));
-  KX_TRY(KxRequirePosition(position.lVal, ids.size(), L"index"));
+  KX_TRY(KxRequirePosition(number, ids.size(), L"index"));
   KxMirrorIdPath child = path;
-  child.push_back(ids[static_cast<std::size_t>(position.lVal) - 1]);
+  child.push_back(ids[static_cast<std::size_t>(number) - 1]);
   return definition.GetOrCreateComponent(child, KX_IID_AND_OUT(result));
 }
 

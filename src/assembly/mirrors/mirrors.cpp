@@ -14,6 +14,7 @@
 #include "core/arguments/own_objects.h"
 #include "core/component_definition.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "idl/collections.h"
@@ -250,7 +251,8 @@ HRESULT CKxOccurrenceMirrorPatterns::get_Item(VARIANT index, OccurrenceMirrorPat
   KX_CLEAR_OUT(result);
   std::vector<RDxComponentPattern*> patterns;
   KX_TRY(ListPatterns(patterns));
-  KX_REQUIRE(!patterns.empty(), E_FAIL);
+  KX_REQUIRE(!patterns.empty(), KxRefuseArgument(E_FAIL, L"index", KxArgumentFault::kOutOfRange,
+                                                 L"the list is empty"));
   std::vector<std::wstring> names;
   for (const RDxComponentPattern* pattern : patterns)
     names.push_back(pattern->GetName());
@@ -317,7 +319,7 @@ HRESULT CKxOccurrenceMirrorPatterns::CreateDefinition(VARIANT_BOOL patternFlag,
 
   if (IsGiven(options)) {
     CComVariant copy;
-    KX_TRY(copy.Copy(&options));
+    KX_TRY(KxCopyArgument(options, copy, L"options"));
     const CComQIPtr<NameValueMap> map(copy.vt == VT_DISPATCH ? copy.pdispVal : nullptr);
     KX_REQUIRE(map, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
                                      L"a map of names and values"));

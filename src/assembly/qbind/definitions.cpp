@@ -1,6 +1,7 @@
 #include "assembly/qbind/definitions.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/qbind/qbind.h"
@@ -126,11 +127,12 @@ HRESULT KxReadBiasPoint(const VARIANT& value, std::wstring_view argument, ZmGePo
 HRESULT KxqBindDefinitionOf(IUnknown* object, FBxPathedObject& pathed,
                             RDxCompInterfaceDefinition*& definition) {
   definition = nullptr;
-  KX_REQUIRE(object && KxAnswers(object, IidOf<qBindDefinition>()), E_FAIL);
-  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(object && KxAnswers(object, IidOf<qBindDefinition>()) &&
+                 KxAnswers(object, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"a connection half"));
   KX_TRY(KxGetPathedObject(object, pathed));
   definition = KxqBind::DefinitionOf(pathed);
-  return definition ? S_OK : E_FAIL;
+  return definition ? S_OK : KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone);
 }
 
 HRESULT CKxqBindDefinitions::GetComponent(RDxFragment*& component) {
@@ -277,7 +279,7 @@ HRESULT CKxqBindDefinitions::AddCompositeDefinition(IUnknown* members, BSTR name
                                 L"a collection of halves"));
     FBxPathedObject pathed;
     RDxCompInterfaceDefinition* member = nullptr;
-    KX_TRY(KxqBindDefinitionOf(item, pathed, member));
+    KX_TRY(KxNameTheArgument(KxqBindDefinitionOf(item, pathed, member), L"members"));
     record.members.push_back(member->GetInterfaceId());
   }
   KX_REQUIRE(!record.members.empty(),

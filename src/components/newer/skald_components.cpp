@@ -1,5 +1,6 @@
 #include "components/newer/skald_components.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "components/hub/reference_components.h"
@@ -164,7 +165,7 @@ HRESULT CKxDerivedSkaldComponents::get_Item(VARIANT index, DerivedSkaldComponent
   const bool nullName =
       (value->vt == VT_BSTR && !value->bstrVal) ||
       (value->vt == (VT_BSTR | VT_BYREF) && (!value->pbstrVal || !*value->pbstrVal));
-  KX_REQUIRE(!nullName, E_FAIL);
+  KX_REQUIRE(!nullName, KxRefuseArgument(E_FAIL, L"index", KxArgumentFault::kNotGiven));
   return GetItem(index, result);
 }
 

@@ -2,6 +2,7 @@
 
 #include "annosvc/unit_util.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "paramcore/parameters/attributes.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/code_run.h"
@@ -114,7 +115,13 @@ HRESULT CKxRealParameter::SetDisplayFormat(ParameterDisplayFormatEnum format) {
   KX_TRY(GetRealRef(number));
 
   const auto length = ImperialLengthOf(number, scope.Context());
-  KX_REQUIRE(length, format == kDecimalFormat ? S_OK : E_FAIL);
+  KX_REQUIRE(length || format == kDecimalFormat,
+             kDisplayFormats.Has(format)
+                 ? KxFailBecause(E_FAIL,
+                                 L"DisplayFormat other than decimal is only for a length "
+                                 L"in inches or feet")
+                 : KxRefuseArgument(E_FAIL, L"DisplayFormat", KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(length, S_OK);
   KX_REQUIRE(kDisplayFormats.Has(format),
              KxRefuseArgument(E_INVALIDARG, L"DisplayFormat", KxArgumentFault::kUnknownCode));
   const RDxEnglishLengthDisplay display = kDisplayFormats.ValueOf(format);

@@ -1,5 +1,6 @@
 #include "sketch/conics/circle.h"
 
+#include "apikit/call_boundary.h"
 #include "sketch/base/entity_input.h"
 #include "sketchsvc/conic_operations.h"
 
@@ -12,7 +13,10 @@ HRESULT CKxSketchCircle::put_Radius(double value) {
   RDxArc2* circle = nullptr;
   IKxSketchService* service = nullptr;
   KX_TRY(BeginEdit(circle, service));
-  return service->Conics().SetCircleRadius(*circle, value);
+  const HRESULT set = service->Conics().SetCircleRadius(*circle, value);
+  if (FAILED(set) && set != E_OUTOFMEMORY && KxFailureReason(set).empty())
+    return KxFailBecause(set, L"the sketch cannot be brought up to date with that Radius");
+  return set;
 }
 
 HRESULT CKxSketchCircle::get_Area(double* value) {

@@ -1,5 +1,6 @@
 #include "sketch/drawing/drawing_sketch.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -37,6 +38,10 @@ HRESULT CKxDrawingSketch::get_Parent(IDispatch** result) {
   KX_TRY(owner ? S_OK : GetNode(owner));
   KX_TRY(Collection().GetDrawingService(service));
   return service->GetParent(*owner, result);
+}
+
+HRESULT CKxDrawingSketch::put_Visible(VARIANT_BOOL value) {
+  return value ? S_OK : KxFailBecause(E_FAIL, L"a sketch of a drawing is always shown");
 }
 
 HRESULT CKxDrawingSketch::get_Name(BSTR* name) {

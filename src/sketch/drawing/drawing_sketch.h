@@ -23,7 +23,7 @@ class CKxDrawingSketch final
   HRESULT get_Name(BSTR* name) override;
   HRESULT put_Name(BSTR name) override;
   HRESULT get_Visible(VARIANT_BOOL* value) override { return KxGetFlag(true, value); }
-  HRESULT put_Visible(VARIANT_BOOL value) override { return value ? S_OK : E_FAIL; }
+  HRESULT put_Visible(VARIANT_BOOL value) override;
   HRESULT Delete() override;
   HRESULT get_DatabaseState(LONG* value) override;
   HRESULT put_DatabaseState(LONG value) override;

@@ -3,6 +3,7 @@
 #include <string>
 #include "sketch/base/entity_input.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/color.h"
 #include "core/stock_members.h"
 #include "dsgmodel/sketch/block.h"
@@ -145,7 +146,10 @@ HRESULT CKxSketchGeometryBase::put_AttributeSource(AttributeSourceEnum value) {
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   bool inDrawing = false;
   KX_TRY(IsInDrawing(inDrawing));
-  KX_REQUIRE(inDrawing || value != kAttributesFromLayer, E_FAIL);
+  KX_REQUIRE(inDrawing || value != kAttributesFromLayer,
+             KxFailBecause(E_FAIL,
+                           L"AttributeSource takes the attributes of a layer in a drawing "
+                           L"alone, where layers are"));
   return ChangeGraphics([&](RDxGraphicsRecord& record) {
     record.source = value;
     record.linePatternOn = true;

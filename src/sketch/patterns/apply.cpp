@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
@@ -151,9 +152,14 @@ HRESULT ReadSuppressed(SAFEARRAY* array, std::vector<int>& positions) {
   LONG lower = 0;
   LONG upper = -1;
   VARTYPE type = VT_EMPTY;
-  KX_REQUIRE(SafeArrayGetDim(array) == 1, E_FAIL);
-  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(array, &type)), E_FAIL);
-  KX_REQUIRE(IsNumberType(type), E_FAIL);
+  // The positions are read as the definition applies them, also from Add.
+  const auto refuse = [] {
+    return KxRefuseArgument(E_FAIL, L"SuppressedElements", KxArgumentFault::kWrongType,
+                            L"an array of one dimension of numbers");
+  };
+  KX_REQUIRE(SafeArrayGetDim(array) == 1, refuse());
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(array, &type)), refuse());
+  KX_REQUIRE(IsNumberType(type), refuse());
   KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(array, 1, &lower)), E_FAIL);
   KX_REQUIRE(SUCCEEDED(SafeArrayGetUBound(array, 1, &upper)), E_FAIL);
   for (LONG index = lower; index <= upper; ++index) {
@@ -273,10 +279,10 @@ HRESULT KxApplyCircularPatternDefinition(SketchCircularPatternDefinition& defini
   CComVariant angle;
   KX_TRY(definition.get_Count(&count));
   KX_TRY(ReadMeasure(count, sketch, request.count, &request.integerCount));
-  KX_REQUIRE(!request.count.empty(), E_FAIL);
+  KX_REQUIRE(!request.count.empty(), KxRefuseArgument(E_FAIL, L"Count", KxArgumentFault::kEmpty));
   KX_TRY(definition.get_Angle(&angle));
   KX_TRY(ReadMeasure(angle, sketch, request.angle));
-  KX_REQUIRE(!request.angle.empty(), E_FAIL);
+  KX_REQUIRE(!request.angle.empty(), KxRefuseArgument(E_FAIL, L"Angle", KxArgumentFault::kEmpty));
   VARIANT_BOOL natural = VARIANT_TRUE;
   VARIANT_BOOL midPlane = VARIANT_FALSE;
   KX_TRY(definition.get_NaturalDirection(&natural));
@@ -311,11 +317,13 @@ HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& 
   CComVariant value;
   KX_TRY(definition.get_CountOne(&value));
   KX_TRY(ReadMeasure(value, sketch, request.countOne, &request.integerCountOne));
-  KX_REQUIRE(!request.countOne.empty(), E_FAIL);
+  KX_REQUIRE(!request.countOne.empty(),
+             KxRefuseArgument(E_FAIL, L"CountOne", KxArgumentFault::kEmpty));
   value.Clear();
   KX_TRY(definition.get_SpacingOne(&value));
   KX_TRY(ReadMeasure(value, sketch, request.spacingOne));
-  KX_REQUIRE(!request.spacingOne.empty(), E_FAIL);
+  KX_REQUIRE(!request.spacingOne.empty(),
+             KxRefuseArgument(E_FAIL, L"SpacingOne", KxArgumentFault::kEmpty));
   VARIANT_BOOL natural = VARIANT_TRUE;
   VARIANT_BOOL midPlane = VARIANT_FALSE;
   KX_TRY(definition.get_NaturalDirectionOne(&natural));

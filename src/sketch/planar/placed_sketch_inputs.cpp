@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
@@ -148,7 +149,10 @@ HRESULT CKxPlacedSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity**
   FBxPathedObject self;
   KX_TRY(KxGetPathedObject(entity, source));
   KX_TRY(GetPathedObject(&self));
-  KX_REQUIRE(TopDatabaseOf(source) && TopDatabaseOf(source) == TopDatabaseOf(self), E_FAIL);
+  KX_REQUIRE(TopDatabaseOf(source) && TopDatabaseOf(source) == TopDatabaseOf(self),
+             KxFailBecause(E_FAIL,
+                           L"entity is not seen from the document that the sketch is seen "
+                           L"from"));
 
   RDxGeometry2* geometry = nullptr;
   KX_TRY(edit.service->Placement().ProjectObject(*edit.sketch, self.Path(), source, geometry));
@@ -185,7 +189,7 @@ HRESULT CKxPlacedSketch::GetAligner(RDxAligner*& aligner) {
   RDxPlanarSketch* sketch = nullptr;
   KX_TRY(RequireInternalSketch(sketch));
   aligner = RDxSketchUtil::SketchAligner(*sketch);
-  return aligner ? S_OK : E_FAIL;
+  return aligner ? S_OK : KxFailBecause(E_FAIL, L"the sketch has no placement of its own");
 }
 
 HRESULT CKxPlacedSketch::GetContextPath(FBxPath& path) const {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/objects.h"
 #include "core/component_definition.h"
 #include "core/factory/private_factory.h"
@@ -48,8 +50,9 @@ HRESULT CKxPlanarSketch::put_Shared(VARIANT_BOOL value) {
   KX_TRY(BeginEdit(edit));
   const RDxNodes users = edit.sketch->GetUsers();
   const bool shared = value != VARIANT_FALSE;
-  KX_REQUIRE(!users.empty(), E_FAIL);
-  KX_REQUIRE(shared || users.size() == 1 || AreOfOneClientFeature(users), E_FAIL);
+  KX_REQUIRE(!users.empty(), KxFailBecause(E_FAIL, L"no feature uses the sketch"));
+  KX_REQUIRE(shared || users.size() == 1 || AreOfOneClientFeature(users),
+             KxFailBecause(E_FAIL, L"Shared stays on while more than one feature uses the sketch"));
   if (edit.sketch->IsShared() == shared) {
     return S_OK;
   }
@@ -65,7 +68,8 @@ HRESULT CKxPlanarSketch::get_ReferenceComponent(ReferenceComponent** result) {
 }
 
 HRESULT CKxPlanarSketch::SketchServiceOperation51(LONG value) {
-  KX_REQUIRE(value != 0, E_FAIL);
+  KX_REQUIRE(value != 0,
+             KxRefuseArgument(E_FAIL, L"value", KxArgumentFault::kOutOfRange, L"any number but 0"));
   return SetOption(&RDxSketchOptions::number, value);
 }
 
@@ -88,9 +92,11 @@ HRESULT CKxPlanarSketch::put_IsFPTransSourceSketch(VARIANT_BOOL value) {
   RDxAligner* aligner = nullptr;
   CComPtr<IDispatch> definition;
   KX_TRY(GetAligner(aligner));
-  KX_REQUIRE(UTxUtil::GetPartRepID() == kNoPartRepID, E_FAIL);
+  KX_REQUIRE(UTxUtil::GetPartRepID() == kNoPartRepID,
+             KxFailBecause(E_FAIL, L"a representation of the part is active"));
   KX_TRY(CKxPlanarSketchBase::get_Parent(&definition));
-  KX_REQUIRE(KxAnswersAny<IKxRepresentedDefinition>(definition), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<IKxRepresentedDefinition>(definition),
+             KxFailBecause(E_FAIL, L"the sketch is not of a part"));
   return edit.service->States().ToggleFPTransSource(*edit.sketch);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "idl/sketch/points.h"
 #include "sketch/base/entity_input.h"
@@ -101,7 +102,7 @@ HRESULT CKxSketchSpline::put_Tension(LONG value) {
 }
 
 HRESULT CKxSketchSpline::GetHandleActive(SketchPoint* fitPoint, VARIANT_BOOL* value) {
-  KX_REQUIRE(fitPoint, E_FAIL);
+  KX_REQUIRE(fitPoint, KxRefuseArgument(E_FAIL, L"fitPoint", KxArgumentFault::kNotGiven));
   KX_REQUIRE(value, E_INVALIDARG);
   HandleSite site;
   KX_TRY(FindHandleSite(fitPoint, site));
@@ -111,7 +112,10 @@ HRESULT CKxSketchSpline::GetHandleActive(SketchPoint* fitPoint, VARIANT_BOOL* va
 HRESULT CKxSketchSpline::SetHandleActive(SketchPoint* fitPoint, VARIANT_BOOL active) {
   HandleSite site;
   KX_TRY(FindHandleSite(fitPoint, site));
-  KX_REQUIRE(!site.spline->IsGeomFlagOn(RDxGeometry::kReferenceFlag), E_FAIL);
+  KX_REQUIRE(!site.spline->IsGeomFlagOn(RDxGeometry::kReferenceFlag),
+             KxFailBecause(E_FAIL,
+                           L"the spline is projected, and what it comes from gives its "
+                           L"handles"));
   if ((site.handle != nullptr) == (active != VARIANT_FALSE)) {
     return S_OK;
   }
@@ -129,7 +133,7 @@ HRESULT CKxSketchSpline::GetHandle(SketchPoint* fitPoint, SketchSplineHandle** r
 }
 
 HRESULT CKxSketchSpline::FindHandleSite(SketchPoint* fitPoint, HandleSite& site) const {
-  KX_REQUIRE(fitPoint, E_FAIL);
+  KX_REQUIRE(fitPoint, KxRefuseArgument(E_FAIL, L"fitPoint", KxArgumentFault::kNotGiven));
   KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
   KX_TRY(KxGetEntityNode(fitPoint, site.point, L"fitPoint"));
   KX_TRY(GetGeometry(site.spline));

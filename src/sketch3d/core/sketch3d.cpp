@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/color.h"
 #include "apikit/database.h"
 #include "apikit/export_service.h"
@@ -265,14 +266,17 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence*
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
   KX_REQUIRE(occurrence, KxRefuseArgument(E_INVALIDARG, L"occurrence", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(entity), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(entity),
+             KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kWrongKind,
+                              L"geometry seen through an occurrence"));
   CComPtr<ComponentDefinition> definition;
   CComPtr<IDispatch> parent;
   KX_TRY(occurrence->get_Definition(&definition));
   KX_TRY(get_Parent(&parent));
   const CComQIPtr<IUnknown> definitionIdentity(definition);
   const CComQIPtr<IUnknown> parentIdentity(parent);
-  KX_REQUIRE(definitionIdentity && definitionIdentity == parentIdentity, E_FAIL);
+  KX_REQUIRE(definitionIdentity && definitionIdentity == parentIdentity,
+             KxFailBecause(E_FAIL, L"occurrence is not one of the document of the sketch"));
 
   KxSketch3dInclusion source;
   const HRESULT read = ReadInclusion(entity, true, source);

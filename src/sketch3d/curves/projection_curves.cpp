@@ -1,5 +1,6 @@
 #include "sketch3d/curves/projection_curves.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/known_codes.h"
 #include "core/arguments/objects.h"
@@ -84,7 +85,8 @@ HRESULT CKxProjectToSurfaceCurves::Add(IDispatch* surfaces, IDispatch* curves,
   KX_TRY(KxReadModelEntities(curves, input.curves, L"curves"));
   KX_TRY(RequireSeenFromSketch(sketch, input));
   RDxCurveToSurfaceProjection* curve = nullptr;
-  const HRESULT made = service->Curves().AddProjectionCurve(*part, *sketch, input, curve);
+  const HRESULT made = KxNameTheArgument(
+      service->Curves().AddProjectionCurve(*part, *sketch, input, curve), L"projectionType");
   return HandOutNew(made, static_cast<RDxCurveToSurfaceProjection*>(curve), result);
 }
 

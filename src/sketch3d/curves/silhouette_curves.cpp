@@ -1,10 +1,12 @@
 #include "sketch3d/curves/silhouette_curves.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/browser_name.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "features/base/topology_listing.h"
 #include "idl/collections.h"
@@ -95,7 +97,7 @@ HRESULT ReadOptions(const VARIANT& faces, const VARIANT& excludeStraightFaces,
   read.faces.clear();
   if (!KxIsMissing(faces)) {
     CComPtr<IDispatch> object;
-    KX_REQUIRE(SUCCEEDED(KxConvertVariant(faces, object)), E_FAIL);
+    KX_TRY(KxRecode(KxNameTheArgument(KxConvertVariant(faces, object), L"faces"), E_FAIL));
     CComPtr<FaceCollection> collection;
     KX_REQUIRE(
         object && SUCCEEDED(object->QueryInterface(KX_IID_AND_OUT(&collection))),
@@ -224,7 +226,8 @@ HRESULT CKxSilhouetteCurves::AddWithOptions(IDispatch* body, IDispatch* directio
   KX_TRY(GetPart(part));
   KX_TRY(GetSketch3DService(service));
   KxSilhouetteCurveInput read;
-  KX_REQUIRE(KxAnswers(body, IidOf<SurfaceBody>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(body, IidOf<SurfaceBody>()),
+             KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kWrongKind, L"a SurfaceBody"));
   KX_TRY(ReadBody(body, read));
   KX_TRY(ReadDirection(direction, read, L"direction"));
   KX_TRY(ReadOptions(faces, excludeStraightFaces, excludeInternalFaces, read));
@@ -392,12 +395,13 @@ HRESULT CKxSilhouetteCurve::get_Body(SurfaceBody** result) {
 }
 
 HRESULT CKxSilhouetteCurve::put_Body(IDispatch* value) {
-  KX_REQUIRE(value, E_FAIL);
+  KX_REQUIRE(value, KxRefuseArgument(E_FAIL, L"Body", KxArgumentFault::kNotGiven));
   RDxSilhouette3DCurves* curve = nullptr;
   KX_TRY(GetOfKind(true, curve));
   KxSilhouetteCurveInput input;
   KX_TRY(ReadDefinition(input));
-  KX_REQUIRE(KxAnswers(value, IidOf<SurfaceBody>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(value, IidOf<SurfaceBody>()),
+             KxRefuseArgument(E_FAIL, L"Body", KxArgumentFault::kWrongKind, L"a SurfaceBody"));
   KX_TRY(ReadBody(value, input));
   return RedefineAs(input);
 }
@@ -449,7 +453,8 @@ HRESULT CKxSilhouetteCurve::RedefineWithOptions(IDispatch* body, IDispatch* dire
   KX_TRY(KxRequireGiven({{body, L"body"}, {direction, L"direction"}}));
   KX_TRY(ClearReserved(reserved));
   KxSilhouetteCurveInput read;
-  KX_REQUIRE(KxAnswers(body, IidOf<SurfaceBody>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(body, IidOf<SurfaceBody>()),
+             KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kWrongKind, L"a SurfaceBody"));
   KX_TRY(ReadBody(body, read));
   KX_TRY(ReadDirection(direction, read, L"direction"));
   KX_TRY(ReadOptions(faces, excludeStraightFaces, excludeInternalFaces, read));

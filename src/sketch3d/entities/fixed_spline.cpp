@@ -5,6 +5,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/geometry3_kinds.h"
 #include "dsgmodel/sketch3d/spline3.h"
 #include "idl/sketch3d/points.h"
@@ -19,7 +20,7 @@ HRESULT KxGetSplinePointReference(const VARIANT& value, std::wstring_view argume
     return S_OK;
   }
   CComVariant converted;
-  KX_TRY(converted.Copy(&value));
+  KX_TRY(KxCopyArgument(value, converted, argument));
   const HRESULT changed = converted.ChangeType(VT_DISPATCH);
   KX_REQUIRE(SUCCEEDED(changed),
              KxRefuseArgument(changed, argument, KxArgumentFault::kWrongType, L"a point object"));

@@ -1,5 +1,6 @@
 #include "sketch3d/entities/point.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "core/transient.h"
 #include "idl/geometry.h"
@@ -14,10 +15,13 @@ HRESULT CKxSketchPoint3D::ConnectTo(IUnknown* target) {
   KX_REQUIRE(target, E_INVALIDARG);
   RDxPoint3* point = nullptr;
   KX_TRY(GetGeometryAs(point));
-  KX_REQUIRE(!point->GetSketch3d()->IsGeometryDetermined(*point), E_FAIL);
+  KX_REQUIRE(!point->GetSketch3d()->IsGeometryDetermined(*point),
+             KxFailBecause(E_FAIL,
+                           L"the point follows what it is brought from or made by, "
+                           L"and cannot be connected"));
   KxSketch3dPointInput input;
   KX_TRY(KxReadSketch3dPoint(target, KxSketch3dPointKinds::kModelPoints, input, L"target"));
-  KX_REQUIRE(input.sketchPoint != point, E_FAIL);
+  KX_REQUIRE(input.sketchPoint != point, KxFailBecause(E_FAIL, L"target is the point itself"));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetSketch3DService(service));

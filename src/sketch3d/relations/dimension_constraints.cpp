@@ -5,6 +5,7 @@
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch3d/dimension3.h"
 #include "dsgmodel/sketch3d/spline3.h"
@@ -72,7 +73,7 @@ HRESULT CKxDimensionConstraints3D::ReadTextPoint(const VARIANT& textPoint,
     return S_OK;
   }
   CComVariant converted;
-  KX_TRY(converted.Copy(&textPoint));
+  KX_TRY(KxCopyArgument(textPoint, converted, L"textPoint"));
   const HRESULT changed = converted.ChangeType(VT_DISPATCH);
   KX_REQUIRE(SUCCEEDED(changed),
              KxRefuseArgument(changed, L"textPoint", kWrongType, L"a point object"));
@@ -93,7 +94,8 @@ HRESULT CKxDimensionConstraints3D::AddLineLength(IDispatch* line, VARIANT textPo
   KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"line", kWrongKind, L"a 3D line"));
   const RDxPoint3* start = curve->GetStartPoint();
   const RDxPoint3* end = curve->GetEndPoint();
-  KX_REQUIRE(start && end, E_FAIL);
+  KX_REQUIRE(start && end,
+             KxRefuseArgument(E_FAIL, L"line", kWrongKind, L"a 3D line with two ends"));
   ZmGePoint3d position;
   KX_TRY(ReadTextPoint(textPoint, Midpoint(start->GetPoint(), end->GetPoint()), position));
 
@@ -306,9 +308,9 @@ HRESULT ReadPartnerPosition(IUnknown* partner, const ZmGePoint3d& point, ZmGePoi
 
 HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plane** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(entities, E_INVALIDARG);
+  KX_REQUIRE(entities, KxRefuseArgument(E_INVALIDARG, L"entities", kNotGiven));
   const CComQIPtr<IEnumUnknown> items(entities);
-  KX_REQUIRE(items, E_FAIL);
+  KX_REQUIRE(items, KxRefuseArgument(E_FAIL, L"entities", kWrongKind, L"a collection of entities"));
   KX_TRY(items->Reset());
   CComPtr<IUnknown> first;
   KX_TRY(items->Next(1, &first, nullptr));

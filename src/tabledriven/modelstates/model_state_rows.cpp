@@ -1,6 +1,7 @@
 #include "tabledriven/modelstates/model_state_rows.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/item_lookup.h"
@@ -25,9 +26,9 @@ HRESULT CKxModelStateTableRows::GetRow(ULONG id, ModelStateTableRow** result) {
 
 HRESULT CKxModelStateTableRows::GetRowOfMember(const std::wstring& name,
                                                ModelStateTableRow** result) {
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   const UFKxFactoryRow* member = Table().States().GetFactoryRow(name);
-  KX_REQUIRE(member, E_FAIL);
+  KX_REQUIRE(member, KxFailBecause(E_FAIL, L"no row of the table is named \"" + name + L"\""));
   return GetRow(member->GetLODRepID(), result);
 }
 

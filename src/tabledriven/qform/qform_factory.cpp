@@ -92,7 +92,7 @@ HRESULT CKxqFormFactory::ReadRowArgument(const VARIANT& row, bool custom, LONG& 
   if ((row.vt & ~VT_BYREF) == VT_DISPATCH) {
     CComPtr<IDispatch> object;
     KX_TRY(KxConvertVariant(row, object));
-    KX_REQUIRE(object, E_FAIL);
+    KX_REQUIRE(object, KxRefuseArgument(E_FAIL, kRow, KxArgumentFault::kNotGiven));
     CKxqFormTableRow* tableRow = AsTableRow(object);
     KX_REQUIRE(tableRow, KxRefuseArgument(E_INVALIDARG, kRow, KxArgumentFault::kWrongKind,
                                           L"a row of the table, its name or its number"));

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "components/hub/reference_components.h"
 #include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
@@ -202,11 +204,14 @@ HRESULT CKxqStampComponents::Add(qStampDefinition* definition, qStampComponent**
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(Factory(), service));
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(made, E_FAIL);
+  KX_REQUIRE(made, KxRefuseArgument(
+                       E_FAIL, L"definition",
+                       definition ? KxArgumentFault::kWrongKind : KxArgumentFault::kNotGiven));
   // A handle is numbered by its own document's service, where this part's could bear the same.
-  KX_REQUIRE(made->Factory() == Factory(), E_INVALIDARG);
+  KX_REQUIRE(made->Factory() == Factory(),
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
   const ULONGLONG handle = made->GetDefinitionHandle();
-  KX_REQUIRE(handle, E_FAIL);
+  KX_REQUIRE(handle, KxFailBecause(E_FAIL, L"definition is placed already, or its stamp is gone"));
   RSeIDed* placed = nullptr;
   KX_TRY(service->PlaceStamp(handle, placed));
   KX_REQUIRE(placed, E_INVALIDARG);

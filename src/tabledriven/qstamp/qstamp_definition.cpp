@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "dsgmodel/feature.h"
 #include "features/base/part_feature_base.h"
 #include "platform/atl/com_bstr.h"
@@ -173,11 +175,13 @@ HRESULT CKxqStampDefinition::get_ActiveTableRow(qStampTableRow** result) {
 }
 
 HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
-  KX_REQUIRE(row, E_INVALIDARG);
-  KX_REQUIRE(IsCurrent(), E_FAIL);
+  KX_REQUIRE(row, KxRefuseArgument(E_INVALIDARG, L"ActiveTableRow", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsCurrent(), KxFailBecause(E_FAIL,
+                                        L"the definition is out of date: its document "
+                                        L"changed since it was made"));
   VARIANT_BOOL table = VARIANT_FALSE;
   KX_TRY(get_HasTable(&table));
-  KX_REQUIRE(table, E_FAIL);
+  KX_REQUIRE(table, KxFailBecause(E_FAIL, L"the stamp has no table"));
   LONG number = -1;
   KX_TRY(row->get_Index(&number));
   RDxFeature* source = nullptr;
@@ -185,7 +189,8 @@ HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
   ULONGLONG handle = 0;
   IKxTableService* service = nullptr;
   KX_TRY(GetHandleAndService(handle, service));
-  KX_REQUIRE(number >= 0, E_INVALIDARG);
+  KX_REQUIRE(number >= 0, KxRefuseArgument(E_INVALIDARG, L"ActiveTableRow",
+                                           KxArgumentFault::kOutOfRange, L"a row of the table"));
   const CComPtr<CKxqStampTable> made = table_.GetOrCreate(*this);
   KX_REQUIRE(made, E_FAIL);
   KxStampTableAccess access;

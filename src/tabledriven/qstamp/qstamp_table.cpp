@@ -223,7 +223,9 @@ HRESULT CKxqStampTable::put_ActiveRow(qStampTableRow* row) {
   KxStampTableAccess access;
   KX_TRY(Locate(access));
   LONG number = -1;
-  KX_REQUIRE(SUCCEEDED(row->get_Index(&number)) && number >= 0, E_FAIL);
+  KX_REQUIRE(
+      SUCCEEDED(row->get_Index(&number)) && number >= 0,
+      KxRefuseArgument(E_FAIL, L"ActiveRow", KxArgumentFault::kOutOfRange, L"a row of the table"));
   return access.service->SetStampActiveRow(access.handle, static_cast<ULONG>(number));
 }
 

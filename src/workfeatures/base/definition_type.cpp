@@ -208,7 +208,10 @@ bool KxHasNoInputs(const RDxGeometry3& feature) {
 HRESULT KxGetDefinitionType(const RDxGeometry3& feature, LONG& type) {
   const Decider decider = KxIsA<RDxPoint3>(&feature) ? Decider::kFirstMatch : Decider::kLast;
   KxDefinitionChoice choice;
-  KX_TRY(Choose(feature, decider, E_FAIL, choice));
+  const HRESULT chosen = Choose(feature, decider, E_FAIL, choice);
+  KX_REQUIRE(SUCCEEDED(chosen) || chosen != E_FAIL || !KxFailureReason(chosen).empty(), chosen);
+  KX_REQUIRE(SUCCEEDED(chosen),
+             KxFailBecause(chosen, L"no kind of definition describes how it is placed"));
   type = choice.type;
   return S_OK;
 }

@@ -1,5 +1,6 @@
 // The states of a work feature that clients switch.
 
+#include "apikit/call_boundary.h"
 #include "apikit/export_service.h"
 #include "asmmodel/assembly_service.h"
 #include "core/model/kinds.h"
@@ -22,7 +23,8 @@ HRESULT CKxWorkFeatureBase::put_Adaptive(VARIANT_BOOL value) {
   KX_REQUIRE(!InContext() || !rules_.refusesProxyFirst, E_NOTIMPL);
   RDxGeometry3* feature = nullptr;
   KX_TRY(GetEditableFeature(feature));
-  KX_REQUIRE(!feature->IsConstructionWorkFeature(), E_FAIL);
+  KX_REQUIRE(!feature->IsConstructionWorkFeature(),
+             KxFailBecause(E_FAIL, L"a construction work feature is not adaptive"));
   KX_REQUIRE(!InContext(), E_NOTIMPL);
   if (feature->IsAdaptive() == (value != VARIANT_FALSE)) {
     return S_OK;
@@ -47,7 +49,10 @@ HRESULT CKxWorkFeatureBase::put_Grounded(VARIANT_BOOL value) {
   }
   LONG type = 0;
   KX_TRY(get_DefinitionType(&type));
-  KX_REQUIRE(type != rules_.fixedDefinition || !KxHasNoInputs(*feature), E_FAIL);
+  KX_REQUIRE(type != rules_.fixedDefinition || !KxHasNoInputs(*feature),
+             KxFailBecause(E_FAIL,
+                           L"a fixed work feature that stands on nothing stays grounded "
+                           L"as it is"));
   if (!IsInAssembly()) {
     return PutState(RDxWorkFlag::kGrounded, value);
   }
@@ -69,12 +74,17 @@ HRESULT CKxWorkFeatureBase::put_Shared(VARIANT_BOOL value) {
   KX_TRY(GetFeature(feature));
   const bool share = value != VARIANT_FALSE;
   const std::size_t consumers = RDxFeatureUtil::GetConsumerSet(*feature).size();
-  KX_REQUIRE(share ? consumers > 0 : consumers == 1, E_FAIL);
+  KX_REQUIRE(share ? consumers > 0 : consumers == 1,
+             KxFailBecause(E_FAIL, share ? L"no feature uses the work feature"
+                                         : L"Shared stays on while more than one feature uses "
+                                           L"the work feature"));
   if (feature->IsShared() == share) {
     return S_OK;
   }
-  KX_REQUIRE(share || RDxFeatureUtil::CanRemoveTopLevelBrowserNode(*feature), E_FAIL);
-  KX_REQUIRE(rules_.isSharedInAssemblies || !IsInAssembly(), E_FAIL);
+  KX_REQUIRE(share || RDxFeatureUtil::CanRemoveTopLevelBrowserNode(*feature),
+             KxFailBecause(E_FAIL, L"the work feature cannot leave the top of the browser"));
+  KX_REQUIRE(rules_.isSharedInAssemblies || !IsInAssembly(),
+             KxFailBecause(E_FAIL, L"a work feature of this kind is not shared in an assembly"));
   IKxWorkFeatureService* service = nullptr;
   KX_TRY(KxGetWorkFeatureService(*this, service));
   return service->SetShared(*feature, share);
@@ -135,5 +145,9 @@ HRESULT CKxWorkFeatureBase::put_Exported(VARIANT_BOOL value) {
 
 HRESULT CKxWorkFeatureBase::GetEditableFeature(RDxGeometry3*& feature) {
   KX_TRY(GetFeature(feature));
-  return feature->IsWorkGeometry() && !feature->IsBaseGeometry() ? S_OK : E_FAIL;
+  KX_REQUIRE(feature->IsWorkGeometry(),
+             KxFailBecause(E_FAIL, L"it is no work feature that its document edits"));
+  KX_REQUIRE(!feature->IsBaseGeometry(),
+             KxFailBecause(E_FAIL, L"an origin work feature keeps its states"));
+  return S_OK;
 }

@@ -61,7 +61,11 @@ HRESULT SizeOf(const DUx3daDatumTargetConstraint& target, bool height, double& v
 // A private copy of a client's array of `T`; E_FAIL for another element type or a failed copy.
 template <class T>
 HRESULT CopyArray(SAFEARRAY* given, CComSafeArray<T>& copy) {
-  KX_REQUIRE(given && IsSafeArrayVector(given, kElementVarType<T>), E_FAIL);
+  // Every setter that stores an array has it as its sole argument.
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(IsSafeArrayVector(given, kElementVarType<T>),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongType,
+                              L"an array of one dimension of its type"));
   CComSafeArray<T> made;
   KX_TRY(Kx3daUtil::ExhaustionOr(made.CopyFrom(given), E_FAIL));
   copy = std::move(made);

@@ -9,6 +9,7 @@
 #include "annotations/gdt/datums/target_indices.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/geometry_intent.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
@@ -118,7 +119,7 @@ HRESULT ReadTargets(CCalvoraPvtFactory& factory, Definition& definition, TargetL
   const HRESULT filled = Kx3daUtil::FillTargetIndices(indices, given, lists.count);
   KX_REQUIRE(filled != E_INVALIDARG,
              KxRefuseArgument(filled, L"TargetIndices", KxArgumentFault::kOutOfRange));
-  KX_TRY(filled);
+  KX_TRY(KxNameTheArgument(filled, L"TargetIndices"));
 
   // Each target has its own size of each that its kind has.
   const auto sizes = [&](auto member, std::vector<std::wstring>& texts) -> HRESULT {

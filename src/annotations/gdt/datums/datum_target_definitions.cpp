@@ -7,6 +7,7 @@
 #include "annotations/gdt/datums/datum_definitions.h"
 #include "annotations/gdt/datums/datum_targets.h"
 #include "annotations/gdt/datums/model_datum.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
@@ -27,10 +28,12 @@ HRESULT AskDatumDefinition(ModelDatumDefinition* definition, Member member,
 HRESULT PutTargetCollection(ModelDatumDefinition* values,
                             HRESULT (ModelDatumDefinition::*member)(ObjectCollection*),
                             IDispatch* given) {
-  KX_REQUIRE(given, E_INVALIDARG);
+  // Each setter that puts a collection has it as its sole argument.
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   KX_REQUIRE(values, E_OUTOFMEMORY);
   const CComQIPtr<ObjectCollection> collection(given);
-  KX_REQUIRE(collection, E_FAIL);
+  KX_REQUIRE(collection,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"an ObjectCollection"));
   return (values->*member)(collection);
 }
 

@@ -13,8 +13,12 @@ HRESULT FillTargetIndices(std::vector<long>& indices, SAFEARRAY* values, LONG co
   // The indices are the sole argument of the setter that writes them.
   KX_REQUIRE(values, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   VARTYPE type = VT_EMPTY;
-  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(values, &type)) && type == VT_I4, E_FAIL);
-  KX_REQUIRE(SafeArrayGetDim(values) == 1, E_FAIL);
+  const auto refuse = [] {
+    return KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongType,
+                            L"an array of one dimension of Longs");
+  };
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(values, &type)) && type == VT_I4, refuse());
+  KX_REQUIRE(SafeArrayGetDim(values) == 1, refuse());
   LONG lower = 0;
   LONG upper = -1;
   KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(values, 1, &lower)), E_FAIL);

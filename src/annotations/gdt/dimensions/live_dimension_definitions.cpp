@@ -321,7 +321,7 @@ HRESULT CKxModelDimensionDefinitionBase::GetInspectionDimension(InspectionDimens
 HRESULT CKxModelDimensionDefinitionBase::SetInspectionDimension(InspectionDimensionShapeEnum shape,
                                                                 BSTR label, BSTR rate) {
   const std::optional<int> frame = Kx3daUtil::InspectionFrameOf(shape);
-  KX_REQUIRE(frame, E_UNEXPECTED);
+  KX_REQUIRE(frame, KxRefuseArgument(E_UNEXPECTED, L"shape", KxArgumentFault::kUnknownCode));
   return EditBox([&](DUx3DDimension&, IKxDimensionService&, DUxDimBoxState& box, bool& changed) {
     box.usage = DUxDimBoxState::kInspectionUsage;
     box.inspectionShape = *frame;

@@ -4,6 +4,7 @@
 #include "annotations/core/value_maps.h"
 #include "annotations/gdt/fcf/gdt_lines.h"
 #include "apikit/early_return.h"
+#include "core/explained_refusal.h"
 #include "objstore/services.h"
 #include "paramcore/fragment.h"
 
@@ -62,7 +63,7 @@ HRESULT FindDrfOfDatumIdentifiers(const RDxFragment& fragment,
   KxDrfSymbols symbols{};
   for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
     if (identifiers[slot]) {
-      KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(identifiers[slot], datums[slot])), E_FAIL);
+      KX_TRY(KxRecode(KxReadDatumIdentifier(identifiers[slot], datums[slot]), E_FAIL));
     }
     symbols[slot] = static_cast<std::int32_t>(ToInternalGdtSymbol(modifiers[slot]));
   }

@@ -14,6 +14,8 @@
 #include "annotations/gdt/fcf/specifications.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "idl/annotations/gdt/tolerance_features.h"
@@ -108,7 +110,12 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
     }
     DUx3daGDTCompositeDatumData& compartment = data.datums[slot % 3];
     DUx3daDatumNameState* state = nullptr;
-    KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(datums[slot], state)), E_FAIL);
+    // A row's datums by the properties that hold them: the three, then their co-datums.
+    constexpr std::wstring_view kDatumNames[] = {L"PrimaryDatum",     L"SecondaryDatum",
+                                                 L"TertiaryDatum",    L"PrimaryCoDatum",
+                                                 L"SecondaryCoDatum", L"TertiaryCoDatum"};
+    KX_TRY(KxRecode(
+        KxNameTheArgument(KxReadDatumIdentifier(datums[slot], state), kDatumNames[slot]), E_FAIL));
     const auto symbol = static_cast<std::int32_t>(Kx3daUtil::ToInternalGdtSymbol(modifiers[slot]));
     if (slot < 3) {
       compartment.first.datum = state;
@@ -126,7 +133,7 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
   }
   if (given) {
     DUx3daDRF* drf = nullptr;
-    KX_REQUIRE(SUCCEEDED(KxReadDatumReferenceFrame(given, drf)), E_FAIL);
+    KX_TRY(KxRecode(KxReadDatumReferenceFrame(given, drf), E_FAIL));
     data.drf = drf;
     return S_OK;
   }

@@ -12,6 +12,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "idl/annotations/gdt/datums.h"
@@ -286,7 +287,7 @@ HRESULT CKxModelFeatureControlFrameRow::PutDatumAt(std::size_t place, IDispatch*
   KX_TRY(line.Read(data));
   DUx3daDatumNameState* state = nullptr;
   if (datum) {
-    KX_REQUIRE(SUCCEEDED(KxReadDatumIdentifier(datum, state)), E_FAIL);
+    KX_TRY(KxRecode(KxReadDatumIdentifier(datum, state), E_FAIL));
   }
   DUx3daDRF* current = data->drf.get();
   DUx3daDRF* found = nullptr;
@@ -604,7 +605,7 @@ HRESULT CKxModelFeatureControlFrameRow::get_DatumReferenceFrame(ModelDatumRefere
 
 HRESULT CKxModelFeatureControlFrameRow::put_DatumReferenceFrame(ModelDatumReferenceFrame* frame) {
   DUx3daDRF* drf = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxReadDatumReferenceFrame(frame, drf)), E_FAIL);
+  KX_TRY(KxRecode(KxReadDatumReferenceFrame(frame, drf), E_FAIL));
   KxMadeGdtLine line = Line();
   return line.Edit([&](UCx3daGDTDataRow& row) {
     row.data.drf = drf;
@@ -671,7 +672,7 @@ HRESULT CKxModelFeatureControlFrameRows::Add(LONG characteristic, double toleran
   KX_TRY(KxReadRowFrame(frame, given));
   DUx3daGDTConstraint* constraint = nullptr;
   KX_TRY(GetFrame(constraint));
-  KX_REQUIRE(constraint->DataLines().size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(constraint->DataLines().size(), DUx3daGDTConstraint::kMaxLines));
   int condition = 0;
   KX_TRY(ReadRowCondition(materialCondition, condition));
   UCx3daGDTDataRow row;
@@ -701,7 +702,7 @@ HRESULT CKxModelFeatureControlFrameRows::AddWithDatums(
                               KxArgumentFault::kNotGiven, L"before a later datum"));
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(GetFrame(frame));
-  KX_REQUIRE(frame->DataLines().size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(frame->DataLines().size(), DUx3daGDTConstraint::kMaxLines));
   int condition = 0;
   KX_TRY(ReadRowCondition(materialCondition, condition));
   UCx3daGDTDataRow row;
@@ -710,8 +711,10 @@ HRESULT CKxModelFeatureControlFrameRows::AddWithDatums(
   const std::array<LONG, 3> modifiers{primaryModifier, secondaryModifier, tertiaryModifier};
   std::array<DUx3daDatumNameState*, kFrameRowDatumPlaces> states{};
   std::array<std::int32_t, kFrameRowDatumPlaces> symbols{};
+  constexpr std::wstring_view kPlaceNames[] = {L"primary", L"secondary", L"tertiary"};
   for (std::size_t place = 0; place < datums.size() && given[place]; ++place) {
-    KX_TRY(KxReadDatumIdentifier(datums[place], states[place]));
+    KX_TRY(
+        KxNameTheArgument(KxReadDatumIdentifier(datums[place], states[place]), kPlaceNames[place]));
     symbols[place] = static_cast<std::int32_t>(Kx3daUtil::ToInternalGdtSymbol(modifiers[place]));
     SetDatumAt(row.data, place, states[place]);
     SetModifierAt(row.data, place, symbols[place]);
@@ -1157,7 +1160,7 @@ HRESULT CKxTransientModelFeatureControlFrameRows::WrapItem(
 HRESULT CKxTransientModelFeatureControlFrameRows::AppendRow(
     const KxTransientRowValues& values, CComPtr<CKxTransientModelFeatureControlFrameRow>& row) {
   row.Release();
-  KX_REQUIRE(rows_.size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(rows_.size(), DUx3daGDTConstraint::kMaxLines));
   CComPtr<CKxTransientModelFeatureControlFrameRow> made =
       KxNew<CKxTransientModelFeatureControlFrameRow>(*this, values.characteristic, values.tolerance,
                                                      values.prefix, values.materialCondition);
@@ -1178,7 +1181,7 @@ HRESULT CKxTransientModelFeatureControlFrameRows::Add(LONG characteristic, doubl
   KX_CLEAR_OUT(result);
   KxTransientRowValues values;
   KX_TRY(KxReadRowFrame(frame, values.frame));
-  KX_REQUIRE(rows_.size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(rows_.size(), DUx3daGDTConstraint::kMaxLines));
   int code = 0;
   KX_TRY(ReadRowCondition(materialCondition, code));
   values.characteristic = characteristic;
@@ -1204,7 +1207,7 @@ HRESULT CKxTransientModelFeatureControlFrameRows::AddWithDatums(
   KX_REQUIRE(InOrder(given[0], given[1], given[2]),
              KxRefuseArgument(E_INVALIDARG, given[0] ? L"secondary" : L"primary",
                               KxArgumentFault::kNotGiven, L"before a later datum"));
-  KX_REQUIRE(rows_.size() < DUx3daGDTConstraint::kMaxLines, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(rows_.size(), DUx3daGDTConstraint::kMaxLines));
   int code = 0;
   KX_TRY(ReadRowCondition(materialCondition, code));
   values.characteristic = characteristic;

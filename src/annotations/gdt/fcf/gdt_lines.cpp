@@ -7,8 +7,10 @@
 #include "annotations/core/lookups.h"
 #include "annotations/core/value_maps.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "core/arguments/objects.h"
+#include "core/explained_refusal.h"
 #include "idl/annotations/gdt/codes.h"
 #include "idl/annotations/gdt/datums.h"
 #include "idl/annotations/gdt/tolerance_features.h"
@@ -236,16 +238,33 @@ const DUx3daGDTCompositeDatumData* KxGdtCompartment(const DUx3daGDTLineData& dat
 
 HRESULT KxReadDatumIdentifier(IUnknown* object, DUx3daDatumNameState*& state) {
   state = nullptr;
-  KX_REQUIRE(object && KxAnswers(object, IidOf<ModelDatumIdentifier>()), E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(
+      KxAnswers(object, IidOf<ModelDatumIdentifier>()),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a datum identifier"));
   DUx3daDatumIdConstraint* identifier = nullptr;
-  KX_REQUIRE(SUCCEEDED(KxResolveNode(object, identifier)), E_FAIL);
+  KX_TRY(KxRecode(KxResolveNode(object, identifier), E_FAIL));
   state = identifier->GetNameState();
-  return state ? S_OK : E_FAIL;
+  return state ? S_OK : KxFailBecauseOfArgument(E_FAIL, L" names no datum");
 }
 
 HRESULT KxReadDatumReferenceFrame(IUnknown* object, DUx3daDRF*& frame) {
   frame = nullptr;
-  KX_REQUIRE(object && KxAnswers(object, IidOf<ModelDatumReferenceFrame>()), E_INVALIDARG);
-  KX_REQUIRE(SUCCEEDED(KxResolveNode(object, frame)), E_FAIL);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(
+      KxAnswers(object, IidOf<ModelDatumReferenceFrame>()),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"a datum reference frame"));
+  KX_TRY(KxRecode(KxResolveNode(object, frame), E_FAIL));
   return S_OK;
+}
+
+HRESULT KxRequireRoomForRow(std::size_t held, std::size_t most) {
+  if (held < most)
+    return S_OK;
+  try {
+    return KxFailBecause(E_FAIL,
+                         L"the frame holds the most rows that it takes, " + std::to_wstring(most));
+  } catch (...) {
+    return E_FAIL;
+  }
 }

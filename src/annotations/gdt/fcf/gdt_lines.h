@@ -149,3 +149,7 @@ const DUx3daGDTCompositeDatumData* KxGdtCompartment(const DUx3daGDTLineData& dat
 HRESULT KxReadDatumIdentifier(IUnknown* object, DUx3daDatumNameState*& state);
 // The same for a datum reference frame, which must be there.
 HRESULT KxReadDatumReferenceFrame(IUnknown* object, DUx3daDRF*& frame);
+
+// S_OK while a frame that holds `held` rows (or specifications) takes another; else E_FAIL, which
+// says that it holds the most that it takes.
+HRESULT KxRequireRoomForRow(std::size_t held, std::size_t most);

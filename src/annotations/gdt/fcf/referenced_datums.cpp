@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/object_list.h"
 #include "core/factory/private_factory.h"
@@ -270,9 +272,13 @@ HRESULT CKxFCFReferencedDatumsBase::Add(IUnknown* datums, ModelFCFReferencedDatu
   KX_TRY(Specification().ReadLine(line));
   KxDatumPair pair;
   KX_TRY(KxReadDatumPair(datums, pair));
-  KX_REQUIRE(KxDatumEntryKeys(*line).size() < kReferencedDatumLimit, E_FAIL);
+  const auto full = [] {
+    return KxFailBecause(E_FAIL, L"the specification refers to the most datums that it takes, " +
+                                     std::to_wstring(kReferencedDatumLimit));
+  };
+  KX_REQUIRE(KxDatumEntryKeys(*line).size() < kReferencedDatumLimit, full());
   const std::optional<KxDatumEntryKey> key = KxFreeDatumEntry(*line);
-  KX_REQUIRE(key, E_FAIL);
+  KX_REQUIRE(key, full());
   KX_TRY(Specification().EditLine(
       [&](DUx3daGDTLineData& edited) { return KxAddDatumEntry(edited, *key, pair); }));
   return WrapItem(*key, result);

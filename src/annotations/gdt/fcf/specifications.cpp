@@ -480,7 +480,7 @@ HRESULT CKxTransientModelFeatureControlFrameSpecifications::Remove(
 
 HRESULT CKxTransientModelFeatureControlFrameSpecifications::Append(
     const UCx3daGDTDataRow& row, CComPtr<CKxTransientModelFeatureControlFrameSpecification>& made) {
-  KX_REQUIRE(order_.size() < kSpecLimit, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(order_.size(), kSpecLimit));
   made = KxNew<CKxTransientModelFeatureControlFrameSpecification>(*this);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   made->Row() = row;
@@ -646,7 +646,7 @@ HRESULT CKxModelFeatureControlFrameSpecifications::Add(
   KX_TRY(KxReadNewSpecification(group, characteristic, tolerance, values));
   std::vector<DUx3daGDTLine*> lines;
   KX_TRY(GetLines(lines));
-  KX_REQUIRE(lines.size() < kSpecLimit, E_FAIL);
+  KX_TRY(KxRequireRoomForRow(lines.size(), kSpecLimit));
   KX_TRY(KxEditGdtData(Definition().Annotation(), [&](UCx3daGDTUtil& data) {
     UCx3daGDTDataRow row;
     row.SetBaseData(values.group, values.characteristic, values.tolerance, -1, 0, 0, 0);

@@ -7,6 +7,7 @@
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
 #include "apikit/argument_refusal.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 
@@ -20,8 +21,10 @@ HRESULT ReadOptionalDrfDatum(const VARIANT& given, std::wstring_view argument,
     return S_OK;
   }
   CComVariant copy;
-  KX_TRY(copy.Copy(&given));
-  KX_REQUIRE(SUCCEEDED(copy.ChangeType(VT_DISPATCH)), E_FAIL);
+  KX_TRY(KxCopyArgument(given, copy, argument));
+  KX_REQUIRE(SUCCEEDED(copy.ChangeType(VT_DISPATCH)),
+             KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongType,
+                              L"a tolerance feature that has a datum"));
   KX_REQUIRE(copy.pdispVal, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(SUCCEEDED(copy.pdispVal->QueryInterface(KX_IID_AND_OUT(&datum))) && datum,
              KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
@@ -108,7 +111,7 @@ HRESULT CKxModelDatumReferenceFrame::get_Label(BSTR* label) {
 HRESULT CKxModelDatumReferenceFrames::Add(ModelDatumReferenceFrameDefinition* definition,
                                           VARIANT name, ModelDatumReferenceFrame** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
   RDxComplexTemplate* component = nullptr;
   IKxGdtService* service = nullptr;
   KX_TRY(KxGetGdtEditService(Factory(), component, service));

@@ -7,7 +7,9 @@
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "annotations/gdt/tolerance/tolerance_lookups.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
+#include "core/explained_refusal.h"
 #include "core/transient.h"
 #include "idl/geometry.h"
 
@@ -147,7 +149,9 @@ HRESULT CKxModelDatumReferenceFrameDefinition::SetDatum(KxDrfSlot slot,
   KxDatumReferenceFrameRecord record;
   KX_TRY(Frame().ReadFrame(record));
   DUx3daDatumFeature* feature = nullptr;
-  KX_REQUIRE(SUCCEEDED(Kx3daUtil::GetDatumFeatureOfToleranceFeature(datum, feature)), E_FAIL);
+  KX_TRY(KxRecode(KxNameTheArgument(Kx3daUtil::GetDatumFeatureOfToleranceFeature(datum, feature),
+                                    KxDrfSlotName(slot)),
+                  E_FAIL));
   record.features[slot] = feature;
   return Frame().Redefine(record);
 }

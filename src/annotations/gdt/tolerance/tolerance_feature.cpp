@@ -12,6 +12,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/companion.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 #include "modelquery/fbx_object.h"
@@ -184,7 +185,7 @@ HRESULT CKxModelToleranceFeatures::AddFeature(ModelToleranceFeatureDefinition* d
                                               ModelToleranceFeature* parent, const VARIANT& name,
                                               ModelToleranceFeature** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_FAIL);
+  KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kNotGiven));
   RDxComplexTemplate* component = nullptr;
   IKxGdtService* service = nullptr;
   KX_TRY(KxGetGdtEditService(Factory(), component, service));
@@ -212,8 +213,10 @@ HRESULT CKxModelToleranceFeatures::CreateDefinition(ToleranceFeatureTypeEnum typ
   CComPtr<FaceCollection> collection;
   if (!KxIsMissing(faces)) {
     CComVariant copy;
-    KX_TRY(copy.Copy(&faces));
-    KX_REQUIRE(SUCCEEDED(copy.ChangeType(VT_DISPATCH)), E_FAIL);
+    KX_TRY(KxCopyArgument(faces, copy, L"faces"));
+    KX_REQUIRE(
+        SUCCEEDED(copy.ChangeType(VT_DISPATCH)),
+        KxRefuseArgument(E_FAIL, L"faces", KxArgumentFault::kWrongType, L"a FaceCollection"));
     KX_REQUIRE(copy.pdispVal, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
     KX_REQUIRE(
         SUCCEEDED(copy.pdispVal->QueryInterface(KX_IID_AND_OUT(&collection))),
@@ -231,8 +234,9 @@ HRESULT CKxModelToleranceFeatures::CreateDefinition(ToleranceFeatureTypeEnum typ
 
 HRESULT CKxModelToleranceFeatures::GetToleranceFeature(IDispatch* entity,
                                                        ModelToleranceFeature** result) {
-  KX_REQUIRE(entity && result, E_FAIL);
+  KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
+  KX_REQUIRE(entity, KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kNotGiven));
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(entity, pathed));
   const FBxObject* object = pathed.Object();

@@ -6,6 +6,7 @@
 #include "annotations/core/hub.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
@@ -46,17 +47,22 @@ auto FindObject(std::vector<CComPtr<IDispatch>>& objects, IDispatch* object) {
       objects, [object](const CComPtr<IDispatch>& held) { return IsSameObject(held, object); });
 }
 
+// The reasons for which a definition refuses to take a child, or to give one up.
+constexpr std::wstring_view kHeldAlready = L" is held by the definition already";
+constexpr std::wstring_view kNotHeld = L" is not held by the definition";
+
 HRESULT AppendObject(std::vector<CComPtr<IDispatch>>& objects, IDispatch* object) {
-  KX_REQUIRE(object, E_INVALIDARG);
-  KX_REQUIRE(FindObject(objects, object) == objects.end(), E_FAIL);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(FindObject(objects, object) == objects.end(),
+             KxFailBecauseOfArgument(E_FAIL, kHeldAlready));
   objects.emplace_back(object);
   return S_OK;
 }
 
 HRESULT RemoveObject(std::vector<CComPtr<IDispatch>>& objects, IDispatch* object) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const auto found = FindObject(objects, object);
-  KX_REQUIRE(found != objects.end(), E_FAIL);
+  KX_REQUIRE(found != objects.end(), KxFailBecauseOfArgument(E_FAIL, kNotHeld));
   objects.erase(found);
   return S_OK;
 }
@@ -264,17 +270,18 @@ HRESULT CKxModelToleranceFeatureDefinition::get_Annotations(ModelAnnotationsEnum
 }
 
 HRESULT CKxModelToleranceFeatureDefinition::EditChild(IDispatch* object, bool adding) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   KxToleranceFeatureRecord record;
   KX_TRY(Feature().ReadFeature(record));
   auto* child = KxMetaCast<RDxConstraint>(KxGetInternalObject(object));
-  KX_REQUIRE(child, E_FAIL);
+  KX_REQUIRE(child, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                                     L"an annotation or a tolerance feature of the model"));
   const auto found = std::ranges::find(record.children, child);
   if (adding) {
-    KX_REQUIRE(found == record.children.end(), E_FAIL);
+    KX_REQUIRE(found == record.children.end(), KxFailBecauseOfArgument(E_FAIL, kHeldAlready));
     record.children.push_back(child);
   } else {
-    KX_REQUIRE(found != record.children.end(), E_FAIL);
+    KX_REQUIRE(found != record.children.end(), KxFailBecauseOfArgument(E_FAIL, kNotHeld));
     record.children.erase(found);
   }
   return Feature().Redefine(record);
@@ -339,14 +346,17 @@ HRESULT CKxModelToleranceFeatureDefinition::get_Faces(FaceCollection** result) {
 
 // Faces can only be taken away here: a copy is given faces, and then redefines the feature.
 HRESULT CKxModelToleranceFeatureDefinition::put_Faces(IDispatch* faces) {
-  KX_REQUIRE(faces, E_FAIL);
+  KX_REQUIRE(faces, KxRefuseArgument(E_FAIL, L"Faces", KxArgumentFault::kNotGiven));
   KxToleranceFeatureRecord record;
   KX_TRY(Feature().ReadFeature(record));
   const CComQIPtr<ObjectCollection> items(faces);
-  KX_REQUIRE(items, E_INVALIDARG);
+  KX_REQUIRE(items, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kWrongKind,
+                                     L"an empty ObjectCollection"));
   LONG count = 0;
   KX_TRY(items->get_Count(&count));
-  KX_REQUIRE(count == 0, E_INVALIDARG);
+  KX_REQUIRE(count == 0, KxFailBecause(E_INVALIDARG,
+                                       L"Faces can only be emptied here: a copy of the "
+                                       L"definition given faces redefines the feature"));
   record.faces.clear();
   return Feature().Redefine(record);
 }

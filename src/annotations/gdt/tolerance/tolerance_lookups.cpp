@@ -4,10 +4,13 @@
 #include "annosvc/gdt_service.h"
 #include "annotations/core/lookups.h"
 #include "annotations/core/value_maps.h"
+#include "annotations/gdt/tolerance/drf_definitions.h"
 #include "annotations/gdt/tolerance/tolerance_feature.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
+#include "core/explained_refusal.h"
 #include "idl/annotations/annotations.h"
 #include "idl/collections.h"
 #include "modelquery/fbx_object.h"
@@ -61,11 +64,13 @@ HRESULT GetDatumFeatureOfToleranceFeature(ModelToleranceFeature* feature,
     return S_OK;
   }
   auto* object = dynamic_cast<CKxModelToleranceFeature*>(KxObject::From(feature));
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                                      L"a tolerance feature of this library"));
   DUx3daToleranceFeature* internal = nullptr;
   KX_TRY(object->GetToleranceFeature(internal));
   const std::vector<DUx3daDatumFeature*> features = internal->GetDatumFeatures();
-  KX_REQUIRE(!features.empty(), E_FAIL);
+  KX_REQUIRE(!features.empty(), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                                                 L"a tolerance feature that has a datum"));
   datumFeature = features.front();
   return S_OK;
 }
@@ -88,7 +93,9 @@ HRESULT ReadDatumReferenceFrameDefinition(ModelDatumReferenceFrameDefinition* de
   KX_TRY(definition->get_CoDatumC(&datums[5]));
   for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
     DUx3daDatumFeature* feature = nullptr;
-    KX_REQUIRE(SUCCEEDED(GetDatumFeatureOfToleranceFeature(datums[slot], feature)), E_FAIL);
+    KX_TRY(KxRecode(KxNameTheArgument(GetDatumFeatureOfToleranceFeature(datums[slot], feature),
+                                      KxDrfSlotName(static_cast<KxDrfSlot>(slot))),
+                    E_FAIL));
     read.features[slot] = feature;
   }
   DatumModifierEnum modifiers[DUx3daDRF::kSlots] = {};

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "components/hub/reference_components.h"
 #include "core/enumerators/sketches_enumerator.h"
 #include "core/explained_refusal.h"
@@ -89,10 +91,13 @@ HRESULT CKxqStamps::Add(qStampDefinition* definition, qStamp** result) {
   IKxTableService* service = nullptr;
   KX_REQUIRE(SUCCEEDED(KxGetTableService(Hub().Factory(), service)), E_FAIL);
   auto* made = dynamic_cast<CKxqStampDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(made, E_FAIL);
-  KX_REQUIRE(made->Factory() == Hub().Factory(), E_INVALIDARG);
+  KX_REQUIRE(made, KxRefuseArgument(
+                       E_FAIL, L"definition",
+                       definition ? KxArgumentFault::kWrongKind : KxArgumentFault::kNotGiven));
+  KX_REQUIRE(made->Factory() == Hub().Factory(),
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
   const ULONGLONG handle = made->GetDefinitionHandle();
-  KX_REQUIRE(handle, E_FAIL);
+  KX_REQUIRE(handle, KxFailBecause(E_FAIL, L"definition is placed already, or its stamp is gone"));
   RSeIDed* placed = nullptr;
   KX_TRY(service->PlaceStamp(handle, placed));
   return Hub().GetFeatureObject(KxMetaCast<RDxNode>(placed), nullptr, KX_IID_AND_OUT(result));

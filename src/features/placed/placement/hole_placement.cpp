@@ -39,12 +39,13 @@ HRESULT PathedField(IUnknown* field, FBxPathedObject& pathed) {
 // The sketch points of a collection, in order: E_FAIL for an item that is none.
 HRESULT ReadSketchPoints(IUnknown* points, std::vector<RDxIPoint2>& read, bool skipGone) {
   return KxForEachItem(points, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()), E_FAIL);
+    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()),
+               KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"sketch points"));
     auto* point = KxMetaCast<RDxPoint2>(KxGetInternalObject(item));
     if (!point && skipGone) {
       return S_OK;
     }
-    KX_REQUIRE(point, E_FAIL);
+    KX_REQUIRE(point, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone));
     read.emplace_back(point);
     return S_OK;
   });
@@ -350,7 +351,9 @@ HRESULT CKxSketchHolePlacementDefinition::put_CenterPoints(IUnknown* points) {
   if (!feature) {
     return S_OK;
   }
-  KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()),
+             KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kWrongKind,
+                              L"a collection of sketch points"));
   std::vector<RDxIPoint2> centers;
   KX_TRY(ReadSketchPoints(points, centers, false));
   IKxHoleOperations* holes = nullptr;

@@ -44,9 +44,14 @@ HRESULT KxGetSlotMeasure(const KxFeatureValue& measure, VARIANT* result) {
 }
 
 HRESULT KxReadSlotSketchPoints(IUnknown* points, std::vector<RDxIGeometry2>& read) {
-  KX_REQUIRE(points, E_INVALIDARG);
+  // The points are the one input of each member that reads them.
+  const auto refuse = [] {
+    return KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                            L"a collection of sketch points");
+  };
+  KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const CComQIPtr<IEnumUnknown> items(points);
-  KX_REQUIRE(items, E_FAIL);
+  KX_REQUIRE(items, refuse());
   KX_TRY(items->Reset());
   std::vector<RDxIGeometry2> found;
   for (;;) {
@@ -57,9 +62,9 @@ HRESULT KxReadSlotSketchPoints(IUnknown* points, std::vector<RDxIGeometry2>& rea
     if (next != S_OK || fetched == 0) {
       break;
     }
-    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()), E_FAIL);
+    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()), refuse());
     RDxIGeometry2 point = KxGetSketchEntityView(item);
-    KX_REQUIRE(point, E_FAIL);
+    KX_REQUIRE(point, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone));
     found.push_back(std::move(point));
   }
   read = std::move(found);

@@ -1,5 +1,7 @@
 #include "features/sheetmetal/aside/aside_definitions.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
@@ -118,20 +120,25 @@ HRESULT CKxASideDefinitions::get_Item(VARIANT index, ASideDefinition** result) {
   KX_CLEAR_OUT(result);
   // A-sides have no names to be found by.
   std::wstring name;
-  KX_REQUIRE(!KxUtil::GetString(index, name), E_FAIL);
+  KX_REQUIRE(!KxUtil::GetString(index, name),
+             KxFailBecause(E_FAIL, L"index is a text, and A-sides have no names to be found by"));
   return GetItem(index, result);
 }
 
 HRESULT CKxASideDefinitions::Add(IUnknown* face, ASideDefinition** result) {
-  KX_REQUIRE(face && result, E_FAIL);
+  KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kNotGiven));
   IKxSheetMetalFeatureService* service = nullptr;
   const RDxFragment* part = nullptr;
   KX_TRY(GetService(Factory(), service, part));
-  KX_REQUIRE(KxAnswers(face, IidOf<_IKxObjectSupport>()), E_FAIL);
+  const auto notFace = [] {
+    return KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kWrongKind, L"a face of a body");
+  };
+  KX_REQUIRE(KxAnswers(face, IidOf<_IKxObjectSupport>()), notFace());
   const KxObjectHandle handle = KxGetObjectHandle(face);
   const auto* entity = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(entity && entity->Kind() == MIxKind::kFace && entity->Body(), E_FAIL);
+  KX_REQUIRE(entity && entity->Kind() == MIxKind::kFace && entity->Body(), notFace());
   MBxASideConstraint* side = nullptr;
   KX_TRY(service->AddASide(MIxFACE(*entity), side));
   KX_REQUIRE(side && side->GetFace(), E_FAIL);

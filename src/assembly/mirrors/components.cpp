@@ -24,9 +24,9 @@ CKxOccurrenceMirrorPatternDefinition& CKxMirrorComponent::Definition() const {
 template <class Change>
 HRESULT CKxMirrorComponent::EditSettings(Change&& edit) {
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   KX_TRY(edit(settings));
-  return Definition().Data().SetSettings(path_, settings);
+  return Definition().Explain(Definition().Data().SetSettings(path_, settings));
 }
 
 std::wstring KxMirrorSettingName(std::wstring_view stem, std::size_t number) {
@@ -40,7 +40,7 @@ std::wstring KxMirrorSettingName(std::wstring_view stem, std::size_t number) {
 HRESULT CKxMirrorComponent::GetText(std::size_t number, BSTR* text) {
   KX_CLEAR_OUT(text);
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   return CopyToBstr(settings.texts[number], text);
 }
 
@@ -56,7 +56,7 @@ HRESULT CKxMirrorComponent::SetText(std::size_t number, BSTR text) {
 HRESULT CKxMirrorComponent::GetFlag(std::size_t number, VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   return KxGetFlag(settings.flags[number], flag);
 }
 
@@ -112,7 +112,7 @@ HRESULT CKxMirrorComponent::get_Choice(LONG* choice) {
   KX_REQUIRE(choice, E_FAIL);
   *choice = 1;
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   *choice = settings.choice;
   return S_OK;
 }
@@ -135,7 +135,7 @@ HRESULT CKxMirrorComponent::get_SourceObject(IDispatch** result) {
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   FBxPathedObject component;
-  KX_TRY(Definition().Data().GetComponent(path_, component));
+  KX_TRY(Definition().Explain(Definition().Data().GetComponent(path_, component)));
   return KxGetOccurrenceAtPath(component.Path(), KX_IID_AND_OUT(result));
 }
 
@@ -154,7 +154,7 @@ HRESULT KxCountMirrorComponents(CKxOccurrenceMirrorPatternDefinition& definition
                                 const KxMirrorIdPath& path, LONG* count) {
   KX_CLEAR_OUT(count);
   std::vector<std::uint32_t> ids;
-  KX_TRY(definition.Data().GetChildIds(path, ids));
+  KX_TRY(definition.Explain(definition.Data().GetChildIds(path, ids)));
   *count = static_cast<LONG>(ids.size());
   return S_OK;
 }
@@ -170,7 +170,7 @@ HRESULT KxGetMirrorComponentItem(CKxOccurrenceMirrorPatternDefinition& definitio
   KX_TRY(position.ChangeType(VT_I4));
   KX_REQUIRE(position.lVal >= 1, E_INVALIDARG);
   std::vector<std::uint32_t> ids;
-  KX_TRY(definition.Data().GetChildIds(path, ids));
+  KX_TRY(definition.Explain(definition.Data().GetChildIds(path, ids)));
   KX_TRY(KxRequirePosition(position.lVal, ids.size(), L"index"));
   KxMirrorIdPath child = path;
   child.push_back(ids[static_cast<std::size_t>(position.lVal) - 1]);
@@ -181,7 +181,7 @@ HRESULT KxEnumerateMirrorComponents(CKxOccurrenceMirrorPatternDefinition& defini
                                     const KxMirrorIdPath& path, IUnknown** result) {
   KX_CLEAR_OUT(result);
   std::vector<std::uint32_t> ids;
-  KX_TRY(definition.Data().GetChildIds(path, ids));
+  KX_TRY(definition.Explain(definition.Data().GetChildIds(path, ids)));
   KxObjectList items;
   for (const std::uint32_t id : ids) {
     KxMirrorIdPath child = path;

@@ -17,13 +17,6 @@ constexpr NamedMember kSilentWhileClosed[] = {
     {L"CornerDefinition", L"Edges"},
     {L"CornerFeatures", L"CreateCornerDefinition"},
     {L"CutDefinition", L"SetCutAcrossBendsExtent"},
-    {L"DerivedPartComponent", L"Definition"},
-    {L"DerivedPartComponent", L"DerivedFolder9Objects"},
-    {L"DerivedPartComponent", L"DerivedParameters"},
-    {L"DerivedPartComponent", L"DerivedSketches"},
-    {L"DerivedPartComponent", L"DerivedSolidFeature"},
-    {L"DerivedPartComponent", L"SurfaceReferenceFeatures"},
-    {L"DerivedPartComponentProxy", L"NativeObject"},
     {L"DimensionConstraint3D", L"TextPoint"},
     {L"DimensionConstraints3D", L"FindPlaneForEntities"},
     {L"DrawingSketches", L"Add"},
@@ -207,7 +200,6 @@ constexpr NamedMember kSilentWhileClosed[] = {
     {L"UnwrapDefinition", L"SeamEdges"},
     {L"UnwrapDefinition", L"SecondEdges"},
     {L"UnwrapDefinition", L"Vertex"},
-    {L"qFormMember", L"ReferenceFeature"},
 };
 
 }  // namespace

@@ -17,3 +17,9 @@ HRESULT KxFailGoneOf(const RSeRefBase& reference, HRESULT failure) {
 HRESULT KxFailReferenceGone() {
   return KxFailBecause(E_INVALIDARG, L"what it refers to is deleted");
 }
+
+HRESULT KxFailReferenceGoneOf(const RSeRefBase& reference) {
+  if (reference.IsClosed())
+    return KxFailBecause(E_INVALIDARG, L"what it refers to is gone: its document is closed");
+  return KxFailReferenceGone();
+}

@@ -1,3 +1,4 @@
+#include "apikit/gone.h"
 #include "app/document.h"
 #include "browsetree/entry.h"
 #include "idl/components.h"
@@ -5,14 +6,15 @@
 
 namespace {
 
-// The automation object of a browser entry.
+// The automation object of a browser entry: E_FAIL while the entry is gone or its document is
+// closed.
 class CKxBrowserNode final : public KxHostObject<BrowserNode> {
  public:
   explicit CKxBrowserNode(BKxEntry* entry) : entry_(entry) {}
 
   HRESULT get_Label(BSTR* label) override {
     KX_CLEAR_OUT(label);
-    KX_REQUIRE(entry_, E_FAIL);
+    KX_REQUIRE(entry_, KxFailGoneOf(entry_));
     return CopyToBstr(entry_->Label(), label);
   }
 

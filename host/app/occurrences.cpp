@@ -151,7 +151,10 @@ class CKxComponentOccurrence
 
   HRESULT GetTransform(ZmGeMatrix3d* transform) override {
     KX_CLEAR_OUT(transform);
-    return RDxOccurrenceUtil::GetNetTransform(path_, *transform);
+    const HRESULT found = RDxOccurrenceUtil::GetNetTransform(path_, *transform);
+    // A path that no longer leads to its instance says whether it is deleted or closed.
+    KX_REQUIRE(SUCCEEDED(found) || Instance(), found);
+    return found;
   }
 
   HRESULT GetObject(KxObjectHandle* result) override {

@@ -7,6 +7,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/get_value.h"
+#include "apikit/gone.h"
 #include "apikit/host_object.h"
 #include "apikit/object_support.h"
 #include "modelquery/entity.h"
@@ -62,7 +63,8 @@ class CKxAsset : public KxHostObject<Asset> {
   const AssetTypeEnum type_;
 };
 
-// A text style as clients see it: read from its node on every call, E_FAIL while it is gone.
+// A text style as clients see it: read from its node on every call, E_FAIL while it is gone or
+// its document is closed.
 class CKxTextStyle : public KxHostObject<TextStyle> {
  public:
   CKxTextStyle(IUnknown* document, DUxTextStyle& style) : document_(document), style_(&style) {}
@@ -73,21 +75,21 @@ class CKxTextStyle : public KxHostObject<TextStyle> {
   HRESULT get_Name(BSTR* name) override {
     KX_CLEAR_OUT(name);
     const DUxTextStyle* style = Style();
-    KX_REQUIRE(style, E_FAIL);
+    KX_REQUIRE(style, KxFailGoneOf(style_));
     return CopyToBstr(style->GetName(), name);
   }
 
   HRESULT get_Font(BSTR* font) override {
     KX_CLEAR_OUT(font);
     const DUxTextStyle* style = Style();
-    KX_REQUIRE(style, E_FAIL);
+    KX_REQUIRE(style, KxFailGoneOf(style_));
     return CopyToBstr(style->GetFontName(), font);
   }
 
   HRESULT get_FontSize(double* size) override {
     KX_CLEAR_OUT(size);
     const DUxTextStyle* style = Style();
-    KX_REQUIRE(style, E_FAIL);
+    KX_REQUIRE(style, KxFailGoneOf(style_));
     return KxGetValue(style->GetFontSize(), size);
   }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apikit/gone.h"
 #include "apikit/host_object.h"
 #include "apikit/make_object.h"
 #include "dsgmodel/mesh.h"
@@ -28,27 +29,29 @@ HRESULT HandOutVectors(const std::vector<ZmGeVector3d>& vectors, SAFEARRAY** res
   return HandOut(coordinates, result);
 }
 
+// The facets of a mesh body, read from it on every call: E_FAIL while it is gone or its document
+// is closed.
 class CKxMeshData final : public KxHostObject<MeshData> {
  public:
   explicit CKxMeshData(RDxMeshBody& body) : body_(&body) {}
 
   HRESULT get_VertexCount(LONG* count) override {
     KX_CLEAR_OUT(count);
-    KX_REQUIRE(body_.get(), E_FAIL);
+    KX_REQUIRE(body_.get(), KxFailGoneOf(body_));
     *count = static_cast<LONG>(body_->GetVertices().size());
     return S_OK;
   }
 
   HRESULT get_FacetCount(LONG* count) override {
     KX_CLEAR_OUT(count);
-    KX_REQUIRE(body_.get(), E_FAIL);
+    KX_REQUIRE(body_.get(), KxFailGoneOf(body_));
     *count = static_cast<LONG>(body_->GetTriangles().size());
     return S_OK;
   }
 
   HRESULT GetVertexCoordinates(SAFEARRAY** coordinates) override {
     KX_CLEAR_OUT(coordinates);
-    KX_REQUIRE(body_.get(), E_FAIL);
+    KX_REQUIRE(body_.get(), KxFailGoneOf(body_));
     std::vector<double> values;
     for (const ZmGePoint3d& vertex : body_->GetVertices())
       values.insert(values.end(), {vertex.x, vertex.y, vertex.z});
@@ -57,7 +60,7 @@ class CKxMeshData final : public KxHostObject<MeshData> {
 
   HRESULT GetFacetVertexIndices(SAFEARRAY** indices) override {
     KX_CLEAR_OUT(indices);
-    KX_REQUIRE(body_.get(), E_FAIL);
+    KX_REQUIRE(body_.get(), KxFailGoneOf(body_));
     std::vector<LONG> values;
     for (const RDxMeshTriangle& triangle : body_->GetTriangles()) {
       for (const std::uint32_t corner : triangle)
@@ -68,7 +71,7 @@ class CKxMeshData final : public KxHostObject<MeshData> {
 
   HRESULT GetVertexNormals(SAFEARRAY** normals) override {
     KX_CLEAR_OUT(normals);
-    KX_REQUIRE(body_.get(), E_FAIL);
+    KX_REQUIRE(body_.get(), KxFailGoneOf(body_));
     std::vector<ZmGeVector3d> vectors;
     KX_TRY(KxGetVertexNormals(*body_, vectors));
     return HandOutVectors(vectors, normals);
@@ -76,7 +79,7 @@ class CKxMeshData final : public KxHostObject<MeshData> {
 
   HRESULT GetFacetNormals(SAFEARRAY** normals) override {
     KX_CLEAR_OUT(normals);
-    KX_REQUIRE(body_.get(), E_FAIL);
+    KX_REQUIRE(body_.get(), KxFailGoneOf(body_));
     std::vector<ZmGeVector3d> vectors;
     KX_TRY(KxGetFacetNormals(*body_, vectors));
     return HandOutVectors(vectors, normals);

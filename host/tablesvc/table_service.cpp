@@ -772,6 +772,8 @@ class KxTableService final : public KxStampService {
   HRESULT FindMemberSource(const RDxFamilyTable*& table, const UFKxFamilyRow*& row) const {
     const auto* record = KxFindAttribute<UFKxInstanceToFactory>(root_);
     const RDxDerivedPart* link = record ? record->GetLink() : nullptr;
+    KX_REQUIRE(!link || !link->IsSourceClosed(),
+               KxFailBecause(E_FAIL, L"the factory's document is closed"));
     const RDxComponent* factory = link && !link->IsLinkBroken() ? link->GetCompDef() : nullptr;
     table = factory ? KxFindAttribute<RDxFamilyTable>(factory) : nullptr;
     row = table ? table->RowAt(table->FindRow(record->GetRowName())) : nullptr;

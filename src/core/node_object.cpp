@@ -12,6 +12,23 @@ void KxNoteGone(const RSeRefBase& node) {
 KxNodeObject::KxNodeObject(KxObject& owner, RSeIDed* node, IKxComponentOccurrence* occurrence)
     : CKxGeomProxyImpl(owner, occurrence), node_(node) {}
 
+void KxNodeObject::Rebind(RSeIDed* node) {
+  if (!node && !node_.IsEmpty())
+    letGo_ = node_;
+  node_ = node;
+}
+
+void KxNodeObject::NoteGone() const {
+  if (node_.IsDeleted())
+    KxNoteGone(node_);
+  else if (node_.IsEmpty() && !letGo_.IsEmpty())
+    KxNoteGone(letGo_);
+}
+
+HRESULT KxNodeObject::FailGone(HRESULT whenGone) const {
+  return KxFailGoneOf(node_.IsEmpty() && !letGo_.IsEmpty() ? letGo_ : node_, whenGone);
+}
+
 HRESULT KxNodeObject::GetObject(KxObjectHandle* result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(node_.HasTarget(), KxFailGoneOf(node_));

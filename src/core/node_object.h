@@ -23,8 +23,8 @@ class KxNodeObject : public CKxGeomProxyImpl {
   template <class Kind>
   Kind* NodeAs() const {
     Kind* node = node_.As<Kind>();
-    if (!node && node_.IsDeleted())
-      KxNoteGone(node_);
+    if (!node)
+      NoteGone();
     return node;
   }
 
@@ -34,12 +34,18 @@ class KxNodeObject : public CKxGeomProxyImpl {
   template <class Kind>
   HRESULT GetNode(Kind*& node, HRESULT whenGone = E_FAIL) const {
     node = NodeAs<Kind>();
-    return node ? S_OK : KxFailGoneOf(node_, whenGone);
+    return node ? S_OK : FailGone(whenGone);
   }
 
  protected:
-  void Rebind(RSeIDed* node) { node_ = node; }
+  // Null lets go of the model object for good, as a deletion or a conversion through this object
+  // does; the object still tells, from what it stood for, whether its document is closed.
+  void Rebind(RSeIDed* node);
 
  private:
+  void NoteGone() const;
+  HRESULT FailGone(HRESULT whenGone) const;
+
   RSeFatTransactedRef node_;
+  RSeFatTransactedRef letGo_;
 };

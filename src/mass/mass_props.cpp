@@ -241,12 +241,13 @@ HRESULT CKxMassProps::RequireAssembly() {
   return KxIsA<RDxAssembly>(subject) ? S_OK : E_FAIL;
 }
 
+// The subject comes first, so that a write to a closed document says so whatever the flags.
 HRESULT CKxMassProps::SetOverrides(double mass, double volume) {
-  KX_REQUIRE(!includeCosmetic_ && !quantityValues_, E_FAIL);
-
   RDxComponent* subject = nullptr;
   IKxMassPropertyService* service = nullptr;
   KX_TRY(GetSubject(subject));
+  KX_REQUIRE(!includeCosmetic_ && !quantityValues_,
+             KxFailBecause(E_FAIL, L"cosmetic or quantity values are included"));
   KX_TRY(Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetMassPropertyService, service));
   return service->SetOverrides(*subject, mass, volume);
 }

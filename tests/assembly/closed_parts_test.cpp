@@ -151,6 +151,41 @@ TEST_F(ClosedPartTest, APatternOfAClosedPartMakesNoCopies) {
             L"OccurrencePatterns.AddRectangularPattern failed: its document is closed");
 }
 
+// What an object keeps in memory of a closed part, or an object that let go of its model object,
+// fails saying that its document is closed.
+TEST_F(ClosedPartTest, WhatIsKeptOfAClosedPartSaysThatItsDocumentIsClosed) {
+  ASSERT_OK(second_.Script()->put_FullFileName(CComBSTR(L"upper")));
+  const Late part(first_.Script());
+  const Late parameters = part(L"Parameters");
+  const Late span = parameters(L"UserParameters")(L"AddByExpression", L"Span", L"2 cm", L"mm");
+  ASSERT_OK(span(L"ConvertToModelParameter").Result());
+  ASSERT_OK(part(L"Undo").Result());
+  const Late group = parameters(L"CustomParameterGroups")(L"Add", L"Sizes", L"sizes");
+  const Late mass = part(L"MassProperties");
+  ASSERT_OK(mass.Put(L"IncludeCosmetic", true));
+  const Late definition =
+      part(L"ReferenceComponents")(L"DerivedPartComponents")(L"CreateDefinition", L"upper");
+  ASSERT_OK(group.Result());
+  ASSERT_OK(definition(L"IncludeAll").Result());
+  ASSERT_OK(first_.Script()->Close());
+
+  struct Case {
+    const char* name;
+    Late answer;
+  };
+  const Case cases[] = {
+      {"a parameter object that a conversion replaced", span(L"ConvertToModelParameter")},
+      {"a parameter group", group(L"Count")},
+      {"a mass-property write", mass.Assign(L"Volume", 1.0)},
+      {"a derived part's definition in memory", definition(L"IncludeAll")},
+  };
+  for (const Case& each : cases) {
+    EXPECT_HR(each.answer.Result(), E_FAIL) << each.name;
+    EXPECT_TRUE(each.answer.Description().ends_with(L" failed: its document is closed"))
+        << each.name << ": " << ToUtf8(each.answer.Description());
+  }
+}
+
 // A part derived from a closed part measures nothing of it, and says which source is gone.
 TEST_F(ClosedPartTest, APartDerivedFromAClosedPartNamesItsSource) {
   ASSERT_OK(first_.Script()->put_FullFileName(CComBSTR(L"cube")));

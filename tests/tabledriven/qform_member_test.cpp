@@ -210,4 +210,17 @@ TEST_F(QFormTest, ACustomMemberTakesTextsOfItsOwnAndChangesRow) {
   EXPECT_EQ(member(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
+// A member whose factory is closed keeps its own model, and cannot be brought up to its row.
+TEST_F(QFormTest, AMemberOfAClosedFactorySaysSoWhenUpdated) {
+  MakeFactory();
+  const Late member = Factory()(L"CreateMember", LONG{2});
+  ASSERT_OK(member(L"Update").Result());
+  ASSERT_OK(part_.Script()->Close());
+
+  EXPECT_EQ(member(L"ReferenceFeature")(L"Name").Text(), L"Bolt-30");
+  const Late update = member(L"Update");
+  EXPECT_HR(update.Result(), E_FAIL);
+  EXPECT_EQ(update.Description(), L"qFormMember.Update failed: the factory's document is closed");
+}
+
 }  // namespace

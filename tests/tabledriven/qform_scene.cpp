@@ -5,7 +5,8 @@
 #include "paramcore/parameters/real.h"
 #include "support/late.h"
 
-// The factory of a family of two members, its table's rows, columns and cells, and a member.
+// The factory of a family of two members, its table's rows, columns and cells, and a member with
+// its document.
 Scene QFormScene() {
   const TestDocument part = NewPart();
   const Late document = Late(part.Script());
@@ -20,8 +21,11 @@ Scene QFormScene() {
   EXPECT_OK(cell.Result());
   const Late member = factory(L"CreateMember", LONG{1});
   EXPECT_OK(member.Result());
+  // The member's document is the scene's too, so that what a trial edits there is taken back, and
+  // it closes with the factory.
+  const TestDocument memberDocument(member(L"Parent")(L"Document").As<HostDocument>());
   return {
-      {part},
+      {part, memberDocument},
       {factory.Object().p, factory(L"TableRows").Object().p, factory(L"TableColumns").Object().p,
        row.Object().p, column.Object().p, cell.Object().p}};
 }

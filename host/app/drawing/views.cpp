@@ -97,7 +97,7 @@ HRESULT CKxDocument::AddView(double x, double y, double scale, DrawingView** res
   KX_CLEAR_OUT(result);
   KX_REQUIRE(type_ == KxDocumentType::kDrawing,
              KxFailBecause(E_FAIL, L"the document is not a drawing"));
-  KX_REQUIRE(content_, E_FAIL);
+  KX_TRY(RequireOpen());
   const auto placement = ZmGeMatrix3d::translation({x, y, 0}) * ZmGeMatrix3d::scaling(scale);
   KX_REQUIRE(ZmGeIsSize(scale),
              KxRefuseArgument(E_INVALIDARG, L"scale", KxArgumentFault::kOutOfRange, L"above 0"));

@@ -4,6 +4,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
+#include "apikit/gone.h"
 #include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/relations/entities.h"
 #include "dsgmodel/occurrence_path.h"
@@ -26,7 +27,7 @@ HRESULT KxMirrorData::Read(KxMirrorRecord& record) const {
     return S_OK;
   }
   const RDxMirrorComponentPattern* pattern = pattern_.get();
-  KX_REQUIRE(pattern, E_FAIL);
+  KX_REQUIRE(pattern, KxFailGoneOf(pattern_));
   record = pattern->GetRecord();
   return S_OK;
 }
@@ -37,7 +38,7 @@ HRESULT KxMirrorData::Write(Edit&& edit) {
     return edit(record_);
   }
   RDxMirrorComponentPattern* pattern = pattern_.get();
-  KX_REQUIRE(pattern, E_FAIL);
+  KX_REQUIRE(pattern, KxFailGoneOf(pattern_));
   KxMirrorRecord record = pattern->GetRecord();
   KX_TRY(edit(record));
   return KxPatternOperations::ApplyMirror(*pattern, record);
@@ -111,6 +112,7 @@ HRESULT KxMirrorData::GetComponent(const KxMirrorIdPath& path, FBxPathedObject& 
                                      &std::pair<std::uint32_t, FBxPathedObject>::first);
   KX_REQUIRE(top != record.components.end(), E_FAIL);
   RDxOccurrencePath occurrences = RDxOccurrenceUtil::GetPath(top->second.Path());
+  KX_REQUIRE(!occurrences.IsClosed(), KxFailClosed());
   KX_REQUIRE(occurrences.IsValid() && !occurrences.IsEmpty(), E_FAIL);
   // Each further id names an instance of the component that the path reached so far.
   for (std::size_t at = 1; at < path.size(); ++at) {

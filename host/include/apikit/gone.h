@@ -18,3 +18,5 @@ KX_HOST_API HRESULT KxFailGoneOf(const RSeRefBase& reference, HRESULT failure = 
 // What a member answers when it would hand out an object that it refers to, and that is gone
 // while the member's own object stands: E_INVALIDARG, saying so.
 KX_HOST_API HRESULT KxFailReferenceGone();
+// The same for that reference, saying that its document is closed when it is.
+KX_HOST_API HRESULT KxFailReferenceGoneOf(const RSeRefBase& reference);

@@ -27,9 +27,9 @@ CKxOccurrenceMirrorPatternDefinition& CKxMirrorComponent::Definition() const {
 template <class Change>
 HRESULT CKxMirrorComponent::EditSettings(Change&& edit) {
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   KX_TRY(edit(settings));
-  return Definition().Data().SetSettings(path_, settings);
+  return Definition().Explain(Definition().Data().SetSettings(path_, settings));
 }
 
 std::wstring KxMirrorSettingName(std::wstring_view stem, std::size_t number) {
@@ -43,7 +43,7 @@ std::wstring KxMirrorSettingName(std::wstring_view stem, std::size_t number) {
 HRESULT CKxMirrorComponent::GetText(std::size_t number, BSTR* text) {
   KX_CLEAR_OUT(text);
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   return CopyToBstr(settings.texts[number], text);
 }
 
@@ -59,7 +59,7 @@ HRESULT CKxMirrorComponent::SetText(std::size_t number, BSTR text) {
 HRESULT CKxMirrorComponent::GetFlag(std::size_t number, VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   return KxGetFlag(settings.flags[number], flag);
 }
 
@@ -115,7 +115,7 @@ HRESULT CKxMirrorComponent::get_Choice(LONG* choice) {
   KX_REQUIRE(choice, E_FAIL);
   *choice = 1;
   KxMirrorComponentSettings settings;
-  KX_TRY(Definition().Data().GetSettings(path_, settings));
+  KX_TRY(Definition().Explain(Definition().Data().GetSettings(path_, settings)));
   *choice = settings.choice;
   return S_OK;
 }
@@ -138,7 +138,7 @@ HRESULT CKxMirrorComponent::get_SourceObject(IDispatch** result) {
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   FBxPathedObject component;
-  KX_TRY(Definition().Data().GetComponent(path_, component));
+  KX_TRY(Definition().Explain(Definition().Data().GetComponent(path_, component)));
   return KxGetOccurrenceAtPath(component.Path(), KX_IID_AND_OUT(result));
 }
 
@@ -157,7 +157,7 @@ HRESULT KxCountMirrorComponents(CKxOccurrenceMirrorPatternDefinition& definition
                                 const KxMirrorIdPath& path, LONG* count) {
   KX_CLEAR_OUT(count);
   std::vector<std::uint32_t> ids;
-  KX_TRY(definition.Data().GetChildIds(path, ids));
+  KX_TRY(definition.Explain(definition.Data().GetChildIds(path, ids)));
   *count = static_cast<LONG>(ids.size());
   return S_OK;
 }
@@ -173,7 +173,7 @@ HRESULT KxGetMirrorComponentItem(CKxOccurrenceMirrorPatternDefinition& definitio
   LONG number = 0;
   KX_TRY(KxNameTheArgument(KxConvertVariant(position, number), L"index"));
   std::vector<std::uint32_t> ids;
-  KX_TRY(definition.Data().GetChildIds(path, ids));
+  KX_TRY(definition.Explain(definition.Data().GetChildIds(path, ids)));
   KX_TRY(KxRequirePosition(number, ids.size(), L"index"));
   KxMirrorIdPath child = path;
   child.push_back(ids[static_cast<std::size_t>(number) - 1]);
@@ -184,7 +184,7 @@ HRESULT KxEnumerateMirrorComponents(CKxOccurrenceMirrorPatternDefinition& defini
                                     const KxMirrorIdPath& path, IUnknown** result) {
   KX_CLEAR_OUT(result);
   std::vector<std::uint32_t> ids;
-  KX_TRY(definition.Data().GetChildIds(path, ids));
+  KX_TRY(definition.Explain(definition.Data().GetChildIds(path, ids)));
   KxObjectList items;
   for (const std::uint32_t id : ids) {
     KxMirrorIdPath child = path;

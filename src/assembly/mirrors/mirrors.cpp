@@ -145,8 +145,14 @@ HRESULT CKxOccurrenceMirrorPatternDefinition::get_MirrorComponents(MirrorCompone
 
 HRESULT CKxOccurrenceMirrorPatternDefinition::RequireOpen() {
   RSeDatabase* database = nullptr;
-  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetDatabase(database)), KxFailGone());
-  return S_OK;
+  KX_REQUIRE(Factory(), KxFailGone());
+  return Factory()->GetDatabase(database);
+}
+
+HRESULT CKxOccurrenceMirrorPatternDefinition::Explain(HRESULT result) {
+  if (SUCCEEDED(result))
+    return result;
+  return Factory() && FAILED(RequireOpen()) ? KxFailClosed(result) : result;
 }
 
 HRESULT CKxOccurrenceMirrorPatternDefinition::get_MirrorPlane(IDispatch** result) {

@@ -29,8 +29,10 @@ class CKxOccurrenceMirrorPatternDefinition final
   KX_MEMBERS(OccurrenceMirrorPatternDefinition);
 
   KxMirrorData& Data() const { return *data_; }
-  // E_FAIL, saying that it is gone, once the assembly's document is closed.
+  // E_FAIL, saying that the assembly's document is closed, once it is.
   HRESULT RequireOpen();
+  // `result`; a failure says that the document is closed while it is, with its own code.
+  HRESULT Explain(HRESULT result);
   const std::shared_ptr<KxMirrorData>& SharedData() const { return data_; }
   HRESULT GetOrCreateComponent(const KxMirrorIdPath& path, REFIID iid, void** result);
 

@@ -15,7 +15,7 @@ namespace {
 template <class Collector>
 HRESULT CastCollector(const KxNodeObject& object, Collector*& collector) {
   RSeIDed* const node = object.NodeRef().GetTarget();
-  KX_REQUIRE(node, E_FAIL);
+  KX_REQUIRE(node, KxFailGoneOf(object.NodeRef()));
   collector = KxMetaCast<Collector>(node);
   return S_OK;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_components.h"
@@ -88,9 +89,18 @@ bool CKxDerivedPartDefinition::IsCurrent() const {
   return target && target->Database() && target->Database()->TransactionId() == stamp_;
 }
 
+HRESULT CKxDerivedPartDefinition::Current() const {
+  if (IsCurrent())
+    return S_OK;
+  KX_REQUIRE(!node_ || !node_->target.IsClosed(), KxFailClosed());
+  KX_REQUIRE(!node_ || !node_->source.IsClosed(),
+             KxFailBecause(E_FAIL, L"the source's document is closed"));
+  return E_FAIL;
+}
+
 HRESULT CKxDerivedPartDefinition::Live() const {
   KX_REQUIRE(node_, E_NOINTERFACE);
-  return IsCurrent() ? S_OK : E_FAIL;
+  return Current();
 }
 
 // A consumed definition answers no interface.
@@ -201,7 +211,8 @@ HRESULT CKxDerivedPartDefinition::put_IncludeBody(VARIANT_BOOL include) {
 
 HRESULT CKxDerivedPartDefinition::get_IncludeBody(VARIANT_BOOL* include) {
   KX_REQUIRE(include, E_INVALIDARG);
-  KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
+  KX_REQUIRE(node_, E_FAIL);
+  KX_TRY(Current());
   const KxDerivedNode* target = BodyTarget(node_->tree);
   KX_REQUIRE(target, E_FAIL);
   return KxGetFlag(target->GetState() != KxDerivedState::kExcluded, include);
@@ -249,7 +260,8 @@ HRESULT CKxDerivedPartDefinition::get_ParameterEntities(DerivedPartEntities** re
 
 HRESULT CKxDerivedPartDefinition::get_DeriveStyle(DerivedComponentStyleEnum* style) {
   KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
+  KX_REQUIRE(node_, E_FAIL);
+  KX_TRY(Current());
   const KxDerivedPartTree& tree = node_->tree;
   if (explicitStyleSet_) {
     *style = static_cast<DerivedComponentStyleEnum>(explicitStyle_);
@@ -267,7 +279,8 @@ HRESULT CKxDerivedPartDefinition::get_DeriveStyle(DerivedComponentStyleEnum* sty
 
 // Any number is kept, whether or not the tree is current.
 HRESULT CKxDerivedPartDefinition::put_DeriveStyle(DerivedComponentStyleEnum style) {
-  KX_REQUIRE(node_ && node_->target.get() && Factory(), E_FAIL);
+  KX_REQUIRE(node_ && Factory(), E_FAIL);
+  KX_REQUIRE(node_->target.get(), KxFailGoneOf(node_->target));
   explicitStyle_ = style;
   explicitStyleSet_ = true;
   return S_OK;
@@ -297,7 +310,8 @@ HRESULT CKxDerivedPartDefinition::put_qBindDefinitionsInclusion(DerivedComponent
 
 HRESULT CKxDerivedPartDefinition::get_DesignViewRepresentation(BSTR* name) {
   KX_CLEAR_OUT(name);
-  KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
+  KX_REQUIRE(node_, E_FAIL);
+  KX_TRY(Current());
   return SUCCEEDED(CopyToBstr(node_->tree.designView, name)) ? S_OK : E_FAIL;
 }
 
@@ -306,7 +320,8 @@ HRESULT CKxDerivedPartDefinition::get_DesignViewRepresentation(BSTR* name) {
 HRESULT CKxDerivedPartDefinition::put_DesignViewRepresentation(BSTR name) {
   KX_REQUIRE(node_, E_NOINTERFACE);
   if (!name) {
-    KX_REQUIRE(IsCurrent() && Factory(), E_FAIL);
+    KX_TRY(Current());
+    KX_REQUIRE(Factory(), E_FAIL);
     return SetDesignViewName(std::wstring());
   }
   return SetDesignViewName(UpdateMasterName(name, kMasterRepresentationName));
@@ -352,7 +367,8 @@ HRESULT CKxDerivedPartDefinition::put_MaintainColor(VARIANT_BOOL maintain) {
 
 HRESULT CKxDerivedPartDefinition::get_LevelOfDetail(BSTR* name) {
   KX_CLEAR_OUT(name);
-  KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
+  KX_REQUIRE(node_, E_FAIL);
+  KX_TRY(Current());
   const std::wstring& stored = node_->tree.levelOfDetail;
   return SUCCEEDED(CopyToBstr(stored.empty() ? kMasterRepresentationName : stored.c_str(), name))
              ? S_OK
@@ -361,7 +377,8 @@ HRESULT CKxDerivedPartDefinition::get_LevelOfDetail(BSTR* name) {
 
 // One of the source's levels of detail, the master kept as the empty name.
 HRESULT CKxDerivedPartDefinition::put_LevelOfDetail(BSTR name) {
-  KX_REQUIRE(node_ && IsCurrent(), E_FAIL);
+  KX_REQUIRE(node_, E_FAIL);
+  KX_TRY(Current());
   const RDxPart* source = node_->source;
   const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
   KX_REQUIRE(views, E_FAIL);
@@ -463,7 +480,7 @@ HRESULT CKxDerivedPartDefinition::put_ScaleFactor(double factor) {
   KX_REQUIRE(node_, E_NOINTERFACE);
   KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution),
              KxRefuseArgument(E_INVALIDARG, L"ScaleFactor", KxArgumentFault::kOutOfRange));
-  KX_REQUIRE(IsCurrent(), E_FAIL);
+  KX_TRY(Current());
   node_->tree.transform.scale = factor;
   return S_OK;
 }
@@ -520,7 +537,7 @@ HRESULT CKxDerivedPartDefinition::get_SketchBlockEntities(DerivedPartEntities** 
 HRESULT CKxDerivedPartDefinition::SetTransformMatrix(Matrix* matrix, VARIANT_BOOL mirror) {
   KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"matrix", KxArgumentFault::kNotGiven));
   KX_REQUIRE(node_, E_NOINTERFACE);
-  KX_REQUIRE(IsCurrent(), E_FAIL);
+  KX_TRY(Current());
   ZmGeMatrix3d value;
   KX_TRY(KxReadTransient(matrix, value, E_FAIL));
   for (int row = 0; row < 3; ++row) {
@@ -540,7 +557,8 @@ HRESULT CKxDerivedPartDefinition::GetTransformMatrix(Matrix** matrix, VARIANT_BO
   *matrix = nullptr;
   KX_REQUIRE(node_, E_NOINTERFACE);
   const KxDerivedTransform& transform = node_->tree.transform;
-  KX_REQUIRE(IsCurrent() && transform.explicitTransform, E_FAIL);
+  KX_TRY(Current());
+  KX_REQUIRE(transform.explicitTransform, E_FAIL);
   *mirror = transform.mirror == 4 ? VARIANT_TRUE : VARIANT_FALSE;
   return KxMakeTransient(Factory(), transform.matrix, matrix);
 }
@@ -574,7 +592,8 @@ HRESULT CKxDerivedPartCoordinateSystemDef::GetScaleFactors(double* x, double* y,
 
 HRESULT CKxDerivedPartCoordinateSystemDef::SetScaleFactors(double x, double y, double z) {
   KX_REQUIRE(Node(), E_NOINTERFACE);
-  KX_REQUIRE(x > 0 && y > 0 && z > 0 && IsCurrent(), E_FAIL);
+  KX_REQUIRE(x > 0 && y > 0 && z > 0, E_FAIL);
+  KX_TRY(Current());
   double* scales = Node()->tree.transform.scales;
   scales[0] = x;
   scales[1] = y;
@@ -604,7 +623,7 @@ HRESULT CKxDerivedPartCoordinateSystemDef::SetCoordinateSystem(Point* origin, Ve
   KX_REQUIRE(xAxis, KxRefuseArgument(E_INVALIDARG, L"xAxis", KxArgumentFault::kNotGiven));
   KX_REQUIRE(yAxis, KxRefuseArgument(E_INVALIDARG, L"yAxis", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Node(), E_NOINTERFACE);
-  KX_REQUIRE(IsCurrent(), E_FAIL);
+  KX_TRY(Current());
   ZmGePoint3d at;
   ZmGeVector3d x;
   ZmGeVector3d y;

@@ -25,6 +25,9 @@ class CKxDerivedPartDefinition : public KxObject {
 
   KxDerivationNode* Node() const { return node_.get(); }
   bool IsCurrent() const;
+  // S_OK while current; else E_FAIL, saying so when the target's or the source's document is
+  // closed.
+  HRESULT Current() const;
   // The tree is used up: it goes, and the definition answers as for none.
   void Consume() { node_.reset(); }
   // Makes the coordinate system's matrix the tree's motion; others have nothing to compose.

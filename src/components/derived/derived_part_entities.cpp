@@ -95,7 +95,7 @@ CKxDerivedPartDefinition& CKxDerivedPartEntities::Definition() const {
 }
 
 HRESULT CKxDerivedPartEntities::CheckOwner() const {
-  return Definition().IsCurrent() ? S_OK : E_FAIL;
+  return Definition().Current();
 }
 
 HRESULT CKxDerivedPartEntities::CollectChildren(std::vector<KxDerivedNode*>& children) const {

@@ -99,6 +99,8 @@ HRESULT CKxDerivedAssemblyOccurrence::get_Occurrence(ComponentOccurrence** resul
   KxAssemblyDerivationNode* tree = Owner().Definition().Node();
   KX_REQUIRE(tree && tree->tree.bodies.Find(path_), E_FAIL);
   RDxAssembly* source = tree->source;
+  KX_REQUIRE(source || !tree->source.IsClosed(),
+             KxFailBecause(E_FAIL, L"the source assembly's document is closed"));
   KX_REQUIRE(source && source->Database() && !path_.IsEmpty(), E_FAIL);
   return KxGetOccurrenceAtPath(path_.ConvertTo(*source->Database()), KX_IID_AND_OUT(result));
 }

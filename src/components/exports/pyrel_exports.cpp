@@ -46,7 +46,9 @@ HRESULT CKxPyrelExport::get_TypedApplication(HostApplication** result) {
 
 HRESULT CKxPyrelExport::get_CompanionObject(Companion** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(NodeAs<RDxPyrelAssociativeExport>() && Factory(), KxFailGone(E_INVALIDARG));
+  RDxPyrelAssociativeExport* exported = nullptr;
+  KX_TRY(GetNode(exported, E_INVALIDARG));
+  KX_REQUIRE(Factory(), KxFailGone(E_INVALIDARG));
   IKxReferenceKey* const self = this;
   return KxGetCompanionObject(self, Factory(), kPyrelExportObject, result);
 }

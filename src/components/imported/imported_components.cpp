@@ -156,6 +156,9 @@ HRESULT CKxImportedComponents::Add(ImportedComponentDefinition* definition,
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
+  // Nothing is added to a closed document, whatever the definition.
+  RDxComplexTemplate* root = nullptr;
+  KX_TRY(GetRoot(root));
   KxObject* object = KxObject::From(definition);
   if (const HRESULT underlay = KxAddUnderlay(*this, object, result); underlay != S_FALSE)
     return underlay;
@@ -164,7 +167,7 @@ HRESULT CKxImportedComponents::Add(ImportedComponentDefinition* definition,
   if (auto* building = dynamic_cast<CKxImportedQBXComponentDefinition*>(object))
     return building->AddTo(*this, result);
   if (auto* exchange = dynamic_cast<CKxImportedDataExchangeComponentDefinition*>(object)) {
-    KX_REQUIRE(Factory() && Factory()->GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);
+    KX_REQUIRE(Factory()->GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);
     return exchange->AddTo(*this, result);
   }
   return E_FAIL;

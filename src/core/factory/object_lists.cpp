@@ -46,7 +46,7 @@ HRESULT CCalvoraPvtFactory::MakeCollectionFromRefs(const std::vector<RSeFatTrans
   const auto wrap = [this, context](const RSeFatTransactedRef& object, IUnknown** item) {
     // What a reference stood for went with an undo, a deletion or its document.
     RSeIDed* target = object.GetTarget();
-    KX_REQUIRE(target && !target->IsDeleted(), KxFailReferenceGone());
+    KX_REQUIRE(target && !target->IsDeleted(), KxFailReferenceGoneOf(object));
     return GetObjectFromRefInContext(target, context, KX_IID_AND_OUT(item));
   };
   return MakeCollectionOf(objects, wrap, iid, result);

@@ -261,13 +261,16 @@ ClientFeatureElementDef* CKxClientFeatureElements::RecordOf(const RSeIDed* node)
   return found == records_.end() ? nullptr : &*found;
 }
 
+HRESULT CKxClientFeatureElements::RequireRecordsStanding() const {
+  for (const ClientFeatureElementDef& record : records_) {
+    KX_REQUIRE(record.GetNode().HasTarget(), KxFailGoneOf(record.GetNode()));
+  }
+  return S_OK;
+}
+
 HRESULT CKxClientFeatureElements::GetCount(std::size_t& count) const {
   if (IsTransient()) {
-    KX_REQUIRE(std::ranges::all_of(records_,
-                                   [](const ClientFeatureElementDef& record) {
-                                     return record.GetNode().HasTarget();
-                                   }),
-               E_FAIL);
+    KX_TRY(RequireRecordsStanding());
     count = records_.size();
     return S_OK;
   }

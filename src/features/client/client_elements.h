@@ -60,6 +60,8 @@ class CKxClientFeatureElements final : public KxAutomation<XObjectSupport, Clien
   HRESULT GetClientFeature(RDxClientFeature*& feature) const;
   // Of a feature to be made; empty for one that exists.
   std::vector<ClientFeatureElementDef>& Records() { return records_; }
+  // E_FAIL while a record's node is gone, saying that it is deleted or its document closed.
+  HRESULT RequireRecordsStanding() const;
   ClientFeatureElementDef* RecordOf(const RSeIDed* node);
   HRESULT GetElement(RSeIDed* node, IKxComponentOccurrence* occurrence,
                      ClientFeatureElement** result);

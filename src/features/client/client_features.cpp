@@ -120,16 +120,16 @@ HRESULT CKxClientFeatures::Add(ClientFeatureDefinition* definition, BSTR clientI
   KX_REQUIRE(clientId && SysStringLen(clientId) > 0,
              KxRefuseArgument(E_INVALIDARG, L"clientId", KxArgumentFault::kEmpty));
   CCalvoraPvtFactory* factory = nullptr;
+  RDxFragment* fragment = nullptr;
   KX_TRY(GetFactory(factory));
+  KX_TRY(factory->GetRootFragment(fragment));
   CComPtr<ClientFeatureElements> elements;
   KX_TRY(definition->get_ClientFeatureElements(&elements));
   auto* records = dynamic_cast<CKxClientFeatureElements*>(KxObject::From(elements));
   KX_TRY(KxRequireClientsDefinition(definition, records && records->IsTransient(), E_FAIL));
   auto& transient = static_cast<CKxClientFeatureDefinitionFwd&>(records->Definition());
   KX_REQUIRE(!transient.IsUsed(), E_FAIL);
-  for (const ClientFeatureElementDef& record : records->Records()) {
-    KX_REQUIRE(record.GetNode().HasTarget(), E_FAIL);
-  }
+  KX_TRY(records->RequireRecordsStanding());
 
   KxClientFeatureRecord record;
   record.elements = records->Records();
@@ -140,9 +140,7 @@ HRESULT CKxClientFeatures::Add(ClientFeatureDefinition* definition, BSTR clientI
   record.customSolved = transient.IsCustomSolved();
   record.highlightGraphics = transient.HighlightsGraphics();
 
-  RDxFragment* fragment = nullptr;
   IKxFeatureService* service = nullptr;
-  KX_TRY(factory->GetRootFragment(fragment));
   KX_TRY(GetFeatureService(service));
   RDxClientFeature* feature = nullptr;
   KX_TRY(service->ClientFeatures().CreateClientFeature(*fragment, record, feature));

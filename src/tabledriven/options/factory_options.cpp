@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "tabledriven/modelstates/services.h"
@@ -34,6 +35,7 @@ HRESULT CKxFactoryOptions::GetNamingScheme(RDxNamingScheme*& scheme) const {
     scheme = table->GetNamingScheme();
   else if (auto* family = table_.As<RDxFamilyTable>())
     scheme = family->GetNamingScheme();
+  KX_REQUIRE(scheme || !table_.IsDeleted(), KxFailGoneOf(table_));
   return scheme ? S_OK : E_FAIL;
 }
 

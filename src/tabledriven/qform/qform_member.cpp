@@ -188,6 +188,8 @@ HRESULT CKxqFormMemberBase::get_Row(qFormTableRow** result) {
 }
 
 HRESULT CKxqFormMemberBase::Update() {
+  RDxDerivedPart* link = nullptr;
+  KX_TRY(GetDerivedPartCollector(link));
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(Factory(), service));
   return service->UpdateFamilyMember();

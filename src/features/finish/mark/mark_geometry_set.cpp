@@ -5,6 +5,7 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/string.h"
@@ -20,7 +21,12 @@ CKxTransientMarkGeometrySet::CKxTransientMarkGeometrySet(CKxTransientMarkDefinit
     : KxAutomation(definition), key_(key) {}
 
 HRESULT CKxTransientMarkGeometrySet::Delete() {
-  KX_REQUIRE(!deleted_, E_FAIL);
+  if (deleted_) {
+    RSeDatabase* database = nullptr;
+    KX_REQUIRE(Factory(), E_FAIL);
+    KX_TRY(Factory()->GetDatabase(database));
+    return KxFailGone();
+  }
   deleted_ = true;
   const CComPtr<CKxTransientMarkGeometrySet> self(this);
   OwnerAs<CKxTransientMarkDefinition>().Remove(key_);
@@ -124,7 +130,7 @@ HRESULT CKxMarkGeometrySet::put_Style(Asset* style) {
 
 HRESULT CKxMarkGeometrySet::Delete() {
   RDxMarkingState* state = GetState();
-  KX_REQUIRE(state, E_FAIL);
+  KX_REQUIRE(state, KxFailGone());
   CKxMarkDefinition& definition = Definition();
   CKxMarkDefinition::Edit edit(definition);
   KX_REQUIRE(SUCCEEDED(edit.Begin()), E_FAIL);

@@ -1,5 +1,6 @@
 #include "features/surfaces/mid_surface/mid_surface_thicknesses.h"
 
+#include "apikit/gone.h"
 #include "apikit/object_factory.h"
 #include "apikit/occurrence.h"
 #include "core/factory/private_factory.h"
@@ -52,7 +53,7 @@ KxOccurrenceBodies OccurrenceBodiesOf(const RDxFeature& feature) {
 // the body.
 HRESULT CKxMidSurfaceThickness::get_Face(IDispatch** face) {
   KX_CLEAR_OUT(face);
-  KX_REQUIRE(Factory() && value_.face, E_FAIL);
+  KX_REQUIRE(Factory() && value_.face, value_.face.IsClosed() ? KxFailClosed() : E_FAIL);
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
   const auto& list = OwnerAs<CKxMidSurfaceThicknesses>();

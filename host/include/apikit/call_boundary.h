@@ -22,6 +22,8 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* i
 // E_INVALIDARG or E_POINTER, its reason names the argument by the member's description: a reason
 // given of an unnamed argument (KxFailBecauseOfArgument) gets the name of the argument that the
 // member is about, and a failure given no reason names a null out argument, or the one input.
+// Either form: a failure left with no reason, by a call that found an object missing because its
+// document is closed, says that its document is closed.
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName, int slot, std::uint32_t nullOuts);
 

@@ -308,7 +308,8 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entities, E_INVALIDARG);
   const CComQIPtr<IEnumUnknown> items(entities);
-  KX_REQUIRE(items, E_FAIL);
+  KX_REQUIRE(items, KxRefuseArgument(E_FAIL, L"entities", KxArgumentFault::kWrongKind,
+                                     L"not a collection that can be walked"));
   KX_TRY(items->Reset());
   CComPtr<IUnknown> first;
   KX_TRY(items->Next(1, &first, nullptr));

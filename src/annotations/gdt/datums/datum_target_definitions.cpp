@@ -7,6 +7,7 @@
 #include "annotations/gdt/datums/datum_definitions.h"
 #include "annotations/gdt/datums/datum_targets.h"
 #include "annotations/gdt/datums/model_datum.h"
+#include "apikit/argument_refusal.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
@@ -30,7 +31,8 @@ HRESULT PutTargetCollection(ModelDatumDefinition* values,
   KX_REQUIRE(given, E_INVALIDARG);
   KX_REQUIRE(values, E_OUTOFMEMORY);
   const CComQIPtr<ObjectCollection> collection(given);
-  KX_REQUIRE(collection, E_FAIL);
+  KX_REQUIRE(collection,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"an object collection"));
   return (values->*member)(collection);
 }
 

@@ -46,7 +46,8 @@ HRESULT KxGetSlotMeasure(const KxFeatureValue& measure, VARIANT* result) {
 HRESULT KxReadSlotSketchPoints(IUnknown* points, std::vector<RDxIGeometry2>& read) {
   KX_REQUIRE(points, E_INVALIDARG);
   const CComQIPtr<IEnumUnknown> items(points);
-  KX_REQUIRE(items, E_FAIL);
+  KX_REQUIRE(items, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                                     L"not a collection that can be walked"));
   KX_TRY(items->Reset());
   std::vector<RDxIGeometry2> found;
   for (;;) {

@@ -728,7 +728,8 @@ HRESULT CKxModelFeatureControlFrameRows::AddWithDatums(
 HRESULT CKxModelFeatureControlFrameRows::DeleteRow(const RSeFatTransactedRef& line) {
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(GetFrame(frame));
-  KX_REQUIRE(frame->DataLines().size() >= 2, E_FAIL);
+  KX_REQUIRE(frame->DataLines().size() >= 2,
+             KxFailBecause(E_FAIL, L"a frame keeps one row at least"));
   KxMadeGdtLine made(line, &Definition().Annotation());
   std::size_t index = 0;
   KX_TRY(made.GetIndex(index));
@@ -1228,8 +1229,9 @@ HRESULT CKxTransientModelFeatureControlFrameRows::DeleteRow(
     CKxTransientModelFeatureControlFrameRow& row) {
   const auto found =
       std::ranges::find_if(rows_, [&](const auto& kept) { return kept->Get() == &row; });
-  KX_REQUIRE(found != rows_.end(), E_FAIL);
-  KX_REQUIRE(found != rows_.begin(), E_FAIL);
+  KX_REQUIRE(found != rows_.end(), KxFailDetached(row));
+  KX_REQUIRE(found != rows_.begin(),
+             KxFailByOwnRule(*this, E_FAIL, L"a frame keeps its first row"));
   // Taken out before they go, since a row may hold what releases its neighbours.
   std::vector<std::unique_ptr<KxChild<CKxTransientModelFeatureControlFrameRow>>> doomed;
   std::move(found, rows_.end(), std::back_inserter(doomed));

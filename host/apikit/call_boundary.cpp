@@ -5,6 +5,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/description.h"
+#include "apikit/gone.h"
 #include "apikit/reason_words.h"
 #include "apikit/type_lib.h"
 #include "objstore/database.h"
@@ -15,6 +16,8 @@ namespace {
 int depth = 0;
 // The calls running at depths 1 to this one ran short of memory; those deeper did not.
 int exhaustedThrough = 0;
+// The running outermost call met a closed document.
+bool metClosedDocument = false;
 
 // The words of a reason fit in this many characters without an allocation.
 constexpr std::size_t kRoom = 512;
@@ -248,6 +251,16 @@ void LeaveErrorObject(const IID& iid, const wchar_t* interfaceName, const wchar_
   SetErrorInfo(0, left.error);
 }
 
+// A failure that nothing explains, of a call that met a closed document or found an object missing
+// because its document is closed, is for that. Exhausted memory and a member that is not there
+// explain themselves.
+void ExplainClosedDocument(HRESULT result) {
+  if (HasReasonFor(result) || result == E_OUTOFMEMORY || result == E_NOTIMPL ||
+      !(metClosedDocument || RSeMissingIsClosed()))
+    return;
+  KxFailClosed(result);
+}
+
 }  // namespace
 
 void KxEnterCall() {
@@ -258,6 +271,7 @@ void KxEnterCall() {
   }
   if (depth++ == 0) {
     exhaustedThrough = 0;
+    metClosedDocument = false;
     KxForgetExpressionFault();
   }
   RSeDatabase::EnterCall();
@@ -294,6 +308,7 @@ HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName
   result = LeaveAnyCall(result);
   if (SUCCEEDED(result) || depth > 0)
     return result;
+  ExplainClosedDocument(result);
   LeaveErrorObject(iid, interfaceName, memberName, result);
   return result;
 }
@@ -304,8 +319,13 @@ HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName
   if (SUCCEEDED(result) || depth > 0)
     return result;
   NameTheArgument(result, iid, slot, nullOuts);
+  ExplainClosedDocument(result);
   LeaveErrorObject(iid, interfaceName, memberName, result);
   return result;
+}
+
+void KxNoteClosedDocument() {
+  metClosedDocument = true;
 }
 
 void KxNoteExhaustion() {

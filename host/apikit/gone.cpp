@@ -1,12 +1,14 @@
 #include "apikit/gone.h"
 
 #include "apikit/call_boundary.h"
+#include "apikit/reason_words.h"
 
 HRESULT KxFailGone(HRESULT failure) {
   return RSeMissingIsClosed() ? KxFailClosed(failure) : KxFailBecause(failure, L"it is deleted");
 }
 
 HRESULT KxFailClosed(HRESULT failure) {
+  KxNoteClosedDocument();
   return KxFailBecause(failure, L"its document is closed");
 }
 
@@ -15,6 +17,8 @@ HRESULT KxFailGoneOf(const RSeRefBase& reference, HRESULT failure) {
 }
 
 HRESULT KxFailReferenceGone() {
+  if (RSeMissingIsClosed())
+    return KxFailBecause(E_INVALIDARG, L"what it refers to is gone: its document is closed");
   return KxFailBecause(E_INVALIDARG, L"what it refers to is deleted");
 }
 

@@ -11,3 +11,7 @@
 // KxFailBecause, with a reason made of `words` one after another; `unnamed` for a predicate
 // whose subject the outermost call names (KxFailBecauseOfArgument).
 HRESULT KxGiveReason(HRESULT failure, bool unnamed, std::initializer_list<std::wstring_view> words);
+
+// The running call met a document that is closed: a failure that its outermost member then
+// leaves with no reason of its own is for that.
+void KxNoteClosedDocument();

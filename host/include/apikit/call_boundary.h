@@ -23,6 +23,8 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* i
 // (KxFailBecauseOfArgument) gets the name of the argument that the member is about, a failure
 // given no reason names a null out argument, whatever its code but E_NOTIMPL and E_OUTOFMEMORY,
 // and one refused (E_INVALIDARG) without a reason names the one input.
+// Either form: a failure left with no reason, by a call that found an object missing because its
+// document is closed, says that its document is closed.
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName, int slot, std::uint32_t nullOuts);
 

@@ -16,7 +16,8 @@ KX_HOST_API HRESULT KxFailClosed(HRESULT failure = E_FAIL);
 KX_HOST_API HRESULT KxFailGoneOf(const RSeRefBase& reference, HRESULT failure = E_FAIL);
 
 // What a member answers when it would hand out an object that it refers to, and that is gone
-// while the member's own object stands: E_INVALIDARG, saying so.
+// while the member's own object stands: E_INVALIDARG, saying so, or that its document is closed
+// when a lookup found it missing for that.
 KX_HOST_API HRESULT KxFailReferenceGone();
 // The same for that reference, saying that its document is closed when it is.
 KX_HOST_API HRESULT KxFailReferenceGoneOf(const RSeRefBase& reference);

@@ -5,6 +5,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/hub.h"
 #include "apikit/argument_refusal.h"
+#include "core/document_state.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -106,6 +107,7 @@ HRESULT CKxModelCompositeAnnotation::get_ClientId(BSTR* id) {
 // The base stays; a child is added once, and only a child is removed.
 HRESULT CKxModelCompositeAnnotationDefinition::Regroup(ModelAnnotation* annotation, bool adding) {
   KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireOpenDocument(*this));
   IKxAnnotationService* service = nullptr;
   KX_TRY(Composite().GetAnnotationService(service));
   DUx3DCompositeAnnotation* composite = nullptr;

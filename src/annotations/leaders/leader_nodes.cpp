@@ -5,6 +5,7 @@
 #include "annotations/leaders/leaders.h"
 #include "apikit/argument_refusal.h"
 #include "core/companion.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 
@@ -13,6 +14,7 @@ CKxModelLeaderNode::CKxModelLeaderNode(CKxModelLeader& leader, DUxLeaderNode* no
 
 HRESULT CKxModelLeaderNode::Prepare(DUxLeaderNode*& node, DUx3DSymbol*& symbol,
                                     IKxAnnotationService*& service) {
+  KX_TRY(KxRequireOpenDocument(*this));
   KX_TRY(GetNode(node));
   symbol = Leader().GetSymbol();
   KX_REQUIRE(symbol, E_FAIL);
@@ -21,6 +23,7 @@ HRESULT CKxModelLeaderNode::Prepare(DUxLeaderNode*& node, DUx3DSymbol*& symbol,
 
 HRESULT CKxModelLeaderNode::get_Parent(IDispatch** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(KxRequireOpenDocument(*this));
   DUxLeaderNode* node = nullptr;
   KX_TRY(GetNode(node));
   if (DUxLeaderNode* parent = node->GetParent()) {

@@ -14,6 +14,8 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/geometry_intent.h"
 #include "modelquery/fbx_object.h"
@@ -288,7 +290,8 @@ HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_IsScreenNote(VARIANT_BOO
 HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_ScreenPosition(
     ScreenPositionEnum* position) {
   KX_CLEAR_OUT(position);
-  KX_REQUIRE(screenNote_, E_FAIL);
+  KX_REQUIRE(screenNote_,
+             KxFailByOwnRule(*this, E_FAIL, L"a note in the model has no screen position"));
   *position = static_cast<ScreenPositionEnum>(screenPosition_);
   return S_OK;
 }
@@ -296,7 +299,8 @@ HRESULT CKxTransientModelGeneralNoteDefinitionBase::get_ScreenPosition(
 // Kept as given; the note maps it to a corner when it is made.
 HRESULT CKxTransientModelGeneralNoteDefinitionBase::put_ScreenPosition(
     ScreenPositionEnum position) {
-  KX_REQUIRE(screenNote_, E_FAIL);
+  KX_REQUIRE(screenNote_,
+             KxFailByOwnRule(*this, E_FAIL, L"a note in the model has no screen position"));
   screenPosition_ = position;
   return S_OK;
 }
@@ -324,7 +328,7 @@ HRESULT CKxTransientModelGeneralNoteDefinitionBase::SetModelNote(AnnotationPlane
       KxRefuseArgument(E_INVALIDARG, L"intent", KxArgumentFault::kWrongKind, L"a GeometryIntent"));
   KX_REQUIRE(SUCCEEDED(KxReadOptional(position, point)),
              KxRefuseArgument(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind, L"a Point"));
-  KX_TRY(put_AnnotationPlaneDefinition(plane));
+  KX_TRY(KxNameRefusal(put_AnnotationPlaneDefinition(plane), L"plane"));
   if (given) {
     KX_TRY(put_Intent(given));
   }

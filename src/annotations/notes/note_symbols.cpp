@@ -14,6 +14,7 @@
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/gdt/feature_control_frames.h"
@@ -244,7 +245,7 @@ HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT inde
 // A symbol that cannot be taken out stays with its definition; one taken out leaves the list.
 HRESULT CKxGeneralNoteSymbolDefinitions::RemoveEntry(CKxGeneralNoteSymbolDefinition& entry) {
   DUx3DSymbol* symbol = InternalSymbolOf(entry.Held());
-  KX_REQUIRE(symbol, E_FAIL);
+  KX_REQUIRE(symbol, KxFailDetached(entry));
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   KX_REQUIRE(std::ranges::count(note->GetSymbols(), symbol) > 0, E_INVALIDARG);
@@ -385,7 +386,7 @@ HRESULT CKxTransientGeneralNoteSymbolDefinitions::RemoveEntry(
     CKxGeneralNoteSymbolDefinition& entry) {
   const auto found =
       std::ranges::find_if(order_, [&](std::uint64_t key) { return entries_.Find(key) == &entry; });
-  KX_REQUIRE(found != order_.end(), E_FAIL);
+  KX_REQUIRE(found != order_.end(), KxFailDetached(entry));
   const std::uint64_t key = *found;
   const CComPtr<CKxGeneralNoteSymbolDefinition> kept(&entry);
   entry.Hold(nullptr);

@@ -7,6 +7,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
@@ -556,19 +557,19 @@ HRESULT CKxTransientFlangeDefinitionBase::SetWidthOffsetWidthExtentOfEdge(IDispa
 
 HRESULT CKxTransientFlangeDefinitionBase::ApplyCenteredWidthExtent(const VARIANT& width) {
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(true);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailByOwnRule(*this, E_FAIL, L"a width is set on one edge set of one edge"));
   return set->SetCenteredWidthExtent(width);
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::ApplyEdgeWidthExtent() {
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(false);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailByOwnRule(*this, E_FAIL, L"the flange has no edge set"));
   return set->SetEdgeWidthExtent();
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::ApplyFromToWidthExtent(IDispatch* from, IDispatch* to) {
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(true);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailByOwnRule(*this, E_FAIL, L"a width is set on one edge set of one edge"));
   return set->SetFromToWidthExtent(from, to);
 }
 
@@ -577,7 +578,7 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyOffsetWidthExtent(IDispatch* firs
                                                                  IDispatch* secondReference,
                                                                  const VARIANT& secondOffset) {
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(true);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailByOwnRule(*this, E_FAIL, L"a width is set on one edge set of one edge"));
   return set->SetOffsetWidthExtent(firstReference, firstOffset, secondReference, secondOffset);
 }
 
@@ -586,13 +587,13 @@ HRESULT CKxTransientFlangeDefinitionBase::ApplyWidthOffsetWidthExtent(const VARI
                                                                       IDispatch* reference,
                                                                       VARIANT_BOOL reverse) {
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(true);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailByOwnRule(*this, E_FAIL, L"a width is set on one edge set of one edge"));
   return set->SetWidthOffsetWidthExtent(width, offset, reference, reverse);
 }
 
 HRESULT CKxTransientFlangeDefinitionBase::GetFirstSetExtentType(LONG* type) const {
   KX_CLEAR_OUT(type);
   CKxTransientFlangeEdgeSet* set = FirstEdgeSet(false);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailByOwnRule(*this, E_FAIL, L"the flange has no edge set"));
   return set->get_ExtentType(type);
 }

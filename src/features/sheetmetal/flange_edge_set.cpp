@@ -5,6 +5,7 @@
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "features/base/topology_listing.h"
 #include "features/sheetmetal/flange_definition_base.h"
 #include "idl/features/extents.h"
@@ -57,7 +58,7 @@ HRESULT CKxFlangeEdgeSet::FindModelExtent(MBxFlangeExtent*& extent) const {
 }
 
 HRESULT CKxFlangeEdgeSet::Delete() {
-  KX_REQUIRE(owner_, E_FAIL);
+  KX_REQUIRE(owner_, KxFailDetached(*this));
   return owner_->RemoveEdgeSet(*this);
 }
 

@@ -296,6 +296,8 @@ HRESULT CKxSketchBlock::GetCustomLineType(BSTR* name, BSTR* description) {
 HRESULT CKxSketchBlock::GetObjectInBlock(IDispatch* object, IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(object, E_INVALIDARG);
+  RDxRigidSetInstance2* instance = nullptr;
+  KX_TRY(GetInstance(instance));
   KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
   FBxPathedObject pathed;
   KX_TRY(KxGetPathedObject(object, pathed));
@@ -306,8 +308,6 @@ HRESULT CKxSketchBlock::GetObjectInBlock(IDispatch* object, IDispatch** result) 
   auto* text = KxMetaCast<RDxTextBox>(member->Object());
   KX_REQUIRE(geometry || picture || text, E_FAIL);
 
-  RDxRigidSetInstance2* instance = nullptr;
-  KX_TRY(GetInstance(instance));
   const RDxSketchOccPath& own = member->GetSketchOccPath();
   const RDxPlanarSketch* home = geometry  ? geometry->GetPlanarSketch()
                                 : picture ? picture->GetSketch()

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
@@ -69,7 +70,7 @@ HRESULT CKxSketchBase::OffsetByDistance(IDispatch* curves, double distance, VARI
   KX_REQUIRE(distance != 0, KxRefuseArgument(E_INVALIDARG, L"distance", kOutOfRange, L"not 0"));
   KX_TRY(KxRequireSizeEitherWay(distance, L"distance"));
   KxSketchOffset offset;
-  KX_TRY(ReadOffset(curves, followChain, construction, offset));
+  KX_TRY(KxNameTheArgument(ReadOffset(curves, followChain, construction, offset), L"curves"));
 
   const std::unique_ptr<ZmGeCurve2d> first = RDxICurve2(offset.curves.front()).AllocZmGeCurve2d();
   const ZmGeVector2d right = ZmGeRightOf(*first, first->startParam());
@@ -83,7 +84,7 @@ HRESULT CKxSketchBase::OffsetThroughPoint(IDispatch* curves, IDispatch* point,
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGiven({{curves, L"curves"}, {point, L"point"}}));
   KxSketchOffset offset;
-  KX_TRY(ReadOffset(curves, followChain, construction, offset));
+  KX_TRY(KxNameTheArgument(ReadOffset(curves, followChain, construction, offset), L"curves"));
   KX_TRY(KxExplainTransientRead(point, KxReadTransient(point, offset.throughPoint), L"point"));
   offset.pointGiven = true;
   return OffsetCurves(*this, offset, result);

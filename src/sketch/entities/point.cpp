@@ -1,6 +1,7 @@
 #include "sketch/entities/point.h"
 
 #include "apikit/argument_refusal.h"
+#include "core/document_state.h"
 #include "sketch/base/entity_input.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/entity_operations.h"
@@ -80,12 +81,15 @@ HRESULT CKxSketchPoint::MoveBy(Vector2d* offset) {
 
 HRESULT CKxSketchPoint::Merge(SketchPoint* other) {
   KX_TRY(KxRequireGiven({{other, L"other"}}));
-  KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
+  KX_REQUIRE(!HasSketchOccPath(),
+             KxFailByOwnRule(*this, E_UNEXPECTED, L"a point seen in a block merges with none"));
   KxObjectHandle handle;
   KX_TRY(KxGetEntityHandle(other, handle, L"other"));
   const auto* merged = handle.Detail<RDxIGeometry2>();
   KX_REQUIRE(merged, KxRefuseArgument(E_INVALIDARG, L"other", KxArgumentFault::kWrongKind));
-  KX_REQUIRE(merged->GetSketchOccPath().empty(), E_UNEXPECTED);
+  KX_REQUIRE(
+      merged->GetSketchOccPath().empty(),
+      KxFailByOwnRule(*this, E_UNEXPECTED, L"other is seen in a block, and merges with none"));
 
   RDxPoint2* point = nullptr;
   IKxSketchService* service = nullptr;

@@ -1,6 +1,7 @@
 #include "sketch/patterns/boundary_setting.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -363,18 +364,19 @@ HRESULT CKxPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VARIANT inc
   KX_TRY(GetFeaturePattern(pattern));
   KxPatternBoundaryInputs inputs;
   CComPtr<IDispatch> boundaryObject;
-  KX_TRY(KxConvertVariant(boundary, boundaryObject));
+  KX_TRY(KxNameTheArgument(KxConvertVariant(boundary, boundaryObject), L"boundary"));
   inputs.boundary = boundaryObject;
   if (KxIsMissing(inclusionType)) {
     PatternBoundaryInclusionTypeEnum current = kGeometryInsideBoundary;
     KX_TRY(get_BoundaryInclusionType(&current));
     inputs.inclusionType = current;
   } else {
-    KX_TRY(KxConvertVariant(inclusionType, inputs.inclusionType));
+    KX_TRY(
+        KxNameTheArgument(KxConvertVariant(inclusionType, inputs.inclusionType), L"inclusionType"));
   }
   CComPtr<IDispatch> pointObject;
   if (!KxIsMissing(point)) {
-    KX_TRY(KxConvertVariant(point, pointObject));
+    KX_TRY(KxNameTheArgument(KxConvertVariant(point, pointObject), L"point"));
   }
   inputs.point = pointObject;
   if (KxIsMissing(offset)) {
@@ -483,16 +485,16 @@ HRESULT CKxTransientPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VA
                                                             VARIANT point, VARIANT offset,
                                                             VARIANT flip) {
   CComPtr<IDispatch> object;
-  KX_TRY(KxConvertVariant(boundary, object));
-  KX_TRY(put_Boundary(object));
+  KX_TRY(KxNameTheArgument(KxConvertVariant(boundary, object), L"boundary"));
+  KX_TRY(KxNameTheArgument(put_Boundary(object), L"boundary"));
   if (!KxIsMissing(inclusionType)) {
     LONG inclusion = 0;
-    KX_TRY(KxConvertVariant(inclusionType, inclusion));
+    KX_TRY(KxNameTheArgument(KxConvertVariant(inclusionType, inclusion), L"inclusionType"));
     inclusion_ = static_cast<PatternBoundaryInclusionTypeEnum>(inclusion);
   }
   if (!KxIsMissing(point)) {
     CComPtr<IDispatch> pointObject;
-    KX_TRY(KxConvertVariant(point, pointObject));
+    KX_TRY(KxNameTheArgument(KxConvertVariant(point, pointObject), L"point"));
     KX_TRY(put_BoundaryPoint(pointObject));
   }
   if (!KxIsMissing(offset)) {

@@ -9,7 +9,7 @@
 #include "idl/sketch/codes.h"
 
 HRESULT KxSketchPatternObjectBase::GetPattern(RDx2dSketchPattern*& pattern) const {
-  return GetNode(pattern);
+  return GetPatternAs(pattern);
 }
 
 CKxSketchPatternElement::CKxSketchPatternElement(CKxSketchPatternElements& owner,

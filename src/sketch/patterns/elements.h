@@ -3,6 +3,7 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/collection.h"
+#include "core/document_state.h"
 #include "core/node_object.h"
 #include "idl/collections.h"
 #include "idl/sketch/patterns.h"
@@ -21,8 +22,14 @@ class KxSketchPatternObjectBase : public KxNodeObject {
 
   virtual CKxSketchBase& GetOwnerSketch() const = 0;
 
-  // E_FAIL while the pattern is gone.
+  // E_FAIL while the pattern is gone, saying why; once Delete has let go of it for good, that it
+  // is deleted, or that its document is closed.
   HRESULT GetPattern(RDx2dSketchPattern*& pattern) const;
+  template <class Node>
+  HRESULT GetPatternAs(Node*& pattern) const {
+    pattern = nullptr;
+    return NodeRef().IsEmpty() ? KxFailDetached(*this) : GetNode(pattern);
+  }
 };
 
 // One element of a pattern. It keeps the position under which it was first asked for.

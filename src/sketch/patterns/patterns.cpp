@@ -160,7 +160,7 @@ template <class Kind>
 HRESULT CKxSketchPattern<Kind>::get_Definition(Definition** result) {
   KX_CLEAR_OUT(result);
   typename Kind::Node* pattern = nullptr;
-  KX_TRY(this->GetNode(pattern));
+  KX_TRY(this->GetPatternAs(pattern));
   return KxHandOut(LiveDefinition(*pattern), result);
 }
 
@@ -168,7 +168,7 @@ template <class Kind>
 HRESULT CKxSketchPattern<Kind>::put_Definition(Definition* value) {
   KX_REQUIRE(value, E_INVALIDARG);
   typename Kind::Node* pattern = nullptr;
-  KX_TRY(this->GetNode(pattern));
+  KX_TRY(this->GetPatternAs(pattern));
   const CComPtr<DefinitionClass> live = LiveDefinition(*pattern);
   KX_REQUIRE(live, E_OUTOFMEMORY);
   return live->EditFrom(*value);
@@ -177,7 +177,7 @@ HRESULT CKxSketchPattern<Kind>::put_Definition(Definition* value) {
 template <class Kind>
 HRESULT CKxSketchPattern<Kind>::Delete() {
   typename Kind::Node* pattern = nullptr;
-  KX_TRY(this->GetNode(pattern));
+  KX_TRY(this->GetPatternAs(pattern));
   KX_TRY(Kind::Delete(GetOwnerSketch(), *pattern));
   // The object stays with its clients, and answers for nothing from now on.
   const CComPtr<CKxSketchPattern> self(this);

@@ -266,13 +266,14 @@ HRESULT CKxSketch3D::IncludeInOccurrence(IDispatch* entity, ComponentOccurrence*
   KX_CLEAR_OUT(result);
   KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kNotGiven));
   KX_REQUIRE(occurrence, KxRefuseArgument(E_INVALIDARG, L"occurrence", KxArgumentFault::kNotGiven));
+  // The sketch itself first: a closed document's says so before any argument is judged.
+  CComPtr<IDispatch> parent;
+  KX_TRY(get_Parent(&parent));
   KX_REQUIRE(KxAnswersAny<IKxGeometryProxy>(entity),
              KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kWrongKind,
                               L"geometry seen through an occurrence"));
   CComPtr<ComponentDefinition> definition;
-  CComPtr<IDispatch> parent;
   KX_TRY(occurrence->get_Definition(&definition));
-  KX_TRY(get_Parent(&parent));
   const CComQIPtr<IUnknown> definitionIdentity(definition);
   const CComQIPtr<IUnknown> parentIdentity(parent);
   KX_REQUIRE(definitionIdentity && definitionIdentity == parentIdentity,

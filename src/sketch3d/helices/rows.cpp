@@ -8,6 +8,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "dsgmodel/sketch3d/helix3.h"
 #include "modelquery/spring_values.h"
@@ -154,14 +155,14 @@ CKxTransientHelixDefinitionRows* CKxTransientHelixDefinitionRow::Owner() const {
 HRESULT CKxTransientHelixDefinitionRow::get_Parent(HelicalCurveVariableShapeDefinition** result) {
   KX_CLEAR_OUT(result);
   CKxTransientHelixDefinitionRows* rows = Owner();
-  KX_REQUIRE(rows, E_FAIL);
+  KX_REQUIRE(rows, KxFailDetached(*this));
   return rows->Definition().QueryInterface(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientHelixDefinitionRow::get_Index(LONG* value) {
   KX_CLEAR_OUT(value);
   CKxTransientHelixDefinitionRows* rows = Owner();
-  KX_REQUIRE(rows, E_FAIL);
+  KX_REQUIRE(rows, KxFailDetached(*this));
   const LONG position = rows->PositionOf(*this);
   KX_REQUIRE(position >= 0, E_FAIL);
   *value = position + 1;
@@ -170,7 +171,7 @@ HRESULT CKxTransientHelixDefinitionRow::get_Index(LONG* value) {
 
 HRESULT CKxTransientHelixDefinitionRow::SetValue(std::size_t which, const VARIANT& value) {
   CKxTransientHelixDefinitionRows* rows = Owner();
-  KX_REQUIRE(rows, E_FAIL);
+  KX_REQUIRE(rows, KxFailDetached(*this));
   HelicalShapeDefinitionTypeEnum type{};
   KX_TRY(rows->Definition().get_HelixType(&type));
   LONG index = 0;
@@ -203,7 +204,7 @@ HRESULT CKxTransientHelixDefinitionRow::SetValue(std::size_t which, const VARIAN
 
 HRESULT CKxTransientHelixDefinitionRow::Delete() {
   CKxTransientHelixDefinitionRows* rows = Owner();
-  KX_REQUIRE(rows, E_FAIL);
+  KX_REQUIRE(rows, KxFailDetached(*this));
   LONG index = 0;
   KX_TRY(get_Index(&index));
   KX_REQUIRE(index != 1, E_FAIL);
@@ -360,7 +361,7 @@ CKxHelixDefinitionRow::CKxHelixDefinitionRow(CKxHelixDefinitionRows& rows, RDxHe
 
 HRESULT CKxHelixDefinitionRow::GetOwner(CKxHelixDefinitionRows*& rows) const {
   rows = detached_ ? nullptr : &OwnerAs<CKxHelixDefinitionRows>();
-  return rows ? S_OK : E_FAIL;
+  return rows ? S_OK : KxFailDetached(*this);
 }
 
 HRESULT CKxHelixDefinitionRow::get_Parent(HelicalCurveVariableShapeDefinition** result) {

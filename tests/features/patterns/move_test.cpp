@@ -4,6 +4,7 @@
 #include "features/feature_test.h"
 #include "idl/features/patterns/move.h"
 #include "idl/features/patterns/pattern_codes.h"
+#include "platform/text.h"
 #include "support/points.h"
 
 namespace {
@@ -416,6 +417,51 @@ TEST_F(MoveTest, TheDimensionsOfAMoveAreThoseOfItsSteps) {
   ASSERT_EQ(move(L"Parameters")(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(move(L"Parameters")(L"Item", 1).Object(),
                            live(L"MoveOperation", 1)(L"Distance").Object()));
+}
+
+}  // namespace
+
+namespace {
+
+// A step taken from its move says that it is deleted, and once the part is closed every step, in
+// memory or of the move, says that its document is closed; a direction that is no model's object
+// is refused by the name of the argument that gave it.
+TEST_F(MoveTest, StepsSayWhyTheyFailOnceDeletedOrClosed) {
+  const Late definition = DefinitionOf(cubeBody_);
+  const Late move = AddDrag();
+  const Late live = move(L"Definition")(L"MoveOperation", LONG{1});
+  const Late ray = move(L"Definition")(L"AddMoveAlongRayMoveOperation",
+                                       Edge(cubeBody_, ZmGeVector3d::kXAxis), VARIANT_TRUE, 1.0);
+  ASSERT_OK(ray.Result());
+  const Late point = Late(host_)(L"Point", 0.0, 0.0, 0.0);
+  EXPECT_EQ(definition(L"AddMoveAlongRayMoveOperation", point, VARIANT_TRUE, 1.0).Description(),
+            L"MoveDefinition.AddMoveAlongRayMoveOperation failed: ray is of the wrong kind (an "
+            L"object of the model)");
+  EXPECT_EQ(definition(L"AddRotateAboutLineMoveOperation", point, VARIANT_TRUE, 1.0).Description(),
+            L"MoveDefinition.AddRotateAboutLineMoveOperation failed: axis is of the wrong kind (an "
+            L"object of the model)");
+  ASSERT_OK(ray(L"Delete").Result());
+  EXPECT_EQ(ray(L"Distance").Description(),
+            L"MoveAlongRayMoveOperation.Distance failed: it is deleted");
+  EXPECT_EQ(ray(L"Delete").Description(),
+            L"MoveAlongRayMoveOperation.Delete failed: it is deleted");
+
+  ASSERT_OK(part_.Script()->Close());
+  const std::pair<Late, const wchar_t*> failing[] = {
+      {live(L"XOffset"), L"FreeDragMoveOperation.XOffset"},
+      {ray(L"Distance"), L"MoveAlongRayMoveOperation.Distance"},
+      {ray(L"Parent"), L"MoveAlongRayMoveOperation.Parent"},
+      {move(L"Definition")(L"BodiesToMove"), L"MoveDefinition.BodiesToMove"},
+      {definition(L"BodiesToMove"), L"MoveDefinition.BodiesToMove"},
+  };
+  for (const auto& [answer, member] : failing) {
+    EXPECT_TRUE(FAILED(answer.Result())) << ToUtf8(member);
+    EXPECT_TRUE(answer.Description().starts_with(std::wstring(member) + L" failed: "))
+        << ToUtf8(answer.Description());
+    EXPECT_TRUE(answer.Description().ends_with(L"its document is closed"))
+        << ToUtf8(answer.Description());
+  }
+  EXPECT_EQ(ray(L"Type").Integer(), kMoveAlongRayMoveOperationObject);
 }
 
 }  // namespace

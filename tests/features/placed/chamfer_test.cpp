@@ -578,3 +578,27 @@ TEST_F(SmoothChainChamferTest, EdgesThatStandForNothingNowAreLeftOut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stretch in memory tells its definition; deleted, it says so, and once the part is closed it
+// says that instead. An empty list of stretches has no item to give.
+TEST_F(ChamferTest, AStretchInMemoryTellsItsDefinitionAndWhyItIsGone) {
+  ASSERT_OK(AddDistance(Edges({TopSideEdge()})).Result());
+  const Late definition = Chamfers()(L"Item", 1)(L"Definition");
+  const Late partial = definition(L"CreatePartialChamferEdges");
+  const Late stretch = partial(L"Add", TopSideEdge(), 1.0, 2.0);
+  ASSERT_OK(stretch.Result());
+  EXPECT_TRUE(IsSameObject(stretch(L"Parent").Object(), definition.Object()));
+
+  ASSERT_OK(stretch(L"Delete").Result());
+  EXPECT_EQ(partial(L"Item", LONG{1}).Description(),
+            L"PartialChamferEdges.Item failed: index is out of its range (the list is empty)");
+  EXPECT_HR(partial(L"Item", LONG{1}).Result(), E_FAIL);
+  EXPECT_EQ(stretch(L"Parent").Description(), L"PartialChamferEdge.Parent failed: it is deleted");
+  ASSERT_OK(part_.Script()->Close());
+  EXPECT_EQ(stretch(L"Edges").Description(),
+            L"PartialChamferEdge.Edges failed: its document is closed");
+}
+
+}  // namespace

@@ -186,3 +186,27 @@ TEST_F(UnwrapTest, DeadEdgeRefusesEveryEditButAWholeDefinition) {
 }
 
 }  // namespace
+
+namespace {
+
+// A definition in memory holds whatever it is given; what is no collection of edges it hands out
+// as nothing of that kind, saying so, and once the part is closed, saying that instead. What it
+// holds of its own answers still.
+TEST_F(UnwrapTest, HeldInputsOfAnotherKindSayWhy) {
+  const Late definition = Define();
+  ASSERT_OK(definition.Put(L"FirstEdges", Face(0)));
+  const Late wrong = definition(L"FirstEdges");
+  EXPECT_HR(wrong.Result(), E_NOINTERFACE);
+  EXPECT_EQ(wrong.Description(),
+            L"UnwrapDefinition.FirstEdges failed: what it holds is of another kind");
+  ASSERT_OK(definition.Put(L"SecondEdges", Edges()));
+  EXPECT_EQ(definition(L"SecondEdges")(L"Count").Integer(), 1);
+
+  ASSERT_OK(part_.Script()->Close());
+  const Late closed = definition(L"FirstEdges");
+  EXPECT_HR(closed.Result(), E_NOINTERFACE);
+  EXPECT_EQ(closed.Description(), L"UnwrapDefinition.FirstEdges failed: its document is closed");
+  EXPECT_TRUE(definition(L"FirstOption").Flag());
+}
+
+}  // namespace

@@ -243,12 +243,11 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_AnnotationPlaneDefinition
 // Only a plane that a client describes in memory can be given; the library's own, once made.
 HRESULT CKxTransientModelAnnotationDefinitionBase::put_AnnotationPlaneDefinition(
     AnnotationPlaneDefinition* plane) {
-  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
-                                     KxArgumentFault::kNotGiven));
+  // Unnamed, so that a member that passes its own argument on names it.
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   KX_REQUIRE(!underGeneralNote_, E_FAIL);
   auto* described = dynamic_cast<CKxTransientAnnotationPlaneDefinition*>(KxObject::From(plane));
-  KX_REQUIRE(described, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
-                                         KxArgumentFault::kWrongKind,
+  KX_REQUIRE(described, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
                                          L"one that CreateAnnotationPlaneDefinition made"));
   plane_ = described;
   return S_OK;

@@ -50,7 +50,8 @@ HRESULT CKxModelDatumIdentifiers::CreateDefinition(GeometryIntent* intent,
   KX_REQUIRE(SUCCEEDED(definition->put_Position(placed)),
              KxExplainRefusal(E_INVALIDARG, L"position", KxArgumentFault::kWrongKind));
   KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)),
-             KxExplainRefusal(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind));
+             KxExplainRefusal(KxNameRefusal(E_INVALIDARG, L"plane"), L"plane",
+                              KxArgumentFault::kWrongKind));
   return KxHandOut(definition, result);
 }
 

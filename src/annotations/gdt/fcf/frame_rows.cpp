@@ -12,8 +12,10 @@
 #include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
+#include "core/held_object.h"
 #include "core/stock_members.h"
 #include "idl/annotations/gdt/datums.h"
 #include "idl/annotations/gdt/tolerance_features.h"
@@ -264,6 +266,7 @@ HRESULT CKxModelFeatureControlFrameRow::put_Tolerance(double tolerance) {
 
 HRESULT CKxModelFeatureControlFrameRow::GetDatumAt(std::size_t place, IDispatch** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(KxRequireOpenDocument(*this));
   const DUx3daGDTLineData* data = nullptr;
   KX_TRY(Line().Read(data));
   const DUx3daDatumNameState* state = DatumAt(*data, place);
@@ -728,7 +731,8 @@ HRESULT CKxModelFeatureControlFrameRows::AddWithDatums(
 HRESULT CKxModelFeatureControlFrameRows::DeleteRow(const RSeFatTransactedRef& line) {
   DUx3daGDTConstraint* frame = nullptr;
   KX_TRY(GetFrame(frame));
-  KX_REQUIRE(frame->DataLines().size() >= 2, E_FAIL);
+  KX_REQUIRE(frame->DataLines().size() >= 2,
+             KxFailBecause(E_FAIL, L"a frame keeps one row at least"));
   KxMadeGdtLine made(line, &Definition().Annotation());
   std::size_t index = 0;
   KX_TRY(made.GetIndex(index));
@@ -852,18 +856,15 @@ HRESULT CKxTransientModelFeatureControlFrameRow::put_Tolerance(double tolerance)
 
 namespace {
 
-HRESULT HandOutDatum(const CComPtr<IDispatch>& datum, IDispatch** result) {
-  KX_CLEAR_OUT(result);
-  if (!datum) {
-    return S_OK;
-  }
-  return datum->QueryInterface(IidOf<ModelDatumIdentifier>(), reinterpret_cast<void**>(result));
+// The datum that a row in memory holds, which may be any object.
+HRESULT HandOutDatum(const KxObject& row, const CComPtr<IDispatch>& datum, IDispatch** result) {
+  return KxHandOutHeld(row, datum, IidOf<ModelDatumIdentifier>(), reinterpret_cast<void**>(result));
 }
 
 }  // namespace
 
 HRESULT CKxTransientModelFeatureControlFrameRow::get_PrimaryDatum(IDispatch** result) {
-  return HandOutDatum(values_.datums[0], result);
+  return HandOutDatum(*this, values_.datums[0], result);
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::put_PrimaryDatum(IDispatch* datum) {
@@ -881,7 +882,7 @@ HRESULT CKxTransientModelFeatureControlFrameRow::put_PrimaryDatumModifier(GdtSym
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::get_SecondaryDatum(IDispatch** result) {
-  return HandOutDatum(values_.datums[1], result);
+  return HandOutDatum(*this, values_.datums[1], result);
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::put_SecondaryDatum(IDispatch* datum) {
@@ -900,7 +901,7 @@ HRESULT CKxTransientModelFeatureControlFrameRow::put_SecondaryDatumModifier(
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::get_TertiaryDatum(IDispatch** result) {
-  return HandOutDatum(values_.datums[2], result);
+  return HandOutDatum(*this, values_.datums[2], result);
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::put_TertiaryDatum(IDispatch* datum) {
@@ -1001,7 +1002,7 @@ HRESULT CKxTransientModelFeatureControlFrameRow::put_OffsetUZValue(double value)
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::get_PrimaryCoDatum(IDispatch** result) {
-  return HandOutDatum(values_.datums[3], result);
+  return HandOutDatum(*this, values_.datums[3], result);
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::put_PrimaryCoDatum(IDispatch* datum) {
@@ -1020,7 +1021,7 @@ HRESULT CKxTransientModelFeatureControlFrameRow::put_PrimaryCoDatumModifier(
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::get_SecondaryCoDatum(IDispatch** result) {
-  return HandOutDatum(values_.datums[4], result);
+  return HandOutDatum(*this, values_.datums[4], result);
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::put_SecondaryCoDatum(IDispatch* datum) {
@@ -1040,7 +1041,7 @@ HRESULT CKxTransientModelFeatureControlFrameRow::put_SecondaryCoDatumModifier(
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::get_TertiaryCoDatum(IDispatch** result) {
-  return HandOutDatum(values_.datums[5], result);
+  return HandOutDatum(*this, values_.datums[5], result);
 }
 
 HRESULT CKxTransientModelFeatureControlFrameRow::put_TertiaryCoDatum(IDispatch* datum) {
@@ -1199,6 +1200,8 @@ HRESULT CKxTransientModelFeatureControlFrameRows::AddWithDatums(
     GdtSymbolEnum secondaryModifier, VARIANT tertiary, GdtSymbolEnum tertiaryModifier,
     ModelFeatureControlFrameRow** result) {
   KX_CLEAR_OUT(result);
+  // Its datums are read from the model.
+  KX_TRY(KxRequireOpenDocument(*this));
   KxTransientRowValues values;
   std::array<bool, 3> given{};
   KX_TRY(KxReadRowDatum(primary, L"primary", values.datums[0], given[0]));
@@ -1229,8 +1232,9 @@ HRESULT CKxTransientModelFeatureControlFrameRows::DeleteRow(
     CKxTransientModelFeatureControlFrameRow& row) {
   const auto found =
       std::ranges::find_if(rows_, [&](const auto& kept) { return kept->Get() == &row; });
-  KX_REQUIRE(found != rows_.end(), E_FAIL);
-  KX_REQUIRE(found != rows_.begin(), E_FAIL);
+  KX_REQUIRE(found != rows_.end(), KxFailDetached(row));
+  KX_REQUIRE(found != rows_.begin(),
+             KxFailByOwnRule(*this, E_FAIL, L"a frame keeps its first row"));
   // Taken out before they go, since a row may hold what releases its neighbours.
   std::vector<std::unique_ptr<KxChild<CKxTransientModelFeatureControlFrameRow>>> doomed;
   std::move(found, rows_.end(), std::back_inserter(doomed));

@@ -95,7 +95,8 @@ HRESULT CKxModelFeatureControlFrames::CreateDefinition(
     }
   }
   KX_REQUIRE(SUCCEEDED(definition->put_AnnotationPlaneDefinition(lying)),
-             KxExplainRefusal(E_INVALIDARG, L"plane", KxArgumentFault::kWrongKind));
+             KxExplainRefusal(KxNameRefusal(E_INVALIDARG, L"plane"), L"plane",
+                              KxArgumentFault::kWrongKind));
   return KxHandOut(definition, result);
 }
 

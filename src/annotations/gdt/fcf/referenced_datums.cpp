@@ -7,6 +7,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/object_list.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
 
@@ -30,7 +31,7 @@ CKxFeatureControlFrameSpecificationBase& CKxFCFReferencedDatumBase::Specificatio
 
 HRESULT CKxFCFReferencedDatumBase::GetEntry(const DUx3daGDTDatumData*& entry) {
   entry = nullptr;
-  KX_REQUIRE(!detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
   const DUx3daGDTLineData* line = nullptr;
   KX_TRY(Specification().ReadLine(line));
   entry = KxFindDatumEntry(*line, key_);
@@ -38,7 +39,7 @@ HRESULT CKxFCFReferencedDatumBase::GetEntry(const DUx3daGDTDatumData*& entry) {
 }
 
 HRESULT CKxFCFReferencedDatumBase::EditEntry(KxGdtGroup group, const KxDatumEntryChange& change) {
-  KX_REQUIRE(!detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
   KX_REQUIRE(Specification().InGroup(group), E_FAIL);
   const KxDatumEntryKey key = key_;
   return Specification().EditLine(
@@ -111,7 +112,7 @@ HRESULT CKxFCFReferencedDatumBase::get_Datums(ObjectCollection** result) {
 }
 
 HRESULT CKxFCFReferencedDatumBase::put_Datums(IUnknown* datums) {
-  KX_REQUIRE(!detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
   KxDatumPair pair;
   KX_TRY(KxReadDatumPair(datums, pair));
   return EditEntry(KxGdtGroup::kEvery, [&](DUx3daGDTDatumData& entry) {

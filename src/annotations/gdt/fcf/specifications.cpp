@@ -9,6 +9,7 @@
 #include "annotations/gdt/fcf/referenced_datums.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
+#include "core/document_state.h"
 #include "objstore/services.h"
 #include "platform/atl/com_bstr.h"
 
@@ -468,9 +469,10 @@ LONG CKxTransientModelFeatureControlFrameSpecifications::PositionOf(
 
 HRESULT CKxTransientModelFeatureControlFrameSpecifications::Remove(
     CKxTransientModelFeatureControlFrameSpecification& specification) {
-  KX_REQUIRE(order_.size() >= 2, E_FAIL);
+  KX_REQUIRE(order_.size() >= 2,
+             KxFailByOwnRule(*this, E_FAIL, L"a frame keeps one specification at least"));
   const LONG position = PositionOf(specification);
-  KX_REQUIRE(position >= 1, E_FAIL);
+  KX_REQUIRE(position >= 1, KxFailByOwnRule(*this, E_FAIL, L"it is deleted"));
   const CComPtr<CKxTransientModelFeatureControlFrameSpecification> kept(&specification);
   const std::uint64_t id = order_[static_cast<std::size_t>(position - 1)];
   order_.erase(order_.begin() + (position - 1));
@@ -480,6 +482,7 @@ HRESULT CKxTransientModelFeatureControlFrameSpecifications::Remove(
 
 HRESULT CKxTransientModelFeatureControlFrameSpecifications::Append(
     const UCx3daGDTDataRow& row, CComPtr<CKxTransientModelFeatureControlFrameSpecification>& made) {
+  KX_TRY(KxRequireOpenDocument(*this));
   KX_TRY(KxRequireRoomForRow(order_.size(), kSpecLimit));
   made = KxNew<CKxTransientModelFeatureControlFrameSpecification>(*this);
   KX_REQUIRE(made, E_OUTOFMEMORY);

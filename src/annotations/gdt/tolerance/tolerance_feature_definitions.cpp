@@ -11,6 +11,7 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/annotations.h"
@@ -59,10 +60,13 @@ HRESULT AppendObject(std::vector<CComPtr<IDispatch>>& objects, IDispatch* object
   return S_OK;
 }
 
-HRESULT RemoveObject(std::vector<CComPtr<IDispatch>>& objects, IDispatch* object) {
+HRESULT RemoveObject(const KxObject& holder, std::vector<CComPtr<IDispatch>>& objects,
+                     IDispatch* object) {
   KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const auto found = FindObject(objects, object);
-  KX_REQUIRE(found != objects.end(), KxFailBecauseOfArgument(E_FAIL, kNotHeld));
+  KX_REQUIRE(found != objects.end(), KxIsDocumentClosed(holder)
+                                         ? KxFailClosed(E_FAIL)
+                                         : KxFailBecauseOfArgument(E_FAIL, kNotHeld));
   objects.erase(found);
   return S_OK;
 }
@@ -175,7 +179,7 @@ HRESULT CKxTransientModelToleranceFeatureDefinition::AddAnnotation(IDispatch* an
 }
 
 HRESULT CKxTransientModelToleranceFeatureDefinition::RemoveAnnotation(IDispatch* annotation) {
-  return RemoveObject(values_.annotations, annotation);
+  return RemoveObject(*this, values_.annotations, annotation);
 }
 
 // The copy takes the faces too, in their order, since `Add` reads them.
@@ -231,7 +235,7 @@ HRESULT CKxTransientModelToleranceFeatureDefinition::AddChildFeature(IDispatch* 
 }
 
 HRESULT CKxTransientModelToleranceFeatureDefinition::RemoveChildFeature(IDispatch* feature) {
-  return RemoveObject(values_.children, feature);
+  return RemoveObject(*this, values_.children, feature);
 }
 
 HRESULT CKxTransientModelToleranceFeatureDefinition::get_Datum(ModelDatum** result) {

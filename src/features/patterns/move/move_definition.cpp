@@ -166,7 +166,7 @@ HRESULT CKxMoveDefinition::AddMoveAlongRayMoveOperation(IDispatch* ray,
   if (transient_) {
     return AddTransient<CKxMoveAlongRayMoveOperation>(
         operation, [&](CKxMoveAlongRayMoveOperation& made) -> HRESULT {
-          KX_TRY(made.put_Ray(ray));
+          KX_TRY(KxNameTheArgument(made.put_Ray(ray), L"ray"));
           KX_TRY(made.put_NaturalDirection(naturalDirection));
           return KxNameTheArgument(made.put_Distance(distance), L"distance");
         });
@@ -187,7 +187,7 @@ HRESULT CKxMoveDefinition::AddRotateAboutLineMoveOperation(
   if (transient_) {
     return AddTransient<CKxRotateAboutLineMoveOperation>(
         operation, [&](CKxRotateAboutLineMoveOperation& made) -> HRESULT {
-          KX_TRY(made.put_Axis(axis));
+          KX_TRY(KxNameTheArgument(made.put_Axis(axis), L"axis"));
           KX_TRY(made.put_NaturalDirection(naturalDirection));
           return KxNameTheArgument(made.put_Angle(angle), L"angle");
         });

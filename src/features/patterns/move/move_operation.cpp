@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "core/model/matching.h"
 #include "dsgmodel/brep_id.h"
@@ -84,7 +85,7 @@ CKxMoveDefinition& CKxMoveOperationBase::Definition() const {
 }
 
 HRESULT CKxMoveOperationBase::Delete() {
-  KX_REQUIRE(!detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
   KX_TRY(Definition().RemoveOperation(*this));
   detached_ = true;
   return S_OK;
@@ -92,14 +93,15 @@ HRESULT CKxMoveOperationBase::Delete() {
 
 HRESULT CKxMoveOperationBase::get_Parent(MoveDefinition** definition) {
   KX_CLEAR_OUT(definition);
-  KX_REQUIRE(!detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
   return Definition().QueryInterface(KX_IID_AND_OUT(definition));
 }
 
 HRESULT CKxMoveOperationBase::GetMoveOperation(RDxMoveOperation*& operation) const {
   operation = nullptr;
   RDxMoveFeature* move = nullptr;
-  KX_REQUIRE(!transient_ && !detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
+  KX_REQUIRE(!transient_, E_FAIL);
   KX_TRY(Definition().GetMoveFeature(move));
   operation = operation_.As<RDxMoveOperation>();
   KX_REQUIRE(operation && operation->GetFragment() == move->GetFragment(), E_FAIL);
@@ -122,7 +124,8 @@ HRESULT CKxMoveOperationBase::GetParameterValue(RDxReal* parameter, VARIANT* val
 }
 
 HRESULT CKxMoveOperationBase::SetHeldValue(const VARIANT& given, KxTransientMeasure& held) {
-  KX_REQUIRE(!detached_ && Factory(), E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
+  KX_REQUIRE(Factory(), E_FAIL);
   const VARIANT& value =
       given.vt == (VT_BYREF | VT_VARIANT) && given.pvarVal ? *given.pvarVal : given;
   KX_REQUIRE(value.vt != VT_BSTR || (value.bstrVal && *value.bstrVal),
@@ -133,7 +136,7 @@ HRESULT CKxMoveOperationBase::SetHeldValue(const VARIANT& given, KxTransientMeas
 template <class Read>
 HRESULT CKxMoveOperationBase::BeginReplace(Read read, RDxMoveFeature*& move, std::size_t& position,
                                            CComVariant& expression, IKxFeatureCreator*& creator) {
-  KX_REQUIRE(!IsDetached(), E_FAIL);
+  KX_REQUIRE(!IsDetached(), KxFailDetached(*this));
   KX_TRY(Definition().GetMoveFeature(move));
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant measure;
@@ -268,9 +271,9 @@ HRESULT CKxMoveAlongRayMoveOperation::put_Ray(IDispatch* ray) {
     return Replace(ray, natural);
   }
   // Only a model's object can give a direction, and holding any other could close a cycle.
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(ray),
-             KxRefuseArgument(E_INVALIDARG, L"Ray", KxArgumentFault::kWrongKind,
-                              L"an object of the model"));
+  KX_REQUIRE(
+      KxAnswersAny<_IKxObjectSupport>(ray),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"an object of the model"));
   ray_ = ray;
   return S_OK;
 }
@@ -367,9 +370,9 @@ HRESULT CKxRotateAboutLineMoveOperation::put_Axis(IDispatch* axis) {
     KX_TRY(get_NaturalDirection(&natural));
     return Replace(axis, natural);
   }
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(axis),
-             KxRefuseArgument(E_INVALIDARG, L"Axis", KxArgumentFault::kWrongKind,
-                              L"an object of the model"));
+  KX_REQUIRE(
+      KxAnswersAny<_IKxObjectSupport>(axis),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"an object of the model"));
   axis_ = axis;
   return S_OK;
 }

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
+#include "core/held_object.h"
 #include "dsgmodel/features/patterns/sketch_driven/sketch_driven_pattern.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/patterns/pattern_operations.h"
@@ -138,11 +139,7 @@ HRESULT CKxTransientSketchDrivenPatternDefinition::put_BasePoint(IDispatch* poin
 }
 
 HRESULT CKxTransientSketchDrivenPatternDefinition::get_Faces(FaceCollection** faces) {
-  KX_CLEAR_OUT(faces);
-  if (!faces_) {
-    return S_OK;
-  }
-  return faces_->QueryInterface(KX_IID_AND_OUT(faces));
+  return KxHandOutHeld(*this, faces_, KX_IID_AND_OUT(faces));
 }
 
 HRESULT CKxTransientSketchDrivenPatternDefinition::put_Faces(IDispatch* faces) {

@@ -9,6 +9,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
@@ -171,10 +172,14 @@ CKxTransientPartialChamferEdge::CKxTransientPartialChamferEdge(
     CKxTransientPartialChamferEdges& owner, IDispatch* edges)
     : KxAutomation(nullptr), owner_(&owner), edges_(edges) {}
 
+HRESULT CKxTransientPartialChamferEdge::FailRemoved() const {
+  return KxFailDetached(*this);
+}
+
 HRESULT CKxTransientPartialChamferEdge::get_Parent(ChamferDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(owner_, E_FAIL);
-  return S_OK;
+  KX_REQUIRE(owner_, FailRemoved());
+  return owner_->Definition().QueryInterface(KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxTransientPartialChamferEdge::get_Edges(EdgeCollection** result) {
@@ -184,7 +189,7 @@ HRESULT CKxTransientPartialChamferEdge::get_Edges(EdgeCollection** result) {
     KX_REQUIRE(KxAnswersAny<EdgeCollection>(edges_), E_FAIL);
     return edges_.QueryInterface(result);
   }
-  KX_REQUIRE(owner_, E_FAIL);
+  KX_REQUIRE(owner_, FailRemoved());
   KxChamferDefinitionBase& definition = owner_->Definition();
   bool smooth = false;
   KX_TRY(ReadSmoothChainFlag(definition, smooth));
@@ -206,7 +211,7 @@ HRESULT CKxTransientPartialChamferEdge::GetLength(std::size_t index, VARIANT* le
 
 HRESULT CKxTransientPartialChamferEdge::GetChainLength(double& length) const {
   length = 0;
-  KX_REQUIRE(owner_, E_FAIL);
+  KX_REQUIRE(owner_, FailRemoved());
   bool smooth = false;
   KX_TRY(ReadSmoothChainFlag(owner_->Definition(), smooth));
   std::vector<MIxEDGE> chain;
@@ -223,7 +228,7 @@ HRESULT CKxTransientPartialChamferEdge::Place(std::size_t index, const KxStopLen
 }
 
 HRESULT CKxTransientPartialChamferEdge::Derive(std::size_t index) {
-  KX_REQUIRE(owner_, E_FAIL);
+  KX_REQUIRE(owner_, FailRemoved());
   const std::optional<std::size_t> derived = DerivedLengthOf(owner_->Mode());
   if (!derived || *derived == index) {
     return S_OK;
@@ -240,7 +245,7 @@ HRESULT CKxTransientPartialChamferEdge::Derive(std::size_t index) {
 
 // The length is read first, so that a refused one leaves all three as they were.
 HRESULT CKxTransientPartialChamferEdge::SetLength(std::size_t index, VARIANT length) {
-  KX_REQUIRE(owner_, E_FAIL);
+  KX_REQUIRE(owner_, FailRemoved());
   KX_REQUIRE(DerivedLengthOf(owner_->Mode()) != index, E_FAIL);
   KxStopLength read;
   KX_TRY(ReadStopLength(owner_->Definition(), length, read));
@@ -254,9 +259,11 @@ HRESULT CKxTransientPartialChamferEdge::SetLength(std::size_t index, VARIANT len
 }
 
 HRESULT CKxTransientPartialChamferEdge::Delete() {
-  KX_REQUIRE(owner_, E_FAIL);
+  KX_REQUIRE(owner_, FailRemoved());
   CKxTransientPartialChamferEdges* owner = owner_;
   owner_ = nullptr;
+  // Only its clients hold it now, and through the definition it still knows its document.
+  ChangeOwner(owner->Definition());
   owner->Remove(*this);
   return S_OK;
 }
@@ -288,7 +295,8 @@ HRESULT CKxTransientPartialChamferEdges::get_Count(LONG* count) {
 
 HRESULT CKxTransientPartialChamferEdges::get_Item(LONG index, PartialChamferEdge** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(!edges_.empty(), E_FAIL);
+  KX_REQUIRE(!edges_.empty(), KxRefuseArgument(E_FAIL, L"index", KxArgumentFault::kOutOfRange,
+                                               L"the list is empty"));
   KX_TRY(KxRequirePosition(index, edges_.size(), L"index"));
   return edges_[index - 1].QueryInterface(result);
 }

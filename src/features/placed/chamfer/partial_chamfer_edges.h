@@ -58,6 +58,8 @@ class CKxTransientPartialChamferEdge final
   HRESULT SetLength(std::size_t index, VARIANT length);
   // The length of the whole chain, as the definition takes it.
   HRESULT GetChainLength(double& length) const;
+  // What a member answers once Delete took the edge from its list.
+  HRESULT FailRemoved() const;
 
   CKxTransientPartialChamferEdges* owner_;
   CComPtr<IDispatch> edges_;

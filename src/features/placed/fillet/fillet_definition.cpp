@@ -1,6 +1,7 @@
 #include "features/placed/fillet/fillet_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/occurrence.h"
 #include "core/object_paths.h"
 #include "dsgmodel/brep_id.h"
@@ -1137,7 +1138,7 @@ HRESULT CKxFilletDefinition::AppendVariableEdgeSet(IDispatch* edges, VARIANT sta
   made->SetEdgesObject(edges);
   made->startRadius = start;
   made->endRadius = end;
-  return Append(*made, IidOf<FilletVariableRadiusEdgeSet>(), set);
+  return KxNameTheArgument(Append(*made, IidOf<FilletVariableRadiusEdgeSet>(), set), L"edges");
 }
 
 HRESULT CKxFilletDefinition::AssignFaceSet(IDispatch* leftFaces, IDispatch* rightFaces,

@@ -120,9 +120,11 @@ HRESULT CKxHoleOf<Base>::get_HasThread(VARIANT_BOOL* value) {
 
 template <class Base>
 HRESULT CKxHoleOf<Base>::put_HasThread(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_FAIL);
   VARIANT_BOOL threaded = VARIANT_FALSE;
   KX_TRY(get_HasThread(&threaded));
+  KX_REQUIRE(value == VARIANT_FALSE,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
+                              L"false only: a thread comes with the information of one"));
   if (threaded == VARIANT_FALSE) {
     return S_OK;
   }

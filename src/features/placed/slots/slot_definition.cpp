@@ -8,6 +8,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/optional_codes.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
 #include "core/stock_members.h"
@@ -344,6 +345,8 @@ HRESULT CKxTransientSlotDefinition::put_PlacementDefinition(SlotPlacementDefinit
   if (!atHole) {
     return S_OK;
   }
+  // The hole's values are read from the model.
+  KX_TRY(KxRequireOpenDocument(*this));
   CComPtr<HoleFeature> hole;
   KX_TRY(atHole->get_HoleFeature(&hole));
   KX_REQUIRE(hole, E_FAIL);

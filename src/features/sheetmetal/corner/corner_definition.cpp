@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -206,6 +207,7 @@ HRESULT CKxTransientCornerDefinition::get_Edges(EdgeCollection** edges) {
 
 HRESULT CKxTransientCornerDefinition::put_Edges(EdgeCollection* edges) {
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireOpenDocument(*this));
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
@@ -366,6 +368,7 @@ HRESULT CKxCornerDefinition::get_Edges(EdgeCollection** edges) {
 
 HRESULT CKxCornerDefinition::put_Edges(EdgeCollection* edges) {
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"Edges", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireOpenDocument(*this));
   std::vector<MIxEDGE> read;
   KX_REQUIRE(SUCCEEDED(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
                  edges, read, CKxSheetMetalFeatureDefinitionBase::kAnyEdge)) &&

@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "modelquery/blend.h"
 #include "modelquery/fbx_object.h"
@@ -33,6 +34,8 @@ HRESULT CKxCornerFeatures::CreateCornerDefinition(EdgeCollection* edges,
                                                   CornerDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  // The edges are of the model: a closed part's says so before they are counted.
+  KX_TRY(KxRequireOpenDocument(*this));
   const CComQIPtr<IEnumUnknown> items(edges);
   KX_REQUIRE(items, E_INVALIDARG);
   KX_TRY(items->Reset());

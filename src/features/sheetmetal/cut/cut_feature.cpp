@@ -5,6 +5,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/sheetmetal/cut_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -236,7 +237,10 @@ HRESULT CKxTransientCutDefinition::put_Profile(Profile* profile) {
 }
 
 HRESULT CKxTransientCutDefinition::SetCutAcrossBendsExtent(VARIANT distance) {
-  KX_REQUIRE(representation_ != kFlatPatternRepID && !cutNormal_, E_FAIL);
+  KX_REQUIRE(
+      representation_ != kFlatPatternRepID && !cutNormal_,
+      KxFailByOwnRule(*this, E_FAIL,
+                      L"a cut of the flat pattern, or normal to the sheet, crosses no bends"));
   KX_TRY(distance_.Copy(&distance));
   kind_ = kCutAcrossBendsExtent;
   return S_OK;

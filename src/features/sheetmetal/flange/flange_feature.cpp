@@ -9,6 +9,7 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/flange/bend_position.h"
 #include "idl/topology.h"
@@ -104,6 +105,8 @@ HRESULT CKxFlangeFeatures::MakeDefinition(IDispatch* edges, const VARIANT& angle
                                           const VARIANT* height,
                                           CComPtr<CKxTransientFlangeDefinition>& definition) {
   definition = nullptr;
+  // A closed part's says so, where its defaults would be taken for exhausted memory.
+  KX_TRY(KxRequireOpenDocument(*this));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal->Factory(), E_FAIL);

@@ -590,8 +590,9 @@ HRESULT CKxFlangeDefinition::ReadBendReference(IUnknown* reference, bool stopNod
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
-  KX_REQUIRE(reference && KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
   KX_REQUIRE(GetInternalFeature(), E_FAIL);
+  KX_REQUIRE(reference && KxAnswers(reference, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"an object of the model"));
   KxPlacementReference placement;
   KX_TRY(ReadBendReference(reference, true, placement));
   RDxFeature* plate = nullptr;

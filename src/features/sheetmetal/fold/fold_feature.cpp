@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/measures.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -38,6 +39,8 @@ HRESULT CKxFoldFeatures::CreateFoldDefinition(IDispatch* foldLine, VARIANT angle
                                               FoldDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(foldLine, KxRefuseArgument(E_INVALIDARG, L"foldLine", KxArgumentFault::kNotGiven));
+  // A closed part's says so, where its defaults would be taken for exhausted memory.
+  KX_TRY(KxRequireOpenDocument(*this));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   KX_REQUIRE(sheetMetal, E_FAIL);

@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 
 HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
@@ -12,6 +13,8 @@ HRESULT CKxHemFeature::get_Definition(HemDefinition** definition) {
 HRESULT CKxHemFeatures::CreateHemDefinition(EdgeCollection* edges, HemDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
+  // A closed part's says so, where its defaults would be taken for exhausted memory.
+  KX_TRY(KxRequireOpenDocument(*this));
   std::vector<MIxEDGE> read;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, read, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/rip/rip_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_handle.h"
 #include "apikit/object_support.h"
@@ -176,7 +177,7 @@ HRESULT CKxTransientRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDi
   if (type == kPointToPointRipType) {
     second_ = second;
   }
-  KX_TRY(put_Face(face));
+  KX_TRY(KxNameTheArgument(put_Face(face), L"face"));
   ripType_ = type;
   return S_OK;
 }
@@ -353,7 +354,7 @@ HRESULT CKxRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* s
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Feature().Hub().Factory(), service));
   KxRipValues values;
-  KX_TRY(KxReadFace(face, values.face));
+  KX_TRY(KxNameTheArgument(KxReadFace(face, values.face), L"face"));
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(ReadGap(Factory(), gap, values.gap));
   KX_TRY(KxReadRipPoint(first, values.first));

@@ -7,6 +7,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "dsgmodel/assembly.h"
 #include "features/base/required_inputs.h"
 #include "features/sketched/extrude/extrude_entities.h"
@@ -350,6 +351,8 @@ HRESULT CKxExtrudeFeatures::AddThroughAll(Profile* profile,
 
 HRESULT CKxExtrudeFeatures::Add(ExtrudeDefinition* definition, ExtrudeFeature** result) {
   KX_CLEAR_OUT(result);
+  // A closed part's says so before the definition is read.
+  KX_TRY(KxRequireOpenDocument(*this));
   const CKxTransientExtrudeDefinition* transient = nullptr;
   KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient));
   // Before its entities are read: an assembly's extrusion is a cut, which does not end at the

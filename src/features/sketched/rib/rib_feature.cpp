@@ -1,5 +1,6 @@
 #include "features/sketched/rib/rib_feature.h"
 
+#include "apikit/call_boundary.h"
 #include "core/clients_definition.h"
 #include "featsvc/sketched/rib_operations.h"
 
@@ -52,7 +53,7 @@ HRESULT CKxRibFeatures::CreateRibDefinition(IUnknown* profileCurves,
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   KX_TRY(definition->put_ProfileDrivesExtent(profileDrivesExtent));
   KX_TRY(definition->put_ExtentReversed(extentReversed));
-  KX_TRY(definition->put_ProfileCurves(profileCurves));
+  KX_TRY(KxNameTheArgument(definition->put_ProfileCurves(profileCurves), L"profileCurves"));
   KX_TRY(definition->put_Thickness(thickness));
   KX_TRY(definition->SetDefaultExtent());
   return definition->QueryInterface(KX_IID_AND_OUT(result));

@@ -7,6 +7,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/model/closed_inputs.h"
@@ -249,7 +250,8 @@ CKxBoundaryPatchLoops& CKxBoundaryPatchLoop::Owner() const {
 }
 
 HRESULT CKxBoundaryPatchLoop::CheckUsable() const {
-  KX_REQUIRE(!detached_ && (input_ || loop_.GetTarget()), E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
+  KX_REQUIRE(input_ || loop_.GetTarget(), E_FAIL);
   return S_OK;
 }
 
@@ -263,7 +265,7 @@ HRESULT CKxBoundaryPatchLoop::CheckMember(IDispatch* member) const {
 
 HRESULT CKxBoundaryPatchLoop::get_Type(LONG* type) {
   KX_CLEAR_OUT(type);
-  KX_REQUIRE(!detached_, E_FAIL);
+  KX_REQUIRE(!detached_, KxFailDetached(*this));
   *type = TypeCode();
   return S_OK;
 }

@@ -3,6 +3,7 @@
 // The members of CKxFaceOffsetOf, instantiated once for each base.
 
 #include "apikit/argument_refusal.h"
+#include "core/document_state.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/surfaces/face_offset_operations.h"
 #include "features/surfaces/face_offset/face_offset_feature.h"
@@ -32,7 +33,8 @@ HRESULT CKxFaceOffsetOf<Base>::put_Definition(FaceOffsetDefinition* definition) 
     return S_OK;
   }
   const CKxTransientFaceOffsetDefinition* given = KxTransientFaceOffsetBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxFailByOwnRule(*this, E_FAIL,
+                                    L"only its own definition or one in memory can be given"));
   KxFaceOffsetInputs inputs;
   KX_TRY(given->ReadInputs(this->Factory(), inputs));
   return Redefine(inputs);

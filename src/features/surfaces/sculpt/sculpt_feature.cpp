@@ -3,6 +3,7 @@
 #include <array>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
@@ -126,7 +127,7 @@ HRESULT CKxSculptFeature::put_Surfaces(IUnknown* surfaces) {
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
   KxSculptLimits limits;
-  KX_TRY(KxReadSculptSurfaces(surfaces, E_FAIL, limits));
+  KX_TRY(KxNameTheArgument(KxReadSculptSurfaces(surfaces, E_FAIL, limits), L"surfaces"));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Hub().GetFeatureCreator(creator));
   KX_REQUIRE(
@@ -172,7 +173,7 @@ HRESULT CKxSculptFeatures::Add(IUnknown* surfaces, VARIANT_BOOL primaryFlag,
   KX_CLEAR_OUT(result);
   KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   KxSculptLimits limits;
-  KX_TRY(KxReadSculptSurfaces(surfaces, E_FAIL, limits));
+  KX_TRY(KxNameTheArgument(KxReadSculptSurfaces(surfaces, E_FAIL, limits), L"surfaces"));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
@@ -195,7 +196,7 @@ HRESULT CKxSculptFeatures::AddWithBody(IUnknown* surfaces, LONG option, VARIANT 
   KX_CLEAR_OUT(result);
   KX_REQUIRE(surfaces, KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kNotGiven));
   KxSculptLimits limits;
-  KX_TRY(KxReadSculptSurfaces(surfaces, S_OK, limits));
+  KX_TRY(KxNameTheArgument(KxReadSculptSurfaces(surfaces, S_OK, limits), L"surfaces"));
   KxPartBody changed;
   if (!KxIsMissing(body)) {
     CComPtr<IDispatch> object;

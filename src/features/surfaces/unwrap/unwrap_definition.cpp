@@ -6,6 +6,7 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
+#include "core/held_object.h"
 #include "featsvc/surfaces/unwrap_operations.h"
 #include "features/base/topology_listing.h"
 #include "features/surfaces/unwrap/unwrap_feature.h"
@@ -18,9 +19,8 @@ using Unwrap = RDxUnwrap;
 
 // The held object as the interface asked for; null when none is held.
 template <class Interface>
-HRESULT HandOutAs(IDispatch* held, Interface** result) {
-  KX_CLEAR_OUT(result);
-  return held ? held->QueryInterface(KX_IID_AND_OUT(result)) : S_OK;
+HRESULT HandOutAs(const KxObject& holder, IDispatch* held, Interface** result) {
+  return KxHandOutHeld(holder, held, KX_IID_AND_OUT(result));
 }
 
 // The entities of a collection's items, in the order in which it enumerates them: E_FAIL for one
@@ -75,7 +75,7 @@ HRESULT CKxTransientUnwrapDefinition::put_SecondOption(VARIANT_BOOL value) {
 }
 
 HRESULT CKxTransientUnwrapDefinition::get_Faces(FaceCollection** faces) {
-  return HandOutAs(faces_, faces);
+  return HandOutAs(*this, faces_, faces);
 }
 
 HRESULT CKxTransientUnwrapDefinition::put_Faces(IDispatch* faces) {
@@ -85,7 +85,7 @@ HRESULT CKxTransientUnwrapDefinition::put_Faces(IDispatch* faces) {
 }
 
 HRESULT CKxTransientUnwrapDefinition::get_FirstEdges(EdgeCollection** edges) {
-  return HandOutAs(firstEdges_, edges);
+  return HandOutAs(*this, firstEdges_, edges);
 }
 
 HRESULT CKxTransientUnwrapDefinition::put_FirstEdges(IDispatch* edges) {
@@ -94,7 +94,7 @@ HRESULT CKxTransientUnwrapDefinition::put_FirstEdges(IDispatch* edges) {
 }
 
 HRESULT CKxTransientUnwrapDefinition::get_SecondEdges(EdgeCollection** edges) {
-  return HandOutAs(secondEdges_, edges);
+  return HandOutAs(*this, secondEdges_, edges);
 }
 
 HRESULT CKxTransientUnwrapDefinition::put_SecondEdges(IDispatch* edges) {
@@ -112,7 +112,7 @@ HRESULT CKxTransientUnwrapDefinition::put_Orientation(LONG orientation) {
 }
 
 HRESULT CKxTransientUnwrapDefinition::get_Vertex(Vertex** vertex) {
-  return HandOutAs(vertex_, vertex);
+  return HandOutAs(*this, vertex_, vertex);
 }
 
 HRESULT CKxTransientUnwrapDefinition::put_Vertex(IDispatch* vertex) {
@@ -126,7 +126,7 @@ HRESULT CKxTransientUnwrapDefinition::Copy(UnwrapDefinition** copy) {
 }
 
 HRESULT CKxTransientUnwrapDefinition::get_SeamEdges(EdgeCollection** edges) {
-  return HandOutAs(seamEdges_, edges);
+  return HandOutAs(*this, seamEdges_, edges);
 }
 
 HRESULT CKxTransientUnwrapDefinition::put_SeamEdges(IDispatch* edges) {

@@ -7,6 +7,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
+#include "core/document_state.h"
 #include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/model/closed_inputs.h"
@@ -213,12 +214,12 @@ HRESULT CKxLoftDefinition::UpdateLoftType() {
 
 HRESULT CKxLoftDefinition::GetEndSection(bool start, CComPtr<IDispatch>& section) const {
   section.Release();
-  KX_REQUIRE(sections_, E_INVALIDARG);
-  LONG index = 1;
-  if (!start) {
-    KX_TRY(sections_->get_Count(&index));
+  LONG count = 0;
+  if (sections_) {
+    KX_TRY(sections_->get_Count(&count));
   }
-  return sections_->get_Item(index, &section);
+  KX_REQUIRE(count > 0, KxFailByOwnRule(*this, E_INVALIDARG, L"the loft has no sections"));
+  return sections_->get_Item(start ? 1 : count, &section);
 }
 
 HRESULT CKxLoftDefinition::get_CentreLine(IDispatch** centreLine) {
@@ -227,7 +228,8 @@ HRESULT CKxLoftDefinition::get_CentreLine(IDispatch** centreLine) {
 }
 
 HRESULT CKxLoftDefinition::put_CentreLine(IDispatch* centreLine) {
-  KX_REQUIRE(loftType_ == kRegularLoft || loftType_ == kCentreLineLoft, E_FAIL);
+  KX_REQUIRE(loftType_ == kRegularLoft || loftType_ == kCentreLineLoft,
+             KxFailByOwnRule(*this, E_FAIL, L"a loft of rails or of areas takes no centre line"));
   centreLine_ = centreLine;
   loftOption_ = centreLine != nullptr;
   return UpdateLoftType();
@@ -266,7 +268,8 @@ HRESULT CKxLoftDefinition::GetWeight(const KxLoftEndValues& end, VARIANT* weight
 
 HRESULT CKxLoftDefinition::SetAngle(bool start, const VARIANT& angle) {
   CComPtr<IDispatch> section;
-  KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)),
+             KxFailByOwnRule(*this, E_FAIL, L"the loft has no sections"));
   if (KxGetLoftInputKind(section) != KxLoftInputKind::kProfile ||
       End(start).condition != kDirectionLoftCondition) {
     return KxRefuseForLoftCondition(start, L"angle");
@@ -299,7 +302,8 @@ HRESULT CKxLoftDefinition::SetCondition(bool start, LONG condition) {
 
 HRESULT CKxLoftDefinition::SetWeight(bool start, const VARIANT& weight) {
   CComPtr<IDispatch> section;
-  KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)),
+             KxFailByOwnRule(*this, E_FAIL, L"the loft has no sections"));
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
   const LONG condition = End(start).condition;
   if (kind == KxLoftInputKind::kEdgeCollection) {
@@ -340,7 +344,8 @@ HRESULT CKxLoftDefinition::get_EndFlipTakeOffDirection(VARIANT_BOOL* flip) {
 
 HRESULT CKxLoftDefinition::SetFlip(bool start, VARIANT_BOOL flip) {
   CComPtr<IDispatch> section;
-  KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)),
+             KxFailByOwnRule(*this, E_FAIL, L"the loft has no sections"));
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
   const LONG condition = End(start).condition;
   if ((kind != KxLoftInputKind::kProfile && !KxIsEdgesKind(kind)) ||

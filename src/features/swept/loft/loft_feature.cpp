@@ -351,14 +351,15 @@ HRESULT CKxLoftFeature::get_Definition(LoftDefinition** definition) {
 
 HRESULT CKxLoftFeature::put_Definition(LoftDefinition* definition) {
   KX_REQUIRE(definition, E_INVALIDARG);
+  // The loft first: one that is gone, or of a closed document, says so before the definition.
+  RDxFeature* feature = nullptr;
+  IKxLoftOperations* operations = nullptr;
+  KX_TRY(BeginLoftEdit(feature, operations));
   KX_REQUIRE(KxAnswers(definition, IidOf<_IKxObjectSupport>()), E_FAIL);
   if (!KxAsLoftDefinition(definition)) {
     const bool own = definition_.Get() && KxObject::From(definition) == definition_.Get();
     return own ? S_OK : E_FAIL;
   }
-  RDxFeature* feature = nullptr;
-  IKxLoftOperations* operations = nullptr;
-  KX_TRY(BeginLoftEdit(feature, operations));
   KxLoftDefinitionValues values;
   KX_TRY(KxReadLoftDefinition(*definition, values));
   KX_TRY(KxRequireOwnLoft(Factory(), values.inputs));

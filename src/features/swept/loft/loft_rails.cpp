@@ -9,6 +9,7 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/model/closed_inputs.h"
 #include "dsgmodel/geometry3.h"
@@ -130,7 +131,8 @@ HRESULT CKxLoftRail::Initialize(const VARIANT& condition, const VARIANT& weight)
 }
 
 HRESULT CKxLoftRail::CheckUsable() const {
-  KX_REQUIRE(!place_.IsDetached() && (IsTransient() || place_.Node()), E_FAIL);
+  KX_REQUIRE(!place_.IsDetached(), KxFailDetached(*this));
+  KX_REQUIRE(IsTransient() || place_.Node(), E_FAIL);
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "features/swept/loft/loft_definition.h"
 #include "features/swept/loft/loft_feature.h"
@@ -37,7 +38,8 @@ CKxLoftSectionDimension::CKxLoftSectionDimension(CKxLoftSectionDimensions& owner
     : KxAutomation(owner), place_(point), live_(true) {}
 
 HRESULT CKxLoftSectionDimension::CheckUsable() const {
-  KX_REQUIRE(!place_.IsDetached() && (!live_ || place_.Node()), E_FAIL);
+  KX_REQUIRE(!place_.IsDetached(), KxFailDetached(*this));
+  KX_REQUIRE(!live_ || place_.Node(), E_FAIL);
   return S_OK;
 }
 

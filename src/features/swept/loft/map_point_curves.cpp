@@ -8,6 +8,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/item_lookup.h"
@@ -28,7 +29,7 @@ CKxMapPointCurves* CKxMapPointCurve::Owner() const {
 
 HRESULT CKxMapPointCurve::GetOwner(CKxMapPointCurves*& owner) const {
   owner = Owner();
-  return owner ? S_OK : KxFailGone();
+  return owner ? S_OK : KxFailDetached(*this);
 }
 
 HRESULT CKxMapPointCurve::SetPointAt(LONG index, const ZmGePoint3d& point) {

@@ -418,6 +418,10 @@ HRESULT CKxSweepDefinition::get_GuideRail(IDispatch** result) {
 
 HRESULT CKxSweepDefinition::put_GuideRail(IDispatch* rail) {
   KX_REQUIRE(rail, E_INVALIDARG);
+  // The sweep first: one of a closed document says so before the rail is judged.
+  RDxFeature* sweep = nullptr;
+  IKxSweepOperations* operations = nullptr;
+  KX_TRY(Owner().BeginSweepEdit(sweep, operations));
   KxPathLoop loop;
   KX_TRY(KxRequirePathOfDocument(Factory(), rail));
   KX_TRY(KxPathReadOrFail(KxResolvePathLoop(rail, {.refuseUsedSketch = false}, loop)));
@@ -425,9 +429,6 @@ HRESULT CKxSweepDefinition::put_GuideRail(IDispatch* rail) {
   if (FAILED(get_ScaleMode(&scaling))) {
     scaling = kXSweepScaling;
   }
-  RDxFeature* sweep = nullptr;
-  IKxSweepOperations* operations = nullptr;
-  KX_TRY(Owner().BeginSweepEdit(sweep, operations));
   return operations->SetSweepGuideRail(*sweep, *loop.loop, scaling);
 }
 

@@ -186,7 +186,9 @@ HRESULT KxDerivedComponentEditor::ReplaceSource(RDxPart& part, RDxDerivedPart& d
              KxFailBecause(E_INVALIDARG, L"the derived component is not of the part"));
   std::unique_ptr<KxDerivationNode> fresh;
   const HRESULT opened = KxDerivation::OpenSource(part, fileName, fresh);
-  KX_REQUIRE(SUCCEEDED(opened) || !KxFailureReason(opened).empty(), opened);
+  // The source's own reason, when it gives one, says best why it cannot be taken.
+  if (FAILED(opened) && !KxFailureReason(opened).empty())
+    return opened;
   KX_REQUIRE(SUCCEEDED(opened),
              KxFailBecause(opened, L"fullFileName names no part that can be opened"));
   // What the new source has of the same names keeps its state.

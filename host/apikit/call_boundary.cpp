@@ -139,12 +139,14 @@ const wchar_t* FirstNullOut(const KxMemberDescription& member, std::uint32_t nul
 }
 
 // What the outermost call of a member that failed says by itself of the argument that it refused:
-// the name of the unnamed argument that its reason is about; else, refused without a reason, the
-// null pointer that it was given for an out argument, or that its one input is not valid.
+// the name of the unnamed argument that its reason is about; else, failed without a reason, the
+// null pointer that it was given for an out argument, whatever the code, or, refused, that its
+// one input is not valid. Exhausted memory and a member that is not supported say so instead.
 void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nullOuts) {
   const bool reasoned = HasReasonFor(result);
   const bool refused = result == E_INVALIDARG || result == E_POINTER;
-  if (reasoned ? !Current().unnamed : !refused)
+  const bool nullOutMayExplain = nullOuts != 0 && result != E_OUTOFMEMORY && result != E_NOTIMPL;
+  if (reasoned ? !Current().unnamed : !(refused || nullOutMayExplain))
     return;
   const KxMemberDescription* member = FindMember(iid, slot);
   if (!member)
@@ -343,6 +345,10 @@ HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument) {
     // Without memory for the name the reason stays as it was given.
   }
   return result;
+}
+
+bool KxHasFailureReason(HRESULT result) {
+  return HasReasonFor(result);
 }
 
 std::wstring KxFailureReason(HRESULT result) {

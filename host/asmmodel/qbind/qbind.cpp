@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/constraint_operations.h"
 #include "dsgmodel/assembly.h"
@@ -156,11 +157,15 @@ HRESULT SetStateFlag(RDxCompInterfaceDefinition& definition, bool flag) {
 }
 
 HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUID> members) {
-  KX_REQUIRE(IsEditable(composite), E_FAIL);
-  KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite, E_FAIL);
+  KX_REQUIRE(
+      IsEditable(composite),
+      KxFailBecause(E_FAIL, composite.IsDeleted() ? L"the definition is deleted"
+                                                  : L"a derived definition keeps its order"));
+  KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite,
+             KxFailBecause(E_FAIL, L"only a composite definition has members"));
   for (const UTxGUID& member : members) {
     KX_REQUIRE(std::ranges::find(composite.GetMembers(), member) != composite.GetMembers().end(),
-               E_INVALIDARG);
+               KxFailBecause(E_INVALIDARG, L"members holds what is no member of the composite"));
   }
   return composite.Transact(L"qBind Definition", [&] { composite.SetMembers(std::move(members)); });
 }

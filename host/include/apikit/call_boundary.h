@@ -18,10 +18,11 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result);
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName);
 // The same for the member in vtable slot `slot`, where bit i of `nullOuts` says that its
-// parameter i is an out argument given as a null pointer. When the outermost call fails with
-// E_INVALIDARG or E_POINTER, its reason names the argument by the member's description: a reason
-// given of an unnamed argument (KxFailBecauseOfArgument) gets the name of the argument that the
-// member is about, and a failure given no reason names a null out argument, or the one input.
+// parameter i is an out argument given as a null pointer. When the outermost call fails, its
+// reason names the argument by the member's description: a reason given of an unnamed argument
+// (KxFailBecauseOfArgument) gets the name of the argument that the member is about; a failure
+// given no reason names a null out argument, whatever its code but exhausted memory or a member
+// not supported; and E_INVALIDARG or E_POINTER given no reason names the one input.
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName, int slot, std::uint32_t nullOuts);
 
@@ -50,6 +51,8 @@ KX_HOST_API HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.
 KX_HOST_API std::wstring KxFailureReason(HRESULT result);
+// Whether there is such a reason; asking allocates nothing.
+KX_HOST_API bool KxHasFailureReason(HRESULT result);
 
 // What a client reads of a failure: "Interface.Member failed", and why when a reason was given or
 // the failure's code says it.

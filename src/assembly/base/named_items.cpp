@@ -66,12 +66,20 @@ std::optional<std::size_t> FindName(std::wstring_view name, const std::vector<st
 
 HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstring>& names,
                              std::size_t& position, bool numbered) {
+  const auto refuseType = [](HRESULT failure) {
+    return failure == E_OUTOFMEMORY
+               ? failure
+               : KxRefuseArgument(failure, L"index", KxArgumentFault::kWrongType,
+                                  L"a name or a position");
+  };
   // A copy that cannot be made is the client's error, not an exception.
   CComVariant copy;
-  KX_TRY(copy.Copy(&index));
+  const HRESULT copied = copy.Copy(&index);
+  KX_REQUIRE(SUCCEEDED(copied), refuseType(copied));
   if (copy.vt & VT_BYREF) {
     CComVariant value;
-    KX_TRY(value.CopyIndirect(&copy));
+    const HRESULT followed = value.CopyIndirect(&copy);
+    KX_REQUIRE(SUCCEEDED(followed), refuseType(followed));
     copy = std::move(value);
   }
   if (copy.vt == VT_BSTR) {
@@ -84,7 +92,8 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
     position = *found;
     return S_OK;
   }
-  KX_TRY(copy.ChangeType(VT_I4));
+  const HRESULT changed = copy.ChangeType(VT_I4);
+  KX_REQUIRE(SUCCEEDED(changed), refuseType(changed));
   KX_TRY(KxRequirePosition(copy.lVal, names.size(), L"index"));
   position = static_cast<std::size_t>(copy.lVal) - 1;
   return S_OK;

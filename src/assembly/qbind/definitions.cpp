@@ -126,11 +126,12 @@ HRESULT KxReadBiasPoint(const VARIANT& value, std::wstring_view argument, ZmGePo
 HRESULT KxqBindDefinitionOf(IUnknown* object, FBxPathedObject& pathed,
                             RDxCompInterfaceDefinition*& definition) {
   definition = nullptr;
-  KX_REQUIRE(object && KxAnswers(object, IidOf<qBindDefinition>()), E_FAIL);
-  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(object && KxAnswers(object, IidOf<qBindDefinition>()) &&
+                 KxAnswers(object, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"qBind definitions"));
   KX_TRY(KxGetPathedObject(object, pathed));
   definition = KxqBind::DefinitionOf(pathed);
-  return definition ? S_OK : E_FAIL;
+  return definition ? S_OK : KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone);
 }
 
 HRESULT CKxqBindDefinitions::GetComponent(RDxFragment*& component) {

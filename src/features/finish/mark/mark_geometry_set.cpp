@@ -5,6 +5,8 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/string.h"
@@ -32,7 +34,8 @@ HRESULT CKxTransientMarkGeometrySet::get_Geometry(ObjectCollection** geometry) {
 }
 
 HRESULT CKxTransientMarkGeometrySet::put_Geometry(ObjectCollection* geometry) {
-  KX_REQUIRE(geometry && !deleted_, E_INVALIDARG);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!deleted_, KxFailBecause(E_INVALIDARG, L"the set is deleted"));
   geometry_ = geometry;
   return S_OK;
 }
@@ -84,7 +87,8 @@ HRESULT CKxMarkGeometrySet::get_Geometry(ObjectCollection** geometry) {
 }
 
 HRESULT CKxMarkGeometrySet::put_Geometry(ObjectCollection* geometry) {
-  KX_REQUIRE(geometry && !deleted_, E_INVALIDARG);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!deleted_, KxFailBecause(E_INVALIDARG, L"the set is deleted"));
   CKxMarkDefinition& definition = Definition();
   CKxMarkDefinition::Edit edit(definition);
   KX_REQUIRE(SUCCEEDED(edit.Begin()), E_FAIL);
@@ -93,7 +97,7 @@ HRESULT CKxMarkGeometrySet::put_Geometry(ObjectCollection* geometry) {
   KxMarkingSet* set = data ? data->GetMarkingSet(state) : nullptr;
   KX_REQUIRE(set, E_FAIL);
   set->GetSelectionSet().clear();
-  KX_REQUIRE(SUCCEEDED(KxFillMarkSelection(geometry, *data, *set)), E_FAIL);
+  KX_TRY(KxRecode(KxFillMarkSelection(geometry, *data, *set), E_FAIL));
   return edit.End();
 }
 

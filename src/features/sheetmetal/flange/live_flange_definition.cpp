@@ -124,7 +124,7 @@ HRESULT CKxFlangeDefinition::get_BendOptions(::BendOptions** options) {
 
 HRESULT CKxFlangeDefinition::put_BendOptions(::BendOptions* options) {
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   MBxBend* bend = Bend();
   KX_REQUIRE(bend, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
@@ -193,7 +193,7 @@ HRESULT CKxFlangeDefinition::get_CornerOptions(::CornerOptions** options) {
 
 HRESULT CKxFlangeDefinition::put_CornerOptions(::CornerOptions* options) {
   const CKxTransientCornerOptions* given = KxTransientCornerOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -590,7 +590,11 @@ HRESULT CKxFlangeDefinition::ReadBendReference(IUnknown* reference, bool stopNod
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
-  KX_REQUIRE(reference && KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(reference,
+             KxRefuseArgument(E_FAIL, L"BendPositionReference", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswers(reference, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, L"BendPositionReference", KxArgumentFault::kWrongKind,
+                              L"an object of the model"));
   KX_REQUIRE(GetInternalFeature(), E_FAIL);
   KxPlacementReference placement;
   KX_TRY(ReadBendReference(reference, true, placement));

@@ -32,7 +32,7 @@ HRESULT CKxFaceOffsetOf<Base>::put_Definition(FaceOffsetDefinition* definition) 
     return S_OK;
   }
   const CKxTransientFaceOffsetDefinition* given = KxTransientFaceOffsetBehind(definition);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kNotClients));
   KxFaceOffsetInputs inputs;
   KX_TRY(given->ReadInputs(this->Factory(), inputs));
   return Redefine(inputs);

@@ -368,6 +368,10 @@ HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument) {
   return result;
 }
 
+bool KxHasFailureReason(HRESULT result) {
+  return HasReasonFor(result);
+}
+
 std::wstring KxFailureReason(HRESULT result) {
   if (!HasReasonFor(result))
     return {};

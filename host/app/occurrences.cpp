@@ -46,9 +46,15 @@ class CKxComponentOccurrence
 
   HRESULT CreateGeometryProxy(IDispatch* object, IDispatch** proxy) override {
     KX_CLEAR_OUT(proxy);
-    const auto refuseKind = [] {
-      return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
+    const auto refuseKind = [](HRESULT failure = E_INVALIDARG) {
+      return KxRefuseArgument(failure, L"object", KxArgumentFault::kWrongKind,
                               L"an object of the model that an occurrence shows");
+    };
+    // A failure that says nothing of why is of an object that no occurrence shows.
+    const auto explained = [&](HRESULT result) {
+      return SUCCEEDED(result) || result == E_OUTOFMEMORY || KxHasFailureReason(result)
+                 ? result
+                 : refuseKind(result);
     };
     const auto refuseOther = [] {
       return KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument,
@@ -62,13 +68,12 @@ class CKxComponentOccurrence
     FBxPathedObject native;
     FBxPath path;
     const HRESULT found = support->GetPathedObject(&native);
-    KX_REQUIRE(found != E_INVALIDARG || !KxFailureReason(found).empty(), refuseKind());
-    KX_TRY(found);
+    KX_TRY(explained(found));
     KX_REQUIRE(!native.Path().IsNull() || native.Database() == path_.End(), refuseOther());
     const HRESULT combined = KxFb::CombinePaths(path_, native.Path(), path);
     KX_REQUIRE(combined != E_INVALIDARG, refuseOther());
     KX_TRY(combined);
-    return KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy));
+    return explained(KxGetAutomationObject(native.SeenThrough(path), KX_IID_AND_OUT(proxy)));
   }
 
   // An occurrence of a closed document goes as any other: only what it placed is gone.

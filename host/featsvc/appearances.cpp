@@ -113,7 +113,7 @@ HRESULT KxAppearanceService::GetPartAppearance(Asset** appearance) {
 
 HRESULT KxAppearanceService::ReadAppearanceName(Asset* appearance, std::wstring& name,
                                                 std::wstring_view argument) {
-  KX_REQUIRE(appearance, E_FAIL);
+  KX_REQUIRE(appearance, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
   const auto refuseKind = [&] {
     return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, L"an appearance");
   };

@@ -1,8 +1,10 @@
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/geometry_intent.h"
 #include "apikit/make_object.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
+#include "apikit/variant_readers.h"
 #include "asmmodel/joints.h"
 #include "asmmodel/relations/relation.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -28,7 +30,7 @@ constexpr std::wstring_view kPlaces = L"a point code, a fraction from 0 to 1, or
 // A place that clients may give: a point code, a fraction from 0 to 1, or a Point.
 HRESULT CheckIntent(const VARIANT& given) {
   CComVariant intent;
-  KX_TRY(intent.Copy(&given));
+  KX_TRY(KxNameTheArgument(KxUtil::DereferenceVariant(given, intent), kIntent));
   if (IsAbsent(intent))
     return S_OK;
   if (intent.vt == VT_DISPATCH || intent.vt == VT_UNKNOWN) {

@@ -52,11 +52,13 @@ HRESULT KxStampService::Find(ULONGLONG handle, Handle*& record, const KxqStampTe
   record = nullptr;
   stamp = nullptr;
   const auto found = handles_.find(handle);
-  KX_REQUIRE(found != handles_.end(), E_INVALIDARG);
+  KX_REQUIRE(found != handles_.end(),
+             KxFailBecause(E_INVALIDARG, L"the stamp definition is released"));
   record = &found->second;
   stamp = RSeTemplateMgr::GetTemplate(record->guid);
-  KX_REQUIRE(stamp, E_FAIL);
-  KX_REQUIRE(record->placed.IsEmpty() || record->placed.HasTarget(), E_FAIL);
+  KX_REQUIRE(stamp, KxFailBecause(E_FAIL, L"the stamp's template is not loaded"));
+  KX_REQUIRE(record->placed.IsEmpty() || record->placed.HasTarget(),
+             KxFailBecause(E_FAIL, L"the stamp that the definition placed is deleted"));
   return S_OK;
 }
 

@@ -165,10 +165,11 @@ HRESULT SetStateFlag(RDxCompInterfaceDefinition& definition, bool flag) {
 
 HRESULT SetMemberOrder(RDxCompInterfaceDefinition& composite, std::vector<UTxGUID> members) {
   KX_TRY(RequireEditable(composite));
-  KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite, E_FAIL);
+  KX_REQUIRE(composite.GetKind() == RDxInterfaceKind::kComposite,
+             KxFailBecause(E_FAIL, L"only a composite definition has members"));
   for (const UTxGUID& member : members) {
     KX_REQUIRE(std::ranges::find(composite.GetMembers(), member) != composite.GetMembers().end(),
-               E_INVALIDARG);
+               KxFailBecause(E_INVALIDARG, L"members holds what is no member of the composite"));
   }
   return composite.Transact(L"qBind Definition", [&] { composite.SetMembers(std::move(members)); });
 }

@@ -1,6 +1,7 @@
 #include "extent_editor.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/extent_states.h"
@@ -120,7 +121,9 @@ HRESULT KxExtentEditor::SetExtentDirection(RDxFeature& feature, LONG direction) 
   KX_REQUIRE(direction >= kDefaultExtentDirection && direction <= kSymmetricExtentDirection,
              KxRefuseArgument(E_INVALIDARG, L"Direction", KxArgumentFault::kUnknownCode));
   const bool both = feature.GetValue(States::kSecondTermination).has_value();
-  KX_REQUIRE(!both || direction != kSymmetricExtentDirection, E_FAIL);
+  KX_REQUIRE(!both || direction != kSymmetricExtentDirection,
+             KxFailBecauseOfArgument(
+                 E_FAIL, L" cannot be symmetric while the extent runs two ways to two distances"));
   return EditExtent(feature, [&] {
     feature.SetValue(States::kSymmetric, direction == kSymmetricExtentDirection);
     if (direction != kSymmetricExtentDirection) {

@@ -53,6 +53,8 @@ KX_HOST_API HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.
 KX_HOST_API std::wstring KxFailureReason(HRESULT result);
+// Whether there is such a reason; asking allocates nothing.
+KX_HOST_API bool KxHasFailureReason(HRESULT result);
 
 // What a client reads of a failure: "Interface.Member failed", and why when a reason was given or
 // the failure's code says it.

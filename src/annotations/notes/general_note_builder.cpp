@@ -15,6 +15,7 @@
 #include "annotations/planes/plane_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/complex_template.h"
 
@@ -59,7 +60,8 @@ HRESULT MakeNoteSymbolRecord(CCalvoraPvtFactory& factory, IDispatch* definition,
   }
   UCx3daGDTUtil util;
   KX_TRY(FillGdtDataRows(frame, util));
-  KX_REQUIRE(!util.rows.empty(), E_INVALIDARG);
+  KX_REQUIRE(!util.rows.empty(),
+             KxFailBecause(E_INVALIDARG, L"the frame's definition holds no specification"));
   for (const UCx3daGDTDataRow& row : util.rows) {
     record.frameLines.push_back(row.data);
   }

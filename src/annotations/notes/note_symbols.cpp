@@ -157,7 +157,10 @@ HRESULT CKxGeneralNoteSymbolDefinition::get_Definition(IDispatch** result) {
 
 HRESULT CKxGeneralNoteSymbolDefinition::put_Definition(IDispatch* definition) {
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(IsSymbolDefinition(definition), E_FAIL);
+  KX_REQUIRE(IsSymbolDefinition(definition),
+             KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kWrongKind,
+                              L"a feature control frame's or a surface-texture symbol's "
+                              L"definition"));
   return list_.ReplaceDefinition(*this, definition);
 }
 

@@ -68,12 +68,20 @@ std::optional<std::size_t> FindName(std::wstring_view name, const std::vector<st
 
 HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstring>& names,
                              std::size_t& position, bool numbered) {
+  const auto refuseType = [](HRESULT failure) {
+    return failure == E_OUTOFMEMORY
+               ? failure
+               : KxRefuseArgument(failure, L"index", KxArgumentFault::kWrongType,
+                                  L"a name or a position");
+  };
   // A copy that cannot be made is the client's error, not an exception.
   CComVariant copy;
-  KX_TRY(KxCopyArgument(index, copy, L"index"));
+  const HRESULT copied = copy.Copy(&index);
+  KX_REQUIRE(SUCCEEDED(copied), refuseType(copied));
   if (copy.vt & VT_BYREF) {
     CComVariant value;
-    KX_TRY(value.CopyIndirect(&copy));
+    const HRESULT followed = value.CopyIndirect(&copy);
+    KX_REQUIRE(SUCCEEDED(followed), refuseType(followed));
     copy = std::move(value);
   }
   if (copy.vt == VT_BSTR) {
@@ -86,9 +94,9 @@ HRESULT KxFindNameOrPosition(const VARIANT& index, const std::vector<std::wstrin
     position = *found;
     return S_OK;
   }
-  LONG number = 0;
-  KX_TRY(KxNameTheArgument(KxConvertVariant(copy, number), L"index"));
-  KX_TRY(KxRequirePosition(number, names.size(), L"index"));
-  position = static_cast<std::size_t>(number) - 1;
+  const HRESULT changed = copy.ChangeType(VT_I4);
+  KX_REQUIRE(SUCCEEDED(changed), refuseType(changed));
+  KX_TRY(KxRequirePosition(copy.lVal, names.size(), L"index"));
+  position = static_cast<std::size_t>(copy.lVal) - 1;
   return S_OK;
 }

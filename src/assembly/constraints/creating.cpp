@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
 #include "asmmodel/assembly_service.h"
@@ -110,7 +111,7 @@ HRESULT ReadExtraFlag(const VARIANT* value, bool& flag) {
   if (!value || KxIsMissing(*value))
     return S_OK;
   CComVariant copy;
-  KX_TRY(copy.Copy(value));
+  KX_TRY(KxNameTheArgument(KxUtil::DereferenceVariant(*value, copy), L"lockRotation"));
   const HRESULT changed = copy.ChangeType(VT_BOOL);
   KX_REQUIRE(SUCCEEDED(changed),
              KxRefuseArgument(changed, L"lockRotation", KxArgumentFault::kWrongKind, L"a flag"));

@@ -1,6 +1,7 @@
 #include "assembly/joints/live_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/joints/definition_reading.h"
 #include "assembly/joints/joint.h"
@@ -45,6 +46,16 @@ constexpr RDxJointValue kOffsets[2][2] = {
     {RDxJointValue::kOriginOneXOffset, RDxJointValue::kOriginOneYOffset},
     {RDxJointValue::kOriginTwoXOffset, RDxJointValue::kOriginTwoYOffset},
 };
+
+}  // namespace
+
+namespace {
+
+// E_FAIL for a value of a motion that the joint's kind does not allow.
+HRESULT RefuseMotion(bool turning) {
+  return KxFailBecause(E_FAIL, turning ? L"a joint of this kind does not turn"
+                                       : L"a joint of this kind does not slide");
+}
 
 }  // namespace
 
@@ -206,7 +217,7 @@ HRESULT CKxAssmJointDefinition::put_LinearPosition(VARIANT value) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
-  KX_REQUIRE(joint->IsSupportLinearPosition(), E_FAIL);
+  KX_REQUIRE(joint->IsSupportLinearPosition(), RefuseMotion(false));
   return EditValue(&KxJointValuesEdit::linearPosition, value, RDxUnitKind::kLength,
                    L"LinearPosition");
 }
@@ -222,7 +233,7 @@ HRESULT CKxAssmJointDefinition::put_AngularPosition(VARIANT value) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
-  KX_REQUIRE(joint->IsSupportRotationPosition(), E_FAIL);
+  KX_REQUIRE(joint->IsSupportRotationPosition(), RefuseMotion(true));
   return EditValue(&KxJointValuesEdit::angularPosition, value, RDxUnitKind::kAngle,
                    L"AngularPosition");
 }
@@ -231,7 +242,7 @@ HRESULT CKxAssmJointDefinition::get_HasLinearStartLimit(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(joint->IsSupportLinearPosition(), E_FAIL);
+  KX_REQUIRE(joint->IsSupportLinearPosition(), RefuseMotion(false));
   return KxGetFlag(joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn), on);
 }
 
@@ -239,7 +250,7 @@ HRESULT CKxAssmJointDefinition::get_HasLinearEndLimit(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(joint->IsSupportLinearPosition(), E_FAIL);
+  KX_REQUIRE(joint->IsSupportLinearPosition(), RefuseMotion(false));
   return KxGetFlag(joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn), on);
 }
 
@@ -247,7 +258,7 @@ HRESULT CKxAssmJointDefinition::get_HasAngularLimits(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(joint->IsSupportRotationPosition(), E_FAIL);
+  KX_REQUIRE(joint->IsSupportRotationPosition(), RefuseMotion(true));
   const bool start = joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn);
   KX_REQUIRE(start == joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn), E_FAIL);
   return KxGetFlag(start, on);

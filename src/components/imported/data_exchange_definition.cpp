@@ -1,6 +1,7 @@
 #include "components/imported/data_exchange_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "components/imported/import_options.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
@@ -130,17 +131,20 @@ HRESULT CKxImportedDataExchangeComponentDefinition::AddTo(CKxImportedComponents&
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
   const std::wstring urn = ValueOf(options_, L"Urn");
-  KX_REQUIRE(!FileName().empty() || !urn.empty(), E_FAIL);
+  KX_REQUIRE(!FileName().empty() || !urn.empty(),
+             KxFailBecause(E_FAIL, L"definition names no file and no address to import"));
   RDxComplexTemplate* root = nullptr;
   KX_TRY(collection.GetRoot(root));
   IKxAssociativeImportService* service = KxGetStaticInterface<IKxAssociativeImportService>();
   KX_REQUIRE(service, E_FAIL);
   Data& data = GetData();
-  KX_REQUIRE(data.translator &&
-                 data.translator->GetClsid() == FWxTransUtilsSupport::PyrelTDXTransServerGuid,
-             E_INVALIDARG);
+  KX_REQUIRE(
+      data.translator &&
+          data.translator->GetClsid() == FWxTransUtilsSupport::PyrelTDXTransServerGuid,
+      KxFailBecause(E_INVALIDARG, L"the definition is for another translator than the exchange"));
   const ProgressHelper progress(*data.translator, options_);
-  KX_REQUIRE(!service->FindDataExchangeImport(*root, urn), E_INVALIDARG);
+  KX_REQUIRE(!service->FindDataExchangeImport(*root, urn),
+             KxFailBecause(E_INVALIDARG, L"the assembly holds that import already"));
   KX_REQUIRE(data.options, E_FAIL);
   KX_REQUIRE(SetText(*data.options, CMxAssociativeImportOptions::kViewName,
                      FWxTransUtilsSupport::GetEverythingViewName()) &&

@@ -1,6 +1,7 @@
 #include "components/imported/imported_components.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "compmodel/imports.h"
 #include "compmodel/underlays.h"
 #include "components/hub/reference_components.h"
@@ -167,10 +168,12 @@ HRESULT CKxImportedComponents::Add(ImportedComponentDefinition* definition,
   if (auto* building = dynamic_cast<CKxImportedQBXComponentDefinition*>(object))
     return building->AddTo(*this, result);
   if (auto* exchange = dynamic_cast<CKxImportedDataExchangeComponentDefinition*>(object)) {
-    KX_REQUIRE(Factory()->GetDocumentType() == KxDocumentType::kAssembly, E_FAIL);
+    KX_REQUIRE(Factory() && Factory()->GetDocumentType() == KxDocumentType::kAssembly,
+               KxFailBecause(E_FAIL, L"only an assembly imports through an exchange"));
     return exchange->AddTo(*this, result);
   }
-  return E_FAIL;
+  return KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind,
+                          L"an imported component definition");
 }
 
 HRESULT CKxImportedComponents::CreateDataExchangeDefinition(BSTR address, VARIANT options,

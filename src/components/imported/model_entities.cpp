@@ -1,5 +1,6 @@
 #include "components/imported/model_entities.h"
 
+#include "apikit/call_boundary.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
@@ -124,7 +125,8 @@ HRESULT CKxImportedModelEntity::get_InclusionState(ImportedInclusionStateEnum* r
 // Excluding an entity excludes all below it; including one leaves those below as they are. A
 // definition that belongs to an import runs it again.
 HRESULT CKxImportedModelEntity::put_InclusionState(ImportedInclusionStateEnum state) {
-  KX_REQUIRE(state != kImportedInclusionUnknown, E_FAIL);
+  KX_REQUIRE(state != kImportedInclusionUnknown,
+             KxFailBecauseOfArgument(E_FAIL, L" is set included or excluded, not unknown"));
   bool changed = false;
   if (state == kImportedIncluded && entity_->state == CKxImportedEntityNode::kExcluded) {
     entity_->state = CKxImportedEntityNode::kIncluded;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -43,7 +44,8 @@ HRESULT WriteMeasure(const VARIANT& value, const RDxReal& parameter, std::wstrin
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if (plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) {
     const auto* other = KxMetaCast<RDxScalar>(KxGetInternalObject(plain.punkVal));
-    KX_REQUIRE(other, E_FAIL);
+    KX_REQUIRE(other, KxRefuseArgument(E_FAIL, L"value", KxArgumentFault::kWrongKind,
+                                       L"a parameter, a number or a text"));
     KX_REQUIRE(other->Database() == parameter.Database(),
                KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOtherDocument));
     text = other->GetName();
@@ -101,8 +103,11 @@ HRESULT CKxPartFeatureBase::SetConditionalSuppression(Parameter* parameter,
                                                       VARIANT value) {
   RDxNode* node = nullptr;
   KX_TRY(GetNode(node));
+  KX_REQUIRE(CanHaveCondition(node),
+             KxFailBecause(E_FAIL, L"this object takes no condition for its suppression"));
+  KX_REQUIRE(parameter, KxRefuseArgument(E_FAIL, L"parameter", KxArgumentFault::kNotGiven));
   auto* scalar = KxMetaCast<RDxScalar>(KxGetInternalObject(parameter));
-  KX_REQUIRE(CanHaveCondition(node) && scalar, E_FAIL);
+  KX_REQUIRE(scalar, KxRefuseArgument(E_FAIL, L"parameter", KxArgumentFault::kWrongKind));
   KX_REQUIRE(scalar->Database() == node->Database(),
              KxRefuseArgument(E_INVALIDARG, L"parameter", KxArgumentFault::kOtherDocument));
   KX_REQUIRE(MayDecideFor(*scalar, *node),

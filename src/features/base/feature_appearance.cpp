@@ -3,6 +3,7 @@
 #include <set>
 
 #include "apikit/appearance_service.h"
+#include "apikit/call_boundary.h"
 #include "basekit/messages.h"
 #include "compmodel/derived_components.h"
 #include "core/arguments/known_codes.h"
@@ -17,7 +18,7 @@ namespace {
 
 HRESULT GetAppearances(const RDxFeature* feature, IKxAppearanceService*& appearances) {
   appearances = KxGetInterface<IKxAppearanceService>(feature);
-  return appearances ? S_OK : E_FAIL;
+  return appearances ? S_OK : KxFailBecause(E_FAIL, L"a feature of this kind has no appearance");
 }
 
 // An empty name stands for the part's.
@@ -118,6 +119,8 @@ HRESULT CKxPartFeatureBase::get_Appearance(Asset** result) {
 }
 
 HRESULT CKxPartFeatureBase::put_Appearance(Asset* appearance) {
+  RDxNode* node = nullptr;
+  KX_TRY(GetNode(node));
   IKxAppearanceService* appearances = nullptr;
   std::wstring name;
   KX_TRY(GetAppearances(GetInternalFeature(), appearances));

@@ -1,5 +1,6 @@
 #include "features/base/feature_participants.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/occurrence.h"
 #include "core/factory/private_factory.h"
 #include "core/object_paths.h"
@@ -9,7 +10,7 @@
 
 HRESULT KxReadOccurrencePaths(ObjectCollection* occurrences,
                               std::vector<RDxOccurrencePath>& paths) {
-  KX_REQUIRE(occurrences, E_INVALIDARG);
+  KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   LONG count = 0;
   KX_TRY(occurrences->get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
@@ -17,12 +18,12 @@ HRESULT KxReadOccurrencePaths(ObjectCollection* occurrences,
     KX_TRY(occurrences->get_Item(index, &item));
     CComPtr<IKxComponentOccurrence> occurrence;
     KX_REQUIRE(item && SUCCEEDED(item->QueryInterface(KX_IID_AND_OUT(&occurrence))) && occurrence,
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, L"occurrences"));
     FBxPath full;
     KX_TRY(occurrence->GetPath(&full));
     RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(full);
     if (!path.IsValid()) {
-      return E_INVALIDARG;
+      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone);
     }
     paths.push_back(std::move(path));
   }
@@ -61,6 +62,6 @@ HRESULT KxSetAffectedOccurrences(CKxPartFeatureBase& feature, ObjectCollection* 
   KX_REQUIRE(participants, E_FAIL);
   std::vector<RDxOccurrencePath> paths;
   KX_TRY(KxReadOccurrencePaths(occurrences, paths));
-  KX_REQUIRE(!paths.empty(), E_FAIL);
+  KX_REQUIRE(!paths.empty(), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kEmpty));
   return participants->SetParticipantPaths(paths);
 }

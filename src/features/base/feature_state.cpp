@@ -1,5 +1,6 @@
 // A feature's name, health and switches, its deletion, and the marker.
 
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "core/model/health.h"
 #include "core/model/owners.h"
@@ -100,12 +101,16 @@ HRESULT CKxPartFeatureBase::put_Shared(VARIANT_BOOL value) {
   KX_TRY(BeginEdit(feature, operations));
   const bool share = value != VARIANT_FALSE;
   const std::size_t consumers = RDxFeatureUtil::GetConsumerSet(*feature).size();
-  KX_REQUIRE(share ? consumers > 0 : consumers == 1, E_FAIL);
+  KX_REQUIRE(share ? consumers > 0 : consumers == 1,
+             KxFailBecause(E_FAIL, share ? L"no feature uses it, so there is none to share it with"
+                                         : L"more than one feature uses it"));
   if (feature->IsShared() == share) {
     return S_OK;
   }
-  KX_REQUIRE(feature->IsSurfaceFeature(), E_FAIL);
-  KX_REQUIRE(share || RDxFeatureUtil::CanRemoveTopLevelBrowserNode(*feature), E_FAIL);
+  KX_REQUIRE(feature->IsSurfaceFeature(),
+             KxFailBecause(E_FAIL, L"only a feature of surfaces is shared"));
+  KX_REQUIRE(share || RDxFeatureUtil::CanRemoveTopLevelBrowserNode(*feature),
+             KxFailBecause(E_FAIL, L"it cannot leave the top level of the browser"));
   return operations->SetFeatureShared(*feature, share);
 }
 

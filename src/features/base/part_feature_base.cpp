@@ -2,6 +2,7 @@
 
 #include "features/base/part_feature_base.h"
 
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
@@ -28,6 +29,14 @@ HRESULT KxGetFeatureServiceOfFeature(CKxPartFeatureBase& feature, IKxFeatureServ
   return service ? S_OK : E_FAIL;
 }
 
+namespace {
+
+HRESULT RefuseAssemblyEdit() {
+  return KxFailBecause(E_FAIL, L"a feature of an assembly takes no such edit");
+}
+
+}  // namespace
+
 HRESULT CKxPartFeatureBase::GetFeature(RDxFeature*& feature) const {
   feature = GetInternalFeature();
   return feature ? S_OK : KxFailGone();
@@ -36,7 +45,7 @@ HRESULT CKxPartFeatureBase::GetFeature(RDxFeature*& feature) const {
 HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature, IKxFeatureCreator*& creator) const {
   KX_TRY(GetFeature(feature));
   // An assembly's features are edited through its feature service alone.
-  KX_REQUIRE(!IsAssemblyFeature(), E_FAIL);
+  KX_REQUIRE(!IsAssemblyFeature(), RefuseAssemblyEdit());
   return Hub().GetFeatureCreator(creator);
 }
 
@@ -48,7 +57,7 @@ HRESULT CKxPartFeatureBase::BeginEdit(RDxFeature*& feature,
 
 HRESULT CKxPartFeatureBase::GetCommonOperations(IKxCommonFeatureOperations*& operations) const {
   IKxFeatureCreator* creator = nullptr;
-  KX_REQUIRE(!IsAssemblyFeature(), E_FAIL);
+  KX_REQUIRE(!IsAssemblyFeature(), RefuseAssemblyEdit());
   KX_TRY(Hub().GetFeatureCreator(creator));
   operations = &creator->Common();
   return S_OK;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_type.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -39,7 +40,8 @@ HRESULT NodeOf(IUnknown* object, RDxNode*& node) {
   FBxPathedObject pathed;
   KX_TRY(KxRequirePathedObject(object, pathed));
   node = KxMetaCast<RDxNode>(pathed.StoredObject());
-  return node ? S_OK : E_FAIL;
+  return node ? S_OK
+              : KxRefuseArgument(E_FAIL, L"object", KxArgumentFault::kWrongKind, L"a model node");
 }
 
 }  // namespace
@@ -79,15 +81,21 @@ HRESULT CKxClientFeatureDefBase::ValidateInput(IDispatch* object) {
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   RSeDatabase* database = nullptr;
   KX_TRY(factory->GetDatabase(database));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object),
+             KxRefuseArgument(E_FAIL, L"object", KxArgumentFault::kWrongKind, L"a model object"));
   FBxPathedObject pathed;
   KX_TRY(KxRequirePathedObject(object, pathed));
-  KX_REQUIRE(pathed.Database() == database, E_INVALIDARG);
+  KX_REQUIRE(pathed.Database() == database,
+             KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kOtherDocument));
   if (KxAnswersAny<Parameter>(object)) {
     return S_OK;
   }
   const bool part = factory->GetDocumentType() == KxDocumentType::kPart;
-  return part && IsPartInput(object) ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(part && IsPartInput(object),
+             KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
+                              part ? L"a parameter, feature, sketch or work feature"
+                                   : L"a parameter of the assembly"));
+  return S_OK;
 }
 
 // The definition of a feature that exists.
@@ -114,7 +122,8 @@ HRESULT CKxClientFeatureDefinition::get_ClientFeatureType(BSTR* type) {
   *type = nullptr;
   RDxClientFeature* feature = nullptr;
   KX_TRY(feature_.GetClientFeature(feature));
-  KX_REQUIRE(!feature->GetFeatureType().empty(), E_FAIL);
+  KX_REQUIRE(!feature->GetFeatureType().empty(),
+             KxFailBecause(E_FAIL, L"the client feature keeps no type"));
   return CopyToBstr(feature->GetFeatureType(), type);
 }
 
@@ -225,7 +234,7 @@ HRESULT CKxClientFeatureDefinition::put_HighlightClientGraphicsWithFeature(VARIA
 }
 
 HRESULT CKxClientFeatureDefinition::EditDependency(IDispatch* object, bool add) {
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
   RDxClientFeature* feature = nullptr;
   KX_TRY(feature_.GetClientFeature(feature));
   KX_TRY(ValidateInput(object));

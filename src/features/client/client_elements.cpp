@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_type.h"
 #include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
@@ -339,13 +340,14 @@ HRESULT CKxClientFeatureElements::AddRecord(const RDxFragment& fragment,
                                  [](const ClientFeatureElementDef& present) {
                                    return present.GetNode().HasTarget();
                                  }),
-             E_FAIL);
-  KX_REQUIRE(node && RDxBrowserUtil::IsTopLevelBrowserNode(*node, fragment), E_FAIL);
+             KxFailBecause(E_FAIL, L"an element added before is deleted"));
+  KX_REQUIRE(node && RDxBrowserUtil::IsTopLevelBrowserNode(*node, fragment),
+             KxFailBecause(E_FAIL, L"object is not at the top level of the browser"));
   if (records_.empty()) {
     records_.push_back(std::move(record));
     return S_OK;
   }
-  KX_REQUIRE(!RecordOf(node), E_FAIL);
+  KX_REQUIRE(!RecordOf(node), KxFailBecause(E_FAIL, L"object is an element already"));
   auto* first = records_.front().GetNode().As<RDxNode>();
   auto* last = records_.back().GetNode().As<RDxNode>();
   auto* added = const_cast<RDxNode*>(node);
@@ -354,7 +356,8 @@ HRESULT CKxClientFeatureElements::AddRecord(const RDxFragment& fragment,
     records_.insert(records_.begin(), std::move(record));
     return S_OK;
   }
-  KX_REQUIRE(RDxBrowserUtil::IsContiguous(std::vector<RDxNode*>{added, last}), E_FAIL);
+  KX_REQUIRE(RDxBrowserUtil::IsContiguous(std::vector<RDxNode*>{added, last}),
+             KxFailBecause(E_FAIL, L"object is not next to the elements in the browser"));
   records_.push_back(std::move(record));
   return S_OK;
 }
@@ -372,7 +375,8 @@ HRESULT CKxClientFeatureElements::Add(IDispatch* object, VARIANT_BOOL visible,
              KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind));
   const KxObjectHandle handle = KxGetObjectHandle(object);
   RSeIDed* node = handle.Node();
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object) && node, E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object) && node,
+             KxRefuseArgument(E_FAIL, L"object", KxArgumentFault::kWrongKind, L"a model node"));
   ClientFeatureElementDef record = RecordFor(node, visible != VARIANT_FALSE);
   if (!IsTransient()) {
     RDxClientFeature* feature = nullptr;

@@ -2,6 +2,7 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/file_references.h"
 #include "apikit/object_factory.h"
 #include "compmodel/client_feature_service.h"
@@ -227,7 +228,7 @@ HRESULT CKxClientFeature::SetDependencies(IDispatch* objects) {
   RDxNodes nodes;
   for (const FBxPathedObject& object : pathed) {
     auto* node = KxMetaCast<RDxNode>(object.StoredObject());
-    KX_REQUIRE(node, E_FAIL);
+    KX_REQUIRE(node, KxFailBecause(E_FAIL, L"an item of objects is no model object"));
     nodes.push_back(node);
   }
   RDxNodes parameters;

@@ -32,9 +32,12 @@ HRESULT ReadElement(const VARIANT& given, bool inAssembly, RDxNode*& node,
   KX_TRY(KxUtil::DereferenceVariant(given, value));
   KX_REQUIRE(value.vt == VT_DISPATCH && KxIsClientFeatureElementObject(value.pdispVal, inAssembly),
              KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(value.pdispVal), E_FAIL);
+  const auto noNode = [&] {
+    return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"a model node");
+  };
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(value.pdispVal), noNode());
   node = KxMetaCast<RDxNode>(KxGetObjectHandle(value.pdispVal).Node());
-  return node ? S_OK : E_FAIL;
+  return node ? S_OK : noNode();
 }
 
 // The nodes that the definition's consumed objects stand for: each must be a node.
@@ -54,11 +57,14 @@ HRESULT ReadConsumed(ObjectCollection* consumed, RDxNodes& nodes) {
 
 HRESULT ReadDependencies(const CKxClientFeatureDefinitionFwd& definition, RDxNodes& nodes) {
   for (IDispatch* object : definition.Dependencies()) {
-    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+    const auto noModelObject = [] {
+      return KxFailBecause(E_FAIL, L"definition depends on what is no model object");
+    };
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), noModelObject());
     FBxPathedObject pathed;
     KX_TRY(KxRequirePathedObject(object, pathed));
     auto* node = KxMetaCast<RDxNode>(pathed.StoredObject());
-    KX_REQUIRE(node, E_FAIL);
+    KX_REQUIRE(node, noModelObject());
     nodes.push_back(node);
   }
   return S_OK;
@@ -81,13 +87,18 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
   if (first) {
     RDxFragment* fragment = nullptr;
     KX_TRY(factory->GetRootFragment(fragment));
-    KX_REQUIRE(RDxBrowserUtil::IsTopLevelBrowserNode(*first, *fragment), E_FAIL);
-    KX_REQUIRE(!last || RDxBrowserUtil::IsTopLevelBrowserNode(*last, *fragment), E_FAIL);
+    KX_REQUIRE(RDxBrowserUtil::IsTopLevelBrowserNode(*first, *fragment),
+               KxFailBecause(E_FAIL, L"startElement is not at the top level of the browser"));
+    KX_REQUIRE(!last || RDxBrowserUtil::IsTopLevelBrowserNode(*last, *fragment),
+               KxFailBecause(E_FAIL, L"endElement is not at the top level of the browser"));
   }
   if (first && last) {
     const auto* service = KxGetInterface<IFxClientFeature>(first);
-    KX_REQUIRE(RDxBrowserUtil::AreSiblings(*first, *last), E_FAIL);
-    KX_REQUIRE(service && service->AcceptsRange(*first, *last), E_FAIL);
+    KX_REQUIRE(RDxBrowserUtil::AreSiblings(*first, *last),
+               KxFailBecause(E_FAIL, L"startElement and endElement are not siblings"));
+    KX_REQUIRE(
+        service && service->AcceptsRange(*first, *last),
+        KxFailBecause(E_FAIL, L"the nodes from startElement to endElement cannot be grouped"));
     if (RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*last, *first)) {
       std::swap(first, last);
     }
@@ -98,10 +109,13 @@ HRESULT CKxClientFeatures::CreateDefinition(BSTR type, VARIANT start, VARIANT en
   KX_REQUIRE(definition, E_OUTOFMEMORY);
   if (!KxIsMissing(consumed)) {
     // An assembly's client features consume nothing.
-    KX_REQUIRE(!inAssembly, E_FAIL);
+    KX_REQUIRE(!inAssembly,
+               KxFailBecause(E_FAIL, L"an assembly's client feature consumes no objects"));
     CComVariant value;
     KX_TRY(KxUtil::DereferenceVariant(consumed, value));
-    KX_TRY(value.ChangeType(VT_DISPATCH));
+    const HRESULT converted = value.ChangeType(VT_DISPATCH);
+    KX_REQUIRE(SUCCEEDED(converted),
+               KxRefuseArgument(converted, L"consumedObjects", KxArgumentFault::kWrongType));
     KX_REQUIRE(value.pdispVal,
                KxRefuseArgument(E_INVALIDARG, L"consumedObjects", KxArgumentFault::kNotGiven));
     const CComQIPtr<ObjectCollection> objects(value.pdispVal);
@@ -128,7 +142,8 @@ HRESULT CKxClientFeatures::Add(ClientFeatureDefinition* definition, BSTR clientI
   auto* records = dynamic_cast<CKxClientFeatureElements*>(KxObject::From(elements));
   KX_TRY(KxRequireClientsDefinition(definition, records && records->IsTransient(), E_FAIL));
   auto& transient = static_cast<CKxClientFeatureDefinitionFwd&>(records->Definition());
-  KX_REQUIRE(!transient.IsUsed(), E_FAIL);
+  KX_REQUIRE(!transient.IsUsed(),
+             KxFailBecause(E_FAIL, L"definition has made its client feature already"));
   KX_TRY(records->RequireRecordsStanding());
 
   KxClientFeatureRecord record;

@@ -263,7 +263,9 @@ HRESULT KxRefuseBodyInputAboveEnd(HRESULT failure, std::wstring_view argument) {
 HRESULT KxReadFaceOrPlaneEnd(const RDxFeature* feature, IDispatch* entity, KxExtentEnd& end,
                              std::wstring_view argument) {
   end = {};
-  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(
+      KxAnswers(entity, IidOf<_IKxObjectSupport>()),
+      KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"a face or work plane"));
   const KxObjectHandle object = KxGetObjectHandle(entity);
   const auto gone = [&] {
     return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone);

@@ -22,6 +22,8 @@ namespace {
 
 using States = RDxLinearExtentStates;
 
+constexpr std::wstring_view kEndKinds = L"a face, an edge, a vertex, a work plane or a point";
+
 }  // namespace
 
 HRESULT CKxPartFeatureExtentBase::GetToSurface(VARIANT_BOOL* value) const {
@@ -116,7 +118,8 @@ HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
   KX_REQUIRE(entity, KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(Owner().GetFeatureToRead(feature));
-  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, kEndKinds));
 
   KxExtentEnd end;
   const KxObjectHandle object = KxGetObjectHandle(entity);
@@ -144,8 +147,7 @@ HRESULT CKxToExtent::put_ToEntity(IDispatch* entity) {
     end.sketchPoint = *point;
     end.otherEntity = true;
   } else {
-    return KxRefuseArgument(E_INVALIDARG, L"ToEntity", KxArgumentFault::kWrongKind,
-                            L"a face, an edge, a vertex, a work plane or a point");
+    return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind, kEndKinds);
   }
 
   IKxExtentOperations* operations = nullptr;
@@ -216,7 +218,7 @@ HRESULT CKxDistanceFromFaceExtent::put_Direction(PartFeatureExtentDirectionEnum 
   RDxFeature* feature = nullptr;
   KxExtentTemplate form = {};
   KX_TRY(BeginRead(feature, form));
-  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, E_FAIL);
+  KX_REQUIRE(form == KxExtentTemplate::kExtrusion, KxAwaitExtentTemplate(form));
   IKxExtentOperations* operations = nullptr;
   KX_TRY(Owner().BeginEdit(feature, operations));
   return operations->SetExtentDirection(*feature, value);

@@ -63,7 +63,8 @@ HRESULT KxGetOffsetDirection(const std::optional<MBxOffsetDirectionType>& side,
 HRESULT CKxSheetMetalFeatureDefinitionBase::GetEdgeOf(IUnknown* object, MIxEDGE& edge) {
   edge = MIxEDGE();
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"edges of the model"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();
@@ -101,13 +102,18 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::CollectEdges(IUnknown* collection,
     KX_TRY(GetEdgeOf(item, edge));
     KX_REQUIRE(edge || !KxAnswers(item, IidOf<Face>()),
                KxFailBecause(E_FAIL, L"the edges hold a face, not an edge"));
-    KX_REQUIRE(edge, E_FAIL);
+    KX_REQUIRE(edge, KxFailBecause(E_FAIL, L"the edges hold what is no edge"));
     const bool fits = kind == kAnyEdge || (kind == kLinearEdge && edge.IsLinear()) ||
                       (kind == kCircularEdge && edge.IsCircular()) ||
                       (kind == kEllipticalEdge && edge.IsElliptical()) ||
                       (kind == kSplineEdge && edge.Curve() && !edge.IsLinear() &&
                        !edge.IsCircular() && !edge.IsElliptical());
-    KX_REQUIRE(fits, E_FAIL);
+    KX_REQUIRE(fits,
+               KxFailBecause(
+                   E_FAIL, kind == kLinearEdge       ? L"the edges hold one that is not straight"
+                           : kind == kCircularEdge   ? L"the edges hold one that is not circular"
+                           : kind == kEllipticalEdge ? L"the edges hold one that is not elliptical"
+                                                     : L"the edges hold one that is not a spline"));
     if (std::find(edges.begin(), edges.end(), edge) == edges.end()) {
       edges.push_back(edge);
     }

@@ -197,12 +197,14 @@ HRESULT CKxTransientFlangeEdgeSet::get_Edges(EdgeCollection** edges) {
 }
 
 HRESULT CKxTransientFlangeEdgeSet::put_Edges(IDispatch* edges) {
-  KX_REQUIRE(edges, E_FAIL);
+  KX_REQUIRE(edges, KxRefuseArgument(E_FAIL, L"Edges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> linear;
   KX_TRY(CKxSheetMetalFeatureDefinitionBase::CollectEdges(
       edges, linear, CKxSheetMetalFeatureDefinitionBase::kLinearEdge));
   CComPtr<EdgeCollection> collection;
-  KX_REQUIRE(SUCCEEDED(edges->QueryInterface(KX_IID_AND_OUT(&collection))) && collection, E_FAIL);
+  KX_REQUIRE(
+      SUCCEEDED(edges->QueryInterface(KX_IID_AND_OUT(&collection))) && collection,
+      KxRefuseArgument(E_FAIL, L"Edges", KxArgumentFault::kWrongKind, L"an edge collection"));
   if (owner_->HasEdgeSet(*this)) {
     if (edges_) {
       KX_TRY(owner_->UnregisterEdges(edges_));

@@ -7,6 +7,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/profile/profile.h"
@@ -59,7 +60,7 @@ std::optional<PatternBoundaryInclusionTypeEnum> InclusionOfFeature(const RDxPatt
 // A pattern keeps an inclusion type, point, offset and flip only with its boundary: a value for a
 // pattern without one, or whose boundary can no longer be read, would be dropped with the rest.
 HRESULT RequireBoundary(const KxPatternBoundaryInputs& inputs) {
-  return inputs.boundary ? S_OK : E_FAIL;
+  return inputs.boundary ? S_OK : KxFailBecause(E_FAIL, L"the pattern has no boundary");
 }
 
 }  // namespace
@@ -87,7 +88,8 @@ HRESULT CKxPatternBoundarySetting::BeginBoundaryEdit(RDxPattern*& pattern,
   pattern = nullptr;
   edits = nullptr;
   const KxFeatureOwner* owner = model_.GetBoundaryFeatureOwner();
-  KX_REQUIRE(owner && owner->IsPartFeature(), E_FAIL);
+  KX_REQUIRE(owner && owner->IsPartFeature(),
+             KxFailBecause(E_FAIL, L"only a part's pattern takes a boundary"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(owner->BeginEdit(feature, creator));
@@ -161,7 +163,7 @@ HRESULT CKxPatternBoundarySetting::get_Boundary(IDispatch** value) {
 }
 
 HRESULT CKxPatternBoundarySetting::put_Boundary(IDispatch* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   if (model_.GetBoundaryFeatureOwner()) {
     RDxPattern* pattern = nullptr;
     IKxPatternEdits* edits = nullptr;
@@ -174,7 +176,8 @@ HRESULT CKxPatternBoundarySetting::put_Boundary(IDispatch* value) {
   }
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
-  KX_REQUIRE(KxAnswers(value, kProfileId) && KxGetInternalObject(value), E_FAIL);
+  KX_REQUIRE(KxAnswers(value, kProfileId) && KxGetInternalObject(value),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"a profile"));
   profile_ = value;
   return S_OK;
 }
@@ -186,7 +189,7 @@ HRESULT CKxPatternBoundarySetting::get_BoundaryInclusionType(
     RDxPattern* pattern = nullptr;
     KX_TRY(GetFeaturePattern(pattern));
     const std::optional<PatternBoundaryInclusionTypeEnum> inclusion = InclusionOfFeature(*pattern);
-    KX_REQUIRE(inclusion, E_FAIL);
+    KX_REQUIRE(inclusion, KxFailBecause(E_FAIL, L"the pattern has no boundary"));
     return KxGetValue(*inclusion, value);
   }
   if (inclusionHeld_) {
@@ -385,7 +388,7 @@ HRESULT CKxPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VARIANT inc
     }
   } else {
     double number = 0;
-    KX_TRY(ReadOffset(offset, number));
+    KX_TRY(KxNameTheArgument(ReadOffset(offset, number), L"offset"));
     inputs.offset = number;
   }
   if (KxIsMissing(flip)) {
@@ -505,7 +508,7 @@ HRESULT CKxTransientPatternBoundarySetting::SetBoundaryData(VARIANT boundary, VA
       offset_.SetNumber(number);
     } else {
       // A refused text leaves the offset as it was.
-      KX_REQUIRE(SUCCEEDED(offset_.Read(Factory(), offset)), E_FAIL);
+      KX_TRY(KxRecode(KxNameTheArgument(offset_.Read(Factory(), offset), L"offset"), E_FAIL));
     }
   }
   if (!KxIsMissing(flip)) {

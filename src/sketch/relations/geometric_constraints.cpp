@@ -155,6 +155,7 @@ HRESULT CKxGeometricConstraints::AddMidpointOfArc(IDispatch* point, IDispatch* a
   KX_TRY(ReadEntities({{point, L"point"}, {arc, L"arc"}}, request.entities));
   const RDxIArc2 curve(request.entities.back());
   KX_REQUIRE(curve, KxRefuseArgument(E_INVALIDARG, L"arc", KxArgumentFault::kWrongKind, L"an arc"));
-  KX_REQUIRE(!curve.IsCircle(), E_FAIL);
+  KX_REQUIRE(!curve.IsCircle(), KxRefuseArgument(E_FAIL, L"arc", KxArgumentFault::kWrongKind,
+                                                 L"an arc: a full circle has no midpoint"));
   return Create(request, KX_IID_AND_OUT(result));
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "core/factory/private_factory.h"
 #include "platform/atl/com_bstr.h"
@@ -113,10 +114,12 @@ HRESULT CKxHelicalCurve::get_Definition(HelicalCurveDefinition** result) {
 }
 
 HRESULT CKxHelicalCurve::put_Definition(HelicalCurveDefinition* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   CKxTransientHelixDefinition* given = TransientOf(value);
-  KX_REQUIRE(given, E_INVALIDARG);
-  KX_REQUIRE(definition_.Get(), E_FAIL);
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                     L"a helix definition that a Create member made"));
+  KX_REQUIRE(definition_.Get(),
+             KxFailBecause(E_FAIL, L"the curve takes a definition once its own was read"));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dHelixOperations* helices = nullptr;
   KX_TRY(BeginHelixEdit(sketch, helices));
@@ -131,7 +134,8 @@ HRESULT CKxHelicalCurve::put_Definition(HelicalCurveDefinition* value) {
   for (const auto& [which, point] : kept) {
     ZmGePoint3d shown;
     KX_TRY(GetHelixPoint(which, shown));
-    KX_REQUIRE(shown.isEqualTo(point), E_FAIL);
+    KX_REQUIRE(shown.isEqualTo(point),
+               KxFailBecause(E_FAIL, L"the definition moves the helix's axis or start"));
   }
   KxHelixInput input;
   KX_TRY(given->GetInput(input));

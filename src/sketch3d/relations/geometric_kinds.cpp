@@ -1,5 +1,6 @@
 #include "sketch3d/relations/geometric_kinds.h"
 
+#include "apikit/argument_refusal.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -46,18 +47,25 @@ namespace {
 
 constexpr IID kVertexId = KxGuid("5DF8606D-6B16-11D3-B794-0060B0F159EF");
 
+HRESULT RefuseTarget(KxArgumentFault fault) {
+  return KxRefuseArgument(E_FAIL, L"target", fault,
+                          fault == KxArgumentFault::kWrongKind
+                              ? L"a work point, a vertex, a 3D line or a sketch point"
+                              : L"");
+}
+
 // The geometry behind a client's work point or 3D line.
 HRESULT ReadTargetGeometry(IDispatch* target, RDxGeometry3*& geometry) {
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(target), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(target), RefuseTarget(KxArgumentFault::kWrongKind));
   geometry = KxMetaCast<RDxGeometry3>(KxGetInternalObject(target));
-  return geometry ? S_OK : E_FAIL;
+  return geometry ? S_OK : RefuseTarget(KxArgumentFault::kGone);
 }
 
 }  // namespace
 
 // Given one of its own entities the constraint goes; given anything else the point is tied there.
 HRESULT CKxCoincidentConstraint3D::Redefine(IDispatch* target) {
-  KX_REQUIRE(target, E_INVALIDARG);
+  KX_REQUIRE(target, KxRefuseArgument(E_INVALIDARG, L"target", KxArgumentFault::kNotGiven));
   RDxCoincident3* constraint = nullptr;
   KX_TRY(GetConstraintAs(constraint));
   RDxGeometry3* geometry = nullptr;
@@ -66,18 +74,18 @@ HRESULT CKxCoincidentConstraint3D::Redefine(IDispatch* target) {
   if (KxAnswers(target, IidOf<WorkPoint>())) {
     KX_TRY(ReadTargetGeometry(target, geometry));
   } else if (KxAnswers(target, kVertexId)) {
-    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(target), E_FAIL);
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(target), RefuseTarget(KxArgumentFault::kWrongKind));
     const KxObjectHandle handle = KxGetObjectHandle(target);
     const auto* entity = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(entity && *entity, E_FAIL);
+    KX_REQUIRE(entity && *entity, RefuseTarget(KxArgumentFault::kGone));
     vertex = *entity;
   } else if (KxAnswers(target, IidOf<SketchLine3D>())) {
     KX_TRY(ReadTargetGeometry(target, geometry));
   } else if (KxAnswers(target, kSketchPointId)) {
     point = KxMetaCast<RDxPoint2>(KxGetInternalObject(target));
-    KX_REQUIRE(point, E_FAIL);
+    KX_REQUIRE(point, RefuseTarget(KxArgumentFault::kGone));
   } else {
-    return E_FAIL;
+    return RefuseTarget(KxArgumentFault::kWrongKind);
   }
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;

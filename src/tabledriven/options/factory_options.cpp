@@ -229,7 +229,7 @@ HRESULT CKxFactoryOptions::put_SecondaryMode(SecondaryNamingModeEnum value) {
   PrimaryNamingModeEnum primary{};
   if (SUCCEEDED(get_PrimaryMode(&primary)) && primary == kPrimaryNamingFromRow &&
       value == kSecondaryNamingFollowsPrimary) {
-    return E_FAIL;
+    return KxFailBecause(E_FAIL, L"names taken from a row have no numbers to follow");
   }
   RDxNamingScheme* scheme = nullptr;
   KX_TRY(GetNamingScheme(scheme));

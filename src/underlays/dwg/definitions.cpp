@@ -446,7 +446,7 @@ HRESULT CKxImportedDWGComponentDefinition::put_RotationAngle(VARIANT angle) {
   KX_TRY(CheckPlacedInPart());
   std::wstring text;
   KX_REQUIRE(SUCCEEDED(KxAngleValueToExpressionText(Factory(), angle, text)) && !text.empty(),
-             E_FAIL);
+             KxRefuseArgument(E_FAIL, L"RotationAngle", KxArgumentFault::kNotExpression));
   double radians = 0;
   KX_TRY(KxEvaluateUnitExpression(Factory(), RDxUnitKind::kAngle, text, radians));
   KxDwgUnderlayData data;

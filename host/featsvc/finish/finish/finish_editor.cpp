@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "compsvc/finish_util.h"
@@ -93,7 +94,9 @@ void SetText(RDxFragment& fragment, CMxFinishState& state, unsigned bit, const s
 // leaves empty, is dropped. Within a transaction.
 HRESULT Fill(RDxFragment& fragment, CMxFinishState& state, const CMxFinishData& record,
              bool keepGone) {
-  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), fragment, keepGone), E_INVALIDARG);
+  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), fragment, keepGone),
+             KxFailBecause(E_INVALIDARG,
+                           L"the definition covers what is no body or face of the component"));
   state.SetType(record.GetType());
   // An enabled text is held even when empty; the process only when it has a name.
   for (const unsigned bit : kTextProperties) {
@@ -122,7 +125,9 @@ HRESULT KxFinishEditor::CreateFinish(const CMxFinishData& record, CMxFinishConst
   auto* component = KxMetaCast<RDxObject>(record.GetContainingComponent());
   RDxFragment* fragment = component ? component->GetFragment() : nullptr;
   KX_REQUIRE(fragment && !component->IsDeleted(), E_INVALIDARG);
-  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), *fragment), E_INVALIDARG);
+  KX_REQUIRE(AreCoverable(record.GetPathedObjects(), *fragment),
+             KxFailBecause(E_INVALIDARG,
+                           L"the definition covers what is no body or face of the component"));
   CMxFinishConstraint* made = nullptr;
   KX_TRY(fragment->Transact(L"Finish", [&]() -> HRESULT {
     auto* state = fragment->Create<CMxFinishState>();

@@ -63,8 +63,9 @@ HRESULT KxPatternEditor::SetPatternCreationMethod(RDxPattern& pattern, LONG meth
 }
 
 HRESULT KxPatternEditor::SetPatternCreateNewSolids(RDxPattern& pattern, bool newSolids) {
-  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
-  KX_REQUIRE(pattern.IsPatternOfPart(), E_FAIL);
+  KX_REQUIRE(!pattern.IsDeleted(), KxFailBecause(E_FAIL, L"the pattern is deleted"));
+  KX_REQUIRE(pattern.IsPatternOfPart(),
+             KxFailBecause(E_FAIL, L"only a pattern of the part's bodies makes new bodies"));
   KxPatternCommonValues values;
   values.features = pattern.GetFeatures();
   values.ofBodies = true;

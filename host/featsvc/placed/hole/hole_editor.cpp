@@ -115,7 +115,14 @@ HRESULT WritePlacement(RDxFeature& hole, const KxHolePlacementRecord& placement)
   return S_OK;
 }
 
-HRESULT WriteShape(RDxFeature& hole, const KxHoleShape& shape) {
+// The diameter and the depth or angle of the bore, as the member that gives them names them; a
+// member that does not leaves a refusal of one unnamed.
+struct ShapeNames {
+  std::wstring_view diameter;
+  std::wstring_view value;
+};
+
+HRESULT WriteShape(RDxFeature& hole, const KxHoleShape& shape, ShapeNames names = {}) {
   using enum RDxHoleTypeEnum;
   hole.SetValue(Hole::kTreatment, shape.kind);
   if (shape.kind == kPlain) {
@@ -124,13 +131,19 @@ HRESULT WriteShape(RDxFeature& hole, const KxHoleShape& shape) {
     hole.ClearState(Hole::kCountersinkAngle);
     return S_OK;
   }
-  KX_TRY(hole.SetParameter(Hole::kBoreDiameter, shape.boreDiameter.Input(), RDxUnitKind::kLength));
+  KX_TRY(KxNameTheArgument(
+      hole.SetParameter(Hole::kBoreDiameter, shape.boreDiameter.Input(), RDxUnitKind::kLength),
+      names.diameter));
   if (shape.kind == kCountersink) {
     hole.ClearState(Hole::kBoreDepth);
-    return hole.SetParameter(Hole::kCountersinkAngle, shape.boreValue.Input(), RDxUnitKind::kAngle);
+    return KxNameTheArgument(
+        hole.SetParameter(Hole::kCountersinkAngle, shape.boreValue.Input(), RDxUnitKind::kAngle),
+        names.value);
   }
   hole.ClearState(Hole::kCountersinkAngle);
-  return hole.SetParameter(Hole::kBoreDepth, shape.boreValue.Input(), RDxUnitKind::kLength);
+  return KxNameTheArgument(
+      hole.SetParameter(Hole::kBoreDepth, shape.boreValue.Input(), RDxUnitKind::kLength),
+      names.value);
 }
 
 HRESULT WriteDirection(RDxFeature& hole, LONG direction) {
@@ -277,7 +290,9 @@ HRESULT KxHoleEditor::CreateHole(RDxFragment& fragment, const KxHoleInputs& inpu
 }
 
 HRESULT KxHoleEditor::SetHoleShape(RDxFeature& hole, const KxHoleShape& shape) {
-  return Edit(hole, [&] { return WriteShape(hole, shape); });
+  const ShapeNames names = {L"diameter",
+                            shape.kind == RDxHoleTypeEnum::kCountersink ? L"angle" : L"depth"};
+  return Edit(hole, [&] { return WriteShape(hole, shape, names); });
 }
 
 HRESULT KxHoleEditor::SetHoleExtent(RDxFeature& hole, const KxHoleExtent& extent) {

@@ -1,5 +1,6 @@
 #include "punch_tool_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/sketch.h"
 #include "paramcore/parameters/param_util.h"
@@ -42,7 +43,9 @@ HRESULT KxPunchToolEditor::SetPunchAcrossBends(MBRDxPunchToolFeature& punch, boo
   KX_REQUIRE(!punch.IsDeleted(), E_INVALIDARG);
   const std::optional<std::size_t> position =
       punch.FindArgument(MBxPunchArgumentKind::kBool, MBxPunchArgumentRole::kPunchAcrossBends);
-  KX_REQUIRE(position, E_FAIL);
+  KX_REQUIRE(position, KxFailBecause(E_FAIL,
+                                     L"the punch tool's template has no choice of punching across "
+                                     L"bends"));
   return punch.Transact(kEditPunchToolName,
                         [&] { punch.SetValue(RDxStateSlot<bool>{*position}, across); });
 }

@@ -1,6 +1,7 @@
 #include "features/direct/direct_edit/direct_edit_feature.h"
 
 #include "apikit/appearance_service.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
@@ -167,7 +168,7 @@ HRESULT CKxDirectEditFeature::ApplyObjectOperation(IDispatch*) {
 
 // An appearance of the document's own assets, which every operation then shows.
 HRESULT CKxDirectEditFeature::put_Appearance(Asset* appearance) {
-  KX_REQUIRE(appearance, E_FAIL);
+  KX_REQUIRE(appearance, KxRefuseArgument(E_FAIL, L"Appearance", KxArgumentFault::kNotGiven));
   RDxDirectFeature* group = nullptr;
   IKxDirectEditOperations* edits = nullptr;
   KX_TRY(GetDirectEdits(group, edits));

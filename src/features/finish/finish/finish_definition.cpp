@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "compsvc/finish_library.h"
 #include "compsvc/finish_util.h"
@@ -166,10 +167,11 @@ HRESULT CKxFinishDefinition::SubmitFinishData(const CMxFinishData& record) {
 }
 
 HRESULT CKxFinishDefinition::SetText(unsigned bit, BSTR text) {
-  KX_REQUIRE(text, E_FAIL);
+  KX_REQUIRE(text, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotGiven));
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
-  KX_REQUIRE(record.IsAllowed(bit), E_FAIL);
+  KX_REQUIRE(record.IsAllowed(bit),
+             KxFailBecause(E_FAIL, L"the property is disabled for the finish"));
   if (record.GetText(bit) == BstrView(text)) {
     return S_OK;
   }
@@ -357,10 +359,12 @@ HRESULT CKxFinishDefinition::put_Faces(ObjectCollection* faces) {
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(twin_.GetFactory(factory));
   std::vector<FBxPathedObject> given;
-  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, faces, given)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, faces, given)),
+             KxRefuseArgument(E_FAIL, L"Faces", KxArgumentFault::kWrongKind, L"faces"));
   KxFinishObjects split;
   KX_TRY(KxSplitFinishObjects(given, split));
-  KX_REQUIRE(split.bodies.empty(), E_INVALIDARG);
+  KX_REQUIRE(split.bodies.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kWrongKind, L"faces"));
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
   record.SetPathedObjects(KxJoinFinishObjects(split));
@@ -467,13 +471,15 @@ HRESULT CKxFinishDefinition::get_ExcludedFaces(ObjectCollection** faces) {
 }
 
 HRESULT CKxFinishDefinition::ReplaceObjects(ObjectCollection* given, bool excluded) {
-  KX_REQUIRE(given, E_INVALIDARG);
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(twin_.GetFactory(factory));
   CMxFinishData record;
   KX_TRY(ReadFinishData(record));
   std::vector<FBxPathedObject> objects;
-  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, given, objects)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, given, objects)),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                              excluded ? L"faces" : L"bodies and faces"));
   KxFinishObjects result;
   KX_TRY(excluded ? KxReplaceExcludedFaces(record.GetPathedObjects(), objects, result)
                   : KxReplaceFinishObjects(record.GetPathedObjects(), objects, result));
@@ -786,7 +792,9 @@ HRESULT CKxTransientFinishDefinition::ReplaceObjects(ObjectCollection* given, bo
   std::vector<FBxPathedObject> objects;
   KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, objects_, current)), E_FAIL);
   KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, excluded_, current)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, given, objects)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(ReadCollection(*factory, given, objects)),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                              excluded ? L"faces" : L"bodies and faces"));
   KxFinishObjects result;
   KX_TRY(excluded ? KxReplaceExcludedFaces(current, objects, result)
                   : KxReplaceFinishObjects(current, objects, result));

@@ -5,6 +5,7 @@
 #include "apikit/object_factory.h"
 #include "compmodel/finish.h"
 #include "core/arguments/collections.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
 #include "featsvc/feature_service.h"
@@ -261,5 +262,6 @@ HRESULT CKxFinishFeature::put_Definition(FinishDefinition* definition) {
   CMxFinishData record;
   KX_TRY(KxFinishDefinitionToData(*factory, definition, record));
   KX_TRY(GetFinishOperations(finish, service));
-  return SUCCEEDED(service->Finishes().EditFinish(record, *finish)) ? S_OK : E_FAIL;
+  const HRESULT edited = service->Finishes().EditFinish(record, *finish);
+  return SUCCEEDED(edited) ? S_OK : KxRecode(edited, E_FAIL);
 }

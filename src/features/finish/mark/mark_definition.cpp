@@ -1,6 +1,7 @@
 #include "features/finish/mark/mark_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
@@ -8,6 +9,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "dsgmodel/sketch/curve2.h"
@@ -60,14 +62,19 @@ bool IsGiven(const VARIANT& value) {
 
 HRESULT KxFillMarkSelection(IUnknown* geometry, KxMarkingData& data, KxMarkingSet& set) {
   return KxForEachItem(geometry, [&](IUnknown* item) -> HRESULT {
-    KX_REQUIRE((KxAnswersAny<SketchEntity, TextBox>(item)), E_INVALIDARG);
-    KX_REQUIRE(!KxAnswersAny<SketchPoint>(item), E_FAIL);
+    const auto refuse = [](HRESULT failure) {
+      return KxRefuseArgument(failure, {}, KxArgumentFault::kWrongKind,
+                              L"curves and texts of one sketch of the part, none marked already");
+    };
+    KX_REQUIRE((KxAnswersAny<SketchEntity, TextBox>(item)), refuse(E_INVALIDARG));
+    KX_REQUIRE(!KxAnswersAny<SketchPoint>(item), refuse(E_FAIL));
     FBxPathedObject pathed;
     KX_TRY(KxRequirePathedObject(item, pathed));
-    KX_REQUIRE(pathed.Path().IsNull(), E_FAIL);
+    KX_REQUIRE(pathed.Path().IsNull(), refuse(E_FAIL));
     auto* node = KxMetaCast<RDxNode>(KxGetInternalObject(item));
-    KX_REQUIRE(node && (KxIsA<RDxCurve2>(node) || KxIsA<RDxString>(node)), E_FAIL);
-    KX_REQUIRE(data.IsFirstOrSameSketchSelection(*node) && data.IsNewSelection(*node), E_FAIL);
+    KX_REQUIRE(node && (KxIsA<RDxCurve2>(node) || KxIsA<RDxString>(node)), refuse(E_FAIL));
+    KX_REQUIRE(data.IsFirstOrSameSketchSelection(*node) && data.IsNewSelection(*node),
+               refuse(E_FAIL));
     set.GetSelectionSet().push_back(node);
     return S_OK;
   });
@@ -167,7 +174,8 @@ HRESULT CKxTransientMarkDefinition::Add(ObjectCollection* geometry, Asset* style
   const std::size_t key = nextKey_++;
   const CComPtr<CKxTransientMarkGeometrySet> made = KxNew<CKxTransientMarkGeometrySet>(*this, key);
   KX_REQUIRE(made, E_OUTOFMEMORY);
-  KX_REQUIRE(SUCCEEDED(made->put_Style(style)) && SUCCEEDED(made->put_Geometry(geometry)), E_FAIL);
+  KX_TRY(KxRecode(KxNameTheArgument(made->put_Style(style), L"style"), E_FAIL));
+  KX_TRY(KxRecode(KxNameTheArgument(made->put_Geometry(geometry), L"geometry"), E_FAIL));
   KX_REQUIRE(sets_.Insert(key, made), E_OUTOFMEMORY);
   return made->QueryInterface(KX_IID_AND_OUT(set));
 }
@@ -488,7 +496,8 @@ HRESULT CKxMarkDefinition::Add(ObjectCollection* geometry, Asset* style, MarkGeo
   Edit edit(*this);
   KX_REQUIRE(SUCCEEDED(edit.Begin()) && data_, E_FAIL);
   KxMarkingSet& added = data_->AddSet();
-  KX_REQUIRE(SUCCEEDED(KxFillMarkSelection(geometry, *data_, added)), E_FAIL);
+  KX_TRY(KxRecode(KxNameTheArgument(KxFillMarkSelection(geometry, *data_, added), L"geometry"),
+                  E_FAIL));
   std::wstring name;
   KX_TRY(ReadStyleName(style, name));
   added.SetStyleName(name);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -45,7 +47,8 @@ HRESULT CKxMarkFeature::GetEdges(VARIANT set, Edges** edges) {
     KX_TRY(KxConvertVariant(set, object));
     if (KxAnswersAny<MarkGeometrySet>(object)) {
       const auto* live = dynamic_cast<CKxMarkGeometrySet*>(KxObject::From(object.p));
-      KX_REQUIRE(live, E_FAIL);
+      KX_REQUIRE(live, KxRefuseArgument(E_FAIL, L"set", KxArgumentFault::kWrongKind,
+                                        L"a set of the mark's own definition"));
       chosen = live->GetState();
       choosing = true;
     }
@@ -57,7 +60,8 @@ HRESULT CKxMarkFeature::GetEdges(VARIANT set, Edges** edges) {
   const std::vector<RDxMarkingState*> states = mark->GetMarkingStates();
   std::vector<std::int32_t> wanted;
   if (choosing) {
-    KX_REQUIRE(chosen && std::ranges::count(states, chosen) > 0, E_INVALIDARG);
+    KX_REQUIRE(chosen && std::ranges::count(states, chosen) > 0,
+               KxFailBecause(E_INVALIDARG, L"set is no set of this mark"));
     wanted.push_back(static_cast<std::int32_t>(chosen->GetNodeId()));
   } else {
     for (const RDxMarkingState* state : states) {
@@ -96,7 +100,7 @@ HRESULT CKxMarkFeatures::Add(MarkDefinition* definition, MarkFeature** result) {
   KX_REQUIRE(SUCCEEDED(KxGetDocumentPart(*factory, part)) && part, E_FAIL);
   KxMarkingData data(*part);
   data.SetEditingFeature(true);
-  KX_REQUIRE(SUCCEEDED(KxMarkDefinitionToData(*given, data)), E_FAIL);
+  KX_TRY(KxRecode(KxMarkDefinitionToData(*given, data), E_FAIL));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
@@ -112,6 +116,6 @@ HRESULT CKxMarkFeatures::CreateMarkDefinition(ObjectCollection* geometry, Asset*
   const CComPtr<CKxTransientMarkDefinition> made = KxNew<CKxTransientMarkDefinition>(*this);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   CComPtr<MarkGeometrySet> set;
-  KX_REQUIRE(SUCCEEDED(made->Add(geometry, style, &set)), E_FAIL);
+  KX_TRY(KxRecode(made->Add(geometry, style, &set), E_FAIL));
   return made->QueryInterface(KX_IID_AND_OUT(result));
 }

@@ -5,7 +5,9 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/gone.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/sketch/curve2.h"
 #include "dsgmodel/sketch/string.h"
@@ -38,7 +40,8 @@ HRESULT CKxTransientMarkGeometrySet::get_Geometry(ObjectCollection** geometry) {
 }
 
 HRESULT CKxTransientMarkGeometrySet::put_Geometry(ObjectCollection* geometry) {
-  KX_REQUIRE(geometry && !deleted_, E_INVALIDARG);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!deleted_, KxFailBecause(E_INVALIDARG, L"the set is deleted"));
   geometry_ = geometry;
   return S_OK;
 }
@@ -90,7 +93,8 @@ HRESULT CKxMarkGeometrySet::get_Geometry(ObjectCollection** geometry) {
 }
 
 HRESULT CKxMarkGeometrySet::put_Geometry(ObjectCollection* geometry) {
-  KX_REQUIRE(geometry && !deleted_, E_INVALIDARG);
+  KX_REQUIRE(geometry, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!deleted_, KxFailBecause(E_INVALIDARG, L"the set is deleted"));
   CKxMarkDefinition& definition = Definition();
   CKxMarkDefinition::Edit edit(definition);
   KX_REQUIRE(SUCCEEDED(edit.Begin()), E_FAIL);
@@ -99,7 +103,7 @@ HRESULT CKxMarkGeometrySet::put_Geometry(ObjectCollection* geometry) {
   KxMarkingSet* set = data ? data->GetMarkingSet(state) : nullptr;
   KX_REQUIRE(set, E_FAIL);
   set->GetSelectionSet().clear();
-  KX_REQUIRE(SUCCEEDED(KxFillMarkSelection(geometry, *data, *set)), E_FAIL);
+  KX_TRY(KxRecode(KxFillMarkSelection(geometry, *data, *set), E_FAIL));
   return edit.End();
 }
 

@@ -1,6 +1,7 @@
 #include "features/patterns/base/base_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/object_factory.h"
 #include "apikit/object_support.h"
@@ -46,7 +47,8 @@ bool ReadKinds(ObjectCollection* collection, bool& faces, bool& bodies) {
 
 HRESULT ReadMatrix(IUnknown* object, ZmGeMatrix3d& matrix) {
   const CComQIPtr<IKxValue<ZmGeMatrix3d>> value(object);
-  KX_REQUIRE(value, E_FAIL);
+  KX_REQUIRE(value,
+             KxRefuseArgument(E_FAIL, L"transform", KxArgumentFault::kWrongKind, L"a matrix"));
   matrix = value->GetValue();
   return S_OK;
 }
@@ -77,15 +79,21 @@ HRESULT CKxBaseFeature::EditFaces(IDispatch* faces) {
   KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kNotGiven));
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  KX_REQUIRE(!feature->IsSurfaceFeature() && KxAnswersAny<IEnumUnknown>(faces), E_FAIL);
+  KX_REQUIRE(!feature->IsSurfaceFeature(),
+             KxFailBecause(E_FAIL, L"a base feature of surfaces has no faces to edit"));
+  KX_REQUIRE(
+      KxAnswersAny<IEnumUnknown>(faces),
+      KxRefuseArgument(E_FAIL, L"faces", KxArgumentFault::kWrongKind, L"a collection of faces"));
   KxObjectList items;
   KX_TRY(KxCollectItems(faces, items));
   std::vector<MIxFACE> read;
   for (IUnknown* item : items) {
-    KX_REQUIRE(KxAnswersAny<Face>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<Face>(item),
+               KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind, L"faces"));
     const KxObjectHandle handle = KxGetObjectHandle(item);
     const auto* entity = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(entity && entity->Kind() == MIxKind::kFace, E_FAIL);
+    KX_REQUIRE(entity && entity->Kind() == MIxKind::kFace,
+               KxRefuseArgument(E_FAIL, L"faces", KxArgumentFault::kGone));
     read.emplace_back(*entity);
   }
   IKxFeatureCreator* creator = nullptr;
@@ -280,11 +288,11 @@ HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
     placement = placement * moved;
   }
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kWrongKind, L"a body"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(entity && *entity, E_FAIL);
+  KX_REQUIRE(entity && *entity, KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kGone));
   RDxPart* own = nullptr;
   KX_TRY(KxGetPartOfArgument(object, own, E_FAIL));
   RDxBody* solid = nullptr;

@@ -1,6 +1,7 @@
 #include "features/patterns/base/pattern_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/occurrences.h"
@@ -20,7 +21,22 @@ std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
   return static_cast<PatternCreationMethodEnum>(kIdenticalPatternCreation + method);
 }
 
+HRESULT KxRefuseBoundaryByFlag() {
+  return KxFailBecauseOfArgument(
+      E_FAIL, L" can only be False: a boundary is given through BoundarySetting");
+}
+
 // The live definition.
+
+// An assembly's pattern keeps what its definition shows.
+HRESULT CKxPatternDefinitionBase::RefuseAssemblyEdit() const {
+  const HRESULT answer = AssemblyEditAnswer();
+  return answer == E_NOTIMPL
+             ? answer
+             : KxFailBecause(answer,
+                             L"an assembly's pattern changes through its feature, not its "
+                             L"definition");
+}
 
 CKxPatternDefinitionBase::CKxPatternDefinitionBase(const KxFeatureOwner& owner)
     : KxObject(KxOwner(owner.Object())), owner_(owner) {}
@@ -29,7 +45,7 @@ HRESULT CKxPatternDefinitionBase::BeginPatternEdit(RDxPattern*& pattern,
                                                    IKxPatternEdits*& edits) const {
   pattern = nullptr;
   edits = nullptr;
-  KX_REQUIRE(owner_.IsPartFeature(), AssemblyEditAnswer());
+  KX_REQUIRE(owner_.IsPartFeature(), RefuseAssemblyEdit());
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(owner_.BeginEdit(feature, creator));
@@ -74,7 +90,7 @@ HRESULT CKxPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occu
   KX_REQUIRE(!owner_.IsPartFeature(), E_NOTIMPL);
   KX_REQUIRE(occurrences,
              KxRefuseArgument(E_INVALIDARG, L"AffectedOccurrences", KxArgumentFault::kNotGiven));
-  return AssemblyEditAnswer();
+  return RefuseAssemblyEdit();
 }
 
 HRESULT CKxPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {

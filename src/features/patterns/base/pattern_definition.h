@@ -54,6 +54,7 @@ class CKxPatternDefinitionBase : public KxObject {
   // What an assembly owner answers for the shared setters: E_FAIL, or E_NOTIMPL for a kind that
   // says so.
   virtual HRESULT AssemblyEditAnswer() const { return E_FAIL; }
+  HRESULT RefuseAssemblyEdit() const;
 
  private:
   KxFeatureOwner owner_;
@@ -129,3 +130,6 @@ HRESULT CKxTransientPatternDefinitionBase::CopyBaseValues(Live& live, Interface&
 
 // The creation method of the model as the client sees it; nothing for a value outside the three.
 std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method);
+
+// E_FAIL for HasBoundary set True: a boundary is given through BoundarySetting.
+HRESULT KxRefuseBoundaryByFlag();

@@ -26,9 +26,12 @@ HRESULT ReadValue(const VARIANT& value, std::wstring_view argument, KxFeatureVal
 
 // The sketch line behind an object with a way back to the model; nothing for any other object,
 // which the host refuses.
-HRESULT ReadLine(IDispatch* line, RDxSketchOccGeom& read) {
+// A refusal names `argument`, or, left empty, the argument that the member is about.
+HRESULT ReadLine(IDispatch* line, RDxSketchOccGeom& read, std::wstring_view argument = {}) {
   const CComQIPtr<_IKxObjectSupport> support(line);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, line ? KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                                              L"a line of a sketch")
+                           : KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* view = handle.Detail<RDxIGeometry2>();
@@ -42,7 +45,7 @@ HRESULT KxReadBendPartInputs(CCalvoraPvtFactory* factory, IDispatch* line, LONG 
                              const VARIANT& first, const VARIANT& second, LONG direction,
                              VARIANT_BOOL firstOption, const VARIANT& body,
                              VARIANT_BOOL secondOption, KxBendPartRecord& record) {
-  KX_TRY(ReadLine(line, record.line));
+  KX_TRY(ReadLine(line, record.line, L"bendLine"));
   record.definitionType = type;
   KX_TRY(ReadValue(first, L"firstValue", record.first));
   KX_TRY(ReadValue(second, L"secondValue", record.second));

@@ -220,9 +220,7 @@ HRESULT CKxCircularPatternFeatureDefinition::put_HasBoundary(VARIANT_BOOL hasBou
   RDxPattern* pattern = nullptr;
   IKxPatternEdits* edits = nullptr;
   KX_TRY(BeginPatternEdit(pattern, edits));
-  KX_REQUIRE(!hasBoundary,
-             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                              L"false only: a boundary comes through BoundarySetting"));
+  KX_REQUIRE(!hasBoundary, KxRefuseBoundaryByFlag());
   return edits->SetPatternBoundary(*pattern, {});
 }
 
@@ -404,9 +402,7 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::get_HasBoundary(VARIANT_BO
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::put_HasBoundary(VARIANT_BOOL hasBoundary) {
-  KX_REQUIRE(!hasBoundary,
-             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                              L"false only: a boundary comes through BoundarySetting"));
+  KX_REQUIRE(!hasBoundary, KxRefuseBoundaryByFlag());
   CComPtr<PatternBoundarySetting> own;
   KX_TRY(get_BoundarySetting(&own));
   return own->put_Boundary(nullptr);

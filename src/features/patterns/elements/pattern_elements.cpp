@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
@@ -97,7 +98,8 @@ HRESULT CKxFeaturePatternElement::get_Suppressed(VARIANT_BOOL* value) {
 }
 
 HRESULT CKxFeaturePatternElement::put_Suppressed(VARIANT_BOOL value) {
-  KX_REQUIRE(occurrence_ != 1, E_FAIL);
+  KX_REQUIRE(occurrence_ != 1,
+             KxFailBecause(E_FAIL, L"the first element is the patterned features themselves"));
   RDxPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   const bool suppressed = value != VARIANT_FALSE;

@@ -5,6 +5,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_service.h"
 #include "features/base/topology_listing.h"
@@ -259,8 +260,8 @@ HRESULT CKxMoveFaceDefinition::SetPlanarMove(IDispatch* fromPoint, IDispatch* to
   if (planeObject) {
     KX_TRY(KxResolveMovePlaneInput(planeObject, L"plane", planePath));
   }
-  KX_REQUIRE(SUCCEEDED(KxResolveMoveFaceInput(fromPoint, fromPath)), E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxResolveMoveFaceInput(toPoint, toPath)), E_FAIL);
+  KX_TRY(KxRecode(KxResolveMoveFaceInput(fromPoint, fromPath, L"fromPoint"), E_FAIL));
+  KX_TRY(KxRecode(KxResolveMoveFaceInput(toPoint, toPath, L"toPoint"), E_FAIL));
   return operations->SetMoveFacePlanar(*feature, fromPath, toPath, planePath,
                                        planeObject != nullptr);
 }

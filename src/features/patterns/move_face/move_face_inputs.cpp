@@ -1,6 +1,7 @@
 #include "features/patterns/move_face/move_face_inputs.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/topology_markers.h"
 #include "apikit/transient_values.h"
@@ -72,8 +73,12 @@ HRESULT KxResolveMovePlaneInput(IUnknown* object, std::wstring_view argument,
   return TakePathedObject(held, checked, argument, kPlaneKinds, pathed);
 }
 
-HRESULT KxResolveMoveFaceInput(IUnknown* object, FBxPathedObject& pathed) {
+HRESULT KxResolveMoveFaceInput(IUnknown* object, FBxPathedObject& pathed,
+                               std::wstring_view argument) {
   const CComPtr<IUnknown> held(object);
-  KX_REQUIRE(KxAnswers(held, kWorkPointId) || KxAnswers(held, IidOf<IKxVertex>()), E_FAIL);
-  return KxGetPathedObject(held, pathed);
+  KX_REQUIRE(held, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(
+      KxAnswers(held, kWorkPointId) || KxAnswers(held, IidOf<IKxVertex>()),
+      KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"a work point or a vertex"));
+  return KxNameTheArgument(KxGetPathedObject(held, pathed), argument);
 }

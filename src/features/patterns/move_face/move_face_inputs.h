@@ -19,5 +19,7 @@ HRESULT KxResolveMoveDirectionInput(IUnknown* object, std::wstring_view argument
 HRESULT KxResolveMovePlaneInput(IUnknown* object, std::wstring_view argument,
                                 FBxPathedObject& pathed);
 
-// A work point or a vertex. E_FAIL for anything else; the HRESULT of its pathed object.
-HRESULT KxResolveMoveFaceInput(IUnknown* object, FBxPathedObject& pathed);
+// A work point or a vertex. E_FAIL for anything else; the HRESULT of its pathed object. A refusal
+// names `argument`, or, left empty, the argument that the member is about.
+HRESULT KxResolveMoveFaceInput(IUnknown* object, FBxPathedObject& pathed,
+                               std::wstring_view argument = {});

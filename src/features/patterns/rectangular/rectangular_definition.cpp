@@ -381,9 +381,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_HasBoundary(VARIANT_BOOL* va
 }
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_HasBoundary(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE,
-             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                              L"false only: a boundary comes through BoundarySetting"));
+  KX_REQUIRE(value == VARIANT_FALSE, KxRefuseBoundaryByFlag());
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternBoundary(pattern, KxPatternBoundaryInputs{});
   });
@@ -607,9 +605,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_HasBoundary(VARIANT
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_HasBoundary(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE,
-             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                              L"false only: a boundary comes through BoundarySetting"));
+  KX_REQUIRE(value == VARIANT_FALSE, KxRefuseBoundaryByFlag());
   CComPtr<PatternBoundarySetting> own;
   KX_TRY(get_BoundarySetting(&own));
   return own->put_Boundary(nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_type.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
@@ -144,8 +145,11 @@ HRESULT KxChamferDefinitionBase::GetEdges(EdgeCollection** result) {
 HRESULT KxChamferDefinitionBase::SetEdges(IDispatch* edges) {
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
-  KX_REQUIRE(Factory()->GetDocumentType() != KxDocumentType::kAssembly, E_FAIL);
-  KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
+  KX_REQUIRE(Factory()->GetDocumentType() != KxDocumentType::kAssembly,
+             KxFailBecause(E_FAIL, L"an assembly's chamfer keeps its edges"));
+  KX_REQUIRE(
+      KxIsInputInDocument(edges, Factory()->DocumentSupport()),
+      KxRefuseArgument(E_FAIL, L"edges", KxArgumentFault::kWrongKind, L"edges of this document"));
   std::vector<FBxPathedObject> objects;
   KX_TRY(KxReadChamferEdgeObjects(edges, false, L"edges", objects));
   LONG type = 0;

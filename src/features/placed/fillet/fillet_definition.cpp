@@ -18,6 +18,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "featsvc/feature_creator.h"
@@ -161,6 +162,11 @@ std::optional<std::size_t> LivePosition(LONG index, std::size_t count) {
   return static_cast<std::size_t>(index) - 1;
 }
 
+// E_FAIL for an index that a list of `count` items has no item at, saying the range.
+HRESULT RefuseIndex(LONG index, std::size_t count) {
+  return KxRecode(KxRequirePosition(index, count, L"index"), E_FAIL);
+}
+
 HRESULT GiveParameter(CCalvoraPvtFactory* factory, RDxReal* parameter, IDispatch** result) {
   KX_REQUIRE(factory && parameter, E_FAIL);
   return KxGetParameterObject(*factory, parameter, IID_IDispatch, reinterpret_cast<void**>(result));
@@ -175,13 +181,13 @@ HRESULT GetListed(Owner& owner, bool live,
   KX_CLEAR_OUT(result);
   if (!live) {
     const auto position = TransientPosition(index, kept.Size());
-    KX_REQUIRE(position, E_FAIL);
+    KX_REQUIRE(position, RefuseIndex(index, kept.Size()));
     return KxHandOut(kept.Find(*position), result);
   }
   LONG counted = 0;
-  KX_REQUIRE(SUCCEEDED(count(&counted)) && counted > 0, E_FAIL);
-  const auto position = LivePosition(index, static_cast<std::size_t>(counted));
-  KX_REQUIRE(position, E_FAIL);
+  KX_TRY(KxRecode(count(&counted), E_FAIL));
+  const auto position = LivePosition(index, static_cast<std::size_t>(std::max(counted, LONG{0})));
+  KX_REQUIRE(position, RefuseIndex(index, static_cast<std::size_t>(std::max(counted, LONG{0}))));
   return KxCreate<Item>(result, owner, false, *position);
 }
 
@@ -958,14 +964,14 @@ HRESULT CKxFilletDefinition::GetEdgeSet(LONG index, IDispatch** set) {
   KX_CLEAR_OUT(set);
   if (IsTransient()) {
     const auto position = TransientPosition(index, sets_.Size());
-    KX_REQUIRE(position, E_FAIL);
+    KX_REQUIRE(position, RefuseIndex(index, sets_.Size()));
     return KxHandOut(sets_.Find(*position), IidOf<FilletRadiusEdgeSet>(),
                      reinterpret_cast<void**>(set));
   }
   LiveSets sets;
   KX_TRY(ReadLiveSets(GetInternalFillet(), sets));
   const auto position = LivePosition(index, sets.Count());
-  KX_REQUIRE(position, E_FAIL);
+  KX_REQUIRE(position, RefuseIndex(index, sets.Count()));
   const bool constant = *position < sets.constant.size();
   const std::size_t number = constant ? *position : *position - sets.constant.size();
   const RDxNode* entry = constant ? static_cast<const RDxNode*>(sets.constant[number])
@@ -1029,14 +1035,14 @@ HRESULT CKxFilletDefinition::GetSetbackVertex(LONG index, IDispatch** vertex) {
   KX_CLEAR_OUT(vertex);
   if (IsTransient()) {
     const auto position = TransientPosition(index, vertices_.Size());
-    KX_REQUIRE(position, E_FAIL);
+    KX_REQUIRE(position, RefuseIndex(index, vertices_.Size()));
     return KxHandOut(vertices_.Find(*position), IidOf<FilletSetbackVertex>(),
                      reinterpret_cast<void**>(vertex));
   }
   std::vector<MIxVERTEX> vertices;
   KX_TRY(ListLiveVertices(vertices));
   const auto position = LivePosition(index, vertices.size());
-  KX_REQUIRE(position, E_FAIL);
+  KX_REQUIRE(position, RefuseIndex(index, vertices.size()));
   const CComPtr<CKxFilletSetbackVertex> found =
       liveVertices_.GetOrCreate(vertices[*position], *this, false, *position);
   KX_REQUIRE(found, E_OUTOFMEMORY);
@@ -1093,7 +1099,7 @@ HRESULT CKxFilletDefinition::Append(CKxFilletRadiusEdgeSet& set, REFIID iid, IDi
   if (FAILED(rebuilt)) {
     sets_.Erase(number);
     kind_ = formerKind;
-    return rebuilt;
+    return KxExplainRefusal(rebuilt, L"edges", KxArgumentFault::kWrongKind, L"edges of the model");
   }
   return set.QueryInterface(iid, reinterpret_cast<void**>(result));
 }

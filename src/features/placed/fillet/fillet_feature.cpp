@@ -201,9 +201,10 @@ HRESULT CKxFilletFeatures::AddFromDefinition(IDispatch* definition, VARIANT_BOOL
   KX_CLEAR_OUT(result);
   KX_TRY(KxRequireGivenInputs({{definition, L"definition"}}));
   auto* ours = dynamic_cast<CKxFilletDefinition*>(KxObject::From(definition));
-  KX_REQUIRE(ours, E_FAIL);
+  KX_REQUIRE(ours, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind,
+                                    L"a fillet definition"));
   LONG kind = 0;
-  KX_REQUIRE(SUCCEEDED(ours->GetFilletKind(&kind)), E_FAIL);
+  KX_TRY(KxRecode(ours->GetFilletKind(&kind), E_FAIL));
   const KxFilletFlags flags = {IsTrue(flag1), IsTrue(flag2), IsTrue(flag3), IsTrue(flag4),
                                IsTrue(flag5)};
   switch (kind) {
@@ -214,7 +215,7 @@ HRESULT CKxFilletFeatures::AddFromDefinition(IDispatch* definition, VARIANT_BOOL
     case kFullRoundFilletDefinition:
       return AddFullRoundFillet(*ours, flags, result);
     default:
-      return E_FAIL;
+      return KxFailBecause(E_FAIL, L"definition is of no kind of fillet that is made");
   }
 }
 

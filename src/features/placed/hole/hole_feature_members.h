@@ -275,8 +275,11 @@ HRESULT CKxHoleOf<Base>::put_CenterPoints(IUnknown* points) {
   }
   RDxFeature* feature = nullptr;
   KX_TRY(this->GetFeature(feature));
-  KX_REQUIRE(!feature->GetState(RDxHole::kPlacement), E_FAIL);
-  KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()), E_FAIL);
+  KX_REQUIRE(!feature->GetState(RDxHole::kPlacement),
+             KxFailBecause(E_FAIL, L"a hole of a placement definition has no center points"));
+  KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()),
+             KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kWrongKind,
+                              L"a collection of points"));
   std::vector<RDxIPoint2> centers;
   KX_TRY(KxReadHoleCenters(points, centers, L"CenterPoints"));
   IKxHoleOperations* operations = nullptr;

@@ -6,6 +6,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -364,7 +365,9 @@ HRESULT CKxShellDefinition::AddThicknessFaceSet(FaceCollection* faces, VARIANT t
         KxNew<CKxShellThicknessFaceSet>(*this, added_, faces);
     KX_REQUIRE(made, E_OUTOFMEMORY);
     if (!KxIsMissing(thickness)) {
-      KX_TRY(made->thickness_.Copy(&thickness));
+      // A value by reference would point into the client's memory once the call is over.
+      KX_TRY(
+          KxNameTheArgument(KxUtil::DereferenceVariant(thickness, made->thickness_), L"thickness"));
     }
     KX_REQUIRE(faceSets_.Insert(added_, made), E_OUTOFMEMORY);
     ++added_;
@@ -372,7 +375,8 @@ HRESULT CKxShellDefinition::AddThicknessFaceSet(FaceCollection* faces, VARIANT t
   }
   KxShellFaceSet added;
   KX_TRY(KxReadShellFaces(faces, added.faces));
-  KX_TRY(KxReadValueOrText(thickness, kThicknessRules, added.thickness));
+  KX_TRY(KxNameTheArgument(KxReadValueOrText(thickness, kThicknessRules, added.thickness),
+                           L"thickness"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));

@@ -2,6 +2,7 @@
 #include "features/placed/hole/hole_extent_type.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/optional_codes.h"
 #include "core/arguments/value_or_text.h"
@@ -329,7 +330,8 @@ HRESULT CKxSlotDefinition::put_IsClearance(VARIANT_BOOL clearance) {
   if ((present != VARIANT_FALSE) == (clearance != VARIANT_FALSE)) {
     return S_OK;
   }
-  KX_REQUIRE(clearance == VARIANT_FALSE, E_FAIL);
+  KX_REQUIRE(clearance == VARIANT_FALSE,
+             KxFailBecauseOfArgument(E_FAIL, L" is made True through ClearanceInfo"));
   RDxFeature* feature = nullptr;
   IKxFeatureService* service = nullptr;
   KX_TRY(owner_.BeginEdit(feature, service));

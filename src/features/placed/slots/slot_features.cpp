@@ -194,9 +194,11 @@ HRESULT CKxSlotFeatures::CreateSketchSlotPlacementDefinition(
     KX_TRY(points->get_Item(index, &item));
     KX_REQUIRE(KxIsApiObjectInDocument(item, Factory()->DocumentSupport()),
                KxRefuseArgument(E_INVALIDARG, L"points", KxArgumentFault::kOtherDocument));
-    KX_REQUIRE(KxAnswers(item, IidOf<SketchPoint>()) && KxGetInternalObject(item), E_FAIL);
+    KX_REQUIRE(
+        KxAnswers(item, IidOf<SketchPoint>()) && KxGetInternalObject(item),
+        KxRefuseArgument(E_FAIL, L"points", KxArgumentFault::kWrongKind, L"points of a sketch"));
     RDxIGeometry2 point = KxGetSketchEntityView(item);
-    KX_REQUIRE(point, E_FAIL);
+    KX_REQUIRE(point, KxRefuseArgument(E_FAIL, L"points", KxArgumentFault::kGone));
     data.points.push_back(std::move(point));
   }
   return KxHandOut(KxNew<CKxSketchSlotPlacementDefinition>(*this, std::move(data)), placement);

@@ -343,7 +343,7 @@ HRESULT CKxBendDefinition::put_BendOptions(BendOptions* options) {
   KX_TRY(GetBend(bend));
   KX_REQUIRE(!IsFlangeKindBend(*bend), E_INVALIDARG);
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));
   return service->Options().SetBendOptions(*bend, given->GetValues());

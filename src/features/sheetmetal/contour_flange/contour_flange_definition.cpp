@@ -84,7 +84,7 @@ HRESULT CKxContourFlangeDefinition::get_BendOptions(BendOptions** options) {
 HRESULT CKxContourFlangeDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   const MBxBend* bend = nullptr;
   KX_TRY(GetGroupBend(bend));
   MBxContourFlangeFeature* flange = nullptr;

@@ -427,7 +427,7 @@ HRESULT CKxCornerDefinition::get_BendOptions(BendOptions** options) {
 HRESULT CKxCornerDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   KX_REQUIRE(Factory(), E_FAIL);
   BendTransitionTypeEnum code = {};
   KX_TRY(given->get_BendTransitionType(&code));
@@ -455,7 +455,7 @@ HRESULT CKxCornerDefinition::get_CornerOptions(CornerOptions** options) {
 HRESULT CKxCornerDefinition::put_CornerOptions(CornerOptions* options) {
   KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"CornerOptions", KxArgumentFault::kNotGiven));
   CKxTransientCornerOptions* given = KxTransientCornerOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   KX_REQUIRE(Factory(), E_FAIL);
   CornerReliefTypeEnum code = {};
   KX_TRY(given->get_CornerReliefType(&code));

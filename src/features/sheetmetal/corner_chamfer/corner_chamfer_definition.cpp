@@ -19,10 +19,11 @@ namespace {
 
 // The modeler entity behind a client's face or edge: E_FAIL for an object that has no way back
 // to the model, the failure of its pathed object, or a null entity.
-HRESULT EntityOf(IDispatch* object, MIxENTITY& entity) {
+HRESULT EntityOf(IDispatch* object, MIxENTITY& entity, std::wstring_view argument) {
   entity = {};
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                                       L"an object of the model"));
   FBxPathedObject pathed;
   KX_TRY(support->GetPathedObject(&pathed));
   const auto* modeler = pathed.As<MIxFBxObject>();
@@ -119,7 +120,7 @@ HRESULT CKxTransientCornerChamferDefinition::SetDistanceAndAngle(EdgeCollection*
   std::vector<MIxEDGE> read;
   KX_TRY(ReadEdges(edges, read, L"edges"));
   MIxENTITY entity;
-  KX_TRY(EntityOf(face, entity));
+  KX_TRY(EntityOf(face, entity, L"face"));
   const MIxFACE modelerFace(entity);
   KX_REQUIRE(modelerFace,
              KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a face"));
@@ -142,13 +143,13 @@ HRESULT CKxTransientCornerChamferDefinition::SetTwoDistances(IDispatch* edge, ID
   KX_REQUIRE(edge, KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kNotGiven));
   KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kNotGiven));
   MIxENTITY faceEntity;
-  KX_TRY(EntityOf(face, faceEntity));
+  KX_TRY(EntityOf(face, faceEntity, L"face"));
   const MIxFACE modelerFace(faceEntity);
   KX_REQUIRE(
       modelerFace && modelerFace.Plane(),
       KxRefuseArgument(E_INVALIDARG, L"face", KxArgumentFault::kWrongKind, L"a planar face"));
   MIxENTITY edgeEntity;
-  KX_TRY(EntityOf(edge, edgeEntity));
+  KX_TRY(EntityOf(edge, edgeEntity, L"edge"));
   const MIxEDGE modelerEdge(edgeEntity);
   KX_REQUIRE(modelerEdge && modelerEdge.IsLinear() && Bounds(modelerFace, modelerEdge),
              KxRefuseArgument(E_INVALIDARG, L"edge", KxArgumentFault::kWrongKind,

@@ -65,12 +65,14 @@ HRESULT CKxCornerRoundFeatures::GetEdgesForRound(IDispatch* feature, EdgeCollect
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   const CComQIPtr<_IKxObjectSupport> support(feature);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"feature", KxArgumentFault::kWrongKind,
+                                       L"a feature of the model"));
   FBxPathedObject pathed;
   KX_TRY(support->GetPathedObject(&pathed));
-  KX_REQUIRE(KxIsObjectInDocument(pathed, factory), E_INVALIDARG);
+  KX_REQUIRE(KxIsObjectInDocument(pathed, factory),
+             KxRefuseArgument(E_INVALIDARG, L"feature", KxArgumentFault::kOtherDocument));
   RSeIDed* internal = KxGetInternalObject(feature);
-  KX_REQUIRE(internal, E_FAIL);
+  KX_REQUIRE(internal, KxRefuseArgument(E_FAIL, L"feature", KxArgumentFault::kGone));
   // A flange stands for its plate.
   RDxFeature* modelFeature = nullptr;
   if (const auto* flange = KxMetaCast<MBxBaseFlangeFeature>(internal)) {
@@ -78,7 +80,8 @@ HRESULT CKxCornerRoundFeatures::GetEdgesForRound(IDispatch* feature, EdgeCollect
   } else {
     modelFeature = KxMetaCast<RDxFeature>(internal);
   }
-  KX_REQUIRE(modelFeature, E_FAIL);
+  KX_REQUIRE(modelFeature, KxRefuseArgument(E_FAIL, L"feature", KxArgumentFault::kWrongKind,
+                                            L"a feature of the model"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(factory, service));
   std::vector<MIxEDGE> edges;

@@ -1,7 +1,9 @@
 #include "features/sheetmetal/cut/cut_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/gone.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
@@ -237,11 +239,12 @@ HRESULT CKxTransientCutDefinition::put_Profile(Profile* profile) {
 }
 
 HRESULT CKxTransientCutDefinition::SetCutAcrossBendsExtent(VARIANT distance) {
-  KX_REQUIRE(
-      representation_ != kFlatPatternRepID && !cutNormal_,
-      KxFailByOwnRule(*this, E_FAIL,
-                      L"a cut of the flat pattern, or normal to the sheet, crosses no bends"));
-  KX_TRY(distance_.Copy(&distance));
+  KX_REQUIRE(representation_ != kFlatPatternRepID && !cutNormal_,
+             KxFailByOwnRule(*this, E_FAIL,
+                             L"a cut across bends is made in the folded model, not normal "
+                             L"to its face"));
+  // A value by reference would point into the client's memory once the call is over.
+  KX_TRY(KxNameTheArgument(KxUtil::DereferenceVariant(distance, distance_), L"distance"));
   kind_ = kCutAcrossBendsExtent;
   return S_OK;
 }
@@ -287,7 +290,7 @@ HRESULT CKxTransientCutDefinition::SetFromToExtent(IDispatch* fromEntity,
 
 HRESULT CKxTransientCutDefinition::SetDistanceExtent(VARIANT distance,
                                                      PartFeatureExtentDirectionEnum direction) {
-  KX_TRY(distance_.Copy(&distance));
+  KX_TRY(KxNameTheArgument(KxUtil::DereferenceVariant(distance, distance_), L"distance"));
   kind_ = kDistanceExtent;
   direction_ = direction;
   return S_OK;
@@ -306,7 +309,9 @@ HRESULT CKxTransientCutDefinition::put_CutNormal(VARIANT_BOOL value) {
 HRESULT CKxTransientCutDefinition::Create(IKxSheetMetalFeatureService& service, RDxFeature*& cut) {
   cut = nullptr;
   RDxProfile* profile = profile_.get();
-  KX_REQUIRE(profile, E_FAIL);
+  KX_REQUIRE(profile, KxFailBecause(E_FAIL,
+                                    L"the definition's profile is deleted or of a closed "
+                                    L"document"));
   KxFeatureValue distance;
   KX_TRY(ReadDistance(distance_, distance));
   VARIANT_BOOL normal = VARIANT_FALSE;

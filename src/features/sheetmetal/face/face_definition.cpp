@@ -1,6 +1,7 @@
 #include "features/sheetmetal/face/face_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
@@ -36,7 +37,9 @@ HRESULT CKxTransientFaceFeatureDefinition::GetValues(KxFaceValues& values) const
     KX_TRY(bend->GetValues(values.bend));
   }
   values.profile = profile_.get();
-  KX_REQUIRE(values.profile, E_FAIL);
+  KX_REQUIRE(values.profile, KxFailBecause(E_FAIL,
+                                           L"the definition's profile is deleted or of a "
+                                           L"closed document"));
   values.offsetDirection = offsetDirection_;
   values.operation = operation_;
   return bodies_.GetBodies(values.bodies);
@@ -63,11 +66,15 @@ HRESULT CKxTransientFaceFeatureDefinition::put_BendDefinition(BendDefinition* de
     return S_OK;
   }
   // A bend definition that belongs to another face is refused.
+  const auto refuse = [] {
+    return KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                            L"a bend definition that a Create member made");
+  };
   CComPtr<IDispatch> parent;
-  KX_REQUIRE(SUCCEEDED(definition->get_Parent(&parent)) && !parent, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(definition->get_Parent(&parent)) && !parent, refuse());
   // Only a bend definition of the client's own takes the place of the one kept, which stays.
   CKxTransientBendDefinition* bend = KxTransientBendDefinitionOf(definition);
-  KX_REQUIRE(bend, E_FAIL);
+  KX_REQUIRE(bend, refuse());
   bend_.Set(bend);
   return S_OK;
 }

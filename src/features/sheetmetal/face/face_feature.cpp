@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
@@ -37,7 +38,9 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
   // An open profile is refused as any other that is no closed profile; one of another document
   // as any other input of another document.
   KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(profile), L"profile"));
-  KX_REQUIRE(SUCCEEDED(KxProfileFromObject(Factory(), profile, node)), E_FAIL);
+  KX_TRY(KxExplainRefusal(KxRecode(KxProfileFromObject(Factory(), profile, node), E_FAIL),
+                          L"profile", KxArgumentFault::kWrongKind,
+                          L"a closed profile that stands for something of this document"));
   const CComPtr<CKxTransientFaceFeatureDefinition> made =
       KxNew<CKxTransientFaceFeatureDefinition>(*sheetMetal, *node, FirstOperation(*node));
   KX_REQUIRE(made, E_OUTOFMEMORY);

@@ -235,7 +235,8 @@ HRESULT CKxTransientFlangeDefinition::get_BendOptions(::BendOptions** options) {
 
 HRESULT CKxTransientFlangeDefinition::put_BendOptions(::BendOptions* options) {
   // Anything but a client's own bend options is refused alike.
-  KX_REQUIRE(options && KxTransientBendOptionsOf(options), E_FAIL);
+  KX_REQUIRE(options, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxTransientBendOptionsOf(options), KxRefuseOtherOptions(E_FAIL));
   return bendOptions_.Assign(*this, options);
 }
 
@@ -268,7 +269,8 @@ HRESULT CKxTransientFlangeDefinition::get_CornerOptions(::CornerOptions** option
 }
 
 HRESULT CKxTransientFlangeDefinition::put_CornerOptions(::CornerOptions* options) {
-  KX_REQUIRE(options && KxTransientCornerOptionsOf(options), E_FAIL);
+  KX_REQUIRE(options, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxTransientCornerOptionsOf(options), KxRefuseOtherOptions(E_FAIL));
   return cornerOptions_.Assign(*this, options);
 }
 

@@ -124,7 +124,7 @@ HRESULT CKxFlangeDefinition::get_BendOptions(::BendOptions** options) {
 
 HRESULT CKxFlangeDefinition::put_BendOptions(::BendOptions* options) {
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   MBxBend* bend = Bend();
   KX_REQUIRE(bend, E_FAIL);
   IKxSheetMetalFeatureService* service = nullptr;
@@ -193,7 +193,7 @@ HRESULT CKxFlangeDefinition::get_CornerOptions(::CornerOptions** options) {
 
 HRESULT CKxFlangeDefinition::put_CornerOptions(::CornerOptions* options) {
   const CKxTransientCornerOptions* given = KxTransientCornerOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/fold/fold_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_handle.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -31,9 +32,10 @@ RDxLine2* LineOf(const RDxSketchOccGeom& geometry) {
 
 HRESULT KxReadFoldLine(IUnknown* object, RDxIGeometry2& line, std::wstring_view argument) {
   line = {};
-  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(object, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"a sketch line"));
   // A line that stands for nothing is refused, not taken as none.
-  KX_REQUIRE(KxGetObjectHandle(object), E_FAIL);
+  KX_REQUIRE(KxGetObjectHandle(object), KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
   line = KxGetSketchEntityView(object);
   KX_REQUIRE(
       line && KxMetaCast<RDxLine2>(line.GetOnlyGeometry()),
@@ -88,7 +90,10 @@ HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) {
   values = {};
   values.line = LineOf(line_);
   values.unfoldStyle = unfold_.Style();
-  KX_REQUIRE(values.line && values.unfoldStyle, E_FAIL);
+  KX_REQUIRE(values.line && values.unfoldStyle,
+             KxFailBecause(E_FAIL,
+                           L"the definition's fold line or unfold method is deleted or of "
+                           L"a closed document"));
   values.angle = angle_;
   values.bendRadius = bendRadius_;
   values.foldType = foldType_;
@@ -212,7 +217,7 @@ HRESULT CKxTransientFoldDefinition::get_BendOptions(BendOptions** options) {
 HRESULT CKxTransientFoldDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(options, IidOf<_IKxObjectSupport>()), E_FAIL);
-  KX_REQUIRE(KxTransientBendOptionsOf(options), E_INVALIDARG);
+  KX_REQUIRE(KxTransientBendOptionsOf(options), KxRefuseOtherOptions(E_INVALIDARG));
   return bendOptions_.Assign(*this, options);
 }
 

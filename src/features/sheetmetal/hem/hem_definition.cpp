@@ -507,7 +507,7 @@ HRESULT CKxTransientHemDefinition::get_BendOptions(BendOptions** options) {
 HRESULT CKxTransientHemDefinition::put_BendOptions(BendOptions* options) {
   KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, L"BendOptions", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(options, IidOf<_IKxObjectSupport>()), E_FAIL);
-  KX_REQUIRE(KxTransientBendOptionsOf(options), E_INVALIDARG);
+  KX_REQUIRE(KxTransientBendOptionsOf(options), KxRefuseOtherOptions(E_INVALIDARG));
   return bendOptions_.Assign(*this, options);
 }
 

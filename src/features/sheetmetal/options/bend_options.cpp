@@ -374,6 +374,11 @@ CKxTransientBendOptions* KxTransientBendOptionsOf(IUnknown* object) {
   return dynamic_cast<CKxTransientBendOptions*>(KxObject::From(object));
 }
 
+HRESULT KxRefuseOtherOptions(HRESULT failure) {
+  return KxRefuseArgument(failure, {}, KxArgumentFault::kWrongKind,
+                          L"the options of a definition that a Create member made");
+}
+
 // How definitions hand them out.
 
 CComPtr<CKxBendOptions> KxLiveBendOptions::Get(CKxSheetMetalFeatureDefinitionBase& owner,
@@ -398,9 +403,9 @@ HRESULT KxLiveBendOptions::CopyTo(CKxSheetMetalFeatureDefinitionBase& owner,
 
 HRESULT KxLiveBendOptions::Apply(const CKxSheetMetalFeatureDefinitionBase& owner,
                                  BendOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const CKxTransientBendOptions* given = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(given, E_FAIL);
+  KX_REQUIRE(given, KxRefuseOtherOptions(E_FAIL));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(owner.GetSheetMetalService(service));
   RDxFeature* feature = owner.GetInternalFeature();
@@ -428,9 +433,9 @@ HRESULT KxHeldBendOptions::HandOut(CKxSheetMetalTransientDefinitionBase& definit
 
 HRESULT KxHeldBendOptions::Assign(CKxSheetMetalTransientDefinitionBase& definition,
                                   BendOptions* options, bool ofCorner) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const CKxTransientBendOptions* source = KxTransientBendOptionsOf(options);
-  KX_REQUIRE(source, E_FAIL);
+  KX_REQUIRE(source, KxRefuseOtherOptions(E_FAIL));
   CKxTransientBendOptions* own = Get(definition, ofCorner);
   KX_REQUIRE(own, E_OUTOFMEMORY);
   own->Assign(*source);

@@ -87,6 +87,10 @@ class CKxTransientBendOptions final : public KxAutomation<XObjectSupport, BendOp
 // The client's options behind an object; null for any other object.
 CKxTransientBendOptions* KxTransientBendOptionsOf(IUnknown* object);
 
+// `failure` for bend or corner options that are not a client's: those that a definition of a
+// feature of the model hands out are none. Names the argument that the member is about.
+HRESULT KxRefuseOtherOptions(HRESULT failure);
+
 // How a definition of a feature of the model hands out its bend options, made on first use.
 class KxLiveBendOptions {
  public:

@@ -6,6 +6,7 @@
 #include "core/model/sheet_metal.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/sheetmetal/definition_base.h"
+#include "features/sheetmetal/options/bend_options.h"
 #include "features/sheetmetal/values.h"
 #include "idl/parameters/parameter.h"
 #include "platform/atl/com_bstr.h"
@@ -484,9 +485,9 @@ HRESULT KxHeldCornerOptions::HandOut(CKxSheetMetalTransientDefinitionBase& defin
 
 HRESULT KxHeldCornerOptions::Assign(CKxSheetMetalTransientDefinitionBase& definition,
                                     CornerOptions* options) {
-  KX_REQUIRE(options, E_INVALIDARG);
+  KX_REQUIRE(options, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   const CKxTransientCornerOptions* source = KxTransientCornerOptionsOf(options);
-  KX_REQUIRE(source, E_FAIL);
+  KX_REQUIRE(source, KxRefuseOtherOptions(E_FAIL));
   CKxTransientCornerOptions* own = Get(definition);
   KX_REQUIRE(own, E_OUTOFMEMORY);
   own->AssignValues(*source);

@@ -61,12 +61,11 @@ HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, std::wstring_view argu
   return KxForEachItem(centers, [&](IUnknown* item) -> HRESULT {
     KX_REQUIRE(
         KxAnswers(item, IidOf<SketchPoint>()),
-        notAPoint == E_INVALIDARG
-            ? KxRefuseArgument(notAPoint, argument, KxArgumentFault::kWrongKind, L"sketch points")
-            : notAPoint);
+        KxRefuseArgument(notAPoint, argument, KxArgumentFault::kWrongKind, L"sketch points"));
     const KxObjectHandle handle = KxGetObjectHandle(item);
     const auto* geometry = handle.Detail<RDxIGeometry2>();
-    KX_REQUIRE(geometry && *geometry && geometry->GetPlanarSketch(), E_FAIL);
+    KX_REQUIRE(geometry && *geometry && geometry->GetPlanarSketch(),
+               KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
     KX_REQUIRE(points.empty() || points.front().GetPlanarSketch() == geometry->GetPlanarSketch(),
                KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
                                 L"points of one sketch"));
@@ -86,7 +85,7 @@ HRESULT TemplateOfDefinition(CCalvoraPvtFactory* factory, qStampDefinition* defi
   KX_REQUIRE(made->Factory() == factory,
              KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
   const ULONGLONG handle = made->GetDefinitionHandle();
-  KX_REQUIRE(handle, E_FAIL);
+  KX_REQUIRE(handle, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kGone));
   IKxTableService* service = nullptr;
   KX_TRY(KxGetTableService(factory, service));
   return service->GetStampDefinitionTemplate(handle, guid);

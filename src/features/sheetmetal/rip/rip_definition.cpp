@@ -59,11 +59,17 @@ HRESULT WrapFace(CCalvoraPvtFactory* factory, const MIxENTITY& face,
 
 }  // namespace
 
-HRESULT KxReadRipPoint(IDispatch* object, KxRipPoint& point) {
+HRESULT KxReadRipPoint(IDispatch* object, KxRipPoint& point, std::wstring_view argument) {
   point = {};
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
+  const auto refuse = [&](KxArgumentFault fault) {
+    return KxRefuseArgument(E_FAIL, argument, fault,
+                            fault == KxArgumentFault::kWrongKind
+                                ? L"a work point, a sketch point, a vertex or an edge"
+                                : L"");
+  };
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, refuse(KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   if (KxAnswersAny<WorkPoint, SketchPoint3D>(object)) {
@@ -74,16 +80,18 @@ HRESULT KxReadRipPoint(IDispatch* object, KxRipPoint& point) {
     }
   } else if (KxAnswersAny<Vertex, Edge>(object)) {
     const auto* entity = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(entity, E_FAIL);
+    KX_REQUIRE(entity, refuse(KxArgumentFault::kGone));
     if (entity->Kind() == MIxKind::kVertex) {
       point.vertex = *entity;
     } else {
-      KX_REQUIRE(entity->Kind() == MIxKind::kEdge, E_FAIL);
+      KX_REQUIRE(entity->Kind() == MIxKind::kEdge, refuse(KxArgumentFault::kWrongKind));
       point.edge = *entity;
     }
+  } else {
+    return refuse(KxArgumentFault::kWrongKind);
   }
-  // An object of no point kind, or one that stands for nothing, is no point to rip from.
-  KX_REQUIRE(!point.IsEmpty(), E_FAIL);
+  // One that stands for nothing is no point to rip from.
+  KX_REQUIRE(!point.IsEmpty(), refuse(KxArgumentFault::kGone));
   return S_OK;
 }
 
@@ -105,7 +113,9 @@ CKxTransientRipDefinition::CKxTransientRipDefinition(CSheetMetalPvtFactory& owne
 
 HRESULT CKxTransientRipDefinition::GetValues(KxRipValues& values) const {
   values = {};
-  KX_REQUIRE(face_, E_FAIL);
+  KX_REQUIRE(face_, KxFailBecause(E_FAIL,
+                                  L"the definition's face is deleted or of a closed "
+                                  L"document"));
   values.face = face_;
   values.offsetDirection = offsetDirection_;
   values.gap = gap_;
@@ -113,10 +123,11 @@ HRESULT CKxTransientRipDefinition::GetValues(KxRipValues& values) const {
   if (ripType_ == kFaceExtentsRipType) {
     return S_OK;
   }
-  KX_REQUIRE(IsAtPoints(ripType_) && first_, E_FAIL);
+  KX_REQUIRE(IsAtPoints(ripType_) && first_,
+             KxFailBecause(E_FAIL, L"the definition has no point to rip from"));
   KX_TRY(KxReadRipPoint(first_, values.first));
   if (ripType_ == kPointToPointRipType) {
-    KX_REQUIRE(second_, E_INVALIDARG);
+    KX_REQUIRE(second_, KxFailBecause(E_INVALIDARG, L"the definition has no point to rip to"));
     KX_TRY(KxReadRipPoint(second_, values.second));
   }
   return S_OK;
@@ -256,7 +267,7 @@ HRESULT CKxRipTypeDefBase::GetPoint(bool first, IDispatch** point) {
 }
 
 HRESULT CKxRipTypeDefBase::SetPoint(bool first, IDispatch* point) {
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   RDxFeature* rip = nullptr;
   KX_TRY(GetRip(rip));
   KxRipPoint resolved;
@@ -357,9 +368,10 @@ HRESULT CKxRipDefinition::SetAtPoints(Face* face, IDispatch* first, IDispatch* s
   KX_TRY(KxNameTheArgument(KxReadFace(face, values.face), L"face"));
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(ReadGap(Factory(), gap, values.gap));
-  KX_TRY(KxReadRipPoint(first, values.first));
+  KX_TRY(
+      KxReadRipPoint(first, values.first, type == kPointToPointRipType ? L"startPoint" : L"point"));
   if (type == kPointToPointRipType) {
-    KX_TRY(KxReadRipPoint(second, values.second));
+    KX_TRY(KxReadRipPoint(second, values.second, L"endPoint"));
   }
   RDxFeature* rip = Feature().GetInternalFeature();
   KX_REQUIRE(rip, E_FAIL);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/automation.h"
 #include "core/child.h"
 #include "core/serve.h"
@@ -13,8 +15,9 @@ class CKxRipDefinition;
 class IKxRipOperations;
 
 // What a client passes for a point of a rip: a work point, a point of a sketch or of a 3D
-// sketch, a vertex or an edge. E_INVALIDARG for null, E_FAIL for an object of no such kind.
-HRESULT KxReadRipPoint(IDispatch* object, KxRipPoint& point);
+// sketch, a vertex or an edge. E_INVALIDARG for null, E_FAIL for an object of no such kind. A
+// refusal names `argument`, or, left empty, the argument that the member is about.
+HRESULT KxReadRipPoint(IDispatch* object, KxRipPoint& point, std::wstring_view argument = {});
 
 // A rip that a client describes before adding it: across a face until it is set to run at points.
 class CKxTransientRipDefinition final

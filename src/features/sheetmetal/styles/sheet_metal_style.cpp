@@ -360,16 +360,16 @@ HRESULT CKxSheetMetalStyles::Add(IUnknown* source, BSTR name, SheetMetalStyle** 
   KX_REQUIRE(name, KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kNotGiven));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(KxGetSheetMetalService(Factory(), service));
-  KX_REQUIRE(KxAnswers(source, IidOf<_IKxObjectSupport>()), E_FAIL);
-  const auto wrongKind = [] {
-    return KxRefuseArgument(E_INVALIDARG, L"source", KxArgumentFault::kWrongKind,
+  const auto wrongKind = [](HRESULT failure) {
+    return KxRefuseArgument(failure, L"source", KxArgumentFault::kWrongKind,
                             L"a sheet-metal style");
   };
+  KX_REQUIRE(KxAnswers(source, IidOf<_IKxObjectSupport>()), wrongKind(E_FAIL));
   auto* style = KxMetaCast<RDxNode>(KxGetInternalObject(source));
   KX_REQUIRE(style, KxRefuseMissingNode(E_INVALIDARG, source, L"source"));
-  KX_REQUIRE(SysStringLen(name) > 0, E_FAIL);
+  KX_REQUIRE(SysStringLen(name) > 0, KxRefuseArgument(E_FAIL, L"name", KxArgumentFault::kEmpty));
   // A source of another kind makes a style of its kind, which this collection does not list.
-  KX_REQUIRE(KxIsA<MBxSheetMetalRuleStyle>(style), wrongKind());
+  KX_REQUIRE(KxIsA<MBxSheetMetalRuleStyle>(style), wrongKind(E_INVALIDARG));
   RDxNode* copy = nullptr;
   KX_TRY(service->Styles().CopyStyle(*style, std::wstring(BstrView(name)), copy));
   KX_REQUIRE(copy, E_FAIL);

@@ -6,6 +6,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/own_objects.h"
 #include "core/enumerators/sketches_enumerator.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/unfold_operations.h"
@@ -29,13 +30,14 @@ HRESULT RedefineRefold(IKxUnfoldOperations& operations, RDxFeature& feature,
 
 // E_FAIL for an object that is no model object, or that stands for no face.
 HRESULT ReadFace(IDispatch* face, MIxENTITY& entity) {
-  KX_REQUIRE(face, E_FAIL);
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"stationaryFace", KxArgumentFault::kNotGiven));
   CComQIPtr<_IKxObjectSupport> support(face);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support,
+             KxRefuseArgument(E_FAIL, L"stationaryFace", KxArgumentFault::kWrongKind, L"a face"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const MIxENTITY* found = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(found && *found, E_FAIL);
+  KX_REQUIRE(found && *found, KxRefuseArgument(E_FAIL, L"stationaryFace", KxArgumentFault::kGone));
   entity = *found;
   return S_OK;
 }
@@ -47,7 +49,8 @@ HRESULT ReadInputs(const CCalvoraPvtFactory* factory, IDispatch* face, const VAR
   KX_TRY(ReadFace(face, values.stationaryFace));
   std::vector<KxObjectHandle> bendFaces;
   const HRESULT bendsRead = KxReadOptionalBends(bends, bendFaces, values.allBends);
-  KX_REQUIRE(SUCCEEDED(bendsRead), bendsRefused == S_OK ? bendsRead : bendsRefused);
+  KX_REQUIRE(SUCCEEDED(bendsRead),
+             bendsRefused == S_OK ? bendsRead : KxRecode(bendsRead, bendsRefused));
   for (const KxObjectHandle& handle : bendFaces) {
     const MIxENTITY* entity = handle.Detail<MIxENTITY>();
     KX_REQUIRE(entity, E_FAIL);
@@ -187,7 +190,7 @@ HRESULT CKxUnfoldFeatures::Add(IDispatch* face, VARIANT bends, VARIANT sketches,
   // A null out pointer is E_FAIL here, as a null face is.
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
-  KX_REQUIRE(face, E_FAIL);
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"stationaryFace", KxArgumentFault::kNotGiven));
   RDxNode* unfold = nullptr;
   KX_TRY(KxUnfolding::Create(Factory(), face, bends, sketches, false, unfold));
   return WrapNewFeature(unfold, result, E_INVALIDARG);
@@ -198,7 +201,7 @@ HRESULT CKxRefoldFeatures::Add(IDispatch* face, VARIANT bends, VARIANT sketches,
   // A null out pointer is E_FAIL here, as a null face is.
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
-  KX_REQUIRE(face, E_FAIL);
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"stationaryFace", KxArgumentFault::kNotGiven));
   RDxNode* refold = nullptr;
   KX_TRY(KxUnfolding::Create(Factory(), face, bends, sketches, true, refold));
   return WrapNewFeature(refold, result, E_INVALIDARG);

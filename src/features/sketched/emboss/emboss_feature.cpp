@@ -236,10 +236,12 @@ HRESULT CKxEmbossFeature::get_WrapFace(Face** result) {
 HRESULT CKxEmbossFeature::put_WrapFace(IDispatch* face) {
   EmbossTypeEnum type = {};
   KX_TRY(ReadType(type));
-  KX_REQUIRE(type != kSketchPlaneEmboss, E_FAIL);
+  KX_REQUIRE(type != kSketchPlaneEmboss,
+             KxFailBecause(E_FAIL, L"an emboss on its sketch's plane wraps to no face"));
   KX_REQUIRE(face, KxRefuseArgument(E_INVALIDARG, L"WrapFace", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(face);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support,
+             KxRefuseArgument(E_FAIL, L"WrapFace", KxArgumentFault::kWrongKind, L"a face"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* entity = handle.Detail<MIxENTITY>();

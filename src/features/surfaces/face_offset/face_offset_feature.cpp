@@ -19,7 +19,8 @@ HRESULT CKxFaceOffsetFeatures::Add(LONG, FaceOffsetDefinition* definition,
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   const CKxTransientFaceOffsetDefinition* given = KxTransientFaceOffsetBehind(definition);
   const bool made = KxOwnObject<CKxFaceOffsetDefinition>(definition) != nullptr;
-  KX_REQUIRE(given || made, E_FAIL);
+  KX_REQUIRE(given || made, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind,
+                                             L"a face offset definition"));
   KX_TRY(KxRequireClientsDefinition(definition, given != nullptr, E_INVALIDARG));
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));

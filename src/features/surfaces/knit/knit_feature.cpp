@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/collections.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/part.h"
 #include "featsvc/surfaces/knit_operations.h"
 #include "idl/collections.h"
@@ -25,7 +27,8 @@ HRESULT ResolveSurface(IUnknown* item, const RDxPart& part, RDxBody*& body) {
   const bool workSurface = KxAnswersAny<WorkSurface>(item);
   KX_REQUIRE(workSurface || KxAnswersAny<SurfaceBody>(item),
              KxRefuseArgument(E_INVALIDARG, L"surfaces", KxArgumentFault::kWrongKind));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item),
+             KxRefuseArgument(E_FAIL, L"surfaces", KxArgumentFault::kWrongKind));
   const KxObjectHandle handle = KxGetObjectHandle(item);
   if (workSurface) {
     body = handle.As<RDxBody>();
@@ -33,7 +36,8 @@ HRESULT ResolveSurface(IUnknown* item, const RDxPart& part, RDxBody*& body) {
     const auto* entity = handle.Detail<MIxENTITY>();
     body = entity ? part.GetBody(*entity) : nullptr;
   }
-  return body ? S_OK : E_FAIL;
+  return body ? S_OK
+              : KxFailBecause(E_FAIL, L"an item of surfaces is no body of the part's features");
 }
 
 }  // namespace
@@ -66,7 +70,10 @@ HRESULT KxResolveKnitInputs(CCalvoraPvtFactory& factory, ObjectCollection* surfa
       candidates.erase(found);
     }
   }
-  KX_REQUIRE(inputs.size() >= required, E_FAIL);
+  KX_REQUIRE(inputs.size() >= required,
+             KxFailBecause(E_FAIL, required == 1 ? L"surfaces holds no body of the part's features"
+                                                 : L"surfaces holds fewer than two bodies of the "
+                                                   L"part's features"));
   return S_OK;
 }
 
@@ -173,8 +180,8 @@ HRESULT CKxKnitFeatures::AddWithOptions(ObjectCollection* surfaces, double toler
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;
-  KX_REQUIRE(SUCCEEDED(creator->Knits().CreateKnitFeature(inputs, tolerance,
-                                                          option != VARIANT_FALSE, feature)),
-             E_FAIL);
+  KX_TRY(KxRecode(
+      creator->Knits().CreateKnitFeature(inputs, tolerance, option != VARIANT_FALSE, feature),
+      E_FAIL));
   return WrapNewFeature(feature, result);
 }

@@ -3,7 +3,9 @@
 #include <iterator>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/part.h"
 #include "features/base/body_inputs.h"
 #include "features/surfaces/split/split_tools.h"
@@ -24,7 +26,7 @@ HRESULT KxReadSplitOnBody(CCalvoraPvtFactory& factory, IUnknown* tool, IUnknown*
   KX_TRY(KxGetDocumentPart(factory, found));
   const RDxPart& part = *found;
   bool solid = false;
-  KX_TRY(KxResolveSplitTool(part, tool, resolved, &solid));
+  KX_TRY(KxResolveSplitTool(part, tool, resolved, L"tool", &solid));
   KX_REQUIRE(!solid, KxRefuseArgument(E_INVALIDARG, L"tool", KxArgumentFault::kWrongKind,
                                       L"a path, work plane or work surface"));
   changed = nullptr;
@@ -148,7 +150,7 @@ HRESULT CKxSplitFeature::put_SplittingTool(IUnknown* tool) {
   RDxPart* part = nullptr;
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitToolArgument resolved;
-  KX_TRY(KxResolveSplitTool(*part, tool, resolved));
+  KX_TRY(KxResolveSplitTool(*part, tool, resolved, L"SplittingTool"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -161,11 +163,13 @@ HRESULT CKxSplitFeature::SetOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody, 
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitToolArgument resolved;
   bool solid = false;
-  KX_TRY(KxResolveSplitTool(*part, tool, resolved, &solid));
+  KX_TRY(KxResolveSplitTool(*part, tool, resolved, L"tool", &solid));
   const bool isBody = targetIsBody != VARIANT_FALSE;
   KxSplitTarget split;
-  KX_REQUIRE(SUCCEEDED(KxResolveSplitTarget(*part, isBody, target, split)) && split.body, E_FAIL);
-  KX_REQUIRE(!(solid && split.solid), E_INVALIDARG);
+  KX_TRY(KxRecode(KxResolveSplitTarget(*part, isBody, target, split), E_FAIL));
+  KX_REQUIRE(split.body, KxRefuseArgument(E_FAIL, L"target", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!(solid && split.solid),
+             KxFailBecause(E_INVALIDARG, L"a solid tool cannot split a solid target"));
   RDxFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(BeginEdit(feature, creator));
@@ -252,11 +256,13 @@ HRESULT CKxSplitFeatures::AddOnTarget(IUnknown* tool, VARIANT_BOOL targetIsBody,
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   KxSplitToolArgument resolved;
   bool solid = false;
-  KX_TRY(KxResolveSplitTool(*part, tool, resolved, &solid));
+  KX_TRY(KxResolveSplitTool(*part, tool, resolved, L"tool", &solid));
   const bool isBody = targetIsBody != VARIANT_FALSE;
   KxSplitTarget split;
-  KX_REQUIRE(SUCCEEDED(KxResolveSplitTarget(*part, isBody, target, split)) && split.body, E_FAIL);
-  KX_REQUIRE(!(solid && split.solid), E_INVALIDARG);
+  KX_TRY(KxRecode(KxResolveSplitTarget(*part, isBody, target, split), E_FAIL));
+  KX_REQUIRE(split.body, KxRefuseArgument(E_FAIL, L"target", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(!(solid && split.solid),
+             KxFailBecause(E_INVALIDARG, L"a solid tool cannot split a solid target"));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
   RDxFeature* feature = nullptr;

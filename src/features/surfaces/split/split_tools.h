@@ -18,9 +18,9 @@ struct KxSplitToolArgument {
 
 // The tool of a split: a work plane, a path over curves of one sketch, a work surface or a surface
 // body of the part, and whether it is a solid. E_FAIL for anything else, and for one that cannot
-// be followed back.
+// be followed back. A refusal names `name`, the argument by its name in the interface.
 HRESULT KxResolveSplitTool(const RDxPart& part, IUnknown* tool, KxSplitToolArgument& resolved,
-                           bool* solid = nullptr);
+                           std::wstring_view name, bool* solid = nullptr);
 
 // What a split divides: faces of one body, in an ObjectCollection, or a body, which without a
 // target is the part's first solid.

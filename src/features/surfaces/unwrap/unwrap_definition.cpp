@@ -138,7 +138,7 @@ HRESULT CKxTransientUnwrapDefinition::ReadRecord(KxUnwrapRecord& record) const {
   record = {};
   record.firstOption = firstOption_;
   record.secondOption = secondOption_;
-  KX_REQUIRE(faces_, E_INVALIDARG);
+  KX_REQUIRE(faces_, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   KX_TRY(ReadEntities(faces_, record.faces));
   if (firstEdges_) {
     KX_TRY(ReadEntities(firstEdges_, record.firstEdges));
@@ -153,7 +153,8 @@ HRESULT CKxTransientUnwrapDefinition::ReadRecord(KxUnwrapRecord& record) const {
   if (vertex_) {
     const KxObjectHandle handle = KxGetObjectHandle(vertex_);
     const auto* entity = handle.Detail<MIxENTITY>();
-    KX_REQUIRE(entity, E_FAIL);
+    KX_REQUIRE(entity,
+               KxRefuseArgument(E_FAIL, L"Vertex", KxArgumentFault::kWrongKind, L"a vertex"));
     record.vertex = MIxVERTEX(*entity);
   }
   return S_OK;

@@ -253,7 +253,8 @@ HRESULT CKxLoftDefinition::get_Closed(VARIANT_BOOL* closed) {
 }
 
 HRESULT CKxLoftDefinition::put_Closed(VARIANT_BOOL closed) {
-  KX_REQUIRE(loftType_ != kRailLoft, E_FAIL);
+  KX_REQUIRE(loftType_ != kRailLoft,
+             KxFailBecause(E_FAIL, L"a loft along rails is closed or open as its rails are"));
   closed_ = closed != VARIANT_FALSE;
   return S_OK;
 }

@@ -350,15 +350,16 @@ HRESULT CKxLoftFeature::get_Definition(LoftDefinition** definition) {
 }
 
 HRESULT CKxLoftFeature::put_Definition(LoftDefinition* definition) {
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   // The loft first: one that is gone, or of a closed document, says so before the definition.
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));
-  KX_REQUIRE(KxAnswers(definition, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(definition, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind));
   if (!KxAsLoftDefinition(definition)) {
     const bool own = definition_.Get() && KxObject::From(definition) == definition_.Get();
-    return own ? S_OK : E_FAIL;
+    return own ? S_OK : KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotClients);
   }
   KxLoftDefinitionValues values;
   KX_TRY(KxReadLoftDefinition(*definition, values));

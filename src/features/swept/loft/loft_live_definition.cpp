@@ -1,6 +1,7 @@
 #include "features/swept/loft/loft_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -106,7 +107,8 @@ HRESULT CKxLoftDefinitionLF::put_Closed(VARIANT_BOOL closed) {
   }
   LoftTypeEnum type = kRegularLoft;
   KX_TRY(get_LoftType(&type));
-  KX_REQUIRE(type != kRailLoft, E_FAIL);
+  KX_REQUIRE(type != kRailLoft,
+             KxFailBecause(E_FAIL, L"a loft along rails is closed or open as its rails are"));
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));

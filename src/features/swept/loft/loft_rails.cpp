@@ -120,7 +120,7 @@ HRESULT CKxLoftRail::Initialize(const VARIANT& condition, const VARIANT& weight)
   if (KxIsOmittedValue(condition)) {
     conditionCopy = CComVariant(LONG{kFreeLoftCondition}, VT_I4);
   } else {
-    KX_TRY(conditionCopy.Copy(&condition));
+    KX_TRY(KxNameTheArgument(KxUtil::DereferenceVariant(condition, conditionCopy), L"condition"));
     KX_REQUIRE(SUCCEEDED(conditionCopy.ChangeType(VT_I4)),
                KxRefuseArgument(E_INVALIDARG, L"condition", KxArgumentFault::kWrongType));
   }

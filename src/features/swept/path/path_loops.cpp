@@ -10,6 +10,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/arguments/sketch_items.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/geometry3.h"
@@ -63,16 +64,16 @@ HRESULT GetPathOperations(CCalvoraPvtFactory& factory, IKxPathOperations*& paths
 
 constexpr std::wstring_view kOneKindOfSketch = L"a path over the curves of one kind of sketch";
 
-// `failure`, saying why of the argument that the rules name; bare where they name none.
+// `failure`, saying why of the argument that the rules name; where they name none, of the
+// argument that the member is about.
 HRESULT Refuse(const KxPathRules& rules, HRESULT failure, KxArgumentFault fault,
                std::wstring_view detail = {}) {
-  return rules.argument.empty() ? failure
-                                : KxRefuseArgument(failure, rules.argument, fault, detail);
+  return KxRefuseArgument(failure, rules.argument, fault, detail);
 }
 
 HRESULT RefuseUsed(const KxPathRules& rules) {
   if (rules.argument.empty()) {
-    return rules.refused;
+    return KxFailBecauseOfArgument(rules.refused, L" runs over a sketch that a feature uses");
   }
   try {
     return KxFailBecause(rules.refused,
@@ -191,7 +192,7 @@ HRESULT KxRequirePathOfDocument(const CCalvoraPvtFactory* factory, IUnknown* pat
 }
 
 HRESULT KxPathReadOrFail(HRESULT read) {
-  return SUCCEEDED(read) ? S_OK : E_FAIL;
+  return SUCCEEDED(read) ? S_OK : KxRecode(read, E_FAIL);
 }
 
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result) {

@@ -33,7 +33,8 @@ struct KxPathRules {
   const CCalvoraPvtFactory* document = nullptr;
   // For no object.
   HRESULT notGiven = E_INVALIDARG;
-  // The argument, by its name in the interface, that each refusal names; none leaves them bare.
+  // The argument, by its name in the interface, that each refusal names; none, the argument that
+  // the member is about.
   std::wstring_view argument = {};
 };
 
@@ -51,7 +52,7 @@ HRESULT KxResolvePathLoop(IUnknown* object, const KxPathRules& rules, KxPathLoop
 HRESULT KxGetHeldPath(const KxPathLoop& held, Path** result);
 
 // For members that answer E_FAIL for any path that they cannot read: S_OK for a path that was
-// read, and E_FAIL otherwise.
+// read, and E_FAIL, with the reason of the refusal, otherwise.
 HRESULT KxPathReadOrFail(HRESULT read);
 // E_INVALIDARG for a path of this library that another document than the factory's made, naming
 // the argument when one is given; S_OK for any other object, which the caller judges.

@@ -1,6 +1,7 @@
 #include "features/swept/sweep/solid_sweep_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/input_ids.h"
@@ -74,16 +75,19 @@ HRESULT ReadSweepEntity(IUnknown* object, bool plane, KxSweepEntity& entity,
   return entity.node ? S_OK : KxRefuseMissingNode(E_INVALIDARG, object, argument);
 }
 
-// An optional object of a VARIANT: null when it is left out.
-HRESULT ReadOptionalObject(const VARIANT& value, CComPtr<IDispatch>& object) {
+// An optional object of a VARIANT: null when it is left out. A refusal names `argument`.
+HRESULT ReadOptionalObject(const VARIANT& value, CComPtr<IDispatch>& object,
+                           std::wstring_view argument) {
   object.Release();
   if (KxIsMissing(value)) {
     return S_OK;
   }
   CComVariant held;
-  KX_TRY(KxUtil::DereferenceVariant(value, held));
-  KX_TRY(held.ChangeType(VT_DISPATCH));
-  KX_REQUIRE(held.pdispVal, E_FAIL);
+  KX_TRY(KxNameTheArgument(KxUtil::DereferenceVariant(value, held), argument));
+  const HRESULT changed = held.ChangeType(VT_DISPATCH);
+  KX_REQUIRE(SUCCEEDED(changed),
+             KxRefuseArgument(changed, argument, KxArgumentFault::kWrongType, L"an object"));
+  KX_REQUIRE(held.pdispVal, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
   object = held.pdispVal;
   return S_OK;
 }
@@ -243,7 +247,7 @@ HRESULT CKxTransientSolidSweepDefinition::put_TwistAxis(IDispatch* axis) {
 HRESULT CKxTransientSolidSweepDefinition::SetTwist(VARIANT angle, VARIANT axis) {
   KX_TRY(SetAngle(angle));
   CComPtr<IDispatch> given;
-  KX_TRY(ReadOptionalObject(axis, given));
+  KX_TRY(ReadOptionalObject(axis, given, L"axis"));
   if (given) {
     KX_TRY(RequireSweepEntity(given, false, L"axis"));
   }
@@ -256,7 +260,7 @@ HRESULT CKxTransientSolidSweepDefinition::SetOrientation(SweepProfileOrientation
                                                          VARIANT entity) {
   orientation_ = orientation;
   CComPtr<IDispatch> given;
-  KX_TRY(ReadOptionalObject(entity, given));
+  KX_TRY(ReadOptionalObject(entity, given, L"entity"));
   if (given) {
     KX_TRY(RequireSweepEntity(given, true, L"entity"));
   }
@@ -275,7 +279,10 @@ HRESULT CKxTransientSolidSweepDefinition::put_DirectionEntity(IDispatch* entity)
 }
 
 HRESULT CKxTransientSolidSweepDefinition::GetInputs(KxSolidSweepInputs& inputs) const {
-  KX_REQUIRE(body_ && path_.loop && path_.path && path_.path->GetLoop3(), E_FAIL);
+  KX_REQUIRE(body_ && path_.loop && path_.path && path_.path->GetLoop3(),
+             KxFailBecause(E_FAIL,
+                           L"the definition's body or path is deleted or of a closed "
+                           L"document"));
   inputs.body = body_;
   inputs.path = path_.path->GetLoop3();
   inputs.operation = operation_;
@@ -283,7 +290,7 @@ HRESULT CKxTransientSolidSweepDefinition::GetInputs(KxSolidSweepInputs& inputs) 
   inputs.orientation = orientation_;
   inputs.twist = {twist_.value, twist_.text};
   for (RDxBody* body : bodies_) {
-    KX_REQUIRE(body, E_FAIL);
+    KX_REQUIRE(body, KxFailBecause(E_FAIL, L"a body that the definition affects is deleted"));
     inputs.bodies.push_back(body);
   }
   if (orientation_ == kDirectionSweepOrientation) {
@@ -542,7 +549,7 @@ HRESULT CKxSolidSweepDefinition::put_TwistAxis(IDispatch* axis) {
 
 HRESULT CKxSolidSweepDefinition::SetTwist(VARIANT angle, VARIANT axis) {
   CComPtr<IDispatch> given;
-  KX_TRY(ReadOptionalObject(axis, given));
+  KX_TRY(ReadOptionalObject(axis, given, L"axis"));
   KxSweepEntity entity;
   if (given) {
     KX_TRY(ReadSweepEntity(given, false, entity, L"axis"));
@@ -558,7 +565,7 @@ HRESULT CKxSolidSweepDefinition::SetTwist(VARIANT angle, VARIANT axis) {
 HRESULT CKxSolidSweepDefinition::SetOrientation(SweepProfileOrientationEnum orientation,
                                                 VARIANT entity) {
   CComPtr<IDispatch> given;
-  KX_TRY(ReadOptionalObject(entity, given));
+  KX_TRY(ReadOptionalObject(entity, given, L"entity"));
   KxSweepEntity direction;
   if (given) {
     // An object this library cannot look into is not ours to follow; one of the wrong kind is.

@@ -1,6 +1,7 @@
 #include "features/swept/sweep/sweep_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
@@ -241,7 +242,10 @@ HRESULT CKxTransientSweepDefinition::SetAngle(const VARIANT& value, KxTransientA
 
 HRESULT CKxTransientSweepDefinition::GetInputs(const CCalvoraPvtFactory* factory,
                                                KxSweepInputs& inputs, KxPathLoop& rail) const {
-  KX_REQUIRE(profile_ && path_.loop && path_.path && path_.path->GetLoop3(), E_FAIL);
+  KX_REQUIRE(profile_ && path_.loop && path_.path && path_.path->GetLoop3(),
+             KxFailBecause(E_FAIL,
+                           L"the definition's profile or path is deleted or of a closed "
+                           L"document"));
   switch (type_) {
     case kPathSweepDefinition:
       inputs.type = RDxSweepTypeEnum::kPath;
@@ -478,10 +482,11 @@ HRESULT CKxSweepDefinition::get_Profile(Profile** result) {
 }
 
 HRESULT CKxSweepDefinition::put_Profile(IDispatch* profile) {
-  KX_REQUIRE(profile, E_INVALIDARG);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(profile), E_FAIL);
+  KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(profile),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"a profile"));
   RSeIDed* node = KxGetInternalObject(profile);
-  KX_REQUIRE(node, E_FAIL);
+  KX_REQUIRE(node, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone));
   FeatureOperationEnum operation = {};
   KX_TRY(get_Operation(&operation));
   RDxFeature* sweep = nullptr;

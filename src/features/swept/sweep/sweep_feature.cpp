@@ -1,6 +1,7 @@
 #include "features/swept/sweep/sweep_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -233,7 +234,7 @@ HRESULT CKxSweepFeature::put_SweepDefinition(SweepDefinition* definition) {
   KX_REQUIRE(definition, KxRefuseArgument(E_FAIL, L"SweepDefinition", KxArgumentFault::kNotGiven));
   const CKxTransientSweepDefinition* transient = nullptr;
   KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"SweepDefinition"));
-  KX_REQUIRE(!solid, E_FAIL);
+  KX_REQUIRE(!solid, KxFailBecause(E_FAIL, L"a solid sweep takes a solid sweep's definition"));
   KxSweepInputs inputs;
   KxPathLoop rail;
   KX_TRY(transient->GetInputs(Factory(), inputs, rail));
@@ -267,7 +268,7 @@ HRESULT CKxSweepFeature::put_SolidSweepDefinition(SolidSweepDefinition* definiti
              KxRefuseArgument(E_FAIL, L"SolidSweepDefinition", KxArgumentFault::kNotGiven));
   const CKxTransientSolidSweepDefinition* transient = nullptr;
   KX_TRY(KxReadClientsDefinition(definition, E_FAIL, transient, L"SolidSweepDefinition"));
-  KX_REQUIRE(solid, E_FAIL);
+  KX_REQUIRE(solid, KxFailBecause(E_FAIL, L"a sweep of a profile takes a sweep's definition"));
   KxSolidSweepInputs inputs;
   KX_TRY(transient->GetInputs(inputs));
   RDxFeature* sweep = nullptr;

@@ -2,6 +2,7 @@
 
 #include "features/base/required_inputs.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
@@ -312,7 +313,7 @@ HRESULT CKxSweepFeatures::AddByDefinition(SweepDefinition* definition, SweepFeat
   KX_TRY(transient->GetInputs(Factory(), inputs, rail));
   RDxBodies bodies;
   for (RDxBody* body : transient->Bodies()) {
-    KX_REQUIRE(body, E_FAIL);
+    KX_REQUIRE(body, KxFailBecause(E_FAIL, L"a body that the definition affects is deleted"));
     bodies.push_back(body);
   }
   inputs.bodies = bodies;

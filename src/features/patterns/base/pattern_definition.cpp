@@ -22,8 +22,8 @@ std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
 }
 
 HRESULT KxRefuseBoundaryByFlag() {
-  return KxFailBecauseOfArgument(
-      E_FAIL, L" can only be False: a boundary is given through BoundarySetting");
+  return KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
+                          L"false only: a boundary comes through BoundarySetting");
 }
 
 // The live definition.

@@ -309,9 +309,7 @@ HRESULT CKxTransientCutDefinition::put_CutNormal(VARIANT_BOOL value) {
 HRESULT CKxTransientCutDefinition::Create(IKxSheetMetalFeatureService& service, RDxFeature*& cut) {
   cut = nullptr;
   RDxProfile* profile = profile_.get();
-  KX_REQUIRE(profile, KxFailBecause(E_FAIL,
-                                    L"the definition's profile is deleted or of a closed "
-                                    L"document"));
+  KX_REQUIRE(profile, KxFailByOwnRule(*this, E_FAIL, L"the definition's profile is deleted"));
   KxFeatureValue distance;
   KX_TRY(ReadDistance(distance_, distance));
   VARIANT_BOOL normal = VARIANT_FALSE;

@@ -5,6 +5,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -37,9 +38,8 @@ HRESULT CKxTransientFaceFeatureDefinition::GetValues(KxFaceValues& values) const
     KX_TRY(bend->GetValues(values.bend));
   }
   values.profile = profile_.get();
-  KX_REQUIRE(values.profile, KxFailBecause(E_FAIL,
-                                           L"the definition's profile is deleted or of a "
-                                           L"closed document"));
+  KX_REQUIRE(values.profile,
+             KxFailByOwnRule(*this, E_FAIL, L"the definition's profile is deleted"));
   values.offsetDirection = offsetDirection_;
   values.operation = operation_;
   return bodies_.GetBodies(values.bodies);

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
+#include "core/document_state.h"
 #include "core/explained_refusal.h"
 #include "dsgmodel/part.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -32,6 +33,7 @@ HRESULT CKxFaceFeatures::CreateFaceFeatureDefinition(Profile* profile,
                                                      FaceFeatureDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(profile, KxRefuseArgument(E_INVALIDARG, L"profile", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireOpenDocument(*this));
   CComPtr<CSheetMetalPvtFactory> sheetMetal;
   KX_TRY(KxGetSheetMetalPvtFactoryObject(Factory(), sheetMetal));
   RDxProfile* node = nullptr;

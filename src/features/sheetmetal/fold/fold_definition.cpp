@@ -6,6 +6,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "dsgmodel/sketch/views.h"
@@ -90,10 +91,9 @@ HRESULT CKxTransientFoldDefinition::GetValues(KxFoldValues& values) {
   values = {};
   values.line = LineOf(line_);
   values.unfoldStyle = unfold_.Style();
-  KX_REQUIRE(values.line && values.unfoldStyle,
-             KxFailBecause(E_FAIL,
-                           L"the definition's fold line or unfold method is deleted or of "
-                           L"a closed document"));
+  KX_REQUIRE(
+      values.line && values.unfoldStyle,
+      KxFailByOwnRule(*this, E_FAIL, L"the definition's fold line or unfold method is deleted"));
   values.angle = angle_;
   values.bendRadius = bendRadius_;
   values.foldType = foldType_;

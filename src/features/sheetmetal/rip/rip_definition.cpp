@@ -9,6 +9,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
@@ -113,9 +114,7 @@ CKxTransientRipDefinition::CKxTransientRipDefinition(CSheetMetalPvtFactory& owne
 
 HRESULT CKxTransientRipDefinition::GetValues(KxRipValues& values) const {
   values = {};
-  KX_REQUIRE(face_, KxFailBecause(E_FAIL,
-                                  L"the definition's face is deleted or of a closed "
-                                  L"document"));
+  KX_REQUIRE(face_, KxFailByOwnRule(*this, E_FAIL, L"the definition's face is deleted"));
   values.face = face_;
   values.offsetDirection = offsetDirection_;
   values.gap = gap_;

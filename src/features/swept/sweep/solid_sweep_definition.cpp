@@ -7,6 +7,7 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "featsvc/swept/sweep_operations.h"
@@ -280,9 +281,7 @@ HRESULT CKxTransientSolidSweepDefinition::put_DirectionEntity(IDispatch* entity)
 
 HRESULT CKxTransientSolidSweepDefinition::GetInputs(KxSolidSweepInputs& inputs) const {
   KX_REQUIRE(body_ && path_.loop && path_.path && path_.path->GetLoop3(),
-             KxFailBecause(E_FAIL,
-                           L"the definition's body or path is deleted or of a closed "
-                           L"document"));
+             KxFailByOwnRule(*this, E_FAIL, L"the definition's body or path is deleted"));
   inputs.body = body_;
   inputs.path = path_.path->GetLoop3();
   inputs.operation = operation_;

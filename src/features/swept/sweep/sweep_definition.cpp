@@ -6,6 +6,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/occurrences.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/part.h"
 #include "featsvc/swept/sweep_operations.h"
@@ -243,9 +244,7 @@ HRESULT CKxTransientSweepDefinition::SetAngle(const VARIANT& value, KxTransientA
 HRESULT CKxTransientSweepDefinition::GetInputs(const CCalvoraPvtFactory* factory,
                                                KxSweepInputs& inputs, KxPathLoop& rail) const {
   KX_REQUIRE(profile_ && path_.loop && path_.path && path_.path->GetLoop3(),
-             KxFailBecause(E_FAIL,
-                           L"the definition's profile or path is deleted or of a closed "
-                           L"document"));
+             KxFailByOwnRule(*this, E_FAIL, L"the definition's profile or path is deleted"));
   switch (type_) {
     case kPathSweepDefinition:
       inputs.type = RDxSweepTypeEnum::kPath;

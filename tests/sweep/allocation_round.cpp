@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <sstream>
@@ -60,8 +61,8 @@ Specimens OnePerKind(const Specimens& found) {
 
 }  // namespace
 
-AllocationRound::AllocationRound(Scene scene, const EmptyDocumentsOffer* leftOut)
-    : leftOut_(leftOut), stage_(std::move(scene)) {
+AllocationRound::AllocationRound(Scene (*build)(), const EmptyDocumentsOffer* leftOut)
+    : build_(build), leftOut_(leftOut), stage_(build()) {
   for (const TestDocument& document : stage_.Documents())
     databases_.push_back(&document.Database());
 }
@@ -70,12 +71,17 @@ const AllocationRound::Totals& AllocationRound::SoFar() {
   return totals;
 }
 
-void AllocationRound::Run() {
-  const Specimens found = stage_.Explore(leftOut_);
+Specimens AllocationRound::Explore() {
+  Specimens found = stage_.Explore(leftOut_);
   for (size_t home = 0; home < stage_.Documents().size(); ++home) {
     const ObjectPool pool(found, home);
     sources_.emplace_back(pool, pool, pool);
   }
+  return found;
+}
+
+void AllocationRound::Run() {
+  const Specimens found = Explore();
   for (const Specimen& specimen : OnePerKind(found)) {
     ++totals.kindsOfObjectTried;
     for (const Target& target : specimen.kind->targets) {
@@ -113,20 +119,63 @@ void AllocationRound::Fail(const Specimen& specimen, const Target& target) {
   totals.membersTriedByKind.insert(specimen.kind->name + " " + ToUtf8(target.declarer->name) + "." +
                                    ToUtf8(target.member->name));
   // Each call finds the document as the one before it did, as a rule, so its digest is taken
-  // again only where the digest at hand no longer matches.
+  // again only where the digest at hand no longer matches. An object that keeps what it holds in
+  // memory, as a definition does, is not put back by a checkpoint: once a call made again answers
+  // otherwise, as a list that the calls before it filled, each call is made in a scene built anew.
   std::optional<std::uint64_t> digest;
+  bool isPutBack = true;
   for (const size_t allocation : Sample(usual.allocation.allocations)) {
-    Verdict verdict = FailOne(trial, allocation, usual, kept, digest);
+    Verdict verdict = Verdict::kAnsweredOtherwise;
+    if (isPutBack)
+      verdict = FailOne(trial, allocation, usual, kept, digest);
     if (verdict == Verdict::kUnsure)
       verdict = FailOne(trial, allocation, usual, kept, digest);
+    if (verdict == Verdict::kAnsweredOtherwise) {
+      isPutBack = false;
+      verdict = FailAnew(specimen, target, allocation, usual, kept);
+    }
     if (verdict == Verdict::kFaulty)
       return;
   }
 }
 
+// In a scene built anew, the object of the specimen's kind is brought by one call to where the
+// usual call found it, and the failing call is made there, so that a call made again that still
+// answers otherwise was set back by the failing call alone.
+AllocationRound::Verdict AllocationRound::FailAnew(const Specimen& specimen, const Target& target,
+                                                   size_t allocation, const Outcome& usual,
+                                                   long kept) {
+  AllocationRound anew(build_, leftOut_);
+  const Specimens chosen = OnePerKind(anew.Explore());
+  const auto fresh = std::ranges::find_if(chosen, [&](const Specimen& candidate) {
+    return candidate.kind == specimen.kind && candidate.home == specimen.home;
+  });
+  if (fresh == chosen.end()) {
+    Report({specimen, target, sources_[specimen.home].Usual(*target.member)},
+           "a scene built anew does not offer it");
+    return Verdict::kFaulty;
+  }
+  const Trial trial{*fresh, target, anew.sources_[fresh->home].Usual(*target.member)};
+  {
+    const Checkpoint checkpoint(anew.databases_);
+    ++totals.calls;
+    if (trial.Run().result != usual.result) {
+      Report(trial, "it answers otherwise in a scene built anew");
+      return Verdict::kFaulty;
+    }
+  }
+  std::optional<std::uint64_t> digest;
+  const Verdict verdict = anew.FailOne(trial, allocation, usual, kept, digest);
+  if (verdict != Verdict::kAnsweredOtherwise)
+    return verdict;
+  Report(trial, "it fails when it is called again");
+  return Verdict::kFaulty;
+}
+
 // Faulty once the fault is reported, so that the member is tried no further. Unsure where the
 // document differs after the call from the digest that it was given, which may be older than the
-// call: the digest is dropped, and the call is to be made again.
+// call: the digest is dropped, and the call is to be made again. Answered otherwise, and reported
+// by the caller, where the call made again does not answer as the usual one did.
 AllocationRound::Verdict AllocationRound::FailOne(const Trial& trial, size_t allocation,
                                                   const Outcome& usual, long kept,
                                                   std::optional<std::uint64_t>& digest) {
@@ -167,10 +216,8 @@ AllocationRound::Verdict AllocationRound::FailOne(const Trial& trial, size_t all
     return Verdict::kFaulty;
   }
   ++totals.calls;
-  if (trial.Run().result != usual.result) {
-    Report(trial, "it fails when it is called again");
-    return Verdict::kFaulty;
-  }
+  if (trial.Run().result != usual.result)
+    return Verdict::kAnsweredOtherwise;
   // The same call succeeds once the allocation goes through, so nothing but exhausted memory made
   // it fail: E_FAIL says that it failed for no reason that it can tell, and any other code blames
   // something else.

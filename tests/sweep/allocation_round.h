@@ -15,11 +15,12 @@
 // that the scene's objects accept with their usual arguments. The call must then fail, hand out
 // nothing, leave the document and the library's caches as they were, and succeed when it is made
 // again; and since only the failed allocation stood in its way, it must fail with E_OUTOFMEMORY.
-// Each call meets the scene as it was built. Given what empty documents offer, it leaves their
+// Each call meets the scene as it was built: what an object keeps in memory, which no checkpoint
+// puts back, it meets in a scene built anew. Given what empty documents offer, it leaves their
 // objects out where the scene added nothing, as a sweep does.
 class AllocationRound {
  public:
-  explicit AllocationRound(Scene scene, const EmptyDocumentsOffer* leftOut = nullptr);
+  explicit AllocationRound(Scene (*build)(), const EmptyDocumentsOffer* leftOut = nullptr);
 
   void Run();
 
@@ -36,11 +37,18 @@ class AllocationRound {
   static const Totals& SoFar();
 
  private:
-  enum class Verdict { kSound, kFaulty, kUnsure };
+  // Answered otherwise where the call made again after the failing one is not answered as usual.
+  enum class Verdict { kSound, kFaulty, kUnsure, kAnsweredOtherwise };
 
   void Fail(const Specimen& specimen, const Target& target);
   Verdict FailOne(const Trial& trial, size_t allocation, const Outcome& usual, long kept,
                   std::optional<std::uint64_t>& digest);
+  Verdict FailAnew(const Specimen& specimen, const Target& target, size_t allocation,
+                   const Outcome& usual, long kept);
+  // Everything reachable, with the arguments for each document drawn from it.
+  Specimens Explore();
+
+  Scene (*const build_)();
 
   const EmptyDocumentsOffer* const leftOut_;
   Stage stage_;

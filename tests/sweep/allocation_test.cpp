@@ -67,7 +67,7 @@ TEST_P(AllocationTest, EveryAllocationMayFail) {
   const SceneRow& row = GetParam();
   const EmptyDocumentsOffer* leftOut =
       SweepsEmptyDocuments(row) ? nullptr : &OfferOfEmptyDocuments();
-  AllocationRound(row.build(), leftOut).Run();
+  AllocationRound(row.build, leftOut).Run();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, AllocationTest, testing::ValuesIn(AllScenes()),

@@ -42,9 +42,15 @@ TEST_F(CompositeAnnotationsTest, TransientDefinitionKeepsPrimaryThenMembers) {
   // Named twice or as primary: E_FAIL; taking out the primary or a stranger differs.
   EXPECT_HR(definition(L"AddAnnotation", first_).Result(), E_FAIL);
   EXPECT_HR(definition(L"AddAnnotation", third_).Result(), E_FAIL);
+  EXPECT_EQ(definition(L"AddAnnotation", third_).Description(),
+            L"ModelCompositeAnnotationDefinition.AddAnnotation failed: the annotation is in the "
+            L"composite already");
   EXPECT_HR(definition(L"RemoveAnnotation", first_).Result(), E_INVALIDARG);
   ASSERT_OK(definition(L"RemoveAnnotation", third_).Result());
   EXPECT_HR(definition(L"RemoveAnnotation", third_).Result(), E_FAIL);
+  EXPECT_EQ(definition(L"RemoveAnnotation", third_).Description(),
+            L"ModelCompositeAnnotationDefinition.RemoveAnnotation failed: the annotation is not in "
+            L"the composite");
 
   const Late copy = definition(L"Copy");
   EXPECT_NE(copy.Object(), definition.Object());

@@ -69,6 +69,9 @@ TEST_F(LeadersTest, LeaderPointsThatCannotBeReadMakeNothing) {
   ASSERT_OK(leader(L"AllNodes")(L"Item", LONG{2})(L"Delete", false).Result());
   ASSERT_OK(leader(L"RootNode")(L"Delete", false).Result());
   EXPECT_FALSE(leader(L"HasLeader").Flag());
+  EXPECT_HR(leader(L"RootNode").Result(), E_FAIL);
+  EXPECT_EQ(leader(L"RootNode").Description(),
+            L"ModelLeader.RootNode failed: the leader has no nodes");
   const Late body = Document()(L"CreateGeometryIntent", block_);
   EXPECT_TRUE(FAILED(leader(L"SetLeaderPoints", Leader({body})).Result()));
   EXPECT_FALSE(leader(L"HasLeader").Flag());
@@ -104,6 +107,8 @@ TEST_F(LeadersTest, TransientTreeInsertsAndDeletesNodes) {
   EXPECT_EQ(leader(L"AllNodes").Object(), nullptr);
   EXPECT_EQ(leader(L"RootNode").Object(), root.Object());
   EXPECT_HR(end(L"Parent").Result(), E_FAIL);
+  EXPECT_EQ(end(L"Parent").Description(), L"ModelLeaderNode.Parent failed: it is deleted");
+  EXPECT_EQ(end(L"Delete", true).Description(), L"ModelLeaderNode.Delete failed: it is deleted");
 }
 
 // Every terminal node of a leader in memory ends on the definition's one intent.

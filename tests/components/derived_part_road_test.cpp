@@ -265,6 +265,27 @@ TEST_F(DerivedPartRoadTest, EntitiesIncludeAndExcludeTheSourceObjects) {
   EXPECT_EQ(Components()(L"Item", LONG{1})(L"DerivedParameters").Object(), nullptr);
 }
 
+// An entity of a definition whose source was closed cannot reach what it stands for, and says why,
+// whether the definition is still current or was made stale by an edit, and while it is in use.
+TEST_F(DerivedPartRoadTest, AnEntityOfAClosedSourceSaysThatTheSourcesDocumentIsClosed) {
+  const Late definition = Definition();
+  const Late body = definition(L"BodyEntities")(L"Item", LONG{1});
+  const Late parameter = definition(L"ParameterEntities")(L"Item", L"Width");
+  ASSERT_OK(body(L"ReferencedEntity").Result());
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const Late live = component(L"Definition");
+  const Late liveBody = live(L"BodyEntities")(L"Item", LONG{1});
+  ASSERT_OK(liveBody(L"ReferencedEntity").Result());
+  ASSERT_OK(Late(source_.Script())(L"Close").Result());
+  for (const Late& entity : {body, parameter, liveBody}) {
+    const Late answer = entity(L"ReferencedEntity");
+    EXPECT_HR(answer.Result(), E_FAIL);
+    EXPECT_EQ(answer.Description(),
+              L"DerivedPartEntity.ReferencedEntity failed: the source's document is closed");
+  }
+}
+
 TEST_F(DerivedPartRoadTest, DefinitionMembersKeepWhatTheyAreGiven) {
   const Late definition = Definition();
   struct Flag {

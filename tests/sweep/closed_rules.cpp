@@ -12,8 +12,6 @@ void CheckAnswerWhileClosed(const Trial& trial, HRESULT result) {
   const std::wstring reason = KxFailureReason(result);
   if (reason.ends_with(L"document is closed") || NamesAnArgument(trial, reason))
     return;
-  if (IsExcusedWhileClosed(trial.target))
-    return;
   trial.Report("it fails without saying that its document is closed, with " + Code(result) + " " +
                Quoted(reason));
 }

@@ -6,6 +6,3 @@
 // Once its document is closed, a member of an object that answered before and fails now says so:
 // with a reason that ends in "document is closed", or one that names the argument it refused.
 void CheckAnswerWhileClosed(const Trial& trial, HRESULT result);
-
-// Members that fail once their document is closed without saying so yet (excused_while_closed.cpp).
-bool IsExcusedWhileClosed(const Target& target);

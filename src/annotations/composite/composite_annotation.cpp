@@ -226,7 +226,7 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::AddAnnotation(ModelAnnot
   KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
   KX_REQUIRE(annotation != primary_ &&
                  std::find(members_.begin(), members_.end(), annotation) == members_.end(),
-             E_FAIL);
+             KxFailByOwnRule(*this, E_FAIL, L"the annotation is in the composite already"));
   members_.emplace_back(annotation);
   return S_OK;
 }
@@ -238,7 +238,8 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::RemoveAnnotation(
              KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kWrongKind,
                               L"a member of the composite other than its primary"));
   const auto found = std::find(members_.begin(), members_.end(), annotation);
-  KX_REQUIRE(found != members_.end(), E_FAIL);
+  KX_REQUIRE(found != members_.end(),
+             KxFailByOwnRule(*this, E_FAIL, L"the annotation is not in the composite"));
   members_.erase(found);
   return S_OK;
 }

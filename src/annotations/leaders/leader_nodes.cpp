@@ -113,7 +113,7 @@ HRESULT CKxModelLeaderNode::InsertNode(ModelLeaderNode* child, IDispatch* positi
 }
 
 HRESULT CKxTransientModelLeaderNode::CheckInLeader() const {
-  return Leader().Holds(this) ? S_OK : E_FAIL;
+  return Leader().Holds(this) ? S_OK : KxFailDetached(*this);
 }
 
 HRESULT CKxTransientModelLeaderNode::get_Parent(IDispatch** result) {

@@ -8,6 +8,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/collections.h"
 #include "core/companion.h"
+#include "core/document_state.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -224,7 +225,9 @@ HRESULT CKxTransientModelLeader::get_HasLeader(VARIANT_BOOL* hasLeader) {
 
 HRESULT CKxTransientModelLeader::get_RootNode(ModelLeaderNode** result) {
   KX_CLEAR_OUT(result);
-  return KxHandOut(GetRootNode(), result);
+  const CComPtr<CKxTransientModelLeaderNode> root = GetRootNode();
+  KX_REQUIRE(root, KxFailByOwnRule(*this, E_FAIL, L"the leader has no nodes"));
+  return KxHandOut(root, result);
 }
 
 HRESULT CKxTransientModelLeader::get_TerminalNodes(ModelLeaderNodesEnumerator** result) {

@@ -181,7 +181,8 @@ class CKxTransientModelLeaderNode final : public KxAutomation<CKxCalvoraObject, 
   void SetPosition(const ZmGePoint3d& position) { position_ = position; }
 
  private:
-  // E_FAIL once the node has left its leader.
+  // E_FAIL once the node has left its leader, saying that it is deleted or that its document is
+  // closed.
   HRESULT CheckInLeader() const;
 
   const std::uint64_t key_;

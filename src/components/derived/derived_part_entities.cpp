@@ -1,6 +1,7 @@
 #include "components/derived/derived_part_entities.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "components/derived/derived_part_components.h"
 #include "components/derived/derived_part_definition.h"
 #include "core/arguments/variants.h"
@@ -38,6 +39,8 @@ HRESULT CKxDerivedPartEntity::get_ReferencedEntity(IDispatch** result) {
   KxDerivedNode* node = nullptr;
   KX_TRY(GetNode(node));
   const KxDerivationNode* derivation = OwnerAs<CKxDerivedPartEntities>().Definition().Node();
+  KX_REQUIRE(!derivation->source.IsClosed(),
+             KxFailBecause(E_FAIL, L"the source's document is closed"));
   const RDxPart* source = derivation->source.get();
   KX_REQUIRE(node->kind != KxDerivedKind::kNone && source && source->GetFragment(), E_FAIL);
   RDxNode* object = source->GetFragment()->GetNode(node->source);

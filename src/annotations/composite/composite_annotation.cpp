@@ -5,6 +5,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/hub.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/document_state.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
@@ -35,7 +36,8 @@ HRESULT MakeTransient(KxOwner owner, ModelAnnotation* primary,
 HRESULT KxGetInternalAnnotation(ModelAnnotation* annotation, DUx3DAnnotation*& internal) {
   internal = nullptr;
   auto* object = dynamic_cast<CKxModelAnnotationBase*>(KxObject::From(annotation));
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                                      L"an annotation of this document"));
   return object->GetAnnotation(internal);
 }
 
@@ -113,7 +115,7 @@ HRESULT CKxModelCompositeAnnotationDefinition::Regroup(ModelAnnotation* annotati
   DUx3DCompositeAnnotation* composite = nullptr;
   KX_TRY(Composite().GetComposite(composite));
   DUx3DAnnotation* named = nullptr;
-  KX_TRY(KxGetInternalAnnotation(annotation, named));
+  KX_TRY(KxNameTheArgument(KxGetInternalAnnotation(annotation, named), L"annotation"));
   DUx3DAnnotation* base = composite->GetBaseAnno();
   KX_REQUIRE(base, E_FAIL);
   std::vector<DUx3DAnnotation*> children = composite->GetChildAnnos();
@@ -226,7 +228,8 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::AddAnnotation(ModelAnnot
   KX_REQUIRE(annotation, KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kNotGiven));
   KX_REQUIRE(annotation != primary_ &&
                  std::find(members_.begin(), members_.end(), annotation) == members_.end(),
-             E_FAIL);
+             KxRefuseArgument(E_FAIL, L"annotation", KxArgumentFault::kWrongKind,
+                              L"an annotation that is not in the composite yet"));
   members_.emplace_back(annotation);
   return S_OK;
 }
@@ -238,7 +241,9 @@ HRESULT CKxTransientModelCompositeAnnotationDefinition::RemoveAnnotation(
              KxRefuseArgument(E_INVALIDARG, L"annotation", KxArgumentFault::kWrongKind,
                               L"a member of the composite other than its primary"));
   const auto found = std::find(members_.begin(), members_.end(), annotation);
-  KX_REQUIRE(found != members_.end(), E_FAIL);
+  KX_REQUIRE(found != members_.end(),
+             KxRefuseArgument(E_FAIL, L"annotation", KxArgumentFault::kWrongKind,
+                              L"a member of the composite"));
   members_.erase(found);
   return S_OK;
 }

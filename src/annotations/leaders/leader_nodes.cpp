@@ -4,6 +4,7 @@
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/leaders/leaders.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/companion.h"
 #include "core/document_state.h"
 #include "core/factory/private_factory.h"
@@ -113,7 +114,7 @@ HRESULT CKxModelLeaderNode::InsertNode(ModelLeaderNode* child, IDispatch* positi
 }
 
 HRESULT CKxTransientModelLeaderNode::CheckInLeader() const {
-  return Leader().Holds(this) ? S_OK : E_FAIL;
+  return Leader().Holds(this) ? S_OK : KxFailBecause(E_FAIL, L"it is deleted");
 }
 
 HRESULT CKxTransientModelLeaderNode::get_Parent(IDispatch** result) {

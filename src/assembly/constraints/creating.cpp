@@ -11,6 +11,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "platform/atl/com_variant.h"
@@ -110,7 +111,7 @@ HRESULT ReadExtraFlag(const VARIANT* value, bool& flag) {
   if (!value || KxIsMissing(*value))
     return S_OK;
   CComVariant copy;
-  KX_TRY(copy.Copy(value));
+  KX_TRY(KxCopyArgument(*value, copy, L"lockRotation"));
   const HRESULT changed = copy.ChangeType(VT_BOOL);
   KX_REQUIRE(SUCCEEDED(changed),
              KxRefuseArgument(changed, L"lockRotation", KxArgumentFault::kWrongKind, L"a flag"));

@@ -195,7 +195,7 @@ HRESULT CKxPatternBoundarySetting::get_BoundaryInclusionType(
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   const RDxPattern2BoundaryConstraint* constraint = pattern->GetBoundaryConstraint();
-  KX_REQUIRE(constraint, E_FAIL);
+  KX_REQUIRE(constraint, KxFailBecause(E_FAIL, L"the pattern has no boundary yet"));
   return KxGetValue(InclusionOfCondition(constraint->GetBoundaryCondition()), value);
 }
 

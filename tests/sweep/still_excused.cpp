@@ -122,7 +122,6 @@ constexpr NamedMember kUnexplainedFailures[] = {
     {L"ModelDimension", L"Definition"},
     {L"ModelFeatureControlFrame", L"Definition"},
     {L"ModelGeneralProfileNote", L"Definition"},
-    {L"ModelToleranceFeatureDefinition", L"Faces"},
     {L"ModelWeldingSymbolDefinitions", L"AddSubWeld"},
     {L"MoveFaceDefinition", L"SetPlanarMove"},
     {L"NonParametricBaseFeature", L"EditFaces"},

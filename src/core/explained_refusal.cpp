@@ -38,3 +38,9 @@ HRESULT KxCopyArgument(const VARIANT& given, CComVariant& copy, std::wstring_vie
   return KxRefuseArgument(copied, argument, KxArgumentFault::kWrongType,
                           L"a value of a type that is not known");
 }
+
+HRESULT KxExplainFailure(HRESULT failure, std::wstring_view reason) {
+  if (SUCCEEDED(failure) || failure == E_OUTOFMEMORY || !KxFailureReason(failure).empty())
+    return failure;
+  return KxFailBecause(failure, reason);
+}

@@ -25,3 +25,7 @@ HRESULT KxCopyArgument(const VARIANT& given, CComVariant& copy, std::wstring_vie
 // `argument`; a reason that was given stands.
 HRESULT KxExplainRefusal(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail = {});
+
+// Answers `failure`. When it failed without saying why, `reason` says it; a reason that was
+// given, exhausted memory and success stand.
+HRESULT KxExplainFailure(HRESULT failure, std::wstring_view reason);

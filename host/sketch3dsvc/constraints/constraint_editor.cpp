@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
@@ -490,20 +491,23 @@ HRESULT KxSketch3dConstraintEditor::GetDimensionPlane(const RDxConstraint3& cons
 HRESULT KxSketch3dConstraintEditor::FindDimensionPlane(const KxSketch3dSpan& first,
                                                        const std::optional<KxSketch3dSpan>& second,
                                                        ZmGePlane& plane) {
+  constexpr std::wstring_view kNoLength = L"entities hold a line or a distance of no length";
   const ZmGeVector3d along = first[1] - first[0];
-  KX_REQUIRE(along.isDirection(), E_FAIL);
+  KX_REQUIRE(along.isDirection(), KxFailBecause(E_FAIL, kNoLength));
   const ZmGeVector3d direction = along.normalized();
   if (second) {
     const ZmGeVector3d other = (*second)[1] - (*second)[0];
-    KX_REQUIRE(other.isDirection(), E_FAIL);
+    KX_REQUIRE(other.isDirection(), KxFailBecause(E_FAIL, kNoLength));
     ZmGeVector3d normal = direction.cross(other);
     if (!normal.isDirection()) {
       // Parallel lines span their plane with the step from one to the other.
       normal = direction.cross((*second)[0] - first[0]);
     }
-    KX_REQUIRE(normal.isDirection(), E_FAIL);
+    constexpr std::wstring_view kNoPlane = L"the lines of entities lie in no one plane";
+    KX_REQUIRE(normal.isDirection(), KxFailBecause(E_FAIL, kNoPlane));
     const ZmGePlane candidate(first[0], direction, normal.normalized().cross(direction));
-    KX_REQUIRE(candidate.contains((*second)[0]) && candidate.contains((*second)[1]), E_FAIL);
+    KX_REQUIRE(candidate.contains((*second)[0]) && candidate.contains((*second)[1]),
+               KxFailBecause(E_FAIL, kNoPlane));
     plane = candidate;
     return S_OK;
   }

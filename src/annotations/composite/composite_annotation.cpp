@@ -5,6 +5,7 @@
 #include "annosvc/annotation_service.h"
 #include "annotations/core/hub.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/document_state.h"
 #include "core/enumerators/enumerator.h"
 #include "core/factory/private_factory.h"
@@ -35,7 +36,8 @@ HRESULT MakeTransient(KxOwner owner, ModelAnnotation* primary,
 HRESULT KxGetInternalAnnotation(ModelAnnotation* annotation, DUx3DAnnotation*& internal) {
   internal = nullptr;
   auto* object = dynamic_cast<CKxModelAnnotationBase*>(KxObject::From(annotation));
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                                      L"an annotation of this document"));
   return object->GetAnnotation(internal);
 }
 
@@ -113,7 +115,7 @@ HRESULT CKxModelCompositeAnnotationDefinition::Regroup(ModelAnnotation* annotati
   DUx3DCompositeAnnotation* composite = nullptr;
   KX_TRY(Composite().GetComposite(composite));
   DUx3DAnnotation* named = nullptr;
-  KX_TRY(KxGetInternalAnnotation(annotation, named));
+  KX_TRY(KxNameTheArgument(KxGetInternalAnnotation(annotation, named), L"annotation"));
   DUx3DAnnotation* base = composite->GetBaseAnno();
   KX_REQUIRE(base, E_FAIL);
   std::vector<DUx3DAnnotation*> children = composite->GetChildAnnos();

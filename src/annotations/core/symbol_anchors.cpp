@@ -1,9 +1,13 @@
 #include "annotations/core/symbol_anchors.h"
 
+#include <string_view>
+
 #include "annosvc/annotation_service.h"
 #include "annosvc/qualifier_items.h"
 #include "annotations/core/qualifier_items.h"
 #include "annotations/core/value_maps.h"
+#include "apikit/call_boundary.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/geometry_intent.h"
 #include "modelquery/fbx_object.h"
@@ -56,11 +60,13 @@ HRESULT SetSymbolIntent(CCalvoraPvtFactory& factory, DUx3DSymbol& symbol, Geomet
 }
 
 HRESULT MakeIntentAnchor(GeometryIntent* intent, LONG kind, KxAnchorRecord& anchor) {
+  constexpr std::wstring_view kNoAnchor =
+      L"the intent names nothing that the annotation can stand on";
   std::shared_ptr<UCx3DADimQualifierItem> item;
-  KX_TRY(CreateQualifierItem(intent, item, kind));
-  KX_REQUIRE(item, E_FAIL);
+  KX_TRY(KxExplainFailure(CreateQualifierItem(intent, item, kind), kNoAnchor));
+  KX_REQUIRE(item, KxFailBecause(E_FAIL, kNoAnchor));
   DUx3daItemRecipe recipe;
-  KX_TRY(GetIntentItemRecipe(intent, kind, recipe));
+  KX_TRY(KxExplainFailure(GetIntentItemRecipe(intent, kind, recipe), kNoAnchor));
   item->SetActiveRecipe(kind, recipe);
   return MakeAnchorRecord(intent, *item, anchor);
 }

@@ -4,6 +4,7 @@
 #include "annotations/core/definitions/definition_bases.h"
 #include "annotations/leaders/leaders.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/companion.h"
 #include "core/document_state.h"
 #include "core/factory/private_factory.h"

@@ -12,6 +12,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "platform/atl/com_variant.h"

@@ -57,7 +57,10 @@ HRESULT CKxCircularOccurrencePattern::Redefine(
   record.incremental = data.incremental;
   change(record);
   // What a client gives is held to the same: some components, and an axis.
-  KX_REQUIRE(!record.components.empty() && !record.axis.IsNull(), E_FAIL);
+  KX_REQUIRE(!record.components.empty(),
+             KxRefuseArgument(E_FAIL, L"ParentComponents", KxArgumentFault::kEmpty));
+  KX_REQUIRE(!record.axis.IsNull(),
+             KxRefuseArgument(E_FAIL, L"AxisEntity", KxArgumentFault::kNotGiven));
   return service->RedefineCircularPattern(*pattern, record);
 }
 
@@ -188,7 +191,8 @@ HRESULT CKxRectangularOccurrencePattern::Redefine(
   record.rowMidPlane = data.rowMidPlane;
   record.columnMidPlane = data.columnMidPlane;
   change(record);
-  KX_REQUIRE(!record.components.empty(), E_FAIL);
+  KX_REQUIRE(!record.components.empty(),
+             KxRefuseArgument(E_FAIL, L"ParentComponents", KxArgumentFault::kEmpty));
   return service->RedefineRectangularPattern(*pattern, record);
 }
 

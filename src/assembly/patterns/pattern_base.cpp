@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
@@ -164,7 +165,7 @@ HRESULT CKxOccurrencePatternBase::GetParentsAsPathedObjects(
     path.Append(parent);
     components.emplace_back(FBxIDedObject(parent), path.ConvertTo());
   }
-  KX_REQUIRE(!components.empty(), E_FAIL);
+  KX_REQUIRE(!components.empty(), KxFailBecause(E_FAIL, L"the pattern repeats no occurrence"));
   return S_OK;
 }
 

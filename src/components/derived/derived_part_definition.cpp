@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/gone.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/design_view_util.h"
@@ -340,7 +341,8 @@ HRESULT CKxDerivedPartDefinition::SetDesignViewName(const std::wstring& view) {
 HRESULT CKxDerivedPartDefinition::put_AssociativeDesignView(VARIANT_BOOL associative) {
   KX_TRY(Live());
   const bool flag = associative != VARIANT_FALSE;
-  KX_REQUIRE(!flag || !node_->tree.designView.empty(), E_FAIL);
+  KX_REQUIRE(!flag || !node_->tree.designView.empty(),
+             KxFailBecause(E_FAIL, L"no design view is chosen to follow"));
   node_->tree.associativeDesignView = flag;
   return S_OK;
 }
@@ -592,7 +594,10 @@ HRESULT CKxDerivedPartCoordinateSystemDef::GetScaleFactors(double* x, double* y,
 
 HRESULT CKxDerivedPartCoordinateSystemDef::SetScaleFactors(double x, double y, double z) {
   KX_REQUIRE(Node(), E_NOINTERFACE);
-  KX_REQUIRE(x > 0 && y > 0 && z > 0, E_FAIL);
+  using enum KxArgumentFault;
+  KX_REQUIRE(x > 0, KxRefuseArgument(E_FAIL, L"x", kOutOfRange, L"above 0"));
+  KX_REQUIRE(y > 0, KxRefuseArgument(E_FAIL, L"y", kOutOfRange, L"above 0"));
+  KX_REQUIRE(z > 0, KxRefuseArgument(E_FAIL, L"z", kOutOfRange, L"above 0"));
   KX_TRY(Current());
   double* scales = Node()->tree.transform.scales;
   scales[0] = x;

@@ -1,5 +1,6 @@
 #include "components/newer/future_assemblies.h"
 
+#include "apikit/argument_refusal.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
@@ -192,7 +193,8 @@ HRESULT CKxDerivedFutureAssemblyComponentBase::GetHealthStatus(LONG* status) {
 HRESULT CKxDerivedFutureAssemblyComponentBase::put_Definition(
     DerivedFutureAssemblyDefinition* definition) {
   auto* own = KxOwnObject<CKxDerivedFutureAssemblyDefinition>(definition);
-  KX_REQUIRE(own, E_INVALIDARG);
+  KX_REQUIRE(own, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kWrongKind,
+                                   L"a definition that CreateDefinition made"));
   RDxDerivedAssembly* derived = nullptr;
   KX_TRY(GetNode(derived));
   KX_REQUIRE(derived->IsLinkLive(), E_FAIL);

@@ -80,7 +80,8 @@ HRESULT KxAddFutureComponent(
   *result = nullptr;
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   auto* own = KxOwnObject<Definition>(definition);
-  KX_REQUIRE(own, E_FAIL);
+  KX_REQUIRE(own, KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind,
+                                   L"a definition that CreateDefinition made"));
   RDxPart* part = nullptr;
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(components.Hub().GetDerivedEditing(part, operations));

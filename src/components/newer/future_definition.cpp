@@ -213,7 +213,9 @@ void CKxDerivedFutureComponentDefinition::MarkStale() {
 HRESULT CKxDerivedFutureComponentDefinition::GetIncludeList(KxFutureImport& import, bool part) {
   CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
-  KX_REQUIRE(data->root && data->translator, E_FAIL);
+  // The definition is the argument of the members that take what it includes.
+  KX_REQUIRE(data->root && data->translator,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone, L"it reads no file"));
   import = {};
   import.fileName = data->fileName;
   import.designView = designView_;

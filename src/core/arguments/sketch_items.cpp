@@ -1,6 +1,7 @@
 #include "core/arguments/sketch_items.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -18,7 +19,8 @@ HRESULT Append(RDxNode* node, std::vector<RDxNode*>& nodes) {
 HRESULT AppendBlock(IUnknown* block, std::vector<RDxNode*>& nodes, const RDxPlanarSketch* sketch,
                     KxNestedBlocks nestedBlocks) {
   FBxPathedObject pathed;
-  KX_REQUIRE(SUCCEEDED(KxGetPathedObject(block, pathed)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(KxGetPathedObject(block, pathed)),
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone, L"one of its blocks"));
   const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
   if (!member) {
     return S_OK;
@@ -26,11 +28,13 @@ HRESULT AppendBlock(IUnknown* block, std::vector<RDxNode*>& nodes, const RDxPlan
 
   // A path names its sketch only while every instance on it is there.
   const RDxSketchOccPath& path = member->GetSketchOccPath();
-  KX_REQUIRE(sketch && path.GetSketch() == sketch, E_FAIL);
+  KX_REQUIRE(sketch && path.GetSketch() == sketch,
+             KxFailBecauseOfArgument(E_FAIL, L" holds a block that is not in the sketch"));
   auto* instance = KxMetaCast<RDxGeometry2>(member->Object());
   KX_REQUIRE(instance, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
                                         L"one of its items is no sketch item"));
-  KX_REQUIRE(path.size() == 1 || nestedBlocks == KxNestedBlocks::kAccept, E_FAIL);
+  KX_REQUIRE(path.size() == 1 || nestedBlocks == KxNestedBlocks::kAccept,
+             KxFailBecauseOfArgument(E_FAIL, L" holds a block inside another block"));
   return Append(instance, nodes);
 }
 

@@ -1,6 +1,7 @@
 #include "parameters/tables/derived_tables.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "parameters/services.h"
 #include "parameters/tables/source_parameters.h"
 
@@ -19,7 +20,7 @@ HRESULT CKxDerivedParameterTables::AddWithParameters(BSTR fileName, VARIANT para
   KX_REQUIRE(fileName, KxRefuseArgument(E_INVALIDARG, L"fileName", KxArgumentFault::kNotGiven));
   IKxParameterFactory::SourceParameters sources;
   RDxDerivedParameterCopier* copier = nullptr;
-  KX_TRY(KxGetObjectsFromCollectionArg(parameters, sources));
+  KX_TRY(KxNameTheArgument(KxGetObjectsFromCollectionArg(parameters, sources), L"parameters"));
   KX_TRY(KxCallParameterFactory(*Factory(), &IKxParameterFactory::AddDerivedParameterCopier,
                                 KxServiceText(fileName), sources, copier));
   return WrapItem(copier, result);

@@ -1,5 +1,6 @@
 #include "parameters/tables/source_parameters.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
 #include "idl/parameters/parameter.h"
@@ -9,8 +10,10 @@ namespace {
 
 HRESULT ResolveParameters(const KxObjectList& items, RDxScalars& parameters) {
   for (IUnknown* item : items) {
-    KX_REQUIRE(KxAnswersAny<Parameter>(item), E_FAIL);
-    KX_REQUIRE(SUCCEEDED(KxResolveNode(item, parameters.emplace_back())), E_FAIL);
+    KX_REQUIRE(KxAnswersAny<Parameter>(item),
+               KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"a list of parameters"));
+    KX_REQUIRE(SUCCEEDED(KxResolveNode(item, parameters.emplace_back())),
+               KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone, L"one of its parameters"));
   }
   return S_OK;
 }

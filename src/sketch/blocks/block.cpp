@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/color.h"
 #include "apikit/export_service.h"
 #include "apikit/transient_values.h"
@@ -294,32 +297,39 @@ HRESULT CKxSketchBlock::GetCustomLineType(BSTR* name, BSTR* description) {
 }
 
 HRESULT CKxSketchBlock::GetObjectInBlock(IDispatch* object, IDispatch** result) {
+  using enum KxArgumentFault;
+  constexpr std::wstring_view kEntity = L"a sketch entity, picture or text box";
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(object, E_INVALIDARG);
+  KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", kNotGiven));
   RDxRigidSetInstance2* instance = nullptr;
   KX_TRY(GetInstance(instance));
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object), E_FAIL);
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(object),
+             KxRefuseArgument(E_FAIL, L"object", kWrongKind, kEntity));
   FBxPathedObject pathed;
-  KX_TRY(KxGetPathedObject(object, pathed));
+  KX_TRY(KxNameTheArgument(KxGetPathedObject(object, pathed), L"object"));
   const auto* member = pathed.As<RDxFBxSketchOccPathObject>();
-  KX_REQUIRE(member && KxIsA<RDxObject>(member->Object()), E_INVALIDARG);
+  KX_REQUIRE(member && KxIsA<RDxObject>(member->Object()),
+             KxRefuseArgument(E_INVALIDARG, L"object", kWrongKind, kEntity));
   auto* geometry = KxMetaCast<RDxGeometry2>(member->Object());
   auto* picture = KxMetaCast<RDxPicture>(member->Object());
   auto* text = KxMetaCast<RDxTextBox>(member->Object());
-  KX_REQUIRE(geometry || picture || text, E_FAIL);
+  KX_REQUIRE(geometry || picture || text, KxRefuseArgument(E_FAIL, L"object", kWrongKind, kEntity));
 
   const RDxSketchOccPath& own = member->GetSketchOccPath();
   const RDxPlanarSketch* home = geometry  ? geometry->GetPlanarSketch()
                                 : picture ? picture->GetSketch()
                                           : text->GetPlanarSketch();
   const RDxPlanarSketch* sketch = own.empty() ? home : own.GetSketch();
-  KX_REQUIRE(KxIsA<RDxSketchRigidSetDef>(sketch), E_FAIL);
-  KX_REQUIRE(sketch == instance->GetDefinition(), E_INVALIDARG);
+  KX_REQUIRE(KxIsA<RDxSketchRigidSetDef>(sketch),
+             KxFailBecause(E_FAIL, L"object is in no block definition"));
+  KX_REQUIRE(sketch == instance->GetDefinition(),
+             KxFailBecause(E_INVALIDARG, L"object is not in the definition of this block"));
 
   CKxSketchBase& owner = GetOwnerSketch();
   if (picture) {
     // A drawing shows only its own pictures, never those inside blocks.
-    KX_REQUIRE(!dynamic_cast<CKxDrawingSketch*>(&owner), E_FAIL);
+    KX_REQUIRE(!dynamic_cast<CKxDrawingSketch*>(&owner),
+               KxFailBecause(E_FAIL, L"a drawing shows no picture that is inside a block"));
     return CKxSketchImages::WrapIn(owner, {path_ + own, picture}, KX_IID_AND_OUT(result));
   }
   if (text) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/part_rep_switcher.h"
 #include "core/arguments/sketch_items.h"
 #include "core/arguments/variants.h"
@@ -101,7 +102,9 @@ HRESULT CKxSketchBase::TransferEntitiesToSketch(IDispatch* items, Sketch* target
   KX_REQUIRE(GetInternalSketch(), E_FAIL);
   RDxNodes nodes;
   std::optional<ZmGePoint2d> place;
-  KX_TRY(KxCollectSketchItemRefs(items, nodes, GetInternalSketch(), KxNestedBlocks::kAccept));
+  KX_TRY(KxNameTheArgument(
+      KxCollectSketchItemRefs(items, nodes, GetInternalSketch(), KxNestedBlocks::kAccept),
+      L"items"));
   KX_TRY(ReadOptionalPosition(position, place));
 
   auto* receiver = KxOwnObject<CKxSketchBase>(target);

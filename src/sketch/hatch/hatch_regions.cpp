@@ -21,14 +21,16 @@ HRESULT ReadPattern(const VARIANT& value, LONG& pattern) {
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
+  using enum KxArgumentFault;
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, L"pattern", kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"pattern", kWrongKind, L"a hatch pattern"));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
-  KX_REQUIRE(handle.As<RSeIDed>(), E_FAIL);
+  const HRESULT read = support->GetObject(&handle);
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(read, L"pattern", kGone));
+  KX_REQUIRE(handle.As<RSeIDed>(), KxRefuseArgument(E_FAIL, L"pattern", kGone));
   const auto* found = handle.As<RDxHatchPattern>();
-  KX_REQUIRE(found, KxRefuseArgument(E_INVALIDARG, L"pattern", KxArgumentFault::kWrongKind,
-                                     L"a hatch pattern"));
+  KX_REQUIRE(found, KxRefuseArgument(E_INVALIDARG, L"pattern", kWrongKind, L"a hatch pattern"));
   pattern = static_cast<LONG>(found->ObjID());
   return S_OK;
 }

@@ -1,5 +1,7 @@
 #include "sketch/patterns/boundary_setting.h"
 
+#include <string_view>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/arguments/input_ids.h"
@@ -184,12 +186,13 @@ HRESULT CKxPatternBoundarySetting::put_Boundary(IDispatch* value) {
 
 HRESULT CKxPatternBoundarySetting::get_BoundaryInclusionType(
     PatternBoundaryInclusionTypeEnum* value) {
+  constexpr std::wstring_view kNoBoundary = L"the pattern has no boundary yet";
   KX_REQUIRE(value, E_INVALIDARG);
   if (model_.GetBoundaryFeatureOwner()) {
     RDxPattern* pattern = nullptr;
     KX_TRY(GetFeaturePattern(pattern));
     const std::optional<PatternBoundaryInclusionTypeEnum> inclusion = InclusionOfFeature(*pattern);
-    KX_REQUIRE(inclusion, KxFailBecause(E_FAIL, L"the pattern has no boundary"));
+    KX_REQUIRE(inclusion, KxFailBecause(E_FAIL, kNoBoundary));
     return KxGetValue(*inclusion, value);
   }
   if (inclusionHeld_) {
@@ -198,7 +201,7 @@ HRESULT CKxPatternBoundarySetting::get_BoundaryInclusionType(
   RDx2dSketchPattern* pattern = nullptr;
   KX_TRY(GetPattern(pattern));
   const RDxPattern2BoundaryConstraint* constraint = pattern->GetBoundaryConstraint();
-  KX_REQUIRE(constraint, E_FAIL);
+  KX_REQUIRE(constraint, KxFailBecause(E_FAIL, kNoBoundary));
   return KxGetValue(InclusionOfCondition(constraint->GetBoundaryCondition()), value);
 }
 

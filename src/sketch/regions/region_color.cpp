@@ -69,8 +69,9 @@ HRESULT KxReadOptionalRegionColor(const VARIANT& value, RDxRegionColor& fill) {
   }
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
+  KX_REQUIRE(object, KxRefuseArgument(E_FAIL, L"color", KxArgumentFault::kNotGiven));
   const CComQIPtr<Color> color(object);
-  KX_REQUIRE(color, E_FAIL);
+  KX_REQUIRE(color, KxRefuseArgument(E_FAIL, L"color", KxArgumentFault::kWrongKind, L"a color"));
   fill.hasColor = true;
   return KxReadColor(color, fill.color);
 }

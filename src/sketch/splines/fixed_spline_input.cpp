@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/transient.h"
 #include "idl/sketch/points.h"
 #include "sketch/base/entity_input.h"
@@ -13,7 +14,8 @@ HRESULT ReadOptionalEnd(const VARIANT& value, KxPoint2dInput& input, std::wstrin
     return S_OK;
   }
   CComPtr<SketchPoint> point;
-  KX_TRY(KxReadRequired(value, point));
+  KX_TRY(KxExplainRefusal(KxReadRequired(value, point), argument, KxArgumentFault::kWrongKind,
+                          L"a sketch point"));
   return KxGetPoint2dInput(point, input, argument);
 }
 

@@ -1,5 +1,6 @@
 #include "sketch3d/curves/projection_curves.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/known_codes.h"
@@ -49,8 +50,11 @@ HRESULT KxReadProjectionOptions(const VARIANT& projectionType, const VARIANT& di
   input.type = kAlongDirection;
   if (!KxIsMissing(projectionType)) {
     const VARTYPE given = projectionType.vt & ~VT_BYREF;
-    KX_REQUIRE(given == VT_I4 || given == VT_INT, E_FAIL);
-    KX_REQUIRE(SUCCEEDED(KxConvertVariant(projectionType, input.type)), E_FAIL);
+    KX_REQUIRE(
+        given == VT_I4 || given == VT_INT,
+        KxRefuseArgument(E_FAIL, L"projectionType", KxArgumentFault::kWrongType, L"a Long code"));
+    KX_REQUIRE(SUCCEEDED(KxConvertVariant(projectionType, input.type)),
+               KxRefuseArgument(E_FAIL, L"projectionType", KxArgumentFault::kWrongType));
     static constexpr LONG kTypes[] = {kProjectAlongDirection, kProjectToNearestPoint,
                                       kProjectByWrapping};
     KX_TRY(KxRequireKnownCode(input.type, kTypes, L"projectionType"));

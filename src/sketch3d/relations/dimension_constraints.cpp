@@ -274,10 +274,12 @@ namespace {
 
 // The span of a line that an item stands for, by its end points.
 HRESULT ReadLineSpan(IUnknown* item, const RDxGeometry3*& line, KxSketch3dSpan& span) {
-  KX_REQUIRE(KxAnswers(item, IidOf<SketchLine3D>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(item, IidOf<SketchLine3D>()),
+             KxRefuseArgument(E_INVALIDARG, L"entities", kWrongKind, L"3D sketch lines"));
   line = KxMetaCast<RDxLine3>(KxGetInternalObject(item));
   const auto* curve = KxMetaCast<RDxCurve3>(line);
-  KX_REQUIRE(curve && curve->GetStartPoint() && curve->GetEndPoint(), E_FAIL);
+  KX_REQUIRE(curve && curve->GetStartPoint() && curve->GetEndPoint(),
+             KxRefuseArgument(E_FAIL, L"entities", kGone));
   span = {curve->GetStartPoint()->GetPoint(), curve->GetEndPoint()->GetPoint()};
   return S_OK;
 }
@@ -314,7 +316,8 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
   KX_TRY(items->Reset());
   CComPtr<IUnknown> first;
   KX_TRY(items->Next(1, &first, nullptr));
-  KX_REQUIRE(KxAnswers(first, IidOf<_IKxObjectSupport>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(first, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_INVALIDARG, L"entities", kWrongKind, L"sketch entities"));
   CComPtr<IUnknown> second;
   const HRESULT next = items->Next(1, &second, nullptr);
 
@@ -329,7 +332,8 @@ HRESULT CKxDimensionConstraints3D::FindPlaneForEntities(IUnknown* entities, Plan
     if (next == S_OK && second) {
       const RDxGeometry3* otherLine = nullptr;
       KX_TRY(ReadLineSpan(second, otherLine, other.emplace()));
-      KX_REQUIRE(otherLine->Database() == line->Database(), E_INVALIDARG);
+      KX_REQUIRE(otherLine->Database() == line->Database(),
+                 KxRefuseArgument(E_INVALIDARG, L"entities", kOtherDocument));
     }
     KX_TRY(service->Constraints().FindDimensionPlane(span, other, plane));
     return KxMakeTransient(Factory(), plane, result);

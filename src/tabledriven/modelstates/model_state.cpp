@@ -165,10 +165,14 @@ HRESULT CKxModelState::SetDelegateModelState(ModelState* source) {
   if (!source)
     return service->SetDelegates(0, {id_});
   auto* state = dynamic_cast<CKxModelState*>(KxObject::From(source));
-  KX_REQUIRE(state && &state->States() == &States(), E_FAIL);
+  KX_REQUIRE(state,
+             KxRefuseArgument(E_FAIL, L"source", KxArgumentFault::kWrongKind, L"a model state"));
+  KX_REQUIRE(&state->States() == &States(),
+             KxFailBecause(E_FAIL, L"source is a model state of another document"));
   const UFKxFactoryRow* sourceRow = States().GetFactoryRow(state->Id());
-  KX_REQUIRE(!sourceRow || sourceRow->GetKind() != UFKxRepKind::kSubstitute, E_FAIL);
-  KX_REQUIRE(state->Id() != id_, E_FAIL);
+  KX_REQUIRE(!sourceRow || sourceRow->GetKind() != UFKxRepKind::kSubstitute,
+             KxFailBecause(E_FAIL, L"source is a substitute, which delegates to no state"));
+  KX_REQUIRE(state->Id() != id_, KxFailBecause(E_FAIL, L"source is this model state itself"));
   const UFKxFactoryRow* row = States().GetFactoryRow(id_);
   KX_REQUIRE(row, KxFailGone());
   if (row->DelegateRepId() == state->Id())

@@ -202,9 +202,12 @@ HRESULT CKxModelStateTableRow::get_Item(VARIANT column, ModelStateTableCell** re
       break;
     case KxTableIndex::Kind::kObject: {
       const CComQIPtr<ModelStateTableColumn> other(index.object);
-      KX_REQUIRE(other, E_INVALIDARG);
+      KX_REQUIRE(other, KxRefuseArgument(E_INVALIDARG, L"column", KxArgumentFault::kWrongKind,
+                                         L"a column of the table"));
       LONG position = 0;
-      KX_TRY(other->get_Index(&position));
+      const HRESULT read = other->get_Index(&position);
+      KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(read, L"column", KxArgumentFault::kGone));
+      KX_TRY(KxRequirePosition(position, table->NumCols(), L"column"));
       found = position - 1;
       break;
     }
@@ -216,7 +219,8 @@ HRESULT CKxModelStateTableRow::get_Item(VARIANT column, ModelStateTableCell** re
   const UFKxFactoryRow* member = FactoryRow();
   KX_REQUIRE(member && !member->GetMemberName().empty(), E_FAIL);
   ULONG row = 0;
-  KX_REQUIRE(SUCCEEDED(FindHostRow(*service, *table, row)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(FindHostRow(*service, *table, row)),
+             KxFailBecause(E_FAIL, L"the row is no longer in the table"));
   return KxHandOut(Table().GetCell({static_cast<LONG>(row), found}), result);
 }
 

@@ -4,6 +4,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/feature.h"
 #include "features/base/part_feature_base.h"
 #include "platform/atl/com_bstr.h"
@@ -183,7 +184,7 @@ HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
   KX_TRY(get_HasTable(&table));
   KX_REQUIRE(table, KxFailBecause(E_FAIL, L"the stamp has no table"));
   LONG number = -1;
-  KX_TRY(row->get_Index(&number));
+  KX_TRY(KxExplainRefusal(row->get_Index(&number), L"ActiveTableRow", KxArgumentFault::kGone));
   RDxFeature* source = nullptr;
   KX_TRY(GetSource(source));
   ULONGLONG handle = 0;
@@ -195,5 +196,7 @@ HRESULT CKxqStampDefinition::put_ActiveTableRow(qStampTableRow* row) {
   KX_REQUIRE(made, E_FAIL);
   KxStampTableAccess access;
   KX_TRY(made->Locate(access));
-  return access.service->SetStampActiveRow(access.handle, static_cast<ULONG>(number));
+  return KxExplainRefusal(
+      access.service->SetStampActiveRow(access.handle, static_cast<ULONG>(number)),
+      L"ActiveTableRow", KxArgumentFault::kOutOfRange, L"a row of the table");
 }

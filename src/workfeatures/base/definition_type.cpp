@@ -209,9 +209,12 @@ HRESULT KxGetDefinitionType(const RDxGeometry3& feature, LONG& type) {
   const Decider decider = KxIsA<RDxPoint3>(&feature) ? Decider::kFirstMatch : Decider::kLast;
   KxDefinitionChoice choice;
   const HRESULT chosen = Choose(feature, decider, E_FAIL, choice);
-  KX_REQUIRE(SUCCEEDED(chosen) || chosen != E_FAIL || !KxFailureReason(chosen).empty(), chosen);
-  KX_REQUIRE(SUCCEEDED(chosen),
-             KxFailBecause(chosen, L"no kind of definition describes how it is placed"));
+  if (FAILED(chosen)) {
+    // Only the bare E_FAIL of finding no kind is explained here; another failure says its own.
+    const bool unexplained = chosen == E_FAIL && KxFailureReason(chosen).empty();
+    return unexplained ? KxFailBecause(chosen, L"no kind of definition describes how it is placed")
+                       : chosen;
+  }
   type = choice.type;
   return S_OK;
 }

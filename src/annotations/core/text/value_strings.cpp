@@ -1,6 +1,7 @@
 #include "annotations/core/text/value_strings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "annotations/core/exhaustion.h"
 #include "apikit/argument_refusal.h"
@@ -17,8 +18,10 @@ HRESULT FormatValuesAsStrings(std::vector<std::wstring>& strings, SAFEARRAY* val
   KX_REQUIRE(values, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   KX_REQUIRE(factory && count >= 1, E_INVALIDARG);
   VARTYPE type = VT_EMPTY;
-  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(values, &type)) && type == VT_R8, E_FAIL);
-  KX_REQUIRE(SafeArrayGetDim(values) == 1, E_FAIL);
+  KX_REQUIRE(SUCCEEDED(SafeArrayGetVartype(values, &type)) && type == VT_R8,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongType, L"an array of Double"));
+  KX_REQUIRE(SafeArrayGetDim(values) == 1,
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongType, L"an array of one rank"));
   LONG lower = 0;
   LONG upper = -1;
   KX_REQUIRE(SUCCEEDED(SafeArrayGetLBound(values, 1, &lower)), E_FAIL);
@@ -39,6 +42,8 @@ HRESULT FormatValuesAsStrings(std::vector<std::wstring>& strings, SAFEARRAY* val
     double value = 0;
     std::wstring text;
     KX_TRY(ExhaustionOr(SafeArrayGetElement(values, &position, &value), E_FAIL));
+    KX_REQUIRE(std::isfinite(value),
+               KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotFinite, L"one of its values"));
     KX_TRY(ExhaustionOr(KxFormatValueWithUnits(*factory, value, unitName, text), E_FAIL));
     strings.push_back(std::move(text));
   }

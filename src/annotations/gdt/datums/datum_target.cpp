@@ -49,12 +49,15 @@ HRESULT CKxModelDatumTarget::get_AnnotationPlane(AnnotationPlane** result) {
 HRESULT CKxModelDatumTarget::put_AnnotationPlane(AnnotationPlane* plane) {
   KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlane", KxArgumentFault::kNotGiven));
   auto* made = dynamic_cast<CKxAnnotationPlane*>(KxObject::From(plane));
-  KX_REQUIRE(made, E_FAIL);
+  KX_REQUIRE(made, KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kWrongKind,
+                                    L"an annotation plane"));
   DUx3daOrientedPlaneConstraint* constraint = nullptr;
-  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(made->GetPlane(constraint)),
+             KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kGone));
   DUx3daDatumTargetConstraint* target = nullptr;
   KX_TRY(GetTarget(target));
-  KX_REQUIRE(constraint->GetFragment() == target->GetFragment(), E_FAIL);
+  KX_REQUIRE(constraint->GetFragment() == target->GetFragment(),
+             KxRefuseArgument(E_FAIL, L"AnnotationPlane", KxArgumentFault::kOtherDocument));
   IKxAnnotationService* service = nullptr;
   KX_TRY(GetAnnotationService(service));
   return service->SetAnnotationPlane(*target, constraint->GetPlane(),

@@ -13,6 +13,7 @@
 #include "core/arguments/variants.h"
 #include "core/document_state.h"
 #include "core/enumerators/enumerator.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/annotations.h"
 #include "idl/annotations/gdt/datums.h"
@@ -206,7 +207,8 @@ HRESULT CKxTransientModelToleranceFeatureDefinition::get_Faces(FaceCollection** 
 HRESULT CKxTransientModelToleranceFeatureDefinition::put_Faces(IDispatch* faces) {
   KX_REQUIRE(faces, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
   std::vector<CComPtr<Face>> read;
-  KX_TRY(KxReadToleranceFeatureFaces(faces, read));
+  KX_TRY(KxExplainRefusal(KxReadToleranceFeatureFaces(faces, read), L"Faces",
+                          KxArgumentFault::kWrongKind, L"a collection of faces"));
   if (!read.empty()) {
     values_.faces = std::move(read);
   }

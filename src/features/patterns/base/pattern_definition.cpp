@@ -13,6 +13,7 @@
 #include "features/base/feature_participants.h"
 #include "features/patterns/base/pattern_entities.h"
 #include "idl/topology.h"
+#include "paramcore/fragment.h"
 
 std::optional<PatternCreationMethodEnum> KxCreationMethodOf(int method) {
   if (method < RDxPattern::kIdentical || method > RDxPattern::kOptimized) {
@@ -181,15 +182,22 @@ HRESULT CKxTransientPatternDefinitionBase::put_ParticipatingSolids(ObjectCollect
     return S_OK;
   }
   KX_REQUIRE(Factory(), E_FAIL);
-  RDxPart* part = nullptr;
-  KX_TRY(KxGetDocumentPart(*Factory(), part));
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  auto* part = KxMetaCast<RDxPart>(root->GetContainer());
+  KX_REQUIRE(part, KxFailBecause(E_FAIL,
+                                 L"ParticipatingSolids are solids of a part, and the "
+                                 L"document is no part"));
   solids_.clear();
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(solids->get_Item(index, &item));
-    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<SurfaceBody>(item),
+               KxRefuseArgument(E_INVALIDARG, L"ParticipatingSolids", KxArgumentFault::kWrongKind,
+                                L"a collection of solid bodies"));
     KxPartBody body;
-    KX_TRY(KxResolvePartBody(item, *part, body, {E_INVALIDARG, E_INVALIDARG}));
+    KX_TRY(KxNameTheArgument(KxResolvePartBody(item, *part, body, {E_INVALIDARG, E_INVALIDARG}),
+                             L"ParticipatingSolids"));
     solids_.emplace_back(body.body);
   }
   return S_OK;

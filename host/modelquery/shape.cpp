@@ -142,6 +142,20 @@ std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) 
   return {first, last};
 }
 
+std::vector<MIxShape::Index> MIxShape::MadeBy(MIxKind kind, std::uint32_t feature) const {
+  const std::vector<Index>& order = ByName();
+  const auto key = [&](Index index) {
+    return std::tie(elements_[index].kind, elements_[index].name.feature);
+  };
+  const auto first = std::ranges::partition_point(
+      order, [&](Index index) { return key(index) < std::tie(kind, feature); });
+  const auto last = std::ranges::partition_point(
+      first, order.end(), [&](Index index) { return !(std::tie(kind, feature) < key(index)); });
+  std::vector<Index> made(first, last);
+  std::ranges::sort(made);
+  return made;
+}
+
 const std::vector<MIxShape::Index>& MIxShape::ByName() const {
   const std::size_t sorted = byName_.size();
   if (sorted == elements_.size()) {
@@ -151,9 +165,24 @@ const std::vector<MIxShape::Index>& MIxShape::ByName() const {
     return std::tie(elements_[first].kind, elements_[first].name, first) <
            std::tie(elements_[second].kind, elements_[second].name, second);
   };
-  byName_.resize(elements_.size());
-  std::iota(byName_.begin() + sorted, byName_.end(), sorted);
-  std::sort(byName_.begin() + sorted, byName_.end(), before);
+  // A shape cut anew after every edit is sorted whole each time it is searched: the keys are
+  // read once into a record of their own, so that a comparison does not look up two elements.
+  struct Key {
+    MIxKind kind;
+    NMxName name;
+    Index index;
+    auto operator<=>(const Key&) const = default;
+  };
+  std::vector<Key> keys;
+  keys.reserve(elements_.size() - sorted);
+  for (Index index = sorted; index < elements_.size(); ++index) {
+    keys.push_back({elements_[index].kind, elements_[index].name, index});
+  }
+  std::ranges::sort(keys);
+  byName_.reserve(elements_.size());
+  for (const Key& key : keys) {
+    byName_.push_back(key.index);
+  }
   std::inplace_merge(byName_.begin(), byName_.begin() + sorted, byName_.end(), before);
   return byName_;
 }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -130,6 +132,36 @@ TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {
     loops.push_back(shape.Related(face, MIxKind::kLoop).size());
   }
   EXPECT_THAT(loops, testing::IsSupersetOf({3u, 3u}));
+}
+
+// What a feature's names find is what a walk of every face of the body finds, in its order, and
+// each kind apart: the faces and edges of two holes and of the block.
+TEST(HoleCutTest, TheElementsMadeByAFeatureAreFoundByItsId) {
+  MIxHole bored = TwoThrough();
+  bored.mouth = MIxHoleMouth::kBore;
+  bored.mouthRadius = 0.8;
+  bored.mouthDepth = 0.5;
+  MIxHole other = TwoThrough();
+  other.feature = 9;
+  other.centers = {{2, 3, 2}};
+  const MIxShape shape = Drill({bored, other}).shape.value();
+  const std::uint32_t block =
+      shape[shape.Related(MIxShape::kBodyIndex, MIxKind::kFace).front()].name.feature;
+  for (const MIxKind kind : {MIxKind::kFace, MIxKind::kEdge}) {
+    for (const std::uint32_t feature : {std::uint32_t{7}, std::uint32_t{9}, block}) {
+      SCOPED_TRACE(feature);
+      std::vector<MIxShape::Index> walked = shape.Related(MIxShape::kBodyIndex, kind);
+      std::erase_if(walked,
+                    [&](MIxShape::Index index) { return shape[index].name.feature != feature; });
+      // The body lists its faces as they were added; edges are reached through them.
+      if (kind != MIxKind::kFace) {
+        std::ranges::sort(walked);
+      }
+      EXPECT_FALSE(walked.empty());
+      EXPECT_EQ(shape.MadeBy(kind, feature), walked);
+    }
+  }
+  EXPECT_TRUE(shape.MadeBy(MIxKind::kFace, 8).empty());
 }
 
 TEST(HoleCutTest, WhatItCannotCutIsNoShape) {

@@ -1,6 +1,7 @@
 #include "modelquery/shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -35,6 +36,65 @@ ZmGeBoundBlock3d Common(const ZmGeBoundBlock3d& first, const ZmGeBoundBlock3d& s
     common.maxPoint[axis] = std::min(first.maxPoint[axis], second.maxPoint[axis]);
   }
   return common;
+}
+
+// The kind and the name of an element in two words, in the order of their comparison.
+struct NameKey {
+  std::uint64_t high = 0;  // The kind, the feature and the role.
+  std::uint64_t low = 0;   // The source.
+};
+
+NameKey KeyOf(const MIxElement& element) {
+  constexpr int kRoleBits = 3;
+  constexpr int kFeatureBits = 32;
+  const auto kind = static_cast<std::uint64_t>(element.kind);
+  const auto role = static_cast<std::uint64_t>(element.name.role);
+  return {(kind << (kFeatureBits + kRoleBits)) |
+              (std::uint64_t{element.name.feature} << kRoleBits) | role,
+          element.name.source};
+}
+
+// The elements from `first` on, stably sorted by kind and name: a sort of a byte a pass, from the
+// lowest, that passes over a byte that all the keys share. It costs what the elements are, and
+// not a comparison of two records for each step, as a shape of many holes is sorted after every
+// cut.
+std::vector<MIxShape::Index> SortedByKey(const std::vector<MIxElement>& elements,
+                                         std::size_t first) {
+  constexpr int kByteBits = 8;
+  constexpr std::size_t kBytes = 256;
+  constexpr int kWordBytes = 8;
+  std::vector<NameKey> keys;
+  std::vector<MIxShape::Index> order;
+  keys.reserve(elements.size() - first);
+  order.reserve(elements.size() - first);
+  for (std::size_t index = first; index < elements.size(); ++index) {
+    keys.push_back(KeyOf(elements[index]));
+    order.push_back(keys.size() - 1);
+  }
+  std::vector<MIxShape::Index> passed(order.size());
+  for (const std::uint64_t NameKey::*word : {&NameKey::low, &NameKey::high}) {
+    for (int byte = 0; byte < kWordBytes; ++byte) {
+      const auto digit = [&](std::size_t key) {
+        return static_cast<std::size_t>((keys[key].*word >> (byte * kByteBits)) & (kBytes - 1));
+      };
+      std::array<std::size_t, kBytes> starts = {};
+      for (const std::size_t key : order) {
+        ++starts[digit(key)];
+      }
+      if (std::ranges::count(starts, order.size()) > 0) {
+        continue;
+      }
+      std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
+      for (const std::size_t key : order) {
+        passed[starts[digit(key)]++] = key;
+      }
+      order.swap(passed);
+    }
+  }
+  for (MIxShape::Index& index : order) {
+    index += first;
+  }
+  return order;
 }
 
 MIxElement::Curve MovedCurve(const ZmGeCurve3d& curve, const ZmGeMatrix3d& motion) {
@@ -165,24 +225,10 @@ const std::vector<MIxShape::Index>& MIxShape::ByName() const {
     return std::tie(elements_[first].kind, elements_[first].name, first) <
            std::tie(elements_[second].kind, elements_[second].name, second);
   };
-  // A shape cut anew after every edit is sorted whole each time it is searched: the keys are
-  // read once into a record of their own, so that a comparison does not look up two elements.
-  struct Key {
-    MIxKind kind;
-    NMxName name;
-    Index index;
-    auto operator<=>(const Key&) const = default;
-  };
-  std::vector<Key> keys;
-  keys.reserve(elements_.size() - sorted);
-  for (Index index = sorted; index < elements_.size(); ++index) {
-    keys.push_back({elements_[index].kind, elements_[index].name, index});
-  }
-  std::ranges::sort(keys);
-  byName_.reserve(elements_.size());
-  for (const Key& key : keys) {
-    byName_.push_back(key.index);
-  }
+  // A shape cut anew after every edit is sorted whole each time it is searched: the new elements
+  // are sorted by their keys alone and stably, which keeps those of one name in the order added.
+  const std::vector<Index> added = SortedByKey(elements_, sorted);
+  byName_.insert(byName_.end(), added.begin(), added.end());
   std::inplace_merge(byName_.begin(), byName_.begin() + sorted, byName_.end(), before);
   return byName_;
 }

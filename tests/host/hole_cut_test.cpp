@@ -243,3 +243,46 @@ TEST(HoleCutTest, ARoundTubeTakesAHoleInItsWallOnly) {
 }
 
 }  // namespace
+
+// Names that differ in any byte of their feature, role or source are told apart, and those of one
+// name come in the order added, also for elements added after the shape was first searched.
+TEST(HoleCutTest, AShapeFindsEachNameInTheOrderAdded) {
+  const std::vector<std::uint32_t> numbers = {0, 1, 255, 256, 65'537, 0x0100'0000, 0xFFFF'FFFF};
+  MIxShape shape;
+  const auto add = [&](int round) {
+    for (const std::uint32_t feature : numbers) {
+      for (const std::uint32_t source : numbers) {
+        const auto role = static_cast<NMxRole>((feature + source + round) % 5);
+        const MIxKind kind = source % 2 == 0 ? MIxKind::kEdge : MIxKind::kLoop;
+        shape.Add({kind, {feature, role, source}});
+        shape.Add({MIxKind::kFace, {feature, role, source}});
+      }
+    }
+  };
+  const auto expectEveryNameFound = [&] {
+    for (MIxShape::Index index = 1; index < shape.Size(); ++index) {
+      const MIxElement& element = shape[index];
+      std::vector<MIxShape::Index> expected;
+      std::vector<MIxShape::Index> made;
+      for (MIxShape::Index other = 1; other < shape.Size(); ++other) {
+        if (shape[other].kind != element.kind) {
+          continue;
+        }
+        if (shape[other].name == element.name) {
+          expected.push_back(other);
+        }
+        if (shape[other].name.feature == element.name.feature) {
+          made.push_back(other);
+        }
+      }
+      ASSERT_EQ(shape.Match(element.kind, element.name), expected) << index;
+      ASSERT_EQ(shape.MadeBy(element.kind, element.name.feature), made) << index;
+    }
+  };
+  add(0);
+  add(5);
+  expectEveryNameFound();
+  add(1);
+  add(0);
+  expectEveryNameFound();
+}

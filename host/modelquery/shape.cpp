@@ -1,7 +1,6 @@
 #include "modelquery/shape.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -38,58 +37,59 @@ ZmGeBoundBlock3d Common(const ZmGeBoundBlock3d& first, const ZmGeBoundBlock3d& s
   return common;
 }
 
-// The kind and the name of an element in two words, in the order of their comparison.
-struct NameKey {
-  std::uint64_t high = 0;  // The kind, the feature and the role.
-  std::uint64_t low = 0;   // The source.
-};
-
-NameKey KeyOf(const MIxElement& element) {
+// The kind and the name of an element in two words, in the order of their comparison: the source
+// in the low word, and the kind, the feature and the role in the high one.
+void KeyOf(const MIxElement& element, std::uint64_t* words) {
   constexpr int kRoleBits = 3;
   constexpr int kFeatureBits = 32;
   const auto kind = static_cast<std::uint64_t>(element.kind);
   const auto role = static_cast<std::uint64_t>(element.name.role);
-  return {(kind << (kFeatureBits + kRoleBits)) |
-              (std::uint64_t{element.name.feature} << kRoleBits) | role,
-          element.name.source};
+  words[0] = element.name.source;
+  words[1] = (kind << (kFeatureBits + kRoleBits)) |
+             (std::uint64_t{element.name.feature} << kRoleBits) | role;
 }
 
 // The elements from `first` on, stably sorted by kind and name: a sort of a byte a pass, from the
 // lowest, that passes over a byte that all the keys share. It costs what the elements are, and
 // not a comparison of two records for each step, as a shape of many holes is sorted after every
-// cut.
+// cut. The counts of every byte are taken in one walk, and the keys are read through pointers,
+// since this runs unoptimised under the sanitizers too.
 std::vector<MIxShape::Index> SortedByKey(const std::vector<MIxElement>& elements,
                                          std::size_t first) {
   constexpr int kByteBits = 8;
-  constexpr std::size_t kBytes = 256;
-  constexpr int kWordBytes = 8;
-  std::vector<NameKey> keys;
-  std::vector<MIxShape::Index> order;
-  keys.reserve(elements.size() - first);
-  order.reserve(elements.size() - first);
-  for (std::size_t index = first; index < elements.size(); ++index) {
-    keys.push_back(KeyOf(elements[index]));
-    order.push_back(keys.size() - 1);
-  }
-  std::vector<MIxShape::Index> passed(order.size());
-  for (const std::uint64_t NameKey::*word : {&NameKey::low, &NameKey::high}) {
-    for (int byte = 0; byte < kWordBytes; ++byte) {
-      const auto digit = [&](std::size_t key) {
-        return static_cast<std::size_t>((keys[key].*word >> (byte * kByteBits)) & (kBytes - 1));
-      };
-      std::array<std::size_t, kBytes> starts = {};
-      for (const std::size_t key : order) {
-        ++starts[digit(key)];
-      }
-      if (std::ranges::count(starts, order.size()) > 0) {
-        continue;
-      }
-      std::exclusive_scan(starts.begin(), starts.end(), starts.begin(), std::size_t{0});
-      for (const std::size_t key : order) {
-        passed[starts[digit(key)]++] = key;
-      }
-      order.swap(passed);
+  constexpr std::size_t kDigits = 256;
+  constexpr std::size_t kKeyBytes = 16;
+  constexpr std::size_t kWordBytes = 8;
+  const std::size_t count = elements.size() - first;
+  std::vector<std::uint64_t> keys(2 * count);
+  std::vector<std::size_t> counts(kKeyBytes * kDigits);
+  std::uint64_t* const words = keys.data();
+  std::size_t* const tallies = counts.data();
+  for (std::size_t key = 0; key < count; ++key) {
+    KeyOf(elements[first + key], words + 2 * key);
+    for (std::size_t byte = 0; byte < kKeyBytes; ++byte) {
+      const std::uint64_t word = words[2 * key + byte / kWordBytes];
+      ++tallies[byte * kDigits + ((word >> (byte % kWordBytes * kByteBits)) & (kDigits - 1))];
     }
+  }
+  std::vector<MIxShape::Index> order(count);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::vector<MIxShape::Index> passed(count);
+  for (std::size_t byte = 0; byte < kKeyBytes && count > 0; ++byte) {
+    std::size_t* const starts = tallies + byte * kDigits;
+    const std::size_t shift = byte % kWordBytes * kByteBits;
+    const std::uint64_t* const column = words + byte / kWordBytes;
+    if (starts[(column[0] >> shift) & (kDigits - 1)] == count) {
+      continue;
+    }
+    std::exclusive_scan(starts, starts + kDigits, starts, std::size_t{0});
+    const MIxShape::Index* const from = order.data();
+    MIxShape::Index* const to = passed.data();
+    for (std::size_t place = 0; place < count; ++place) {
+      const MIxShape::Index key = from[place];
+      to[starts[(column[2 * key] >> shift) & (kDigits - 1)]++] = key;
+    }
+    order.swap(passed);
   }
   for (MIxShape::Index& index : order) {
     index += first;

@@ -37,66 +37,6 @@ ZmGeBoundBlock3d Common(const ZmGeBoundBlock3d& first, const ZmGeBoundBlock3d& s
   return common;
 }
 
-// The kind and the name of an element in two words, in the order of their comparison: the source
-// in the low word, and the kind, the feature and the role in the high one.
-void KeyOf(const MIxElement& element, std::uint64_t* words) {
-  constexpr int kRoleBits = 3;
-  constexpr int kFeatureBits = 32;
-  const auto kind = static_cast<std::uint64_t>(element.kind);
-  const auto role = static_cast<std::uint64_t>(element.name.role);
-  words[0] = element.name.source;
-  words[1] = (kind << (kFeatureBits + kRoleBits)) |
-             (std::uint64_t{element.name.feature} << kRoleBits) | role;
-}
-
-// The elements from `first` on, stably sorted by kind and name: a sort of a byte a pass, from the
-// lowest, that passes over a byte that all the keys share. It costs what the elements are, and
-// not a comparison of two records for each step, as a shape of many holes is sorted after every
-// cut. The counts of every byte are taken in one walk, and the keys are read through pointers,
-// since this runs unoptimised under the sanitizers too.
-std::vector<MIxShape::Index> SortedByKey(const std::vector<MIxElement>& elements,
-                                         std::size_t first) {
-  constexpr int kByteBits = 8;
-  constexpr std::size_t kDigits = 256;
-  constexpr std::size_t kKeyBytes = 16;
-  constexpr std::size_t kWordBytes = 8;
-  const std::size_t count = elements.size() - first;
-  std::vector<std::uint64_t> keys(2 * count);
-  std::vector<std::size_t> counts(kKeyBytes * kDigits);
-  std::uint64_t* const words = keys.data();
-  std::size_t* const tallies = counts.data();
-  for (std::size_t key = 0; key < count; ++key) {
-    KeyOf(elements[first + key], words + 2 * key);
-    for (std::size_t byte = 0; byte < kKeyBytes; ++byte) {
-      const std::uint64_t word = words[2 * key + byte / kWordBytes];
-      ++tallies[byte * kDigits + ((word >> (byte % kWordBytes * kByteBits)) & (kDigits - 1))];
-    }
-  }
-  std::vector<MIxShape::Index> order(count);
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::vector<MIxShape::Index> passed(count);
-  for (std::size_t byte = 0; byte < kKeyBytes && count > 0; ++byte) {
-    std::size_t* const starts = tallies + byte * kDigits;
-    const std::size_t shift = byte % kWordBytes * kByteBits;
-    const std::uint64_t* const column = words + byte / kWordBytes;
-    if (starts[(column[0] >> shift) & (kDigits - 1)] == count) {
-      continue;
-    }
-    std::exclusive_scan(starts, starts + kDigits, starts, std::size_t{0});
-    const MIxShape::Index* const from = order.data();
-    MIxShape::Index* const to = passed.data();
-    for (std::size_t place = 0; place < count; ++place) {
-      const MIxShape::Index key = from[place];
-      to[starts[(column[2 * key] >> shift) & (kDigits - 1)]++] = key;
-    }
-    order.swap(passed);
-  }
-  for (MIxShape::Index& index : order) {
-    index += first;
-  }
-  return order;
-}
-
 MIxElement::Curve MovedCurve(const ZmGeCurve3d& curve, const ZmGeMatrix3d& motion) {
   std::shared_ptr<ZmGeCurve3d> moved = curve.clone();
   moved->transformBy(motion);
@@ -202,20 +142,6 @@ std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) 
   return {first, last};
 }
 
-std::vector<MIxShape::Index> MIxShape::MadeBy(MIxKind kind, std::uint32_t feature) const {
-  const std::vector<Index>& order = ByName();
-  const auto key = [&](Index index) {
-    return std::tie(elements_[index].kind, elements_[index].name.feature);
-  };
-  const auto first = std::ranges::partition_point(
-      order, [&](Index index) { return key(index) < std::tie(kind, feature); });
-  const auto last = std::ranges::partition_point(
-      first, order.end(), [&](Index index) { return !(std::tie(kind, feature) < key(index)); });
-  std::vector<Index> made(first, last);
-  std::ranges::sort(made);
-  return made;
-}
-
 const std::vector<MIxShape::Index>& MIxShape::ByName() const {
   const std::size_t sorted = byName_.size();
   if (sorted == elements_.size()) {
@@ -225,10 +151,9 @@ const std::vector<MIxShape::Index>& MIxShape::ByName() const {
     return std::tie(elements_[first].kind, elements_[first].name, first) <
            std::tie(elements_[second].kind, elements_[second].name, second);
   };
-  // A shape cut anew after every edit is sorted whole each time it is searched: the new elements
-  // are sorted by their keys alone and stably, which keeps those of one name in the order added.
-  const std::vector<Index> added = SortedByKey(elements_, sorted);
-  byName_.insert(byName_.end(), added.begin(), added.end());
+  byName_.resize(elements_.size());
+  std::iota(byName_.begin() + sorted, byName_.end(), sorted);
+  std::sort(byName_.begin() + sorted, byName_.end(), before);
   std::inplace_merge(byName_.begin(), byName_.begin() + sorted, byName_.end(), before);
   return byName_;
 }

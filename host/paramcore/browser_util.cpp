@@ -1,8 +1,6 @@
 #include "paramcore/browser_util.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "browsetree/entry.h"
 #include "paramcore/node_set.h"
@@ -64,23 +62,7 @@ bool RDxBrowserUtil::IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode
 }
 
 void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
-  // Each place is found once: a sort that found them at every comparison would find the place of
-  // each of many features as often as the logarithm of their number.
-  std::vector<std::pair<std::vector<std::size_t>, RDxNode*>> placed;
-  placed.reserve(nodes.size());
-  for (RDxNode* node : nodes) {
-    placed.emplace_back(PlaceOf(node), node);
-  }
-  const auto place = &std::pair<std::vector<std::size_t>, RDxNode*>::first;
-  // Features listed in the order in which they were made are most often in order already, and a
-  // sort would still compare the places of each as often as the logarithm of their number.
-  if (std::ranges::is_sorted(placed, {}, place)) {
-    return;
-  }
-  std::ranges::stable_sort(placed, {}, place);
-  for (std::size_t index = 0; index < nodes.size(); ++index) {
-    nodes[index] = placed[index].second;
-  }
+  std::ranges::stable_sort(nodes, {}, PlaceOf);
 }
 
 namespace {

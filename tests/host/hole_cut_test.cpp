@@ -3,9 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -134,36 +132,6 @@ TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {
   EXPECT_THAT(loops, testing::IsSupersetOf({3u, 3u}));
 }
 
-// What a feature's names find is what a walk of every face of the body finds, in its order, and
-// each kind apart: the faces and edges of two holes and of the block.
-TEST(HoleCutTest, TheElementsMadeByAFeatureAreFoundByItsId) {
-  MIxHole bored = TwoThrough();
-  bored.mouth = MIxHoleMouth::kBore;
-  bored.mouthRadius = 0.8;
-  bored.mouthDepth = 0.5;
-  MIxHole other = TwoThrough();
-  other.feature = 9;
-  other.centers = {{2, 3, 2}};
-  const MIxShape shape = Drill({bored, other}).shape.value();
-  const std::uint32_t block =
-      shape[shape.Related(MIxShape::kBodyIndex, MIxKind::kFace).front()].name.feature;
-  for (const MIxKind kind : {MIxKind::kFace, MIxKind::kEdge}) {
-    for (const std::uint32_t feature : {std::uint32_t{7}, std::uint32_t{9}, block}) {
-      SCOPED_TRACE(feature);
-      std::vector<MIxShape::Index> walked = shape.Related(MIxShape::kBodyIndex, kind);
-      std::erase_if(walked,
-                    [&](MIxShape::Index index) { return shape[index].name.feature != feature; });
-      // The body lists its faces as they were added; edges are reached through them.
-      if (kind != MIxKind::kFace) {
-        std::ranges::sort(walked);
-      }
-      EXPECT_FALSE(walked.empty());
-      EXPECT_EQ(shape.MadeBy(kind, feature), walked);
-    }
-  }
-  EXPECT_TRUE(shape.MadeBy(MIxKind::kFace, 8).empty());
-}
-
 TEST(HoleCutTest, WhatItCannotCutIsNoShape) {
   auto with = [](auto change) {
     MIxHole hole = TwoThrough();
@@ -243,46 +211,3 @@ TEST(HoleCutTest, ARoundTubeTakesAHoleInItsWallOnly) {
 }
 
 }  // namespace
-
-// Names that differ in any byte of their feature, role or source are told apart, and those of one
-// name come in the order added, also for elements added after the shape was first searched.
-TEST(HoleCutTest, AShapeFindsEachNameInTheOrderAdded) {
-  const std::vector<std::uint32_t> numbers = {0, 1, 255, 256, 65'537, 0x0100'0000, 0xFFFF'FFFF};
-  MIxShape shape;
-  const auto add = [&](int round) {
-    for (const std::uint32_t feature : numbers) {
-      for (const std::uint32_t source : numbers) {
-        const auto role = static_cast<NMxRole>((feature + source + round) % 5);
-        const MIxKind kind = source % 2 == 0 ? MIxKind::kEdge : MIxKind::kLoop;
-        shape.Add({kind, {feature, role, source}});
-        shape.Add({MIxKind::kFace, {feature, role, source}});
-      }
-    }
-  };
-  const auto expectEveryNameFound = [&] {
-    for (MIxShape::Index index = 1; index < shape.Size(); ++index) {
-      const MIxElement& element = shape[index];
-      std::vector<MIxShape::Index> expected;
-      std::vector<MIxShape::Index> made;
-      for (MIxShape::Index other = 1; other < shape.Size(); ++other) {
-        if (shape[other].kind != element.kind) {
-          continue;
-        }
-        if (shape[other].name == element.name) {
-          expected.push_back(other);
-        }
-        if (shape[other].name.feature == element.name.feature) {
-          made.push_back(other);
-        }
-      }
-      ASSERT_EQ(shape.Match(element.kind, element.name), expected) << index;
-      ASSERT_EQ(shape.MadeBy(element.kind, element.name.feature), made) << index;
-    }
-  };
-  add(0);
-  add(5);
-  expectEveryNameFound();
-  add(1);
-  add(0);
-  expectEveryNameFound();
-}

@@ -83,8 +83,6 @@ class KX_HOST_API MIxShape {
 
   // None, one or several, in the order in which they were added.
   std::vector<Index> Match(MIxKind kind, const NMxName& name) const;
-  // Those of one kind that a feature's names give, in the order in which they were added.
-  std::vector<Index> MadeBy(MIxKind kind, std::uint32_t feature) const;
 
   // The features that made it, the last one first.
   const NMxFeatureIds& FeatureIdStack() const { return features_; }

@@ -274,7 +274,7 @@ HRESULT CKxFCFReferencedDatumsBase::Add(IUnknown* datums, ModelFCFReferencedDatu
   KxDatumPair pair;
   KX_TRY(KxReadDatumPair(datums, pair));
   const auto full = [] {
-    return KxFailBecause(E_FAIL, L"the specification refers to the most datums that it takes, " +
+    return KxFailBecause(E_FAIL, L"the frame line refers to the most datums that it takes, " +
                                      std::to_wstring(kReferencedDatumLimit));
   };
   KX_REQUIRE(KxDatumEntryKeys(*line).size() < kReferencedDatumLimit, full());

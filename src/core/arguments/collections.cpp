@@ -285,7 +285,8 @@ KxCollectionReading KxModelObjectsReading(const IID* kind) {
   return reading;
 }
 
-HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused) {
+HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused,
+                          HRESULT unanswered) {
   KX_REQUIRE(copy, E_INVALIDARG);
   *copy = nullptr;
   const CComQIPtr<IEnumUnknown> enumeration(given);
@@ -297,5 +298,7 @@ HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refu
   KX_REQUIRE(SUCCEEDED(clone) && cloned, refused);
   const HRESULT queried = cloned->QueryInterface(iid, copy);
   KX_REQUIRE(queried != E_OUTOFMEMORY, E_OUTOFMEMORY);
-  return SUCCEEDED(queried) ? S_OK : refused;
+  if (SUCCEEDED(queried))
+    return S_OK;
+  return unanswered == kTheQuerysOwnCode ? queried : unanswered;
 }

@@ -121,12 +121,26 @@ HRESULT KxGetPathedObjectsOfCollection(IUnknown* collection, std::vector<FBxPath
 KxCollectionReading KxModelObjectsReading(const IID* kind = nullptr);
 
 // A copy of a client's collection through its enumerator's clone, queried back for `iid`;
-// `refused` for one that has no IEnumUnknown, cannot be cloned or whose clone does not answer.
-HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused);
+// `refused` for one that has no IEnumUnknown or cannot be cloned, and `unanswered` for a clone
+// that does not answer `iid` (kTheQuerysOwnCode: the code that the query gives).
+constexpr HRESULT kTheQuerysOwnCode = S_OK;
+HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused,
+                          HRESULT unanswered);
+
+inline HRESULT KxCloneCollection(IUnknown* given, REFIID iid, void** copy, HRESULT refused) {
+  return KxCloneCollection(given, iid, copy, refused, refused);
+}
 
 template <class Collection>
 HRESULT KxCloneCollection(Collection* given, CComPtr<Collection>& copy,
                           HRESULT refused = E_INVALIDARG) {
   copy = nullptr;
   return KxCloneCollection(given, KX_IID_AND_OUT(&copy), refused);
+}
+
+template <class Collection>
+HRESULT KxCloneCollection(Collection* given, CComPtr<Collection>& copy, HRESULT refused,
+                          HRESULT unanswered) {
+  copy = nullptr;
+  return KxCloneCollection(given, KX_IID_AND_OUT(&copy), refused, unanswered);
 }

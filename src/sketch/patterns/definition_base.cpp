@@ -184,7 +184,7 @@ HRESULT KxSketchPatternDefinitionBase::WriteParentGeometry(ObjectCollection* val
     return S_OK;
   }
   CComPtr<ObjectCollection> copy;
-  KX_TRY(KxCloneCollection(value, copy, E_FAIL));
+  KX_TRY(KxCloneCollection(value, copy, E_FAIL, kTheQuerysOwnCode));
   written_.parentGeometry = copy;
   return ApplyIfLive();
 }

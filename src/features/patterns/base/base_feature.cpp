@@ -211,7 +211,7 @@ HRESULT CKxNonParametricBaseFeatureDefinition::get_Entities(ObjectCollection** e
 HRESULT CKxNonParametricBaseFeatureDefinition::put_Entities(ObjectCollection* entities) {
   KX_REQUIRE(KxIsUniformFaceOrBodyCollection(entities), E_INVALIDARG);
   CComPtr<ObjectCollection> copy;
-  KX_TRY(KxCloneCollection(entities, copy));
+  KX_TRY(KxCloneCollection(entities, copy, E_INVALIDARG, E_FAIL));
   entities_ = copy;
   return S_OK;
 }

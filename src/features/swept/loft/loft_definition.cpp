@@ -457,7 +457,7 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
   KX_TRY(KxRequireLoftSections(sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"Sections"));
   CComPtr<ObjectCollection> cloned;
-  KX_TRY(KxCloneCollection(sections, cloned));
+  KX_TRY(KxCloneCollection(sections, cloned, E_INVALIDARG, E_FAIL));
   sections_ = cloned;
   return S_OK;
 }

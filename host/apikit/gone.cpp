@@ -16,14 +16,19 @@ HRESULT KxFailGoneOf(const RSeRefBase& reference, HRESULT failure) {
   return reference.IsClosed() ? KxFailClosed(failure) : KxFailGone(failure);
 }
 
+namespace {
+
+HRESULT FailReferenceClosed() {
+  return KxFailBecause(E_INVALIDARG, L"what it refers to is gone: its document is closed");
+}
+
+}  // namespace
+
 HRESULT KxFailReferenceGone() {
-  if (RSeMissingIsClosed())
-    return KxFailBecause(E_INVALIDARG, L"what it refers to is gone: its document is closed");
-  return KxFailBecause(E_INVALIDARG, L"what it refers to is deleted");
+  return RSeMissingIsClosed() ? FailReferenceClosed()
+                              : KxFailBecause(E_INVALIDARG, L"what it refers to is deleted");
 }
 
 HRESULT KxFailReferenceGoneOf(const RSeRefBase& reference) {
-  if (reference.IsClosed())
-    return KxFailBecause(E_INVALIDARG, L"what it refers to is gone: its document is closed");
-  return KxFailReferenceGone();
+  return reference.IsClosed() ? FailReferenceClosed() : KxFailReferenceGone();
 }

@@ -193,7 +193,7 @@ HRESULT RSeDatabase::Update() {
     }
     KX_TRY(updater_(batch));
   }
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"the model does not settle: each update changes it again");
 }
 
 void RSeDatabase::Close() {

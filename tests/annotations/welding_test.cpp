@@ -133,4 +133,15 @@ TEST_F(WeldingTest, AMadeSymbolsWeldsAreEditedAndReplaced) {
   EXPECT_EQ(copy(L"Leader")(L"AllNodes")(L"Count").Integer(), 2);
 }
 
+// A made symbol's definition may hold fewer or more welds than the symbol has, as after an undo:
+// a position past the symbol's last weld appends, and the weld is handed back.
+TEST_F(WeldingTest, AWeldAddedPastTheEndOfAMadeSymbolIsAppended) {
+  const Late symbol = Welding()(L"Add", TwoWelds());
+  const Late live = symbol(L"Definition");
+  ASSERT_OK(live(L"AddSubWeld", LONG{255}).Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_OK(live(L"AddSubWeld", LONG{255}).Put(L"TailNote", L"last"));
+  EXPECT_EQ(Tails(live), L"first;second;last;");
+}
+
 }  // namespace

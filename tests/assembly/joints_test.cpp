@@ -480,3 +480,22 @@ TEST_F(JointRoadTest, ALimitThatIsOffSaysSo) {
 }
 
 }  // namespace
+namespace {
+
+// A position of many turns places the occurrence as its part of a turn does, by both roads.
+TEST_F(JointRoadTest, APositionOfManyTurnsTurnsAsItsRemainder) {
+  const Late rotational = Define(kRotationalJointType);
+  ASSERT_OK(rotational.Put(L"AngularPosition", LONG{-2147483647 - 1}));
+  const Late joint = Joints()(L"Add", rotational);
+  ASSERT_OK(joint.Result());
+  const Late live = joint(L"Definition");
+  for (const double turns : {1000.0, 1e8}) {
+    SCOPED_TRACE(turns);
+    ASSERT_OK(live.Put(L"AngularPosition", 2 * std::numbers::pi * turns + std::numbers::pi / 2));
+    const ZmGeMatrix3d turned = Get(b_, &IKxComponentOccurrence::GetTransform);
+    EXPECT_THAT(turned.origin(), IsPoint(2, 0, 2));
+    EXPECT_THAT(turned.xAxis(), IsPoint(0, 1, 0));
+  }
+}
+
+}  // namespace

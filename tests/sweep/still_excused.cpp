@@ -13,7 +13,6 @@ namespace {
 // Members that a changed or deleted argument makes fail with no more than "X.Y failed" or "an
 // argument is not valid".
 constexpr NamedMember kUnexplainedFailures[] = {
-    {L"AssemblyJointDefinition", L"AngularPosition"},
     {L"BoundaryPatchLoop", L"SetBoundary"},
     {L"CircularPatternFeatureDefinition", L"ParticipatingSolids"},
     {L"DerivedFutureAssemblyComponent", L"Definition"},
@@ -37,7 +36,6 @@ constexpr NamedMember kUnexplainedFailures[] = {
     {L"ModelDimension", L"Definition"},
     {L"ModelFeatureControlFrame", L"Definition"},
     {L"ModelGeneralProfileNote", L"Definition"},
-    {L"ModelWeldingSymbolDefinitions", L"AddSubWeld"},
     {L"MoveFaceDefinition", L"SetPlanarMove"},
     {L"PartFeature", L"Appearance"},
     {L"PartFeature", L"AppearanceSourceType"},

@@ -284,8 +284,13 @@ HRESULT KxJointMotion(const RDxAssyJoint& joint, const KxFrame& first, const KxF
     } else if (kind == kPlanar) {
       angle = current;
     }
-    if (std::abs(angle - current) > kTolerance) {
-      rotation = ZmGeMatrix3d::rotation(angle - current, first.zAxis, second.origin) * rotation;
+    // The current angle is read within a half turn, so a position of many turns is taken within
+    // a half turn too, before the difference loses the digits of the part of a turn: else each
+    // update turns it by whole turns again, whose rounding never lets the model settle.
+    constexpr double kWholeTurn = 2 * std::numbers::pi;
+    const double turn = std::remainder(std::remainder(angle, kWholeTurn) - current, kWholeTurn);
+    if (std::abs(turn) > kTolerance) {
+      rotation = ZmGeMatrix3d::rotation(turn, first.zAxis, second.origin) * rotation;
     }
   }
 

@@ -139,11 +139,17 @@ HRESULT CKxModelWeldingSymbolDefinitions::get__NewEnum(IUnknown** result) {
 HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeld(VARIANT position,
                                                      ModelWeldingSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
+  // The position is read against the welds that the symbol has: the list may lag behind them,
+  // as after an undo, and a weld put past the symbol's end would not stand where it is sought.
+  DUx3daWeldingSymConstraint* symbol = nullptr;
+  KX_TRY(GetSymbol(symbol));
+  const auto count = static_cast<std::size_t>(symbol->NumberOfSubWeldings());
   std::size_t at = 0;
-  KX_TRY(KxReadSubWeldPosition(position, welds_.Size(), at));
+  KX_TRY(KxReadSubWeldPosition(position, count, at));
   KX_TRY(ApplyAnnotationEdit({{L"AddSubWeld", static_cast<LONG>(at)}}));
   KX_TRY(RebuildSubWelds());
-  KX_REQUIRE(at < welds_.Size(), E_FAIL);
+  KX_REQUIRE(at < welds_.Size(),
+             KxFailBecause(E_FAIL, L"no weld of the welding symbol stands at position"));
   return ItemOf(welds_, static_cast<LONG>(at + 1), result);
 }
 

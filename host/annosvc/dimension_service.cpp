@@ -9,6 +9,7 @@
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/dimension_seed.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
@@ -274,10 +275,16 @@ class DimensionService final : public IKxDimensionService {
       KX_TRY(AppendAnchor(dimension, anchor));
     }
     // A length that vanishes on its plane is no linear dimension there.
-    KX_REQUIRE(!KxIsA<DUx3daLinDim>(&dimension) ||
-                   DUxQualifiesOnPlane(dimension, kLinearKindBit, record.plane),
-               E_FAIL);
-    return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
+    KX_REQUIRE(
+        !KxIsA<DUx3daLinDim>(&dimension) ||
+            DUxQualifiesOnPlane(dimension, kLinearKindBit, record.plane),
+        KxRefuseArgument(E_FAIL, L"the definition's AnnotationPlane", KxArgumentFault::kWrongKind,
+                         L"a plane on which the dimension's length does not vanish"));
+    KX_REQUIRE(DUxMeasureDimension(dimension),
+               KxFailBecause(E_FAIL,
+                             L"the dimension's geometry gives no measure that this host "
+                             L"can compute"));
+    return S_OK;
   }
 
   bool Owns(const RSeIDed& object) const {

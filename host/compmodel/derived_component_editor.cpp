@@ -236,7 +236,8 @@ HRESULT KxDerivedComponentEditor::ApplyFutureDefinition(RDxPart& part, RDxDerive
   KX_REQUIRE(IsIn(part, derived) && synchronizer && derived.IsLinkLive(), E_FAIL);
   std::unique_ptr<KxDerivationNode> node;
   KX_TRY(KxFutureDerivation::MakeNode(part, import, node));
-  KX_REQUIRE(derived.GetCompDef() == node->source, E_FAIL);
+  KX_REQUIRE(derived.GetCompDef() == node->source,
+             KxFailBecause(E_FAIL, L"Definition names another file than the component derives"));
   KxDerivedPartTree tree = std::move(node->tree);
   const KxDerivedPartTree& old = derived.GetTree();
   tree.transform = old.transform;
@@ -369,7 +370,8 @@ HRESULT KxDerivedComponentEditor::ApplyFutureAssemblyDefinition(RDxPart& part,
   KX_REQUIRE(IsIn(part, derived) && synchronizer && derived.IsLinkLive(), E_FAIL);
   std::unique_ptr<KxAssemblyDerivationNode> node;
   KX_TRY(KxFutureDerivation::MakeAssemblyNode(part, import, node));
-  KX_REQUIRE(derived.GetCompDef() == node->source, E_FAIL);
+  KX_REQUIRE(derived.GetCompDef() == node->source,
+             KxFailBecause(E_FAIL, L"Definition names another file than the component derives"));
   KxDerivedAssemblyTree tree = derived.GetTree();
   tree.bodies = std::move(node->tree.bodies);
   tree.designView = node->tree.designView;

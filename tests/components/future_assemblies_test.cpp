@@ -240,3 +240,43 @@ TEST_F(NewerAssemblyTest, RefusesOtherFilesAndKindsAndFollowsItsLink) {
 }
 
 }  // namespace
+
+namespace {
+
+// What cannot redefine or make the component says why: a definition of another file, and one
+// whose document was closed.
+TEST_F(NewerAssemblyTest, DefinitionsOfAnotherFileOrAClosedDocumentSayWhy) {
+  const Late component = Newer()(L"Add", NewDefinition());
+  ASSERT_OK(component.Result());
+  FWxOpenFutureCADSupport::MarkFutureVersion(sub_.Root());
+  const Late other = component.Assign(L"Definition", NewDefinition(L"sub"));
+  EXPECT_HR(other.Result(), E_FAIL);
+  EXPECT_EQ(other.Description(),
+            L"DerivedFutureAssemblyComponent.Definition failed: Definition "
+            L"names another file than the component derives");
+
+  // The file that a definition read is closed with the document that made it.
+  const TestDocument spare = NewAssembly();
+  EXPECT_OK(spare->put_FullFileName(CComBSTR(L"spare")));
+  spare.Place(block_, 0, 0, 0);
+  FWxOpenFutureCADSupport::MarkFutureVersion(spare.Root());
+  const TestDocument elsewhere = NewPart();
+  const Late closed = Late(elsewhere.Script())(L"ReferenceComponents")(
+      L"DerivedFutureAssemblyComponents")(L"CreateDefinition", L"spare");
+  ASSERT_OK(closed.Result());
+  ASSERT_OK(Late(spare.Script())(L"Close").Result());
+  ASSERT_OK(Late(elsewhere.Script())(L"Close").Result());
+  const Late added = Newer()(L"Add", closed);
+  EXPECT_HR(added.Result(), E_FAIL);
+  EXPECT_EQ(added.Description(),
+            L"DerivedFutureAssemblyComponents.Add failed: definition is "
+            L"deleted or its document closed");
+  const Late put = component.Assign(L"Definition", closed);
+  EXPECT_HR(put.Result(), E_FAIL);
+  EXPECT_EQ(put.Description(),
+            L"DerivedFutureAssemblyComponent.Definition failed: Definition is "
+            L"deleted or its document closed");
+  EXPECT_EQ(Newer()(L"Count").Integer(), 1);
+}
+
+}  // namespace

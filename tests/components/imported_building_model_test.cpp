@@ -57,7 +57,16 @@ TEST_F(ImportedBuildingModelTest, EachViewOfAFileIsImportedOnce) {
   ASSERT_OK(ducts.Put(L"ViewName", L"Ducts"));
   ASSERT_OK(Imports()(L"Add", ducts).Result());
   EXPECT_EQ(Imports()(L"Count").Integer(), 2);
-  EXPECT_HR(Imports()(L"Add", ducts).Result(), E_INVALIDARG);
+  const Late twice = Imports()(L"Add", ducts);
+  EXPECT_HR(twice.Result(), E_INVALIDARG);
+  EXPECT_EQ(twice.Description(),
+            L"ImportedComponents.Add failed: definition is of the wrong kind "
+            L"(a view of its file that is not imported yet)");
+  const Late attached = Imports()(L"Add", definition);
+  EXPECT_HR(attached.Result(), E_FAIL);
+  EXPECT_EQ(attached.Description(),
+            L"ImportedComponents.Add failed: definition is of the wrong kind (a definition that a "
+            L"Create member made, not a made component's own)");
 
   // An attached definition takes a new view at once, and only settings that it can import.
   EXPECT_HR(definition.Put(L"Language", LONG{kFrenchLanguage}), E_INVALIDARG);

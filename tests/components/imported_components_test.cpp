@@ -109,6 +109,11 @@ TEST_F(ImportedComponentsTest, DeleteAndSuppressGoThroughTheImport) {
   EXPECT_EQ(component(L"Definition").Result(), S_OK);
   EXPECT_HR(component(L"BreakLinkToFile").Result(), E_NOTIMPL);
   EXPECT_HR(component.Put(L"Definition", component), E_NOTIMPL);
+  // Its own definition adds nothing.
+  const Late again = Imports()(L"Add", component(L"Definition"));
+  EXPECT_HR(again.Result(), E_FAIL);
+  EXPECT_THAT(again.Description(), testing::HasSubstr(L"not a made component's own"));
+  EXPECT_EQ(Imports()(L"Count").Integer(), 1);
 
   // A link suppressed of its own counts as well.
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));

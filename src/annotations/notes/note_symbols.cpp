@@ -10,6 +10,7 @@
 #include "annotations/notes/general_note_definitions.h"
 #include "annotations/symbols/surface_texture_builder.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
@@ -236,7 +237,8 @@ HRESULT CKxGeneralNoteSymbolDefinitions::Add(IDispatch* definition, VARIANT inde
   DUx3daGeneralNoteConstraint* note = nullptr;
   KX_TRY(GetNote(note));
   KxNoteSymbolRecord record;
-  KX_TRY(Kx3daUtil::MakeNoteSymbolRecord(*Factory(), definition, record));
+  KX_TRY(KxNameTheArgument(Kx3daUtil::MakeNoteSymbolRecord(*Factory(), definition, record),
+                           L"definition"));
   IKxAnnotationService* service = nullptr;
   KX_TRY(Owner().Annotation().GetAnnotationService(service));
   KX_TRY(service->InsertNoteSymbol(*note, record, position));

@@ -175,7 +175,7 @@ HRESULT CKxImportedGenericComponentDefinition::AddTo(CKxImportedComponents& coll
   KX_REQUIRE(service, E_FAIL);
   RDxAssociativeImportedCollector* existing = service->FindImport(*root, FileName());
   if (IsAttached() || existing) {
-    KX_REQUIRE(existing, E_FAIL);
+    KX_REQUIRE(existing, RefuseAttachedToAdd());
     KX_TRY(service->Import(*root, FileName(), nullptr, {}, existing, nullptr));
     return collection.GetComponentObject(existing, nullptr, KX_IID_AND_OUT(result));
   }

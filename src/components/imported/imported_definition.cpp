@@ -1,5 +1,6 @@
 #include "components/imported/imported_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "components/imported/imported_component.h"
 #include "components/imported/imported_components.h"
@@ -24,6 +25,11 @@ CKxImportedComponents& CKxImportedDefinitionBase::Collection() const {
 HRESULT CKxImportedDefinitionBase::RefuseAttached(HRESULT failure) {
   return KxFailBecause(failure,
                        L"the options of an imported component are read only once it is made");
+}
+
+HRESULT CKxImportedDefinitionBase::RefuseAttachedToAdd() {
+  return KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kWrongKind,
+                          L"a definition that a Create member made, not a made component's own");
 }
 
 HRESULT CKxImportedDefinitionBase::GetSynchronizer(

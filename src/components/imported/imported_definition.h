@@ -23,6 +23,8 @@ class CKxImportedDefinitionBase : public KxObject {
   bool IsAttached() const { return attached_; }
   // `failure` for an option that a component's own definition no longer changes, saying so.
   static HRESULT RefuseAttached(HRESULT failure);
+  // E_FAIL for an attached definition given to `Add`, which takes only a free one.
+  static HRESULT RefuseAttachedToAdd();
   // The definition's own file name: empty for an attached one.
   const std::wstring& FileName() const { return fileName_; }
   // Null for a free definition.

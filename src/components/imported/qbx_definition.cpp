@@ -206,7 +206,7 @@ HRESULT CKxImportedQBXComponentDefinition::AddTo(CKxImportedComponents& collecti
                                                  ImportedComponent** result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = nullptr;
-  KX_REQUIRE(!FileName().empty(), E_FAIL);
+  KX_REQUIRE(!FileName().empty(), RefuseAttachedToAdd());
   RDxComplexTemplate* root = nullptr;
   KX_TRY(collection.GetRoot(root));
   IKxAssociativeImportService* service = KxGetStaticInterface<IKxAssociativeImportService>();
@@ -216,7 +216,8 @@ HRESULT CKxImportedQBXComponentDefinition::AddTo(CKxImportedComponents& collecti
       data.translator && data.translator->GetClsid() == FWxTransUtilsSupport::PyrelTransServerGuid,
       E_INVALIDARG);
   KX_REQUIRE(!service->FindBuildingModelImport(*root, FileName(), data.viewName, data.viewId),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                              L"a view of its file that is not imported yet"));
   if (data.viewId == -1) {
     CComBSTR everything;
     KX_TRY(CopyToBstr(FWxTransUtilsSupport::GetEverythingViewName(), &everything));

@@ -202,8 +202,11 @@ HRESULT CKxDerivedFutureAssemblyComponentBase::put_Definition(
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(Components().Hub().GetDerivedEditing(part, operations));
   KxFutureImport import;
-  KX_TRY(own->GetIncludeList(import, false));
-  return operations->ApplyFutureAssemblyDefinition(*part, *derived, import);
+  HRESULT applied = own->GetIncludeList(import, false);
+  if (SUCCEEDED(applied)) {
+    applied = operations->ApplyFutureAssemblyDefinition(*part, *derived, import);
+  }
+  return own->ExplainFailure(applied, L"Definition");
 }
 
 HRESULT CKxDerivedFutureAssemblyComponentBase::get_ReferenceFeatures(

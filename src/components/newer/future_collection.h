@@ -86,9 +86,12 @@ HRESULT KxAddFutureComponent(
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(components.Hub().GetDerivedEditing(part, operations));
   KxFutureImport import;
-  KX_TRY(own->GetIncludeList(import, wholePart));
   Node* derived = nullptr;
-  KX_TRY((operations->*create)(*part, import, derived));
+  HRESULT made = own->GetIncludeList(import, wholePart);
+  if (SUCCEEDED(made)) {
+    made = (operations->*create)(*part, import, derived);
+  }
+  KX_TRY(own->ExplainFailure(made, L"definition"));
   CComPtr<Component> component;
   KX_TRY(components.GetOrCreateComponent(derived, nullptr, component));
   return KxHandOut(component, result);

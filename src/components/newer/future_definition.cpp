@@ -8,6 +8,7 @@
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_entities.h"
 #include "components/newer/future_parts.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/item_lookup.h"
 #include "platform/atl/com_bstr.h"
@@ -453,4 +454,11 @@ HRESULT CKxDerivedFuturePartEntities::get__NewEnum(IUnknown** result) {
     items.emplace_back(CComQIPtr<IDispatch>(entity));
   }
   return KxMakeVariantEnumerator(items, result);
+}
+
+HRESULT CKxDerivedFutureComponentDefinition::ExplainFailure(HRESULT result,
+                                                            std::wstring_view argument) const {
+  if (SUCCEEDED(result) || result == E_OUTOFMEMORY || !KxIsDocumentClosed(*this))
+    return result;
+  return KxRefuseArgument(result, argument, KxArgumentFault::kGone);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compmodel/newer_release.h"
@@ -69,6 +70,9 @@ class CKxDerivedFutureComponentDefinition : public KxObject {
   HRESULT GetIncludeList(KxFutureImport& import, bool part);
   // The bodies, 0 solids or 1 surfaces; E_FAIL while the file cannot be read.
   HRESULT GetLeaves(int filter, std::vector<CKxDerivedFutureEntityNode*>& leaves);
+  // Answers `result`. A failure while the document that made the definition is closed says that
+  // of `argument`, whatever else failed on the way: the file that it read is closed with it.
+  HRESULT ExplainFailure(HRESULT result, std::wstring_view argument) const;
   // The derived part or assembly of the component that keeps it; null for one made from a file.
   RDxNode* Derived() const { return derived_.get(); }
 

@@ -54,8 +54,11 @@ HRESULT CKxDerivedFuturePartComponentBase::put_Definition(DerivedFuturePartDefin
   IKxDerivedComponentOperations* operations = nullptr;
   KX_TRY(GetEditing(derived, part, operations));
   KxFutureImport import;
-  KX_TRY(own->GetIncludeList(import, true));
-  return operations->ApplyFutureDefinition(*part, *derived, import);
+  HRESULT applied = own->GetIncludeList(import, true);
+  if (SUCCEEDED(applied)) {
+    applied = operations->ApplyFutureDefinition(*part, *derived, import);
+  }
+  return own->ExplainFailure(applied, L"Definition");
 }
 
 HRESULT CKxDerivedFuturePartComponentBase::get_SolidReferenceFeatures(

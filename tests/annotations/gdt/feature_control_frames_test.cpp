@@ -460,3 +460,32 @@ TEST_F(FeatureControlFramesTest, ARowOfAMadeFrameSaysWhyItRefusesATolerance) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame made from what cannot make one, on the model or in a note's text, says why.
+TEST_F(FeatureControlFramesTest, WhatCannotMakeAFrameSaysWhy) {
+  const Late frame = Frames()(L"Add", Definition());
+  ASSERT_OK(frame.Result());
+  const Late notes = Annotations()(L"GeneralNotes");
+  const Late note =
+      notes(L"Add", notes(L"CreateDefinition", L"Deburr", true, LONG{kUpperRightScreenPosition}));
+  ASSERT_OK(note.Result());
+  ExpectRefusals({
+      {"a frame with no intent",
+       [&] {
+         return Frames()(
+             L"Add", Annotations()(L"GeneralProfileNotes")(L"CreateFeatureControlFrameDefinition"));
+       },
+       E_FAIL,
+       L"ModelFeatureControlFrames.Add failed: definition has no intent: a frame on the model is "
+       L"attached to geometry"},
+      {"a made frame's specifications in a note",
+       [&] { return note(L"Definition")(L"Symbols")(L"Add", frame(L"Definition")); }, E_FAIL,
+       L"GeneralNoteSymbolDefinitions.Add failed: definition holds a made frame's "
+       L"specification, where only one in memory is read (copy the definition first)"},
+  });
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
+}  // namespace

@@ -321,7 +321,11 @@ TEST_F(LinearDimensionDefinitionsTest, NoRoadTakesAPlaneOnWhichTheLengthVanishes
     return Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), plane, At(4, 1, 1),
                     LONG{kAlignedLinearDimension});
   };
-  EXPECT_HR(Linear()(L"Add", define(PlaneOn(top_))).Result(), E_FAIL);
+  const Late vanishing = Linear()(L"Add", define(PlaneOn(top_)));
+  EXPECT_HR(vanishing.Result(), E_FAIL);
+  EXPECT_EQ(vanishing.Description(),
+            L"LinearModelDimensions.Add failed: the definition's AnnotationPlane is of the wrong "
+            L"kind (a plane on which the dimension's length does not vanish)");
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
   const Late dimension = Linear()(L"Add", define(PlaneOn(side_)));
   ASSERT_OK(dimension.Result());
@@ -331,12 +335,20 @@ TEST_F(LinearDimensionDefinitionsTest, NoRoadTakesAPlaneOnWhichTheLengthVanishes
   EXPECT_THAT(refused.Description(),
               testing::HasSubstr(L"a plane on which the dimension's length does not vanish"));
   EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), height);
+  // Made again from a definition on that plane, it says the same.
+  const Late redefined = dimension.Assign(L"Definition", define(PlaneOn(top_)));
+  EXPECT_HR(redefined.Result(), E_FAIL);
+  EXPECT_THAT(redefined.Description(),
+              testing::HasSubstr(L"failed: the definition's AnnotationPlane is of the wrong kind"));
+  EXPECT_DOUBLE_EQ(dimension(L"ModelValue").Number(), height);
 }
 
 TEST_F(LinearDimensionDefinitionsTest, AnchorsWithoutAClosedFormMakeNoDimension) {
   const Late definition = Linear()(L"CreateDefinition", Intent(bottom_), Intent(side_),
                                    PlaneOn(top_), At(1, 1, 2), LONG{kAlignedLinearDimension});
-  EXPECT_HR(Linear()(L"Add", definition).Result(), E_FAIL);
+  const Late added = Linear()(L"Add", definition);
+  EXPECT_HR(added.Result(), E_FAIL);
+  EXPECT_THAT(added.Description(), testing::HasSubstr(L"failed: the definition's AnnotationPlane"));
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
 }
 

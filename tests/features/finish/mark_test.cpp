@@ -47,6 +47,12 @@ TEST_F(MarkTest, MarksCurvesWithAnEdgeEachAndIsEditedThroughItsDefinition) {
   // A second set takes a curve of the same sketch that no set holds yet.
   const Late third = lines_(L"Item", 3);
   EXPECT_HR(live(L"Add", Collection({lines_(L"Item", 1)}), Style())(L"Type").Result(), E_FAIL);
+  // An appearance is no mark style: nothing is added, and the failure says why.
+  const Late appearance = live(L"Add", Collection({third}), Part()(L"GetAppearance", L"Red"));
+  EXPECT_HR(appearance.Result(), E_FAIL);
+  EXPECT_EQ(appearance.Description(),
+            L"MarkDefinition.Add failed: the style of a geometry set is no mark style");
+  EXPECT_EQ(live(L"Count").Integer(), 1);
   const Late added = live(L"Add", Collection({third}), Style());
   ASSERT_OK(added.Result());
   EXPECT_EQ(live(L"Count").Integer(), 2);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -26,17 +27,22 @@ bool IsMarkable(const RDxNode* node, const RDxPart& part) {
 HRESULT Check(KxMarkingData& data) {
   RDxPart& part = data.GetPart();
   for (const KxMarkingSet* set : data.GetMarkingSets()) {
-    KX_REQUIRE(KxIsMarkStyleName(set->GetStyleName()), E_INVALIDARG);
+    KX_REQUIRE(KxIsMarkStyleName(set->GetStyleName()),
+               KxFailBecause(E_INVALIDARG, L"the style of a geometry set is no mark style"));
     KX_REQUIRE(std::ranges::all_of(set->GetSelectionSet(),
                                    [&](const RDxNode* node) { return IsMarkable(node, part); }),
-               E_INVALIDARG);
+               KxFailBecause(E_INVALIDARG,
+                             L"a geometry set holds what is no curve or text of a "
+                             L"sketch of the part"));
   }
   // A wrapped mark that was set to go both ways keeps that, and goes one way while it is wrapped.
   if (data.IsWrap()) {
-    KX_REQUIRE(!data.GetWrapFaces().empty(), E_INVALIDARG);
+    KX_REQUIRE(!data.GetWrapFaces().empty(),
+               KxFailBecause(E_INVALIDARG, L"a wrapped mark has no faces to wrap onto"));
   }
   for (const MIxFACE& face : data.GetWrapFaces()) {
-    KX_REQUIRE(face && part.GetBody(face), E_INVALIDARG);
+    KX_REQUIRE(face && part.GetBody(face),
+               KxFailBecause(E_INVALIDARG, L"a face to wrap onto is no face of the part"));
   }
   return S_OK;
 }
@@ -90,7 +96,7 @@ HRESULT KxMarkEditor::CreateMark(KxMarkingData& data, RDxFeature*& mark) {
   KX_TRY(Check(data));
   KX_REQUIRE(data.GetSetCount() > 0, E_INVALIDARG);
   RDxBody* body = BodyOf(data);
-  KX_REQUIRE(body, E_FAIL);
+  KX_REQUIRE(body, KxFailBecause(E_FAIL, L"the part has no solid body to mark"));
   RDxFragment& fragment = *data.GetPart().GetFragment();
   RDxMarkingFeature* made = nullptr;
   KX_TRY(fragment.Transact(L"Mark", [&]() -> HRESULT {
@@ -117,7 +123,7 @@ HRESULT KxMarkEditor::EndMarkEdit(RDxFeature& mark, KxMarkingData& data, RDxFeat
   KX_TRY(Check(data));
   auto& marking = static_cast<RDxMarkingFeature&>(mark);
   RDxBody* body = BodyOf(data);
-  KX_REQUIRE(body, E_FAIL);
+  KX_REQUIRE(body, KxFailBecause(E_FAIL, L"the part has no solid body to mark"));
   KX_TRY(mark.Transact(kEditMarkName, [&]() -> HRESULT {
     Store(marking, data);
     if (RDxBody* under = BodyOf(data, &mark); mark.GetAffectedBodies() != RDxBodies{under}) {

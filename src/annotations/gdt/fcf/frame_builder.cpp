@@ -171,7 +171,8 @@ HRESULT ReadPlacement(CKxTransientModelFeatureControlFrameDefinition& definition
                       KxGdtPlacement& placement) {
   CComPtr<GeometryIntent> intent;
   KX_TRY(definition.get_Intent(&intent));
-  KX_REQUIRE(intent, E_FAIL);
+  KX_REQUIRE(intent, KxFailBecauseOfArgument(
+                         E_FAIL, L" has no intent: a frame on the model is attached to geometry"));
   KxAnchorRecord anchor;
   KX_TRY(Kx3daUtil::MakeIntentAnchor(intent, Kx3daUtil::kFeatureControlFrameKind, anchor));
   placement.anchor = anchor;
@@ -224,7 +225,11 @@ HRESULT FillGdtDataRows(ModelFeatureControlFrameDefinition* definition, UCx3daGD
       KX_TRY(specifications->get_Item(index, &item));
       const auto* specification =
           dynamic_cast<CKxTransientModelFeatureControlFrameSpecification*>(KxObject::From(item));
-      KX_REQUIRE(specification, E_FAIL);
+      KX_REQUIRE(specification,
+                 KxFailBecauseOfArgument(E_FAIL,
+                                         L" holds a made frame's specification, where "
+                                         L"only one in memory is read (copy the "
+                                         L"definition first)"));
       KX_REQUIRE(util.AddDataRow(specification->Row()), E_FAIL);
     }
     return S_OK;

@@ -404,7 +404,7 @@ HRESULT CKxMarkDefinition::put_Direction(LONG direction) {
     data_->SetIsTwoWay(direction == kBothWaysMarkDirection);
     data_->SetReverse(direction == kReversedMarkDirection);
   }
-  KX_REQUIRE(SUCCEEDED(edit.End()), E_FAIL);
+  KX_TRY(KxRecode(edit.End(), E_FAIL));
   return S_OK;
 }
 
@@ -501,7 +501,7 @@ HRESULT CKxMarkDefinition::Add(ObjectCollection* geometry, Asset* style, MarkGeo
   std::wstring name;
   KX_TRY(ReadStyleName(style, name));
   added.SetStyleName(name);
-  KX_REQUIRE(SUCCEEDED(edit.End()), E_FAIL);
+  KX_TRY(KxRecode(edit.End(), E_FAIL));
   std::vector<RDxMarkingState*> states;
   KX_TRY(States(states));
   KX_REQUIRE(!states.empty(), E_FAIL);

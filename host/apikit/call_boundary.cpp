@@ -8,6 +8,7 @@
 #include "apikit/gone.h"
 #include "apikit/reason_words.h"
 #include "apikit/type_lib.h"
+#include "objstore/call_state.h"
 #include "objstore/database.h"
 #include "platform/atl/com_ptr.h"
 
@@ -261,26 +262,40 @@ void ExplainClosedDocument(HRESULT result) {
   KxFailClosed(result);
 }
 
+// A reason that the running call holds as it makes a nested call. Out of line, and so the way
+// in of the many calls that begin with none needs no frame.
+[[gnu::noinline]] void SetReasonAside() {
+  HideReason();
+  ForgetReason();
+}
+
 }  // namespace
 
 void KxEnterCall() {
   // Without words there is no reason to hide or forget: what else it holds, nothing reads.
-  if (!Current().text.empty()) {
-    HideReason();
-    ForgetReason();
-  }
+  if (!Current().text.empty())
+    SetReasonAside();
   if (depth++ == 0) {
     exhaustedThrough = 0;
     metClosedDocument = false;
     KxForgetExpressionFault();
   }
-  RSeDatabase::EnterCall();
+  RSeEnterCall();
 }
 
 namespace {
 
-// What every slot does on its way out, inlined in each form of it.
-inline HRESULT LeaveAnyCall(HRESULT result) {
+// The way out of most calls: one that succeeded, with no reason to bring back and nothing to end.
+// As LeaveAnyCall, it only counts the call out, and it says whether it did.
+inline bool LeftQuietly(HRESULT result) {
+  if (FAILED(result) || !Current().text.empty() || reasons.hiddenCount != 0 || !RSeLeaveQuietCall())
+    return false;
+  exhaustedThrough = std::min(exhaustedThrough, --depth);
+  return true;
+}
+
+// What every slot does on its way out, when it cannot leave quietly.
+HRESULT LeaveAnyCall(HRESULT result) {
   result = RSeDatabase::LeaveCall(result);
   // A call inside another that ran out of memory leaves the outer one short of it too, whatever
   // the outer member makes of that result.
@@ -297,31 +312,42 @@ inline HRESULT LeaveAnyCall(HRESULT result) {
   return result;
 }
 
+// The slot of a form that names no slot.
+constexpr int kNoSlot = -1;
+
+// The way out of a named member's call that cannot leave quietly; a failure of the outermost call
+// is described for its client.
+[[gnu::noinline]] HRESULT LeaveAndReport(HRESULT result, const IID& iid,
+                                         const wchar_t* interfaceName, const wchar_t* memberName,
+                                         int slot, std::uint32_t nullOuts) {
+  result = LeaveAnyCall(result);
+  if (SUCCEEDED(result) || depth > 0)
+    return result;
+  if (slot != kNoSlot)
+    NameTheArgument(result, iid, slot, nullOuts);
+  ExplainClosedDocument(result);
+  LeaveErrorObject(iid, interfaceName, memberName, result);
+  return result;
+}
+
 }  // namespace
 
 HRESULT KxLeaveCall(HRESULT result) {
-  return LeaveAnyCall(result);
+  return LeftQuietly(result) ? result : LeaveAnyCall(result);
 }
 
 HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                     const wchar_t* memberName) {
-  result = LeaveAnyCall(result);
-  if (SUCCEEDED(result) || depth > 0)
+  if (LeftQuietly(result))
     return result;
-  ExplainClosedDocument(result);
-  LeaveErrorObject(iid, interfaceName, memberName, result);
-  return result;
+  return LeaveAndReport(result, iid, interfaceName, memberName, kNoSlot, 0);
 }
 
 HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                     const wchar_t* memberName, int slot, std::uint32_t nullOuts) {
-  result = LeaveAnyCall(result);
-  if (SUCCEEDED(result) || depth > 0)
+  if (LeftQuietly(result))
     return result;
-  NameTheArgument(result, iid, slot, nullOuts);
-  ExplainClosedDocument(result);
-  LeaveErrorObject(iid, interfaceName, memberName, result);
-  return result;
+  return LeaveAndReport(result, iid, interfaceName, memberName, slot, nullOuts);
 }
 
 void KxNoteClosedDocument() {

@@ -7,6 +7,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/gone.h"
+#include "objstore/call_state.h"
 #include "objstore/exception.h"
 
 namespace {
@@ -18,11 +19,6 @@ bool refusingEdits = false;
 std::size_t refusedEdits = 0;
 std::uint64_t storeRevision = 0;
 
-// Calls nest: a member may call others through their interfaces.
-int callDepth = 0;
-// Whether the object that a lookup last found missing within the outermost call is of a closed
-// document.
-bool missingIsClosed = false;
 std::vector<RSeDatabase*> heldForCall;
 HRESULT callFailure = S_OK;
 
@@ -65,6 +61,8 @@ HRESULT RunCatching(RSeEdit edit) {
 
 }  // namespace
 
+RSeCallState runningCall;
+
 RSeDatabase::RSeDatabase() : idBase_(NextIdBase()) {}
 
 RSeDatabase::~RSeDatabase() {
@@ -106,7 +104,7 @@ HRESULT RSeDatabase::Begin(std::wstring_view name) {
     return E_FAIL;
   }
   return RunCatching([&] {
-    if (!InTransaction() && callDepth > 0) {
+    if (!InTransaction() && runningCall.depth > 0) {
       HoldForCall(name);
     }
     if (!InTransaction()) {
@@ -219,19 +217,16 @@ void RSeDatabase::Close() {
 }
 
 void RSeDatabase::EnterCall() {
-  if (callDepth++ == 0) {
-    missingIsClosed = false;
-  }
+  RSeEnterCall();
 }
 
 HRESULT RSeDatabase::LeaveCall(HRESULT result) {
-  if (--callDepth > 0) {
-    return result;
-  }
   // A call that edited nothing, undid nothing and was failed by nothing has nothing to end.
-  if (heldForCall.empty() && replayedInCall.empty() && SUCCEEDED(callFailure)) {
+  if (RSeLeaveQuietCall()) {
     return result;
   }
+  runningCall.depth = 0;
+  runningCall.hasEnding = false;
   if (FAILED(callFailure) && SUCCEEDED(result)) {
     result = callFailure;
   }
@@ -248,8 +243,9 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
 }
 
 void RSeDatabase::FailCall(HRESULT result) {
-  if (callDepth > 0 && SUCCEEDED(callFailure)) {
+  if (runningCall.depth > 0 && SUCCEEDED(callFailure)) {
     callFailure = result;
+    runningCall.hasEnding = true;
   }
 }
 
@@ -261,6 +257,7 @@ void RSeDatabase::HoldForCall(std::wstring_view name) {
   ++epoch_;
   heldForCall_ = true;
   heldForCall.push_back(this);
+  runningCall.hasEnding = true;
 }
 
 // A transaction that the call left open goes with it.
@@ -363,8 +360,9 @@ HRESULT RSeDatabase::Replay(std::vector<Step>& from, std::vector<Step>& to, RSeT
     ReserveOneMore(to);
     ReserveOneMore(replayedInCall);
   }));
-  if (callDepth > 0) {
+  if (runningCall.depth > 0) {
     replayedInCall.push_back({this, event, transactionId_});
+    runningCall.hasEnding = true;
   }
   MoveStep(from, to);
   ++transactionId_;
@@ -403,11 +401,11 @@ void RSeDatabase::Advance() {
 }
 
 void RSeNoteMissing(const RSeIRef& handle) {
-  missingIsClosed = handle.IsClosed();
+  runningCall.missingIsClosed = handle.IsClosed();
 }
 
 bool RSeMissingIsClosed() {
-  return missingIsClosed;
+  return runningCall.missingIsClosed;
 }
 
 RSeDatabase* RSe::DatabaseOf(const RSeIDed* object) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "apikit/call_boundary.h"
 #include "objstore/database.h"
 #include "objstore/exception.h"
 #include "objstore/field.h"
@@ -328,6 +329,33 @@ TEST_F(StoreTest, AnUndoOrRedoGoesWithTheCallThatFails) {
   before = state();
   EXPECT_HR(inCall([&] { return database_->Redo(); }), E_OUTOFMEMORY);
   EXPECT_EQ(state(), before);
+}
+
+// The calls inside a client's call that succeed leave what they edited to the outermost call,
+// which alone ends it: taken back when it fails, one step when it succeeds.
+TEST_F(StoreTest, TheOutermostCallEndsWhatTheCallsInsideItEdited) {
+  const std::size_t undos = database_->UndoCount();
+  const auto change = [&](int number) {
+    KxEnterCall();
+    EXPECT_OK(ledger_->Transact(L"Change", [&] { ledger_->number.Set(number); }));
+    EXPECT_OK(KxLeaveCall(S_OK));
+  };
+
+  KxEnterCall();
+  change(1);
+  change(2);
+  EXPECT_HR(KxLeaveCall(E_FAIL), E_FAIL);
+  EXPECT_EQ(*ledger_->number, 0);
+  EXPECT_EQ(database_->UndoCount(), undos);
+
+  KxEnterCall();
+  change(3);
+  change(4);
+  EXPECT_OK(KxLeaveCall(S_OK));
+  EXPECT_EQ(*ledger_->number, 4);
+  ASSERT_EQ(database_->UndoCount(), undos + 1);
+  ASSERT_OK(database_->Undo());
+  EXPECT_EQ(*ledger_->number, 0);
 }
 
 TEST_F(StoreTest, ReferencesKeepTheirIdentityAndOutliveTheDatabase) {

@@ -66,8 +66,14 @@ TEST_F(AssemblyPlacedFeatureTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyThe
   // Each block is entered as if the hole stood on its top, bore and all.
   const double bore = HoleVolume(0.75, 0.5) - HoleVolume(0.5, 0.5);
   EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3) - 2 * bore, kVolumeTolerance);
-  EXPECT_HR(hole(L"SetCounterbore", L"0 mm", L"2 mm").Result(), E_FAIL);
-  EXPECT_HR(hole(L"SetCountersink", L"12 mm", L"5 mm").Result(), E_FAIL);
+  ExpectRefusals({
+      {"a bore of no diameter", [&] { return hole(L"SetCounterbore", L"0 mm", L"2 mm"); }, E_FAIL,
+       L"HoleFeature.SetCounterbore failed: diameter is out of its range (above 0)"},
+      {"a sink at a length", [&] { return hole(L"SetCountersink", L"12 mm", L"5 mm"); }, E_FAIL,
+       L"HoleFeature.SetCountersink failed: angle is not an expression of its measure"},
+      {"a spot face of a blank diameter", [&] { return hole(L"SetSpotface", L" ", 1.0); }, E_FAIL,
+       L"HoleFeature.SetSpotface failed: diameter is not an expression of its measure"},
+  });
   ASSERT_OK(hole(L"SetPlain").Result());
   EXPECT_NEAR(Volume(), 64 - HoleVolume(0.5, 3), kVolumeTolerance);
 
@@ -113,7 +119,14 @@ TEST_F(AssemblyPlacedFeatureTest, MembersThatAnAssemblysHoleAnswersOnItsOwn) {
 
   // Points of a sketch drawn after the hole cannot place it.
   const Late later = Sketch(Assembly()(L"WorkPlanes")(L"Item", 3));
-  EXPECT_HR(hole.Put(L"CenterPoints", Collection({Point(later, 2, 2)})), E_FAIL);
+  ExpectRefusals({
+      {"points drawn after the hole",
+       [&] { return hole.Assign(L"CenterPoints", Collection({Point(later, 2, 2)})); }, E_FAIL,
+       L"HoleFeature.CenterPoints failed: the center points are of a sketch that comes after the "
+       L"hole in the browser"},
+      {"no points", [&] { return hole.Assign(L"CenterPoints", Collection({})); }, E_FAIL,
+       L"HoleFeature.CenterPoints failed: CenterPoints is empty"},
+  });
   EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 2);
   // Nor can a placement made of them apart; one of the hole's own sketch can.
   EXPECT_HR(hole.Put(L"PlacementDefinition",

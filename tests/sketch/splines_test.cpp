@@ -3,10 +3,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 #include "dsgmodel/sketch/spline2.h"
 #include "idl/collections.h"
 #include "sketch/sketch_test.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -170,6 +172,25 @@ TEST_F(SketchSplinesTest, FixedSplineKeepsItsShapeAndDrawsGivenPointsToItsEnds) 
       GetAs<SketchFixedSpline>(part_.Factory(), &_IKxCalvoraPvtFactory::GetObjectFromRef,
                                NodeOf<RDxSpline2>(spline.Object())),
       spline.Object()));
+}
+
+// A fixed spline drawn to a point of an arc that a driving radius holds would resize the arc, and
+// says so; the arc keeps its radius.
+TEST_F(SketchSplinesTest, FixedSplineRefusesToResizeAHeldArc) {
+  const Late arcs = Late(sketch_)(L"SketchArcs");
+  const Late arc = arcs(L"AddByCenterStartEndPoint", At(10, 0), At(12, 0), At(10, 2));
+  ASSERT_OK(Late(sketch_)(L"DimensionConstraints")(L"AddRadius", arc, At(13, 1)).Result());
+  const auto quarter = Transient<BSplineCurve2d>(Quarter(2));
+  const Late spline = FixedSplines()(L"Add", quarter);
+  const std::wstring why = L"it would change the size of an arc that a driving dimension holds";
+  ExpectRefusals({
+      {"a new spline", [&] { return FixedSplines()(L"Add", quarter, StartOf(arc.Object())); },
+       E_FAIL, L"SketchFixedSplines.Add failed: " + why},
+      {"a new shape", [&] { return spline(L"ReplaceGeometry", quarter, StartOf(arc.Object())); },
+       E_FAIL, L"SketchFixedSpline.ReplaceGeometry failed: " + why},
+  });
+  EXPECT_NEAR(arc(L"Radius").Number(), 2, kTestTolerance);
+  EXPECT_EQ(FixedSplines()(L"Count").Integer(), 1);
 }
 
 TEST_F(SketchSplinesTest, FixedSplineBecomesAFitPointSplineOfNearlyItsShape) {

@@ -49,21 +49,29 @@ std::optional<RDxMeasurement> RDxRadialDimension2::Measure() const {
 
 HRESULT RDxRadialDimension2::Drive(double value) {
   auto* arc = KxMetaCast<RDxArc2>(GetOperand(0).GetOnlyGeometry());
-  KX_REQUIRE(arc && IsSoleDriverOf(*arc), E_FAIL);
+  KX_REQUIRE(arc, KxFailBecause(E_FAIL, L"a radial dimension stands on an arc or a circle"));
+  KX_REQUIRE(IsSoleDriverOf(*arc),
+             KxFailBecause(E_FAIL, L"the arc's size is driven by more than one dimension"));
   const double radius = IsDiameter() ? value / 2 : value;
   KX_REQUIRE(ZmGeIsSize(radius),
              KxFailBecause(E_INVALIDARG,
                            IsDiameter() ? L"a diameter is above 0, of a size that can be drawn"
                                         : L"a radius is above 0, of a size that can be drawn"));
   if (radius == *drivenTo_) {
-    return HasRadius(*arc, radius) ? S_OK : E_FAIL;
+    // The arc was resized by what moved its points, not by its dimension.
+    return HasRadius(*arc, radius)
+               ? S_OK
+               : KxFailBecause(E_FAIL,
+                               L"it would change the size of an arc that a driving "
+                               L"dimension holds");
   }
 
   drivenTo_.Set(radius);
   if (!HasRadius(*arc, radius)) {
     KX_TRY(Resize(*arc, radius));
   }
-  return arc->IsDegenerate() ? E_INVALIDARG : S_OK;
+  return arc->IsDegenerate() ? KxFailBecause(E_INVALIDARG, L"it would leave an arc of no size")
+                             : S_OK;
 }
 
 bool RDxRadialDimension2::IsSoleDriverOf(const RDxArc2& arc) const {

@@ -140,7 +140,11 @@ TEST_F(MoveFaceTest, AddTakesEachFaceOnceAndRefusesWhatItCannotMake) {
   // A free move does not become another kind, nor another kind a free move.
   RollBack(free);
   EXPECT_HR(free.Put(L"Definition", planar), E_FAIL);
-  EXPECT_HR(live(L"SetPlanarMove", WorkPoint(0, 0, 2), WorkPoint(1, 0, 2)).Result(), E_FAIL);
+  ExpectRefusals(
+      {{"a planar move of a free move",
+        [&] { return live(L"SetPlanarMove", WorkPoint(0, 0, 2), WorkPoint(1, 0, 2)); }, E_FAIL,
+        L"MoveFaceDefinition.SetPlanarMove failed: the move is a free move, which "
+        L"SetFreeMove alone edits"}});
 }
 
 TEST_F(MoveFaceTest, TheLiveDefinitionEditsTheMoveOnceTheMarkerIsAboveIt) {
@@ -281,6 +285,15 @@ TEST_F(MoveFaceTest, ALiveDefinitionSaysWhichPickItCannotTake) {
       {"a work point of another part",
        [&] { return live(L"SetPlanarMove", WorkPoint(0, 0, 2), otherPoint); }, E_INVALIDARG,
        L"MoveFaceDefinition.SetPlanarMove failed: toPoint is of another document"},
+      {"a work point as the plane",
+       [&] { return live(L"SetPlanarMove", WorkPoint(0, 0, 2), WorkPoint(1, 0, 2), otherPoint); },
+       E_FAIL,
+       L"MoveFaceDefinition.SetPlanarMove failed: plane is of the wrong kind (a work plane or a "
+       L"flat face)"},
+      {"a work point as the direction",
+       [&] { return live(L"SetDirectionAndDistanceMove", 0.5, WorkPoint(0, 0, 2), false); }, E_FAIL,
+       L"MoveFaceDefinition.SetDirectionAndDistanceMove failed: direction is of the wrong kind (a "
+       L"work axis, a straight edge or a flat face)"},
   });
 }
 

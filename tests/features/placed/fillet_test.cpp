@@ -481,7 +481,18 @@ TEST_F(FilletTest, AnAppendThatFailsLeavesTheDefinitionAsItWas) {
   ASSERT_OK(
       definition(L"AssignFaceSet", Faces({1}), Faces({3}), 0.2, false, Missing(), false, false)
           .Result());
-  EXPECT_TRUE(FAILED(definition(L"AppendVariableEdgeSet", Faces({2}), 0.1, 0.2).Result()));
+  const Late edge = Edges({PartsOf<MIxEDGE>(block_)[0]});
+  ExpectRefusals({
+      {"faces as edges", [&] { return definition(L"AppendVariableEdgeSet", Faces({2}), 0.1, 0.2); },
+       E_FAIL,
+       L"FilletDefinition.AppendVariableEdgeSet failed: edges is of the wrong kind (edges of the "
+       L"model)"},
+      {"faces as a radius",
+       [&] { return definition(L"AppendVariableEdgeSet", edge, 0.1, Faces({2})); },
+       DISP_E_TYPEMISMATCH,
+       L"FilletDefinition.AppendVariableEdgeSet failed: endRadius is of the wrong kind (a number, "
+       L"a text or a parameter)"},
+  });
   EXPECT_EQ(definition(L"GetFilletKind").Integer(), kFaceFilletDefinition);
   ASSERT_OK(
       definition(L"AppendConstantEdgeSet", Edges({PartsOf<MIxEDGE>(block_)[0]}), 0.1).Result());

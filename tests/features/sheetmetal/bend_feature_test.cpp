@@ -1,3 +1,5 @@
+#include <string>
+
 #include "features/feature_test.h"
 #include "features/sheetmetal/bend_feature_scene.h"
 #include "idl/features/sheetmetal/features.h"
@@ -270,6 +272,25 @@ TEST_F(BendFeatureTest, FaceWithEdgesHasABend) {
   const Late own = Bends()(L"CreateBendDefinition", EdgesOfBody());
   ASSERT_OK(plain.Put(L"BendDefinition", own));
   EXPECT_TRUE(IsSameObject(plain(L"BendDefinition").Object(), own.Object()));
+}
+
+// A bend definition whose unfold method is deleted makes no bend, and says why.
+TEST_F(BendFeatureTest, ABendOfADeletedUnfoldMethodSaysSo) {
+  const Late method = part_(L"UnfoldMethods")(L"AddLinearUnfoldMethod", L"Soft", L"0.3");
+  const Late chosen = Bends()(L"CreateBendDefinition", EdgesOfBody());
+  ASSERT_OK(chosen.Put(L"UnfoldMethod", method));
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", Profile(20));
+  ASSERT_OK(definition.Put(L"BendDefinition", chosen));
+  const Late live = Faces()(L"Add", Faces()(L"CreateFaceFeatureDefinition", Profile(40)));
+  ASSERT_OK(live.Result());
+  ASSERT_OK(method(L"Delete").Result());
+  const std::wstring why = L"the bend definition's unfold method is deleted";
+  ExpectRefusals({
+      {"a new face", [&] { return Faces()(L"Add", definition); }, E_FAIL,
+       L"FaceFeatures.Add failed: " + why},
+      {"a made face's bend", [&] { return live(L"Definition").Assign(L"BendDefinition", chosen); },
+       E_FAIL, L"FaceFeatureDefinition.BendDefinition failed: " + why},
+  });
 }
 
 // A face's bend is recorded along each of its edges, between the edge's two faces; an unfold of

@@ -8,6 +8,7 @@
 #include "idl/mass.h"
 #include "sheetmodel/parent_features.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -205,6 +206,29 @@ TEST_F(FaceFeatureTest, RefusesWhatMakesNoFace) {
   ASSERT_OK(face(L"Definition").Put(L"UseDefaultSheetMetalStyle", true));
   EXPECT_TRUE(IsSameObject(face(L"Definition")(L"SheetMetalStyle").Object(),
                            part_(L"ActiveSheetMetalStyle").Object()));
+}
+
+// A code that no face takes is refused by the name of what holds it.
+TEST_F(FaceFeatureTest, CodesThatNoFaceTakesSayWhich) {
+  const Late definition = Faces()(L"CreateFaceFeatureDefinition", profile_);
+  const Late live = Faces()(L"Add", definition)(L"Definition");
+  const auto withCode = [&](const wchar_t* property, LONG code) {
+    const Late given = Faces()(L"CreateFaceFeatureDefinition", profile_);
+    EXPECT_OK(given.Put(property, code));
+    return Faces()(L"Add", given);
+  };
+  ExpectRefusals({
+      {"an unknown offset direction", [&] { return withCode(L"OffsetDirection", 0x5204); },
+       E_INVALIDARG,
+       L"FaceFeatures.Add failed: the definition's offset direction is an unknown code"},
+      {"a cut", [&] { return withCode(L"Operation", kCutOperation); }, E_INVALIDARG,
+       L"FaceFeatures.Add failed: the definition's operation is not one that a face takes: a "
+       L"join or a new body"},
+      {"an unknown live offset direction",
+       [&] { return live.Assign(L"OffsetDirection", LONG{0x5204}); }, E_INVALIDARG,
+       L"FaceFeatureDefinition.OffsetDirection failed: OffsetDirection is an unknown code"},
+  });
+  EXPECT_EQ(Faces()(L"Count").Integer(), 1);
 }
 
 // A face added to a part that has a body joins it: the bodies that a client's definition is given

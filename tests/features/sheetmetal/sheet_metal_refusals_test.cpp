@@ -136,4 +136,27 @@ TEST_F(SheetMetalRefusalsTest, WhatCannotBeMadeSaysWhy) {
   });
 }
 
+// A flange's bend placed by a reference says what it takes, and why a face waits.
+TEST_F(SheetMetalRefusalsTest, ABendReferenceSaysWhyItIsRefused) {
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(edges(L"Add", TopEdge(10)).Result());
+  const Late definition =
+      Flanges()(L"Add", Flanges()(L"CreateFlangeDefinition", edges, L"90 deg", 2.0))(L"Definition");
+  const Late side = face_(L"Faces")(L"Item", 3);
+  ExpectRefusals({
+      {"a face while the flange stands",
+       [&] { return definition.Assign(L"BendPositionReference", side); }, E_FAIL,
+       L"FlangeDefinition.BendPositionReference failed: BendPositionReference is a face, which "
+       L"places the bend only while the flange is rolled back"},
+      {"an edge", [&] { return definition.Assign(L"BendPositionReference", TopEdge(0)); },
+       E_INVALIDARG,
+       L"FlangeDefinition.BendPositionReference failed: BendPositionReference is of the wrong "
+       L"kind (a planar face or a work plane)"},
+      {"an edge by the position",
+       [&] { return definition(L"SetBendPosition", LONG{0x1EE04}, TopEdge(0)); }, E_INVALIDARG,
+       L"FlangeDefinition.SetBendPosition failed: angleOrReference is of the wrong kind (a planar "
+       L"face or a work plane)"},
+  });
+}
+
 }  // namespace

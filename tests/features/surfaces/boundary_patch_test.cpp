@@ -1,6 +1,7 @@
 #include "dsgmodel/features/surfaces/boundary_patch.h"
 #include "features/feature_test.h"
 #include "idl/features/surfaces/boundary_patch.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -351,3 +352,18 @@ TEST_F(BoundaryPatchTest, KindsAreListedOneAfterTheOther) {
 }
 
 }  // namespace
+
+// A loop that stood for a deleted profile is deleted with it, and a deleted profile is no boundary.
+TEST_F(BoundaryPatchTest, ADeletedProfileIsSaidToBeDeleted) {
+  const Late ofProfile = Patches()(L"Add", DefinitionOf(profile_))(L"GetDefinition");
+  const Late ofCurves = Patches()(L"Add", DefinitionOf(Rectangle()))(L"GetDefinition");
+  const Late profileLoop = ofProfile(L"GetLoops")(L"Item", 1);
+  const Late curvesLoop = ofCurves(L"GetLoops")(L"Item", 1);
+  ASSERT_OK(profile_(L"Delete").Result());
+  ExpectRefusals({
+      {"a loop of the deleted profile", [&] { return profileLoop(L"SetBoundary", Rectangle()); },
+       E_FAIL, L"BoundaryPatchLoop.SetBoundary failed: it is deleted"},
+      {"a deleted profile as a boundary", [&] { return curvesLoop(L"SetBoundary", profile_); },
+       E_INVALIDARG, L"BoundaryPatchLoop.SetBoundary failed: input is deleted"},
+  });
+}

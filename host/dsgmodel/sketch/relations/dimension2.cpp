@@ -26,7 +26,10 @@ HRESULT RDxDimension2::SetDriven(bool driven) {
 
 HRESULT RDxDimension2::Remeasure() {
   const std::optional<RDxMeasurement> measured = Measure();
-  return measured ? GetParameter()->SetValue(measured->value) : E_FAIL;
+  return measured ? GetParameter()->SetValue(measured->value)
+                  : KxFailBecause(E_FAIL,
+                                  L"it would leave a dimension whose geometry no longer "
+                                  L"has the measure that it shows");
 }
 
 HRESULT RDxDimension2::Compute() {

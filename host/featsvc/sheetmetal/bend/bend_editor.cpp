@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -82,9 +83,12 @@ LONG KxConnectionCodeOf(const MBxBend& bend) {
 HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& bend) {
   bend = nullptr;
   const Connection* connection = ConnectionOf(values.connectionType);
-  KX_REQUIRE(connection && !values.edges.empty(), E_INVALIDARG);
+  KX_REQUIRE(connection,
+             KxFailBecause(E_INVALIDARG, L"the bend's connection type is an unknown code"));
+  KX_REQUIRE(!values.edges.empty(),
+             KxFailBecause(E_INVALIDARG, L"the bend definition holds no edge to bend along"));
   const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
-  KX_REQUIRE(settings, E_FAIL);
+  KX_REQUIRE(settings, KxFailBecause(E_FAIL, L"the part has no sheet-metal settings"));
   auto* made = fragment.Create<MBxBend>();
   KX_TRY(SetEdges(*made, values.edges));
   if (values.radius.text.empty() && values.radius.number <= 0) {

@@ -1,5 +1,7 @@
 #include "face_editor.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/fragment.h"
 #include "sheetmodel/styles.h"
@@ -69,16 +71,21 @@ LONG KxCodeOfOffsetDirection(MBxOffsetDirectionType direction) {
 
 HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& face) {
   face = nullptr;
-  KX_REQUIRE(values.profile && !values.profile->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(values.profile && !values.profile->IsDeleted(),
+             KxFailBecause(E_INVALIDARG, L"the definition's profile is deleted"));
   const std::optional<MBxOffsetDirectionType> side =
       KxOffsetDirectionOfCode(values.offsetDirection);
-  KX_REQUIRE(side, E_INVALIDARG);
-  KX_REQUIRE(IsFaceOperation(values.operation), E_INVALIDARG);
+  KX_REQUIRE(side,
+             KxFailBecause(E_INVALIDARG, L"the definition's offset direction is an unknown code"));
+  KX_REQUIRE(IsFaceOperation(values.operation),
+             KxFailBecause(E_INVALIDARG,
+                           L"the definition's operation is not one that a face "
+                           L"takes: a join or a new body"));
   RDxFragment& fragment = *values.profile->GetFragment();
   const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
   RDxReal* thickness =
       settings ? settings->GetState(MBxUserSettingsAttribute::kThickness) : nullptr;
-  KX_REQUIRE(thickness, E_FAIL);
+  KX_REQUIRE(thickness, KxFailBecause(E_FAIL, L"the part has no sheet thickness"));
   MBxFaceFeature* made = nullptr;
   KX_TRY(fragment.GetContainer()->Transact(L"Face", [&]() -> HRESULT {
     auto* plate = fragment.Create<MBxPlate>();
@@ -105,7 +112,7 @@ HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& fa
 
 HRESULT KxFaceEditor::SetOffsetDirection(MBxFaceFeature& face, LONG direction) {
   const std::optional<MBxOffsetDirectionType> side = KxOffsetDirectionOfCode(direction);
-  KX_REQUIRE(side, E_INVALIDARG);
+  KX_REQUIRE(side, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode));
   return EditPlate(face, [&](MBxPlate& plate) {
     plate.SetValue(MBxPlate::kOffsetDirection, *side);
     plate.Touch();
@@ -114,12 +121,16 @@ HRESULT KxFaceEditor::SetOffsetDirection(MBxFaceFeature& face, LONG direction) {
 }
 
 HRESULT KxFaceEditor::SetOperation(MBxFaceFeature& face, LONG operation) {
-  KX_REQUIRE(IsFaceOperation(operation), E_INVALIDARG);
+  KX_REQUIRE(
+      IsFaceOperation(operation),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kUnknownCode, L"a join or a new body"));
   return EditPlate(face, [&](MBxPlate& plate) { return plate.SetOperation(operation); });
 }
 
 HRESULT KxFaceEditor::SetProfile(MBxFaceFeature& face, RDxProfile& profile) {
-  KX_REQUIRE(!profile.IsDeleted() && profile.GetFragment() == face.GetFragment(), E_INVALIDARG);
+  KX_REQUIRE(!profile.IsDeleted(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kGone));
+  KX_REQUIRE(profile.GetFragment() == face.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return EditPlate(face, [&](MBxPlate& plate) {
     plate.SetState(MBxPlate::kProfile, &profile);
     return S_OK;

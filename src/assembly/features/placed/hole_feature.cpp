@@ -5,6 +5,8 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/expression_texts.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/sketch/geometry2.h"
 #include "features/placed/hole/hole_feature_members.h"
@@ -22,9 +24,11 @@ HRESULT CKxAssemblyHoleFeature::get_ThreadInfo(IDispatch** result) {
 HRESULT CKxAssemblyHoleFeature::put_CenterPoints(IUnknown* points) {
   KX_REQUIRE(points, KxRefuseArgument(E_INVALIDARG, L"CenterPoints", KxArgumentFault::kNotGiven));
   const RDxBodyModifyingFeature* feature = GetBodyModifyingFeature();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(feature, KxFailDetached(*this));
   KxObjectList items;
-  KX_REQUIRE(SUCCEEDED(KxCollectItems(points, items)) && !items.empty(), E_FAIL);
+  KX_TRY(KxExplainRefusal(KxRecode(KxCollectItems(points, items), E_FAIL), L"CenterPoints",
+                          KxArgumentFault::kWrongKind, L"a collection of points"));
+  KX_REQUIRE(!items.empty(), KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kEmpty));
   KX_TRY(CheckCentersSketch(KxMetaCast<RDxPoint2>(KxGetInternalObject(items.front()))));
   return CKxHoleOf::put_CenterPoints(points);
 }
@@ -51,10 +55,13 @@ HRESULT CKxAssemblyHoleFeature::put_PlacementDefinition(HolePlacementDefinition*
 
 HRESULT CKxAssemblyHoleFeature::CheckCentersSketch(const RDxPoint2* first) {
   const RDxBodyModifyingFeature* feature = GetBodyModifyingFeature();
-  KX_REQUIRE(feature, E_FAIL);
+  KX_REQUIRE(feature, KxFailDetached(*this));
   const RDxPlanarSketch* sketch = first ? first->GetPlanarSketch() : nullptr;
   const RDxAssemblySketch* listed = sketch ? RDxAssemblySketch::Of(*sketch) : nullptr;
-  KX_REQUIRE(!listed || !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *listed), E_FAIL);
+  KX_REQUIRE(!listed || !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *listed),
+             KxFailBecause(E_FAIL,
+                           L"the center points are of a sketch that comes after the "
+                           L"hole in the browser"));
   return S_OK;
 }
 
@@ -91,8 +98,11 @@ HRESULT CKxAssemblyHoleFeature::CheckExpression(const KxFeatureValue& value, RDx
     return S_OK;
   }
   double evaluated = 0;
-  KX_REQUIRE(
-      SUCCEEDED(KxEvaluateUnitExpression(Factory(), kind, value.text, evaluated)) && evaluated > 0,
-      E_FAIL);
+  const HRESULT read = KxEvaluateUnitExpression(Factory(), kind, value.text, evaluated);
+  if (read == E_OUTOFMEMORY) {
+    return read;
+  }
+  KX_REQUIRE(SUCCEEDED(read), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotExpression));
+  KX_REQUIRE(evaluated > 0, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange, L"above 0"));
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "features/patterns/move_face/move_face_definition.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/collections.h"
@@ -203,7 +204,8 @@ HRESULT CKxMoveFaceDefinition::SetDirectionAndDistanceMove(VARIANT distance, IDi
   LONG type = 0;
   KX_TRY(BeginEdit(feature, operations));
   KX_TRY(ReadMoveType(type));
-  KX_REQUIRE(type != kFreeMoveFace, E_FAIL);
+  KX_REQUIRE(type != kFreeMoveFace,
+             KxFailBecause(E_FAIL, L"the move is a free move, which SetFreeMove alone edits"));
   KX_REQUIRE(Factory(), E_FAIL);
   std::wstring text;
   double value = 0;
@@ -228,7 +230,10 @@ HRESULT CKxMoveFaceDefinition::SetFreeMove(IDispatch* transformation) {
   LONG type = 0;
   KX_TRY(BeginEdit(feature, operations));
   KX_TRY(ReadMoveType(type));
-  KX_REQUIRE(type == kFreeMoveFace, E_FAIL);
+  KX_REQUIRE(type == kFreeMoveFace,
+             KxFailBecause(E_FAIL,
+                           L"the move is not a free move, which alone takes a "
+                           L"transformation"));
   ZmGeMatrix3d matrix;
   KX_TRY(ReadMatrix(transformation, matrix));
   return operations->SetMoveFaceFree(*feature, matrix);
@@ -253,7 +258,8 @@ HRESULT CKxMoveFaceDefinition::SetPlanarMove(IDispatch* fromPoint, IDispatch* to
   LONG type = 0;
   KX_TRY(BeginEdit(feature, operations));
   KX_TRY(ReadMoveType(type));
-  KX_REQUIRE(type != kFreeMoveFace, E_FAIL);
+  KX_REQUIRE(type != kFreeMoveFace,
+             KxFailBecause(E_FAIL, L"the move is a free move, which SetFreeMove alone edits"));
   CComPtr<IDispatch> planeObject;
   KX_TRY(ReadOptionalPlane(plane, planeObject));
   FBxPathedObject planePath, fromPath, toPath;

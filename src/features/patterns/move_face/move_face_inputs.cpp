@@ -36,15 +36,17 @@ HRESULT CheckFlatFace(IUnknown* object) {
 constexpr wchar_t kDirectionKinds[] = L"a work axis, a straight edge or a flat face";
 constexpr wchar_t kPlaneKinds[] = L"a work plane or a flat face";
 
-HRESULT RefuseKind(std::wstring_view argument, std::wstring_view kinds) {
-  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, kinds);
+HRESULT RefuseKind(std::wstring_view argument, std::wstring_view kinds,
+                   HRESULT failure = E_INVALIDARG) {
+  return KxRefuseArgument(failure, argument, KxArgumentFault::kWrongKind, kinds);
 }
 
 // An edge that is not straight or a face that is not flat (E_INVALIDARG of its check), and an
-// object without a way back to the model, are not of the kinds that the argument takes.
+// object without a way back to the model, are not of the kinds that the argument takes; nor is
+// an object of none of those kinds (E_FAIL).
 HRESULT TakePathedObject(IUnknown* object, HRESULT checked, std::wstring_view argument,
                          std::wstring_view kinds, FBxPathedObject& pathed) {
-  KX_REQUIRE(checked != S_FALSE, E_FAIL);
+  KX_REQUIRE(checked != S_FALSE, RefuseKind(argument, kinds, E_FAIL));
   KX_REQUIRE(checked != E_INVALIDARG, RefuseKind(argument, kinds));
   KX_TRY(checked);
   KX_REQUIRE(SUCCEEDED(KxGetPathedObject(object, pathed)), RefuseKind(argument, kinds));

@@ -37,21 +37,24 @@
 
 namespace {
 
-// A copy of the value of the client's VARIANT, or the copy's failure: a value passed by reference
-// is kept as it is now, not as a reference to the client's variable. An object in it must be of
-// the kind that the value may be, so that no definition is made to hold itself.
-HRESULT CopyVariant(const VARIANT& value, REFIID allowed, CComVariant& copy) {
+// A copy of the value of the client's VARIANT `argument`, or the copy's failure: a value passed by
+// reference is kept as it is now, not as a reference to the client's variable. An object in it
+// must be of the kind that the value may be, `kinds`, so that no definition is made to hold
+// itself.
+HRESULT CopyVariant(const VARIANT& value, REFIID allowed, std::wstring_view argument,
+                    std::wstring_view kinds, CComVariant& copy) {
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   if ((plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN) && plain.punkVal) {
-    KX_REQUIRE(KxAnswers(plain.punkVal, allowed), DISP_E_TYPEMISMATCH);
+    KX_REQUIRE(KxAnswers(plain.punkVal, allowed),
+               KxRefuseArgument(DISP_E_TYPEMISMATCH, argument, KxArgumentFault::kWrongKind, kinds));
   }
   copy = plain;
   return S_OK;
 }
 
-HRESULT CopyMeasure(const VARIANT& value, CComVariant& copy) {
-  return CopyVariant(value, IidOf<Parameter>(), copy);
+HRESULT CopyMeasure(const VARIANT& value, std::wstring_view argument, CComVariant& copy) {
+  return CopyVariant(value, IidOf<Parameter>(), argument, L"a number, a text or a parameter", copy);
 }
 
 // Each internal set of a fillet in order: the constant radius ones, then the variable ones.
@@ -422,8 +425,8 @@ HRESULT CKxFilletVariableRadiusEdgeSet::AppendIntermediateRadius(IDispatch* edge
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant radiusCopy;
   CComVariant positionCopy;
-  KX_TRY(CopyMeasure(radius, radiusCopy));
-  KX_TRY(CopyMeasure(position, positionCopy));
+  KX_TRY(CopyMeasure(radius, L"radius", radiusCopy));
+  KX_TRY(CopyMeasure(position, L"position", positionCopy));
   const std::size_t number = intermediates_.Size();
   const CComPtr<CKxFilletIntermediateRadius> made =
       intermediates_.GetOrCreate(number, *this, true, std::size_t{0});
@@ -853,7 +856,7 @@ HRESULT CKxFilletSetback::GetDistance(VARIANT* result) {
 HRESULT CKxFilletSetback::SetDistance(VARIANT value) {
   if (transient_) {
     CComVariant copy;
-    KX_TRY(CopyMeasure(value, copy));
+    KX_TRY(CopyMeasure(value, L"distance", copy));
     distance = copy;
     distanceGiven = true;
     Vertex().hasSetbacks = true;
@@ -1116,7 +1119,7 @@ HRESULT CKxFilletDefinition::AppendConstantEdgeSet(IDispatch* edges, VARIANT rad
   EdgeCollectionEnum kind = kPlainEdgeCollection;
   KX_TRY(collection->get_Kind(&kind));
   CComVariant copy;
-  KX_TRY(CopyMeasure(radius, copy));
+  KX_TRY(CopyMeasure(radius, L"radius", copy));
   const CComPtr<CKxFilletConstantRadiusEdgeSet> made =
       KxNew<CKxFilletConstantRadiusEdgeSet>(*this, true, std::size_t{0});
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -1136,8 +1139,8 @@ HRESULT CKxFilletDefinition::AppendVariableEdgeSet(IDispatch* edges, VARIANT sta
   KX_REQUIRE(Factory(), E_FAIL);
   CComVariant start;
   CComVariant end;
-  KX_TRY(CopyMeasure(startRadius, start));
-  KX_TRY(CopyMeasure(endRadius, end));
+  KX_TRY(CopyMeasure(startRadius, L"startRadius", start));
+  KX_TRY(CopyMeasure(endRadius, L"endRadius", end));
   const CComPtr<CKxFilletVariableRadiusEdgeSet> made =
       KxNew<CKxFilletVariableRadiusEdgeSet>(*this, true, std::size_t{0});
   KX_REQUIRE(made, E_OUTOFMEMORY);
@@ -1159,8 +1162,8 @@ HRESULT CKxFilletDefinition::AssignFaceSet(IDispatch* leftFaces, IDispatch* righ
   KX_TRY(CheckFaces(rightFaces, L"rightFaces"));
   CComVariant radiusCopy;
   CComVariant pointCopy;
-  KX_TRY(CopyMeasure(radius, radiusCopy));
-  KX_TRY(CopyVariant(helpPoint, IidOf<Point>(), pointCopy));
+  KX_TRY(CopyMeasure(radius, L"radius", radiusCopy));
+  KX_TRY(CopyVariant(helpPoint, IidOf<Point>(), L"helpPoint", L"a point", pointCopy));
   const CComPtr<CKxFilletFaceSet> made = KxNew<CKxFilletFaceSet>(*this, true);
   KX_REQUIRE(made, E_OUTOFMEMORY);
   made->left = leftFaces;

@@ -320,10 +320,11 @@ HRESULT CKxHoleOf<Base>::SetShape(RDxHoleTypeEnum kind, const VARIANT& diameter,
   KxHoleShape shape{.kind = kind};
   KX_TRY(KxReadValueOrText(diameter, kHostValueRules, shape.boreDiameter));
   KX_TRY(KxReadValueOrText(value, kHostValueRules, shape.boreValue));
-  KX_TRY(CheckExpression(shape.boreDiameter, RDxUnitKind::kLength));
-  KX_TRY(CheckExpression(shape.boreValue, kind == RDxHoleTypeEnum::kCountersink
-                                              ? RDxUnitKind::kAngle
-                                              : RDxUnitKind::kLength));
+  const bool isCountersink = kind == RDxHoleTypeEnum::kCountersink;
+  KX_TRY(KxNameTheArgument(CheckExpression(shape.boreDiameter, RDxUnitKind::kLength), L"diameter"));
+  KX_TRY(KxNameTheArgument(
+      CheckExpression(shape.boreValue, isCountersink ? RDxUnitKind::kAngle : RDxUnitKind::kLength),
+      isCountersink ? L"angle" : L"depth"));
   IKxHoleOperations* operations = nullptr;
   KX_TRY(BeginHoleEdit(feature, operations));
   return operations->SetHoleShape(*feature, shape);

@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
@@ -70,7 +71,8 @@ HRESULT CKxTransientBendDefinition::GetValues(KxBendValues& values) {
   values.unfoldStyleNotOverridden = notOverridden_;
   if (hasUnfold_) {
     values.unfoldStyle = unfold_.get();
-    KX_REQUIRE(values.unfoldStyle, E_FAIL);
+    KX_REQUIRE(values.unfoldStyle,
+               KxFailByOwnRule(*this, E_FAIL, L"the bend definition's unfold method is deleted"));
   }
   CKxTransientBendOptions* options = Options();
   KX_REQUIRE(options, E_OUTOFMEMORY);

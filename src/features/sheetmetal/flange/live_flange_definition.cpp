@@ -1,6 +1,7 @@
 #include "features/sheetmetal/flange/live_flange_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
@@ -570,23 +571,30 @@ HRESULT CKxFlangeDefinition::SetToHeightExtent(IDispatch* to, VARIANT offset) {
 
 // The bend's position.
 
-HRESULT CKxFlangeDefinition::ReadBendReference(IUnknown* reference, bool stopNodeTest,
+HRESULT CKxFlangeDefinition::ReadBendReference(IUnknown* reference, std::wstring_view argument,
+                                               bool stopNodeTest,
                                                KxPlacementReference& placement) const {
   placement = {};
   const RDxFeature* plate = GetInternalFeature();
   KX_REQUIRE(plate, E_FAIL);
+  constexpr std::wstring_view kTaken = L"a planar face or a work plane";
   if (KxAnswers(reference, IidOf<Face>())) {
-    KX_REQUIRE(!stopNodeTest || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate), E_FAIL);
+    KX_REQUIRE(!stopNodeTest || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate),
+               KxFailBecauseOfArgument(E_FAIL,
+                                       L" is a face, which places the bend only while "
+                                       L"the flange is rolled back"));
     const KxObjectHandle handle = KxGetObjectHandle(reference);
     const auto* entity = handle.Detail<MIxENTITY>();
     const MIxFACE face(entity ? *entity : MIxENTITY());
-    KX_REQUIRE(face && face.Plane(), E_INVALIDARG);
+    KX_REQUIRE(face && face.Plane(),
+               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, kTaken));
     placement.entity = face;
     return S_OK;
   }
-  KX_REQUIRE(KxAnswers(reference, IidOf<WorkPlane>()), E_INVALIDARG);
+  KX_REQUIRE(KxAnswers(reference, IidOf<WorkPlane>()),
+             KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, kTaken));
   placement.plane = KxMetaCast<RDxPlane>(KxGetInternalObject(reference));
-  return placement.plane ? S_OK : E_FAIL;
+  return placement.plane ? S_OK : KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone);
 }
 
 HRESULT CKxFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
@@ -594,7 +602,7 @@ HRESULT CKxFlangeDefinition::put_BendPositionReference(IDispatch* reference) {
   KX_REQUIRE(reference && KxAnswers(reference, IidOf<_IKxObjectSupport>()),
              KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind, L"an object of the model"));
   KxPlacementReference placement;
-  KX_TRY(ReadBendReference(reference, true, placement));
+  KX_TRY(ReadBendReference(reference, L"BendPositionReference", true, placement));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
@@ -697,9 +705,11 @@ HRESULT CKxFlangeDefinition::SetBendPosition(LONG kind, VARIANT angleOrReference
   KX_TRY(KxConvertVariant(angleOrReference, reference));
   KX_REQUIRE(reference,
              KxRefuseArgument(E_INVALIDARG, L"angleOrReference", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(KxAnswers(reference, IidOf<_IKxObjectSupport>()), E_FAIL);
+  KX_REQUIRE(KxAnswers(reference, IidOf<_IKxObjectSupport>()),
+             KxRefuseArgument(E_FAIL, L"angleOrReference", KxArgumentFault::kWrongKind,
+                              L"an object of the model"));
   KxPlacementReference placement;
-  KX_TRY(ReadBendReference(reference, false, placement));
+  KX_TRY(ReadBendReference(reference, L"angleOrReference", false, placement));
   return operations->SetBendReference(*plate, *flange, placement, position);
 }
 

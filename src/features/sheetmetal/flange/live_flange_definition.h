@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/child.h"
 #include "core/serve.h"
 #include "featsvc/sheetmetal/flange_operations.h"
@@ -103,9 +105,9 @@ class CKxFlangeDefinition final
   template <class Write>
   HRESULT ApplySingle(Write&& write);
   HRESULT SetDistanceHeight(const VARIANT& height, LONG direction, LONG measure, bool legacy);
-  // A planar face or a work plane that places the bend; with `stopNodeTest`, a face only while
-  // the flange is rolled back.
-  HRESULT ReadBendReference(IUnknown* reference, bool stopNodeTest,
+  // A planar face or a work plane that places the bend, given as `argument`; with
+  // `stopNodeTest`, a face only while the flange is rolled back.
+  HRESULT ReadBendReference(IUnknown* reference, std::wstring_view argument, bool stopNodeTest,
                             KxPlacementReference& placement) const;
   MBxCornerState* CornerState() const;
   // The values of a copy, as the model has them now.

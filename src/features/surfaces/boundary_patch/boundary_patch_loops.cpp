@@ -1,6 +1,7 @@
 #include "features/surfaces/boundary_patch/boundary_patch_loops.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
@@ -167,9 +168,11 @@ HRESULT IsMemberOfInput(IUnknown* input, IUnknown* member, bool& belongs) {
 HRESULT CheckClosed(IUnknown* input) {
   bool closed = false;
   const HRESULT tested = KxIsClosedLoopInput(input, closed);
-  KX_REQUIRE(
-      SUCCEEDED(tested) && closed,
-      KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kWrongKind, L"a closed loop"));
+  // A profile that cannot be read, being deleted, is said to be so.
+  KX_REQUIRE(SUCCEEDED(tested),
+             KxRefuseMissingNode(E_INVALIDARG, input, L"input", L"a closed loop"));
+  KX_REQUIRE(closed, KxRefuseArgument(E_INVALIDARG, L"input", KxArgumentFault::kWrongKind,
+                                      L"a closed loop"));
   return S_OK;
 }
 
@@ -250,8 +253,8 @@ CKxBoundaryPatchLoops& CKxBoundaryPatchLoop::Owner() const {
 }
 
 HRESULT CKxBoundaryPatchLoop::CheckUsable() const {
-  KX_REQUIRE(!detached_, KxFailDetached(*this));
-  KX_REQUIRE(input_ || loop_.GetTarget(), E_FAIL);
+  // A live loop whose node is gone, as with the profile that it stood for, is deleted too.
+  KX_REQUIRE(!detached_ && (input_ || loop_.GetTarget()), KxFailDetached(*this));
   return S_OK;
 }
 
@@ -325,12 +328,15 @@ HRESULT CKxBoundaryPatchLoop::GetLiveBoundary(IDispatch** boundary) {
 
 HRESULT CKxBoundaryPatchLoop::BeginLiveEdit(bool wireSetAllowed, RDxFeature*& feature, LONG& index,
                                             IKxBoundaryPatchOperations*& operations) const {
-  KX_REQUIRE(Owner().Holds(*this), E_FAIL);
+  KX_REQUIRE(Owner().Holds(*this), KxFailDetached(*this));
   const CKxBoundaryPatchFeature* owner = Owner().Feature();
-  KX_REQUIRE(owner, E_FAIL);
+  KX_REQUIRE(owner, KxFailDetached(*this));
   KX_TRY(owner->BeginPatchEdit(feature, operations));
   if (feature->GetState(RDxBoundaryPatch::kWireSet)) {
-    KX_REQUIRE(wireSetAllowed, E_FAIL);
+    KX_REQUIRE(wireSetAllowed,
+               KxFailBecause(E_FAIL,
+                             L"the patch is bounded by one profile, whose loop is edited "
+                             L"by its boundary alone"));
     index = 0;
     return S_OK;
   }
@@ -344,7 +350,7 @@ HRESULT CKxBoundaryPatchLoop::BeginLiveEdit(bool wireSetAllowed, RDxFeature*& fe
       return S_OK;
     }
   }
-  return E_FAIL;
+  return KxFailDetached(*this);
 }
 
 HRESULT CKxBoundaryPatchLoop::SetBoundary(IDispatch* input) {

@@ -365,6 +365,17 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
        L"HostDocument.ActiveSheetMetalStyle failed: the document is not a sheet-metal part"},
       {"the flat pattern of a plain part", [&] { return Part()(L"FlatPattern"); }, E_FAIL,
        L"HostDocument.FlatPattern failed: the document is not a sheet-metal part"},
+      {"the occurrence patterns of a part", [&] { return Part()(L"OccurrencePatterns"); }, E_FAIL,
+       L"HostDocument.OccurrencePatterns failed: the document is not an assembly"},
+      {"the count of a part's assembly constraints",
+       [&] { return Part()(L"AssemblyConstraints")(L"Count"); }, E_FAIL,
+       L"AssemblyConstraints.Count failed: the document is not an assembly"},
+      {"the model states of a drawing",
+       [&] {
+         const TestDocument drawing = NewDrawing();
+         return Late(drawing.Script())(L"ModelStates");
+       },
+       E_FAIL, L"HostDocument.ModelStates failed: the document is not a part or an assembly"},
       {"an origin plane redefined",
        [&] {
          const auto at = [&](double x, double y) {

@@ -239,7 +239,8 @@ TEST_F(RefusalReasonsTest, AnExpressionListSaysWhatItRefuses) {
             L"ExpressionList.SetExpressionList failed: index is out of its range (0 to 1)");
   EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 1), E_INVALIDARG);
   EXPECT_EQ(ErrorInfoDescription(),
-            L"ExpressionList.SetExpressionList failed: list is not an expression of its measure");
+            L"ExpressionList.SetExpressionList failed: the entry of list that index selects is not "
+            L"an expression of its measure");
 }
 
 }  // namespace

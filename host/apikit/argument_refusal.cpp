@@ -7,6 +7,7 @@
 
 #include "apikit/call_boundary.h"
 #include "apikit/reason_words.h"
+#include "objstore/handle.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ std::wstring_view Words(KxArgumentFault fault) {
     case KxArgumentFault::kOtherDocument:
       return L" is of another document";
     case KxArgumentFault::kGone:
-      return L" is deleted or its document closed";
+      // The lookup that found it missing tells which of the two it is.
+      return RSeMissingIsClosed() ? L" is of a closed document" : L" is deleted";
     case KxArgumentFault::kWrongKind:
       return L" is of the wrong kind";
     case KxArgumentFault::kOutOfRange:

@@ -18,6 +18,22 @@
 #include "paramcore/fragment.h"
 #include "platform/atl/com_bstr.h"
 
+namespace {
+
+// E_FAIL for a list that only an assembly has, saying so; a closed document says that first.
+HRESULT RequireAssembly(bool open, bool isAssembly) {
+  KX_REQUIRE(open, KxFailClosed());
+  return isAssembly ? S_OK : KxFailBecause(E_FAIL, L"the document is not an assembly");
+}
+
+// The same for a list that only a part or an assembly has.
+HRESULT RequireComponent(bool open, bool isComponent) {
+  KX_REQUIRE(open, KxFailClosed());
+  return isComponent ? S_OK : KxFailBecause(E_FAIL, L"the document is not a part or an assembly");
+}
+
+}  // namespace
+
 HRESULT CKxDocument::AskFactory(FactoryGetter getter, IDispatch** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(content_, KxFailClosed());
@@ -145,31 +161,31 @@ bool CKxDocument::IsOrReferences(const CKxDocument& other) const {
 
 HRESULT CKxDocument::get_AssemblyJoints(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  KX_TRY(RequireAssembly(content_ != nullptr, type_ == KxDocumentType::kAssembly));
   return AskFactory(&_IKxCalvoraPvtFactory::GetAssemblyJoints, result);
 }
 
 HRESULT CKxDocument::get_OccurrencePatterns(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  KX_TRY(RequireAssembly(content_ != nullptr, type_ == KxDocumentType::kAssembly));
   return AskFactory(&_IKxCalvoraPvtFactory::GetOccurrencePatterns, result);
 }
 
 HRESULT CKxDocument::get_qBindDefinitions(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetqBindDefinitions, result);
 }
 
 HRESULT CKxDocument::get_qBindResults(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  KX_TRY(RequireAssembly(content_ != nullptr, type_ == KxDocumentType::kAssembly));
   return AskFactory(&_IKxCalvoraPvtFactory::GetqBindResults, result);
 }
 
 HRESULT CKxDocument::get_Features(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(type_ == KxDocumentType::kAssembly, E_FAIL);
+  KX_TRY(RequireAssembly(content_ != nullptr, type_ == KxDocumentType::kAssembly));
   return AskFactory(&_IKxCalvoraPvtFactory::GetFeatures, result);
 }
 
@@ -193,72 +209,72 @@ HRESULT CKxDocument::CreateGeometryIntent(IDispatch* geometry, VARIANT intent,
 
 HRESULT CKxDocument::get_ModelAnnotations(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetModelAnnotations, result);
 }
 
 HRESULT CKxDocument::get_AnnotationPlanes(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetAnnotationPlanes, result);
 }
 
 HRESULT CKxDocument::get_ReferenceComponents(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetReferenceComponents, result);
 }
 
 HRESULT CKxDocument::get_PyrelExports(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetPyrelExports, result);
 }
 
 HRESULT CKxDocument::get_ModelStates(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetModelStates, result);
 }
 
 HRESULT CKxDocument::get_qFormFactory(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetqFormFactory, result);
 }
 
 HRESULT CKxDocument::get_qFormMember(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetqFormMember, result);
 }
 
 HRESULT CKxDocument::get_MeshFeatureSets(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetMeshFeatureSets, result);
 }
 
 HRESULT CKxDocument::get_PointClouds(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetPointClouds, result);
 }
 
 HRESULT CKxDocument::get_ModelToleranceFeatures(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetModelToleranceFeatures, result);
 }
 
 HRESULT CKxDocument::get_ModelDatumReferenceFrames(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetModelDatumReferenceFrames, result);
 }
 
 HRESULT CKxDocument::get_ModelDatumFeatures(IDispatch** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(IsComponent(), E_FAIL);
+  KX_TRY(RequireComponent(content_ != nullptr, IsComponent()));
   return AskFactory(&_IKxCalvoraPvtFactory::GetModelDatumFeaturesEnumerator, result);
 }

@@ -285,8 +285,19 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
              LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
        },
        E_INVALIDARG,
-       L"RectangularPatternFeatures.Add failed: a direction's count is above 10000, the most "
-       L"occurrences that a pattern places"},
+       L"RectangularPatternFeatures.Add failed: the first direction's count is above 10000, the "
+       L"most occurrences that a pattern places"},
+      {"a rectangular pattern whose second direction places more than the most",
+       [&] {
+         return features_(L"RectangularPatternFeatures")(
+             L"Add", Collection({pin}), zAxis, VARIANT_TRUE, LONG{1}, 1.0,
+             LONG{kDefaultRectangularPatternSpacing}, CComVariant(), zAxis, VARIANT_TRUE,
+             LONG{20000}, 1.0, LONG{kDefaultRectangularPatternSpacing}, CComVariant(),
+             LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
+       },
+       E_INVALIDARG,
+       L"RectangularPatternFeatures.Add failed: the second direction's count is above 10000, the "
+       L"most occurrences that a pattern places"},
       {"a spacing of no code by definition",
        [&] {
          return features_(L"RectangularPatternFeatures")(L"CreateDefinition", Collection({pin}),
@@ -310,8 +321,8 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return features_(L"RectangularPatternFeatures")(L"AddByDefinition", definition);
        },
        E_INVALIDARG,
-       L"RectangularPatternFeatures.AddByDefinition failed: a direction's count is above 10000, "
-       L"the most occurrences that a pattern places"},
+       L"RectangularPatternFeatures.AddByDefinition failed: the first direction's count is above "
+       L"10000, the most occurrences that a pattern places"},
       {"a circular pattern of more than the most",
        [&] { return circularPattern(Collection({pin}), zAxis, 10001, kIdenticalPatternCreation); },
        E_INVALIDARG,
@@ -339,12 +350,32 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          EXPECT_OK(part_->DeleteWorkFeature(point.Object()));
          return Part()(L"DeleteWorkFeature", point);
        },
-       E_FAIL, L"HostDocument.DeleteWorkFeature failed: feature is deleted or its document closed"},
+       E_FAIL, L"HostDocument.DeleteWorkFeature failed: feature is deleted"},
+      {"a work feature of a closed part deleted",
+       [&] {
+         const TestDocument closing = NewPart();
+         const Late distant = Late(closing.Script())(L"WorkPoints")(
+             L"AddFixed", Late(host_)(L"Point", 1.0, 2.0, 3.0));
+         EXPECT_OK(Late(closing.Script())(L"Close").Result());
+         return Part()(L"DeleteWorkFeature", distant);
+       },
+       E_FAIL, L"HostDocument.DeleteWorkFeature failed: feature is of a closed document"},
       {"the sheet-metal style of a plain part", [&] { return Part()(L"ActiveSheetMetalStyle"); },
        E_FAIL,
        L"HostDocument.ActiveSheetMetalStyle failed: the document is not a sheet-metal part"},
       {"the flat pattern of a plain part", [&] { return Part()(L"FlatPattern"); }, E_FAIL,
        L"HostDocument.FlatPattern failed: the document is not a sheet-metal part"},
+      {"the occurrence patterns of a part", [&] { return Part()(L"OccurrencePatterns"); }, E_FAIL,
+       L"HostDocument.OccurrencePatterns failed: the document is not an assembly"},
+      {"the count of a part's assembly constraints",
+       [&] { return Part()(L"AssemblyConstraints")(L"Count"); }, E_FAIL,
+       L"AssemblyConstraints.Count failed: the document is not an assembly"},
+      {"the model states of a drawing",
+       [&] {
+         const TestDocument drawing = NewDrawing();
+         return Late(drawing.Script())(L"ModelStates");
+       },
+       E_FAIL, L"HostDocument.ModelStates failed: the document is not a part or an assembly"},
       {"an origin plane redefined",
        [&] {
          const auto at = [&](double x, double y) {

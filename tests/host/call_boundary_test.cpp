@@ -165,7 +165,7 @@ TEST_F(CallBoundaryTest, TheOutermostSlotNamesTheArgument) {
        L"WorkPlanes.Item failed: index is empty"},
       {"one of many inputs", planes, L"WorkPlanes", three, E_INVALIDARG,
        unnamed(E_INVALIDARG, KxArgumentFault::kGone), kNone,
-       L"WorkPlanes.AddByThreePoints failed: an argument is deleted or its document closed"},
+       L"WorkPlanes.AddByThreePoints failed: an argument is deleted"},
       {"another failure's unnamed reason", planes, L"WorkPlanes", item, E_FAIL,
        unnamed(E_FAIL, KxArgumentFault::kWrongKind), kNone,
        L"WorkPlanes.Item failed: index is of the wrong kind"},

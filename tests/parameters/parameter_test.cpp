@@ -319,6 +319,10 @@ TEST_F(ParameterTest, ExpressionListSelectsNoValueThatItsParameterRefuses) {
   for (const wchar_t* name : {L"d1", L"Depth", L"Bore", L"Area", L"Extent"}) {
     const auto list = hub(L"Item", name)(L"ExpressionList").As<ExpressionList>();
     EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 0), E_FAIL) << name;
+    EXPECT_EQ(ErrorInfoDescription(),
+              L"ExpressionList.SetExpressionList failed: its parameter is measured, copied, read "
+              L"from a table or governed by a finish feature, so no entry of a list sets it")
+        << name;
   }
 }
 

@@ -138,6 +138,10 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        E_INVALIDARG,
        L"UserParameters.AddByExpression failed: expression is not an expression of its measure "
        L"(it nests deeper than 128 levels)"},
+      {"users_('AddByExpression', 'Z1', '1e300 cm * 1e300', 'cm')",
+       [&] { return users_(L"AddByExpression", L"Z1", L"1e300 cm * 1e300", L"cm"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: expression is not an expression of its measure "
+       L"(its value is not a finite number)"},
       {"a parameter that another uses, deleted",
        [&] {
          EXPECT_OK(Add(L"Depth", L"Width * 2").Result());
@@ -211,6 +215,15 @@ TEST_F(RefusalReasonsTest, AValueBeyondEveryExpressionSaysWhy) {
        L"UserParameter.Value failed: Value is out of its range (finite in the document's units)"},
   });
   EXPECT_DOUBLE_EQ(width(L"Value").Number(), 3);
+
+  // One that another parameter doubles leaves that one with no number.
+  const Late wide = users_(L"AddByExpression", L"Wide", L"3 cm", L"cm");
+  const Late span = users_(L"AddByExpression", L"Span", L"Wide * 2", L"cm");
+  ExpectRefusals({
+      {"a value whose double is infinite", [&] { return wide.Assign(L"Value", 1e308); },
+       E_INVALIDARG, L"UserParameter.Value failed: Span would have no finite value of its measure"},
+  });
+  EXPECT_DOUBLE_EQ(span(L"Value").Number(), 6);
 }
 
 // The entry that a list selects is named by its index, and the entry itself by the list.
@@ -226,7 +239,8 @@ TEST_F(RefusalReasonsTest, AnExpressionListSaysWhatItRefuses) {
             L"ExpressionList.SetExpressionList failed: index is out of its range (0 to 1)");
   EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 1), E_INVALIDARG);
   EXPECT_EQ(ErrorInfoDescription(),
-            L"ExpressionList.SetExpressionList failed: list is not an expression of its measure");
+            L"ExpressionList.SetExpressionList failed: the entry of list that index selects is not "
+            L"an expression of its measure");
 }
 
 }  // namespace

@@ -147,8 +147,7 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
        [&] {
          return sketch_(L"SketchArcs")(L"AddByThreePoints", Flat(0, 0), gonePoint, Flat(2, 0));
        },
-       E_INVALIDARG,
-       L"SketchArcs.AddByThreePoints failed: second is deleted or its document closed"},
+       E_INVALIDARG, L"SketchArcs.AddByThreePoints failed: second is deleted"},
       {"a circle of no radius",
        [&] { return sketch_(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 0), 0.0); },
        E_INVALIDARG,
@@ -428,6 +427,21 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
        },
        E_INVALIDARG,
        L"HelicalCurves.CreateConstantShapeDefinition failed: axisStartPoint is not given"},
+      {"a helix of pitch and revolutions given no pitch",
+       [&] {
+         return route(L"HelicalCurves")(L"CreateConstantShapeDefinition", 0x1C401, space(0, 0, 0),
+                                        space(0, 0, 1), space(1, 0, 0), 1.0);
+       },
+       E_INVALIDARG, L"HelicalCurves.CreateConstantShapeDefinition failed: pitch is not given"},
+      {"a helix of revolutions and height given a height of no length",
+       [&] {
+         return route(L"HelicalCurves")(L"CreateConstantShapeDefinition", 0x1C403, space(0, 0, 0),
+                                        space(0, 0, 1), space(1, 0, 0), 1.0, CComVariant(), 3.0,
+                                        L"2 deg");
+       },
+       E_INVALIDARG,
+       L"HelicalCurves.CreateConstantShapeDefinition failed: height is not an expression of its "
+       L"measure"},
       {"a helix's row of no pitch",
        [&] {
          const Late variable =

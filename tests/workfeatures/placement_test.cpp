@@ -311,7 +311,7 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
        L"WorkPlanes.AddByPlaneAndOffset failed: plane is of another document"},
       {"planes_('AddByPlaneAndPoint', lid, origin_)",
        [&] { return planes_(L"AddByPlaneAndPoint", lid, origin_); }, E_FAIL,
-       L"WorkPlanes.AddByPlaneAndPoint failed: plane is deleted or its document closed"},
+       L"WorkPlanes.AddByPlaneAndPoint failed: plane is deleted"},
       {"OffsetPlane(xy_, '3 deg')", [&] { return OffsetPlane(xy_, L"3 deg"); }, E_INVALIDARG,
        L"WorkPlanes.AddByPlaneAndOffset failed: offset is not an expression of its measure"},
       {"planes_('AddByThreePoints', origin_, origin_, origin_)",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/parameters/real.h"
 
 std::optional<RDxQuantity> RDxExprStep::Compute(std::span<const RDxQuantity> operands,
@@ -26,5 +27,9 @@ std::optional<RDxQuantity> RDxExprStep::WithUnit(const RDxQuantity& result) cons
         isDifference ? unit->EvaluateDifference(result.value) : unit->Evaluate(result.value),
         unit->BaseType()};
   }
-  return std::isfinite(quantity.value) ? std::optional(quantity) : std::nullopt;
+  if (!std::isfinite(quantity.value)) {
+    KxNoteExpressionFault({L"its value is not a finite number"});
+    return std::nullopt;
+  }
+  return quantity;
 }

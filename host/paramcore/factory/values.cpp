@@ -124,12 +124,17 @@ HRESULT KxParameterFactory::SetValueList(RDxScalar& parameter,
   const bool selects = select && index >= 0;
   KX_REQUIRE(!selects || index < std::ssize(values),
              KxRefuseArgument(E_INVALIDARG, L"index", KxArgumentFault::kOutOfRange,
-                              values.empty() ? std::wstring(L"list is empty")
+                              values.empty() ? std::wstring(L"the list is empty")
                                              : L"0 to " + std::to_wstring(values.size() - 1)));
-  KX_REQUIRE(!selects || IsFreelyChosen(parameter), E_FAIL);
+  KX_REQUIRE(!selects || IsFreelyChosen(parameter),
+             KxFailBecause(E_FAIL,
+                           L"its parameter is measured, copied, read from a table or "
+                           L"governed by a finish feature, so no entry of a list sets it"));
   return Edit(parameter, [&] {
     parameter.SetValueList(values);
-    return selects ? KxNameTheArgument(SetExpression(parameter, values[index]), L"list") : S_OK;
+    return selects ? KxNameTheArgument(SetExpression(parameter, values[index]),
+                                       L"the entry of list that index selects")
+                   : S_OK;
   });
 }
 

@@ -1,9 +1,11 @@
 #include "paramcore/parameters/real.h"
 
 #include <cmath>
+#include <new>
 #include <numeric>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/attributes.h"
@@ -12,6 +14,23 @@
 #include "paramcore/parameters/tolerance_manager.h"
 
 RSE_DEFINE_OBJECT(RDxReal);
+
+namespace {
+
+// A parameter whose expression gives no number once its inputs change, as one that doubles a
+// value near the largest: the edit that led there is refused, naming it.
+HRESULT RefuseNoValue(const RDxReal& parameter) {
+  const std::wstring& name = parameter.GetName();
+  try {
+    return KxFailBecause(E_INVALIDARG, (name.empty() ? std::wstring(L"a parameter") : name) +
+                                           L" would have no finite value of its measure");
+  } catch (const std::bad_alloc&) {
+    KxNoteExhaustion();
+    return E_OUTOFMEMORY;
+  }
+}
+
+}  // namespace
 
 RDxReal::RDxReal(double value, const RDxUnitComplex& unit)
     : unit_(this, unit), expression_(this, RDxExpression({value, unit})), nominal_(this, value) {}
@@ -71,11 +90,11 @@ int RDxReal::GetPrecision() const {
 
 HRESULT RDxReal::Compute() {
   const auto value = equation_ ? ValueOf(*expression_) : *nominal_;
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_REQUIRE(value, RefuseNoValue(*this));
   if (*value != *nominal_) {
     nominal_.Set(*value);
   }
-  return std::isfinite(GetMinValue()) && std::isfinite(GetMaxValue()) ? S_OK : E_INVALIDARG;
+  return std::isfinite(GetMinValue()) && std::isfinite(GetMaxValue()) ? S_OK : RefuseNoValue(*this);
 }
 
 void RDxReal::Assign(const RDxExpression& expression, double value) {

@@ -4,6 +4,7 @@
 
 #include "apikit/document_support.h"
 #include "asmmodel/assembly_service.h"
+#include "assembly/base/assembly_of.h"
 #include "assembly/base/named_items.h"
 #include "assembly/constraints/creating.h"
 #include "assembly/constraints/kinds.h"
@@ -51,11 +52,7 @@ constexpr ConstraintClass kConstraintClasses[] = {
 }  // namespace
 
 HRESULT CKxAssemblyConstraints::GetAssembly(RDxAssembly*& assembly) {
-  assembly = nullptr;
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
-  assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
-  return assembly ? S_OK : E_FAIL;
+  return KxAssemblyOf(Factory(), assembly);
 }
 
 HRESULT CKxAssemblyConstraints::GetAssemblyService(IKxAssemblyService*& service) {

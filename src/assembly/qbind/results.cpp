@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
 #include "asmmodel/qbind/qbind.h"
+#include "assembly/base/assembly_of.h"
 #include "assembly/constraints/creating.h"
 #include "assembly/qbind/definitions.h"
 #include "assembly/qbind/kinds.h"
@@ -108,11 +109,7 @@ KxqBindResultRecord RecordOf(const HalfData& first, const HalfData& second) {
 }  // namespace
 
 HRESULT CKxqBindResults::GetAssembly(RDxAssembly*& assembly) {
-  assembly = nullptr;
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
-  assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
-  return assembly ? S_OK : E_FAIL;
+  return KxAssemblyOf(Factory(), assembly);
 }
 
 // Those that halves made, each composite once in place of its members, then the composites.

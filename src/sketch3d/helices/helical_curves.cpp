@@ -27,13 +27,13 @@ CKxTransientHelixDefinition* TransientOf(HelicalCurveDefinition* definition) {
 template <class Definition>
 HRESULT PlaceDefinition(Definition& definition, Point* axisStart, Point* axisEnd, Point* start,
                         VARIANT diameter, LONG type) {
-  KX_TRY(definition.put_AxisStartPoint(axisStart));
-  KX_TRY(definition.put_AxisEndPoint(axisEnd));
+  KX_TRY(KxNameTheArgument(definition.put_AxisStartPoint(axisStart), L"axisStartPoint"));
+  KX_TRY(KxNameTheArgument(definition.put_AxisEndPoint(axisEnd), L"axisEndPoint"));
   if (start) {
-    KX_TRY(definition.put_StartPoint(start));
+    KX_TRY(KxNameTheArgument(definition.put_StartPoint(start), L"startPoint"));
   }
   if constexpr (std::is_same_v<Definition, CKxTransientHelixConstantDefinition>) {
-    KX_TRY(definition.put_Diameter(diameter));
+    KX_TRY(KxNameTheArgument(definition.put_Diameter(diameter), L"diameter"));
   }
   return definition.SetHelixType(type, L"helixType");
 }
@@ -201,16 +201,16 @@ HRESULT CKxHelicalCurves::CreateConstantShapeDefinition(
   switch (helixType) {
     case kPitchAndRevolutionHelicalCurve:
     case kSpiralHelicalCurve:
-      KX_TRY(definition->put_Pitch(pitch));
-      KX_TRY(definition->put_Revolutions(revolutions));
+      KX_TRY(KxNameTheArgument(definition->put_Pitch(pitch), L"pitch"));
+      KX_TRY(KxNameTheArgument(definition->put_Revolutions(revolutions), L"revolutions"));
       break;
     case kPitchAndHeightHelicalCurve:
-      KX_TRY(definition->put_Pitch(pitch));
-      KX_TRY(definition->put_Height(height));
+      KX_TRY(KxNameTheArgument(definition->put_Pitch(pitch), L"pitch"));
+      KX_TRY(KxNameTheArgument(definition->put_Height(height), L"height"));
       break;
     case kRevolutionAndHeightHelicalCurve:
-      KX_TRY(definition->put_Revolutions(revolutions));
-      KX_TRY(definition->put_Height(height));
+      KX_TRY(KxNameTheArgument(definition->put_Revolutions(revolutions), L"revolutions"));
+      KX_TRY(KxNameTheArgument(definition->put_Height(height), L"height"));
       break;
     default:
       return KxRefuseArgument(E_FAIL, L"helixType", KxArgumentFault::kUnknownCode);

@@ -158,7 +158,9 @@ HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
     KX_TRY(rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
     KX_TRY(rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
     KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1,
-               KxRefusePatternCount(KxValueOf(rectangular, states.count), L"a direction's count"));
+               KxRefusePatternCount(
+                   KxValueOf(rectangular, states.count),
+                   index == 0 ? L"the first direction's count" : L"the second direction's count"));
     KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
                        RDxUnitKind::kLength));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "assembly/base/assembly_of.h"
 #include "assembly/features/client/client_feature.h"
 #include "assembly/features/finish/finish_feature.h"
 #include "assembly/features/mirror/mirror_feature.h"
@@ -123,11 +124,7 @@ CKxFeatures::CKxFeatures(CCalvoraPvtFactory& factory) : KxFeatureList(factory) {
 CKxFeatures::~CKxFeatures() = default;
 
 HRESULT CKxFeatures::GetAssembly(RDxAssembly*& assembly) {
-  assembly = nullptr;
-  RDxFragment* root = nullptr;
-  KX_REQUIRE(Factory() && SUCCEEDED(Factory()->GetRootFragment(root)) && root, E_FAIL);
-  assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
-  return assembly ? S_OK : E_FAIL;
+  return KxAssemblyOf(Factory(), assembly);
 }
 
 // Every kind together holds the client features and finishes too, all in one walk of the

@@ -1,12 +1,15 @@
 // The definitions of the part's features, walked by both roads (see support/definition_roads.h).
 
 #include "support/definition_roads.h"
+#include "features/face_features_test.h"
 #include "features/feature_test.h"
 #include "features/sheetmetal/corner_fixture.h"
 #include "features/sheetmetal/sheet_face_test.h"
+#include "idl/features/finish/finish.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
+#include "idl/features/placed/draft.h"
 #include "idl/features/placed/shell.h"
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/face_offset.h"
@@ -14,6 +17,15 @@
 #include "idl/features/swept/sweep.h"
 
 namespace {
+
+// The part's kinds walked in its features: the object of the wrong kind is the part's first work
+// plane, and that of another document the first work plane of `other`.
+RoadsScene PartScene(const Late& part, const Late& features, const TestDocument& other) {
+  return {part,
+          features,
+          CComVariant(part(L"WorkPlanes")(L"Item", 1).Object()),
+          {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())}};
+}
 
 // A part with a block, a profile on its base and a circle on its top, from which the kinds are
 // made, and a second part, whose work plane is the object of another document.
@@ -134,7 +146,30 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const std::string pathSweepUnguided =
       "a sweep along a path alone has no guide: the client's definition holds one for another "
       "type of sweep, Add of a path sweep leaves it out, and the made path sweep refuses one";
+  const std::string weightByParameter =
+      "a made loft's weight is a parameter of it: the made definition refuses every weight, the "
+      "one it reads too, and the parameter is edited instead";
+  const std::string flipOfCondition =
+      "the client's definition takes a flip of the take-off direction only for a start or end "
+      "condition that has one, and refuses even the flip it reads otherwise, while the made "
+      "loft keeps it";
+  const std::string noBoundary =
+      "a pattern without a boundary reads a setting with no boundary, and the made definition "
+      "copies a setting's boundary, which it refuses to be none; the client's holds what it is "
+      "given";
+  const std::string noSolidsOfANewBody =
+      "a sweep that makes a new body acts on no solid: the made sweep reads none and refuses an "
+      "empty list, while the client's keeps what it held for an empty one";
   const OwnDifferences ownDifferences = {
+      {"LoftDefinition.StartWeight", {kReadBack}, weightByParameter},
+      {"LoftDefinition.EndWeight", {kReadBack}, weightByParameter},
+      {"LoftDefinition.StartFlipTakeOffDirection", {kReadBack}, flipOfCondition},
+      {"LoftDefinition.EndFlipTakeOffDirection", {kReadBack}, flipOfCondition},
+      {"RectangularPatternFeatureDefinition.BoundarySetting", {kReadBack}, noBoundary},
+      {"CircularPatternFeatureDefinition.BoundarySetting", {kReadBack}, noBoundary},
+      {"SweepDefinition.ParticipatingSolids", {kReadBack}, noSolidsOfANewBody},
+      {"SweepDefinition.TaperAngle", {kReadBack}, kParameterOfItself},
+      {"SweepDefinition.TwistAngle", {kReadBack}, kParameterOfItself},
       {"LoftDefinition.StartWeight", {"0", "Empty", "12345"}, freeEnd},
       {"LoftDefinition.EndWeight", {"0", "Empty", "12345"}, freeEnd},
       {"CircularPatternFeatureDefinition.Operation", {"0", "-1", "12345"}, operationUnread},
@@ -194,12 +229,7 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
   };
   const RoadsWalked walked =
-      WalkBothRoads(kinds,
-                    {Part(),
-                     features_,
-                     CComVariant(Part()(L"WorkPlanes")(L"Item", 1).Object()),
-                     {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
-                    ownDifferences);
+      WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
   EXPECT_GT(walked.cells, 150u);
   EXPECT_EQ(Listed(walked), "");
 }
@@ -269,7 +299,44 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        },
        [&](const Late& definition) { return Added(L"ContourFlangeFeatures", definition); }},
   };
+  const std::string bodyInputs =
+      "a made feature's edges are edges of the body before it, taken only while the end of the "
+      "features stands above the feature: the made definition refuses them, even those it reads";
+  const std::string faceFeatureBends =
+      "a bend feature's own definition does not edit these: only the bend of a face feature does "
+      "(E_NOTIMPL), while the client's definition stores them";
+  const std::string secondOptionAsMade =
+      "a made fold keeps the second option it was made with: its put answers E_FAIL, as the "
+      "client is told";
+  const std::string unfoldMethodRead =
+      "the client's definition reads that it holds the part's unfold method, which neither "
+      "definition takes back (only False is taken), while the made bend reads that it has none";
+  const std::string bendExtentWithoutEdges =
+      "the client's definition takes a bend extent only once it has edges of a distance extent, "
+      "and refuses even the one it reads before, while the made flange keeps it";
   const OwnDifferences ownDifferences = {
+      {"FlangeDefinition.BendOptions", {kReadBack}, kOtherOptions},
+      {"FlangeDefinition.CornerOptions", {kReadBack}, kOtherOptions},
+      {"FlangeDefinition.Edges", {kReadBack}, bodyInputs},
+      {"FlangeDefinition.FlangeAngle", {kReadBack}, kParameterOfItself},
+      {"HemDefinition.BendOptions", {kReadBack}, kOtherOptions},
+      {"HemDefinition.Edges", {kReadBack}, bodyInputs},
+      {"FoldDefinition.FoldAngle", {kReadBack}, kNotImplemented},
+      {"FoldDefinition.BendOptions", {kReadBack}, kOtherOptions},
+      {"FoldDefinition.SecondFoldOption", {kReadBack}, secondOptionAsMade},
+      {"BendDefinition.Edges", {kReadBack}, faceFeatureBends},
+      {"BendDefinition.BendExtendAligned", {kReadBack}, faceFeatureBends},
+      {"BendDefinition.ConnectionType", {kReadBack}, faceFeatureBends},
+      {"BendDefinition.FixedEdgeAsSelected", {kReadBack}, faceFeatureBends},
+      {"BendDefinition.BendOptions", {kReadBack}, kOtherOptions},
+      {"BendDefinition.HasUnfoldMethod", {kReadBack}, unfoldMethodRead},
+      {"ContourFlangeDefinition.AutoMiter", {kReadBack}, kNotOffered},
+      {"ContourFlangeDefinition.BendOptions", {kReadBack}, kOtherOptions},
+      {"ContourFlangeDefinition.CornerOptions", {kReadBack}, kNotOffered},
+      {"ContourFlangeDefinition.Path", {kReadBack}, kNotOffered},
+      {"ContourFlangeDefinition.BendExtendAligned", {kReadBack}, kNotOffered},
+      {"ContourFlangeDefinition.AffectedBodies", {kReadBack}, kNotOffered},
+      {"ContourFlangeDefinition.BendExtent", {kReadBack}, bendExtentWithoutEdges},
       {"FlangeDefinition.BendPositionReference", {"an object of another document"}, kCheckedAtAdd},
       {"FoldDefinition.BendRadius", {}, kNotImplemented},
       {"FaceFeatureDefinition.OffsetDirection", {"0", "-1", "12345"}, kCheckedAtAdd},
@@ -280,12 +347,7 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"ContourFlangeDefinition.Operation", {}, kNotOffered},
   };
   const RoadsWalked walked =
-      WalkBothRoads(kinds,
-                    {part_,
-                     features_,
-                     CComVariant(part_(L"WorkPlanes")(L"Item", 1).Object()),
-                     {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
-                    ownDifferences);
+      WalkBothRoads(kinds, PartScene(part_, features_, other_), ownDifferences);
   EXPECT_GT(walked.cells, 30u);
   EXPECT_EQ(Listed(walked), "");
 }
@@ -306,16 +368,79 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        [&](const Late& definition) { return corners(L"Add", definition); }},
   };
   const RoadsWalked walked = WalkBothRoads(
-      kinds,
-      {script_,
-       features_,
-       CComVariant(script_(L"WorkPlanes")(L"Item", 1).Object()),
-       {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
+      kinds, PartScene(script_, features_, other_),
       {{"CornerDefinition.PercentOverlap",
-        {"0"},
+        {"0", kReadBack},
         "the client's definition takes an overlap only once its overlap type is one; the made "
-        "corner keeps it for that type"}});
+        "corner keeps it for that type"},
+       {"CornerDefinition.GapSize", {kReadBack}, kParameterOfItself},
+       {"CornerDefinition.AllowSingleEdge",
+        {kReadBack},
+        "a made corner keeps the edges it was made of: its single-edge put answers E_FAIL, as the "
+        "client is told"},
+       {"CornerDefinition.BendOptions", {kReadBack}, kOtherOptions},
+       {"CornerDefinition.CornerOptions", {kReadBack}, kOtherOptions}});
   EXPECT_GT(walked.cells, 10u);
+  EXPECT_EQ(Listed(walked), "");
+}
+
+// The 4 x 4 x 2 block, whose side a draft tilts, whose body a finish coats and a move moves.
+class FaceDefinitionRoadsTest : public FaceFeatureTest {
+ protected:
+  const TestDocument other_ = NewPart();
+};
+
+TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
+  const Late drafts = features_(L"FaceDraftFeatures");
+  const Late finishes = features_(L"FinishFeatures");
+  const Late moves = features_(L"MoveFeatures");
+  const std::vector<RoadKind> kinds = {
+      {L"FaceDraftDefinition",
+       [&] {
+         const Late definition = drafts(L"CreateDefinition");
+         EXPECT_OK(definition(L"SetPlaneDraft", Faces({Side()}), Top(), L"3 deg",
+                              LONG{kFaceDraftSubtype1}, CComVariant(), true)
+                       .Result());
+         return definition;
+       },
+       [&](const Late& definition) { return drafts(L"Add", definition); }},
+      {L"FinishDefinition",
+       [&] {
+         return finishes(L"CreateDefinition", Collection({Body()}),
+                         LONG{kMaterialCoatingFinishType}, L"Zinc Plating", CComVariant::Missing());
+       },
+       [&](const Late& definition) { return finishes(L"Add", definition); }},
+      {L"MoveDefinition",
+       [&] {
+         const Late definition = moves(L"CreateMoveDefinition", Collection({Body()}));
+         EXPECT_OK(definition(L"AddFreeDragMoveOperation", 1.0, L"20 mm", 0.0).Result());
+         return definition;
+       },
+       [&](const Late& definition) { return moves(L"Add", definition); }},
+  };
+  const std::string angleByParameter =
+      "the made draft's definition refuses every angle, as its interface says (only in memory): "
+      "the draft's angle parameter is edited instead";
+  const std::string notHeld =
+      "the made finish refuses a text that its finish holds none of (E_FAIL), while the client's "
+      "definition holds the text it is given and Add makes the finish with it";
+  const std::string hardnessAsText =
+      "the client's definition takes a hardness only as an expression of the hardness unit, while "
+      "the made finish stores the text as given, and an unchanged empty one is no edit";
+  const OwnDifferences ownDifferences = {
+      {"FaceDraftDefinition.Angle", {}, angleByParameter},
+      {"FaceDraftDefinition.SecondAngle", {}, angleByParameter},
+      {"FaceDraftDefinition.Edges",
+       {kReadBack},
+       "a draft from a plane has no edges: the client's definition reads none and refuses none, "
+       "while the made draft reads an empty list and takes it"},
+      {"FinishDefinition.Comment", {"\"\""}, notHeld},
+      {"FinishDefinition.Depth", {"\"\""}, notHeld},
+      {"FinishDefinition.Hardness", {"\"\""}, hardnessAsText},
+  };
+  const RoadsWalked walked =
+      WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
+  EXPECT_GT(walked.cells, 50u);
   EXPECT_EQ(Listed(walked), "");
 }
 

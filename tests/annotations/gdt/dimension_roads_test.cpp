@@ -75,6 +75,13 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
   const std::string anchorStored =
       "the client's definition stores its anchor as given, and Add refuses one of another "
       "document; the made dimension's anchors are not replaced through its definition";
+  const std::string planeDefinitionHeld =
+      "the client's definition holds the definition of its plane, not a plane: it reads none and "
+      "refuses none, while the made dimension reads its plane and takes it";
+  const std::string anchorAdded =
+      "the made dimension's intent put adds one more anchor, which a dimension of one round face "
+      "does not take (the host refuses it), even of the intent it reads; the client's replaces "
+      "its intent";
   OwnDifferences ownDifferences;
   for (const RoadKind& kind : kinds) {
     const std::wstring_view wide = kind.interfaceName;
@@ -85,6 +92,10 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
       ownDifferences.push_back({name + arrowhead, codes, arrowheadUnchecked});
     for (const char* anchor : {".Intent", ".IntentOne", ".IntentTwo", ".IntentThree"})
       ownDifferences.push_back({name + anchor, {"an object of another document"}, anchorStored});
+    for (const char* anchor : {".IntentOne", ".IntentTwo"})
+      ownDifferences.push_back({name + anchor, {kReadBack}, anchorStored});
+    ownDifferences.push_back({name + ".Intent", {kReadBack}, anchorAdded});
+    ownDifferences.push_back({name + ".AnnotationPlane", {kReadBack}, planeDefinitionHeld});
   }
   const RoadsWalked walked = WalkBothRoads(
       kinds,

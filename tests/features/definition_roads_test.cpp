@@ -13,6 +13,8 @@
 #include "idl/features/placed/shell.h"
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/face_offset.h"
+#include "idl/features/surfaces/ruled_surface.h"
+#include "idl/features/surfaces/unwrap.h"
 #include "idl/features/swept/loft.h"
 #include "idl/features/swept/sweep.h"
 
@@ -37,6 +39,12 @@ class DefinitionRoadsTest : public SketchedFeatureTest {
     return faces;
   }
   Late Block() const { return Late(ObjectOf<IDispatch>(part_, block_->GetEntity()).p); }
+  Late BlockEdge(std::size_t index) const {
+    return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block_)[index]));
+  }
+  Late BlockFace(std::size_t index) const {
+    return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxFACE>(block_)[index]));
+  }
   Late TopFace() const { return Part()(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 2); }
   Late Added(const wchar_t* collection, const wchar_t* member, const Late& definition) const {
     return features_(collection)(member, definition);
@@ -136,6 +144,27 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Added(L"SweepFeatures", L"AddByDefinition", definition);
        },
        L"SweepDefinition"},
+      {L"RuledSurfaceDefinition",
+       [&] {
+         const Late pairs = features_(L"RuledSurfaceFeatures")(L"CreateEdgeFacePairs");
+         EXPECT_OK(pairs(L"Add", BlockEdge(0), BlockFace(0)).Result());
+         return features_(L"RuledSurfaceFeatures")(L"CreateDefinition",
+                                                   LONG{kFirstFaceRuledSurfaceType}, pairs, L"1 cm",
+                                                   CComVariant::Missing());
+       },
+       [&](const Late& definition) {
+         return features_(L"RuledSurfaceFeatures")(L"Add", definition);
+       }},
+      {L"UnwrapDefinition",
+       [&] {
+         const Late faces = Late(host_.p)(L"NewFaceCollection");
+         EXPECT_OK(faces(L"Add", BlockFace(0)).Result());
+         EXPECT_OK(faces(L"Add", BlockFace(1)).Result());
+         const CComVariant none;
+         return features_(L"UnwrapFeatures")(L"CreateDefinition", faces, none,
+                                             LONG{kUnwrapOrientation3}, none, none, true, false);
+       },
+       [&](const Late& definition) { return features_(L"UnwrapFeatures")(L"Add", definition); }},
   };
   const std::string freeEnd =
       "a free end takes no weight: the made loft's definition refuses one, while the client's "
@@ -160,7 +189,29 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const std::string noSolidsOfANewBody =
       "a sweep that makes a new body acts on no solid: the made sweep reads none and refuses an "
       "empty list, while the client's keeps what it held for an empty one";
+  const std::string unturned =
+      "the made surface's angle put takes only an angle above 0, while Add takes an angle of 0 as "
+      "none, a surface that is not turned, as when the angle is left out";
+  const std::string directionOfItsType =
+      "only a ruled surface along a direction takes one: the made surface's put refuses a "
+      "direction (E_FAIL), while the client's definition holds it and Add of a surface along "
+      "faces leaves it out";
+  const std::vector<std::string> objects = {"an object of the wrong kind",
+                                            "an object of another document"};
+  const std::vector<std::string> codes = {"0", "-1", "12345"};
+  const std::vector<std::string> unchecked = {
+      "0", "-1", "1e308", "\"\"", "an object of the wrong kind", "an object of another document"};
   const OwnDifferences ownDifferences = {
+      {"RuledSurfaceDefinition.Distance", unchecked, kCheckedAtAdd},
+      {"RuledSurfaceDefinition.Angle", {"0"}, unturned},
+      {"RuledSurfaceDefinition.Angle", unchecked, kCheckedAtAdd},
+      {"RuledSurfaceDefinition.Direction", objects, directionOfItsType},
+      {"UnwrapDefinition.Faces", objects, kCheckedAtAdd},
+      {"UnwrapDefinition.FirstEdges", objects, kCheckedAtAdd},
+      {"UnwrapDefinition.SecondEdges", objects, kCheckedAtAdd},
+      {"UnwrapDefinition.SeamEdges", objects, kCheckedAtAdd},
+      {"UnwrapDefinition.Vertex", objects, kCheckedAtAdd},
+      {"UnwrapDefinition.Orientation", codes, kCheckedAtAdd},
       {"LoftDefinition.StartWeight", {kReadBack}, weightByParameter},
       {"LoftDefinition.EndWeight", {kReadBack}, weightByParameter},
       {"LoftDefinition.StartFlipTakeOffDirection", {kReadBack}, flipOfCondition},
@@ -258,7 +309,15 @@ class SheetDefinitionRoadsTest : public SheetFaceTest {
     return features_(L"CreatePath", rise);
   }
 
+  // A square inside the plate, which a cut takes out.
+  Late HoleProfile() const {
+    const Late sketch = Sketch(L"XY Plane");
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(2, 1), Point2(3, 2));
+    return sketch(L"Profiles")(L"AddRegionProfile");
+  }
+
   const TestDocument other_ = NewPart();
+  const Late holeProfile_ = HoleProfile();
   const Late besideProfile_ = BesideProfile();
   const Late risePath_ = RisePath();
   const Late fold_ = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"))(
@@ -298,6 +357,14 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return definition;
        },
        [&](const Late& definition) { return Added(L"ContourFlangeFeatures", definition); }},
+      {L"CutDefinition",
+       [&] { return features_(L"CutFeatures")(L"CreateCutDefinition", holeProfile_); },
+       [&](const Late& definition) { return Added(L"CutFeatures", definition); }},
+      {L"RipDefinition",
+       [&] {
+         return features_(L"RipFeatures")(L"CreateRipDefinition", face_(L"Faces")(L"Item", 1));
+       },
+       [&](const Late& definition) { return Added(L"RipFeatures", definition); }},
   };
   const std::string bodyInputs =
       "a made feature's edges are edges of the body before it, taken only while the end of the "
@@ -337,6 +404,7 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"ContourFlangeDefinition.BendExtendAligned", {kReadBack}, kNotOffered},
       {"ContourFlangeDefinition.AffectedBodies", {kReadBack}, kNotOffered},
       {"ContourFlangeDefinition.BendExtent", {kReadBack}, bendExtentWithoutEdges},
+      {"CutDefinition.Profile", {kReadBack}, kNotOffered},
       {"FlangeDefinition.BendPositionReference", {"an object of another document"}, kCheckedAtAdd},
       {"FoldDefinition.BendRadius", {}, kNotImplemented},
       {"FaceFeatureDefinition.OffsetDirection", {"0", "-1", "12345"}, kCheckedAtAdd},
@@ -366,6 +434,14 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return corners(L"CreateCornerDefinition", Edges({CornerEdge(), OtherCornerEdge()}), false);
        },
        [&](const Late& definition) { return corners(L"Add", definition); }},
+      {L"CornerChamferDefinition",
+       [&] {
+         return features_(L"CornerChamferFeatures")(L"CreateCornerChamferDefinition", CornerEdge(),
+                                                    L"1 mm");
+       },
+       [&](const Late& definition) {
+         return features_(L"CornerChamferFeatures")(L"Add", definition);
+       }},
   };
   const RoadsWalked walked = WalkBothRoads(
       kinds, PartScene(script_, features_, other_),
@@ -379,7 +455,8 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
         "a made corner keeps the edges it was made of: its single-edge put answers E_FAIL, as the "
         "client is told"},
        {"CornerDefinition.BendOptions", {kReadBack}, kOtherOptions},
-       {"CornerDefinition.CornerOptions", {kReadBack}, kOtherOptions}});
+       {"CornerDefinition.CornerOptions", {kReadBack}, kOtherOptions},
+       {"CornerChamferDefinition.Edges", {kReadBack}, kNotOffered}});
   EXPECT_GT(walked.cells, 10u);
   EXPECT_EQ(Listed(walked), "");
 }

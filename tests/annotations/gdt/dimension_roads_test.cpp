@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/holed_block_test.h"
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
@@ -26,6 +27,14 @@ class DimensionRoadsTest : public HoledBlockTest {
   Late ForeignParameter() const {
     return Late(other_.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Elsewhere",
                                                                    L"1 cm", L"mm");
+  }
+
+  // The walk over what `made` counts; the dimensions are the object of the wrong kind.
+  RoadsScene Scene(const Late& made) const {
+    return {Document(),
+            made,
+            CComVariant(Dimensions().Object()),
+            {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}};
   }
 
   const TestDocument other_ = NewPart();
@@ -97,13 +106,7 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
     ownDifferences.push_back({name + ".Intent", {kReadBack}, anchorAdded});
     ownDifferences.push_back({name + ".AnnotationPlane", {kReadBack}, planeDefinitionHeld});
   }
-  const RoadsWalked walked = WalkBothRoads(
-      kinds,
-      {Document(),
-       Dimensions(),
-       CComVariant(Dimensions().Object()),
-       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}},
-      ownDifferences);
+  const RoadsWalked walked = WalkBothRoads(kinds, Scene(Dimensions()), ownDifferences);
   EXPECT_GT(walked.cells, 100u);
   EXPECT_EQ(Listed(walked), "");
 
@@ -122,6 +125,68 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
     }
   }
   EXPECT_EQ(Dimensions()(L"Count").Integer(), before);
+}
+
+// A feature control frame on the block's top, a datum identifier on it and a note of the hole,
+// walked as the dimensions are.
+TEST_F(DimensionRoadsTest, BothRoadsOfFramesIdentifiersAndHoleNotesAgreeOrTheMadeOneSaysSo) {
+  const Late frames = Annotations()(L"FeatureControlFrames");
+  const Late identifiers = Annotations()(L"DatumIdentifiers");
+  const Late notes = Annotations()(L"HoleThreadNotes");
+  const std::vector<RoadKind> kinds = {
+      {L"ModelFeatureControlFrameDefinition", [&] { return FrameDefinitionOnTop(part_, *solid_); },
+       [&](const Late& definition) { return frames(L"Add", definition); }},
+      {L"ModelDatumIdentifierDefinition",
+       [&] { return identifiers(L"CreateDefinition", Intent(Top()), PlaneOn(Top()), At(1, 1, 2)); },
+       [&](const Late& definition) { return identifiers(L"Add", definition); }},
+      {L"ModelHoleThreadNoteDefinition",
+       [&] { return notes(L"CreateDefinition", Intent(Wall()), PlaneOn(Top()), At(3, 2.5, 2)); },
+       [&](const Late& definition) { return notes(L"Add", definition); }},
+  };
+  const std::vector<std::string> codes = {"0", "-1", "12345"};
+  const std::string arrowheadUnchecked =
+      "the client's definition stores an arrowhead unchecked, and Add makes nothing sound of a "
+      "code of none, which the made one's leader refuses at once";
+  const std::string intentHeld =
+      "the client's definition holds the intent object it is given, tested no further, and Add "
+      "makes nothing sound of one of another document or of another kind, which the made one "
+      "refuses at once";
+  const std::string planeDefinitionHeld =
+      "the client's definition holds the definition of its plane, not a plane: it reads none and "
+      "refuses none, while the made one reads its plane and takes it";
+  const std::string madeProfile =
+      "a made frame's leader profile is not edited through its definition (E_FAIL), while the "
+      "client's stores one unchecked and Add takes only a profile of the three";
+  const std::vector<std::string> foreign = {"an object of another document",
+                                            "an object of another document, 2"};
+  const OwnDifferences ownDifferences = {
+      {"ModelFeatureControlFrameDefinition.AnnotationPlane", {kReadBack}, planeDefinitionHeld},
+      {"ModelDatumIdentifierDefinition.AnnotationPlane", {kReadBack}, planeDefinitionHeld},
+      {"ModelHoleThreadNoteDefinition.AnnotationPlane", {kReadBack}, planeDefinitionHeld},
+      {"ModelFeatureControlFrameDefinition.AssociatedGeometry",
+       {kReadBack},
+       "the client's definition takes no associated geometry (E_FAIL): a frame in memory is "
+       "associated with its anchor's faces when it is made"},
+      {"ModelFeatureControlFrameDefinition.LeaderProfile",
+       {kReadBack, "0", "-1", "12345"},
+       madeProfile},
+      {"ModelFeatureControlFrameDefinition.ArrowheadType", codes, arrowheadUnchecked},
+      {"ModelDatumIdentifierDefinition.ArrowheadType", codes, arrowheadUnchecked},
+      {"ModelHoleThreadNoteDefinition.ArrowheadType", codes, arrowheadUnchecked},
+      {"ModelFeatureControlFrameDefinition.Intent", foreign, intentHeld},
+      {"ModelDatumIdentifierDefinition.Intent", foreign, intentHeld},
+      {"ModelHoleThreadNoteDefinition.Intent",
+       {"an object of the wrong kind", "an object of another document",
+        "an object of another document, 2"},
+       intentHeld},
+      {"ModelHoleThreadNoteDefinition.IsHoleNote",
+       {kReadBack},
+       "a made note stays the kind of note it was made: its put answers E_NOTIMPL, while the "
+       "client's stores it"},
+  };
+  const RoadsWalked walked = WalkBothRoads(kinds, Scene(Annotations()), ownDifferences);
+  EXPECT_GT(walked.cells, 100u);
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

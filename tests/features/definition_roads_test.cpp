@@ -11,6 +11,7 @@
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/draft.h"
 #include "idl/features/placed/shell.h"
+#include "idl/features/placed/slots.h"
 #include "idl/features/sketched/rib.h"
 #include "idl/features/surfaces/face_offset.h"
 #include "idl/features/surfaces/ruled_surface.h"
@@ -461,16 +462,22 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   EXPECT_EQ(Listed(walked), "");
 }
 
-// The 4 x 4 x 2 block, whose side a draft tilts, whose body a finish coats and a move moves.
+// The 4 x 4 x 2 block, whose side a draft tilts, whose body a finish coats and a move moves, a
+// slot sunk at the middle of its top, and which a simplification envelops.
 class FaceDefinitionRoadsTest : public FaceFeatureTest {
  protected:
   const TestDocument other_ = NewPart();
+  const Late topSketch_{
+      part_.Wrap<PlanarSketch>(KxSeedPlanarSketch(part_, ZmGeMatrix3d::translation({0, 0, 2})))};
+  const Late slotCentre_ = topSketch_(L"SketchPoints")(L"Add", Point2(2, 2));
 };
 
 TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const Late drafts = features_(L"FaceDraftFeatures");
   const Late finishes = features_(L"FinishFeatures");
   const Late moves = features_(L"MoveFeatures");
+  const Late slots = features_(L"SlotFeatures");
+  const Late simplifications = features_(L"SimplifyFeatures");
   const std::vector<RoadKind> kinds = {
       {L"FaceDraftDefinition",
        [&] {
@@ -494,6 +501,18 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return definition;
        },
        [&](const Late& definition) { return moves(L"Add", definition); }},
+      {L"SlotDefinition",
+       [&] {
+         const CComVariant missing = CComVariant::Missing();
+         const Late placement =
+             slots(L"CreateSketchSlotPlacementDefinition", Collection({slotCentre_}), missing,
+                   missing, missing, missing);
+         return slots(L"CreateSlotDefinition", placement, LONG{kSlotEndFillet2}, 0.5, L"20 mm",
+                      missing, missing);
+       },
+       [&](const Late& definition) { return slots(L"Add", definition); }},
+      {L"SimplifyDefinition", [&] { return simplifications(L"CreateDefinition"); },
+       [&](const Late& definition) { return simplifications(L"Add", definition); }},
   };
   const std::string angleByParameter =
       "the made draft's definition refuses every angle, as its interface says (only in memory): "
@@ -504,7 +523,19 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const std::string hardnessAsText =
       "the client's definition takes a hardness only as an expression of the hardness unit, while "
       "the made finish stores the text as given, and an unchanged empty one is no edit";
-  const OwnDifferences ownDifferences = {
+  const std::string slotShape =
+      "a made slot's shape is read-only through its definition (E_NOTIMPL): its Set members, a "
+      "new definition or a copy change it, while the client's stores it";
+  const std::string noClearance =
+      "a slot that is no clearance slot reads no clearance, which the made slot's put refuses, "
+      "while the client's holds what it reads";
+  const std::string unmappedCode =
+      "the made simplification maps a code to the host's and answers E_NOTIMPL for one outside "
+      "the map, while the client's stores it unchecked and Add answers E_NOTIMPL";
+  const std::vector<std::string> codes = {"0", "-1", "12345"};
+  OwnDifferences ownDifferences = {
+      {"SlotDefinition.ClearanceInfo", {kReadBack}, noClearance},
+      {"SimplifyDefinition.EnvelopingType", codes, unmappedCode},
       {"FaceDraftDefinition.Angle", {}, angleByParameter},
       {"FaceDraftDefinition.SecondAngle", {}, angleByParameter},
       {"FaceDraftDefinition.Edges",
@@ -515,9 +546,22 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"FinishDefinition.Depth", {"\"\""}, notHeld},
       {"FinishDefinition.Hardness", {"\"\""}, hardnessAsText},
   };
+  for (const char* shape : {"Distance", "Length", "Width", "DrillPointAngle", "CounterboreWidth",
+                            "CounterboreDepth", "CountersinkWidth", "CountersinkAngle",
+                            "SpotfaceWidth", "SpotfaceDepth", "PlacementDefinition"}) {
+    ownDifferences.push_back({std::string("SlotDefinition.") + shape, {}, slotShape});
+  }
+  for (const char* removal : {"RemoveHoles", "RemoveChamfers", "RemoveFillets", "RemovePockets",
+                              "RemoveEmbosses", "RemoveTunnels"}) {
+    ownDifferences.push_back({std::string("SimplifyDefinition.") + removal, codes, unmappedCode});
+  }
+  for (const char* limit : {"MaxDiagonal", "MaxHoleDiameter", "MaxChamferDistance",
+                            "MaxFilletRadius", "MaxPocketDepth", "MaxEmbossHeight"}) {
+    ownDifferences.push_back({std::string("SimplifyDefinition.") + limit, {"-1"}, kCheckedAtAdd});
+  }
   const RoadsWalked walked =
       WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
-  EXPECT_GT(walked.cells, 50u);
+  EXPECT_GT(walked.cells, 100u);
   EXPECT_EQ(Listed(walked), "");
 }
 

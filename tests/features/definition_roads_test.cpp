@@ -64,6 +64,14 @@ class DefinitionRoadsTest : public SketchedFeatureTest {
       L"CreatePath", SweepSketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6)));
   const Late pin_ = Extrusions()(L"AddByDistance", circleProfile_, L"1 cm",
                                  LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
+  // The points that a pattern driven by a sketch places the pin at.
+  const Late patternPoints_ = [this] {
+    const Late sketch = SweepSketch(3);
+    for (const double x : {2.0, 6.0}) {
+      EXPECT_OK(sketch(L"SketchPoints")(L"Add", Point2(x, 1)).Result());
+    }
+    return sketch;
+  }();
 };
 
 TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
@@ -145,6 +153,14 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Added(L"SweepFeatures", L"AddByDefinition", definition);
        },
        L"SweepDefinition"},
+      {L"SketchDrivenPatternDefinition",
+       [&] {
+         return features_(L"SketchDrivenPatternFeatures")(
+             L"CreateDefinition", Collection({pin_}), patternPoints_, CComVariant(), CComVariant());
+       },
+       [&](const Late& definition) {
+         return features_(L"SketchDrivenPatternFeatures")(L"Add", definition);
+       }},
       {L"RuledSurfaceDefinition",
        [&] {
          const Late pairs = features_(L"RuledSurfaceFeatures")(L"CreateEdgeFacePairs");
@@ -203,6 +219,15 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const std::vector<std::string> unchecked = {
       "0", "-1", "1e308", "\"\"", "an object of the wrong kind", "an object of another document"};
   const OwnDifferences ownDifferences = {
+      {"SketchDrivenPatternDefinition.BasePoint",
+       {kReadBack},
+       "a pattern placed from the sketch's first point reads no base point: the client's "
+       "definition refuses none, while the made one takes none as that first point"},
+      {"SketchDrivenPatternDefinition.BasePoint", objects, kCheckedAtAdd},
+      {"SketchDrivenPatternDefinition.Faces", objects, kCheckedAtAdd},
+      {"SketchDrivenPatternDefinition.Sketch", objects, kCheckedAtAdd},
+      {"SketchDrivenPatternDefinition.CreationMethod", codes, kCheckedAtAdd},
+      {"SketchDrivenPatternDefinition.Operation", codes, kCheckedAtAdd},
       {"RuledSurfaceDefinition.Distance", unchecked, kCheckedAtAdd},
       {"RuledSurfaceDefinition.Angle", {"0"}, unturned},
       {"RuledSurfaceDefinition.Angle", unchecked, kCheckedAtAdd},

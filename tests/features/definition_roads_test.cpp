@@ -64,6 +64,9 @@ class DefinitionRoadsTest : public SketchedFeatureTest {
       L"CreatePath", SweepSketch(1)(L"SketchLines")(L"AddByTwoPoints", Point2(0, 0), Point2(0, 6)));
   const Late pin_ = Extrusions()(L"AddByDistance", circleProfile_, L"1 cm",
                                  LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
+  Late Holes() const { return features_(L"HoleFeatures"); }
+  // A point on the block's top, where a hole is drilled.
+  const Late holeCentre_ = topSketch_(L"SketchPoints")(L"Add", Point2(3, 1));
   // The points that a pattern driven by a sketch places the pin at.
   const Late patternPoints_ = [this] {
     const Late sketch = SweepSketch(3);
@@ -153,6 +156,12 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Added(L"SweepFeatures", L"AddByDefinition", definition);
        },
        L"SweepDefinition"},
+      {L"SketchHolePlacementDefinition",
+       [&] { return Holes()(L"CreateSketchPlacement", Collection({holeCentre_})); },
+       [&](const Late& placement) {
+         return Holes()(L"AddThroughAllHole1", placement, L"5 mm", LONG{kDefaultExtentDirection});
+       },
+       L"PlacementDefinition"},
       {L"SketchDrivenPatternDefinition",
        [&] {
          return features_(L"SketchDrivenPatternFeatures")(
@@ -224,6 +233,7 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        "a pattern placed from the sketch's first point reads no base point: the client's "
        "definition refuses none, while the made one takes none as that first point"},
       {"SketchDrivenPatternDefinition.BasePoint", objects, kCheckedAtAdd},
+      {"SketchHolePlacementDefinition.CenterPoints", objects, kCheckedAtAdd},
       {"SketchDrivenPatternDefinition.Faces", objects, kCheckedAtAdd},
       {"SketchDrivenPatternDefinition.Sketch", objects, kCheckedAtAdd},
       {"SketchDrivenPatternDefinition.CreationMethod", codes, kCheckedAtAdd},

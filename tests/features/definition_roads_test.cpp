@@ -6,6 +6,7 @@
 #include "features/sheetmetal/corner_fixture.h"
 #include "features/sheetmetal/sheet_face_test.h"
 #include "idl/features/finish/finish.h"
+#include "idl/features/finish/mark.h"
 #include "idl/features/patterns/circular.h"
 #include "idl/features/patterns/mirror.h"
 #include "idl/features/patterns/rectangular.h"
@@ -67,6 +68,9 @@ class DefinitionRoadsTest : public SketchedFeatureTest {
   Late Holes() const { return features_(L"HoleFeatures"); }
   // A point on the block's top, where a hole is drilled.
   const Late holeCentre_ = topSketch_(L"SketchPoints")(L"Add", Point2(3, 1));
+  // A line across the block's top, which a mark engraves.
+  const Late markLine_ =
+      topSketch_(L"SketchLines")(L"AddByTwoPoints", Point2(1, 0.5), Point2(3, 0.5));
   // The points that a pattern driven by a sketch places the pin at.
   const Late patternPoints_ = [this] {
     const Late sketch = SweepSketch(3);
@@ -156,6 +160,12 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Added(L"SweepFeatures", L"AddByDefinition", definition);
        },
        L"SweepDefinition"},
+      {L"MarkDefinition",
+       [&] {
+         return features_(L"MarkFeatures")(L"CreateMarkDefinition", Collection({markLine_}),
+                                           Part()(L"GetMarkStyle", L"Engraved"));
+       },
+       [&](const Late& definition) { return features_(L"MarkFeatures")(L"Add", definition); }},
       {L"SketchHolePlacementDefinition",
        [&] { return Holes()(L"CreateSketchPlacement", Collection({holeCentre_})); },
        [&](const Late& placement) {
@@ -234,6 +244,7 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        "definition refuses none, while the made one takes none as that first point"},
       {"SketchDrivenPatternDefinition.BasePoint", objects, kCheckedAtAdd},
       {"SketchHolePlacementDefinition.CenterPoints", objects, kCheckedAtAdd},
+      {"MarkDefinition.Direction", codes, kCheckedAtAdd},
       {"SketchDrivenPatternDefinition.Faces", objects, kCheckedAtAdd},
       {"SketchDrivenPatternDefinition.Sketch", objects, kCheckedAtAdd},
       {"SketchDrivenPatternDefinition.CreationMethod", codes, kCheckedAtAdd},

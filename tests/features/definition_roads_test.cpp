@@ -363,8 +363,17 @@ class SheetDefinitionRoadsTest : public SheetFaceTest {
     return sketch(L"Profiles")(L"AddRegionProfile");
   }
 
+  // A path of one line on the plane, at `y` of the plane's sketch.
+  Late PathOnPlane(const wchar_t* plane, double y) const {
+    return features_(L"CreatePath",
+                     Sketch(plane)(L"SketchLines")(L"AddByTwoPoints", Point2(0, y), Point2(10, y)));
+  }
+
   const TestDocument other_ = NewPart();
   const Late holeProfile_ = HoleProfile();
+  // The two paths between which a lofted flange is made, away from the plate.
+  const Late loftFrom_ = PathOnPlane(L"XY Plane", -10);
+  const Late loftTo_ = PathOnPlane(L"XZ Plane", 5);
   const Late besideProfile_ = BesideProfile();
   const Late risePath_ = RisePath();
   const Late fold_ = part_(L"Sketches")(L"Add", part_(L"WorkPlanes")(L"Item", L"XY Plane"))(
@@ -404,6 +413,12 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return definition;
        },
        [&](const Late& definition) { return Added(L"ContourFlangeFeatures", definition); }},
+      {L"LoftedFlangeDefinition",
+       [&] {
+         return features_(L"LoftedFlangeFeatures")(L"CreateLoftedFlangeDefinition", loftFrom_,
+                                                   loftTo_);
+       },
+       [&](const Late& definition) { return Added(L"LoftedFlangeFeatures", definition); }},
       {L"CutDefinition",
        [&] { return features_(L"CutFeatures")(L"CreateCutDefinition", holeProfile_); },
        [&](const Late& definition) { return Added(L"CutFeatures", definition); }},
@@ -452,6 +467,13 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"ContourFlangeDefinition.AffectedBodies", {kReadBack}, kNotOffered},
       {"ContourFlangeDefinition.BendExtent", {kReadBack}, bendExtentWithoutEdges},
       {"CutDefinition.Profile", {kReadBack}, kNotOffered},
+      {"LoftedFlangeDefinition.BendRadius", {}, kNotOffered},
+      {"LoftedFlangeDefinition.Operation", {}, kNotOffered},
+      {"LoftedFlangeDefinition.Bodies", {}, kNotOffered},
+      {"LoftedFlangeDefinition.TypeOption",
+       {kReadBack},
+       "a made lofted flange whose type is set keeps its type option: its put answers E_FAIL, "
+       "while the client's stores it"},
       {"FlangeDefinition.BendPositionReference", {"an object of another document"}, kCheckedAtAdd},
       {"FoldDefinition.BendRadius", {}, kNotImplemented},
       {"FaceFeatureDefinition.OffsetDirection", {"0", "-1", "12345"}, kCheckedAtAdd},

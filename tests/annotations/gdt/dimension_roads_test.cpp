@@ -189,4 +189,55 @@ TEST_F(DimensionRoadsTest, BothRoadsOfFramesIdentifiersAndHoleNotesAgreeOrTheMad
   EXPECT_EQ(Listed(walked), "");
 }
 
+// A tolerance feature on the block's bottom, of a datum of an identifier there, and a frame of
+// datums of it, each walked over its own collection.
+TEST_F(DimensionRoadsTest, BothRoadsOfToleranceFeaturesAndFramesOfDatumsAgreeOrTheMadeOneSaysSo) {
+  const Late features = Document()(L"ModelToleranceFeatures");
+  const Late frames = Document()(L"ModelDatumReferenceFrames");
+  const MIxFACE underside = FaceOf(solid_, {0, 0, 0}, {0, 0, 1});
+  const Late bottom(ObjectOf<IDispatch>(part_, underside));
+  const Late identifier = Annotations()(L"DatumIdentifiers")(
+      L"Add", Annotations()(L"DatumIdentifiers")(L"CreateDefinition", Intent(underside),
+                                                 PlaneOn(underside), At(1, 1, 0)));
+  ASSERT_OK(identifier.Result());
+  const auto featureDefinition = [&] {
+    const Late faces = Late(host_.p)(L"NewFaceCollection");
+    EXPECT_OK(faces(L"Add", bottom).Result());
+    const Late definition = features(L"CreateDefinition", LONG{0x1B901}, faces);
+    EXPECT_OK(definition.Put(L"Datum", identifier(L"Datum")));
+    return definition;
+  };
+  const Late feature = features(L"Add", featureDefinition(), L"Base");
+  ASSERT_OK(feature.Result());
+  const Late identity = Late(host_.p)(L"Matrix", Late(host_.p)(L"Point", 0.0, 0.0, 0.0),
+                                      Late(host_.p)(L"Vector", 1.0, 0.0, 0.0),
+                                      Late(host_.p)(L"Vector", 0.0, 1.0, 0.0));
+  const CComVariant missing = CComVariant::Missing();
+  const std::vector<std::string> objects = {"an object of the wrong kind",
+                                            "an object of another document",
+                                            "an object of another document, 2"};
+  const RoadsScene featureScene = Scene(features);
+  const RoadsWalked walkedFeatures = WalkBothRoads(
+      {{L"ModelToleranceFeatureDefinition", featureDefinition,
+        [&](const Late& definition) { return features(L"Add", definition, L"Walked"); }}},
+      featureScene,
+      {{"ModelToleranceFeatureDefinition.Faces",
+        {kReadBack},
+        "a made tolerance feature's faces are only taken away (an empty list), while the "
+        "client's definition takes the faces it reads"},
+       {"ModelToleranceFeatureDefinition.FeatureType", {"0", "-1", "12345"}, kCheckedAtAdd}});
+  RoadsScene frameScene = featureScene;
+  frameScene.made = frames;
+  const RoadsWalked walkedFrames = WalkBothRoads(
+      {{L"ModelDatumReferenceFrameDefinition",
+        [&] { return frames(L"CreateDefinition", identity, feature, missing, missing); },
+        [&](const Late& definition) { return frames(L"Add", definition, missing); }}},
+      frameScene,
+      {{"ModelDatumReferenceFrameDefinition.Ucs", objects,
+        "the client's definition holds the object it is given as its coordinate system, and Add "
+        "makes no sound frame of one that is no matrix, which the made one refuses at once"}});
+  EXPECT_GT(walkedFeatures.cells + walkedFrames.cells, 20u);
+  EXPECT_EQ(Listed(walkedFeatures) + Listed(walkedFrames), "");
+}
+
 }  // namespace

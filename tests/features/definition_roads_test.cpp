@@ -19,6 +19,8 @@
 #include "idl/features/surfaces/unwrap.h"
 #include "idl/features/swept/loft.h"
 #include "idl/features/swept/sweep.h"
+#include "idl/geometry.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -630,6 +632,52 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const RoadsWalked walked =
       WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
   EXPECT_GT(walked.cells, 100u);
+  EXPECT_EQ(Listed(walked), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Two extruded blocks and a sheet, which a core and cavity split.
+class CoreCavityRoadsTest : public FeatureTest {
+ protected:
+  void SetUp() override { AddSheetFeature(); }
+
+  static Late BodyOf(const Late& feature) { return feature(L"SurfaceBodies")(L"Item", 1); }
+
+  const TestDocument other_ = NewPart();
+  const Late first_ = AddExtrusion(L"2 cm");
+  const Late second_ = AddExtrusion(L"1 cm");
+};
+
+TEST_F(CoreCavityRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
+  const Late splits = features_(L"CoreCavityFeatures");
+  const std::vector<RoadKind> kinds = {
+      {L"CoreCavityDefinition",
+       [&] {
+         return splits(L"CreateCoreCavityDefinition", BodyOf(first_), BodyOf(second_),
+                       Collection({Part()(L"WorkSurfaces")(L"Item", 1)}),
+                       Late(Transient<Vector>(ZmGeVector3d(0, 0, 1)).p));
+       },
+       [&](const Late& definition) { return splits(L"Add", definition); }},
+  };
+  OwnDifferences ownDifferences;
+  for (const char* property : {"FirstBody", "FirstSurfaces", "SecondSurfaces", "ThirdSurfaces",
+                               "SecondBody", "Direction", "Tolerance"}) {
+    ownDifferences.push_back(
+        {std::string("CoreCavityDefinition.") + property,
+         {kReadBack},
+         "a made core and cavity takes none of its inputs through its own definition (each put "
+         "answers E_FAIL and changes nothing): it is given a new definition instead"});
+  }
+  ownDifferences.push_back({"CoreCavityDefinition.Tolerance",
+                            {"1e308"},
+                            "the client's definition takes any tolerance above 0, which the made "
+                            "one takes through no put of its own"});
+  const RoadsWalked walked =
+      WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
+  EXPECT_GT(walked.cells, 10u);
   EXPECT_EQ(Listed(walked), "");
 }
 

@@ -581,6 +581,14 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
                       missing, missing);
        },
        [&](const Late& definition) { return slots(L"Add", definition); }},
+      {L"ReplaceFaceDefinition",
+       [&] {
+         return features_(L"ReplaceFaceFeatures")(L"CreateReplaceFaceDefinition", Faces({Top()}),
+                                                  Collection({Part()(L"WorkPlanes")(L"Item", 3)}));
+       },
+       [&](const Late& definition) {
+         return features_(L"ReplaceFaceFeatures")(L"Add", definition);
+       }},
       {L"SimplifyDefinition", [&] { return simplifications(L"CreateDefinition"); },
        [&](const Late& definition) { return simplifications(L"Add", definition); }},
   };

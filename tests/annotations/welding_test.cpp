@@ -113,6 +113,12 @@ TEST_F(WeldingTest, AMadeSymbolsWeldsAreEditedAndReplaced) {
   EXPECT_EQ(Tails(live), L"second;");
   // The last weld stays.
   EXPECT_HR(live(L"DeleteSubWeld", LONG{1}).Result(), E_FAIL);
+  // A made symbol keeps where it stands, and says so, even of the intent that it reads.
+  const Late anchored = live.Assign(L"Intent", live(L"Intent"));
+  EXPECT_HR(anchored.Result(), E_FAIL);
+  EXPECT_EQ(anchored.Description(),
+            L"ModelWeldingSymbolDefinitions.Intent failed: a symbol of its "
+            L"kind is not anchored anew once it is made");
 
   const Late other = NewDefinition();
   ASSERT_OK(other(L"AddSubWeld").Put(L"TailNote", L"a"));

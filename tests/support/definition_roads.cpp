@@ -13,10 +13,12 @@
 
 namespace {
 
-// A value as a careless client gives it, and its name in a cell.
+// A value as a careless client gives it, and its name in a cell. The first of every property is
+// the value that each definition reads back: a good one, which both must take again.
 struct GivenValue {
   std::string name;
   CComVariant value;
+  bool readBack = false;
 };
 
 const KxInterfaceDescription* DescribedInterface(const wchar_t* name) {
@@ -46,26 +48,34 @@ std::vector<GivenValue> ObjectsGiven(const RoadsScene& scene) {
 // The values of a property of the type, by which both roads are walked.
 std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
                                   const RoadsScene& scene) {
-  std::vector<GivenValue> values;
+  std::vector<GivenValue> values = {{kReadBack, CComVariant(), true}};
   switch (parameter.type) {
     case VT_VARIANT:
-      values = {{"0", CComVariant(0.0)},       {"-1", CComVariant(-1.0)},
-                {"1e308", CComVariant(1e308)}, {"\"\"", CComVariant(L"")},
-                {"Empty", CComVariant()},      {"12345", CComVariant(LONG{12345})}};
+      values.insert(values.end(), {{"0", CComVariant(0.0)},
+                                   {"-1", CComVariant(-1.0)},
+                                   {"1e308", CComVariant(1e308)},
+                                   {"\"\"", CComVariant(L"")},
+                                   {"Empty", CComVariant()},
+                                   {"12345", CComVariant(LONG{12345})}});
       break;
     case VT_I4:
-      return {{"0", CComVariant(LONG{0})},
-              {"-1", CComVariant(LONG{-1})},
-              {"12345", CComVariant(LONG{12345})}};
+      values.insert(values.end(), {{"0", CComVariant(LONG{0})},
+                                   {"-1", CComVariant(LONG{-1})},
+                                   {"12345", CComVariant(LONG{12345})}});
+      return values;
     case VT_R8:
-      return {{"0", CComVariant(0.0)}, {"-1", CComVariant(-1.0)}, {"1e308", CComVariant(1e308)}};
+      values.insert(
+          values.end(),
+          {{"0", CComVariant(0.0)}, {"-1", CComVariant(-1.0)}, {"1e308", CComVariant(1e308)}});
+      return values;
     case VT_BSTR:
-      return {{"\"\"", CComVariant(L"")}};
+      values.push_back({"\"\"", CComVariant(L"")});
+      return values;
     case VT_DISPATCH:
     case VT_UNKNOWN:
       break;
     default:
-      return {};
+      return values;
   }
   std::ranges::move(ObjectsGiven(scene), std::back_inserter(values));
   return values;
@@ -118,16 +128,30 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
       if (!member->IsWrite() || member->Arguments().count != 1) {
         continue;
       }
+      ++walked.properties;
       const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member->name);
       for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene)) {
-        ++walked.cells;
         const std::string cell = property + " = " + given.name;
         const Late own = kind.create();
         const Late made = kind.add(kind.create());
         EXPECT_OK(own.Result()) << cell;
         EXPECT_OK(made.Result()) << cell;
-        const HRESULT ownPut = own.Put(member->name, given.value);
-        const HRESULT madePut = made(kind.madeDefinition).Put(member->name, given.value);
+        const Late madeDefinition = made(kind.madeDefinition);
+        CComVariant ownValue = given.value;
+        CComVariant madeValue = given.value;
+        if (given.readBack) {
+          const Late ownRead = own(member->name);
+          const Late madeRead = madeDefinition(member->name);
+          if (FAILED(ownRead.Result()) || FAILED(madeRead.Result())) {
+            undoCell();
+            continue;
+          }
+          ownValue = ownRead.Value();
+          madeValue = madeRead.Value();
+        }
+        ++walked.cells;
+        const HRESULT ownPut = own.Put(member->name, ownValue);
+        const HRESULT madePut = madeDefinition.Put(member->name, madeValue);
         std::string fault;
         if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
           const Late added = kind.add(own);

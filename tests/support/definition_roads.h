@@ -4,11 +4,12 @@
 // definition in memory and the made object's own. The properties come from the interface
 // descriptions, so that none is forgotten. Each is given the values that a careless client gives:
 // 0, a negative, 1e308, "", Empty, an unknown code, an object of the wrong kind and one of another
-// document. The two puts agree: both take the value or both refuse it. Where the made object's
-// definition refuses a value that the client's takes, the object that Add would make of it is
-// refused or sick; where the made one takes a value that the client's refuses, the object is
-// sick. A cell that differs otherwise stands, with its reason, in the table of the kinds' own
-// differences.
+// document, after the value that each definition reads back of itself (a good value, the one a
+// client copies from one definition to another). The two puts agree: both take the value or both
+// refuse it. Where the made object's definition refuses a value that the client's takes, the object
+// that Add would make of it is refused or sick; where the made one takes a value that the client's
+// refuses, the object is sick. A cell that differs otherwise stands, with its reason, in the table
+// of the kinds' own differences.
 
 #include <functional>
 #include <string>
@@ -34,12 +35,21 @@ struct OwnDifference {
 };
 using OwnDifferences = std::vector<OwnDifference>;
 
+// The name of the cell that gives each definition what it reads of itself.
+inline constexpr const char* kReadBack = "what it reads";
+
 // The reasons that many kinds share.
 inline constexpr const char* kNotImplemented =
     "its put answers E_NOTIMPL once made, as its interface says: the made feature's parameter is "
     "edited instead";
 inline constexpr const char* kNotOffered =
     "a put that the made feature's definition does not offer: it answers E_NOTIMPL";
+inline constexpr const char* kOtherOptions =
+    "the made definition copies only options that a client's definition holds: the options that "
+    "it reads of itself, live ones, are refused (E_FAIL), as the client is told";
+inline constexpr const char* kParameterOfItself =
+    "the made definition reads its parameter, which given back would be its own expression: it "
+    "refuses the parameter that refers to itself, while the client's reads the value it holds";
 inline constexpr const char* kCheckedAtAdd =
     "the client's definition stores it as given, with no check of its own, and Add checks it "
     "(refusing it or making the feature sick), while the made feature's put refuses it at once";
@@ -54,9 +64,10 @@ struct RoadsScene {
   std::vector<CComVariant> foreign;
 };
 
-// What walking the kinds found: the cells walked, and each that breaks the rule and is none of
-// the kinds' own differences.
+// What walking the kinds found: the properties and cells walked, and each that breaks the rule and
+// is none of the kinds' own differences.
 struct RoadsWalked {
+  std::size_t properties = 0;
   std::size_t cells = 0;
   std::vector<std::string> faults;
 };

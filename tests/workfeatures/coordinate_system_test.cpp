@@ -3,6 +3,7 @@
 #include "dsgmodel/work/ucs.h"
 #include "idl/workfeatures/coordinate_systems.h"
 #include "paramcore/stop_node.h"
+#include "support/definition_roads.h"
 #include "support/solids.h"
 #include "support/transients.h"
 #include "workfeatures/work_feature_test.h"
@@ -184,6 +185,35 @@ TEST(SheetMetalCoordinateSystemTest, PointsBelongToTheModelInUse) {
                     fixed(0, 1))
                 .Result());
   EXPECT_HR(systems(L"Add", foreign).Result(), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+// A user coordinate system's definition walked by both roads: a client's definition in memory
+// and a made system's own (see support/definition_roads.h).
+TEST_F(CoordinateSystemTest, BothRoadsOfItsDefinitionAgreeOrTheMadeSystemSaysSo) {
+  const TestDocument other = NewPart();
+  const std::vector<RoadKind> kinds = {
+      {L"UserCoordinateSystemDefinition",
+       [&] {
+         const Late definition = systems_(L"CreateDefinition");
+         EXPECT_OK(definition.Put(L"Transformation",
+                                  Transient<IDispatch>(ZmGeMatrix3d::translation({1, 2, 3}))));
+         return definition;
+       },
+       [&](const Late& definition) { return systems_(L"Add", definition); }},
+  };
+  const RoadsWalked walked =
+      WalkBothRoads(kinds,
+                    {Late(part_.Script()),
+                     systems_,
+                     CComVariant(Late(part_.Script())(L"WorkPlanes")(L"Item", 1).Object()),
+                     {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
+                    {});
+  EXPECT_GT(walked.cells, 2u);
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

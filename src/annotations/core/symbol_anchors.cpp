@@ -53,7 +53,8 @@ HRESULT SetSymbolIntent(CCalvoraPvtFactory& factory, DUx3DSymbol& symbol, Geomet
   KX_TRY(factory.Borrow(&_IKxTarvelonDocumentSupport::GetAnnotationService, service));
   KX_REQUIRE(service, E_FAIL);
   LONG kind = 0;
-  KX_TRY(GetAnnotationKind(&symbol, &kind));
+  KX_TRY(KxExplainFailure(GetAnnotationKind(&symbol, &kind),
+                          L"a symbol of its kind is not anchored anew once it is made"));
   KxAnchorRecord anchor;
   KX_TRY(MakeIntentAnchor(intent, kind, anchor));
   return service->SetSymbolAnchor(symbol, anchor);

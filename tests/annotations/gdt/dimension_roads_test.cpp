@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/holed_block_test.h"
 #include "dsgmodel/body.h"
 #include "idl/annotations/gdt/model_dimensions.h"
@@ -26,6 +27,14 @@ class DimensionRoadsTest : public HoledBlockTest {
   Late ForeignParameter() const {
     return Late(other_.Script())(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Elsewhere",
                                                                    L"1 cm", L"mm");
+  }
+
+  // The walk over what `made` counts; the dimensions are the object of the wrong kind.
+  RoadsScene Scene(const Late& made) const {
+    return {Document(),
+            made,
+            CComVariant(Dimensions().Object()),
+            {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}};
   }
 
   const TestDocument other_ = NewPart();
@@ -75,6 +84,13 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
   const std::string anchorStored =
       "the client's definition stores its anchor as given, and Add refuses one of another "
       "document; the made dimension's anchors are not replaced through its definition";
+  const std::string planeDefinitionHeld =
+      "the client's definition holds the definition of its plane, not a plane: it reads none and "
+      "refuses none, while the made dimension reads its plane and takes it";
+  const std::string anchorAdded =
+      "the made dimension's intent put adds one more anchor, which a dimension of one round face "
+      "does not take (the host refuses it), even of the intent it reads; the client's replaces "
+      "its intent";
   OwnDifferences ownDifferences;
   for (const RoadKind& kind : kinds) {
     const std::wstring_view wide = kind.interfaceName;
@@ -85,14 +101,12 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
       ownDifferences.push_back({name + arrowhead, codes, arrowheadUnchecked});
     for (const char* anchor : {".Intent", ".IntentOne", ".IntentTwo", ".IntentThree"})
       ownDifferences.push_back({name + anchor, {"an object of another document"}, anchorStored});
+    for (const char* anchor : {".IntentOne", ".IntentTwo"})
+      ownDifferences.push_back({name + anchor, {kReadBack}, anchorStored});
+    ownDifferences.push_back({name + ".Intent", {kReadBack}, anchorAdded});
+    ownDifferences.push_back({name + ".AnnotationPlane", {kReadBack}, planeDefinitionHeld});
   }
-  const RoadsWalked walked = WalkBothRoads(
-      kinds,
-      {Document(),
-       Dimensions(),
-       CComVariant(Dimensions().Object()),
-       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}},
-      ownDifferences);
+  const RoadsWalked walked = WalkBothRoads(kinds, Scene(Dimensions()), ownDifferences);
   EXPECT_GT(walked.cells, 100u);
   EXPECT_EQ(Listed(walked), "");
 
@@ -111,6 +125,119 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
     }
   }
   EXPECT_EQ(Dimensions()(L"Count").Integer(), before);
+}
+
+// A feature control frame on the block's top, a datum identifier on it and a note of the hole,
+// walked as the dimensions are.
+TEST_F(DimensionRoadsTest, BothRoadsOfFramesIdentifiersAndHoleNotesAgreeOrTheMadeOneSaysSo) {
+  const Late frames = Annotations()(L"FeatureControlFrames");
+  const Late identifiers = Annotations()(L"DatumIdentifiers");
+  const Late notes = Annotations()(L"HoleThreadNotes");
+  const std::vector<RoadKind> kinds = {
+      {L"ModelFeatureControlFrameDefinition", [&] { return FrameDefinitionOnTop(part_, *solid_); },
+       [&](const Late& definition) { return frames(L"Add", definition); }},
+      {L"ModelDatumIdentifierDefinition",
+       [&] { return identifiers(L"CreateDefinition", Intent(Top()), PlaneOn(Top()), At(1, 1, 2)); },
+       [&](const Late& definition) { return identifiers(L"Add", definition); }},
+      {L"ModelHoleThreadNoteDefinition",
+       [&] { return notes(L"CreateDefinition", Intent(Wall()), PlaneOn(Top()), At(3, 2.5, 2)); },
+       [&](const Late& definition) { return notes(L"Add", definition); }},
+  };
+  const std::vector<std::string> codes = {"0", "-1", "12345"};
+  const std::string arrowheadUnchecked =
+      "the client's definition stores an arrowhead unchecked, and Add makes nothing sound of a "
+      "code of none, which the made one's leader refuses at once";
+  const std::string intentHeld =
+      "the client's definition holds the intent object it is given, tested no further, and Add "
+      "makes nothing sound of one of another document or of another kind, which the made one "
+      "refuses at once";
+  const std::string planeDefinitionHeld =
+      "the client's definition holds the definition of its plane, not a plane: it reads none and "
+      "refuses none, while the made one reads its plane and takes it";
+  const std::string madeProfile =
+      "a made frame's leader profile is not edited through its definition (E_FAIL), while the "
+      "client's stores one unchecked and Add takes only a profile of the three";
+  const std::vector<std::string> foreign = {"an object of another document",
+                                            "an object of another document, 2"};
+  const OwnDifferences ownDifferences = {
+      {"ModelFeatureControlFrameDefinition.AnnotationPlane", {kReadBack}, planeDefinitionHeld},
+      {"ModelDatumIdentifierDefinition.AnnotationPlane", {kReadBack}, planeDefinitionHeld},
+      {"ModelHoleThreadNoteDefinition.AnnotationPlane", {kReadBack}, planeDefinitionHeld},
+      {"ModelFeatureControlFrameDefinition.AssociatedGeometry",
+       {kReadBack},
+       "the client's definition takes no associated geometry (E_FAIL): a frame in memory is "
+       "associated with its anchor's faces when it is made"},
+      {"ModelFeatureControlFrameDefinition.LeaderProfile",
+       {kReadBack, "0", "-1", "12345"},
+       madeProfile},
+      {"ModelFeatureControlFrameDefinition.ArrowheadType", codes, arrowheadUnchecked},
+      {"ModelDatumIdentifierDefinition.ArrowheadType", codes, arrowheadUnchecked},
+      {"ModelHoleThreadNoteDefinition.ArrowheadType", codes, arrowheadUnchecked},
+      {"ModelFeatureControlFrameDefinition.Intent", foreign, intentHeld},
+      {"ModelDatumIdentifierDefinition.Intent", foreign, intentHeld},
+      {"ModelHoleThreadNoteDefinition.Intent",
+       {"an object of the wrong kind", "an object of another document",
+        "an object of another document, 2"},
+       intentHeld},
+      {"ModelHoleThreadNoteDefinition.IsHoleNote",
+       {kReadBack},
+       "a made note stays the kind of note it was made: its put answers E_NOTIMPL, while the "
+       "client's stores it"},
+  };
+  const RoadsWalked walked = WalkBothRoads(kinds, Scene(Annotations()), ownDifferences);
+  EXPECT_GT(walked.cells, 100u);
+  EXPECT_EQ(Listed(walked), "");
+}
+
+// A tolerance feature on the block's bottom, of a datum of an identifier there, and a frame of
+// datums of it, each walked over its own collection.
+TEST_F(DimensionRoadsTest, BothRoadsOfToleranceFeaturesAndFramesOfDatumsAgreeOrTheMadeOneSaysSo) {
+  const Late features = Document()(L"ModelToleranceFeatures");
+  const Late frames = Document()(L"ModelDatumReferenceFrames");
+  const MIxFACE underside = FaceOf(solid_, {0, 0, 0}, {0, 0, 1});
+  const Late bottom(ObjectOf<IDispatch>(part_, underside));
+  const Late identifier = Annotations()(L"DatumIdentifiers")(
+      L"Add", Annotations()(L"DatumIdentifiers")(L"CreateDefinition", Intent(underside),
+                                                 PlaneOn(underside), At(1, 1, 0)));
+  ASSERT_OK(identifier.Result());
+  const auto featureDefinition = [&] {
+    const Late faces = Late(host_.p)(L"NewFaceCollection");
+    EXPECT_OK(faces(L"Add", bottom).Result());
+    const Late definition = features(L"CreateDefinition", LONG{0x1B901}, faces);
+    EXPECT_OK(definition.Put(L"Datum", identifier(L"Datum")));
+    return definition;
+  };
+  const Late feature = features(L"Add", featureDefinition(), L"Base");
+  ASSERT_OK(feature.Result());
+  const Late identity = Late(host_.p)(L"Matrix", Late(host_.p)(L"Point", 0.0, 0.0, 0.0),
+                                      Late(host_.p)(L"Vector", 1.0, 0.0, 0.0),
+                                      Late(host_.p)(L"Vector", 0.0, 1.0, 0.0));
+  const CComVariant missing = CComVariant::Missing();
+  const std::vector<std::string> objects = {"an object of the wrong kind",
+                                            "an object of another document",
+                                            "an object of another document, 2"};
+  const RoadsScene featureScene = Scene(features);
+  const RoadsWalked walkedFeatures = WalkBothRoads(
+      {{L"ModelToleranceFeatureDefinition", featureDefinition,
+        [&](const Late& definition) { return features(L"Add", definition, L"Walked"); }}},
+      featureScene,
+      {{"ModelToleranceFeatureDefinition.Faces",
+        {kReadBack},
+        "a made tolerance feature's faces are only taken away (an empty list), while the "
+        "client's definition takes the faces it reads"},
+       {"ModelToleranceFeatureDefinition.FeatureType", {"0", "-1", "12345"}, kCheckedAtAdd}});
+  RoadsScene frameScene = featureScene;
+  frameScene.made = frames;
+  const RoadsWalked walkedFrames = WalkBothRoads(
+      {{L"ModelDatumReferenceFrameDefinition",
+        [&] { return frames(L"CreateDefinition", identity, feature, missing, missing); },
+        [&](const Late& definition) { return frames(L"Add", definition, missing); }}},
+      frameScene,
+      {{"ModelDatumReferenceFrameDefinition.Ucs", objects,
+        "the client's definition holds the object it is given as its coordinate system, and Add "
+        "makes no sound frame of one that is no matrix, which the made one refuses at once"}});
+  EXPECT_GT(walkedFeatures.cells + walkedFrames.cells, 20u);
+  EXPECT_EQ(Listed(walkedFeatures) + Listed(walkedFrames), "");
 }
 
 }  // namespace

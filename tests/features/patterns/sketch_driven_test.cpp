@@ -49,6 +49,16 @@ TEST_F(SketchDrivenPatternTest, ACopyStandsOnEachPointOfTheSketch) {
   EXPECT_TRUE(IsSameObject(live(L"Sketch").Object(), points_.Object()));
   EXPECT_FALSE(live(L"BasePoint").Object());
   EXPECT_EQ(live(L"PatternedFeatures")(L"Count").Integer(), 1);
+  // A pattern of features joins its copies: it takes that again, and refuses new bodies.
+  ASSERT_EQ(live(L"Operation").Integer(), kJoinOperation);
+  ASSERT_OK(live.Put(L"Operation", LONG{kJoinOperation}));
+  const Late newBodies = live.Assign(L"Operation", LONG{kNewBodyOperation});
+  EXPECT_HR(newBodies.Result(), E_FAIL);
+  EXPECT_EQ(newBodies.Description(),
+            L"SketchDrivenPatternDefinition.Operation failed: only a "
+            L"pattern of the part's bodies makes new bodies");
+  EXPECT_EQ(live(L"Operation").Integer(), kJoinOperation);
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 1.5 * kPi, kTestTolerance);
 
   ASSERT_OK(part_->Undo());
   EXPECT_NEAR(Mass()(L"Volume").Number(), 0.5 * kPi, kTestTolerance);

@@ -128,7 +128,11 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.05, kCornerTolerance);
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 2);
   EXPECT_FALSE(live(L"AllowSingleEdge").Flag());
-  EXPECT_EQ(live.Put(L"AllowSingleEdge", true), E_FAIL);
+  const Late single = live.Assign(L"AllowSingleEdge", true);
+  EXPECT_EQ(single.Result(), E_FAIL);
+  EXPECT_EQ(single.Description(),
+            L"CornerDefinition.AllowSingleEdge failed: a made corner keeps "
+            L"whether it was allowed a single edge");
   EXPECT_EQ(live(L"SeamType").Integer(), kBothEdgesCornerSeam);
   EXPECT_EQ(live(L"OverlapType").Integer(), kNoOverlapCorner);
   EXPECT_EQ(live(L"PercentOverlap").Number(), 1.0);

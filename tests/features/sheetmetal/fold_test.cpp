@@ -117,7 +117,11 @@ TEST_F(FoldTest, LiveEditsAreOneTransactionEach) {
   const Late definition = AddFold()(L"Definition");
   EXPECT_EQ(definition.Put(L"FoldAngle", L"45 deg"), E_NOTIMPL);
   EXPECT_EQ(definition.Put(L"BendRadius", L"2 mm"), E_NOTIMPL);
-  EXPECT_EQ(definition.Put(L"SecondFoldOption", true), E_FAIL);
+  const Late second = definition.Assign(L"SecondFoldOption", definition(L"SecondFoldOption"));
+  EXPECT_EQ(second.Result(), E_FAIL);
+  EXPECT_EQ(second.Description(),
+            L"FoldDefinition.SecondFoldOption failed: a made fold keeps the "
+            L"second option that it was made with");
   ASSERT_OK(definition.Put(L"FoldType", LONG{kFirstFoldType}));
   ASSERT_OK(definition.Put(L"FoldType", LONG{kThirdFoldType}));
   EXPECT_EQ(definition(L"FoldType").Integer(), kThirdFoldType);

@@ -159,4 +159,28 @@ TEST_F(SheetMetalRefusalsTest, ABendReferenceSaysWhyItIsRefused) {
   });
 }
 
+// A made flange or hem takes new edges only while the end of the features stands above it, since
+// its edges are those of the body that it adds to; it says so, even of the edges that it reads.
+TEST_F(SheetMetalRefusalsTest, AMadeFeatureSaysWhyItKeepsItsEdges) {
+  const Late oneEdge = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(oneEdge(L"Add", TopEdge(10)).Result());
+  const Late flange =
+      Flanges()(L"Add", Flanges()(L"CreateFlangeDefinition", oneEdge, L"90 deg", 2.0));
+  const Late otherEdge = Late(host_)(L"NewEdgeCollection");
+  ASSERT_OK(otherEdge(L"Add", TopEdge(0)).Result());
+  const Late hems = features_(L"HemFeatures");
+  const Late hem = hems(L"Add", hems(L"CreateHemDefinition", otherEdge));
+  const std::wstring reason =
+      L".Edges failed: Edges is of the wrong kind (a body or an entity of one only while the end "
+      L"of the features stands above the feature)";
+  ExpectRefusals({
+      {"a flange's own edges",
+       [&] { return flange(L"Definition").Assign(L"Edges", flange(L"Definition")(L"Edges")); },
+       E_FAIL, L"FlangeDefinition" + reason},
+      {"a hem's own edges",
+       [&] { return hem(L"Definition").Assign(L"Edges", hem(L"Definition")(L"Edges")); }, E_FAIL,
+       L"HemDefinition" + reason},
+  });
+}
+
 }  // namespace

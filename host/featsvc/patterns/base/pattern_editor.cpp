@@ -64,8 +64,12 @@ HRESULT KxPatternEditor::SetPatternCreationMethod(RDxPattern& pattern, LONG meth
 
 HRESULT KxPatternEditor::SetPatternCreateNewSolids(RDxPattern& pattern, bool newSolids) {
   KX_REQUIRE(!pattern.IsDeleted(), KxFailBecause(E_FAIL, L"the pattern is deleted"));
-  KX_REQUIRE(pattern.IsPatternOfPart(),
-             KxFailBecause(E_FAIL, L"only a pattern of the part's bodies makes new bodies"));
+  // A pattern of features joins what it makes; asked to do so, it is left as it is.
+  if (!pattern.IsPatternOfPart()) {
+    KX_REQUIRE(!newSolids,
+               KxFailBecause(E_FAIL, L"only a pattern of the part's bodies makes new bodies"));
+    return S_OK;
+  }
   KxPatternCommonValues values;
   values.features = pattern.GetFeatures();
   values.ofBodies = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
 #include "core/document_state.h"
@@ -389,7 +390,7 @@ HRESULT CKxCornerDefinition::get_AllowSingleEdge(VARIANT_BOOL* allow) {
 }
 
 HRESULT CKxCornerDefinition::put_AllowSingleEdge(VARIANT_BOOL) {
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"a made corner keeps whether it was allowed a single edge");
 }
 
 HRESULT CKxCornerDefinition::get_OverlapType(LONG* type) {

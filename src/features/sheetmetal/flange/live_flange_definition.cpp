@@ -10,6 +10,7 @@
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/features/sheetmetal/making_checks.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
+#include "features/extents/extent.h"
 #include "features/extents/flange_extents.h"
 #include "features/extents/height_extents.h"
 #include "features/sheetmetal/flange/bend_position.h"
@@ -217,7 +218,8 @@ HRESULT CKxFlangeDefinition::put_Edges(IDispatch* edges) {
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(plate, flange, operations));
-  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate), E_FAIL);
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate),
+             KxRefuseBodyInputAboveEnd(E_FAIL, L"Edges"));
   KX_TRY(operations->SetEdges(*plate, *flange, taken));
   ForgetEdgeSets();
   return S_OK;

@@ -310,7 +310,7 @@ HRESULT CKxFoldDefinition::put_BendRadius(VARIANT) {
 }
 
 HRESULT CKxFoldDefinition::put_SecondFoldOption(VARIANT_BOOL) {
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"a made fold keeps the second option that it was made with");
 }
 
 HRESULT CKxFoldDefinition::put_FoldLine(IDispatch* line) {

@@ -10,6 +10,7 @@
 #include "featsvc/sheetmetal/option_operations.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "features/base/topology_listing.h"
+#include "features/extents/extent.h"
 #include "features/extents/flange_extents.h"
 #include "features/sheetmetal/hem/hem_feature.h"
 #include "features/sheetmetal/values.h"
@@ -292,7 +293,8 @@ HRESULT CKxHemDefinition::put_Edges(EdgeCollection* edges) {
   RDxFeature* hem = nullptr;
   IKxHemOperations* operations = nullptr;
   KX_TRY(BeginEdit(hem, operations));
-  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*hem), E_FAIL);
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*hem),
+             KxRefuseBodyInputAboveEnd(E_FAIL, L"Edges"));
   IKxSheetMetalFeatureService* service = nullptr;
   KX_TRY(GetSheetMetalService(service));
   KxFlangeWidthRecords sets;

@@ -11,6 +11,7 @@
 #include "objstore/call_state.h"
 #include "objstore/database.h"
 #include "platform/atl/com_ptr.h"
+#include "platform/out_of_line.h"
 
 namespace {
 
@@ -264,7 +265,7 @@ void ExplainClosedDocument(HRESULT result) {
 
 // A reason that the running call holds as it makes a nested call. Out of line, and so the way
 // in of the many calls that begin with none needs no frame.
-[[gnu::noinline]] void SetReasonAside() {
+KX_OUT_OF_LINE void SetReasonAside() {
   HideReason();
   ForgetReason();
 }
@@ -317,9 +318,8 @@ constexpr int kNoSlot = -1;
 
 // The way out of a named member's call that cannot leave quietly; a failure of the outermost call
 // is described for its client.
-[[gnu::noinline]] HRESULT LeaveAndReport(HRESULT result, const IID& iid,
-                                         const wchar_t* interfaceName, const wchar_t* memberName,
-                                         int slot, std::uint32_t nullOuts) {
+KX_OUT_OF_LINE HRESULT LeaveAndReport(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                                      const wchar_t* memberName, int slot, std::uint32_t nullOuts) {
   result = LeaveAnyCall(result);
   if (SUCCEEDED(result) || depth > 0)
     return result;

@@ -31,6 +31,16 @@ struct CallReplay {
 };
 std::vector<CallReplay> replayedInCall;
 
+// What an outermost call ends, taken from the running call as its ending begins: a call made while
+// it ends (by what hears of a rollback) gathers its own. A database closed or destroyed before its
+// turn leaves its place empty. Endings nest, the innermost first.
+struct CallEnding {
+  std::vector<RSeDatabase*> held;
+  std::vector<CallReplay> replays;
+  CallEnding* outer;
+};
+CallEnding* endings = nullptr;
+
 // Makes room for one more entry ahead of the push that must not fail; growing by half or more
 // keeps a long run of pushes linear.
 template <class Entry>
@@ -202,6 +212,14 @@ void RSeDatabase::Close() {
     std::erase(heldForCall, this);
   }
   std::erase_if(replayedInCall, [&](const CallReplay& replay) { return replay.database == this; });
+  for (CallEnding* ending = endings; ending; ending = ending->outer) {
+    std::ranges::replace(ending->held, this, nullptr);
+    for (CallReplay& replay : ending->replays) {
+      if (replay.database == this) {
+        replay.database = nullptr;
+      }
+    }
+  }
   for (const auto& object : objects_) {
     object->SetPresent(false);
     object->IRef()->closed_ = true;
@@ -231,14 +249,21 @@ HRESULT RSeDatabase::LeaveCall(HRESULT result) {
     result = callFailure;
   }
   callFailure = S_OK;
-  for (RSeDatabase* database : std::exchange(heldForCall, {})) {
-    result = RunCatching([&] { return database->EndCall(result); });
+  CallEnding ending{std::exchange(heldForCall, {}), std::exchange(replayedInCall, {}), endings};
+  endings = &ending;
+  for (std::size_t index = 0; index < ending.held.size(); ++index) {
+    if (RSeDatabase* database = ending.held[index]) {
+      result = RunCatching([&] { return database->EndCall(result); });
+    }
   }
   // An undo or redo goes with the call that made it, last first, once the call's edits have.
-  const std::vector<CallReplay> replays = std::exchange(replayedInCall, {});
-  for (auto replay = replays.rbegin(); FAILED(result) && replay != replays.rend(); ++replay) {
-    RunCatching([&] { replay->database->TakeBack(replay->event, replay->transactionId); });
+  for (std::size_t index = ending.replays.size(); FAILED(result) && index > 0; --index) {
+    const CallReplay& replay = ending.replays[index - 1];
+    if (replay.database) {
+      RunCatching([&] { replay.database->TakeBack(replay.event, replay.transactionId); });
+    }
   }
+  endings = ending.outer;
   return result;
 }
 

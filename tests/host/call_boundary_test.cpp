@@ -1,5 +1,6 @@
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -103,16 +104,27 @@ TEST_F(CallBoundaryTest, AReasonExplainsOnlyTheFailureThatItWasGivenFor) {
 }
 
 // Only the outermost call's failure leaves its client an error object, which names the member as
-// the client called it and says why; what fails inside it and what succeeds leave none.
+// the client called it and says why; what fails inside it and what succeeds leave none, and a
+// reason that a caller did without goes with it.
 TEST_F(CallBoundaryTest, TheOutermostFailureLeavesAnErrorObject) {
   constexpr IID kProbed = KxGuid("6B29FC40-CA47-1067-B31D-00DD010662DA");
+  const auto afterRefusal = [&](HRESULT outer) {
+    KxEnterCall();
+    KxEnterCall();
+    KxFailBecause(E_INVALIDARG, L"depth is out of its range");
+    EXPECT_EQ(KxLeaveCall(E_INVALIDARG, kProbed, L"Inner", L"Probe"), E_INVALIDARG);
+    EXPECT_EQ(ErrorInfoDescription(), L"");
+    return KxLeaveCall(outer, kProbed, L"Outer", L"Probe");
+  };
   ASSERT_OK(SetErrorInfo(0, nullptr));
-  KxEnterCall();
-  KxEnterCall();
-  KxFailBecause(E_INVALIDARG, L"depth is out of its range");
-  EXPECT_EQ(KxLeaveCall(E_INVALIDARG, kProbed, L"Inner", L"Probe"), E_INVALIDARG);
+  EXPECT_EQ(afterRefusal(S_FALSE), S_FALSE);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"");
   EXPECT_EQ(ErrorInfoDescription(), L"");
+  KxEnterCall();
   EXPECT_EQ(KxLeaveCall(E_INVALIDARG, kProbed, L"Outer", L"Probe"), E_INVALIDARG);
+  EXPECT_EQ(ErrorInfoDescription(), L"Outer.Probe failed: an argument is not valid");
+
+  EXPECT_EQ(afterRefusal(E_INVALIDARG), E_INVALIDARG);
   CComPtr<IErrorInfo> error;
   ASSERT_EQ(GetErrorInfo(0, &error), S_OK);
   GUID iid{};
@@ -128,6 +140,26 @@ TEST_F(CallBoundaryTest, TheOutermostFailureLeavesAnErrorObject) {
   KxEnterCall();
   EXPECT_EQ(KxLeaveCall(E_NOTIMPL, kProbed, L"Outer", L"Probe"), E_NOTIMPL);
   EXPECT_EQ(ErrorInfoDescription(), L"Outer.Probe failed: it is not supported");
+}
+
+// Each caller finds its own reason again when the call that it made leaves without one, as deep
+// as reasons are kept; a deeper caller's is forgotten, and those above it are still found.
+TEST_F(CallBoundaryTest, EachCallerFindsItsReasonAgainAsDeepAsReasonsAreKept) {
+  constexpr int kKept = 16;
+  constexpr int kDeepest = kKept + 3;
+  std::function<HRESULT(int)> call = [&](int level) {
+    KxEnterCall();
+    const std::wstring own = L"the reason of call " + std::to_wstring(level);
+    KxFailBecause(E_INVALIDARG, own);
+    if (level < kDeepest) {
+      EXPECT_EQ(call(level + 1), S_OK);
+    }
+    const bool kept = level <= kKept || level == kDeepest;
+    EXPECT_EQ(KxFailureReason(E_INVALIDARG), kept ? own : L"") << level;
+    return KxLeaveCall(level == 1 ? E_INVALIDARG : S_OK);
+  };
+  EXPECT_EQ(call(1), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"the reason of call 1");
 }
 
 // The outermost slot names the argument of a reason that was given without its name, and says by

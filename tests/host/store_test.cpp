@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -356,6 +357,149 @@ TEST_F(StoreTest, TheOutermostCallEndsWhatTheCallsInsideItEdited) {
   ASSERT_EQ(database_->UndoCount(), undos + 1);
   ASSERT_OK(database_->Undo());
   EXPECT_EQ(*ledger_->number, 0);
+}
+
+// Whatever a call inside a client's call did, in whichever database, and whatever an observer that
+// heard of it did in a call of its own inside it, goes when the outermost call fails and stays as
+// one step of each database when it succeeds; a failure heard of after the edit fails the call
+// however its member ends.
+TEST_F(StoreTest, WhatTheCallsInsideACallDidGoesOrStaysWithIt) {
+  // Copies the number of what it watches into its copy, in a call of its own, while it follows.
+  struct Copier : RSeTxdSubjNonTxdObserver {
+    Copier(Ledger& subject, Ledger& copy)
+        : RSeTxdSubjNonTxdObserver(subject), subject(subject), copy(copy) {}
+    void OnChanged() noexcept override {
+      if (!following || *copy.number == *subject.number)
+        return;
+      KxEnterCall();
+      EXPECT_OK(KxLeaveCall(copy.Transact(L"Copy", [&] { copy.number.Set(*subject.number); })));
+    }
+    Ledger& subject;
+    Ledger& copy;
+    bool following = false;
+  };
+  struct Case {
+    const char* what;
+    std::function<HRESULT(Ledger& ledger, Ledger& copy)> nested;
+    bool follows;
+    // What the outermost call that succeeds returns, and then the numbers of the ledger and its
+    // copy, and how many steps each database has to undo and to redo.
+    HRESULT succeeded;
+    std::tuple<int, int, std::size_t, std::size_t, std::size_t> after;
+  };
+  const auto change = [](Ledger& ledger, int number) {
+    return ledger.Transact(L"Change", [&] { ledger.number.Set(number); });
+  };
+  const Case cases[] = {
+      {"an edit in another database",
+       [&](Ledger&, Ledger& copy) { return change(copy, 5); },
+       false,
+       S_OK,
+       {1, 5, 2, 2, 0}},
+      {"an undo",
+       [](Ledger& ledger, Ledger&) { return ledger.Database()->Undo(); },
+       false,
+       S_OK,
+       {0, 0, 1, 1, 1}},
+      {"an edit that an observer follows",
+       [&](Ledger& ledger, Ledger&) { return change(ledger, 2); },
+       true,
+       S_OK,
+       {2, 2, 3, 2, 0}},
+      {"an edit that fails the call after it",
+       [&](Ledger& ledger, Ledger&) {
+         EXPECT_OK(change(ledger, 3));
+         RSeDatabase::FailCall(E_OUTOFMEMORY);
+         return S_OK;
+       },
+       false,
+       E_OUTOFMEMORY,
+       {1, 0, 2, 1, 0}},
+  };
+  for (const Case& given : cases) {
+    SCOPED_TRACE(given.what);
+    RSeDatabase mine;
+    RSeDatabase other;
+    Ledger* ledger = nullptr;
+    Ledger* copy = nullptr;
+    ASSERT_OK(mine.Transact(L"Create", [&] { ledger = mine.Create<Ledger>(); }));
+    ASSERT_OK(other.Transact(L"Create", [&] { copy = other.Create<Ledger>(); }));
+    ASSERT_OK(change(*ledger, 1));
+    Copier copier(*ledger, *copy);
+    copier.following = given.follows;
+    const auto state = [&] {
+      return std::tuple(*ledger->number, *copy->number, mine.UndoCount(), other.UndoCount(),
+                        mine.RedoCount());
+    };
+    const auto call = [&](HRESULT ending) {
+      KxEnterCall();
+      KxEnterCall();
+      EXPECT_OK(KxLeaveCall(given.nested(*ledger, *copy)));
+      return KxLeaveCall(ending);
+    };
+
+    const auto before = state();
+    EXPECT_HR(call(E_FAIL), E_FAIL);
+    EXPECT_EQ(state(), before);
+    EXPECT_HR(call(S_OK), given.succeeded);
+    EXPECT_EQ(state(), given.after);
+    // The call ended all that it held: what is edited outside a call is a step by itself.
+    copier.following = false;
+    ASSERT_OK(change(*ledger, 7));
+    EXPECT_EQ(mine.UndoCount(), std::get<2>(given.after) + 1);
+  }
+}
+
+// A database that a call edited, or undid a step of, may be closed or destroyed before the call
+// ends, by the call or by what hears of its ending: the call ends what is left.
+TEST_F(StoreTest, ADatabaseGoneDuringACallIsLeftOutOfItsEnding) {
+  // Destroys the database when it hears that its watched ledger's edits were taken back.
+  struct Destroyer : RSeTxnObserver {
+    void OnTransaction(RSeDatabase& database, RSeTxnEvent event) noexcept override {
+      if (&database == watched && event == RSeTxnEvent::kAborted)
+        doomed.reset();
+    }
+    RSeDatabase* watched = nullptr;
+    std::unique_ptr<RSeDatabase> doomed;
+  };
+  enum class Gone { kClosedInTheCall, kDestroyedInTheCall, kDestroyedAsTheCallEnds };
+  for (const Gone gone :
+       {Gone::kClosedInTheCall, Gone::kDestroyedInTheCall, Gone::kDestroyedAsTheCallEnds}) {
+    for (const bool undoing : {false, true}) {
+      for (const HRESULT ending : {E_FAIL, S_OK}) {
+        SCOPED_TRACE(testing::Message()
+                     << static_cast<int>(gone) << " " << undoing << " " << std::hex << ending);
+        Destroyer destroyer;
+        destroyer.doomed = std::make_unique<RSeDatabase>();
+        RSeDatabase& doomed = *destroyer.doomed;
+        Ledger* other = nullptr;
+        ASSERT_OK(doomed.Transact(L"Create", [&] { other = doomed.Create<Ledger>(); }));
+        const std::size_t undos = database_->UndoCount();
+
+        KxEnterCall();
+        ASSERT_OK(ledger_->Transact(L"Change", [&] { ledger_->number.Set(1); }));
+        KxEnterCall();
+        if (undoing) {
+          EXPECT_OK(KxLeaveCall(doomed.Undo()));
+        } else {
+          EXPECT_OK(KxLeaveCall(other->Transact(L"Change", [&] { other->number.Set(2); })));
+        }
+        if (gone == Gone::kClosedInTheCall)
+          doomed.Close();
+        if (gone == Gone::kDestroyedInTheCall)
+          destroyer.doomed.reset();
+        if (gone == Gone::kDestroyedAsTheCallEnds)
+          destroyer.watched = database_.get();
+        EXPECT_HR(KxLeaveCall(ending), ending);
+
+        EXPECT_EQ(*ledger_->number, SUCCEEDED(ending) ? 1 : 0);
+        EXPECT_EQ(database_->UndoCount(), undos + (SUCCEEDED(ending) ? 1 : 0));
+        if (SUCCEEDED(ending)) {
+          ASSERT_OK(database_->Undo());
+        }
+      }
+    }
+  }
 }
 
 TEST_F(StoreTest, ReferencesKeepTheirIdentityAndOutliveTheDatabase) {

@@ -502,6 +502,29 @@ TEST_F(FailureReasonsTest, AFeatureWhoseBodyIsDeletedSaysSo) {
   });
 }
 
+// An item of a client's collection that is deleted is named as the argument's, not taken for the
+// member's own object.
+TEST_F(FailureReasonsTest, ADeletedItemIsTheArgumentsFault) {
+  AddBlock(part_, 2, 3, 4);
+  RDxBody* const coated = AddBlock(part_, 1, 1, 1);
+  const Late finishes = features_(L"FinishFeatures");
+  const Late finish = finishes(
+      L"Add", finishes(L"CreateDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 1)}),
+                       LONG{kMaterialCoatingFinishType}, L"Zinc Plating", CComVariant::Missing()));
+  ASSERT_OK(finish.Result());
+  const Late paint =
+      finishes(L"CreateDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 2)}),
+               LONG{kPaintColorFinishType}, L"Powder Coat", CComVariant::Missing());
+  ASSERT_OK(paint.Result());
+  part_.Edit([&] { return coated->Delete(); });
+  ExpectRefusals({
+      {"a definition of a deleted body", [&] { return finish.Assign(L"Definition", paint); },
+       E_FAIL,
+       L"FinishFeature.Definition failed: Definition is deleted or its document closed (its item "
+       L"1)"},
+  });
+}
+
 // A member called through its slot leaves the error object, which names the interface and the
 // member as the exception would; the object says so for each interface that it answers.
 TEST_F(FailureReasonsTest, AnEarlyBoundCallLeavesAnErrorObject) {

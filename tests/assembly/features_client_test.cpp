@@ -3,9 +3,11 @@
 
 #include "idl/features/assembly/features.h"
 #include "idl/features/client/client_features.h"
+#include "idl/features/part_features.h"
 #include "idl/features/sketched/extrude.h"
 #include "support/host_test.h"
 #include "support/late.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -149,6 +151,24 @@ TEST_F(AssemblyClientFeaturesTest, GroupThroughAnOccurrenceIsItsProxy) {
   EXPECT_TRUE(Same(proxy(L"NativeObject"), kit));
   EXPECT_EQ(proxy(L"Participants")(L"Count").Integer(), 2);
   EXPECT_FALSE(kit.As<ClientFeatureProxy>());
+}
+
+// The features hub of a part that the assembly's private factory keeps as well lists the group,
+// and refuses to edit it, saying why.
+TEST_F(AssemblyClientFeaturesTest, APartsHubInTheAssemblyEditsNoGroup) {
+  const Late kit =
+      Clients()(L"Add", Clients()(L"CreateDefinition", L"Kit", second_, first_), kAddIn);
+  ASSERT_OK(kit.Result());
+  const Late hub(assembly_.Collection<PartFeatures>(&_IKxCalvoraPvtFactory::GetPartFeatures));
+  const Late listed = hub(L"ClientFeatures")(L"Item", 1);
+  ASSERT_OK(listed.Result());
+  EXPECT_EQ(listed(L"Name").Text(), kit(L"Name").Text());
+  ExpectRefusals({
+      {"a suppression", [&] { return listed.Assign(L"Suppressed", true); }, E_FAIL,
+       L"ClientFeature.Suppressed failed: the document is no part, and only a part's features are "
+       L"edited this way"},
+  });
+  EXPECT_FALSE(kit(L"Suppressed").Flag());
 }
 
 }  // namespace

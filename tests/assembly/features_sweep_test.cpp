@@ -97,6 +97,14 @@ TEST_F(AssemblySweepTest, DefinitionNamesTheOccurrencesThatItCuts) {
   ASSERT_OK(chosen(L"Add", profile_).Result());
   EXPECT_TRUE(FAILED(definition.Put(L"AffectedOccurrences", chosen)));
   EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 1);
+  // Solids are a part's bodies: a definition in an assembly takes none, and says why.
+  const Late solids = Late(host_)(L"NewCollection");
+  ASSERT_OK(solids(L"Add", profile_).Result());
+  const Late refused = definition.Assign(L"ParticipatingSolids", solids);
+  EXPECT_HR(refused.Result(), E_FAIL);
+  EXPECT_EQ(refused.Description(),
+            L"SweepDefinition.ParticipatingSolids failed: the document is no part, and only a "
+            L"part has the bodies that this takes");
 
   const Late sweep = Sweeps()(L"AddByDefinition", definition);
   ASSERT_OK(sweep.Result());

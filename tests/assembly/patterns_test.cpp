@@ -326,6 +326,31 @@ TEST_F(PatternFixture, AFeatureBasedPatternPlacesOneElementAtEachOccurrenceOfThe
             E_FAIL);
 }
 
+// The feature that a pattern follows is the part's own, seen through the occurrence: what a client
+// edits through it changes the part, and what it refuses says why.
+TEST_F(PatternFixture, TheFollowedFeatureIsEditedInItsPart) {
+  const TestDocument plate = NewPart();
+  const Late feature = PinPattern(plate);
+  ASSERT_OK(feature.Result());
+  const Late placed(assembly_.Place(plate, 10, 0, 0));
+  const Late pattern =
+      Patterns()(L"AddFeatureBasedPattern", Components(), placed(L"CreateGeometryProxy", feature));
+  ASSERT_OK(pattern.Result());
+  const Late followed = pattern(L"FeaturePattern");
+  ASSERT_OK(followed.Result());
+  EXPECT_TRUE(IsSameObject(followed(L"NativeObject").Object(), feature.Object()));
+  EXPECT_TRUE(IsSameObject(followed(L"ContainingOccurrence").Object(), placed.Object()));
+
+  ASSERT_OK(followed(L"PatternElements")(L"Item", 2).Put(L"Suppressed", true));
+  EXPECT_TRUE(feature(L"PatternElements")(L"Item", 2)(L"Suppressed").Flag());
+  ASSERT_OK(followed.Put(L"Suppressed", true));
+  EXPECT_TRUE(feature(L"Suppressed").Flag());
+  const Late refused = followed(L"SetRenderStyle", LONG{0}, CComVariant());
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(),
+            L"CircularPatternFeature.SetRenderStyle failed: source is an unknown code");
+}
+
 }  // namespace
 
 namespace {

@@ -496,6 +496,66 @@ TEST_F(FailureReasonsTest, WhatCannotBeMadeSaysWhy) {
   });
 }
 
+// A made feature whose body is deleted keeps standing, and its definition says what it lost.
+TEST_F(FailureReasonsTest, AFeatureWhoseBodyIsDeletedSaysSo) {
+  RDxBody* const ribbed = AddBlock(part_, 4, 2, 1);
+  const Late ribs = features_(L"RibFeatures");
+  const Late rim = sketch_(L"SketchLines")(L"AddByTwoPoints", Point2(0, 3), Point2(4, 3));
+  const Late rib =
+      ribs(L"Add", ribs(L"CreateRibDefinition", Collection({rim}), false, true, L"2 mm"));
+  ASSERT_OK(rib.Result());
+  const Late ribDefinition = rib(L"Definition");
+  RDxBody* const swept = AddBlock(part_, 1, 1, 1);
+  const Late sweeps = features_(L"SweepFeatures");
+  const Late along = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"YZ Plane"));
+  const Late path =
+      sweeps(L"CreatePath", along(L"SketchLines")(L"AddByTwoPoints", Point2(13, 0), Point2(13, 6)));
+  const Late sweep =
+      sweeps(L"AddBySolidSweepDefinition",
+             sweeps(L"CreateSolidSweepDefinition", Part()(L"SurfaceBodies")(L"Item", 2), path,
+                    LONG{kJoinOperation}, Collection({}), false));
+  ASSERT_OK(sweep.Result());
+  const Late sweepDefinition = sweep(L"SolidSweepDefinition");
+  AddBlock(part_, 1, 1, 1);
+  const Late other = Part()(L"SurfaceBodies")(L"Item", 3);
+  ASSERT_OK(other.Result());
+  ASSERT_OK(ribDefinition(L"Body").Result());
+  part_.Edit([&] { return ribbed->Delete(); });
+  part_.Edit([&] { return swept->Delete(); });
+  ExpectRefusals({
+      {"the rib's body", [&] { return ribDefinition(L"Body"); }, E_FAIL,
+       L"RibDefinition.Body failed: the rib joins no body: it had none, or that body is deleted"},
+      {"another body for the rib", [&] { return ribDefinition.Assign(L"Body", other); }, E_FAIL,
+       L"RibDefinition.Body failed: the rib joins no body: it had none, or that body is deleted"},
+      {"another body to sweep", [&] { return sweepDefinition.Assign(L"SweptBody", other); }, E_FAIL,
+       L"SolidSweepDefinition.SweptBody failed: the sweep moves no body: the body that it moved "
+       L"is deleted"},
+  });
+}
+
+// An item of a client's collection that is deleted is named as the argument's, not taken for the
+// member's own object.
+TEST_F(FailureReasonsTest, ADeletedItemIsTheArgumentsFault) {
+  AddBlock(part_, 2, 3, 4);
+  RDxBody* const coated = AddBlock(part_, 1, 1, 1);
+  const Late finishes = features_(L"FinishFeatures");
+  const Late finish = finishes(
+      L"Add", finishes(L"CreateDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 1)}),
+                       LONG{kMaterialCoatingFinishType}, L"Zinc Plating", CComVariant::Missing()));
+  ASSERT_OK(finish.Result());
+  const Late paint =
+      finishes(L"CreateDefinition", Collection({Part()(L"SurfaceBodies")(L"Item", 2)}),
+               LONG{kPaintColorFinishType}, L"Powder Coat", CComVariant::Missing());
+  ASSERT_OK(paint.Result());
+  part_.Edit([&] { return coated->Delete(); });
+  ExpectRefusals({
+      {"a definition of a deleted body", [&] { return finish.Assign(L"Definition", paint); },
+       E_FAIL,
+       L"FinishFeature.Definition failed: Definition is deleted or its document closed (its item "
+       L"1)"},
+  });
+}
+
 // A member called through its slot leaves the error object, which names the interface and the
 // member as the exception would; the object says so for each interface that it answers.
 TEST_F(FailureReasonsTest, AnEarlyBoundCallLeavesAnErrorObject) {

@@ -22,10 +22,6 @@ bool RefusesInterfacesWithFail(const Kind& kind);
 // purpose: after a deletion and its undo they answer as stale, not as before.
 bool GoesStaleWithEveryTransaction(const Kind& kind);
 
-// Members whose failures that an argument brings say no more yet than that they failed
-// (still_excused.cpp).
-bool IsExcusedFromReasons(const Target& target);
-
 // Members that may leave part of their work done when an allocation fails, on purpose.
 bool MayFailPartly(const Target& target);
 

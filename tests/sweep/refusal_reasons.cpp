@@ -1,7 +1,6 @@
 #include "sweep/refusal_reasons.h"
 
 #include "platform/text.h"
-#include "sweep/exemptions.h"
 
 namespace {
 
@@ -25,7 +24,7 @@ void CheckRefusalReason(const Trial& trial, HRESULT result, std::wstring_view de
 
 void CheckProvokedFailureReason(const Trial& trial, HRESULT result, std::wstring_view description) {
   if (SUCCEEDED(result) || result == E_NOTIMPL || result == E_OUTOFMEMORY ||
-      !IsBareRefusal(description) || IsExcusedFromReasons(trial.target))
+      !IsBareRefusal(description))
     return;
   trial.Report("an argument makes it fail without saying why (\"" +
                ToUtf8(std::wstring(description)) + "\"): give the failure its reason");

@@ -321,7 +321,9 @@ HRESULT CKxFeatureBasedOccurrencePattern::get_FeaturePattern(IDispatch** result)
   KX_TRY(GetPattern(pattern));
   const FBxPathedObject& feature = pattern->GetData().associatedFeature;
   KX_REQUIRE(!feature.IsNull() && feature.StoredObject() && Factory(), E_FAIL);
-  return Factory()->GetObjectFromPathedObject(feature, KX_IID_AND_OUT(result));
+  KX_REQUIRE(Factory()->DocumentSupport(), E_FAIL);
+  // The document that holds the feature makes its object, so that its edits go to that document.
+  return Factory()->DocumentSupport()->GetAutomationObject(feature, KX_IID_AND_OUT(result));
 }
 
 HRESULT CKxFeatureBasedOccurrencePattern::put_FeaturePattern(IUnknown* feature) {

@@ -11,6 +11,7 @@
 #include "features/sheetmetal/bend/bend.h"
 #include "idl/collections.h"
 #include "modelquery/fbx_object.h"
+#include "objstore/handle.h"
 
 namespace {
 
@@ -232,7 +233,12 @@ HRESULT KxCollectPathedObjects(const CCalvoraPvtFactory* factory, IUnknown* coll
     KX_REQUIRE(!reading.kind || KxAnswers(item, *reading.kind),
                RefuseItemAt(reading.notOfKind, KxArgumentFault::kWrongKind, position));
     FBxPathedObject pathed;
-    KX_TRY(support->GetPathedObject(&pathed));
+    const HRESULT found = support->GetPathedObject(&pathed);
+    // An item that stands for what is deleted says so of the argument, not of the member's
+    // object; one of a closed document says that it is closed.
+    KX_REQUIRE(found != E_FAIL || RSeMissingIsClosed(),
+               RefuseItemAt(found, KxArgumentFault::kGone, position));
+    KX_TRY(found);
     KX_REQUIRE(!reading.needsObject || StandsForSomething(pathed),
                RefuseItemAt(reading.standsForNothing, KxArgumentFault::kGone, position));
     KX_REQUIRE(!reading.inDocument || KxIsPathedObjectIn(pathed, database),

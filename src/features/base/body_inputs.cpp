@@ -1,6 +1,7 @@
 #include "features/base/body_inputs.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/document_support.h"
 #include "apikit/object_support.h"
 #include "apikit/topology_markers.h"
@@ -11,6 +12,7 @@
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
+#include "features/base/required_inputs.h"
 #include "idl/collections.h"
 #include "idl/topology.h"
 #include "modelquery/entity.h"
@@ -35,7 +37,27 @@ HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part) {
   RDxFragment* root = nullptr;
   KX_TRY(factory.GetRootFragment(root));
   part = KxMetaCast<RDxPart>(root->GetContainer());
-  return part ? S_OK : E_FAIL;
+  return part ? S_OK
+              : KxFailBecause(E_FAIL,
+                              L"the document is no part, and only a part has the bodies "
+                              L"that this takes");
+}
+
+HRESULT KxAppendGivenBodies(CCalvoraPvtFactory* factory, ObjectCollection* bodies,
+                            std::vector<RSeRef<RDxBody>>& held, std::wstring_view argument) {
+  KX_TRY(KxRequireGivenInputs({{bodies, argument}}));
+  LONG count = 0;
+  KX_TRY(bodies->get_Count(&count));
+  if (count < 1) {
+    return S_OK;
+  }
+  KX_REQUIRE(factory, E_FAIL);
+  RDxPart* part = nullptr;
+  KX_TRY(KxGetDocumentPart(*factory, part));
+  RDxBodies read;
+  const HRESULT result = KxReadBodies(bodies, *part, read, argument);
+  held.insert(held.end(), read.begin(), read.end());
+  return result;
 }
 
 HRESULT KxRequireEntitiesOfPart(CCalvoraPvtFactory& factory, std::span<const MIxENTITY> entities,

@@ -6,8 +6,10 @@
 
 #include "dsgmodel/feature.h"
 #include "modelquery/entity.h"
+#include "objstore/ref.h"
 
 class CCalvoraPvtFactory;
+class RDxBody;
 class RDxPart;
 struct ObjectCollection;
 
@@ -16,8 +18,13 @@ struct ObjectCollection;
 HRESULT KxReadBodies(ObjectCollection* collection, const RDxPart& part, RDxBodies& bodies,
                      std::wstring_view argument = {});
 
-// The part that the factory's document holds; E_FAIL when the document is no part.
+// The part that the factory's document holds; E_FAIL when the document is no part, which says so.
 HRESULT KxGetDocumentPart(CCalvoraPvtFactory& factory, RDxPart*& part);
+
+// Appends to `held` the bodies of the factory's part that a client's collection gives as
+// `argument`, those read before a refused item included; an empty collection adds none.
+HRESULT KxAppendGivenBodies(CCalvoraPvtFactory* factory, ObjectCollection* bodies,
+                            std::vector<RSeRef<RDxBody>>& held, std::wstring_view argument);
 
 // S_OK when every face or edge lies on a body of the factory's part; else E_INVALIDARG, which says
 // of `argument` that it is of another document, before a feature is made of topology elsewhere.

@@ -608,7 +608,7 @@ HRESULT CKxPmClientFeature::AgreeOnStyle(KxAgreedStyle& agreed) {
 }
 
 HRESULT CKxPmClientFeature::put_Appearance(Asset* appearance) {
-  KX_REQUIRE(appearance, E_FAIL);
+  KX_REQUIRE(appearance, KxRefuseArgument(E_FAIL, L"Appearance", KxArgumentFault::kNotGiven));
   RDxClientFeature* feature = nullptr;
   CCalvoraPvtFactory* factory = nullptr;
   KX_TRY(GetFactory(factory));
@@ -623,7 +623,10 @@ HRESULT CKxPmClientFeature::put_Appearance(Asset* appearance) {
 }
 
 HRESULT CKxPmClientFeature::put_AppearanceSourceType(AppearanceSourceTypeEnum source) {
-  KX_REQUIRE(source == kAppearanceFromBody || source == kAppearanceFromPart, E_INVALIDARG);
+  // An appearance of its own comes with the appearance itself, through put_Appearance.
+  KX_REQUIRE(source == kAppearanceFromBody || source == kAppearanceFromPart,
+             KxRefuseArgument(E_INVALIDARG, L"AppearanceSourceType", KxArgumentFault::kUnknownCode,
+                              L"a group takes its bodies' or the part's"));
   const StyleSourceTypeEnum style = KxMisc::AppearanceToStyleSourceType(source);
   RDxClientFeature* feature = nullptr;
   IKxFeatureCreator* creator = nullptr;

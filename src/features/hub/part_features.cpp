@@ -1,6 +1,7 @@
 #include "features/hub/part_features.h"
 
 #include "apikit/argument_refusal.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/feature_templates.h"
 #include "features/hub/feature_kinds.h"
@@ -48,8 +49,12 @@ HRESULT CKxPartFeatures::GetFeatureObject(RDxNode* feature, IKxComponentOccurren
   return KxHandOut(object, iid, result);
 }
 
+// Only a part lends one: the hub that an assembly's factory keeps as well reads what it lists and
+// edits none of it.
 HRESULT CKxPartFeatures::GetFeatureCreator(IKxFeatureCreator*& creator) {
-  return Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator);
+  return KxExplainFailure(
+      Factory()->Borrow(&_IKxTarvelonDocumentSupport::GetFeatureCreator, creator),
+      L"the document is no part, and only a part's features are edited this way");
 }
 
 HRESULT CKxPartFeatures::get_BaseFeature(NonParametricBaseFeature** result) {

@@ -248,6 +248,12 @@ TEST_F(ClientFeaturesTest, RefusalsSayWhatIsWrong) {
        E_INVALIDARG, L"ClientFeatures.CreateDefinition failed: consumedObjects is not given"},
       {"a consumed object that is no node", [&] { return Clients()(L"Add", definition, kAddIn); },
        E_INVALIDARG, L"ClientFeatures.Add failed: an argument is of the wrong kind (its item 1)"},
+      {"no appearance", [&] { return kit.Assign(L"Appearance", static_cast<IDispatch*>(nullptr)); },
+       E_FAIL, L"ClientFeature.Appearance failed: Appearance is not given"},
+      {"an appearance of its own without one",
+       [&] { return kit.Assign(L"AppearanceSourceType", LONG{kOwnAppearance}); }, E_INVALIDARG,
+       L"ClientFeature.AppearanceSourceType failed: AppearanceSourceType is an unknown code (a "
+       L"group takes its bodies' or the part's)"},
   };
   ExpectRefusals(cases);
 }

@@ -614,6 +614,9 @@ TEST_F(SweepTest, SolidSweepsMoveABody) {
   EXPECT_TRUE(sweep(L"IsSolidSweep").Flag());
   EXPECT_FALSE(sweep(L"SweepDefinition").Object());
   EXPECT_HR(sweep(L"Definition").Result(), E_FAIL);
+  EXPECT_EQ(sweep(L"Definition").Description(),
+            L"SweepFeature.Definition failed: a solid sweep is described by its "
+            L"SolidSweepDefinition");
   EXPECT_FALSE(AddSweep()(L"SolidSweepDefinition").Object());
   part_->Undo();
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
@@ -42,11 +43,13 @@ HRESULT KxPatternEditor::SetPatternFeatures(RDxPattern& pattern, ObjectCollectio
 
 HRESULT KxPatternEditor::SetPatternParticipatingSolids(RDxPattern& pattern,
                                                        ObjectCollection* solids) {
-  KX_REQUIRE(!pattern.IsDeleted(), E_FAIL);
-  KX_REQUIRE(solids, E_INVALIDARG);
+  KX_REQUIRE(!pattern.IsDeleted(), KxFailBecause(E_FAIL, L"the pattern is deleted"));
+  KX_REQUIRE(solids,
+             KxRefuseArgument(E_INVALIDARG, L"ParticipatingSolids", KxArgumentFault::kNotGiven));
   KxPatternCommonValues values;
   KX_TRY(KxReadPatternSolids(solids, *pattern.GetFragment(), values.solids, {}));
-  KX_REQUIRE(!values.solids.empty(), E_INVALIDARG);
+  KX_REQUIRE(!values.solids.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"ParticipatingSolids", KxArgumentFault::kEmpty));
   values.features = pattern.GetFeatures();
   values.ofBodies = pattern.IsPatternOfPart();
   values.creationMethod = pattern.CreationMethod();

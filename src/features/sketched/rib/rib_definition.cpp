@@ -20,6 +20,15 @@
 #include "parameters/parameter_object.h"
 #include "platform/atl/com_bstr.h"
 
+namespace {
+
+// A made rib keeps the body that it joins; it loses it when that body is deleted.
+HRESULT RefuseMissingBody() {
+  return KxFailBecause(E_FAIL, L"the rib joins no body: it had none, or that body is deleted");
+}
+
+}  // namespace
+
 // The setters that both kinds share.
 
 HRESULT KxRibDefinitionBase::put_Body(SurfaceBody* body) {
@@ -218,7 +227,7 @@ HRESULT CKxRibDefinition::Fill(KxRibValues& values) {
   const RDxFeature* rib = Feature().GetInternalFeature();
   KX_REQUIRE(rib, E_FAIL);
   RDxBody* body = rib->GetState(RDxRib::kBody);
-  KX_REQUIRE(body, E_FAIL);
+  KX_REQUIRE(body, RefuseMissingBody());
   Groups groups;
   KX_TRY(ReadGroups(groups));
   KxRibValues read;
@@ -282,8 +291,9 @@ HRESULT CKxRibDefinition::GetParameter(RDxStateSlot<RDxReal> slot, VARIANT* resu
 HRESULT CKxRibDefinition::get_Body(SurfaceBody** body) {
   KX_CLEAR_OUT(body);
   const RDxFeature* rib = Feature().GetInternalFeature();
-  const RDxBody* stored = rib ? rib->GetState(RDxRib::kBody) : nullptr;
-  KX_REQUIRE(stored && Factory(), E_FAIL);
+  KX_REQUIRE(rib && Factory(), E_FAIL);
+  const RDxBody* stored = rib->GetState(RDxRib::kBody);
+  KX_REQUIRE(stored, RefuseMissingBody());
   IKxObjectFactory* objects = nullptr;
   KX_TRY(Factory()->GetObjectFactory(objects));
   return objects->ObjectFromEntity(stored->GetEntity(), Feature().Occurrence(),

@@ -142,20 +142,7 @@ HRESULT CKxTransientSolidSweepDefinition::get_ParticipatingSolids(ObjectCollecti
 
 // Bodies add up over calls; those read before a refused one stay.
 HRESULT CKxTransientSolidSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
-  KX_TRY(KxRequireGivenInputs({{bodies, L"ParticipatingSolids"}}));
-  LONG count = 0;
-  KX_TRY(bodies->get_Count(&count));
-  if (count < 1) {
-    return S_OK;
-  }
-  RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBodies read;
-  const HRESULT result = KxReadBodies(bodies, *part, read, L"ParticipatingSolids");
-  bodies_.insert(bodies_.end(), read.begin(), read.end());
-  return result;
+  return KxAppendGivenBodies(Factory(), bodies, bodies_, L"ParticipatingSolids");
 }
 
 HRESULT CKxTransientSolidSweepDefinition::Copy(SolidSweepDefinition** result) {
@@ -319,8 +306,9 @@ KxSweepOwner& CKxSolidSweepDefinition::Owner() const {
 
 HRESULT CKxSolidSweepDefinition::GetSweep(RDxFeature*& sweep) const {
   KX_TRY(Owner().SweepObject().GetFeature(sweep));
-  KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid && sweep->GetState(RDxSweep::kSweptBody),
-             E_FAIL);
+  KX_REQUIRE(sweep->GetTemplateGUID() == RDxSweep::g_guid, E_FAIL);
+  KX_REQUIRE(sweep->GetState(RDxSweep::kSweptBody),
+             KxFailBecause(E_FAIL, L"the sweep moves no body: the body that it moved is deleted"));
   return S_OK;
 }
 

@@ -79,20 +79,7 @@ HRESULT CKxTransientSweepDefinition::get_ParticipatingSolids(ObjectCollection** 
 
 // Bodies add up over calls; those read before a refused one stay.
 HRESULT CKxTransientSweepDefinition::put_ParticipatingSolids(ObjectCollection* bodies) {
-  KX_TRY(KxRequireGivenInputs({{bodies, L"ParticipatingSolids"}}));
-  LONG count = 0;
-  KX_TRY(bodies->get_Count(&count));
-  if (count < 1) {
-    return S_OK;
-  }
-  RDxFragment* root = nullptr;
-  KX_TRY(Factory()->GetRootFragment(root));
-  const auto* part = KxMetaCast<RDxPart>(root->GetContainer());
-  KX_REQUIRE(part, E_FAIL);
-  RDxBodies read;
-  const HRESULT result = KxReadBodies(bodies, *part, read, L"ParticipatingSolids");
-  bodies_.insert(bodies_.end(), read.begin(), read.end());
-  return result;
+  return KxAppendGivenBodies(Factory(), bodies, bodies_, L"ParticipatingSolids");
 }
 
 HRESULT CKxTransientSweepDefinition::get_AffectedOccurrences(ObjectCollection** result) {

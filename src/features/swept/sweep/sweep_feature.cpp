@@ -129,7 +129,8 @@ HRESULT KxSweepReading::GetDefinition(KxSweepOwner& owner, KxChild<KxObject>& sl
   KX_CLEAR_OUT(result);
   VARIANT_BOOL solid = VARIANT_FALSE;
   KX_TRY(owner.SweepMembers().get_IsSolidSweep(&solid));
-  KX_REQUIRE(!solid, E_FAIL);
+  KX_REQUIRE(!solid,
+             KxFailBecause(E_FAIL, L"a solid sweep is described by its SolidSweepDefinition"));
   LONG type = 0;
   KX_REQUIRE(SUCCEEDED(owner.GetSweepTypeCode(type)), E_FAIL);
   const auto kind = static_cast<RDxSweepTypeEnum>(type - kPathSweepType);

@@ -7,6 +7,7 @@
 #include "idl/features/sketched/extrude.h"
 #include "idl/topology.h"
 #include "platform/atl/com_safe_array.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -374,6 +375,17 @@ TEST_F(CircularPatternTest, APatternOfThePartCopiesItsSolids) {
   EXPECT_OK(pattern.Put(L"CreateNewSolids", VARIANT_FALSE));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 3 * kPin, 1e-6);
   EXPECT_EQ(pattern(L"Definition")(L"Operation").Integer(), kJoinOperation);
+  const Late live = pattern(L"Definition");
+  ExpectRefusals({
+      {"no solids", [&] { return live.Assign(L"ParticipatingSolids", Collection({})); },
+       E_INVALIDARG,
+       L"CircularPatternFeatureDefinition.ParticipatingSolids failed: ParticipatingSolids is "
+       L"empty"},
+      {"a feature for a solid",
+       [&] { return live.Assign(L"ParticipatingSolids", Collection({pin_})); }, E_INVALIDARG,
+       L"CircularPatternFeatureDefinition.ParticipatingSolids failed: ParticipatingSolids is of "
+       L"the wrong kind"},
+  });
   // A pin and a pattern of it cannot be patterned together.
   EXPECT_HR(Patterns()(L"Add", Collection({body, pin_}), ZAxis(), VARIANT_TRUE, LONG{3}, L"360 deg",
                        VARIANT_TRUE, LONG{kIdenticalPatternCreation})

@@ -551,7 +551,7 @@ TEST_F(FailureReasonsTest, ADeletedItemIsTheArgumentsFault) {
   ExpectRefusals({
       {"a definition of a deleted body", [&] { return finish.Assign(L"Definition", paint); },
        E_FAIL,
-       L"FinishFeature.Definition failed: Definition is deleted or its document closed (its item "
+       L"FinishFeature.Definition failed: Definition is deleted (its item "
        L"1)"},
   });
 }

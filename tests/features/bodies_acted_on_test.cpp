@@ -200,11 +200,12 @@ TEST_F(HoleOffTheBodiesTest, ACentreOnABlockGoesBeforeABlockThatTheAxisCrosses) 
 }
 
 // Drilled from below both blocks towards them, a hole acts on the block that its axis crosses,
-// though this modeler cannot drill it: the other block stays whole and listed, and the measure
-// says which hole it does not know.
+// though this modeler cannot drill it: the other block stays whole and listed, and the measure,
+// as what is held of the block, says which hole it does not know.
 TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosses) {
   const std::wstring firstName = BodyOf(first_);
   const std::wstring secondName = BodyOf(second_);
+  const Late held[] = {first_(L"SurfaceBodies")(L"Item", 1), second_(L"SurfaceBodies")(L"Item", 1)};
   ASSERT_OK(height_.Put(L"Expression", L"-5 mm"));
   for (const double x : {1.0, 11.5}) {
     SCOPED_TRACE(x);
@@ -219,11 +220,17 @@ TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosse
     const Late bodies = Part()(L"SurfaceBodies");
     ASSERT_GE(bodies(L"Count").Integer(), 1);
     EXPECT_EQ(bodies(L"Item", 1)(L"Name").Text(), x < 5 ? secondName : firstName);
+    const std::wstring why =
+        L"the shape that " + hole(L"Name").Text() + L" leaves is beyond this modeler";
     EXPECT_EQ(Mass()(L"Volume").Description(),
-              L"MassProperties.Volume failed: the measure is unknown: the shape that " +
-                  hole(L"Name").Text() + L" leaves is beyond this modeler");
+              L"MassProperties.Volume failed: the measure is unknown: " + why);
+    const Late faces = held[x < 5 ? 0 : 1](L"Faces");
+    EXPECT_HR(faces.Result(), E_FAIL);
+    EXPECT_EQ(faces.Description(), L"SurfaceBody.Faces failed: the shape of " +
+                                       acted.front()->GetName() + L" is unknown: " + why);
     ASSERT_OK(part_->Undo());
     ExpectBoth(0, __LINE__);
+    EXPECT_EQ(held[x < 5 ? 0 : 1](L"Faces")(L"Count").Integer(), 6);
   }
 }
 

@@ -1,8 +1,33 @@
 #include "asmmodel/unmeasured.h"
 
+#include "compmodel/derived_components.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/part.h"
+
+namespace {
+
+// The first component that the part derives whose source cannot compute what it takes, as a
+// source whose own bodies are derived.
+template <class Derived>
+std::wstring WhyDerivedOfKindIsUnknown(const RDxPart& part) {
+  for (const Derived* derived : part.GetFragment()->GetNodesOfKind<Derived>()) {
+    if (!derived->IsDeleted() && derived->IsUnsuppressed() && derived->TakesUnwell()) {
+      return L"what " + derived->GetName() + L" takes from its source cannot be computed there";
+    }
+  }
+  return {};
+}
+
+std::wstring WhyDerivedIsUnknown(const RDxPart& part) {
+  if (!part.GetFragment()) {
+    return {};
+  }
+  std::wstring why = WhyDerivedOfKindIsUnknown<RDxDerivedPart>(part);
+  return why.empty() ? WhyDerivedOfKindIsUnknown<RDxDerivedAssembly>(part) : why;
+}
+
+}  // namespace
 
 std::wstring KxWhyMassIsUnknown(const RDxComponent& component, bool ofArea) {
   if (const auto* part = KxMetaCast<RDxPart>(&component)) {
@@ -11,6 +36,9 @@ std::wstring KxWhyMassIsUnknown(const RDxComponent& component, bool ofArea) {
       if (!why.empty()) {
         return why;
       }
+    }
+    if (std::wstring why = WhyDerivedIsUnknown(*part); !why.empty()) {
+      return why;
     }
   }
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {

@@ -181,6 +181,13 @@ std::wstring RDxBody::WhyUnmeasured() const {
       }
     }
   }
+  // A feature that starts the body with a shape beyond this modeler is why.
+  for (const RDxNode* input : Dependencies()) {
+    const auto* maker = KxMetaCast<RDxFeature>(input);
+    if (maker && maker->GetStartedBody() == this && maker->IsHealthy()) {
+      return L"the shape that " + maker->GetName() + L" makes is beyond this modeler";
+    }
+  }
   return GetName() + L" has no shape of its own";
 }
 

@@ -72,6 +72,10 @@ TEST_F(ClosedPartTest, ACutWhoseParticipantIsClosedIsSick) {
   const Late participants = bore(L"Participants");
   ASSERT_EQ(participants(L"Count").Integer(), 1);
   EXPECT_TRUE(IsSameObject(participants(L"Item", LONG{1}).Object(), upper_.Object()));
+  const Late added = bore(L"AddParticipant", lower_);
+  EXPECT_HR(added.Result(), E_INVALIDARG);
+  EXPECT_EQ(added.Description(),
+            L"ExtrudeFeature.AddParticipant failed: occurrence is deleted or its document closed");
   ASSERT_OK(lower_(L"Delete").Result());
   EXPECT_NEAR(Volume().Number(), 1 - pi / 16, 1e-6);
 }

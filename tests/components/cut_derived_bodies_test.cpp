@@ -106,4 +106,37 @@ TEST_F(CutDerivedBodiesTest, APartDerivedFromTheAssemblyWeighsWhatItsCutLeaves) 
   EXPECT_NEAR(Volume(cover), kBored, kTestTolerance);
 }
 
+// What derives a source whose bodies are derived in turn cannot be computed: the component reads
+// sick, and the mass says which component it is, for a part and for an assembly as the source.
+TEST_F(CutDerivedBodiesTest, AMassThatADerivedSourceLeavesUnknownNamesTheComponent) {
+  const TestDocument middle = NewPart();
+  ASSERT_OK(middle->put_FullFileName(CComBSTR(L"middle")));
+  const Late parts = Late(middle.Script())(L"ReferenceComponents")(L"DerivedPartComponents");
+  ASSERT_OK(parts(L"Add", parts(L"CreateDefinition", L"block")).Result());
+  cell_.Place(middle, 0, 0, 0);
+  EXPECT_NEAR(Volume(cell_), 32, kTestTolerance);
+  struct Case {
+    const char* what;
+    const wchar_t* collection;
+    const wchar_t* source;
+  };
+  const Case cases[] = {
+      {"a part that derives", L"DerivedPartComponents", L"middle"},
+      {"an assembly that places such a part", L"DerivedAssemblyComponents", L"cell"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const TestDocument last = NewPart();
+    const Late components = Late(last.Script())(L"ReferenceComponents")(each.collection);
+    const Late component = components(L"Add", components(L"CreateDefinition", each.source));
+    ASSERT_OK(component.Result());
+    EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+    const Late volume = Late(last.Script())(L"MassProperties")(L"Volume");
+    EXPECT_HR(volume.Result(), E_FAIL);
+    EXPECT_EQ(volume.Description(), L"MassProperties.Volume failed: the measure is unknown: what " +
+                                        component(L"Name").Text() +
+                                        L" takes from its source cannot be computed there");
+  }
+}
+
 }  // namespace

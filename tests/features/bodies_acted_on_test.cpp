@@ -199,6 +199,41 @@ TEST_F(HoleOffTheBodiesTest, ACentreOnABlockGoesBeforeABlockThatTheAxisCrosses) 
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32 + 6 + 16 - pi * 0.0625 * 2, kTestTolerance);
 }
 
+// Drilled from below both blocks towards them, a hole acts on the block that its axis crosses,
+// though this modeler cannot drill it: the other block stays whole and listed, and the measure,
+// as what is held of the block, says which hole it does not know.
+TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosses) {
+  const std::wstring firstName = BodyOf(first_);
+  const std::wstring secondName = BodyOf(second_);
+  const Late held[] = {first_(L"SurfaceBodies")(L"Item", 1), second_(L"SurfaceBodies")(L"Item", 1)};
+  ASSERT_OK(height_.Put(L"Expression", L"-5 mm"));
+  for (const double x : {1.0, 11.5}) {
+    SCOPED_TRACE(x);
+    const Late holes = features_(L"HoleFeatures");
+    const Late centres = Collection({sketch_(L"SketchPoints")(L"Add", Point2(x, 1))});
+    const Late hole = holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", centres),
+                            L"5 mm", LONG{kReversedExtentDirection});
+    ASSERT_OK(hole.Result());
+    const RDxBodies acted = FeatureBehind(hole)->GetAffectedBodies();
+    ASSERT_EQ(acted.size(), 1u);
+    EXPECT_EQ(acted.front()->GetName(), x < 5 ? firstName : secondName);
+    const Late bodies = Part()(L"SurfaceBodies");
+    ASSERT_GE(bodies(L"Count").Integer(), 1);
+    EXPECT_EQ(bodies(L"Item", 1)(L"Name").Text(), x < 5 ? secondName : firstName);
+    const std::wstring why =
+        L"the shape that " + hole(L"Name").Text() + L" leaves is beyond this modeler";
+    EXPECT_EQ(Mass()(L"Volume").Description(),
+              L"MassProperties.Volume failed: the measure is unknown: " + why);
+    const Late faces = held[x < 5 ? 0 : 1](L"Faces");
+    EXPECT_HR(faces.Result(), E_FAIL);
+    EXPECT_EQ(faces.Description(), L"SurfaceBody.Faces failed: the shape of " +
+                                       acted.front()->GetName() + L" is unknown: " + why);
+    ASSERT_OK(part_->Undo());
+    ExpectBoth(0, __LINE__);
+    EXPECT_EQ(held[x < 5 ? 0 : 1](L"Faces")(L"Count").Integer(), 6);
+  }
+}
+
 // A centre above the second block, on no face of it: the modeler has nowhere to enter, so the
 // hole is refused where typed, and sick where a parameter brings it there; the block that it
 // would cut then has no measure, and the part's says that the hole is why.

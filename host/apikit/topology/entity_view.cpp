@@ -1,5 +1,6 @@
 #include "apikit/topology/entity_view.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/gone.h"
 #include "apikit/topology/object_factory.h"
@@ -10,6 +11,22 @@
 namespace {
 
 constexpr LONG kProxyTypeOffset = 0x70;
+
+// Why the entity is not there: its document is closed, the body that it is of stands with a
+// shape that is not known, or it is gone.
+HRESULT FailMissing(const MIxENTITY& entity) {
+  if (entity.IsClosed()) {
+    return KxFailClosed();
+  }
+  const RDxBody* body = entity.Body();
+  if (body && !body->IsDeleted() && body->IsPresent() && !body->GetShape()) {
+    const std::wstring why = body->WhyUnmeasured();
+    if (!why.empty()) {
+      return KxFailBecause(E_FAIL, L"the shape of " + body->GetName() + L" is unknown: " + why);
+    }
+  }
+  return KxFailGone();
+}
 
 }  // namespace
 
@@ -74,6 +91,6 @@ HRESULT KxEntityView::ListRelated(MIxKind kind, REFIID iid, void** result) const
 }
 
 HRESULT KxEntityView::GetTransform(ZmGeMatrix3d& transform) const {
-  KX_REQUIRE(entity_, entity_.IsClosed() ? KxFailClosed() : KxFailGone());
+  KX_REQUIRE(entity_, FailMissing(entity_));
   return occurrence_ ? occurrence_->GetTransform(&transform) : S_OK;
 }

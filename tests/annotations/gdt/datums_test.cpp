@@ -113,6 +113,7 @@ TEST_F(DatumsTest, ADatumIsRenamedAndDeletedWithItsIdentifiersAndUndoBringsItBac
   EXPECT_TRUE(identifiers.front()->IsDeleted());
   EXPECT_HR(object(L"HealthStatus").Result(), E_INVALIDARG);
   EXPECT_HR(object(L"Name").Result(), E_INVALIDARG);
+  EXPECT_HR(object.Put(L"Name", L"Kept"), E_INVALIDARG);
   EXPECT_HR(object(L"HasDatumIdentifier").Result(), E_FAIL);
   EXPECT_OK(object(L"Delete").Result());
 

@@ -329,6 +329,8 @@ TEST_F(SheetMetalStylesTest, UnfoldMethodsOfThreeKinds) {
   EXPECT_EQ(Methods()(L"AddLinearUnfoldMethod", L"Soft", L"0.4").Result(), E_FAIL);
   EXPECT_EQ(Methods()(L"AddLinearUnfoldMethod", L"", L"0.4").Result(), E_INVALIDARG);
   EXPECT_EQ(Methods()(L"AddLinearUnfoldMethod", L"Hard", L"").Result(), E_INVALIDARG);
+  // A name that is taken is refused before an empty K-factor.
+  EXPECT_EQ(Methods()(L"AddLinearUnfoldMethod", L"Soft", L"").Result(), E_FAIL);
   EXPECT_EQ(Methods()(L"Count").Integer(), 2);
 
   // A style takes the method; the method is then in use.

@@ -280,6 +280,14 @@ TEST_F(SweepTest, ATwistedSweepMeasuresItsVolumeButNotItsArea) {
             L"MassProperties.Area failed: the measure is unknown: in " + placed(L"Name").Text() +
                 L", the area of a face of " + sweep(L"Name").Text() + L" is beyond this modeler");
 
+  // Tapered too, it has no shape that this modeler makes, and the measure says which feature.
+  ASSERT_OK(sweep(L"SweepDefinition").Put(L"TaperAngle", L"5 deg"));
+  EXPECT_EQ(sweep(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(Mass()(L"Volume").Description(),
+            L"MassProperties.Volume failed: the measure is unknown: the shape that " +
+                sweep(L"Name").Text() + L" makes is beyond this modeler");
+  ASSERT_OK(part_->Undo());
+
   ASSERT_OK(sweep(L"SweepDefinition").Put(L"TwistAngle", L"0 deg"));
   EXPECT_NEAR(Mass()(L"Volume").Number(), 24, 1e-9);
   EXPECT_NEAR(Mass()(L"Area").Number(), 56, 1e-9);

@@ -211,8 +211,10 @@ std::wstring RDxHole::WhyNothingIsMade() const {
   return EntersNoFace(*this) ? L"a centre of it lies on no face of its body" : std::wstring();
 }
 
+// The body that a hole stands on is chosen as it stands, also where the modeler cannot drill it,
+// as one drilled outwards or both ways.
 bool RDxHole::Reaches(const RDxBody& solid) const {
-  const std::optional<MIxHole> cut = RDxHoleCutOf(*this);
+  const std::optional<RDxHoleStand> cut = RDxHoleStandOf(*this);
   const RDxMeasuredShape shape = solid.GetMeasuredShape(this);
   if (RDxHoleUtil::IsSlotFeature(*this) || !cut || !shape.get()) {
     return false;

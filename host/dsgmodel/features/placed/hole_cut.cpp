@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/point2.h"
@@ -188,6 +189,16 @@ std::optional<ZmGePoint3d> RDxLinearHoleCenter(const ZmGePlane& plane, const ZmG
   return best;
 }
 
+std::optional<RDxHoleStand> RDxHoleStandOf(const RDxHole& hole) {
+  RDxHoleStand stand;
+  const bool placed = hole.GetState(Hole::kPlacement) != nullptr;
+  if (placed ? !AddPlacedCenter(hole, stand.centers, stand.direction)
+             : !AddSketchCenters(hole, stand.centers)) {
+    return std::nullopt;
+  }
+  return stand;
+}
+
 std::optional<MIxHole> RDxHoleCutOf(const RDxHole& hole) {
   using enum RDxHoleDrillPointTypeEnum;
   MIxHole cut;
@@ -201,11 +212,12 @@ std::optional<MIxHole> RDxHoleCutOf(const RDxHole& hole) {
     return std::nullopt;
   }
   cut.radius = *diameter / 2;
-  const bool placed = hole.GetState(Hole::kPlacement) != nullptr;
-  if (placed ? !AddPlacedCenter(hole, cut.centers, cut.direction)
-             : !AddSketchCenters(hole, cut.centers)) {
+  std::optional<RDxHoleStand> stand = RDxHoleStandOf(hole);
+  if (!stand) {
     return std::nullopt;
   }
+  cut.centers = std::move(stand->centers);
+  cut.direction = stand->direction;
   switch (hole.GetValue(Hole::kTreatment).value_or(RDxHoleTypeEnum::kPlain)) {
     case RDxHoleTypeEnum::kPlain:
       break;

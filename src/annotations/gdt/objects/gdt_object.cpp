@@ -58,7 +58,7 @@ HRESULT CKxGdtObjectBase::get_Name(BSTR* name) {
 HRESULT CKxGdtObjectBase::put_Name(BSTR name) {
   RDxConstraint* node = nullptr;
   KX_REQUIRE(name && *name, KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
-  KX_TRY(GetConstraint(node));
+  KX_TRY(GetConstraint(node, E_INVALIDARG));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   IKxGdtService* service = nullptr;
   KX_TRY(GetGdtService(service));

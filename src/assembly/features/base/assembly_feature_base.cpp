@@ -159,7 +159,8 @@ HRESULT CKxAssemblyPartFeatureBase::ReadParticipantPath(ComponentOccurrence* occ
   KX_REQUIRE(SUCCEEDED(occurrence->QueryInterface(KX_IID_AND_OUT(&placed))) && placed,
              E_INVALIDARG);
   FBxPath full;
-  KX_REQUIRE(SUCCEEDED(placed->GetPath(&full)) && !full.IsNull(), E_INVALIDARG);
+  KX_REQUIRE(SUCCEEDED(placed->GetPath(&full)) && !full.IsNull(),
+             KxRefuseArgument(E_INVALIDARG, L"occurrence", KxArgumentFault::kGone));
   const RDxOccurrencePath whole = RDxOccurrenceUtil::GetPath(full);
   KX_REQUIRE(whole.IsValid(), E_INVALIDARG);
   // Seen through an occurrence, the feature's own paths start below it.

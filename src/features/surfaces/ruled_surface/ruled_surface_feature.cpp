@@ -4,6 +4,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
+#include "core/explained_refusal.h"
 #include "features/base/body_inputs.h"
 
 namespace {
@@ -109,7 +110,8 @@ HRESULT CKxRuledSurfaceFeatures::Add(RuledSurfaceDefinition* definition,
   KX_REQUIRE(Factory(), E_FAIL);
   KX_TRY(KxGetDocumentPart(*Factory(), part));
   RDxFeature* feature = nullptr;
-  KX_REQUIRE(SUCCEEDED(creator->RuledSurfaces().CreateRuledSurface(*part, inputs, feature)),
-             E_FAIL);
+  // What the creator refuses fails E_FAIL, saying why.
+  KX_TRY(KxRecode(creator->RuledSurfaces().CreateRuledSurface(*part, inputs, feature), E_FAIL));
+  KX_REQUIRE(feature, E_FAIL);
   return WrapNewFeature(feature, result);
 }

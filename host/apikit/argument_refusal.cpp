@@ -20,6 +20,8 @@ std::wstring_view Words(KxArgumentFault fault) {
     case KxArgumentFault::kGone:
       // The lookup that found it missing tells which of the two it is.
       return RSeMissingIsClosed() ? L" is of a closed document" : L" is deleted";
+    case KxArgumentFault::kClosed:
+      return L" is of a closed document";
     case KxArgumentFault::kWrongKind:
       return L" is of the wrong kind";
     case KxArgumentFault::kOutOfRange:

@@ -75,7 +75,7 @@ TEST_F(ClosedPartTest, ACutWhoseParticipantIsClosedIsSick) {
   const Late added = bore(L"AddParticipant", lower_);
   EXPECT_HR(added.Result(), E_INVALIDARG);
   EXPECT_EQ(added.Description(),
-            L"ExtrudeFeature.AddParticipant failed: occurrence is deleted or its document closed");
+            L"ExtrudeFeature.AddParticipant failed: occurrence is of a closed document");
   ASSERT_OK(lower_(L"Delete").Result());
   EXPECT_NEAR(Volume().Number(), 1 - pi / 16, 1e-6);
 }

@@ -270,12 +270,12 @@ TEST_F(NewerAssemblyTest, DefinitionsOfAnotherFileOrAClosedDocumentSayWhy) {
   EXPECT_HR(added.Result(), E_FAIL);
   EXPECT_EQ(added.Description(),
             L"DerivedFutureAssemblyComponents.Add failed: definition is "
-            L"deleted or its document closed");
+            L"of a closed document");
   const Late put = component.Assign(L"Definition", closed);
   EXPECT_HR(put.Result(), E_FAIL);
   EXPECT_EQ(put.Description(),
             L"DerivedFutureAssemblyComponent.Definition failed: Definition is "
-            L"deleted or its document closed");
+            L"of a closed document");
   EXPECT_EQ(Newer()(L"Count").Integer(), 1);
 }
 

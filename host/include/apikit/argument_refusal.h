@@ -15,6 +15,7 @@ enum class KxArgumentFault {
   kNotGiven,       // Nothing where an object is needed.
   kOtherDocument,  // It belongs to another document than the one it is given to.
   kGone,           // What it stands for is deleted, or its document closed.
+  kClosed,         // What it stands for is of a document that is closed.
   kWrongKind,      // It stands for another kind of object than the argument takes.
   kOutOfRange,     // A number beyond the values that the argument takes.
   kNotFinite,      // A number that is infinite or not a number.

@@ -460,5 +460,5 @@ HRESULT CKxDerivedFutureComponentDefinition::ExplainFailure(HRESULT result,
                                                             std::wstring_view argument) const {
   if (SUCCEEDED(result) || result == E_OUTOFMEMORY || !KxIsDocumentClosed(*this))
     return result;
-  return KxRefuseArgument(result, argument, KxArgumentFault::kGone);
+  return KxRefuseArgument(result, argument, KxArgumentFault::kClosed);
 }

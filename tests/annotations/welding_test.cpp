@@ -150,4 +150,18 @@ TEST_F(WeldingTest, AWeldAddedPastTheEndOfAMadeSymbolIsAppended) {
   EXPECT_EQ(Tails(live), L"first;second;last;");
 }
 
+// After an undo the list may hold fewer welds than the symbol: an index is read against the
+// symbol's welds, so its last weld can be deleted and no other goes.
+TEST_F(WeldingTest, TheLastWeldOfAMadeSymbolIsDeletedThoughItsListLags) {
+  const Late symbol = Welding()(L"Add", TwoWelds());
+  const Late live = symbol(L"Definition");
+  ASSERT_OK(live(L"AddSubWeld", LONG{255}).Put(L"TailNote", L"last"));
+  ASSERT_OK(live(L"DeleteSubWeld", LONG{1}).Result());
+  ASSERT_OK(Document()(L"Undo").Result());
+  ASSERT_EQ(live(L"Count").Integer(), 2);
+  EXPECT_HR(live(L"DeleteSubWeld", LONG{4}).Result(), E_INVALIDARG);
+  ASSERT_OK(live(L"DeleteSubWeld", LONG{3}).Result());
+  EXPECT_EQ(Tails(live), L"first;second;");
+}
+
 }  // namespace

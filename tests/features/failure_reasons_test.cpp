@@ -451,6 +451,18 @@ TEST_F(FailureReasonsTest, EachMemberKeepsTheCodeOfItsOwnRule) {
        E_INVALIDARG, L"WorkPoint.SetByTorusCenterPoint failed: face is not given"},
       {"a map point past the sections", [&] { return curve(L"GetMapPointPosition", 3); }, E_FAIL,
        L"MapPointCurve.GetMapPointPosition failed: index is out of its range (1 to 2)"},
+      {"a chamfer's stretch of none",
+       [&] {
+         const Late edges = Late(host_)(L"NewEdgeCollection", LONG{kPlainEdgeCollection});
+         EXPECT_OK(
+             edges(L"Add", AddRoundEndedBlock()(L"SurfaceBodies")(L"Item", 1)(L"Edges")(L"Item", 1))
+                 .Result());
+         const Late chamfer =
+             features_(L"ChamferFeatures")(L"AddDistanceChamfer", edges, 0.1, false, false, false);
+         EXPECT_OK(chamfer.Result());
+         return chamfer(L"Definition")(L"GetPartialChamferEdges")(L"Item", 1);
+       },
+       E_FAIL, L"PartialChamferEdges.Item failed: index is out of its range (the list is empty)"},
   });
 }
 

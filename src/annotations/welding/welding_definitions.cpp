@@ -1,4 +1,5 @@
 #include "annotations/welding/welding_definitions.h"
+#include <algorithm>
 
 #include "annosvc/annotation_service.h"
 #include "annotations/core/annotation_base.h"
@@ -114,6 +115,16 @@ HRESULT CKxModelWeldingSymbolDefinitions::RebuildSubWelds() {
   return S_OK;
 }
 
+// Positions and indices are read against the welds that the symbol has: the list may lag behind
+// them, as after an undo, and an edit at a place the symbol lacks would touch the wrong weld.
+HRESULT CKxModelWeldingSymbolDefinitions::CountSymbolWelds(std::size_t& count) const {
+  count = 0;
+  DUx3daWeldingSymConstraint* symbol = nullptr;
+  KX_TRY(GetSymbol(symbol));
+  count = static_cast<std::size_t>(std::max(symbol->NumberOfSubWeldings(), 0));
+  return S_OK;
+}
+
 HRESULT CKxModelWeldingSymbolDefinitions::ApplyAnnotationEdit(
     const std::vector<KxWeldEditRecord>& records) {
   DUx3daWeldingSymConstraint* symbol = nullptr;
@@ -139,11 +150,8 @@ HRESULT CKxModelWeldingSymbolDefinitions::get__NewEnum(IUnknown** result) {
 HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeld(VARIANT position,
                                                      ModelWeldingSymbolDefinition** result) {
   KX_CLEAR_OUT(result);
-  // The position is read against the welds that the symbol has: the list may lag behind them,
-  // as after an undo, and a weld put past the symbol's end would not stand where it is sought.
-  DUx3daWeldingSymConstraint* symbol = nullptr;
-  KX_TRY(GetSymbol(symbol));
-  const auto count = static_cast<std::size_t>(symbol->NumberOfSubWeldings());
+  std::size_t count = 0;
+  KX_TRY(CountSymbolWelds(count));
   std::size_t at = 0;
   KX_TRY(KxReadSubWeldPosition(position, count, at));
   KX_TRY(ApplyAnnotationEdit({{L"AddSubWeld", static_cast<LONG>(at)}}));
@@ -160,14 +168,18 @@ HRESULT CKxModelWeldingSymbolDefinitions::AddSubWeldFromFeature(
   CComPtr<IUnknown> weld;
   KX_REQUIRE(SUCCEEDED(feature->QueryInterface(kWeldFeatureIid, reinterpret_cast<void**>(&weld))),
              RefuseWeldFeature());
+  std::size_t count = 0;
+  KX_TRY(CountSymbolWelds(count));
   std::size_t at = 0;
-  KX_TRY(KxReadSubWeldPosition(position, welds_.Size(), at));
+  KX_TRY(KxReadSubWeldPosition(position, count, at));
   return RefuseWeldFeature();
 }
 
 HRESULT CKxModelWeldingSymbolDefinitions::DeleteSubWeld(LONG index) {
-  KX_TRY(KxRequirePosition(index, welds_.Size(), L"index"));
-  KX_REQUIRE(welds_.Size() >= 2, KxFailBecause(E_FAIL, L"a welding symbol keeps its last weld"));
+  std::size_t count = 0;
+  KX_TRY(CountSymbolWelds(count));
+  KX_TRY(KxRequirePosition(index, count, L"index"));
+  KX_REQUIRE(count >= 2, KxFailBecause(E_FAIL, L"a welding symbol keeps its last weld"));
   KX_TRY(ApplyAnnotationEdit({{L"DeleteSubweld", LONG{index - 1}}}));
   return RebuildSubWelds();
 }

@@ -58,6 +58,7 @@ class CKxModelWeldingSymbolDefinitions final
 
  private:
   HRESULT GetSymbol(DUx3daWeldingSymConstraint*& symbol) const;
+  HRESULT CountSymbolWelds(std::size_t& count) const;
 
   KxWeldList<CKxModelWeldingSymbolDefinition> welds_;
 };

@@ -76,7 +76,11 @@ TEST_F(DatumRoadTest, ADatumIsRedefinedFromACopyOfItsDefinition) {
       L"Add", Datums()(L"CreateDefinition", Collection(workPoint_), Collection(PlaneOf(Face(2)))));
   ASSERT_OK(datum.Result());
   const Late live = datum(L"Definition");
-  EXPECT_HR(datum.Put(L"Definition", live), E_INVALIDARG);
+  const Late itself = datum.Assign(L"Definition", live);
+  EXPECT_HR(itself.Result(), E_INVALIDARG);
+  EXPECT_EQ(itself.Description(),
+            L"ModelDatum.Definition failed: Definition is of the wrong kind (a definition in "
+            L"memory, as Copy or CreateDefinition makes)");
   const Late copy = live(L"Copy");
   ASSERT_OK(copy.Result());
   EXPECT_EQ(copy(L"DatumLabel").Text(), L"A");

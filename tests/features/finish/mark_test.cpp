@@ -47,6 +47,13 @@ TEST_F(MarkTest, MarksCurvesWithAnEdgeEachAndIsEditedThroughItsDefinition) {
   // A second set takes a curve of the same sketch that no set holds yet.
   const Late third = lines_(L"Item", 3);
   EXPECT_HR(live(L"Add", Collection({lines_(L"Item", 1)}), Style())(L"Type").Result(), E_FAIL);
+  // A definition whose sets are all deleted marks nothing.
+  const Late emptied = Marks()(L"CreateMarkDefinition", Geometry(), Style());
+  ASSERT_OK(emptied(L"Item", 1)(L"Delete").Result());
+  const Late none = Marks()(L"Add", emptied);
+  EXPECT_HR(none.Result(), E_INVALIDARG);
+  EXPECT_EQ(none.Description(),
+            L"MarkFeatures.Add failed: definition holds no geometry set to mark");
   // An appearance is no mark style: nothing is added, and the failure says why.
   const Late appearance = live(L"Add", Collection({third}), Part()(L"GetAppearance", L"Red"));
   EXPECT_HR(appearance.Result(), E_FAIL);
@@ -106,7 +113,11 @@ TEST_F(MarkTest, WrapsOntoFacesAndCopiesWhatItHolds) {
   LONG direction = 0;
   ASSERT_OK(live->get_Direction(&direction));
   EXPECT_EQ(direction, kReversedMarkDirection);
-  EXPECT_HR(live->put_Direction(kBothWaysMarkDirection), E_INVALIDARG);
+  const Late bothWays = mark(L"Definition").Assign(L"Direction", LONG{kBothWaysMarkDirection});
+  EXPECT_HR(bothWays.Result(), E_INVALIDARG);
+  EXPECT_EQ(
+      bothWays.Description(),
+      L"MarkDefinition.Direction failed: Direction is not both ways while the mark is wrapped");
   wrapFaces.Clear();
   ASSERT_OK(live->GetWrapping(&wrapping, &wrapFaces, &chain));
   EXPECT_EQ(wrapping, kWrappedMark);

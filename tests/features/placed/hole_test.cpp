@@ -744,6 +744,13 @@ TEST_F(HoleTest, ASketchPlacementListsAndMovesTheCentres) {
   EXPECT_NEAR(Mass()(L"Volume").Number(), 32 - pi / 2, 1e-9);
   EXPECT_HR(own.Put(L"CenterPoints", Collection({Part()(L"WorkPoints")(L"Item", 1)})), E_FAIL);
   EXPECT_EQ(hole(L"CenterPoints")(L"Count").Integer(), 1);
+  // What the definition keeps is read once its hole is gone: the refused points were not kept.
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  ASSERT_EQ(Holes()(L"Count").Integer(), 0);
+  const Late kept = own(L"CenterPoints");
+  ASSERT_EQ(kept(L"Count").Integer(), 1);
+  EXPECT_TRUE(IsSameObject(kept(L"Item", 1).Object(), s2_.Object()));
 }
 
 // Seen through the occurrence, a hole is a twin that sees its sketch and centres through the

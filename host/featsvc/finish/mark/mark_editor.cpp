@@ -94,7 +94,8 @@ void Store(RDxMarkingFeature& mark, KxMarkingData& data) {
 HRESULT KxMarkEditor::CreateMark(KxMarkingData& data, RDxFeature*& mark) {
   mark = nullptr;
   KX_TRY(Check(data));
-  KX_REQUIRE(data.GetSetCount() > 0, E_INVALIDARG);
+  KX_REQUIRE(data.GetSetCount() > 0,
+             KxFailBecauseOfArgument(E_INVALIDARG, L" holds no geometry set to mark"));
   RDxBody* body = BodyOf(data);
   KX_REQUIRE(body, KxFailBecause(E_FAIL, L"the part has no solid body to mark"));
   RDxFragment& fragment = *data.GetPart().GetFragment();

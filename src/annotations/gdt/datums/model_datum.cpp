@@ -5,6 +5,7 @@
 #include "annotations/gdt/datums/datum_definitions.h"
 #include "annotations/gdt/datums/datum_target_builder.h"
 #include "annotations/gdt/datums/datum_targets.h"
+#include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "core/factory/private_factory.h"
 #include "idl/annotations/composite.h"
@@ -18,8 +19,10 @@ HRESULT CKxModelDatum::get_Definition(ModelDatumDefinition** result) {
 
 // Only a definition in memory describes targets to make; the live one reads them anew after.
 HRESULT CKxModelDatum::put_Definition(ModelDatumDefinition* definition) {
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kNotGiven));
   KX_REQUIRE(dynamic_cast<CKxTransientModelDatumDefinition*>(KxObject::From(definition)),
-             E_INVALIDARG);
+             KxRefuseArgument(E_INVALIDARG, L"Definition", KxArgumentFault::kWrongKind,
+                              L"a definition in memory, as Copy or CreateDefinition makes"));
   KX_REQUIRE(Factory() && Factory()->DocumentSupport(), E_FAIL);
   std::vector<UCx3daDatumTargetUtil> utils;
   std::wstring label;

@@ -398,7 +398,7 @@ HRESULT CKxMarkDefinition::put_Direction(LONG direction) {
   Edit edit(*this);
   KX_REQUIRE(SUCCEEDED(edit.Begin()), E_FAIL);
   if (data_ && data_->IsWrap() && direction == kBothWaysMarkDirection) {
-    return E_INVALIDARG;
+    return KxFailBecause(E_INVALIDARG, L"Direction is not both ways while the mark is wrapped");
   }
   if (data_) {
     data_->SetIsTwoWay(direction == kBothWaysMarkDirection);

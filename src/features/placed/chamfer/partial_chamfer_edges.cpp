@@ -120,6 +120,13 @@ HRESULT ReadNewStretch(KxChamferDefinitionBase& definition, const Listed& listed
   return ReadStopLength(definition, second, two);
 }
 
+// An empty list fails on its own, before the range that the index falls out of.
+HRESULT RequireStretchPosition(LONG index, std::size_t count) {
+  KX_REQUIRE(count > 0, KxRefuseArgument(E_FAIL, L"index", KxArgumentFault::kOutOfRange,
+                                         L"the list is empty"));
+  return KxRequirePosition(index, count, L"index");
+}
+
 }  // namespace
 
 HRESULT KxReadChamferEdgeObjects(IUnknown* edges, bool onOnePath, std::wstring_view argument,
@@ -295,9 +302,7 @@ HRESULT CKxTransientPartialChamferEdges::get_Count(LONG* count) {
 
 HRESULT CKxTransientPartialChamferEdges::get_Item(LONG index, PartialChamferEdge** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(!edges_.empty(), KxRefuseArgument(E_FAIL, L"index", KxArgumentFault::kOutOfRange,
-                                               L"the list is empty"));
-  KX_TRY(KxRequirePosition(index, edges_.size(), L"index"));
+  KX_TRY(RequireStretchPosition(index, edges_.size()));
   return edges_[index - 1].QueryInterface(result);
 }
 
@@ -521,7 +526,7 @@ HRESULT CKxPartialChamferEdges::get_Item(LONG index, PartialChamferEdge** result
   KX_CLEAR_OUT(result);
   std::vector<RDxEdgeStopState*> states;
   KX_TRY(ListStopStates(states));
-  KX_TRY(KxRequirePosition(index, states.size(), L"index"));
+  KX_TRY(RequireStretchPosition(index, states.size()));
   CComPtr<CKxPartialChamferEdge> edge;
   KX_TRY(GetEdgeObject(*states[index - 1], edge));
   return edge.QueryInterface(result);

@@ -341,24 +341,26 @@ HRESULT CKxSketchHolePlacementDefinition::get_CenterPoints(ObjectCollection** re
   return factory->MakeObjectCollection(objects, KX_IID_AND_OUT(result));
 }
 
+// The points are kept only once the hole has taken them: a refused put leaves them as they were.
 HRESULT CKxSketchHolePlacementDefinition::put_CenterPoints(IUnknown* points) {
   KX_REQUIRE(points, E_INVALIDARG);
+  HRESULT answer = S_OK;
+  if (RDxFeature* feature = GetOwnerFeatureToEdit()) {
+    KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()),
+               KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kWrongKind,
+                                L"a collection of sketch points"));
+    std::vector<RDxIPoint2> centers;
+    KX_TRY(ReadSketchPoints(points, centers, false));
+    IKxHoleOperations* holes = nullptr;
+    KX_TRY(GetHoleOperations(holes));
+    answer = holes->SetHoleCenterPoints(*feature, centers);
+    KX_TRY(answer);
+  }
   IUnknown*& kept = Record().sketchPoints;
-  points->AddRef();
+  Hold(points);
   Let(kept);
   kept = points;
-  RDxFeature* feature = GetOwnerFeatureToEdit();
-  if (!feature) {
-    return S_OK;
-  }
-  KX_REQUIRE(KxAnswers(points, IidOf<IEnumUnknown>()),
-             KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kWrongKind,
-                              L"a collection of sketch points"));
-  std::vector<RDxIPoint2> centers;
-  KX_TRY(ReadSketchPoints(points, centers, false));
-  IKxHoleOperations* holes = nullptr;
-  KX_TRY(GetHoleOperations(holes));
-  return holes->SetHoleCenterPoints(*feature, centers);
+  return answer;
 }
 
 HRESULT CKxLinearHolePlacementDefinition::get_Plane(IDispatch** result) {

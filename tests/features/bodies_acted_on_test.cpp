@@ -245,7 +245,8 @@ TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosse
 
 // A centre above the second block, on no face of it: the modeler has nowhere to enter, so the
 // hole is refused where typed, and sick where a parameter brings it there; the block that it
-// would cut then has no measure, and the part's says that the hole is why.
+// would cut then has no measure, and the part's measure and list of bodies say that the hole is
+// why.
 TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
   ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
   const Late refused = Hole(11.5, 1);
@@ -265,6 +266,11 @@ TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
     EXPECT_NE(volume.Description().find(hole(L"Name").Text() + L" is not healthy"),
               std::wstring::npos)
         << volume.Description();
+    const Late count = Part()(L"SurfaceBodies")(L"Count");
+    EXPECT_HR(count.Result(), E_FAIL);
+    EXPECT_NE(count.Description().find(hole(L"Name").Text() + L" is not healthy"),
+              std::wstring::npos)
+        << count.Description();
   };
   ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
   expectSick();

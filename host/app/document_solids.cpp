@@ -52,5 +52,14 @@ HRESULT CKxDocument::get_SurfaceBodies(SurfaceBodies** result) {
       entities.push_back(entity);
     }
   }
-  return content_->objectFactory->ListFromEntities(entities, nullptr, KX_IID_AND_OUT(result));
+  // A body whose shape is not known cannot be listed, and a list without it would pass for the
+  // part's: the list reads only while every body of the part has a known shape.
+  const auto readable = [reference = RSeRefBase(part)]() -> HRESULT {
+    const auto* target = KxMetaCast<RDxPart>(reference.GetTarget());
+    for (const RDxBody* body : target ? target->GetSolidBodies() : std::vector<RDxBody*>()) {
+      KX_TRY(KxFailUnknownShape(*body));
+    }
+    return S_OK;
+  };
+  return content_->objectFactory->ListOfBodies(entities, readable, KX_IID_AND_OUT(result));
 }

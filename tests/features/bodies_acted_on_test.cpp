@@ -200,12 +200,14 @@ TEST_F(HoleOffTheBodiesTest, ACentreOnABlockGoesBeforeABlockThatTheAxisCrosses) 
 }
 
 // Drilled from below both blocks towards them, a hole acts on the block that its axis crosses,
-// though this modeler cannot drill it: the other block stays whole and listed, and the measure,
-// as what is held of the block, says which hole it does not know.
+// though this modeler cannot drill it: the other block stays whole, and the measure, the part's
+// list of bodies, new or held, and what is held of the block say which hole it does not know.
+// Undone, the list reads both blocks again.
 TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosses) {
   const std::wstring firstName = BodyOf(first_);
   const std::wstring secondName = BodyOf(second_);
   const Late held[] = {first_(L"SurfaceBodies")(L"Item", 1), second_(L"SurfaceBodies")(L"Item", 1)};
+  const Late heldList = Part()(L"SurfaceBodies");
   ASSERT_OK(height_.Put(L"Expression", L"-5 mm"));
   for (const double x : {1.0, 11.5}) {
     SCOPED_TRACE(x);
@@ -217,26 +219,34 @@ TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosse
     const RDxBodies acted = FeatureBehind(hole)->GetAffectedBodies();
     ASSERT_EQ(acted.size(), 1u);
     EXPECT_EQ(acted.front()->GetName(), x < 5 ? firstName : secondName);
-    const Late bodies = Part()(L"SurfaceBodies");
-    ASSERT_GE(bodies(L"Count").Integer(), 1);
-    EXPECT_EQ(bodies(L"Item", 1)(L"Name").Text(), x < 5 ? secondName : firstName);
     const std::wstring why =
         L"the shape that " + hole(L"Name").Text() + L" leaves is beyond this modeler";
     EXPECT_EQ(Mass()(L"Volume").Description(),
               L"MassProperties.Volume failed: the measure is unknown: " + why);
+    const std::wstring unknown =
+        L"the shape of " + acted.front()->GetName() + L" is unknown: " + why;
+    for (const Late& bodies : {Part()(L"SurfaceBodies"), heldList}) {
+      for (const Late& read : {bodies(L"Count"), bodies(L"Item", 1), bodies(L"_NewEnum")}) {
+        EXPECT_HR(read.Result(), E_FAIL);
+        EXPECT_NE(read.Description().find(L" failed: " + unknown), std::wstring::npos)
+            << read.Description();
+      }
+    }
     const Late faces = held[x < 5 ? 0 : 1](L"Faces");
     EXPECT_HR(faces.Result(), E_FAIL);
-    EXPECT_EQ(faces.Description(), L"SurfaceBody.Faces failed: the shape of " +
-                                       acted.front()->GetName() + L" is unknown: " + why);
+    EXPECT_EQ(faces.Description(), L"SurfaceBody.Faces failed: " + unknown);
     ASSERT_OK(part_->Undo());
     ExpectBoth(0, __LINE__);
+    EXPECT_EQ(heldList(L"Count").Integer(), 2);
+    EXPECT_EQ(heldList(L"Item", 2)(L"Name").Text(), secondName);
     EXPECT_EQ(held[x < 5 ? 0 : 1](L"Faces")(L"Count").Integer(), 6);
   }
 }
 
 // A centre above the second block, on no face of it: the modeler has nowhere to enter, so the
 // hole is refused where typed, and sick where a parameter brings it there; the block that it
-// would cut then has no measure, and the part's says that the hole is why.
+// would cut then has no measure, and the part's measure and list of bodies say that the hole is
+// why.
 TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
   ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
   const Late refused = Hole(11.5, 1);
@@ -256,6 +266,11 @@ TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
     EXPECT_NE(volume.Description().find(hole(L"Name").Text() + L" is not healthy"),
               std::wstring::npos)
         << volume.Description();
+    const Late count = Part()(L"SurfaceBodies")(L"Count");
+    EXPECT_HR(count.Result(), E_FAIL);
+    EXPECT_NE(count.Description().find(hole(L"Name").Text() + L" is not healthy"),
+              std::wstring::npos)
+        << count.Description();
   };
   ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
   expectSick();

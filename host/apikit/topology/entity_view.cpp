@@ -18,17 +18,23 @@ HRESULT FailMissing(const MIxENTITY& entity) {
   if (entity.IsClosed()) {
     return KxFailClosed();
   }
-  const RDxBody* body = entity.Body();
-  if (body && !body->IsDeleted() && body->IsPresent() && !body->GetShape()) {
-    const std::wstring why = body->WhyUnmeasured();
-    if (!why.empty()) {
-      return KxFailBecause(E_FAIL, L"the shape of " + body->GetName() + L" is unknown: " + why);
-    }
+  if (const RDxBody* body = entity.Body()) {
+    KX_TRY(KxFailUnknownShape(*body));
   }
   return KxFailGone();
 }
 
 }  // namespace
+
+HRESULT KxFailUnknownShape(const RDxBody& body) {
+  if (body.IsDeleted() || !body.IsPresent() || body.GetShape()) {
+    return S_OK;
+  }
+  const std::wstring why = body.WhyUnmeasured();
+  KX_REQUIRE(why.empty(),
+             KxFailBecause(E_FAIL, L"the shape of " + body.GetName() + L" is unknown: " + why));
+  return S_OK;
+}
 
 KxEntityView::KxEntityView(const MIxENTITY& entity, IKxComponentOccurrence* occurrence)
     : entity_(entity),

@@ -30,7 +30,18 @@ HRESULT GetOrCreate(const MIxENTITY& entity, IKxComponentOccurrence* occurrence,
   return object ? object->QueryInterface(iid, result) : E_OUTOFMEMORY;
 }
 
+using KxBodyList = CKxEntityList<SurfaceBodies, SurfaceBody, kSurfaceBodiesObject>;
+
 }  // namespace
+
+// The objects of the entities, in their order; the first that cannot be made stops the list.
+HRESULT KxObjectFactory::MakeObjects(std::span<const MIxENTITY> entities,
+                                     IKxComponentOccurrence* occurrence, KxObjectList& objects) {
+  for (const MIxENTITY& entity : entities) {
+    KX_TRY(ObjectFromEntity(entity, occurrence, KX_IID_AND_OUT(&objects.emplace_back())));
+  }
+  return S_OK;
+}
 
 HRESULT KxObjectFactory::ObjectFromEntity(const MIxENTITY& given,
                                           IKxComponentOccurrence* occurrence, REFIID iid,
@@ -88,9 +99,7 @@ HRESULT KxObjectFactory::ListFromEntities(std::span<const MIxENTITY> entities,
                                           void** result) {
   KX_CLEAR_OUT(result);
   KxObjectList objects;
-  for (const MIxENTITY& entity : entities) {
-    KX_TRY(ObjectFromEntity(entity, occurrence, KX_IID_AND_OUT(&objects.emplace_back())));
-  }
+  KX_TRY(MakeObjects(entities, occurrence, objects));
   const MIxENTITY witness = entities.empty() ? MIxENTITY() : entities.front();
   const RSeRefBase& body = witness.BodyReference();
   const RSeRefBase& seenIn = witness.SeenInReference();
@@ -102,9 +111,19 @@ HRESULT KxObjectFactory::ListFromEntities(std::span<const MIxENTITY> entities,
     return KxCreateAs<CKxEntityList<Edges, Edge>>(iid, result, std::move(objects), body, seenIn);
   }
   if (iid == IidOf<SurfaceBodies>()) {
-    return KxCreateAs<CKxEntityList<SurfaceBodies, SurfaceBody, kSurfaceBodiesObject>>(
-        iid, result, std::move(objects), body, seenIn);
+    return KxCreateAs<KxBodyList>(iid, result, std::move(objects), body, seenIn);
   }
   return KxCreateAs<CKxEntityList<ObjectsEnumerator, IDispatch>>(iid, result, std::move(objects),
                                                                  body, seenIn);
+}
+
+HRESULT KxObjectFactory::ListOfBodies(std::span<const MIxENTITY> bodies,
+                                      std::function<HRESULT()> readable, REFIID iid,
+                                      void** result) {
+  KX_CLEAR_OUT(result);
+  KxObjectList objects;
+  KX_TRY(MakeObjects(bodies, nullptr, objects));
+  const MIxENTITY witness = bodies.empty() ? MIxENTITY() : bodies.front();
+  return KxCreateAs<KxBodyList>(iid, result, std::move(objects), witness.BodyReference(),
+                                witness.SeenInReference(), std::move(readable));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "apikit/object_factory.h"
+#include "apikit/object_list.h"
 
 // The object factory. An entity names its own document, so one factory serves as well as another.
 class KxObjectFactory final : public IKxObjectFactory {
@@ -13,4 +14,10 @@ class KxObjectFactory final : public IKxObjectFactory {
   HRESULT ObjectFromWire(const MIxWire& wire, REFIID iid, void** result) override;
   HRESULT ListFromEntities(std::span<const MIxENTITY> entities, IKxComponentOccurrence* occurrence,
                            REFIID iid, void** result) override;
+  HRESULT ListOfBodies(std::span<const MIxENTITY> bodies, std::function<HRESULT()> readable,
+                       REFIID iid, void** result) override;
+
+ private:
+  HRESULT MakeObjects(std::span<const MIxENTITY> entities, IKxComponentOccurrence* occurrence,
+                      KxObjectList& objects);
 };

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "modelquery/entity.h"
 #include "platform/com.h"
+#include "platform/export.h"
 
 class FBxPathedObject;
+class RDxBody;
 struct MIxWire;
 struct IKxComponentOccurrence;
 
@@ -35,4 +38,13 @@ class IKxObjectFactory {
   virtual HRESULT ListFromEntities(std::span<const MIxENTITY> entities,
                                    IKxComponentOccurrence* occurrence, REFIID iid,
                                    void** result) = 0;
+
+  // A `SurfaceBodies` of the bodies, seen directly, whose count, items and walks fail as
+  // `readable` does each time they are read, and read the bodies while it answers S_OK.
+  virtual HRESULT ListOfBodies(std::span<const MIxENTITY> bodies, std::function<HRESULT()> readable,
+                               REFIID iid, void** result) = 0;
 };
+
+// E_FAIL while the body stands with a shape that is not known, saying whose and why; S_OK while
+// its shape is known, and for a body that is deleted or not there.
+KX_HOST_API HRESULT KxFailUnknownShape(const RDxBody& body);

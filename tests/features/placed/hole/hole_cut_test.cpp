@@ -113,6 +113,7 @@ TEST_F(HoleCutTest, ThroughHolesFollowEveryParameterUndoAndDeletion) {
 }
 
 TEST_F(HoleCutTest, AHoleThatIsNotCutLeavesTheBodyUnmeasured) {
+  const std::wstring name = Body()->GetName();
   RDxHole* first = Drill({SketchPoint(1, 1)}, ThroughAll());
   RDxHole* broken = Drill({SketchPoint(0.3, 2)}, Blind(1));
   ASSERT_TRUE(first && broken);
@@ -138,8 +139,15 @@ TEST_F(HoleCutTest, AHoleThatIsNotCutLeavesTheBodyUnmeasured) {
     ASSERT_TRUE(hole);
     EXPECT_HR(VolumeResult(), E_FAIL);
     EXPECT_FALSE(hole->MeasureDepth());
+    // The part's only body is not left out of its list: the list cannot be read.
+    const Late count = Part()(L"SurfaceBodies")(L"Count");
+    EXPECT_HR(count.Result(), E_FAIL);
+    EXPECT_NE(count.Description().find(L"the shape of " + name + L" is unknown: "),
+              std::wstring::npos)
+        << count.Description();
     part_.Edit([&] { return hole->Delete(); });
     EXPECT_NEAR(Volume(), 32 - pi / 2, kTolerance);
+    EXPECT_EQ(Part()(L"SurfaceBodies")(L"Count").Integer(), 1);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -107,7 +108,7 @@ bool SameHole(const MIxHole& one, const MIxHole& other) {
          std::ranges::equal(one.centers, other.centers, SameCoordinates);
 }
 
-bool SameHoles(const std::vector<MIxHole>& one, const std::vector<MIxHole>& other) {
+bool SameHoles(std::span<const MIxHole> one, std::span<const MIxHole> other) {
   return std::ranges::equal(one, other, SameHole);
 }
 
@@ -363,6 +364,24 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     drilled_->awaiting = awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
     return *drilled_;
   }
+  // A hole added after holes that are as they were cut is cut into the shape that they made.
+  MIxHoleCut earlier;
+  const std::size_t before = drilled_ ? drilled_->nodes.size() : 0;
+  const bool oneMore = drilled_ && whole && placing.empty() && !drilled_->placed &&
+                       drilled_->base == own && drilled_->held == drilled->held && drilled_->any &&
+                       drilled_->shape && drilled_->drilling && drilled_->uncut.empty() &&
+                       drilled->uncut.empty() && nodes.size() == before + 1 &&
+                       std::ranges::equal(drilled_->nodes, std::span(nodes).first(before)) &&
+                       SameHoles(drilled_->holes, std::span(holes).first(before));
+  if (oneMore) {
+    for (const auto& [node, depth] : drilled_->depths) {
+      earlier.depths.push_back(depth);
+    }
+    const bool held = drilled_.use_count() > 1;
+    earlier.shape = held ? drilled_->shape : std::move(drilled_->shape);
+    earlier.drilling = held ? drilled_->drilling : std::move(drilled_->drilling);
+    drilled_.reset();
+  }
   // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
   MIxShape room;
   if (drilled_ && drilled_.use_count() == 1) {
@@ -374,12 +393,14 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   drilled->nodes = nodes;
   drilled->placed = !placing.empty();
   if (drilled->any && own) {
-    MIxHoleCut cut = MIxCutHoles(*own, holes, std::move(room));
+    MIxHoleCut cut = oneMore ? MIxCutOneHoleMore(*own, holes, std::move(earlier))
+                             : MIxCutHoles(*own, holes, std::move(room));
     for (std::size_t number = 0; number < nodes.size(); ++number) {
       drilled->depths.emplace_back(nodes[number], cut.depths[number]);
     }
     if (whole) {
       drilled->shape = std::move(cut.shape);
+      drilled->drilling = std::move(cut.drilling);
     }
   }
   drilled->holes = std::move(holes);

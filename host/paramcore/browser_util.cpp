@@ -1,6 +1,8 @@
 #include "paramcore/browser_util.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "browsetree/entry.h"
 #include "paramcore/node_set.h"
@@ -62,7 +64,17 @@ bool RDxBrowserUtil::IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode
 }
 
 void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
-  std::ranges::stable_sort(nodes, {}, PlaceOf);
+  // Each place is found once: a sort that found them at every comparison would find the place of
+  // each of many features as often as the logarithm of their number.
+  std::vector<std::pair<std::vector<std::size_t>, RDxNode*>> placed;
+  placed.reserve(nodes.size());
+  for (RDxNode* node : nodes) {
+    placed.emplace_back(PlaceOf(node), node);
+  }
+  std::ranges::stable_sort(placed, {}, &std::pair<std::vector<std::size_t>, RDxNode*>::first);
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    nodes[index] = placed[index].second;
+  }
 }
 
 namespace {

@@ -314,6 +314,19 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   std::vector<const RDxFeature*> placing;
   bool awaited = false;
   const DrillingScope drilling(drilling_);
+  // A hole that has not changed since the holes were cut, by the stamps that say whether a cut is
+  // current, is cut as it was then, without reading its inputs again.
+  const bool unchanged = drilled_ && database && !drilled_->awaiting && drilled_->base == own &&
+                         drilled_->playbacks == database->PlaybackCount() &&
+                         !database->HasStaleObjects();
+  const auto cutOf = [&](const RDxHole& hole) -> std::optional<MIxHole> {
+    const std::size_t number = holes.size();
+    if (unchanged && number < drilled_->holes.size() &&
+        drilled_->nodes[number] == hole.GetNodeId() && hole.ChangeStamp() <= drilled_->stamp) {
+      return drilled_->holes[number];
+    }
+    return RDxHoleCutOf(hole);
+  };
   for (const RDxFeature* feature : GetFeatures()) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
     if (!IsShownInShape(*feature)) {
@@ -340,7 +353,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       continue;
     }
     drilled->any = true;
-    if (std::optional<MIxHole> cut = hole->IsHealthy() ? RDxHoleCutOf(*hole) : std::nullopt) {
+    if (std::optional<MIxHole> cut = hole->IsHealthy() ? cutOf(*hole) : std::nullopt) {
       holes.push_back(std::move(*cut));
       nodes.push_back(hole->GetNodeId());
     } else {

@@ -71,7 +71,12 @@ void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
   for (RDxNode* node : nodes) {
     placed.emplace_back(PlaceOf(node), node);
   }
-  std::ranges::stable_sort(placed, {}, &std::pair<std::vector<std::size_t>, RDxNode*>::first);
+  const auto place = &std::pair<std::vector<std::size_t>, RDxNode*>::first;
+  // Features listed in the order in which they were made are most often in order already.
+  if (std::ranges::is_sorted(placed, {}, place)) {
+    return;
+  }
+  std::ranges::stable_sort(placed, {}, place);
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     nodes[index] = placed[index].second;
   }

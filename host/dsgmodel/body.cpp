@@ -315,17 +315,31 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   bool awaited = false;
   const DrillingScope drilling(drilling_);
   // A hole that has not changed since the holes were cut, by the stamps that say whether a cut is
-  // current, is cut as it was then, without reading its inputs again.
+  // current, is cut as it was then, without reading its inputs again. Those that lead the holes
+  // are taken, not copied, where nothing else holds them.
   const bool unchanged = drilled_ && database && !drilled_->awaiting && drilled_->base == own &&
                          drilled_->playbacks == database->PlaybackCount() &&
                          !database->HasStaleObjects();
+  std::vector<MIxHole> taken;
+  if (unchanged && drilled_.use_count() == 1) {
+    taken = std::move(drilled_->holes);
+  }
+  const std::vector<MIxHole>& cutBefore = drilled_ && taken.empty() ? drilled_->holes : taken;
+  std::size_t reused = 0;  // The holes at the head, taken as they were cut.
   const auto cutOf = [&](const RDxHole& hole) -> std::optional<MIxHole> {
     const std::size_t number = holes.size();
-    if (unchanged && number < drilled_->holes.size() &&
+    if (unchanged && number == reused && number < cutBefore.size() &&
         drilled_->nodes[number] == hole.GetNodeId() && hole.ChangeStamp() <= drilled_->stamp) {
-      return drilled_->holes[number];
+      ++reused;
+      return taken.empty() ? cutBefore[number] : std::move(taken[number]);
     }
     return RDxHoleCutOf(hole);
+  };
+  // Whether the holes after those taken are as they were cut.
+  const auto sameHolesAfterReused = [&](std::size_t count) {
+    return cutBefore.size() == count && holes.size() >= count &&
+           SameHoles(std::span(cutBefore).subspan(reused),
+                     std::span(holes).first(count).subspan(reused));
   };
   for (const RDxFeature* feature : GetFeatures()) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
@@ -368,7 +382,8 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   if (drilled_ && placing.empty() && drilled_->placed == false && drilled_->base == own &&
       drilled_->held == drilled->held && drilled_->any == drilled->any &&
       drilled_->nodes == nodes && drilled_->uncut == drilled->uncut &&
-      SameHoles(drilled_->holes, holes)) {
+      sameHolesAfterReused(holes.size())) {
+    drilled_->holes = std::move(holes);
     drilled_->revision = drilled->revision;
     drilled_->stamp = drilled->stamp;
     drilled_->playbacks = drilled->playbacks;
@@ -385,7 +400,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
                        drilled_->shape && drilled_->drilling && drilled_->uncut.empty() &&
                        drilled->uncut.empty() && nodes.size() == before + 1 &&
                        std::ranges::equal(drilled_->nodes, std::span(nodes).first(before)) &&
-                       SameHoles(drilled_->holes, std::span(holes).first(before));
+                       sameHolesAfterReused(before);
   if (oneMore) {
     for (const auto& [node, depth] : drilled_->depths) {
       earlier.depths.push_back(depth);

@@ -120,7 +120,46 @@ std::optional<std::size_t> RDxAboveStopNode::PlaceOf(const RDxNode* node, bool& 
   return known ? std::optional(found->second) : std::nullopt;
 }
 
+bool RDxAboveStopNode::StopIsLast() const {
+  if (!stopLastKnown_) {
+    stopLastKnown_ = true;
+    const RDxStopNode* stop = RDxBrowserUtil::GetStopNode(fragment_);
+    const BKxEntry& root = fragment_->RootEntry();
+    const auto& children = root.Children();
+    const BKxEntry* last = children.empty() ? nullptr : children[children.size() - 1];
+    stopLast_ = stop && last && last->Subject() == stop && stop->BrowserEntries().size() == 1 &&
+                last->Children().empty();
+  }
+  return stopLast_;
+}
+
+bool RDxAboveStopNode::IsInBrowser(const RDxNode& node) const {
+  for (const BKxEntry* entry : node.BrowserEntries()) {
+    while (entry->Parent()) {
+      entry = entry->Parent();
+    }
+    if (entry == &fragment_->RootEntry()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool RDxAboveStopNode::operator()(const RDxNode& node) const {
+  // Until the part is rolled back, the stop node comes after all else: every node in the browser
+  // but the stop node lies above it, and none needs a place of its own.
+  if (fragment_ && node.GetFragment() == fragment_ && StopIsLast()) {
+    const RDxNode* shown = &node;
+    while (shown && shown->BrowserEntries().empty()) {
+      shown = shown->GetBrowserOwner();
+    }
+    if (!shown) {
+      return true;
+    }
+    if (IsInBrowser(*shown)) {
+      return shown != RDxBrowserUtil::GetStopNode(fragment_);
+    }
+  }
   if (!walked_ && asked_ < kAskedBeforeWalk) {
     ++asked_;
     return RDxBrowserUtil::IsAnyNodeAboveStopNode(node);

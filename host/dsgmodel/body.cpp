@@ -132,7 +132,7 @@ class DrillingScope {
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
   auto features = RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
   for (RDxFeature* user : FeaturesUsing(*this)) {
-    if (std::ranges::count(user->GetAffectedBodies(), this) > 0) {
+    if (user->Affects(*this)) {
       features.push_back(user);
     }
   }
@@ -143,8 +143,7 @@ bool RDxBody::HasFeature(const RDxFeature& feature) const {
   if (std::ranges::count(Dependencies(), &feature) > 0) {
     return true;
   }
-  return Dependents().Contains(&feature) &&
-         std::ranges::count(feature.GetAffectedBodies(), this) > 0;
+  return Dependents().Contains(&feature) && feature.Affects(*this);
 }
 
 bool RDxBody::IsAltered() const {
@@ -489,8 +488,7 @@ bool RDxBody::IsShapeLeftUnknown() const {
 RDxNodes RDxBody::GetReaders() const {
   const auto shownHere = [&](const RDxNode& node) {
     const auto* feature = KxMetaCast<RDxFeature>(&node);
-    return feature && IsShownInShape(*feature) &&
-           std::ranges::count(feature->GetAffectedBodies(), this) > 0;
+    return feature && IsShownInShape(*feature) && feature->Affects(*this);
   };
   RDxNodes readers;
   for (RDxNode* dependent : Dependents()) {
@@ -506,10 +504,8 @@ RDxNodeId RDxBody::GetMakerRead(const RDxNode& reader) const {
   const RDxFragment* fragment = GetFragment();
   const RDxNode* maker = id && fragment ? fragment->GetNode(id->GetStoredName().feature) : nullptr;
   const auto* feature = KxMetaCast<RDxFeature>(maker);
-  return feature && ChangeKeepsOthers(*feature) &&
-                 std::ranges::count(feature->GetAffectedBodies(), this) > 0
-             ? feature->GetNodeId()
-             : 0;
+  return feature && ChangeKeepsOthers(*feature) && feature->Affects(*this) ? feature->GetNodeId()
+                                                                           : 0;
 }
 
 bool RDxBody::ChangeKeepsOthers(const RDxNode& shown) const {

@@ -201,6 +201,10 @@ RDxBodies RDxFeature::GetAffectedBodies() const {
   return bodies;
 }
 
+bool RDxFeature::Affects(const RDxBody& body) const {
+  return !body.IsDeleted() && std::ranges::count(*affected_, &body) > 0;
+}
+
 RDxNodes RDxFeature::GetShowingNodes() const {
   if (!RDxBody::IsShownInShape(*this)) {
     return {};

@@ -10,11 +10,40 @@
 
 namespace {
 
-std::vector<std::size_t> PlaceOf(const RDxNode* node) {
+const RDxNode* ShownFor(const RDxNode* node) {
   while (node && node->BrowserEntries().empty()) {
     node = node->GetBrowserOwner();
   }
+  return node;
+}
+
+std::vector<std::size_t> PlaceOf(const RDxNode* node) {
+  node = ShownFor(node);
   return node ? RDxBrowserUtil::FindEntry(node)->Path() : std::vector<std::size_t>();
+}
+
+// The same, in memory that the caller keeps for it.
+void PlaceInto(const RDxNode* node, std::vector<std::size_t>& place) {
+  node = ShownFor(node);
+  if (node) {
+    RDxBrowserUtil::FindEntry(node)->PathInto(place);
+  } else {
+    place.clear();
+  }
+}
+
+// Whether the nodes are in the browser's order, found two places at a time.
+bool IsInBrowserOrder(const RDxNodes& nodes) {
+  std::vector<std::size_t> previous;
+  std::vector<std::size_t> current;
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    PlaceInto(nodes[index], current);
+    if (index > 0 && current < previous) {
+      return false;
+    }
+    previous.swap(current);
+  }
+  return true;
 }
 
 }  // namespace
@@ -64,6 +93,10 @@ bool RDxBrowserUtil::IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode
 }
 
 void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
+  // Features listed in the order in which they were made are most often in order already.
+  if (IsInBrowserOrder(nodes)) {
+    return;
+  }
   // Each place is found once: a sort that found them at every comparison would find the place of
   // each of many features as often as the logarithm of their number.
   std::vector<std::pair<std::vector<std::size_t>, RDxNode*>> placed;
@@ -71,12 +104,7 @@ void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
   for (RDxNode* node : nodes) {
     placed.emplace_back(PlaceOf(node), node);
   }
-  const auto place = &std::pair<std::vector<std::size_t>, RDxNode*>::first;
-  // Features listed in the order in which they were made are most often in order already.
-  if (std::ranges::is_sorted(placed, {}, place)) {
-    return;
-  }
-  std::ranges::stable_sort(placed, {}, place);
+  std::ranges::stable_sort(placed, {}, &std::pair<std::vector<std::size_t>, RDxNode*>::first);
   for (std::size_t index = 0; index < nodes.size(); ++index) {
     nodes[index] = placed[index].second;
   }

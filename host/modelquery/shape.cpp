@@ -207,18 +207,21 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
   const auto moved = [&](Index index) {
     return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
   };
-  for (MIxElement& element : elements_) {
+  const auto renumber = [&](MIxElement& element) {
     for (Index& part : element.parts) {
       part = moved(part);
     }
-  }
-  // From the last, each element is moved once to where it comes to stand.
+  };
+  // Parts come before what they bound, so that only the body and the elements that move name an
+  // element that moves. From the last, each is moved once to where it comes to stand.
+  renumber(elements_[kBodyIndex]);
   elements_.resize(count + placed.size());
   Index to = elements_.size();
   Index from = count;
   for (std::size_t next = placed.size(); next-- > 0;) {
     while (from > placed[next].first) {
-      elements_[--to] = std::move(elements_[--from]);
+      MIxElement& element = elements_[--to] = std::move(elements_[--from]);
+      renumber(element);
     }
     elements_[--to] = std::move(placed[next].second);
   }

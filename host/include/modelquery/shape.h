@@ -75,9 +75,9 @@ class KX_HOST_API MIxShape {
   // Room for so many elements in all, the body included, for a shape that is built in one go.
   void Reserve(std::size_t count) { elements_.reserve(count); }
   // Elements put in, each before the element that stands at its place, in the order given, which
-  // is that of their places; none is a face. Their parts name where the elements will stand. Each
-  // element at or past a place moves on, every part that names it with it, and the index of names
-  // stays sorted, so that a shape that grows inside is not searched as a new one.
+  // is that of their places and after the body; none is a face. Their parts name where the elements
+  // will stand. Each element at or past a place moves on, every part that names it with it, and the
+  // index of names stays sorted, so that a shape that grows inside is not searched as a new one.
   void Insert(std::vector<std::pair<Index, MIxElement>> placed);
   // A loop more for a face, which leaves it so much less area.
   void AddLoop(Index face, Index loop, double area);

@@ -14,11 +14,16 @@ std::size_t BKxEntry::Position() const {
 
 std::vector<std::size_t> BKxEntry::Path() const {
   std::vector<std::size_t> path;
+  PathInto(path);
+  return path;
+}
+
+void BKxEntry::PathInto(std::vector<std::size_t>& path) const {
+  path.clear();
   for (const BKxEntry* entry = this; entry->Parent(); entry = entry->Parent()) {
     path.push_back(entry->Position());
   }
   std::ranges::reverse(path);
-  return path;
 }
 
 RDxNodes BKxEntry::SubjectsInOrder() const {

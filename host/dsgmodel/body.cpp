@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -107,7 +108,7 @@ bool SameHole(const MIxHole& one, const MIxHole& other) {
          std::ranges::equal(one.centers, other.centers, SameCoordinates);
 }
 
-bool SameHoles(const std::vector<MIxHole>& one, const std::vector<MIxHole>& other) {
+bool SameHoles(std::span<const MIxHole> one, std::span<const MIxHole> other) {
   return std::ranges::equal(one, other, SameHole);
 }
 
@@ -131,7 +132,7 @@ class DrillingScope {
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
   auto features = RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
   for (RDxFeature* user : FeaturesUsing(*this)) {
-    if (std::ranges::count(user->GetAffectedBodies(), this) > 0) {
+    if (user->Affects(*this)) {
       features.push_back(user);
     }
   }
@@ -142,8 +143,7 @@ bool RDxBody::HasFeature(const RDxFeature& feature) const {
   if (std::ranges::count(Dependencies(), &feature) > 0) {
     return true;
   }
-  return Dependents().Contains(&feature) &&
-         std::ranges::count(feature.GetAffectedBodies(), this) > 0;
+  return Dependents().Contains(&feature) && feature.Affects(*this);
 }
 
 bool RDxBody::IsAltered() const {
@@ -320,6 +320,33 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   std::vector<const RDxFeature*> placing;
   bool awaited = false;
   const DrillingScope drilling(drilling_);
+  // A hole that has not changed since the holes were cut, by the stamps that say whether a cut is
+  // current, is cut as it was then, without reading its inputs again. Those that lead the holes
+  // are taken, not copied, where nothing else holds them.
+  const bool unchanged = drilled_ && database && !drilled_->awaiting && drilled_->base == own &&
+                         drilled_->playbacks == database->PlaybackCount() &&
+                         !database->HasStaleObjects();
+  std::vector<MIxHole> taken;
+  if (unchanged && drilled_.use_count() == 1) {
+    taken = std::move(drilled_->holes);
+  }
+  const std::vector<MIxHole>& cutBefore = drilled_ && taken.empty() ? drilled_->holes : taken;
+  std::size_t reused = 0;  // The holes at the head, taken as they were cut.
+  const auto cutOf = [&](const RDxHole& hole) -> std::optional<MIxHole> {
+    const std::size_t number = holes.size();
+    if (unchanged && number == reused && number < cutBefore.size() &&
+        drilled_->nodes[number] == hole.GetNodeId() && hole.ChangeStamp() <= drilled_->stamp) {
+      ++reused;
+      return taken.empty() ? cutBefore[number] : std::move(taken[number]);
+    }
+    return RDxHoleCutOf(hole);
+  };
+  // Whether the holes after those taken are as they were cut.
+  const auto sameHolesAfterReused = [&](std::size_t count) {
+    return cutBefore.size() == count && holes.size() >= count &&
+           SameHoles(std::span(cutBefore).subspan(reused),
+                     std::span(holes).first(count).subspan(reused));
+  };
   for (const RDxFeature* feature : GetFeatures()) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
     if (!IsShownInShape(*feature)) {
@@ -346,7 +373,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       continue;
     }
     drilled->any = true;
-    if (std::optional<MIxHole> cut = hole->IsHealthy() ? RDxHoleCutOf(*hole) : std::nullopt) {
+    if (std::optional<MIxHole> cut = hole->IsHealthy() ? cutOf(*hole) : std::nullopt) {
       holes.push_back(std::move(*cut));
       nodes.push_back(hole->GetNodeId());
     } else {
@@ -361,7 +388,8 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   if (drilled_ && placing.empty() && drilled_->placed == false && drilled_->base == own &&
       drilled_->held == drilled->held && drilled_->any == drilled->any &&
       drilled_->nodes == nodes && drilled_->uncut == drilled->uncut &&
-      SameHoles(drilled_->holes, holes)) {
+      sameHolesAfterReused(holes.size())) {
+    drilled_->holes = std::move(holes);
     drilled_->revision = drilled->revision;
     drilled_->stamp = drilled->stamp;
     drilled_->playbacks = drilled->playbacks;
@@ -369,6 +397,24 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     drilled_->shown = std::move(drilled->shown);
     drilled_->awaiting = awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
     return *drilled_;
+  }
+  // A hole added after holes that are as they were cut is cut into the shape that they made.
+  MIxHoleCut earlier;
+  const std::size_t before = drilled_ ? drilled_->nodes.size() : 0;
+  const bool oneMore = drilled_ && whole && placing.empty() && !drilled_->placed &&
+                       drilled_->base == own && drilled_->held == drilled->held && drilled_->any &&
+                       drilled_->shape && drilled_->drilling && drilled_->uncut.empty() &&
+                       drilled->uncut.empty() && nodes.size() == before + 1 &&
+                       std::ranges::equal(drilled_->nodes, std::span(nodes).first(before)) &&
+                       sameHolesAfterReused(before);
+  if (oneMore) {
+    for (const auto& [node, depth] : drilled_->depths) {
+      earlier.depths.push_back(depth);
+    }
+    const bool held = drilled_.use_count() > 1;
+    earlier.shape = held ? drilled_->shape : std::move(drilled_->shape);
+    earlier.drilling = held ? drilled_->drilling : std::move(drilled_->drilling);
+    drilled_.reset();
   }
   // The shape drilled before is done with, unless a caller still holds it; its memory is reused.
   MIxShape room;
@@ -381,12 +427,14 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   drilled->nodes = nodes;
   drilled->placed = !placing.empty();
   if (drilled->any && own) {
-    MIxHoleCut cut = MIxCutHoles(*own, holes, std::move(room));
+    MIxHoleCut cut = oneMore ? MIxCutOneHoleMore(*own, holes, std::move(earlier))
+                             : MIxCutHoles(*own, holes, std::move(room));
     for (std::size_t number = 0; number < nodes.size(); ++number) {
       drilled->depths.emplace_back(nodes[number], cut.depths[number]);
     }
     if (whole) {
       drilled->shape = std::move(cut.shape);
+      drilled->drilling = std::move(cut.drilling);
     }
   }
   drilled->holes = std::move(holes);
@@ -447,8 +495,7 @@ bool RDxBody::IsShapeLeftUnknown() const {
 RDxNodes RDxBody::GetReaders() const {
   const auto shownHere = [&](const RDxNode& node) {
     const auto* feature = KxMetaCast<RDxFeature>(&node);
-    return feature && IsShownInShape(*feature) &&
-           std::ranges::count(feature->GetAffectedBodies(), this) > 0;
+    return feature && IsShownInShape(*feature) && feature->Affects(*this);
   };
   RDxNodes readers;
   for (RDxNode* dependent : Dependents()) {
@@ -464,10 +511,8 @@ RDxNodeId RDxBody::GetMakerRead(const RDxNode& reader) const {
   const RDxFragment* fragment = GetFragment();
   const RDxNode* maker = id && fragment ? fragment->GetNode(id->GetStoredName().feature) : nullptr;
   const auto* feature = KxMetaCast<RDxFeature>(maker);
-  return feature && ChangeKeepsOthers(*feature) &&
-                 std::ranges::count(feature->GetAffectedBodies(), this) > 0
-             ? feature->GetNodeId()
-             : 0;
+  return feature && ChangeKeepsOthers(*feature) && feature->Affects(*this) ? feature->GetNodeId()
+                                                                           : 0;
 }
 
 bool RDxBody::ChangeKeepsOthers(const RDxNode& shown) const {

@@ -63,6 +63,17 @@ struct Drill {
   Index exitEdge = 0;
 };
 
+}  // namespace
+
+struct MIxDrilling {
+  std::vector<Drill> drills;
+  MIxMoments removed;                  // What the drills take of the solid, in their order.
+  std::vector<MIxShape::Index> moved;  // Where each element of the solid stands in the shape.
+  std::size_t holes = 0;
+};
+
+namespace {
+
 // A face of the solid, as far as drilling needs it.
 struct FaceView {
   Index index = 0;
@@ -225,12 +236,7 @@ class Cutter {
     }
     drills_.reserve(centers);
     for (std::size_t hole = 0; hole < holes_.size(); ++hole) {
-      std::uint32_t number = 0;
-      for (const ZmGePoint3d& center : holes_[hole].centers) {
-        Drill drill{.hole = hole, .number = ++number, .center = center};
-        drill.cut = Place(drill) && Shape(drill) && Clear(drill);
-        drills_.push_back(std::move(drill));
-      }
+      AddDrills(hole);
     }
     KeepApart();
     MIxHoleCut result;
@@ -247,8 +253,40 @@ class Cutter {
     const bool allCut = std::ranges::all_of(drills_, &Drill::cut);
     if (allCut && solid_.VolumeMoments()) {
       result.shape = Rebuild();
+      result.drilling = Kept(std::make_shared<MIxDrilling>());
+      return result;
     }
     SpareDrills() = std::move(drills_);
+    return result;
+  }
+
+  MIxHoleCut OneMore(MIxHoleCut earlier) && {
+    std::shared_ptr<MIxDrilling> drilling = std::move(earlier.drilling);
+    if (!earlier.shape || !drilling || holes_.empty() || drilling->holes + 1 != holes_.size() ||
+        !solid_.VolumeMoments()) {
+      return std::move(*this).Anew(std::move(earlier));
+    }
+    const bool own = drilling.use_count() == 1;
+    drills_ = own ? std::move(drilling->drills) : drilling->drills;
+    ViewFaces();
+    const std::size_t first = drills_.size();
+    AddDrills(holes_.size() - 1);
+    // Every hole before was cut, so the last one meets another where any is left uncut.
+    if (std::ranges::all_of(std::span(drills_).subspan(first), &Drill::cut)) {
+      KeepApartFrom(first);
+    }
+    if (!std::ranges::all_of(drills_, &Drill::cut)) {
+      drills_.clear();
+      return std::move(*this).Anew(std::move(earlier));
+    }
+    removed_ = drilling->removed;
+    moved_ = own ? std::move(drilling->moved) : drilling->moved;
+    MIxHoleCut result;
+    result.depths = std::move(earlier.depths);
+    result.depths.push_back(first < drills_.size() ? std::optional(drills_[first].depth)
+                                                   : std::nullopt);
+    result.shape = Extend(std::move(*earlier.shape), first);
+    result.drilling = Kept(own ? std::move(drilling) : std::make_shared<MIxDrilling>());
     return result;
   }
 
@@ -444,6 +482,19 @@ class Cutter {
     return true;
   }
 
+  // The line of directions that a drill is drilled along, one way or the other.
+  static std::array<long long, 3> LineOf(const Drill& drill) {
+    ZmGeVector3d direction = drill.axis;
+    const bool flip = direction.x < -kTol ||
+                      (std::abs(direction.x) <= kTol &&
+                       (direction.y < -kTol || (std::abs(direction.y) <= kTol && direction.z < 0)));
+    if (flip) {
+      direction = -direction;
+    }
+    return {std::llround(direction.x * 1e8), std::llround(direction.y * 1e8),
+            std::llround(direction.z * 1e8)};
+  }
+
   // No two holes meet: those drilled along one line of directions are sorted into a grid across
   // that direction, and the others are tested by their boxes as they come along X.
   void KeepApart() {
@@ -453,23 +504,60 @@ class Cutter {
       if (!drill.cut) {
         continue;
       }
-      ZmGeVector3d direction = drill.axis;
-      const bool flip =
-          direction.x < -kTol ||
-          (std::abs(direction.x) <= kTol &&
-           (direction.y < -kTol || (std::abs(direction.y) <= kTol && direction.z < 0)));
-      if (flip) {
-        direction = -direction;
-      }
-      groups[{std::llround(direction.x * 1e8), std::llround(direction.y * 1e8),
-              std::llround(direction.z * 1e8)}]
-          .push_back(number);
+      groups[LineOf(drill)].push_back(number);
     }
     for (const auto& [key, members] : groups) {
       KeepApartAlong(members);
     }
     if (groups.size() > 1) {
       KeepApartAcross(groups);
+    }
+  }
+
+  // Where a drill stands across the direction of its line, how far it reaches along it, and the
+  // cell of the grid that it falls in.
+  struct Spot {
+    double x, y, low, high;
+    long long column, row;
+  };
+
+  static Spot SpotOf(const Drill& drill, const ZmGeVector3d& direction, const ZmGePlane& across,
+                     double cell) {
+    const ZmGeVector3d offset = drill.center - ZmGePoint3d();
+    const double start = offset.dot(direction);
+    const double end = start + drill.reach * drill.axis.dot(direction);
+    const double x = offset.dot(across.xAxis());
+    const double y = offset.dot(across.yAxis());
+    return {x,
+            y,
+            std::min(start, end),
+            std::max(start, end),
+            std::llround(std::floor(x / cell)),
+            std::llround(std::floor(y / cell))};
+  }
+
+  static long long CellKey(long long column, long long row) { return column * 0x100000LL + row; }
+
+  // Whether the cell of one is that of the other or next to it, as the grid finds them.
+  static bool Neighbours(const Spot& spot, const Spot& other) {
+    const long long key = CellKey(other.column, other.row);
+    for (long long dx = -1; dx <= 1; ++dx) {
+      for (long long dy = -1; dy <= 1; ++dy) {
+        if (CellKey(spot.column + dx, spot.row + dy) == key) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // Two drills along one line meet where they are close across it and reach the same levels.
+  static void Part(const Spot& spot, const Spot& neighbour, Drill& first, Drill& second) {
+    const bool close = std::hypot(spot.x - neighbour.x, spot.y - neighbour.y) <=
+                       first.widest + second.widest + kTol;
+    const bool level = spot.low <= neighbour.high + kTol && neighbour.low <= spot.high + kTol;
+    if (close && level) {
+      first.cut = second.cut = false;
     }
   }
 
@@ -481,50 +569,65 @@ class Cutter {
       widest = std::max(widest, drills_[member].widest);
     }
     const double cell = 2 * widest + kTol;
-    struct Spot {
-      double x, y, low, high;
-    };
     std::vector<Spot> spots;
     spots.reserve(members.size());
     // The cell of each, then its place: sorted once, so that a cell's members stand together.
     std::vector<std::pair<long long, std::size_t>> grid;
     grid.reserve(members.size());
-    auto key = [](long long column, long long row) { return column * 0x100000LL + row; };
     for (std::size_t place = 0; place < members.size(); ++place) {
-      const Drill& drill = drills_[members[place]];
-      const ZmGeVector3d offset = drill.center - ZmGePoint3d();
-      const double start = offset.dot(direction);
-      const double end = start + drill.reach * drill.axis.dot(direction);
-      spots.push_back({offset.dot(across.xAxis()), offset.dot(across.yAxis()), std::min(start, end),
-                       std::max(start, end)});
-      grid.emplace_back(key(std::llround(std::floor(spots.back().x / cell)),
-                            std::llround(std::floor(spots.back().y / cell))),
-                        place);
+      spots.push_back(SpotOf(drills_[members[place]], direction, across, cell));
+      grid.emplace_back(CellKey(spots.back().column, spots.back().row), place);
     }
     std::ranges::sort(grid);
     for (std::size_t place = 0; place < members.size(); ++place) {
       const Spot& spot = spots[place];
-      const long long column = std::llround(std::floor(spot.x / cell));
-      const long long row = std::llround(std::floor(spot.y / cell));
       for (long long dx = -1; dx <= 1; ++dx) {
         for (long long dy = -1; dy <= 1; ++dy) {
-          const auto found = std::ranges::equal_range(grid, key(column + dx, row + dy), {},
-                                                      &std::pair<long long, std::size_t>::first);
+          const auto found =
+              std::ranges::equal_range(grid, CellKey(spot.column + dx, spot.row + dy), {},
+                                       &std::pair<long long, std::size_t>::first);
           for (const std::size_t other : found | std::views::values) {
-            if (other <= place) {
-              continue;
-            }
-            const Spot& neighbour = spots[other];
-            Drill& first = drills_[members[place]];
-            Drill& second = drills_[members[other]];
-            const bool close = std::hypot(spot.x - neighbour.x, spot.y - neighbour.y) <=
-                               first.widest + second.widest + kTol;
-            const bool level =
-                spot.low <= neighbour.high + kTol && neighbour.low <= spot.high + kTol;
-            if (close && level) {
-              first.cut = second.cut = false;
+            if (other > place) {
+              Part(spot, spots[other], drills_[members[place]], drills_[members[other]]);
             }
           }
+        }
+      }
+    }
+  }
+
+  // The drills from `first` on kept apart from those before, which are apart from one another,
+  // and from each other. Where all lie along one line and the new ones are no wider than the
+  // widest before, the grid is the one that those before were kept apart in, and only the pairs
+  // with a new drill are tested, as the grid tests them; otherwise all are tested again.
+  void KeepApartFrom(std::size_t first) {
+    const auto line = LineOf(drills_.front());
+    double widest = 0;
+    bool along = first > 0;
+    for (std::size_t number = 0; number < drills_.size() && along; ++number) {
+      along = drills_[number].cut && LineOf(drills_[number]) == line;
+      if (number < first) {
+        widest = std::max(widest, drills_[number].widest);
+      } else {
+        along = along && drills_[number].widest <= widest;
+      }
+    }
+    if (!along) {
+      KeepApart();
+      return;
+    }
+    const ZmGeVector3d direction = drills_.front().axis;
+    const ZmGePlane across(ZmGePoint3d(), direction);
+    const double cell = 2 * widest + kTol;
+    std::vector<Spot> spots;
+    spots.reserve(drills_.size());
+    for (const Drill& drill : drills_) {
+      spots.push_back(SpotOf(drill, direction, across, cell));
+    }
+    for (std::size_t later = first; later < drills_.size(); ++later) {
+      for (std::size_t place = 0; place < later; ++place) {
+        if (Neighbours(spots[place], spots[later])) {
+          Part(spots[place], spots[later], drills_[place], drills_[later]);
         }
       }
     }
@@ -572,6 +675,115 @@ class Cutter {
     return shape.Add({MIxKind::kLoop, name, {edge}});
   }
 
+  // A drill at each centre of the hole, placed, shaped and found clear of the solid's faces.
+  void AddDrills(std::size_t hole) {
+    std::uint32_t number = 0;
+    for (const ZmGePoint3d& center : holes_[hole].centers) {
+      Drill drill{.hole = hole, .number = ++number, .center = center};
+      drill.cut = Place(drill) && Shape(drill) && Clear(drill);
+      drills_.push_back(std::move(drill));
+    }
+  }
+
+  // All the holes cut from the solid, in the memory of the shape cut before.
+  MIxHoleCut Anew(MIxHoleCut earlier) && {
+    if (earlier.shape) {
+      room_ = std::move(*earlier.shape);
+    }
+    faces_.clear();
+    return std::move(*this).Run();
+  }
+
+  std::shared_ptr<MIxDrilling> Kept(std::shared_ptr<MIxDrilling> drilling) {
+    drilling->drills = std::move(drills_);
+    drilling->removed = removed_;
+    drilling->moved = std::move(moved_);
+    drilling->holes = holes_.size();
+    return drilling;
+  }
+
+  // The three elements of the rim where a drill enters or leaves a face, the first of which is to
+  // stand at `vertex`: its vertex, its circle and the loop of that circle.
+  std::array<MIxElement, 3> Rim(const NMxName& name, const Drill& drill, double at, double radius,
+                                Index vertex) {
+    auto circle = circles_.Make(drill.center + drill.axis * at, drill.axis, radius);
+    const ZmGePoint3d start = circle->startPoint();
+    return {MIxElement{MIxKind::kVertex, name, {}, start},
+            MIxElement{MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)},
+            MIxElement{MIxKind::kLoop, name, {vertex + 1}}};
+  }
+
+  double RimRadius(const Drill& drill, bool leaving) const {
+    return leaving ? drill.pieces.back().endRadius : drill.pieces.front().startRadius;
+  }
+
+  // The drills from `first` on cut into the shape of those before them: each rim is put in before
+  // its face, after those of the drills before, and the walls follow all else, as when all are cut
+  // at once.
+  MIxShape Extend(MIxShape shape, std::size_t first) {
+    struct Placed {
+      Index place;
+      Drill* drill;
+      bool leaving;
+    };
+    std::vector<Placed> rims;
+    for (std::size_t number = first; number < drills_.size(); ++number) {
+      Drill& drill = drills_[number];
+      rims.push_back({moved_[drill.entry], &drill, false});
+      if (drill.exit) {
+        rims.push_back({moved_[*drill.exit], &drill, true});
+      }
+    }
+    std::ranges::stable_sort(rims, {}, &Placed::place);
+    std::vector<std::pair<Index, MIxElement>> placed;
+    placed.reserve(3 * rims.size());
+    std::vector<Index> places;
+    for (std::size_t number = 0; number < rims.size(); ++number) {
+      const auto& [place, drill, leaving] = rims[number];
+      const Index vertex = place + 3 * number;
+      const NMxName name = Name(*drill, leaving ? NMxRole::kEnd : NMxRole::kStart, 0);
+      const double at = leaving ? drill->depth : 0;
+      for (MIxElement& element : Rim(name, *drill, at, RimRadius(*drill, leaving), vertex)) {
+        placed.emplace_back(place, std::move(element));
+        places.push_back(place);
+      }
+      (leaving ? drill->exitEdge : drill->entryEdge) = vertex + 1;
+    }
+    shape.Insert(std::move(placed));
+    const auto moved = [&](Index index) {
+      return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
+    };
+    for (std::size_t number = 0; number < rims.size(); ++number) {
+      const auto& [place, drill, leaving] = rims[number];
+      const double radius = RimRadius(*drill, leaving);
+      shape.AddLoop(moved(place), place + 3 * number + 2, kPi * radius * radius);
+    }
+    for (Index& index : moved_) {
+      index = moved(index);
+    }
+    for (std::size_t number = first; number < drills_.size(); ++number) {
+      AddDrill(shape, drills_[number]);
+    }
+    Measure(shape);
+    return shape;
+  }
+
+  void AddDrill(MIxShape& shape, const Drill& drill) {
+    AddWalls(shape, drill);
+    for (const Piece& piece : drill.pieces) {
+      removed_ +=
+          MIxMoments::OfFrustum(piece.startRadius, piece.endRadius, piece.to - piece.from)
+              .Moved(ZmGePlane(drill.center + drill.axis * piece.from, drill.axis).planeToWorld());
+    }
+  }
+
+  void Measure(MIxShape& shape) const {
+    MIxMoments volume = *solid_.VolumeMoments();
+    volume += removed_.Scaled(-1);
+    shape.SetVolumeMoments(volume);
+    shape.SetPrecision(solid_.Precision());
+  }
+
   MIxShape Rebuild() {
     std::map<Index, std::vector<std::pair<Drill*, bool>>> rims;  // The faces that holes pierce.
     for (Drill& drill : drills_) {
@@ -585,43 +797,36 @@ class Cutter {
     const MIxShape empty(solid_.FeatureIdStack());
     shape = empty;
     shape.Reserve(solid_.Size() + ElementsAdded());
-    std::vector<Index> moved(1, MIxShape::kBodyIndex);
-    moved.reserve(solid_.Size());
+    moved_.assign(1, MIxShape::kBodyIndex);
+    moved_.reserve(solid_.Size());
     for (Index index = MIxShape::kBodyIndex + 1; index < solid_.Size(); ++index) {
       MIxElement element = solid_[index];
       for (Index& part : element.parts) {
-        part = moved[part];
+        part = moved_[part];
       }
       if (const auto found = rims.find(index); found != rims.end()) {
         element.parts.reserve(element.parts.size() + found->second.size());
         for (const auto& [drill, leaving] : found->second) {
-          const double radius =
-              leaving ? drill->pieces.back().endRadius : drill->pieces.front().startRadius;
+          const double radius = RimRadius(*drill, leaving);
           const NMxName name = Name(*drill, leaving ? NMxRole::kEnd : NMxRole::kStart, 0);
-          const Index edge = AddCircle(shape, name, *drill, leaving ? drill->depth : 0, radius);
-          (leaving ? drill->exitEdge : drill->entryEdge) = edge;
-          element.parts.push_back(AddLoop(shape, name, edge));
+          const Index vertex = shape.Size();
+          for (MIxElement& rim : Rim(name, *drill, leaving ? drill->depth : 0, radius, vertex)) {
+            shape.Add(std::move(rim));
+          }
+          (leaving ? drill->exitEdge : drill->entryEdge) = vertex + 1;
+          element.parts.push_back(vertex + 2);
           if (element.area) {
             *element.area -= kPi * radius * radius;
           }
         }
       }
-      moved.push_back(shape.Add(std::move(element)));
+      moved_.push_back(shape.Add(std::move(element)));
     }
-    MIxMoments removed;
+    removed_ = MIxMoments();
     for (const Drill& drill : drills_) {
-      AddWalls(shape, drill);
-      for (const Piece& piece : drill.pieces) {
-        removed +=
-            MIxMoments::OfFrustum(piece.startRadius, piece.endRadius, piece.to - piece.from)
-                .Moved(
-                    ZmGePlane(drill.center + drill.axis * piece.from, drill.axis).planeToWorld());
-      }
+      AddDrill(shape, drill);
     }
-    MIxMoments volume = *solid_.VolumeMoments();
-    volume += removed.Scaled(-1);
-    shape.SetVolumeMoments(volume);
-    shape.SetPrecision(solid_.Precision());
+    Measure(shape);
     return shape;
   }
 
@@ -699,6 +904,8 @@ class Cutter {
   MIxShape room_;
   std::vector<FaceView> faces_;
   std::vector<Drill> drills_;
+  MIxMoments removed_;
+  std::vector<Index> moved_;
   GeometryBlocks<ZmGeCircArc3d> circles_;
   GeometryBlocks<ZmGeCylinder> cylinders_;
 };
@@ -707,6 +914,11 @@ class Cutter {
 
 MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes, MIxShape room) {
   return Cutter(solid, holes, std::move(room)).Run();
+}
+
+MIxHoleCut MIxCutOneHoleMore(const MIxShape& solid, std::span<const MIxHole> holes,
+                             MIxHoleCut earlier) {
+  return Cutter(solid, holes, MIxShape()).OneMore(std::move(earlier));
 }
 
 bool MIxHasEntryFace(const MIxShape& solid, const ZmGePoint3d& center) {

@@ -142,20 +142,111 @@ std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) 
   return {first, last};
 }
 
+std::vector<MIxShape::Index> MIxShape::MadeBy(MIxKind kind, std::uint32_t feature) const {
+  const std::vector<Index>& order = ByName();
+  const auto key = [&](Index index) {
+    return std::tie(elements_[index].kind, elements_[index].name.feature);
+  };
+  const auto first = std::ranges::partition_point(
+      order, [&](Index index) { return key(index) < std::tie(kind, feature); });
+  const auto last = std::ranges::partition_point(
+      first, order.end(), [&](Index index) { return !(std::tie(kind, feature) < key(index)); });
+  std::vector<Index> made(first, last);
+  std::ranges::sort(made);
+  return made;
+}
+
 const std::vector<MIxShape::Index>& MIxShape::ByName() const {
   const std::size_t sorted = byName_.size();
   if (sorted == elements_.size()) {
     return byName_;
   }
+  std::vector<Index> added(elements_.size() - sorted);
+  std::iota(added.begin(), added.end(), sorted);
+  SortIntoNames(added);
+  return byName_;
+}
+
+void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
   const auto before = [&](Index first, Index second) {
     return std::tie(elements_[first].kind, elements_[first].name, first) <
            std::tie(elements_[second].kind, elements_[second].name, second);
   };
-  byName_.resize(elements_.size());
-  std::iota(byName_.begin() + sorted, byName_.end(), sorted);
-  std::sort(byName_.begin() + sorted, byName_.end(), before);
+  // A shape cut anew after every edit is sorted whole each time it is searched: the keys are
+  // read once into a record of their own, so that a comparison does not look up two elements.
+  struct Key {
+    MIxKind kind;
+    NMxName name;
+    Index index;
+    auto operator<=>(const Key&) const = default;
+  };
+  std::vector<Key> keys;
+  keys.reserve(added.size());
+  for (const Index index : added) {
+    keys.push_back({elements_[index].kind, elements_[index].name, index});
+  }
+  std::ranges::sort(keys);
+  const std::size_t sorted = byName_.size();
+  byName_.reserve(sorted + added.size());
+  for (const Key& key : keys) {
+    byName_.push_back(key.index);
+  }
   std::inplace_merge(byName_.begin(), byName_.begin() + sorted, byName_.end(), before);
-  return byName_;
+}
+
+void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
+  if (placed.empty()) {
+    return;
+  }
+  const std::size_t count = elements_.size();
+  std::vector<Index> places;
+  places.reserve(placed.size());
+  for (const auto& entry : placed) {
+    places.push_back(entry.first);
+  }
+  const auto moved = [&](Index index) {
+    return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
+  };
+  const auto renumber = [&](MIxElement& element) {
+    for (Index& part : element.parts) {
+      part = moved(part);
+    }
+  };
+  // Parts come before what they bound, so that only the body and the elements that move name an
+  // element that moves. From the last, each is moved once to where it comes to stand.
+  renumber(elements_[kBodyIndex]);
+  elements_.resize(count + placed.size());
+  Index to = elements_.size();
+  Index from = count;
+  for (std::size_t next = placed.size(); next-- > 0;) {
+    while (from > placed[next].first) {
+      MIxElement& element = elements_[--to] = std::move(elements_[--from]);
+      renumber(element);
+    }
+    elements_[--to] = std::move(placed[next].second);
+  }
+  // An index made whole is kept whole, those that were added since being sorted in later.
+  if (byName_.size() != count) {
+    byName_.clear();
+    return;
+  }
+  for (Index& index : byName_) {
+    index = moved(index);
+  }
+  std::vector<Index> added;
+  added.reserve(places.size());
+  for (std::size_t number = 0; number < places.size(); ++number) {
+    added.push_back(places[number] + number);
+  }
+  SortIntoNames(added);
+}
+
+void MIxShape::AddLoop(Index face, Index loop, double area) {
+  MIxElement& element = elements_[face];
+  element.parts.push_back(loop);
+  if (element.area) {
+    *element.area -= area;
+  }
 }
 
 std::optional<double> MIxShape::Area() const {

@@ -1,6 +1,8 @@
 #include "paramcore/browser_util.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "browsetree/entry.h"
 #include "paramcore/node_set.h"
@@ -8,11 +10,40 @@
 
 namespace {
 
-std::vector<std::size_t> PlaceOf(const RDxNode* node) {
+const RDxNode* ShownFor(const RDxNode* node) {
   while (node && node->BrowserEntries().empty()) {
     node = node->GetBrowserOwner();
   }
+  return node;
+}
+
+std::vector<std::size_t> PlaceOf(const RDxNode* node) {
+  node = ShownFor(node);
   return node ? RDxBrowserUtil::FindEntry(node)->Path() : std::vector<std::size_t>();
+}
+
+// The same, in memory that the caller keeps for it.
+void PlaceInto(const RDxNode* node, std::vector<std::size_t>& place) {
+  node = ShownFor(node);
+  if (node) {
+    RDxBrowserUtil::FindEntry(node)->PathInto(place);
+  } else {
+    place.clear();
+  }
+}
+
+// Whether the nodes are in the browser's order, found two places at a time.
+bool IsInBrowserOrder(const RDxNodes& nodes) {
+  std::vector<std::size_t> previous;
+  std::vector<std::size_t> current;
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    PlaceInto(nodes[index], current);
+    if (index > 0 && current < previous) {
+      return false;
+    }
+    previous.swap(current);
+  }
+  return true;
 }
 
 }  // namespace
@@ -62,7 +93,21 @@ bool RDxBrowserUtil::IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode
 }
 
 void RDxBrowserUtil::SortInBrowserOrder(RDxNodes& nodes) {
-  std::ranges::stable_sort(nodes, {}, PlaceOf);
+  // Features listed in the order in which they were made are most often in order already.
+  if (IsInBrowserOrder(nodes)) {
+    return;
+  }
+  // Each place is found once: a sort that found them at every comparison would find the place of
+  // each of many features as often as the logarithm of their number.
+  std::vector<std::pair<std::vector<std::size_t>, RDxNode*>> placed;
+  placed.reserve(nodes.size());
+  for (RDxNode* node : nodes) {
+    placed.emplace_back(PlaceOf(node), node);
+  }
+  std::ranges::stable_sort(placed, {}, &std::pair<std::vector<std::size_t>, RDxNode*>::first);
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    nodes[index] = placed[index].second;
+  }
 }
 
 namespace {
@@ -103,7 +148,46 @@ std::optional<std::size_t> RDxAboveStopNode::PlaceOf(const RDxNode* node, bool& 
   return known ? std::optional(found->second) : std::nullopt;
 }
 
+bool RDxAboveStopNode::StopIsLast() const {
+  if (!stopLastKnown_) {
+    stopLastKnown_ = true;
+    const RDxStopNode* stop = RDxBrowserUtil::GetStopNode(fragment_);
+    const BKxEntry& root = fragment_->RootEntry();
+    const auto& children = root.Children();
+    const BKxEntry* last = children.empty() ? nullptr : children[children.size() - 1];
+    stopLast_ = stop && last && last->Subject() == stop && stop->BrowserEntries().size() == 1 &&
+                last->Children().empty();
+  }
+  return stopLast_;
+}
+
+bool RDxAboveStopNode::IsInBrowser(const RDxNode& node) const {
+  for (const BKxEntry* entry : node.BrowserEntries()) {
+    while (entry->Parent()) {
+      entry = entry->Parent();
+    }
+    if (entry == &fragment_->RootEntry()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool RDxAboveStopNode::operator()(const RDxNode& node) const {
+  // Until the part is rolled back, the stop node comes after all else: every node in the browser
+  // but the stop node lies above it, and none needs a place of its own.
+  if (fragment_ && node.GetFragment() == fragment_ && StopIsLast()) {
+    const RDxNode* shown = &node;
+    while (shown && shown->BrowserEntries().empty()) {
+      shown = shown->GetBrowserOwner();
+    }
+    if (!shown) {
+      return true;
+    }
+    if (IsInBrowser(*shown)) {
+      return shown != RDxBrowserUtil::GetStopNode(fragment_);
+    }
+  }
   if (!walked_ && asked_ < kAskedBeforeWalk) {
     ++asked_;
     return RDxBrowserUtil::IsAnyNodeAboveStopNode(node);

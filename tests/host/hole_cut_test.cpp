@@ -3,7 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "geomlib/circ_arc.h"
 #include "modelquery/primitives.h"
 #include "support/points.h"
+#include "support/same_shape.h"
 
 namespace {
 
@@ -130,6 +134,96 @@ TEST(HoleCutTest, TheHoleHasNamedFacesOnWhichItsEntryAndExitFacesCount) {
     loops.push_back(shape.Related(face, MIxKind::kLoop).size());
   }
   EXPECT_THAT(loops, testing::IsSupersetOf({3u, 3u}));
+}
+
+// What a feature's names find is what a walk of every face of the body finds, in its order, and
+// each kind apart: the faces and edges of two holes and of the block.
+TEST(HoleCutTest, TheElementsMadeByAFeatureAreFoundByItsId) {
+  MIxHole bored = TwoThrough();
+  bored.mouth = MIxHoleMouth::kBore;
+  bored.mouthRadius = 0.8;
+  bored.mouthDepth = 0.5;
+  MIxHole other = TwoThrough();
+  other.feature = 9;
+  other.centers = {{2, 3, 2}};
+  const MIxShape shape = Drill({bored, other}).shape.value();
+  const std::uint32_t block =
+      shape[shape.Related(MIxShape::kBodyIndex, MIxKind::kFace).front()].name.feature;
+  for (const MIxKind kind : {MIxKind::kFace, MIxKind::kEdge}) {
+    for (const std::uint32_t feature : {std::uint32_t{7}, std::uint32_t{9}, block}) {
+      SCOPED_TRACE(feature);
+      std::vector<MIxShape::Index> walked = shape.Related(MIxShape::kBodyIndex, kind);
+      std::erase_if(walked,
+                    [&](MIxShape::Index index) { return shape[index].name.feature != feature; });
+      // The body lists its faces as they were added; edges are reached through them.
+      if (kind != MIxKind::kFace) {
+        std::ranges::sort(walked);
+      }
+      EXPECT_FALSE(walked.empty());
+      EXPECT_EQ(shape.MadeBy(kind, feature), walked);
+    }
+  }
+  EXPECT_TRUE(shape.MadeBy(MIxKind::kFace, 8).empty());
+}
+
+// Holes cut one after another, each into the shape of those before, make what a cut of all of them
+// at once makes, bit by bit, down to the index of names, for plates drilled from either side with
+// holes of every kind; a hole that meets another leaves no shape, as the cut of all does.
+TEST(HoleCutTest, AHoleCutIntoTheShapeOfThoseBeforeIsCutAsWithAll) {
+  MIxHole bored = TwoThrough();
+  bored.feature = 11;
+  bored.centers = {{1, 3, 2}};
+  bored.mouth = MIxHoleMouth::kBore;
+  bored.mouthRadius = 0.4;
+  bored.mouthDepth = 0.5;
+  bored.radius = 0.25;
+  MIxHole sunk = bored;
+  sunk.feature = 12;
+  sunk.centers = {{3, 3, 2}};
+  sunk.mouth = MIxHoleMouth::kSink;
+  sunk.mouthAngle = kPi / 2;
+  MIxHole blind = TwoThrough();
+  blind.feature = 13;
+  blind.centers = {{2, 2, 2}, {0.5, 2, 2}};
+  blind.radius = 0.2;
+  blind.end = MIxHoleEnd::kDistance;
+  blind.depth = 1;
+  blind.pointAngle = kPi * 118 / 180;
+  MIxHole below = TwoThrough();
+  below.feature = 14;
+  below.centers = {{2, 0.5, 0}};
+  below.radius = 0.1;
+  MIxHole meeting = TwoThrough();
+  meeting.feature = 15;
+  meeting.centers = {{1.2, 1, 2}};
+  struct Plate {
+    ZmGeVector3d size;
+    std::vector<MIxHole> holes;
+    bool lastMeets;
+  };
+  const std::vector<Plate> plates = {
+      {{4, 4, 2}, {TwoThrough(), bored, sunk, blind, below}, false},
+      {{4, 4, 2}, {below, blind, TwoThrough()}, false},
+      {{4, 4, 2}, {TwoThrough(), sunk, meeting}, true},
+      {{5, 4, 2}, {sunk, bored, below, TwoThrough(), blind}, false},
+  };
+  for (const Plate& plate : plates) {
+    const MIxShape solid = MIxMakeBlock(plate.size).value();
+    MIxHoleCut cut = MIxCutHoles(solid, std::span(plate.holes).first(1));
+    for (std::size_t count = 2; count <= plate.holes.size(); ++count) {
+      SCOPED_TRACE(count);
+      const std::span<const MIxHole> holes = std::span(plate.holes).first(count);
+      const MIxHoleCut all = MIxCutHoles(solid, holes);
+      cut = MIxCutOneHoleMore(solid, holes, std::move(cut));
+      EXPECT_EQ(cut.depths, all.depths);
+      const bool meets = plate.lastMeets && count == plate.holes.size();
+      ASSERT_EQ(cut.shape.has_value(), !meets);
+      ASSERT_EQ(all.shape.has_value(), !meets);
+      if (!meets) {
+        ExpectSameShape(*cut.shape, *all.shape);
+      }
+    }
+  }
 }
 
 TEST(HoleCutTest, WhatItCannotCutIsNoShape) {

@@ -201,6 +201,10 @@ RDxBodies RDxFeature::GetAffectedBodies() const {
   return bodies;
 }
 
+bool RDxFeature::Affects(const RDxBody& body) const {
+  return !body.IsDeleted() && std::ranges::count(*affected_, &body) > 0;
+}
+
 RDxNodes RDxFeature::GetShowingNodes() const {
   if (!RDxBody::IsShownInShape(*this)) {
     return {};
@@ -283,6 +287,10 @@ RDxBodies RDxFeature::ChooseBodies() const {
   const RDxPart* part = PartThatLists(*this);
   RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
   std::erase_if(solids, [&](const RDxBody* solid) { return !CanAffect(solid); });
+  // The one solid there is is taken whatever it reaches; asking would bound every hole in it.
+  if (solids.size() == 1) {
+    return solids;
+  }
   for (RDxBody* solid : solids | std::views::reverse) {
     if (Reaches(*solid)) {
       return {solid};

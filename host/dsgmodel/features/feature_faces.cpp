@@ -1,15 +1,25 @@
 #include "dsgmodel/features/feature_faces.h"
 
+#include <algorithm>
+
 #include "dsgmodel/body.h"
 #include "geomlibx/surfaces.h"
 
+// The faces of a body of many holes are not all listed to find those of one: the shape finds a
+// feature's among its names.
 std::vector<MIxENTITY> RDxKxUtil::GetFacesOf(const RDxFeature& feature) {
   std::vector<MIxENTITY> faces;
   for (const RDxBody* body : feature.GetOutputBodies()) {
-    for (const MIxENTITY& face : body->GetEntity().Related(MIxKind::kFace)) {
-      if (face.Name().feature == feature.GetNodeId()) {
-        faces.push_back(face);
-      }
+    const MIxShape* shape = body->GetShape();
+    if (!shape || !body->GetEntity()) {
+      continue;
+    }
+    for (const MIxShape::Index index : shape->MadeBy(MIxKind::kFace, feature.GetNodeId())) {
+      const NMxName& name = (*shape)[index].name;
+      const std::vector<MIxShape::Index> namesakes = shape->Match(MIxKind::kFace, name);
+      const auto rank =
+          static_cast<std::size_t>(std::ranges::find(namesakes, index) - namesakes.begin());
+      faces.emplace_back(*body, MIxKind::kFace, name, rank);
     }
   }
   return faces;

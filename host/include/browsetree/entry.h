@@ -24,6 +24,8 @@ class KX_HOST_API BKxEntry : public RSeIDed {
   // the order in which the browser lists its entries.
   std::size_t Position() const;
   std::vector<std::size_t> Path() const;
+  // The same, in memory that the caller keeps for it.
+  void PathInto(std::vector<std::size_t>& path) const;
 
   // What this entry and all below it show, in the browser's order.
   RDxNodes SubjectsInOrder() const;

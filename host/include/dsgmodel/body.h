@@ -122,6 +122,7 @@ class KX_HOST_API RDxBody : public RDxNode {
     bool placed = false;               // Whether placeholders were added to it.
     bool any = false;                  // Whether a hole affects it.
     std::optional<MIxShape> shape;
+    std::shared_ptr<MIxDrilling> drilling;  // How the shape was drilled, for a hole more.
     std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.
     std::vector<MIxHole> holes;  // As cut, kept for their memory, as the shape is.
   };

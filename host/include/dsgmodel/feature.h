@@ -102,6 +102,8 @@ class KX_HOST_API RDxFeature : public RDxInstance {
 
   RDxBody* GetStartedBody() const;
   RDxBodies GetAffectedBodies() const;
+  // Whether the body is one of those, found without listing them.
+  bool Affects(const RDxBody& body) const;
   // The solid before it that its inputs lie on: the body of the first face, edge or vertex that
   // they name, or null.
   RDxBody* GetSolidUnderInputs() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,6 +33,9 @@ struct MIxHole {
   std::optional<double> pointAngle;  // The full angle of the drill point; a flat end when missing.
 };
 
+// What a cut keeps of how it drilled its holes, so that one more can be cut into its shape.
+struct MIxDrilling;
+
 struct MIxHoleCut {
   // Missing when a hole is beyond this modeler: off a planar face, not wholly inside the solid,
   // touching its boundary elsewhere than where it enters and where it ends on a face across its
@@ -40,6 +44,8 @@ struct MIxHoleCut {
   // For each hole, the depth to the end of its full diameter at its first centre; missing for a
   // hole that is not cut at every centre.
   std::vector<std::optional<double>> depths;
+  // Kept with the shape.
+  std::shared_ptr<MIxDrilling> drilling;
 };
 
 // Each centre of each hole cut out of the solid, which keeps its faces, each face that a hole
@@ -50,6 +56,14 @@ struct MIxHoleCut {
 // fresh memory for all its elements costs more than filling it.
 KX_HOST_API MIxHoleCut MIxCutHoles(const MIxShape& solid, std::span<const MIxHole> holes,
                                    MIxShape room = MIxShape());
+
+// The same cut of all the holes, made from an earlier cut of the same solid with all of them but
+// the last: the last one is cut into the earlier shape, which gives the very shape, element order,
+// names and numbers that a cut of all of them gives, at a cost that does not grow with the holes
+// cut before. The earlier cut is of the others as they are now; where the last hole meets another,
+// or the earlier cut kept no shape, all of them are cut from the solid.
+KX_HOST_API MIxHoleCut MIxCutOneHoleMore(const MIxShape& solid, std::span<const MIxHole> holes,
+                                         MIxHoleCut earlier);
 
 // Whether a planar face of the solid holds the point, so that a hole centred there can enter the
 // solid through it: one centred anywhere else is beyond this modeler.

@@ -74,6 +74,13 @@ class KX_HOST_API MIxShape {
   Index Add(MIxElement element);
   // Room for so many elements in all, the body included, for a shape that is built in one go.
   void Reserve(std::size_t count) { elements_.reserve(count); }
+  // Elements put in, each before the element that stands at its place, in the order given, which
+  // is that of their places and after the body; none is a face. Their parts name where the elements
+  // will stand. Each element at or past a place moves on, every part that names it with it, and the
+  // index of names stays sorted, so that a shape that grows inside is not searched as a new one.
+  void Insert(std::vector<std::pair<Index, MIxElement>> placed);
+  // A loop more for a face, which leaves it so much less area.
+  void AddLoop(Index face, Index loop, double area);
   const MIxElement& operator[](Index index) const { return elements_[index]; }
   // The number of elements, the body included.
   std::size_t Size() const { return elements_.size(); }
@@ -83,6 +90,8 @@ class KX_HOST_API MIxShape {
 
   // None, one or several, in the order in which they were added.
   std::vector<Index> Match(MIxKind kind, const NMxName& name) const;
+  // Those of one kind that a feature's names give, in the order in which they were added.
+  std::vector<Index> MadeBy(MIxKind kind, std::uint32_t feature) const;
 
   // The features that made it, the last one first.
   const NMxFeatureIds& FeatureIdStack() const { return features_; }
@@ -134,6 +143,8 @@ class KX_HOST_API MIxShape {
  private:
   std::vector<Index> PartsOf(Index index, MIxKind kind) const;
   const std::vector<Index>& ByName() const;
+  // Those given, which are not in the index of names yet, sorted into it.
+  void SortIntoNames(const std::vector<Index>& added) const;
 
   std::vector<MIxElement> elements_{MIxElement()};
   // Its elements by kind and name, and those of one name in the order in which they were added.

@@ -44,6 +44,10 @@ class KX_HOST_API RDxAboveStopNode {
  private:
   // Walks the browser once, for the places of all its nodes.
   void Walk() const;
+  // Whether the stop node is the last entry of the browser, with none inside it.
+  bool StopIsLast() const;
+  // Whether one of the node's entries is in the fragment's browser.
+  bool IsInBrowser(const RDxNode& node) const;
 
   // Where the node, or the browser owner that stands for it, comes first in the browser; missing
   // for a node without a place.
@@ -52,6 +56,8 @@ class KX_HOST_API RDxAboveStopNode {
   const RDxFragment* fragment_;
   mutable std::size_t asked_ = 0;
   mutable bool walked_ = false;
+  mutable bool stopLastKnown_ = false;
+  mutable bool stopLast_ = false;
   mutable bool hasStop_ = false;
   mutable std::optional<std::size_t> stop_;
   mutable std::unordered_map<const RDxNode*, std::size_t> places_;

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/placed/hole.h"
@@ -11,8 +12,10 @@
 #include "geomlib/line_seg.h"
 #include "idl/features/placed/hole.h"
 #include "modelquery/fbx_object.h"
+#include "modelquery/hole_cut.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
+#include "support/same_shape.h"
 
 namespace {
 
@@ -110,6 +113,51 @@ TEST_F(HoleCutTest, ThroughHolesFollowEveryParameterUndoAndDeletion) {
   EXPECT_EQ(block_(L"Faces")(L"Count").Integer(), 6);
   ASSERT_OK(part_->Undo());
   EXPECT_NEAR(Volume(), 32 - pi, kTolerance);
+}
+
+// Each hole added is cut into the shape of those before it, and whatever the edit, undo or redo,
+// the body's shape is the one that a cut of all its holes from its own shape gives, bit by bit: a
+// hole edited or deleted among the others, and one added after that.
+TEST_F(HoleCutTest, HolesAddedOneByOneAreCutAsAllAtOnce) {
+  const auto expectCutAtOnce = [&] {
+    std::vector<MIxHole> cuts;
+    for (const RDxFeature* feature : Body()->GetFeatures()) {
+      const auto* hole = KxMetaCast<RDxHole>(feature);
+      if (const std::optional<MIxHole> cut = hole ? RDxHoleCutOf(*hole) : std::nullopt) {
+        cuts.push_back(*cut);
+      }
+    }
+    const MIxShape* shape = Body()->GetShape();
+    ASSERT_TRUE(shape && Body()->GetUndrilledShape());
+    const MIxHoleCut all = MIxCutHoles(*Body()->GetUndrilledShape(), cuts);
+    ASSERT_TRUE(all.shape);
+    ExpectSameShape(*shape, *all.shape);
+  };
+  std::vector<RDxHole*> holes;
+  const double spots[][2] = {{1, 1}, {3, 1}, {1, 3}, {3, 3}, {2, 2}};
+  for (const auto& [x, y] : spots) {
+    SCOPED_TRACE(x + 10 * y);
+    const bool blind = holes.size() % 2 == 1;
+    holes.push_back(Drill({SketchPoint(x, y)}, blind ? Blind(1) : ThroughAll(), L"4 mm"));
+    ASSERT_TRUE(holes.back());
+    expectCutAtOnce();
+  }
+  part_.Edit([&] {
+    return RDxParamUtil::SetParameter(*holes[1]->GetState(RDxHole::kDepth), RDxParameterInput(0.5));
+  });
+  expectCutAtOnce();
+  ASSERT_OK(part_->Undo());
+  expectCutAtOnce();
+  ASSERT_OK(part_->Redo());
+  expectCutAtOnce();
+  part_.Edit([&] { return holes[2]->Delete(); });
+  expectCutAtOnce();
+  ASSERT_TRUE(Drill({SketchPoint(2, 3.2)}, ThroughAll(), L"4 mm"));
+  expectCutAtOnce();
+  for (const bool undo : {true, true, false, false}) {
+    ASSERT_OK(undo ? part_->Undo() : part_->Redo());
+    expectCutAtOnce();
+  }
 }
 
 TEST_F(HoleCutTest, AHoleThatIsNotCutLeavesTheBodyUnmeasured) {

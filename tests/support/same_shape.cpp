@@ -1,0 +1,24 @@
+#include "support/same_shape.h"
+
+#include <gtest/gtest.h>
+
+void ExpectSameShape(const MIxShape& made, const MIxShape& expected) {
+  ASSERT_EQ(made.Size(), expected.Size());
+  EXPECT_TRUE(made.IsSameAs(expected));
+  for (MIxShape::Index index = 0; index < expected.Size(); ++index) {
+    const MIxElement& element = expected[index];
+    SCOPED_TRACE(index);
+    EXPECT_EQ(made[index].kind, element.kind);
+    EXPECT_EQ(made[index].name, element.name);
+    EXPECT_EQ(made[index].parts, element.parts);
+    EXPECT_EQ(made[index].area, element.area);
+    EXPECT_EQ(made.Match(element.kind, element.name), expected.Match(element.kind, element.name));
+    EXPECT_EQ(made.MadeBy(element.kind, element.name.feature),
+              expected.MadeBy(element.kind, element.name.feature));
+  }
+  EXPECT_EQ(made.VolumeMoments().has_value(), expected.VolumeMoments().has_value());
+  if (made.VolumeMoments() && expected.VolumeMoments()) {
+    EXPECT_EQ(made.VolumeMoments()->total, expected.VolumeMoments()->total);
+  }
+  EXPECT_EQ(made.Area(), expected.Area());
+}

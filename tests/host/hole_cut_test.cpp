@@ -168,7 +168,8 @@ TEST(HoleCutTest, TheElementsMadeByAFeatureAreFoundByItsId) {
 
 // Holes cut one after another, each into the shape of those before, make what a cut of all of them
 // at once makes, bit by bit, down to the index of names, for plates drilled from either side with
-// holes of every kind; a hole that meets another leaves no shape, as the cut of all does.
+// holes of every kind, along other lines and wider than those before; a hole that meets another, or
+// whose centres meet each other, leaves no shape, as the cut of all does.
 TEST(HoleCutTest, AHoleCutIntoTheShapeOfThoseBeforeIsCutAsWithAll) {
   MIxHole bored = TwoThrough();
   bored.feature = 11;
@@ -189,13 +190,21 @@ TEST(HoleCutTest, AHoleCutIntoTheShapeOfThoseBeforeIsCutAsWithAll) {
   blind.end = MIxHoleEnd::kDistance;
   blind.depth = 1;
   blind.pointAngle = kPi * 118 / 180;
-  MIxHole below = TwoThrough();
-  below.feature = 14;
-  below.centers = {{2, 0.5, 0}};
-  below.radius = 0.1;
-  MIxHole meeting = TwoThrough();
-  meeting.feature = 15;
-  meeting.centers = {{1.2, 1, 2}};
+  // Through holes of one centre or more, each named by a feature of its own.
+  const auto through = [](std::uint32_t feature, std::vector<ZmGePoint3d> centers, double radius) {
+    MIxHole hole = TwoThrough();
+    hole.feature = feature;
+    hole.centers = std::move(centers);
+    hole.radius = radius;
+    return hole;
+  };
+  const MIxHole below = through(14, {{2, 0.5, 0}}, 0.1);
+  const MIxHole meeting = through(15, {{1.2, 1, 2}}, 0.5);
+  // Drilled from the side, clear of the others on a plate 5 long.
+  const MIxHole side = through(16, {{4.5, 0, 1}}, 0.3);
+  const MIxHole wide = through(17, {{3, 3, 2}}, 0.6);
+  const MIxHole pair = through(18, {{1, 3, 2}, {1.5, 3, 2}}, 0.3);
+  const MIxHole crossing = through(19, {{0, 1, 1}}, 0.2);
   struct Plate {
     ZmGeVector3d size;
     std::vector<MIxHole> holes;
@@ -206,6 +215,10 @@ TEST(HoleCutTest, AHoleCutIntoTheShapeOfThoseBeforeIsCutAsWithAll) {
       {{4, 4, 2}, {below, blind, TwoThrough()}, false},
       {{4, 4, 2}, {TwoThrough(), sunk, meeting}, true},
       {{5, 4, 2}, {sunk, bored, below, TwoThrough(), blind}, false},
+      {{5, 4, 2}, {TwoThrough(), side, blind, bored}, false},
+      {{4, 4, 2}, {blind, below, wide}, false},
+      {{4, 4, 2}, {below, pair}, true},
+      {{4, 4, 2}, {TwoThrough(), crossing}, true},
   };
   for (const Plate& plate : plates) {
     const MIxShape solid = MIxMakeBlock(plate.size).value();
@@ -214,8 +227,13 @@ TEST(HoleCutTest, AHoleCutIntoTheShapeOfThoseBeforeIsCutAsWithAll) {
       SCOPED_TRACE(count);
       const std::span<const MIxHole> holes = std::span(plate.holes).first(count);
       const MIxHoleCut all = MIxCutHoles(solid, holes);
+      // Every other cut before is still held by a caller, and is left as it was.
+      const MIxHoleCut held = count % 2 == 0 ? cut : MIxHoleCut();
       cut = MIxCutOneHoleMore(solid, holes, std::move(cut));
       EXPECT_EQ(cut.depths, all.depths);
+      if (held.shape) {
+        ExpectSameShape(*held.shape, *MIxCutHoles(solid, holes.first(count - 1)).shape);
+      }
       const bool meets = plate.lastMeets && count == plate.holes.size();
       ASSERT_EQ(cut.shape.has_value(), !meets);
       ASSERT_EQ(all.shape.has_value(), !meets);

@@ -18,7 +18,17 @@ void ExpectSameShape(const MIxShape& made, const MIxShape& expected) {
   }
   EXPECT_EQ(made.VolumeMoments().has_value(), expected.VolumeMoments().has_value());
   if (made.VolumeMoments() && expected.VolumeMoments()) {
-    EXPECT_EQ(made.VolumeMoments()->total, expected.VolumeMoments()->total);
+    const MIxMoments& mine = *made.VolumeMoments();
+    const MIxMoments& theirs = *expected.VolumeMoments();
+    EXPECT_EQ(mine.total, theirs.total);
+    for (int axis = 0; axis < 3; ++axis) {
+      SCOPED_TRACE(axis);
+      EXPECT_EQ(mine.first[axis], theirs.first[axis]);
+      for (int other = 0; other < 3; ++other) {
+        EXPECT_EQ(mine.second[static_cast<std::size_t>(axis)][other],
+                  theirs.second[static_cast<std::size_t>(axis)][other]);
+      }
+    }
   }
   EXPECT_EQ(made.Area(), expected.Area());
 }

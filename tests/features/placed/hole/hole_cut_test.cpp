@@ -1,11 +1,14 @@
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "dsgmodel/features/feature_faces.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/features/placed/hole_cut.h"
 #include "dsgmodel/sketch/point2.h"
+#include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
 #include "featsvc/placed/hole_operations.h"
 #include "features/feature_test.h"
@@ -13,6 +16,7 @@
 #include "idl/features/placed/hole.h"
 #include "modelquery/fbx_object.h"
 #include "modelquery/hole_cut.h"
+#include "paramcore/browser_util.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
 #include "support/same_shape.h"
@@ -56,6 +60,25 @@ class HoleCutTest : public FeaturePartTest {
   }
 
   RDxBody* Body() const { return NodeOf<RDxBody>(block_.Object()); }
+  // The body's shape is the one that a cut of all the holes that it shows, from its own shape,
+  // gives, bit by bit.
+  void ExpectCutAtOnce() const {
+    std::vector<MIxHole> cuts;
+    for (const RDxFeature* feature : Body()->GetFeatures()) {
+      const auto* hole = KxMetaCast<RDxHole>(feature);
+      if (!hole || !hole->IsUnsuppressed() || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*hole)) {
+        continue;
+      }
+      const std::optional<MIxHole> cut = RDxHoleCutOf(*hole);
+      ASSERT_TRUE(cut);
+      cuts.push_back(*cut);
+    }
+    const MIxShape* shape = Body()->GetShape();
+    ASSERT_TRUE(shape && Body()->GetUndrilledShape());
+    const MIxHoleCut all = MIxCutHoles(*Body()->GetUndrilledShape(), cuts);
+    ASSERT_TRUE(all.shape);
+    ExpectSameShape(*shape, *all.shape);
+  }
   HRESULT VolumeResult() const { return Mass()(L"Volume").Result(); }
   double Volume() const { return Mass()(L"Volume").Number(); }
   std::size_t FacesOf(const RDxHole& hole, FaceQueryType type) const {
@@ -119,20 +142,6 @@ TEST_F(HoleCutTest, ThroughHolesFollowEveryParameterUndoAndDeletion) {
 // the body's shape is the one that a cut of all its holes from its own shape gives, bit by bit: a
 // hole edited or deleted among the others, and one added after that.
 TEST_F(HoleCutTest, HolesAddedOneByOneAreCutAsAllAtOnce) {
-  const auto expectCutAtOnce = [&] {
-    std::vector<MIxHole> cuts;
-    for (const RDxFeature* feature : Body()->GetFeatures()) {
-      const auto* hole = KxMetaCast<RDxHole>(feature);
-      if (const std::optional<MIxHole> cut = hole ? RDxHoleCutOf(*hole) : std::nullopt) {
-        cuts.push_back(*cut);
-      }
-    }
-    const MIxShape* shape = Body()->GetShape();
-    ASSERT_TRUE(shape && Body()->GetUndrilledShape());
-    const MIxHoleCut all = MIxCutHoles(*Body()->GetUndrilledShape(), cuts);
-    ASSERT_TRUE(all.shape);
-    ExpectSameShape(*shape, *all.shape);
-  };
   std::vector<RDxHole*> holes;
   const double spots[][2] = {{1, 1}, {3, 1}, {1, 3}, {3, 3}, {2, 2}};
   for (const auto& [x, y] : spots) {
@@ -140,23 +149,74 @@ TEST_F(HoleCutTest, HolesAddedOneByOneAreCutAsAllAtOnce) {
     const bool blind = holes.size() % 2 == 1;
     holes.push_back(Drill({SketchPoint(x, y)}, blind ? Blind(1) : ThroughAll(), L"4 mm"));
     ASSERT_TRUE(holes.back());
-    expectCutAtOnce();
+    ExpectCutAtOnce();
   }
   part_.Edit([&] {
     return RDxParamUtil::SetParameter(*holes[1]->GetState(RDxHole::kDepth), RDxParameterInput(0.5));
   });
-  expectCutAtOnce();
+  ExpectCutAtOnce();
   ASSERT_OK(part_->Undo());
-  expectCutAtOnce();
+  ExpectCutAtOnce();
   ASSERT_OK(part_->Redo());
-  expectCutAtOnce();
+  ExpectCutAtOnce();
   part_.Edit([&] { return holes[2]->Delete(); });
-  expectCutAtOnce();
+  ExpectCutAtOnce();
   ASSERT_TRUE(Drill({SketchPoint(2, 3.2)}, ThroughAll(), L"4 mm"));
-  expectCutAtOnce();
+  ExpectCutAtOnce();
   for (const bool undo : {true, true, false, false}) {
     ASSERT_OK(undo ? part_->Undo() : part_->Redo());
-    expectCutAtOnce();
+    ExpectCutAtOnce();
+  }
+}
+
+// Whatever edit comes between, a hole added after it, undone and added again is cut as a cut of
+// all the holes that the shape shows makes it: after a centre of another is moved, its diameter is
+// widened, it is suppressed or the part is rolled back before the last of them.
+TEST_F(HoleCutTest, AHoleAddedAfterAnyEditIsCutAsAllAtOnce) {
+  IKxCommonFeatureOperations& common =
+      part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
+  const Late moved = sketch_(L"SketchPoints")(L"Add", Point2(1, 1));
+  auto* center = NodeOf<RDxPoint2>(moved.Object());
+  RDxHole* first = Drill({RDxIPoint2(center)}, ThroughAll(), L"4 mm");
+  RDxHole* second = Drill({SketchPoint(3, 1)}, Blind(1), L"4 mm");
+  RDxHole* third = Drill({SketchPoint(1, 3), SketchPoint(2, 3)}, ThroughAll(), L"4 mm");
+  ASSERT_TRUE(first && second && third);
+  ExpectCutAtOnce();
+  const std::vector<std::pair<const char*, std::function<HRESULT()>>> edits = {
+      {"moved",
+       [&] { return center->Transact(L"Move", [&] {
+               center->SetPosition({1.2, 1.1});
+             }); }},
+      {"widened",
+       [&] {
+         return second->Transact(L"Widen", [&] {
+           return RDxParamUtil::SetParameter(*second->GetState(RDxHole::kDiameter),
+                                             RDxParameterInput(0.6));
+         });
+       }},
+      {"suppressed", [&] { return common.SetFeatureSuppressed(*first, true); }},
+      {"rolled back", [&] { return common.MoveEndOfFeatures(*third, true); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    ASSERT_OK(edit());
+    ExpectCutAtOnce();
+    ASSERT_TRUE(Drill({SketchPoint(3, 3)}, ThroughAll(), L"3 mm"));
+    ExpectCutAtOnce();
+    ASSERT_OK(part_->Undo());
+    ExpectCutAtOnce();
+    ASSERT_TRUE(Drill({SketchPoint(2, 2)}, Blind(0.5), L"5 mm"));
+    ExpectCutAtOnce();
+    // The hole and the two points, then the edit, which is done again and undone.
+    for (const bool undo : {true, true, true, true, false, true}) {
+      ASSERT_OK(undo ? part_->Undo() : part_->Redo());
+      ExpectCutAtOnce();
+    }
+    ASSERT_TRUE(Drill({SketchPoint(2, 2)}, ThroughAll(), L"5 mm"));
+    ExpectCutAtOnce();
+    ASSERT_OK(part_->Undo());
+    ASSERT_OK(part_->Undo());
+    ExpectCutAtOnce();
   }
 }
 

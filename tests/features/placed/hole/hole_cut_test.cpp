@@ -171,7 +171,8 @@ TEST_F(HoleCutTest, HolesAddedOneByOneAreCutAsAllAtOnce) {
 
 // Whatever edit comes between, a hole added after it, undone and added again is cut as a cut of
 // all the holes that the shape shows makes it: after a centre of another is moved, its diameter is
-// widened, it is suppressed or the part is rolled back before the last of them.
+// widened by hand or by the parameter that it reads, it is suppressed or the part is rolled back
+// before the last of them.
 TEST_F(HoleCutTest, AHoleAddedAfterAnyEditIsCutAsAllAtOnce) {
   IKxCommonFeatureOperations& common =
       part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
@@ -179,7 +180,9 @@ TEST_F(HoleCutTest, AHoleAddedAfterAnyEditIsCutAsAllAtOnce) {
   auto* center = NodeOf<RDxPoint2>(moved.Object());
   RDxHole* first = Drill({RDxIPoint2(center)}, ThroughAll(), L"4 mm");
   RDxHole* second = Drill({SketchPoint(3, 1)}, Blind(1), L"4 mm");
-  RDxHole* third = Drill({SketchPoint(1, 3), SketchPoint(2, 3)}, ThroughAll(), L"4 mm");
+  const Late diameter =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Bore", L"4 mm", L"mm");
+  RDxHole* third = Drill({SketchPoint(1, 3), SketchPoint(2, 3)}, ThroughAll(), L"Bore");
   ASSERT_TRUE(first && second && third);
   ExpectCutAtOnce();
   const std::vector<std::pair<const char*, std::function<HRESULT()>>> edits = {
@@ -193,6 +196,12 @@ TEST_F(HoleCutTest, AHoleAddedAfterAnyEditIsCutAsAllAtOnce) {
            return RDxParamUtil::SetParameter(*second->GetState(RDxHole::kDiameter),
                                              RDxParameterInput(0.6));
          });
+       }},
+      {"driven",
+       [&] {
+         const HRESULT result = diameter.Put(L"Expression", L"6 mm");
+         EXPECT_NEAR(RDxHoleCutOf(*third).value().radius, 0.3, kTolerance);
+         return result;
        }},
       {"suppressed", [&] { return common.SetFeatureSuppressed(*first, true); }},
       {"rolled back", [&] { return common.MoveEndOfFeatures(*third, true); }},

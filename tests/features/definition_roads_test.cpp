@@ -194,6 +194,11 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Holes()(L"AddThroughAllHole1", placement, L"5 mm", LONG{kDefaultExtentDirection});
        },
        L"PlacementDefinition"},
+      {L"ClientFeatureDefinition",
+       [&] { return features_(L"ClientFeatures")(L"CreateDefinition", L"Marked", pin_, pin_); },
+       [&](const Late& definition) {
+         return features_(L"ClientFeatures")(L"Add", definition, L"{an add-in}");
+       }},
       {L"SketchDrivenPatternDefinition",
        [&] {
          return features_(L"SketchDrivenPatternFeatures")(
@@ -351,6 +356,10 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SweepDefinition.SweepType", {}, kNotOffered},
       {"SweepDefinition.TaperAngle", {"1e308"}, kCheckedAtAdd},
       {"SweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
+      {"ClientFeatureDefinition.ConsumedObjects",
+       {kReadBack},
+       "the client's definition reads none where it was given no consumed objects, and refuses "
+       "none, while the made feature reads an empty collection and takes it again"},
       {"SolidSweepDefinition.ParticipatingSolids", {kReadBack}, noSolidsOfANewBody},
       {"SolidSweepDefinition.Operation", codes, kCheckedAtAdd},
       {"SolidSweepDefinition.Orientation", codes, kCheckedAtAdd},

@@ -132,11 +132,14 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
       const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member->name);
       for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene)) {
         const std::string cell = property + " = " + given.name;
-        const Late own = kind.create();
+        const Late ownWhole = kind.create();
         const Late made = kind.add(kind.create());
-        EXPECT_OK(own.Result()) << cell;
+        EXPECT_OK(ownWhole.Result()) << cell;
         EXPECT_OK(made.Result()) << cell;
-        const Late madeDefinition = made(kind.madeDefinition);
+        const Late madeWhole =
+            kind.madeDefinitionOf ? kind.madeDefinitionOf(made) : made(kind.madeDefinition);
+        const Late own = kind.partOf ? kind.partOf(ownWhole) : ownWhole;
+        const Late madeDefinition = kind.partOf ? kind.partOf(madeWhole) : madeWhole;
         CComVariant ownValue = given.value;
         CComVariant madeValue = given.value;
         if (given.readBack) {
@@ -154,7 +157,7 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
         const HRESULT madePut = madeDefinition.Put(member->name, madeValue);
         std::string fault;
         if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
-          const Late added = kind.add(own);
+          const Late added = kind.add(ownWhole);
           if (SUCCEEDED(added.Result())) {
             fault =
                 sound(added) ? "Add makes a sound object of what the made definition refuses" : "";

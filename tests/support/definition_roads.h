@@ -18,12 +18,16 @@
 #include "support/late.h"
 
 // A kind of definition: how a client's definition is made, how Add makes an object of one, and
-// the made object's property that hands out its own.
+// the made object's property that hands out its own. Where the made object's definition is not
+// one property of it, `madeDefinitionOf` reads it; where the kind is a part of a definition (one
+// weld of a welding symbol), `partOf` reads that part of each road's definition.
 struct RoadKind {
   const wchar_t* interfaceName;
   std::function<Late()> create;
   std::function<Late(const Late& definition)> add;
   const wchar_t* madeDefinition = L"Definition";
+  std::function<Late(const Late& made)> madeDefinitionOf = nullptr;
+  std::function<Late(const Late& definition)> partOf = nullptr;
 };
 
 // Cells whose roads differ, with the reason: the values of a property ("Kind.Property"), or every

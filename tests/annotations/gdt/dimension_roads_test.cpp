@@ -254,6 +254,14 @@ TEST_F(DimensionRoadsTest, BothRoadsOfDatumsAndProfileNotesAgreeOrTheMadeOneSays
          return datums(L"CreateDefinition", points);
        },
        [&](const Late& definition) { return datums(L"Add", definition); }},
+      {L"ModelDatumTargetsDefinition",
+       [&] {
+         const Late points = Late(host_.p)(L"NewCollection");
+         EXPECT_OK(points(L"Add", target).Result());
+         return datums(L"CreateDatumTargetsDefinition", points);
+       },
+       [&](const Late& definition) { return datums(L"AddFromDefinition", definition); },
+       L"Definition", [](const Late& datum) { return datum(L"DatumTargets")(L"Definition"); }},
   };
   const std::vector<RoadKind> noteKinds = {
       {L"ModelGeneralProfileNoteDefinition",
@@ -264,19 +272,13 @@ TEST_F(DimensionRoadsTest, BothRoadsOfDatumsAndProfileNotesAgreeOrTheMadeOneSays
   const std::vector<std::string> objects = {"an object of the wrong kind",
                                             "an object of another document",
                                             "an object of another document, 2"};
-  const OwnDifferences ownDifferences = {
-      {"ModelDatumDefinition.TargetPoints", {}, kNotOffered},
-      {"ModelDatumDefinition.TargetPlanes", {}, kNotOffered},
-      {"ModelDatumDefinition.TextPositions", {}, kNotOffered},
-      {"ModelDatumDefinition.TargetType",
-       {},
-       "a made datum keeps the type of its targets: its put answers E_FAIL always, while the "
-       "client's definition stores a type unchecked and Add makes point targets of a code that "
-       "names no area"},
-      {"ModelDatumDefinition.DatumLabel",
-       {"\"\""},
-       "a datum is made without a label of a definition whose label is empty, as the client's "
-       "keeps it, while the host refuses to take a made datum's label away"},
+  const std::string typeKept =
+      "made targets keep their type: the made definition's put answers E_FAIL always, while the "
+      "client's stores a type unchecked and Add makes point targets of a code that names no area";
+  const std::string labelTakenAway =
+      "a datum is made without a label of a definition whose label is empty, as the client's "
+      "keeps it, while the host refuses to take a made datum's label away";
+  OwnDifferences ownDifferences = {
       {"ModelDatumDefinition.DatumGeometry", objects, kCheckedAtAdd},
       {"ModelDatumDefinition.DatumFeatureType", codes,
        "Add does not read the datum feature type, which a new datum takes as the first: the "
@@ -287,6 +289,12 @@ TEST_F(DimensionRoadsTest, BothRoadsOfDatumsAndProfileNotesAgreeOrTheMadeOneSays
        "a note on the screen is anchored nowhere: Add leaves out the intent that the client's "
        "definition holds, while the made note's put refuses one of another document"},
   };
+  for (const std::string kind : {"ModelDatumDefinition", "ModelDatumTargetsDefinition"}) {
+    for (const char* collection : {".TargetPoints", ".TargetPlanes", ".TextPositions"})
+      ownDifferences.push_back({kind + collection, {}, kNotOffered});
+    ownDifferences.push_back({kind + ".TargetType", {}, typeKept});
+    ownDifferences.push_back({kind + ".DatumLabel", {"\"\""}, labelTakenAway});
+  }
   RoadsScene scene = Scene(datums);
   const RoadsWalked datumsWalked = WalkBothRoads(datumKinds, scene, ownDifferences);
   EXPECT_GT(datumsWalked.cells, 10u);

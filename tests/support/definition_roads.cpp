@@ -132,8 +132,9 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
       const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member->name);
       for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene)) {
         const std::string cell = property + " = " + given.name;
-        const Late ownWhole = kind.create();
-        const Late made = kind.add(kind.create());
+        const Late first = kind.create();
+        const Late made = kind.add(kind.staleOnceTheModelChanges ? first : kind.create());
+        const Late ownWhole = kind.staleOnceTheModelChanges ? kind.create() : first;
         EXPECT_OK(ownWhole.Result()) << cell;
         EXPECT_OK(made.Result()) << cell;
         const Late madeWhole =

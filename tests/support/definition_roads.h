@@ -20,7 +20,8 @@
 // A kind of definition: how a client's definition is made, how Add makes an object of one, and
 // the made object's property that hands out its own. Where the made object's definition is not
 // one property of it, `madeDefinitionOf` reads it; where the kind is a part of a definition (one
-// weld of a welding symbol), `partOf` reads that part of each road's definition.
+// weld of a welding symbol), `partOf` reads that part of each road's definition. A kind whose
+// client's definition goes stale once the model changes has it made after the made object.
 struct RoadKind {
   const wchar_t* interfaceName;
   std::function<Late()> create;
@@ -28,6 +29,7 @@ struct RoadKind {
   const wchar_t* madeDefinition = L"Definition";
   std::function<Late(const Late& made)> madeDefinitionOf = nullptr;
   std::function<Late(const Late& definition)> partOf = nullptr;
+  bool staleOnceTheModelChanges = false;
 };
 
 // Cells whose roads differ, with the reason: the values of a property ("Kind.Property"), or every

@@ -78,10 +78,7 @@ TEST_F(DerivedAssemblyRoadTest, DerivesExcludesScalesUndoesAndShrinkwrapsAsAClie
 // collection: a client's definition in memory and a made component's own (see
 // support/definition_roads.h). The object of another document is the block's first work plane.
 TEST_F(DerivedAssemblyRoadTest, BothRoadsOfItsDefinitionsAgreeOrTheMadeComponentSaysSo) {
-  RoadsScene scene = {Cover(),
-                      Components(),
-                      CComVariant(Components().Object()),
-                      {CComVariant(Late(block_.Script())(L"WorkPlanes")(L"Item", 1).Object())}};
+  RoadsScene scene = WorkPlaneScene(Cover(), Components(), Components(), Late(block_.Script()));
   const OwnDifferences ownDifferences = {};
   const RoadsWalked derived =
       WalkBothRoads({{L"DerivedAssemblyDefinition", [&] { return Definition(); },

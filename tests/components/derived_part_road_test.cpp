@@ -440,13 +440,9 @@ TEST_F(DerivedPartRoadTest, BothRoadsOfItsDefinitionsAgreeOrTheMadeComponentSays
        nullptr, nullptr, true},
   };
   const OwnDifferences ownDifferences = {};
-  const RoadsWalked walked =
-      WalkBothRoads(kinds,
-                    {Document(),
-                     Components(),
-                     CComVariant(Components().Object()),
-                     {CComVariant(Late(source_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
-                    ownDifferences);
+  const RoadsWalked walked = WalkBothRoads(
+      kinds, WorkPlaneScene(Document(), Components(), Components(), Late(source_.Script())),
+      ownDifferences);
   EXPECT_GT(walked.cells, 20u);
   EXPECT_EQ(Listed(walked), "");
 }

@@ -195,15 +195,12 @@ TEST_F(ImportedDefinitionTest, BothRoadsAgreeOrTheMadeComponentSaysSo) {
                               {kReadBack},
                               optionsOfTheImport});
   }
-  const RoadsWalked walked =
-      WalkBothRoads({{L"ImportedGenericComponentDefinition", [&] { return Free(); },
-                      [&](const Late& definition) { return Imports()(L"Add", definition); },
-                      L"Definition", nullptr, nullptr, true}},
-                    {Late(part_.Script()),
-                     Imports(),
-                     CComVariant(Imports().Object()),
-                     {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
-                    ownDifferences);
+  const RoadsWalked walked = WalkBothRoads(
+      {{L"ImportedGenericComponentDefinition", [&] { return Free(); },
+        [&](const Late& definition) { return Imports()(L"Add", definition); }, L"Definition",
+        nullptr, nullptr, true}},
+      WorkPlaneScene(Late(part_.Script()), Imports(), Imports(), Late(other.Script())),
+      ownDifferences);
   EXPECT_GT(walked.cells, 5u);
   EXPECT_EQ(Listed(walked), "");
 }

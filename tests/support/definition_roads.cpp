@@ -104,6 +104,14 @@ std::vector<const KxMemberDescription*> MembersOf(const KxInterfaceDescription& 
 
 }  // namespace
 
+RoadsScene WorkPlaneScene(const Late& document, const Late& made, const Late& wrongKind,
+                          const Late& other) {
+  return {document,
+          made,
+          CComVariant(wrongKind.Object()),
+          {CComVariant(other(L"WorkPlanes")(L"Item", 1).Object())}};
+}
+
 // Where the made object's definition refuses what the client's takes (E_NOTIMPL is a put that the
 // made one does not offer), the object that Add makes of it must be refused or sick; where the
 // made one takes what the client's refuses, the made object must be sick.

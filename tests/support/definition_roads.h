@@ -70,6 +70,11 @@ struct RoadsScene {
   std::vector<CComVariant> foreign;
 };
 
+// The walk over what `made` counts in `document`, whose object of the wrong kind is `wrongKind` and
+// whose object of another document is the first work plane of `other`.
+RoadsScene WorkPlaneScene(const Late& document, const Late& made, const Late& wrongKind,
+                          const Late& other);
+
 // What walking the kinds found: the properties and cells walked, and each that breaks the rule and
 // is none of the kinds' own differences.
 struct RoadsWalked {

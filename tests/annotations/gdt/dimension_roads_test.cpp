@@ -240,8 +240,8 @@ TEST_F(DimensionRoadsTest, BothRoadsOfToleranceFeaturesAndFramesOfDatumsAgreeOrT
   EXPECT_EQ(Listed(walkedFeatures) + Listed(walkedFrames), "");
 }
 
-// A datum with one target at a work point on the block's top, and a general profile note, each
-// walked over its own collection.
+// A datum with one target at a work point on the block's top (by its own definition and by that of
+// its targets), and a general profile note, each walked over its own collection.
 TEST_F(DimensionRoadsTest, BothRoadsOfDatumsAndProfileNotesAgreeOrTheMadeOneSaysSo) {
   const Late datums = Annotations()(L"Datums");
   const Late notes = Annotations()(L"GeneralProfileNotes");

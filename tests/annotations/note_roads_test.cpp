@@ -26,6 +26,15 @@ class NoteRoadsTest : public LeaderNotesTest {
 };
 
 TEST_F(NoteRoadsTest, BothRoadsAgreeOrTheMadeNoteSaysSo) {
+  const auto welding = [&] {
+    const Late definition = Annotations()(L"WeldingSymbols")(
+        L"CreateDefinition", Leader({Point(1, 1, 6), TopIntent()}), Plane());
+    EXPECT_OK(definition(L"AddSubWeld").Result());
+    return definition;
+  };
+  const auto addWelding = [&](const Late& definition) {
+    return Annotations()(L"WeldingSymbols")(L"Add", definition);
+  };
   const std::vector<RoadKind> kinds = {
       {L"ModelGeneralNoteDefinition",
        [&] { return GeneralNotes()(L"CreateDefinition", L"On top", false, LONG{96001}, Plane()); },
@@ -40,16 +49,9 @@ TEST_F(NoteRoadsTest, BothRoadsAgreeOrTheMadeNoteSaysSo) {
        [&](const Late& definition) {
          return Annotations()(L"SurfaceTextureSymbols")(L"Add", definition);
        }},
-      {L"ModelWeldingSymbolDefinitions",
-       [&] {
-         const Late definition = Annotations()(L"WeldingSymbols")(
-             L"CreateDefinition", Leader({Point(1, 1, 6), TopIntent()}), Plane());
-         EXPECT_OK(definition(L"AddSubWeld").Result());
-         return definition;
-       },
-       [&](const Late& definition) {
-         return Annotations()(L"WeldingSymbols")(L"Add", definition);
-       }},
+      {L"ModelWeldingSymbolDefinitions", welding, addWelding},
+      {L"ModelWeldingSymbolDefinition", welding, addWelding, L"Definition", nullptr,
+       [](const Late& definition) { return definition(L"Item", LONG{1}); }},
   };
   const std::string intentChecked =
       "the client's definition tests only that an intent names geometry, and holds one of "

@@ -27,13 +27,8 @@ TEST_F(MirrorRoadsTest, BothRoadsAgreeOrTheMadePatternSaysSo) {
        [&](const Late& definition) { return Mirrors()(L"Add", definition); }},
   };
   const OwnDifferences ownDifferences = {};
-  const RoadsWalked walked =
-      WalkBothRoads(kinds,
-                    {Document(),
-                     Mirrors(),
-                     CComVariant(ZAxis().Object()),
-                     {CComVariant(Late(other_.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
-                    ownDifferences);
+  const RoadsWalked walked = WalkBothRoads(
+      kinds, WorkPlaneScene(Document(), Mirrors(), ZAxis(), Late(other_.Script())), ownDifferences);
   EXPECT_GT(walked.cells, 10u);
   EXPECT_EQ(Listed(walked), "");
 }

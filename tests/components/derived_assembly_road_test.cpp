@@ -1,4 +1,5 @@
 #include "components/derived_assembly_test.h"
+#include "support/definition_roads.h"
 
 namespace {
 
@@ -71,6 +72,29 @@ TEST_F(DerivedAssemblyRoadTest, DerivesExcludesScalesUndoesAndShrinkwrapsAsAClie
   EXPECT_HR(Shrinkwraps()(L"Add", copy).Result(), E_FAIL);
   // The reference host cannot take fillets away.
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+}
+
+// A derived assembly's definition and a shrinkwrap's, each walked by both roads over its own
+// collection: a client's definition in memory and a made component's own (see
+// support/definition_roads.h). The object of another document is the block's first work plane.
+TEST_F(DerivedAssemblyRoadTest, BothRoadsOfItsDefinitionsAgreeOrTheMadeComponentSaysSo) {
+  RoadsScene scene = WorkPlaneScene(Cover(), Components(), Components(), Late(block_.Script()));
+  const OwnDifferences ownDifferences = {};
+  const RoadsWalked derived =
+      WalkBothRoads({{L"DerivedAssemblyDefinition", [&] { return Definition(); },
+                      [&](const Late& definition) { return Components()(L"Add", definition); },
+                      L"Definition", nullptr, nullptr, true}},
+                    scene, ownDifferences);
+  EXPECT_GT(derived.cells, 5u);
+  EXPECT_EQ(Listed(derived), "");
+  scene.made = Shrinkwraps();
+  const RoadsWalked shrinkwraps = WalkBothRoads(
+      {{L"ShrinkwrapDefinition", [&] { return Shrinkwraps()(L"CreateDefinition", L"pump"); },
+        [&](const Late& definition) { return Shrinkwraps()(L"Add", definition); }, L"Definition",
+        nullptr, nullptr, true}},
+      scene, ownDifferences);
+  EXPECT_GT(shrinkwraps.cells, 10u);
+  EXPECT_EQ(Listed(shrinkwraps), "");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "compmodel/design_view_util.h"
 #include "components/derived_part_test.h"
 #include "idl/parameters/kinds.h"
+#include "support/definition_roads.h"
 #include "support/transients.h"
 
 namespace {
@@ -422,6 +423,28 @@ TEST_F(DerivedPartRoadTest, ReplacingTheSourceOfASuppressedLinkKeepsItFrozen) {
   EXPECT_NEAR(Volume(), 24, kTolerance);
   ASSERT_OK(component.Put(L"SuppressLinkToFile", false));
   EXPECT_NEAR(Volume(), 48, kTolerance);
+}
+
+// The three kinds of derived part definition walked by both roads: a client's definition in
+// memory and a made component's own (see support/definition_roads.h). The object of another
+// document is the source's first work plane.
+TEST_F(DerivedPartRoadTest, BothRoadsOfItsDefinitionsAgreeOrTheMadeComponentSaysSo) {
+  const auto adding = [&](const Late& definition) { return Components()(L"Add", definition); };
+  const std::vector<RoadKind> kinds = {
+      {L"DerivedPartUniformScaleDef", [&] { return Definition(); }, adding, L"Definition", nullptr,
+       nullptr, true},
+      {L"DerivedPartTransformDef", [&] { return Components()(L"CreateTransformDef", L"Source"); },
+       adding, L"Definition", nullptr, nullptr, true},
+      {L"DerivedPartCoordinateSystemDef",
+       [&] { return Components()(L"CreateCoordinateSystemDef", L"Source"); }, adding, L"Definition",
+       nullptr, nullptr, true},
+  };
+  const OwnDifferences ownDifferences = {};
+  const RoadsWalked walked = WalkBothRoads(
+      kinds, WorkPlaneScene(Document(), Components(), Components(), Late(source_.Script())),
+      ownDifferences);
+  EXPECT_GT(walked.cells, 20u);
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

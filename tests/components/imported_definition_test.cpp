@@ -1,5 +1,6 @@
 #include "components/imported_test.h"
 #include "idl/mass.h"
+#include "support/definition_roads.h"
 
 namespace {
 
@@ -176,6 +177,32 @@ TEST_F(ImportedDefinitionTest, AnOpenDocumentOfThatNameIsNoFileToImport) {
   EXPECT_EQ(definition(L"ModelEntities")(L"Count").Integer(), 0);
   EXPECT_HR(Imports()(L"Add", definition).Result(), E_FAIL);
   EXPECT_EQ(Imports()(L"Count").Integer(), 0);
+}
+
+// A free definition of the frame walked by both roads: a client's definition in memory and a made
+// component's own (see support/definition_roads.h). The object of another document is a second
+// part's first work plane.
+TEST_F(ImportedDefinitionTest, BothRoadsAgreeOrTheMadeComponentSaysSo) {
+  const TestDocument other = NewPart();
+  const std::string optionsOfTheImport =
+      "a made component's translator options are fixed once it is imported: its definition's "
+      "put refuses each (E_FAIL, or E_INVALIDARG as the option says), even the value it reads, "
+      "while the client's definition sets them for the import to come";
+  OwnDifferences ownDifferences = {
+      {"ImportedGenericComponentDefinition.Option5Text", {"\"\""}, optionsOfTheImport}};
+  for (const char* option : {"Option39", "Options22And23", "Option24", "Option5Text", "Option31"}) {
+    ownDifferences.push_back({std::string("ImportedGenericComponentDefinition.") + option,
+                              {kReadBack},
+                              optionsOfTheImport});
+  }
+  const RoadsWalked walked = WalkBothRoads(
+      {{L"ImportedGenericComponentDefinition", [&] { return Free(); },
+        [&](const Late& definition) { return Imports()(L"Add", definition); }, L"Definition",
+        nullptr, nullptr, true}},
+      WorkPlaneScene(Late(part_.Script()), Imports(), Imports(), Late(other.Script())),
+      ownDifferences);
+  EXPECT_GT(walked.cells, 5u);
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

@@ -162,6 +162,16 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Added(L"SweepFeatures", L"AddByDefinition", definition);
        },
        L"SweepDefinition"},
+      {L"SolidSweepDefinition",
+       [&] {
+         return features_(L"SweepFeatures")(L"CreateSolidSweepDefinition", Block(), sweepPath_,
+                                            LONG{kNewBodyOperation},
+                                            Late(host_.p)(L"NewCollection"), false);
+       },
+       [&](const Late& definition) {
+         return Added(L"SweepFeatures", L"AddBySolidSweepDefinition", definition);
+       },
+       L"SolidSweepDefinition"},
       {L"MarkDefinition",
        [&] {
          return features_(L"MarkFeatures")(L"CreateMarkDefinition", Collection({markLine_}),
@@ -174,6 +184,21 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          return Holes()(L"AddThroughAllHole1", placement, L"5 mm", LONG{kDefaultExtentDirection});
        },
        L"PlacementDefinition"},
+      {L"LinearHolePlacementDefinition",
+       [&] {
+         const Late edges = TopFace()(L"Edges");
+         return Holes()(L"CreateLinearPlacement", TopFace(), edges(L"Item", 1), 1.0,
+                        edges(L"Item", 2), L"15 mm", Late(host_.p)(L"Point", 1, 1, 2));
+       },
+       [&](const Late& placement) {
+         return Holes()(L"AddThroughAllHole1", placement, L"5 mm", LONG{kDefaultExtentDirection});
+       },
+       L"PlacementDefinition"},
+      {L"ClientFeatureDefinition",
+       [&] { return features_(L"ClientFeatures")(L"CreateDefinition", L"Marked", pin_, pin_); },
+       [&](const Late& definition) {
+         return features_(L"ClientFeatures")(L"Add", definition, L"{an add-in}");
+       }},
       {L"SketchDrivenPatternDefinition",
        [&] {
          return features_(L"SketchDrivenPatternFeatures")(
@@ -234,6 +259,10 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       "only a ruled surface along a direction takes one: the made surface's put refuses a "
       "direction (E_FAIL), while the client's definition holds it and Add of a surface along "
       "faces leaves it out";
+  const std::string directionOfItsOrientation =
+      "only a solid sweep that keeps its direction to an entity takes one: the made sweep's put "
+      "refuses a direction entity for any other orientation (E_FAIL), while the client's "
+      "definition holds it unchecked and Add of another orientation leaves it out";
   const std::vector<std::string> objects = {"an object of the wrong kind",
                                             "an object of another document"};
   const std::vector<std::string> codes = {"0", "-1", "12345"};
@@ -327,6 +356,16 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SweepDefinition.SweepType", {}, kNotOffered},
       {"SweepDefinition.TaperAngle", {"1e308"}, kCheckedAtAdd},
       {"SweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
+      {"ClientFeatureDefinition.ConsumedObjects",
+       {kReadBack},
+       "the client's definition reads none where it was given no consumed objects, and refuses "
+       "none, while the made feature reads an empty collection and takes it again"},
+      {"SolidSweepDefinition.ParticipatingSolids", {kReadBack}, noSolidsOfANewBody},
+      {"SolidSweepDefinition.Operation", codes, kCheckedAtAdd},
+      {"SolidSweepDefinition.Orientation", codes, kCheckedAtAdd},
+      {"SolidSweepDefinition.TwistAngle", {kReadBack}, kParameterOfItself},
+      {"SolidSweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
+      {"SolidSweepDefinition.DirectionEntity", objects, directionOfItsOrientation},
   };
   const RoadsWalked walked =
       WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);

@@ -104,6 +104,14 @@ std::vector<const KxMemberDescription*> MembersOf(const KxInterfaceDescription& 
 
 }  // namespace
 
+RoadsScene WorkPlaneScene(const Late& document, const Late& made, const Late& wrongKind,
+                          const Late& other) {
+  return {document,
+          made,
+          CComVariant(wrongKind.Object()),
+          {CComVariant(other(L"WorkPlanes")(L"Item", 1).Object())}};
+}
+
 // Where the made object's definition refuses what the client's takes (E_NOTIMPL is a put that the
 // made one does not offer), the object that Add makes of it must be refused or sick; where the
 // made one takes what the client's refuses, the made object must be sick.
@@ -132,11 +140,15 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
       const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member->name);
       for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene)) {
         const std::string cell = property + " = " + given.name;
-        const Late own = kind.create();
-        const Late made = kind.add(kind.create());
-        EXPECT_OK(own.Result()) << cell;
+        const Late first = kind.create();
+        const Late made = kind.add(kind.staleOnceTheModelChanges ? first : kind.create());
+        const Late ownWhole = kind.staleOnceTheModelChanges ? kind.create() : first;
+        EXPECT_OK(ownWhole.Result()) << cell;
         EXPECT_OK(made.Result()) << cell;
-        const Late madeDefinition = made(kind.madeDefinition);
+        const Late madeWhole =
+            kind.madeDefinitionOf ? kind.madeDefinitionOf(made) : made(kind.madeDefinition);
+        const Late own = kind.partOf ? kind.partOf(ownWhole) : ownWhole;
+        const Late madeDefinition = kind.partOf ? kind.partOf(madeWhole) : madeWhole;
         CComVariant ownValue = given.value;
         CComVariant madeValue = given.value;
         if (given.readBack) {
@@ -154,7 +166,7 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
         const HRESULT madePut = madeDefinition.Put(member->name, madeValue);
         std::string fault;
         if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
-          const Late added = kind.add(own);
+          const Late added = kind.add(ownWhole);
           if (SUCCEEDED(added.Result())) {
             fault =
                 sound(added) ? "Add makes a sound object of what the made definition refuses" : "";

@@ -18,12 +18,18 @@
 #include "support/late.h"
 
 // A kind of definition: how a client's definition is made, how Add makes an object of one, and
-// the made object's property that hands out its own.
+// the made object's property that hands out its own. Where the made object's definition is not
+// one property of it, `madeDefinitionOf` reads it; where the kind is a part of a definition (one
+// weld of a welding symbol), `partOf` reads that part of each road's definition. A kind whose
+// client's definition goes stale once the model changes has it made after the made object.
 struct RoadKind {
   const wchar_t* interfaceName;
   std::function<Late()> create;
   std::function<Late(const Late& definition)> add;
   const wchar_t* madeDefinition = L"Definition";
+  std::function<Late(const Late& made)> madeDefinitionOf = nullptr;
+  std::function<Late(const Late& definition)> partOf = nullptr;
+  bool staleOnceTheModelChanges = false;
 };
 
 // Cells whose roads differ, with the reason: the values of a property ("Kind.Property"), or every
@@ -63,6 +69,11 @@ struct RoadsScene {
   CComVariant wrongKind;
   std::vector<CComVariant> foreign;
 };
+
+// The walk over what `made` counts in `document`, whose object of the wrong kind is `wrongKind` and
+// whose object of another document is the first work plane of `other`.
+RoadsScene WorkPlaneScene(const Late& document, const Late& made, const Late& wrongKind,
+                          const Late& other);
 
 // What walking the kinds found: the properties and cells walked, and each that breaks the rule and
 // is none of the kinds' own differences.

@@ -240,4 +240,69 @@ TEST_F(DimensionRoadsTest, BothRoadsOfToleranceFeaturesAndFramesOfDatumsAgreeOrT
   EXPECT_EQ(Listed(walkedFeatures) + Listed(walkedFrames), "");
 }
 
+// A datum with one target at a work point on the block's top (by its own definition and by that of
+// its targets), and a general profile note, each walked over its own collection.
+TEST_F(DimensionRoadsTest, BothRoadsOfDatumsAndProfileNotesAgreeOrTheMadeOneSaysSo) {
+  const Late datums = Annotations()(L"Datums");
+  const Late notes = Annotations()(L"GeneralProfileNotes");
+  const Late target = Document()(L"WorkPoints")(L"AddFixed", At(1, 1, 2));
+  const std::vector<RoadKind> datumKinds = {
+      {L"ModelDatumDefinition",
+       [&] {
+         const Late points = Late(host_.p)(L"NewCollection");
+         EXPECT_OK(points(L"Add", target).Result());
+         return datums(L"CreateDefinition", points);
+       },
+       [&](const Late& definition) { return datums(L"Add", definition); }},
+      {L"ModelDatumTargetsDefinition",
+       [&] {
+         const Late points = Late(host_.p)(L"NewCollection");
+         EXPECT_OK(points(L"Add", target).Result());
+         return datums(L"CreateDatumTargetsDefinition", points);
+       },
+       [&](const Late& definition) { return datums(L"AddFromDefinition", definition); },
+       L"Definition", [](const Late& datum) { return datum(L"DatumTargets")(L"Definition"); }},
+  };
+  const std::vector<RoadKind> noteKinds = {
+      {L"ModelGeneralProfileNoteDefinition",
+       [&] { return notes(L"CreateDefinition", L"ALL OVER"); },
+       [&](const Late& definition) { return notes(L"Add", definition); }},
+  };
+  const std::vector<std::string> codes = {"0", "-1", "12345"};
+  const std::vector<std::string> objects = {"an object of the wrong kind",
+                                            "an object of another document",
+                                            "an object of another document, 2"};
+  const std::string typeKept =
+      "made targets keep their type: the made definition's put answers E_FAIL always, while the "
+      "client's stores a type unchecked and Add makes point targets of a code that names no area";
+  const std::string labelTakenAway =
+      "a datum is made without a label of a definition whose label is empty, as the client's "
+      "keeps it, while the host refuses to take a made datum's label away";
+  OwnDifferences ownDifferences = {
+      {"ModelDatumDefinition.DatumGeometry", objects, kCheckedAtAdd},
+      {"ModelDatumDefinition.DatumFeatureType", codes,
+       "Add does not read the datum feature type, which a new datum takes as the first: the "
+       "client's definition stores the code unchecked, while the made datum's put refuses an "
+       "unknown one"},
+      {"ModelGeneralProfileNoteDefinition.Intent",
+       {"an object of another document"},
+       "a note on the screen is anchored nowhere: Add leaves out the intent that the client's "
+       "definition holds, while the made note's put refuses one of another document"},
+  };
+  for (const std::string kind : {"ModelDatumDefinition", "ModelDatumTargetsDefinition"}) {
+    for (const char* collection : {".TargetPoints", ".TargetPlanes", ".TextPositions"})
+      ownDifferences.push_back({kind + collection, {}, kNotOffered});
+    ownDifferences.push_back({kind + ".TargetType", {}, typeKept});
+    ownDifferences.push_back({kind + ".DatumLabel", {"\"\""}, labelTakenAway});
+  }
+  RoadsScene scene = Scene(datums);
+  const RoadsWalked datumsWalked = WalkBothRoads(datumKinds, scene, ownDifferences);
+  EXPECT_GT(datumsWalked.cells, 10u);
+  EXPECT_EQ(Listed(datumsWalked), "");
+  scene.made = notes;
+  const RoadsWalked notesWalked = WalkBothRoads(noteKinds, scene, ownDifferences);
+  EXPECT_GT(notesWalked.cells, 5u);
+  EXPECT_EQ(Listed(notesWalked), "");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The members through which scripts make and reach a part's solids.
 
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/object_factory.h"
 #include "app/document.h"
 #include "app/document_content.h"
@@ -46,20 +47,24 @@ HRESULT CKxDocument::get_SurfaceBodies(SurfaceBodies** result) {
   const RDxPart* part = PartOf(content_.get());
   KX_REQUIRE(part, E_FAIL);
 
-  std::vector<MIxENTITY> entities;
-  for (const RDxBody* body : part->GetSolidBodies()) {
-    if (const MIxBODY entity = body->GetEntity()) {
-      entities.push_back(entity);
-    }
-  }
-  // A body whose shape is not known cannot be listed, and a list without it would pass for the
-  // part's: the list reads only while every body of the part has a known shape.
+  // A body whose shape is not known has no entity, and a list without it would pass for the
+  // part's: no list is made while one is unknown, and one made before reads only while every
+  // body of the part has a known shape. The part's closing comes first, for a list of no bodies
+  // too.
   const auto readable = [reference = RSeRefBase(part)]() -> HRESULT {
+    KX_REQUIRE(!reference.IsClosed(), KxFailClosed());
     const auto* target = KxMetaCast<RDxPart>(reference.GetTarget());
     for (const RDxBody* body : target ? target->GetSolidBodies() : std::vector<RDxBody*>()) {
       KX_TRY(KxFailUnknownShape(*body));
     }
     return S_OK;
   };
+  KX_TRY(readable());
+  std::vector<MIxENTITY> entities;
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    if (const MIxBODY entity = body->GetEntity()) {
+      entities.push_back(entity);
+    }
+  }
   return content_->objectFactory->ListOfBodies(entities, readable, KX_IID_AND_OUT(result));
 }

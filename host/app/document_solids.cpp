@@ -1,5 +1,8 @@
 // The members through which scripts make and reach a part's solids.
 
+#include <cstdint>
+#include <optional>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/gone.h"
 #include "apikit/object_factory.h"
@@ -11,6 +14,7 @@
 #include "idl/enumerators.h"
 #include "idl/topology.h"
 #include "modelquery/primitives.h"
+#include "objstore/database.h"
 
 namespace {
 
@@ -50,13 +54,20 @@ HRESULT CKxDocument::get_SurfaceBodies(SurfaceBodies** result) {
   // A body whose shape is not known has no entity, and a list without it would pass for the
   // part's: no list is made while one is unknown, and one made before reads only while every
   // body of the part has a known shape. The part's closing comes first, for a list of no bodies
-  // too.
-  const auto readable = [reference = RSeRefBase(part)]() -> HRESULT {
+  // too. What was found holds until something changes, so that walking the list item by item
+  // does not look at every body for each.
+  auto readable = [reference = RSeRefBase(part),
+                   knownSince = std::optional<std::uint64_t>()]() mutable -> HRESULT {
     KX_REQUIRE(!reference.IsClosed(), KxFailClosed());
+    const std::uint64_t now = RSeDatabase::StoreRevision();
+    if (knownSince == now) {
+      return S_OK;
+    }
     const auto* target = KxMetaCast<RDxPart>(reference.GetTarget());
     for (const RDxBody* body : target ? target->GetSolidBodies() : std::vector<RDxBody*>()) {
       KX_TRY(KxFailUnknownShape(*body));
     }
+    knownSince = now;
     return S_OK;
   };
   KX_TRY(readable());

@@ -1,6 +1,10 @@
 // The members through which scripts make and reach a part's solids.
 
+#include <cstdint>
+#include <optional>
+
 #include "apikit/argument_refusal.h"
+#include "apikit/gone.h"
 #include "apikit/object_factory.h"
 #include "app/document.h"
 #include "app/document_content.h"
@@ -10,6 +14,7 @@
 #include "idl/enumerators.h"
 #include "idl/topology.h"
 #include "modelquery/primitives.h"
+#include "objstore/database.h"
 
 namespace {
 
@@ -46,20 +51,31 @@ HRESULT CKxDocument::get_SurfaceBodies(SurfaceBodies** result) {
   const RDxPart* part = PartOf(content_.get());
   KX_REQUIRE(part, E_FAIL);
 
+  // A body whose shape is not known has no entity, and a list without it would pass for the
+  // part's: no list is made while one is unknown, and one made before reads only while every
+  // body of the part has a known shape. The part's closing comes first, for a list of no bodies
+  // too. What was found holds until something changes, so that walking the list item by item
+  // does not look at every body for each.
+  auto readable = [reference = RSeRefBase(part),
+                   knownSince = std::optional<std::uint64_t>()]() mutable -> HRESULT {
+    KX_REQUIRE(!reference.IsClosed(), KxFailClosed());
+    const std::uint64_t now = RSeDatabase::StoreRevision();
+    if (knownSince == now) {
+      return S_OK;
+    }
+    const auto* target = KxMetaCast<RDxPart>(reference.GetTarget());
+    for (const RDxBody* body : target ? target->GetSolidBodies() : std::vector<RDxBody*>()) {
+      KX_TRY(KxFailUnknownShape(*body));
+    }
+    knownSince = now;
+    return S_OK;
+  };
+  KX_TRY(readable());
   std::vector<MIxENTITY> entities;
   for (const RDxBody* body : part->GetSolidBodies()) {
     if (const MIxBODY entity = body->GetEntity()) {
       entities.push_back(entity);
     }
   }
-  // A body whose shape is not known cannot be listed, and a list without it would pass for the
-  // part's: the list reads only while every body of the part has a known shape.
-  const auto readable = [reference = RSeRefBase(part)]() -> HRESULT {
-    const auto* target = KxMetaCast<RDxPart>(reference.GetTarget());
-    for (const RDxBody* body : target ? target->GetSolidBodies() : std::vector<RDxBody*>()) {
-      KX_TRY(KxFailUnknownShape(*body));
-    }
-    return S_OK;
-  };
   return content_->objectFactory->ListOfBodies(entities, readable, KX_IID_AND_OUT(result));
 }

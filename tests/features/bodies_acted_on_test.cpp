@@ -246,8 +246,26 @@ TEST_F(HoleOffTheBodiesTest, AHoleThatCannotBeDrilledActsOnTheBlockItsAxisCrosse
 // A centre above the second block, on no face of it: the modeler has nowhere to enter, so the
 // hole is refused where typed, and sick where a parameter brings it there; the block that it
 // would cut then has no measure, and the part's measure and list of bodies say that the hole is
-// why.
+// why. No list of the part's bodies is made meanwhile, and one held from before is neither read
+// nor walked, by any road, until the hole is well again.
 TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
+  const Late held = Part()(L"SurfaceBodies");
+  const CComPtr<IEnumUnknown> walk = held.As<IEnumUnknown>();
+  ASSERT_TRUE(walk);
+  CComPtr<IEnumUnknown> clone;
+  ASSERT_OK(walk->Clone(&clone));
+  // How many items a walk of the list from its start fetches, or why it fails.
+  const auto fetched = [](IEnumUnknown& list) {
+    EXPECT_OK(list.Reset());
+    LONG count = 0;
+    HRESULT result = S_OK;
+    while (result == S_OK) {
+      CComPtr<IUnknown> item;
+      result = list.Next(1, &item, nullptr);
+      count += result == S_OK ? 1 : 0;
+    }
+    return FAILED(result) ? LONG(result) : count;
+  };
   ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
   const Late refused = Hole(11.5, 1);
   EXPECT_HR(refused.Result(), E_INVALIDARG);
@@ -266,17 +284,24 @@ TEST_F(HoleOffTheBodiesTest, AHoleOnNoFaceOfItsBodyMakesNothing) {
     EXPECT_NE(volume.Description().find(hole(L"Name").Text() + L" is not healthy"),
               std::wstring::npos)
         << volume.Description();
-    const Late count = Part()(L"SurfaceBodies")(L"Count");
-    EXPECT_HR(count.Result(), E_FAIL);
-    EXPECT_NE(count.Description().find(hole(L"Name").Text() + L" is not healthy"),
-              std::wstring::npos)
-        << count.Description();
+    for (const Late& read : {Part()(L"SurfaceBodies"), held(L"Count"), held(L"Item", 1),
+                             held(L"_NewEnum"), Late(clone)(L"Count")}) {
+      EXPECT_HR(read.Result(), E_FAIL);
+      EXPECT_NE(read.Description().find(hole(L"Name").Text() + L" is not healthy"),
+                std::wstring::npos)
+          << read.Description();
+    }
+    EXPECT_EQ(fetched(*walk), LONG(E_FAIL));
+    EXPECT_EQ(fetched(*clone), LONG(E_FAIL));
   };
   ASSERT_OK(height_.Put(L"Expression", L"50 mm"));
   expectSick();
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
   ExpectBoth(pi * 0.0625, __LINE__);
+  EXPECT_EQ(held(L"Count").Integer(), 2);
+  EXPECT_EQ(fetched(*walk), 2);
+  EXPECT_EQ(fetched(*clone), 2);
   ASSERT_OK(part_->Redo());
   expectSick();
 }

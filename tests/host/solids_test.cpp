@@ -142,6 +142,25 @@ TEST_F(SolidsTest, AScriptWalksABlock) {
   EXPECT_HR(top(L"Edges").Result(), E_FAIL);
 }
 
+// A part's list of bodies held across its closing says so when read, whether it lists a body or
+// none.
+TEST_F(SolidsTest, APartsListOfBodiesSaysOnceClosedThatItsDocumentIs) {
+  for (const bool block : {false, true}) {
+    SCOPED_TRACE(block);
+    const Late part = Late(host_.p)(L"NewPart");
+    if (block) {
+      ASSERT_OK(part(L"AddBlock", 1, 2, 3).Result());
+    }
+    const Late bodies = part(L"SurfaceBodies");
+    EXPECT_EQ(bodies(L"Count").Integer(), block ? 1 : 0);
+    ASSERT_OK(part(L"Close").Result());
+    for (const Late& read : {bodies(L"Count"), bodies(L"Item", 1), bodies(L"_NewEnum")}) {
+      EXPECT_HR(read.Result(), E_FAIL);
+      EXPECT_TRUE(read.Description().ends_with(L"document is closed")) << read.Description();
+    }
+  }
+}
+
 TEST_F(SolidsTest, AddBlockRefusesWhatIsNoSolid) {
   for (const double size : {0.0, -1.0, 1e300, std::nan("")}) {
     EXPECT_HR(Try(part_.Script(), &HostDocument::AddBlock, size, 1, 1), E_INVALIDARG) << size;

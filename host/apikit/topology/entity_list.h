@@ -47,6 +47,14 @@ class CKxEntityList final : public KxEnumeratedContents<Interface> {
     return this->Contents().MakeEnumerator(result);
   }
 
+  // A list with a check is walked only while it may be read, however the walk is begun.
+  HRESULT Next(ULONG wanted, IUnknown** targets, ULONG* fetched) override {
+    if (readable_) {
+      KX_TRY(CheckReadable());
+    }
+    return KxEnumeratedContents<Interface>::Next(wanted, targets, fetched);
+  }
+
   HRESULT Clone(IEnumUnknown** result) override {
     return KxCreate<CKxEntityList>(result, this->Contents(), body_, seenIn_, readable_);
   }

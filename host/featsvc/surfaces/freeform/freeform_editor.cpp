@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 
@@ -29,7 +30,8 @@ HRESULT KxFreeformEditor::SetSkaldFreeformBodies(RDxFeature& feature,
   RDxBodies affected = feature.GetAffectedBodies();
   for (const MIxENTITY& entity : bodies) {
     RDxBody* body = part->GetBody(entity);
-    KX_REQUIRE(body, E_INVALIDARG);
+    KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                                      L"a body of the part"));
     if (std::ranges::count(affected, body) == 0) {
       affected.push_back(body);
     }

@@ -12,7 +12,8 @@ namespace {
 // the model is `missing`; a failure of that way back is passed on.
 HRESULT GetBodyEntity(IUnknown* object, HRESULT missing, MIxENTITY& entity) {
   const CComQIPtr<_IKxObjectSupport> support(object);
-  KX_REQUIRE(support, missing);
+  KX_REQUIRE(support,
+             KxRefuseArgument(missing, {}, KxArgumentFault::kWrongKind, L"a body of the part"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   const auto* found = handle.Detail<MIxENTITY>();

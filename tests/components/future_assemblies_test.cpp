@@ -2,6 +2,7 @@
 #include "compmodel/newer_release.h"
 #include "components/derived_assembly_test.h"
 #include "idl/components/newer.h"
+#include "support/definition_roads.h"
 
 namespace {
 
@@ -277,6 +278,23 @@ TEST_F(NewerAssemblyTest, DefinitionsOfAnotherFileOrAClosedDocumentSayWhy) {
             L"DerivedFutureAssemblyComponent.Definition failed: Definition is "
             L"of a closed document");
   EXPECT_EQ(Newer()(L"Count").Integer(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A newer release's assembly definition walked by both roads: a client's definition in memory and
+// a made component's own (see support/definition_roads.h). The object of another document is the
+// block's first work plane.
+TEST_F(NewerAssemblyTest, BothRoadsOfItsDefinitionAgreeOrTheMadeComponentSaysSo) {
+  const RoadsWalked walked =
+      WalkBothRoads({{L"DerivedFutureAssemblyDefinition", [&] { return NewDefinition(); },
+                      [&](const Late& definition) { return Newer()(L"Add", definition); },
+                      L"Definition", nullptr, nullptr, true}},
+                    WorkPlaneScene(Cover(), Newer(), Newer(), Late(block_.Script())), {});
+  EXPECT_GE(walked.cells, 5u);
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

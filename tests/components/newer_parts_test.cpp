@@ -4,6 +4,7 @@
 #include "compmodel/newer_release.h"
 #include "components/derived_part_test.h"
 #include "idl/components/newer.h"
+#include "support/definition_roads.h"
 
 namespace {
 
@@ -223,6 +224,23 @@ TEST_F(NewerPartTest, SuppressesBreaksAndIsSeenThroughAnOccurrence) {
   EXPECT_NEAR(Volume(), 25, kTolerance);
   ASSERT_OK(Late(future_.Script())(L"Close").Result());
   EXPECT_NEAR(Volume(), 25, kTolerance);
+}
+
+}  // namespace
+
+namespace {
+
+// A newer release's part definition walked by both roads: a client's definition in memory and a
+// made component's own (see support/definition_roads.h). The object of another document is the
+// future part's first work plane.
+TEST_F(NewerPartTest, BothRoadsOfItsDefinitionAgreeOrTheMadeComponentSaysSo) {
+  const RoadsWalked walked =
+      WalkBothRoads({{L"DerivedFuturePartDefinition", [&] { return Definition(); },
+                      [&](const Late& definition) { return Newer()(L"Add", definition); },
+                      L"Definition", nullptr, nullptr, true}},
+                    WorkPlaneScene(Document(), Newer(), Newer(), Late(future_.Script())), {});
+  EXPECT_GT(walked.cells, 5u);
+  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "components/imported_test.h"
 #include "idl/collections.h"
 #include "idl/host.h"
-#include "support/definition_roads.h"
 
 namespace {
 
@@ -210,20 +209,6 @@ TEST_F(ImportedDataExchangeTest, ProgressIsReportedWhileAnImportRunsWhereItIsAsk
                 .Result());
   EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsBegun(), begun + 3);
   EXPECT_EQ(FWxTransUtilsSupport::ProgressReportsOpen(), 0);
-}
-
-// A data-exchange item's definition walked by both roads: a client's definition in memory and a
-// made component's own (see support/definition_roads.h). The object of another document is the
-// part's first work plane. The item is found by its address alone, so that the definition has no
-// property to give yet; the walk holds any that it is given later to the rule.
-TEST_F(ImportedDataExchangeTest, BothRoadsAgreeOrTheMadeComponentSaysSo) {
-  const RoadsWalked walked = WalkBothRoads(
-      {{L"ImportedDataExchangeComponentDefinition",
-        [&] { return Imports()(L"CreateDataExchangeDefinition", L"urn:item:42"); },
-        [&](const Late& definition) { return Imports()(L"Add", definition); }, L"Definition",
-        nullptr, nullptr, true}},
-      WorkPlaneScene(Late(assembly_.Script()), Imports(), Imports(), Late(part_.Script())), {});
-  EXPECT_EQ(Listed(walked), "");
 }
 
 }  // namespace

@@ -21,16 +21,21 @@ namespace {
 constexpr LONG kOptions = RDxSilhouette3DCurves::kBodyAndOptions;
 
 // The faces of a `FaceCollection`, in order; E_FAIL for an item that is no face of the model.
-HRESULT CollectFaceCollection(FaceCollection* faces, std::vector<FBxPathedObject>& objects) {
-  KX_REQUIRE(faces, E_FAIL);
+HRESULT CollectFaceCollection(FaceCollection* faces, std::vector<FBxPathedObject>& objects,
+                              std::wstring_view argument = {}) {
+  KX_REQUIRE(faces, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotGiven));
   LONG count = 0;
-  KX_REQUIRE(SUCCEEDED(faces->get_Count(&count)), E_FAIL);
+  KX_TRY(KxRecode(KxExplainFailure(faces->get_Count(&count), L"the faces cannot be read"), E_FAIL));
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     FBxPathedObject object;
-    KX_REQUIRE(SUCCEEDED(faces->get_Item(index, &item)), E_FAIL);
-    KX_REQUIRE(KxAnswers(item, IidOf<Face>()), E_FAIL);
-    KX_REQUIRE(SUCCEEDED(KxRequirePathedObject(item, object)), E_FAIL);
+    KX_TRY(KxRecode(KxExplainFailure(faces->get_Item(index, &item), L"a face cannot be read"),
+                    E_FAIL));
+    KX_REQUIRE(KxAnswers(item, IidOf<Face>()),
+               KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind, L"faces"));
+    KX_TRY(KxRecode(
+        KxExplainRefusal(KxRequirePathedObject(item, object), argument, KxArgumentFault::kGone),
+        E_FAIL));
     objects.push_back(std::move(object));
   }
   return S_OK;
@@ -102,7 +107,7 @@ HRESULT ReadOptions(const VARIANT& faces, const VARIANT& excludeStraightFaces,
     KX_REQUIRE(
         object && SUCCEEDED(object->QueryInterface(KX_IID_AND_OUT(&collection))),
         KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind, L"a FaceCollection"));
-    KX_TRY(CollectFaceCollection(collection, read.faces));
+    KX_TRY(CollectFaceCollection(collection, read.faces, L"faces"));
   }
   KX_TRY(ReadOptionFlag(excludeStraightFaces, read.excludeStraightFaces));
   return ReadOptionFlag(excludeInternalFaces, read.excludeInternalFaces);

@@ -18,11 +18,12 @@ namespace {
 // The host's shell of faces, by its id alone.
 constexpr IID kFaceShellId = KxGuid("5DF8608A-6B16-11D3-B794-0060B0F159EF");
 
-// The entity that an automation object stands for; E_FAIL for none.
+// The entity that an automation object stands for; E_FAIL for none, which names the `faces`
+// argument that it was given in.
 HRESULT EntityOf(IUnknown* object, MIxENTITY& entity) {
   const KxObjectHandle handle = KxGetObjectHandle(object);
   const auto* found = handle.Detail<MIxENTITY>();
-  KX_REQUIRE(found && *found, E_FAIL);
+  KX_REQUIRE(found && *found, KxRefuseArgument(E_FAIL, L"faces", KxArgumentFault::kGone));
   entity = *found;
   return S_OK;
 }

@@ -10,6 +10,7 @@
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
@@ -105,11 +106,12 @@ HRESULT CKxChamferFeatures::ReadEdges(IDispatch* edges, bool onOnePath, KxChamfe
 HRESULT CKxChamferFeatures::ReadFace(IDispatch* edges, IDispatch* face, bool onlyFirst,
                                      KxChamferInput& input) {
   const CComQIPtr<_IKxObjectSupport> support(face);
-  KX_REQUIRE(support, E_FAIL);
-  KX_TRY(support->GetPathedObject(&input.face));
+  KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kWrongKind, L"a face"));
+  KX_TRY(KxExplainRefusal(support->GetPathedObject(&input.face), L"face", KxArgumentFault::kGone));
   const auto* modelerObject = input.face.As<MIxFBxObject>();
   const MIxFACE modelerFace(modelerObject ? modelerObject->Entity() : MIxENTITY());
-  KX_REQUIRE(modelerFace, E_FAIL);
+  KX_REQUIRE(modelerFace,
+             KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kWrongKind, L"a face"));
   const std::vector<MIxEDGE> bounding = modelerFace.Related<MIxEDGE>();
   const auto bounds = [&](const MIxEDGE& edge) {
     return std::ranges::find(bounding, edge) != bounding.end();
@@ -117,13 +119,16 @@ HRESULT CKxChamferFeatures::ReadFace(IDispatch* edges, IDispatch* face, bool onl
   if (onlyFirst) {
     const auto* first = input.edges.front().As<MIxFBxObject>();
     const MIxEDGE edge(first ? first->Entity() : MIxENTITY());
-    KX_REQUIRE(edge && bounds(edge), E_FAIL);
+    KX_REQUIRE(edge && bounds(edge), KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kWrongKind,
+                                                      L"a face that the first edge bounds"));
     return S_OK;
   }
   std::vector<MIxEDGE> given;
   KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, false, given)) && !given.empty(),
              KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kWrongKind, L"edges"));
-  KX_REQUIRE(std::ranges::all_of(given, bounds), E_FAIL);
+  KX_REQUIRE(std::ranges::all_of(given, bounds),
+             KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kWrongKind,
+                              L"a face that every edge bounds"));
   return S_OK;
 }
 

@@ -11,6 +11,7 @@
 #include "core/arguments/value_or_text.h"
 #include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/explained_refusal.h"
 #include "features/base/topology_listing.h"
 #include "features/placed/chamfer/chamfer_definition.h"
 #include "idl/topology.h"
@@ -102,7 +103,9 @@ HRESULT ReadNewStretch(KxChamferDefinitionBase& definition, const Listed& listed
              KxRefuseArgument(E_INVALIDARG, L"second", KxArgumentFault::kNotGiven));
   bool smooth = false;
   KX_TRY(ReadSmoothChainFlag(definition, smooth));
-  KX_REQUIRE(SUCCEEDED(KxCollectChamferEdges(edges, smooth, chain)), E_FAIL);
+  KX_TRY(KxRecode(KxExplainRefusal(KxCollectChamferEdges(edges, smooth, chain), L"edges",
+                                   KxArgumentFault::kWrongKind, L"edges"),
+                  E_FAIL));
   CComPtr<EdgeCollection> chamferedInput;
   KX_REQUIRE(SUCCEEDED(definition.GetEdges(&chamferedInput)) && chamferedInput, E_FAIL);
   std::vector<MIxEDGE> chamfered;

@@ -788,8 +788,9 @@ HRESULT CKxFilletSetbackVertex::SetVertexOption(VARIANT_BOOL value) {
   RDxVertexSetback* corner = nullptr;
   std::size_t position = 0;
   KX_TRY(GetLiveCorner(at, corner, position));
+  KX_REQUIRE(corner, KxFailBecause(E_FAIL, L"the vertex has no setbacks, so no option to set"));
   RDxFeature* fillet = Definition().GetInternalFillet();
-  KX_REQUIRE(fillet && corner, E_FAIL);
+  KX_REQUIRE(fillet, E_FAIL);
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(Definition().BeginEdit(fillet, creator));
   return creator->Fillets().SetVertexOption(*fillet, position, value != VARIANT_FALSE);

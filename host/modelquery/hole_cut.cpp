@@ -702,15 +702,20 @@ class Cutter {
     return drilling;
   }
 
-  // The three elements of the rim where a drill enters or leaves a face, the first of which is to
-  // stand at `vertex`: its vertex, its circle and the loop of that circle.
-  std::array<MIxElement, 3> Rim(const NMxName& name, const Drill& drill, double at, double radius,
-                                Index vertex) {
+  // The elements of the rim where a drill enters or leaves a face, the first of which is to stand
+  // at `vertex`: its vertex, its circle (at `vertex + kRimEdge`) and the loop of that circle (at
+  // `vertex + kRimLoop`).
+  static constexpr Index kRimEdge = 1;
+  static constexpr Index kRimLoop = 2;
+  static constexpr Index kRimElements = 3;
+
+  std::array<MIxElement, kRimElements> Rim(const NMxName& name, const Drill& drill, double at,
+                                           double radius, Index vertex) {
     auto circle = circles_.Make(drill.center + drill.axis * at, drill.axis, radius);
     const ZmGePoint3d start = circle->startPoint();
     return {MIxElement{MIxKind::kVertex, name, {}, start},
             MIxElement{MIxKind::kEdge, name, {vertex, vertex}, std::move(circle)},
-            MIxElement{MIxKind::kLoop, name, {vertex + 1}}};
+            MIxElement{MIxKind::kLoop, name, {vertex + kRimEdge}}};
   }
 
   double RimRadius(const Drill& drill, bool leaving) const {
@@ -736,18 +741,18 @@ class Cutter {
     }
     std::ranges::stable_sort(rims, {}, &Placed::place);
     std::vector<std::pair<Index, MIxElement>> placed;
-    placed.reserve(3 * rims.size());
+    placed.reserve(kRimElements * rims.size());
     std::vector<Index> places;
     for (std::size_t number = 0; number < rims.size(); ++number) {
       const auto& [place, drill, leaving] = rims[number];
-      const Index vertex = place + 3 * number;
+      const Index vertex = place + kRimElements * number;
       const NMxName name = Name(*drill, leaving ? NMxRole::kEnd : NMxRole::kStart, 0);
       const double at = leaving ? drill->depth : 0;
       for (MIxElement& element : Rim(name, *drill, at, RimRadius(*drill, leaving), vertex)) {
         placed.emplace_back(place, std::move(element));
         places.push_back(place);
       }
-      (leaving ? drill->exitEdge : drill->entryEdge) = vertex + 1;
+      (leaving ? drill->exitEdge : drill->entryEdge) = vertex + kRimEdge;
     }
     shape.Insert(std::move(placed));
     const auto moved = [&](Index index) {
@@ -756,7 +761,7 @@ class Cutter {
     for (std::size_t number = 0; number < rims.size(); ++number) {
       const auto& [place, drill, leaving] = rims[number];
       const double radius = RimRadius(*drill, leaving);
-      shape.AddLoop(moved(place), place + 3 * number + 2, kPi * radius * radius);
+      shape.AddLoop(moved(place), place + kRimElements * number + kRimLoop, kPi * radius * radius);
     }
     for (Index& index : moved_) {
       index = moved(index);
@@ -813,8 +818,8 @@ class Cutter {
           for (MIxElement& rim : Rim(name, *drill, leaving ? drill->depth : 0, radius, vertex)) {
             shape.Add(std::move(rim));
           }
-          (leaving ? drill->exitEdge : drill->entryEdge) = vertex + 1;
-          element.parts.push_back(vertex + 2);
+          (leaving ? drill->exitEdge : drill->entryEdge) = vertex + kRimEdge;
+          element.parts.push_back(vertex + kRimLoop);
           if (element.area) {
             *element.area -= kPi * radius * radius;
           }
@@ -836,7 +841,7 @@ class Cutter {
   std::size_t ElementsAdded() const {
     std::size_t count = 0;
     for (const Drill& drill : drills_) {
-      count += 2 * 3 + drill.pieces.size() * 10 + 2;
+      count += 2 * kRimElements + drill.pieces.size() * 10 + 2;
     }
     return count;
   }

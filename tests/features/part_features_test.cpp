@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
 #include "compmodel/client_feature.h"
@@ -350,4 +353,42 @@ TEST_F(TwoExtrusionsTest, StyleIsThePartsTheBodysOrTheFeaturesOwn) {
   EXPECT_HR(first_.Put(L"Appearance", foreign), E_INVALIDARG);
   EXPECT_HR(feature->put_Appearance(nullptr), E_FAIL);
   EXPECT_EQ(style(kStyleFromBody), L"Blue");
+}
+
+// A kind's list comes in order of creation when first made after a change, and in the browser's
+// order when read back unchanged. A feature added while the marker stands above the last one
+// comes before it in the browser, so the two orders differ, and each edit below must make the
+// list anew.
+TEST_F(TwoExtrusionsTest, AKindIsListedInOrderOfCreationAndReadBackInTheBrowsersOrder) {
+  ASSERT_OK(second_(L"ApplyNodeFlagOperation", true).Result());
+  const Late third = AddExtrusion(L"3 cm");
+  ASSERT_OK(third.Result());
+  const Late extrusions = features_(L"ExtrudeFeatures");
+  const auto whichIsLast = [&] {
+    return As<IUnknown>(extrusions(L"Item", 3).Object()) == As<IUnknown>(third.Object())
+               ? L"third"
+               : L"second";
+  };
+  const auto lastTwice = [&] {
+    const std::wstring made = whichIsLast();
+    return made + L" " + whichIsLast();
+  };
+  const std::wstring kAnew = L"third second";
+  EXPECT_EQ(lastTwice(), kAnew);
+  EXPECT_EQ(lastTwice(), L"second second");
+
+  const struct {
+    const char* edit;
+    std::function<HRESULT()> apply;
+  } kEdits[] = {
+      {"rename", [&] { return third.Put(L"Name", L"Deepest"); }},
+      {"suppress", [&] { return first_.Put(L"Suppressed", true); }},
+      {"undo", [&] { return part_->Undo(); }},
+      {"redo", [&] { return part_->Redo(); }},
+  };
+  for (const auto& edit : kEdits) {
+    lastTwice();
+    ASSERT_OK(edit.apply()) << edit.edit;
+    EXPECT_EQ(lastTwice(), kAnew) << edit.edit;
+  }
 }

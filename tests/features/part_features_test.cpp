@@ -364,31 +364,36 @@ TEST_F(TwoExtrusionsTest, AKindIsListedInOrderOfCreationAndReadBackInTheBrowsers
   const Late third = AddExtrusion(L"3 cm");
   ASSERT_OK(third.Result());
   const Late extrusions = features_(L"ExtrudeFeatures");
-  const auto whichIsLast = [&] {
-    return As<IUnknown>(extrusions(L"Item", 3).Object()) == As<IUnknown>(third.Object())
-               ? L"third"
-               : L"second";
-  };
-  const auto lastTwice = [&] {
-    const std::wstring made = whichIsLast();
-    return made + L" " + whichIsLast();
+  // Which of the two the last of the list is, read twice; a count would be a reading too.
+  const auto lastTwice = [&](LONG last) {
+    const auto which = [&] {
+      return As<IUnknown>(extrusions(L"Item", last).Object()) == As<IUnknown>(third.Object())
+                 ? std::wstring(L"third")
+                 : std::wstring(L"second");
+    };
+    const std::wstring made = which();
+    return made + L" " + which();
   };
   const std::wstring kAnew = L"third second";
-  EXPECT_EQ(lastTwice(), kAnew);
-  EXPECT_EQ(lastTwice(), L"second second");
+  EXPECT_EQ(lastTwice(3), kAnew);
+  EXPECT_EQ(lastTwice(3), L"second second");
 
   const struct {
     const char* edit;
     std::function<HRESULT()> apply;
+    LONG count;
   } kEdits[] = {
-      {"rename", [&] { return third.Put(L"Name", L"Deepest"); }},
-      {"suppress", [&] { return first_.Put(L"Suppressed", true); }},
-      {"undo", [&] { return part_->Undo(); }},
-      {"redo", [&] { return part_->Redo(); }},
+      {"rename", [&] { return third.Put(L"Name", L"Deepest"); }, 3},
+      {"suppress", [&] { return first_.Put(L"Suppressed", true); }, 3},
+      {"undo", [&] { return part_->Undo(); }, 3},
+      {"redo", [&] { return part_->Redo(); }, 3},
+      {"roll back", [&] { return third(L"ApplyNodeFlagOperation", true).Result(); }, 3},
+      {"delete", [&] { return first_(L"ApplyThreeFlagOperation", false, false, false).Result(); },
+       2},
+      {"undo the deletion", [&] { return part_->Undo(); }, 3},
   };
   for (const auto& edit : kEdits) {
-    lastTwice();
     ASSERT_OK(edit.apply()) << edit.edit;
-    EXPECT_EQ(lastTwice(), kAnew) << edit.edit;
+    EXPECT_EQ(lastTwice(edit.count), kAnew) << edit.edit;
   }
 }

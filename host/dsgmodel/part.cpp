@@ -39,6 +39,16 @@ HRESULT RDxPart::AddSolid(const std::optional<MIxShape>& shape, RDxBody*& body) 
   return Transact(L"Add Solid", [&] { body = GetFragment()->Create<RDxBody>(shape); });
 }
 
+std::vector<RDxFeature*> RDxPart::GetFeaturesOfTemplate(const UTxGUID& guid) const {
+  std::vector<RDxFeature*> features;
+  for (RDxFeature* feature : features_) {
+    if (feature->GetTemplateGUID() == guid) {
+      features.push_back(feature);
+    }
+  }
+  return features;
+}
+
 std::vector<RDxFeature*> RDxPart::GetFeatures(bool sinkers) const {
   std::vector<RDxFeature*> features = features_.Items();
   std::erase_if(features, [&](const RDxFeature* feature) {

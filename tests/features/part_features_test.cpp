@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "apikit/object_support.h"
 #include "apikit/reference_key.h"
 #include "compmodel/client_feature.h"
@@ -350,4 +353,47 @@ TEST_F(TwoExtrusionsTest, StyleIsThePartsTheBodysOrTheFeaturesOwn) {
   EXPECT_HR(first_.Put(L"Appearance", foreign), E_INVALIDARG);
   EXPECT_HR(feature->put_Appearance(nullptr), E_FAIL);
   EXPECT_EQ(style(kStyleFromBody), L"Blue");
+}
+
+// A kind's list comes in order of creation when first made after a change, and in the browser's
+// order when read back unchanged. A feature added while the marker stands above the last one
+// comes before it in the browser, so the two orders differ, and each edit below must make the
+// list anew.
+TEST_F(TwoExtrusionsTest, AKindIsListedInOrderOfCreationAndReadBackInTheBrowsersOrder) {
+  ASSERT_OK(second_(L"ApplyNodeFlagOperation", true).Result());
+  const Late third = AddExtrusion(L"3 cm");
+  ASSERT_OK(third.Result());
+  const Late extrusions = features_(L"ExtrudeFeatures");
+  // Which of the two the last of the list is, read twice; a count would be a reading too.
+  const auto lastTwice = [&](LONG last) {
+    const auto which = [&] {
+      return As<IUnknown>(extrusions(L"Item", last).Object()) == As<IUnknown>(third.Object())
+                 ? std::wstring(L"third")
+                 : std::wstring(L"second");
+    };
+    const std::wstring made = which();
+    return made + L" " + which();
+  };
+  const std::wstring kAnew = L"third second";
+  EXPECT_EQ(lastTwice(3), kAnew);
+  EXPECT_EQ(lastTwice(3), L"second second");
+
+  const struct {
+    const char* edit;
+    std::function<HRESULT()> apply;
+    LONG count;
+  } kEdits[] = {
+      {"rename", [&] { return third.Put(L"Name", L"Deepest"); }, 3},
+      {"suppress", [&] { return first_.Put(L"Suppressed", true); }, 3},
+      {"undo", [&] { return part_->Undo(); }, 3},
+      {"redo", [&] { return part_->Redo(); }, 3},
+      {"roll back", [&] { return third(L"ApplyNodeFlagOperation", true).Result(); }, 3},
+      {"delete", [&] { return first_(L"ApplyThreeFlagOperation", false, false, false).Result(); },
+       2},
+      {"undo the deletion", [&] { return part_->Undo(); }, 3},
+  };
+  for (const auto& edit : kEdits) {
+    ASSERT_OK(edit.apply()) << edit.edit;
+    EXPECT_EQ(lastTwice(edit.count), kAnew) << edit.edit;
+  }
 }

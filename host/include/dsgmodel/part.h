@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "basekit/guid.h"
 #include "dsgmodel/component.h"
 #include "objstore/object_list.h"
 #include "platform/export.h"
@@ -18,6 +19,8 @@ class KX_HOST_API RDxPart : public RDxComponent {
   // In order of creation: those that sink surfaces, and all the others.
   std::vector<RDxFeature*> GetAllSimSurfSinkerFeatures() const { return GetFeatures(true); }
   std::vector<RDxFeature*> GetAllFeatures() const { return GetFeatures(false); }
+  // Those made from one template, in order of creation, found without a copy of the others.
+  std::vector<RDxFeature*> GetFeaturesOfTemplate(const UTxGUID& guid) const;
 
   // Those that are present, in order of creation.
   std::vector<RDxBody*> GetSolidBodies() const;

@@ -58,6 +58,15 @@ bool IsOfTemplateKind(const RDxFeature* feature, const UTxGUID& kind) {
   return kind == kAllFeatureKinds || feature->GetTemplateGUID() == kind;
 }
 
+// The part's features, in order of creation, among which those of the kind are found: of one
+// template only where the kind is a template's id, for a part of many features of other kinds.
+std::vector<RDxFeature*> CandidatesOfKind(const RDxPart& part, const UTxGUID& kind) {
+  if (kind == kAllFeatureKinds || kind == MBRDxPunchToolFeature::g_guid) {
+    return IsSinkerKind(kind) ? part.GetAllSimSurfSinkerFeatures() : part.GetAllFeatures();
+  }
+  return part.GetFeaturesOfTemplate(kind);
+}
+
 }  // namespace
 
 HRESULT KxFeatureLists::CollectFragmentFeaturesOfType(const UTxGUID& kind, RDxNodes& features) {
@@ -68,7 +77,12 @@ HRESULT KxFeatureLists::CollectFragmentFeaturesOfType(const UTxGUID& kind, RDxNo
     observer_.emplace(*component, cache_);
   }
   if (const auto cached = cache_.find(kind); cached != cache_.end()) {
-    features = cached->second;
+    Listed& listed = cached->second;
+    if (!listed.inBrowserOrder) {
+      RDxBrowserUtil::SortInBrowserOrder(listed.features);
+      listed.inBrowserOrder = true;
+    }
+    features = listed.features;
     return S_OK;
   }
   if (IsBrowsedKind(kind)) {
@@ -78,7 +92,7 @@ HRESULT KxFeatureLists::CollectFragmentFeaturesOfType(const UTxGUID& kind, RDxNo
   KX_TRY(kind == kAllFeatureKinds ? CollectAllFeatures(*component, features)
                                   : CollectPartFeaturesOfType(kind, features));
   if (!IsSinkerKind(kind)) {
-    RDxBrowserUtil::SortInBrowserOrder(cache_[kind] = features);
+    cache_[kind] = {features, kind == kAllFeatureKinds};
   }
   return S_OK;
 }
@@ -89,9 +103,9 @@ HRESULT KxFeatureLists::CollectPartFeaturesOfType(const UTxGUID& kind, RDxNodes&
   KX_TRY(GetComponent(component));
   const auto* part = KxMetaCast<RDxPart>(component);
   KX_REQUIRE(part, E_FAIL);
-  for (RDxFeature* feature :
-       IsSinkerKind(kind) ? part->GetAllSimSurfSinkerFeatures() : part->GetAllFeatures()) {
-    if (IsOfTemplateKind(feature, kind) && IsListedByItself(feature)) {
+  for (RDxFeature* feature : CandidatesOfKind(*part, kind)) {
+    if (feature->GetTemplate().sinksSurfaces == IsSinkerKind(kind) &&
+        IsOfTemplateKind(feature, kind) && IsListedByItself(feature)) {
       features.push_back(feature);
     }
   }

@@ -25,7 +25,13 @@ class KxFeatureLists {
   HRESULT CollectPartFeaturesOfType(const UTxGUID& kind, RDxNodes& features) const;
 
  private:
-  using Cache = std::map<UTxGUID, RDxNodes>;
+  // A kind's features as first listed, put into the browser's order when it is first read back:
+  // a part that changes after every listing never pays for the sort.
+  struct Listed {
+    RDxNodes features;
+    bool inBrowserOrder = false;
+  };
+  using Cache = std::map<UTxGUID, Listed>;
 
   // Empties the cache whenever a transaction of the part ends.
   class PartFeaturesTxnObserver final : public RSeTxdSubjNonTxdObserver {

@@ -63,6 +63,25 @@ TEST_F(AnnotationRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
       {"a made note moved onto the model without an intent",
        [&] { return live(L"SetModelNote", plane); }, E_INVALIDARG,
        L"ModelGeneralNoteDefinition.SetModelNote failed: intent is not given"},
+      {"a datum whose target lies in a work plane",
+       [&] {
+         const Late points = Late(host_)(L"NewCollection");
+         const Late planes = Late(host_)(L"NewCollection");
+         EXPECT_OK(points(L"Add", Document()(L"WorkPoints")(L"Item", 1)).Result());
+         EXPECT_OK(planes(L"Add", Document()(L"WorkPlanes")(L"Item", 3)).Result());
+         return Annotations()(L"Datums")(L"CreateDefinition", points, planes);
+       },
+       E_FAIL,
+       L"ModelDatums.CreateDefinition failed: targetPlanes holds what is no annotation plane or "
+       L"definition of one"},
+      {"the tolerance feature of a closed document's entity",
+       [&] {
+         const TestDocument closing = NewPart();
+         const Late features = Late(closing.Script())(L"ModelToleranceFeatures");
+         EXPECT_OK(Late(closing.Script())(L"Close").Result());
+         return features(L"GetToleranceFeature", Document()(L"WorkPlanes")(L"Item", 3));
+       },
+       E_FAIL, L"ModelToleranceFeatures.GetToleranceFeature failed: its document is closed"},
   });
 }
 

@@ -405,6 +405,74 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
   ExpectRefusals(cases);
 }
 
+// What a path or a loft cannot take says why; each member keeps its code.
+TEST_F(FailureReasonsTest, PathsAndLoftsSayWhatTheyCannotTake) {
+  const CComVariant omitted;
+  const Late spot = Late(host_)(L"Point", 1.0, 2.0, 3.0);
+  const Late sketch3d = Part()(L"Sketches3D")(L"Add");
+  const Late point3d = sketch3d(L"SketchPoints3D")(L"Add", spot);
+  const Late line3d =
+      sketch3d(L"SketchLines3D")(L"AddByTwoPoints", Late(host_)(L"Point", 0.0, 0.0, 0.0), spot);
+  const Late lofts = features_(L"LoftFeatures");
+  const auto loftAlong = [&](const VARIANT& rails) {
+    return lofts(L"Add", Collection({Origin(), circleProfile_}), LONG{kJoinOperation},
+                 LONG{kSharpPointLoftCondition}, omitted, omitted, LONG{kFreeLoftCondition},
+                 omitted, omitted, false, rails);
+  };
+  const Late pointed =
+      lofts(L"CreateLoftDefinition", Collection({Origin(), circleProfile_}), LONG{kJoinOperation});
+  ASSERT_OK(pointed.Assign(L"StartCondition", LONG{kTangentToPlaneLoftCondition}).Result());
+  const TestDocument closing = NewPart();
+  const Late closingPart = Late(closing.Script());
+  const Late closingSketch =
+      closingPart(L"Sketches")(L"Add", closingPart(L"WorkPlanes")(L"Item", L"XY Plane"));
+  ASSERT_OK(closingSketch(L"SketchCircles")(L"AddByCenterRadius", Point2(0, 8), 1.0).Result());
+  const Late closed = closingPart(L"PartFeatures")(L"LoftFeatures")(
+      L"CreateLoftDefinition",
+      Collection({closingPart(L"WorkPoints")(L"Item", 1),
+                  closingSketch(L"Profiles")(L"AddRegionProfile")}),
+      LONG{kJoinOperation});
+  ASSERT_OK(closed.Result());
+  ASSERT_OK(closingPart(L"Close").Result());
+  ExpectRefusals({
+      {"a path along a point", [&] { return features_(L"CreatePath", spot); }, E_FAIL,
+       L"PartFeatures.CreatePath failed: curve is no curve of a sketch"},
+      {"a path along a point of a 3D sketch", [&] { return features_(L"CreatePath", point3d); },
+       E_FAIL, L"PartFeatures.CreatePath failed: curve is no curve of a sketch"},
+      {"a path through a point of a 3D sketch",
+       [&] {
+         return features_(L"CreatePathFromEntities", Collection({line3d, point3d}));
+       },
+       E_INVALIDARG,
+       L"PartFeatures.CreatePathFromEntities failed: curves holds what is no curve of a sketch"},
+      {"a path of a line and a line of a 3D sketch",
+       [&] {
+         return features_(L"CreatePathFromEntities", Collection({axis_, line3d}));
+       },
+       E_INVALIDARG,
+       L"PartFeatures.CreatePathFromEntities failed: curves holds curves of sketches in a plane "
+       L"and of 3D sketches alike"},
+      {"a path of nothing", [&] { return features_(L"CreatePathFromEntities", Collection({})); },
+       E_INVALIDARG, L"PartFeatures.CreatePathFromEntities failed: curves is empty"},
+      {"a loft along rails that are a flag", [&] { return loftAlong(CComVariant(true)); }, E_FAIL,
+       L"LoftFeatures.Add failed: rails is of the wrong type (an object)"},
+      {"a loft along rails that are a point",
+       [&] { return loftAlong(CComVariant(Origin().Object())); }, E_INVALIDARG,
+       L"LoftFeatures.Add failed: rails is of the wrong kind (an ObjectCollection)"},
+      {"a loft's start tangent to a point",
+       [&] { return pointed.Assign(L"StartTangentPlane", spot); }, E_FAIL,
+       L"LoftDefinition.StartTangentPlane failed: StartTangentPlane is no work plane or planar "
+       L"face"},
+      {"a loft's end tangent to a plane",
+       [&] { return pointed.Assign(L"EndTangentPlane", Part()(L"WorkPlanes")(L"Item", 1)); },
+       E_FAIL,
+       L"LoftDefinition.EndTangentPlane failed: the end's condition takes no tangent plane"},
+      {"a loft of a closed part given an end tangent plane",
+       [&] { return closed.Assign(L"EndTangentPlane", Part()(L"WorkPlanes")(L"Item", 1)); }, E_FAIL,
+       L"LoftDefinition.EndTangentPlane failed: its document is closed"},
+  });
+}
+
 // Where a member's own rule gives a code of its own for what is gone or not given, it answers
 // that code and still says why.
 TEST_F(FailureReasonsTest, EachMemberKeepsTheCodeOfItsOwnRule) {

@@ -1,6 +1,8 @@
 #include <limits>
 #include <string>
 
+#include "idl/features/codes.h"
+#include "idl/features/extents.h"
 #include "support/host_test.h"
 #include "support/late.h"
 #include "support/refusals.h"
@@ -598,6 +600,44 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
                                              PartScript()(L"WorkPlanes")(L"Item", 2));
        },
        E_INVALIDARG, L"IntersectionCurves.Add failed: entityOne is of another document"},
+      {"a bend between two work axes",
+       [&] {
+         const Late axes = PartScript()(L"WorkAxes");
+         return route(L"SketchArcs3D")(L"AddBetweenEntities", axes(L"Item", 1), axes(L"Item", 2));
+       },
+       E_INVALIDARG,
+       L"SketchArcs3D.AddBetweenEntities failed: entity1 is of the wrong kind (a line of a 3D "
+       L"sketch)"},
+      {"a bend between lines that share no end",
+       [&] { return route(L"SketchArcs3D")(L"AddBetweenEntities", first, apart); }, E_INVALIDARG,
+       L"SketchArcs3D.AddBetweenEntities failed: entity2 shares no end point with entity1"},
+      {"an arc of no radius",
+       [&] {
+         return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
+                                       Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
+                                       Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), 0.0, 0.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchArcs3D.AddByCenterAxes failed: radius is out of its range (more than zero)"},
+      {"an arc too small to draw",
+       [&] {
+         return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
+                                       Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
+                                       Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), 1e-300, 0.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchArcs3D.AddByCenterAxes failed: radius is out of its range (large enough to make an "
+       L"arc)"},
+      {"a curve on faces through no points",
+       [&] {
+         const Late disc = NewSketch(PartScript());
+         EXPECT_OK(disc(L"SketchCircles")(L"AddByCenterRadius", Flat(0, 0), 1.0).Result());
+         const Late pin = PartScript()(L"PartFeatures")(L"ExtrudeFeatures")(
+             L"AddByDistance", disc(L"Profiles")(L"AddRegionProfile"), 1.0,
+             LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+         return route(L"OnFaceCurves")(L"Add", pin(L"Faces"), Points({}));
+       },
+       E_INVALIDARG, L"OnFaceCurves.Add failed: inputTwo holds fewer than two points"},
   };
   ExpectRefusals(cases);
 }

@@ -364,6 +364,14 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
        [&] { return definition(L"SetThreePoints", origin_, xy_, origin_); }, E_INVALIDARG,
        L"UserCoordinateSystemDefinition.SetThreePoints failed: xPoint is of the wrong kind (an "
        L"edge, a vertex, a point of a sketch or a work point)"},
+      {"points_('AddByCurveAndEntity', xAxis_, block)",
+       [&] {
+         const Late block = Late(part_.Script())(L"SketchBlockDefinitions")(L"Add", L"Block");
+         return points_(L"AddByCurveAndEntity", xAxis_, block);
+       },
+       E_INVALIDARG,
+       L"WorkPoints.AddByCurveAndEntity failed: entity is of the wrong kind (a work plane or a "
+       L"face: a sketch gives the point no surface)"},
   };
   ExpectRefusals(cases);
   const CComPtr<WorkPlanes> early = planes_.As<WorkPlanes>();

@@ -25,10 +25,17 @@ std::vector<RDxSketchSource*> MakeSources(RDxFragment& fragment,
   return sources;
 }
 
-bool IsUsable(const RDxSketch3d& sketch, const std::vector<RDxPoint3*>& points) {
-  return points.size() >= 2 && std::ranges::all_of(points, [&](const RDxPoint3* point) {
-           return point && point->GetSketch3d() == &sketch;
-         });
+// E_INVALIDARG, saying why, unless a curve on faces can stand on the faces (the first input of
+// its members) and run through the points of the sketch (the second).
+HRESULT RequireOnFaceInputs(const RDxSketch3d& sketch, const std::vector<FBxPathedObject>& faces,
+                            const std::vector<RDxPoint3*>& points) {
+  KX_REQUIRE(!faces.empty(), KxFailBecause(E_INVALIDARG, L"inputOne holds no face"));
+  KX_REQUIRE(points.size() >= 2,
+             KxFailBecause(E_INVALIDARG, L"inputTwo holds fewer than two points"));
+  const bool own = std::ranges::all_of(
+      points, [&](const RDxPoint3* point) { return point && point->GetSketch3d() == &sketch; });
+  KX_REQUIRE(own, KxFailBecause(E_INVALIDARG, L"inputTwo holds a point of another sketch"));
+  return S_OK;
 }
 
 // Within a transaction: the geometry that the generator makes goes, with the end points that
@@ -177,7 +184,7 @@ HRESULT KxSketch3dCurveEditor::AddOnFaceCurve(RDxSketch3d& sketch,
                                               const std::vector<RDxPoint3*>& points,
                                               RDxCurveOnSurface*& curve) {
   curve = nullptr;
-  KX_REQUIRE(!faces.empty() && IsUsable(sketch, points), E_INVALIDARG);
+  KX_TRY(RequireOnFaceInputs(sketch, faces, points));
   RDxCurveOnSurface* made = nullptr;
   KX_TRY(sketch.Transact(L"Create Curve on Face", [&]() -> HRESULT {
     const std::vector<RDxSketchSource*> sources = MakeSources(*sketch.GetFragment(), faces);
@@ -192,7 +199,7 @@ HRESULT KxSketch3dCurveEditor::RedefineOnFaceCurve(RDxCurveOnSurface& curve,
                                                    const std::vector<RDxPoint3*>& points) {
   RDxSketch3d* sketch = curve.GetSketch3d();
   KX_REQUIRE(sketch, E_FAIL);
-  KX_REQUIRE(!faces.empty() && IsUsable(*sketch, points), E_INVALIDARG);
+  KX_TRY(RequireOnFaceInputs(*sketch, faces, points));
   return curve.Transact(kEditName, [&]() -> HRESULT {
     curve.Redefine(MakeSources(*curve.GetFragment(), faces), points);
     return Regenerate(curve);

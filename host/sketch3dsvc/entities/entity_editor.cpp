@@ -984,18 +984,25 @@ HRESULT KxSketch3dEntityEditor::AddBend(RDxSketch3d& sketch, RDxGeometry3& first
   arc = nullptr;
   auto* one = KxMetaCast<RDxSketchLine3>(&first);
   auto* two = KxMetaCast<RDxSketchLine3>(&second);
-  KX_REQUIRE(one && two && one != two, E_INVALIDARG);
-  KX_REQUIRE(one->GetSketch3d() == &sketch && two->GetSketch3d() == &sketch, E_INVALIDARG);
+  constexpr std::wstring_view kLine = L"a line of a 3D sketch";
+  KX_REQUIRE(one, KxRefuseArgument(E_INVALIDARG, L"entity1", KxArgumentFault::kWrongKind, kLine));
+  KX_REQUIRE(two, KxRefuseArgument(E_INVALIDARG, L"entity2", KxArgumentFault::kWrongKind, kLine));
+  KX_REQUIRE(one != two, KxFailBecause(E_INVALIDARG, L"entity2 is the line that entity1 is"));
+  KX_REQUIRE(one->GetSketch3d() == &sketch,
+             KxFailBecause(E_INVALIDARG, L"entity1 is of another sketch"));
+  KX_REQUIRE(two->GetSketch3d() == &sketch,
+             KxFailBecause(E_INVALIDARG, L"entity2 is of another sketch"));
   RDxPoint3* corner = nullptr;
   for (RDxPoint3* end : {one->GetStartPoint(), one->GetEndPoint()}) {
     if (end && (end == two->GetStartPoint() || end == two->GetEndPoint())) {
       corner = end;
     }
   }
-  KX_REQUIRE(corner, E_INVALIDARG);
+  KX_REQUIRE(corner, KxFailBecause(E_INVALIDARG, L"entity2 shares no end point with entity1"));
   RDxPoint3* firstFar = one->GetStartPoint() == corner ? one->GetEndPoint() : one->GetStartPoint();
   RDxPoint3* secondFar = two->GetStartPoint() == corner ? two->GetEndPoint() : two->GetStartPoint();
-  KX_REQUIRE(firstFar && secondFar, E_INVALIDARG);
+  KX_REQUIRE(firstFar && secondFar,
+             KxFailBecause(E_INVALIDARG, L"entity1 and entity2 make no corner of two lines"));
   const ZmGePoint3d at = corner->GetPoint();
   const double shorter =
       std::min((firstFar->GetPoint() - at).length(), (secondFar->GetPoint() - at).length());

@@ -1,5 +1,6 @@
 #include "sketch3d/entities/arcs.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "apikit/argument_refusal.h"
@@ -162,7 +163,13 @@ HRESULT CKxSketchArcs3D::AddByCenterAxes(IUnknown* center, IUnknown* normal,
              KxRefuseArgument(E_INVALIDARG, L"referenceVector", kOutOfRange, L"not zero"));
   KX_REQUIRE(std::abs(axis.normalized().dot(reference.normalized())) <= 1e-10,
              KxRefuseArgument(E_INVALIDARG, L"referenceVector", kOutOfRange, L"across normal"));
+  KX_REQUIRE(std::isfinite(radius), KxRefuseArgument(E_INVALIDARG, L"radius", kNotFinite));
+  KX_REQUIRE(radius > 0, KxRefuseArgument(E_INVALIDARG, L"radius", kOutOfRange, L"more than zero"));
   const ZmGeCircArc3d shape(middle, axis.normalized(), reference, radius, startAngle, sweepAngle);
+  KX_REQUIRE(shape.sweepAng() > 0,
+             KxRefuseArgument(E_INVALIDARG, L"sweepAngle", kOutOfRange, L"more than zero"));
+  KX_REQUIRE(shape.isValid(), KxRefuseArgument(E_INVALIDARG, L"radius", kOutOfRange,
+                                               L"large enough to make an arc"));
   return AddArc(shape, nullptr, nullptr, result);
 }
 

@@ -55,10 +55,11 @@ HRESULT ByCurveAndEntity(const KxWorkInputs& inputs, KxPointBy::CurveAndEntity& 
   KX_REQUIRE(KxIsStraight(by.curve) || KxIsFlat(by.entity),
              KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kWrongKind,
                               L"a flat face or a plane, as curve is not straight"));
-  // A sketch is not handed on, which leaves the service without an entity.
-  if (KxNodeOf<RDxPlanarSketch>(by.entity)) {
-    by.entity = {};
-  }
+  // A sketch is not handed on, which leaves the service without an entity: it is refused with
+  // the code that the service gives for none.
+  KX_REQUIRE(!KxNodeOf<RDxPlanarSketch>(by.entity),
+             KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kWrongKind,
+                              L"a work plane or a face: a sketch gives the point no surface"));
   return S_OK;
 }
 

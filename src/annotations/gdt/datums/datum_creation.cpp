@@ -15,10 +15,12 @@
 #include "annotations/planes/plane_candidates.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/name_value_map.h"
 #include "apikit/object_list.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "dsgmodel/sketch/sketch.h"
@@ -180,7 +182,9 @@ HRESULT DefaultTargetPlanes(CCalvoraPvtFactory* factory, ObjectCollection* point
     std::vector<KxAnnotationPlaneCandidate> candidates;
     KX_TRY(Kx3daUtil::GetCandidateAnnotationPlanes(factory, kModelDatumTargetObject, intent,
                                                    nullptr, nullptr, candidates));
-    KX_REQUIRE(!candidates.empty(), E_FAIL);
+    KX_REQUIRE(
+        !candidates.empty(),
+        KxFailBecause(E_FAIL, L"targetPoints holds a point that no annotation plane serves"));
     const CComPtr<CKxTransientAnnotationPlaneDefinition> plane =
         KxNew<CKxTransientAnnotationPlaneDefinition>(factory);
     KX_REQUIRE(plane, E_OUTOFMEMORY);
@@ -217,15 +221,20 @@ HRESULT PointAndDirection(IDispatch* given, ZmGePoint3d& point,
   return S_OK;
 }
 
-// The plane of a target plane: an annotation plane's definition's, or a plane definition's.
-HRESULT PlaneOfTargetPlane(IDispatch* given, ZmGePlane& plane) {
+// The plane of a target plane: an annotation plane's definition's, or a plane definition's. E_FAIL
+// for anything else, saying so of `argument`, which holds it.
+HRESULT PlaneOfTargetPlane(IDispatch* given, std::wstring_view argument, ZmGePlane& plane) {
   CComPtr<AnnotationPlaneDefinition> definition;
   if (const CComQIPtr<AnnotationPlane> annotationPlane = given) {
-    KX_REQUIRE(SUCCEEDED(annotationPlane->get_Definition(&definition)), E_FAIL);
+    KX_TRY(KxRecode(annotationPlane->get_Definition(&definition), E_FAIL));
   } else {
     definition = CComQIPtr<AnnotationPlaneDefinition>(given);
   }
-  KX_REQUIRE(definition, E_FAIL);
+  KX_REQUIRE(
+      definition,
+      KxNameTheArgument(KxFailBecauseOfArgument(
+                            E_FAIL, L" holds what is no annotation plane or definition of one"),
+                        argument));
   CComPtr<Plane> object;
   KX_REQUIRE(SUCCEEDED(definition->get_Plane(&object)), E_FAIL);
   KX_REQUIRE(SUCCEEDED(KxReadTransient(object, plane, E_FAIL)), E_FAIL);
@@ -235,7 +244,8 @@ HRESULT PlaneOfTargetPlane(IDispatch* given, ZmGePlane& plane) {
 // One point for each target point: 5 cm from it, along its sketch's normal or else the Y axis,
 // turned into its target plane.
 HRESULT DefaultTextPositions(CCalvoraPvtFactory* factory, ObjectCollection* points,
-                             ObjectCollection* planes, CComPtr<ObjectCollection>& positions) {
+                             ObjectCollection* planes, std::wstring_view planesArgument,
+                             CComPtr<ObjectCollection>& positions) {
   KX_REQUIRE(factory && points && planes && KxTransientGeometryOf(factory), E_FAIL);
   LONG count = 0;
   LONG planeCount = 0;
@@ -255,7 +265,7 @@ HRESULT DefaultTextPositions(CCalvoraPvtFactory* factory, ObjectCollection* poin
       direction = ZmGeVector3d::kYAxis;
     }
     ZmGePlane plane;
-    KX_TRY(PlaneOfTargetPlane(planeObject, plane));
+    KX_TRY(PlaneOfTargetPlane(planeObject, planesArgument, plane));
     const ZmGeVector3d normal = plane.normal().normalized();
     direction = direction.orthoProject(normal);
     if (direction.isZeroLength()) {
@@ -278,7 +288,7 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
   CCalvoraPvtFactory* factory = datums.Factory();
   LONG count = 0;
   KX_TRY(CheckTargetPoints(points, count));
-  KX_REQUIRE(SUCCEEDED(definition.put_TargetPoints(points)), E_FAIL);
+  KX_TRY(KxRecode(definition.put_TargetPoints(points), E_FAIL));
 
   CComPtr<ObjectCollection> planes;
   if (IsGiven(arguments[kPlanesOption])) {
@@ -286,16 +296,16 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
   } else {
     KX_TRY(DefaultTargetPlanes(factory, points, planes));
   }
-  KX_REQUIRE(SUCCEEDED(definition.put_TargetPlanes(planes)), E_FAIL);
+  KX_TRY(KxRecode(definition.put_TargetPlanes(planes), E_FAIL));
 
   CComPtr<ObjectCollection> positions;
   if (IsGiven(arguments[kPositionsOption])) {
     KX_TRY(ReadParallelCollection(arguments[kPositionsOption], names[kPositionsOption], count,
                                   positions));
   } else {
-    KX_TRY(DefaultTextPositions(factory, points, planes, positions));
+    KX_TRY(DefaultTextPositions(factory, points, planes, names[kPlanesOption], positions));
   }
-  KX_REQUIRE(SUCCEEDED(definition.put_TextPositions(positions)), E_FAIL);
+  KX_TRY(KxRecode(definition.put_TextPositions(positions), E_FAIL));
 
   CComSafeArray<LONG> numbered;
   SAFEARRAY* indices = nullptr;
@@ -309,7 +319,7 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
     }
     indices = numbered;
   }
-  KX_REQUIRE(SUCCEEDED(definition.put_TargetIndices(indices)), E_FAIL);
+  KX_TRY(KxRecode(definition.put_TargetIndices(indices), E_FAIL));
 
   LONG type = kPointDatumTarget;
   if (const CComVariant& given = arguments[kTypeOption]; IsGiven(given)) {
@@ -319,7 +329,7 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
     KX_REQUIRE(type >= kPointDatumTarget && type <= kRectangularAreaDatumTarget,
                KxRefuseArgument(E_INVALIDARG, names[kTypeOption], KxArgumentFault::kUnknownCode));
   }
-  KX_REQUIRE(SUCCEEDED(definition.put_TargetType(static_cast<DatumTargetTypeEnum>(type))), E_FAIL);
+  KX_TRY(KxRecode(definition.put_TargetType(static_cast<DatumTargetTypeEnum>(type)), E_FAIL));
 
   // Sizes the type has: the diameter of a circle, the width and height of a rectangle.
   const auto sizes = [&](DatumOption option, auto store) -> HRESULT {
@@ -334,7 +344,7 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
       }
       values = ones;
     }
-    KX_REQUIRE(SUCCEEDED((definition.*store)(values)), E_FAIL);
+    KX_TRY(KxRecode((definition.*store)(values), E_FAIL));
     return S_OK;
   };
   if (type == kCircularAreaDatumTarget) {
@@ -353,7 +363,7 @@ HRESULT FillTargetsDefinition(Definition& definition, CKxModelDatums& datums,
     KX_TRY(datums.GetNextDatumLabel(&label));
   }
   KX_REQUIRE(label.m_str, E_OUTOFMEMORY);
-  KX_REQUIRE(SUCCEEDED(definition.put_DatumLabel(label)), E_FAIL);
+  KX_TRY(KxRecode(definition.put_DatumLabel(label), E_FAIL));
   return S_OK;
 }
 

@@ -12,6 +12,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/companion.h"
+#include "core/document_state.h"
 #include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "idl/collections.h"
@@ -232,15 +233,25 @@ HRESULT CKxModelToleranceFeatures::CreateDefinition(ToleranceFeatureTypeEnum typ
   return KxHandOut(definition, result);
 }
 
+namespace {
+
+constexpr std::wstring_view kModelEntity = L"an object of the model";
+
+}  // namespace
+
 HRESULT CKxModelToleranceFeatures::GetToleranceFeature(IDispatch* entity,
                                                        ModelToleranceFeature** result) {
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   KX_REQUIRE(entity, KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kNotGiven));
+  // The model is searched, so a closed document says so before the entity is judged.
+  KX_TRY(KxRequireOpenDocument(*this));
   FBxPathedObject pathed;
-  KX_TRY(KxGetPathedObject(entity, pathed));
+  KX_TRY(KxExplainRefusal(KxGetPathedObject(entity, pathed), L"entity", KxArgumentFault::kWrongKind,
+                          kModelEntity));
   const FBxObject* object = pathed.Object();
-  KX_REQUIRE(object, E_FAIL);
+  KX_REQUIRE(object,
+             KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kWrongKind, kModelEntity));
   RDxFragment* view = nullptr;
   KX_TRY(KxGetAnnotationView(Factory(), view));
   const MIxFBxObject* modeled = object->MIxObj();

@@ -273,7 +273,7 @@ HRESULT CKxLoftDefinition::SetAngle(bool start, const VARIANT& angle) {
              KxFailByOwnRule(*this, E_FAIL, L"the loft has no sections"));
   if (KxGetLoftInputKind(section) != KxLoftInputKind::kProfile ||
       End(start).condition != kDirectionLoftCondition) {
-    return KxRefuseForLoftCondition(start, L"angle");
+    return KxRefuseForLoftCondition(*this, start, L"angle");
   }
   CComVariant copy;
   KX_TRY(KxUtil::DereferenceVariant(angle, copy));
@@ -327,7 +327,7 @@ HRESULT CKxLoftDefinition::SetWeight(bool start, const VARIANT& weight) {
     accepted = condition == kTangentLoftCondition || condition == kTangentToPlaneLoftCondition;
   }
   if (!accepted) {
-    return KxRefuseForLoftCondition(start, L"weight");
+    return KxRefuseForLoftCondition(*this, start, L"weight");
   }
   CComVariant copy;
   KX_TRY(KxUtil::DereferenceVariant(weight, copy));
@@ -351,7 +351,7 @@ HRESULT CKxLoftDefinition::SetFlip(bool start, VARIANT_BOOL flip) {
   const LONG condition = End(start).condition;
   if ((kind != KxLoftInputKind::kProfile && !KxIsEdgesKind(kind)) ||
       (condition != kTangentLoftCondition && condition != kSmoothLoftCondition)) {
-    return KxRefuseForLoftCondition(start, L"flip of its take-off direction");
+    return KxRefuseForLoftCondition(*this, start, L"flip of its take-off direction");
   }
   End(start).flip = flip != VARIANT_FALSE;
   return S_OK;
@@ -369,15 +369,18 @@ HRESULT CKxLoftDefinition::get_EndTangentPlane(IDispatch** plane) {
 
 HRESULT CKxLoftDefinition::SetTangentPlane(bool start, IDispatch* plane, HRESULT refusal) {
   if (End(start).condition != kTangentToPlaneLoftCondition) {
-    return KxRefuseForLoftCondition(start, L"tangent plane");
+    return KxRefuseForLoftCondition(*this, start, L"tangent plane");
   }
   if (plane) {
     CComPtr<IDispatch> section;
-    KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)) && section, refusal);
-    KX_REQUIRE(KxIsPointKind(KxGetLoftInputKind(section)), refusal);
-    KX_REQUIRE(KxAnswers(plane, IidOf<_IKxObjectSupport>()), refusal);
-    KX_REQUIRE(KxAnswers(plane, kWorkPlaneId) || (KxAnswersAny<Face>(plane) && IsPlanarFace(plane)),
-               refusal);
+    KX_REQUIRE(SUCCEEDED(GetEndSection(start, section)) && section,
+               KxFailByOwnRule(*this, refusal, L"the loft has no sections"));
+    KX_REQUIRE(KxIsPointKind(KxGetLoftInputKind(section)),
+               KxRefuseTangentPlaneSection(*this, start, refusal));
+    const bool planar =
+        KxAnswers(plane, IidOf<_IKxObjectSupport>()) &&
+        (KxAnswers(plane, kWorkPlaneId) || (KxAnswersAny<Face>(plane) && IsPlanarFace(plane)));
+    KX_REQUIRE(planar, KxRefuseTangentPlaneKind(*this, start, refusal));
   }
   End(start).tangentPlane = plane;
   return S_OK;
@@ -454,7 +457,7 @@ HRESULT CKxLoftDefinition::put_Sections(ObjectCollection* sections) {
   if (!sections) {
     return KxRefuseArgument(E_INVALIDARG, L"Sections", KxArgumentFault::kNotGiven);
   }
-  KX_TRY(KxRequireLoftSections(sections, L"Sections"));
+  KX_TRY(KxRequireLoftSections(*this, sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"Sections"));
   CComPtr<ObjectCollection> cloned;
   KX_TRY(KxCloneCollection(sections, cloned, E_INVALIDARG, E_FAIL));

@@ -7,6 +7,7 @@
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/texts.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/point2.h"
@@ -421,22 +422,35 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
   CComQIPtr<ObjectCollection> railList;
   if (!KxIsOmittedValue(rails)) {
     CComVariant object;
-    KX_REQUIRE(SUCCEEDED(object.Copy(&rails)) && SUCCEEDED(object.ChangeType(VT_DISPATCH)), E_FAIL);
-    KX_REQUIRE(object.pdispVal, E_FAIL);
+    KX_REQUIRE(SUCCEEDED(object.Copy(&rails)) && SUCCEEDED(object.ChangeType(VT_DISPATCH)),
+               KxRefuseArgument(E_FAIL, L"rails", KxArgumentFault::kWrongType, L"an object"));
+    KX_REQUIRE(object.pdispVal, KxRefuseArgument(E_FAIL, L"rails", KxArgumentFault::kNotGiven));
     railList = object.pdispVal;
-    KX_REQUIRE(railList, E_INVALIDARG);
+    KX_REQUIRE(railList, KxRefuseArgument(E_INVALIDARG, L"rails", KxArgumentFault::kWrongKind,
+                                          L"an ObjectCollection"));
     inputs.rails = railList;
   }
   if (!KxIsOmittedValue(mapPointCurves)) {
     CComVariant object;
-    KX_REQUIRE(SUCCEEDED(object.Copy(&mapPointCurves)) &&
-                   SUCCEEDED(object.ChangeType(VT_DISPATCH)) && object.pdispVal,
-               E_FAIL);
-    KX_REQUIRE(KxAnswers(object.pdispVal, IidOf<MapPointCurves>()), E_INVALIDARG);
+    KX_REQUIRE(
+        SUCCEEDED(object.Copy(&mapPointCurves)) && SUCCEEDED(object.ChangeType(VT_DISPATCH)),
+        KxRefuseArgument(E_FAIL, L"mapPointCurves", KxArgumentFault::kWrongType, L"an object"));
+    KX_REQUIRE(object.pdispVal,
+               KxRefuseArgument(E_FAIL, L"mapPointCurves", KxArgumentFault::kNotGiven));
+    KX_REQUIRE(KxAnswers(object.pdispVal, IidOf<MapPointCurves>()),
+               KxRefuseArgument(E_INVALIDARG, L"mapPointCurves", KxArgumentFault::kWrongKind,
+                                L"the MapPointCurves of a loft"));
     const CKxMapPointCurves* curves = KxAsMapPointCurves(object.pdispVal);
-    KX_REQUIRE(curves && curves->Sections(), E_FAIL);
+    KX_REQUIRE(curves && curves->Sections(),
+               KxRefuseArgument(E_FAIL, L"mapPointCurves", KxArgumentFault::kWrongKind,
+                                L"map point curves that CreateMapPointCurves made"));
     bool same = false;
-    KX_REQUIRE(SUCCEEDED(KxIsSameLoftSectionList(curves->Sections(), list, same)) && same, E_FAIL);
+    KX_TRY(
+        KxNameTheArgument(KxRecode(KxIsSameLoftSectionList(curves->Sections(), list, same), E_FAIL),
+                          L"mapPointCurves"));
+    KX_REQUIRE(same, KxFailBecause(E_FAIL,
+                                   L"mapPointCurves is made for other sections than "
+                                   L"sections"));
     inputs.mapPoints = curves->PointLists();
     inputs.hasMapPoints = !inputs.mapPoints.empty();
   }
@@ -469,7 +483,7 @@ HRESULT CKxLoftFeatures::CreateLoftDefinition(ObjectCollection* sections,
                                               FeatureOperationEnum operation,
                                               LoftDefinition** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(KxRequireLoftSections(sections, L"sections"));
+  KX_TRY(KxRequireLoftSections(*this, sections, L"sections"));
   KX_TRY(KxRequireOwnLoftInputs(Factory(), sections, L"sections"));
   const CComPtr<CKxLoftDefinition> made = KxNew<CKxLoftDefinition>(*this, sections, operation);
   KX_REQUIRE(made, E_OUTOFMEMORY);

@@ -5,6 +5,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "features/swept/loft/loft_feature.h"
 #include "features/swept/loft/loft_rules.h"
@@ -57,9 +58,13 @@ HRESULT CKxLoftDefinitionLF::BeginLoftEdit(RDxFeature*& feature,
 
 HRESULT CKxLoftDefinitionLF::GetEndSection(bool start, CComPtr<IDispatch>& section) const {
   CComPtr<ObjectCollection> sections;
-  KX_REQUIRE(SUCCEEDED(Feature().get_Sections(&sections)) && sections, E_FAIL);
-  KX_REQUIRE(SUCCEEDED(ItemOf(*sections, start, section)), E_FAIL);
-  return S_OK;
+  HRESULT read = Feature().get_Sections(&sections);
+  if (SUCCEEDED(read)) {
+    read = sections ? ItemOf(*sections, start, section) : E_FAIL;
+  }
+  return KxExplainFailure(KxRecode(read, E_FAIL),
+                          start ? L"the loft has no first section that can be read"
+                                : L"the loft has no last section that can be read");
 }
 
 HRESULT CKxLoftDefinitionLF::get_CentreLine(IDispatch** centreLine) {
@@ -172,7 +177,7 @@ HRESULT CKxLoftDefinitionLF::SetFlip(bool start, VARIANT_BOOL flip) {
   const KxLoftInputKind kind = KxGetLoftInputKind(section);
   if ((kind != KxLoftInputKind::kProfile && !KxIsEdgesKind(kind)) ||
       (condition != kTangentLoftCondition && condition != kSmoothLoftCondition)) {
-    return KxRefuseForLoftCondition(start, L"flip of its take-off direction");
+    return KxRefuseForLoftCondition(*this, start, L"flip of its take-off direction");
   }
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
@@ -191,10 +196,10 @@ HRESULT CKxLoftDefinitionLF::get_EndTangentPlane(IDispatch** plane) {
 HRESULT CKxLoftDefinitionLF::SetTangentPlane(bool start, IDispatch* plane) {
   CComPtr<IDispatch> section;
   KX_TRY(GetEndSection(start, section));
-  KX_REQUIRE(KxIsPointKind(KxGetLoftInputKind(section)), E_FAIL);
+  KX_REQUIRE(KxIsPointKind(KxGetLoftInputKind(section)),
+             KxRefuseTangentPlaneSection(*this, start, E_FAIL));
   LoftConditionEnum condition = kFreeLoftCondition;
-  KX_REQUIRE(SUCCEEDED(start ? get_StartCondition(&condition) : get_EndCondition(&condition)),
-             E_FAIL);
+  KX_TRY(KxRecode(start ? get_StartCondition(&condition) : get_EndCondition(&condition), E_FAIL));
   RDxFeature* feature = nullptr;
   IKxLoftOperations* operations = nullptr;
   KX_TRY(BeginLoftEdit(feature, operations));
@@ -210,18 +215,20 @@ HRESULT CKxLoftDefinitionLF::SetTangentPlane(bool start, IDispatch* plane) {
       return S_OK;
     }
     bool same = false;
-    KX_REQUIRE(SUCCEEDED(KxIsSameLoftSection(current, plane, same)), E_FAIL);
+    KX_TRY(KxRecode(KxIsSameLoftSection(current, plane, same), E_FAIL));
     if (same) {
       return S_OK;
     }
   }
+  const std::wstring_view argument = start ? L"StartTangentPlane" : L"EndTangentPlane";
   const KxObjectHandle handle = KxGetObjectHandle(plane);
+  KX_REQUIRE(handle, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
   const auto* entity = handle.Detail<MIxENTITY>();
   const bool planarFace =
       KxAnswersAny<Face>(plane) && entity && MIxFACE(*entity) && MIxFACE(*entity).Plane();
-  KX_REQUIRE(KxAnswers(plane, kWorkPlaneId) || planarFace, E_FAIL);
-  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), plane,
-                               start ? L"StartTangentPlane" : L"EndTangentPlane"));
+  KX_REQUIRE(KxAnswers(plane, kWorkPlaneId) || planarFace,
+             KxRefuseTangentPlaneKind(*this, start, E_FAIL));
+  KX_TRY(KxRequireOwnLoftInput(Feature().Factory(), plane, argument));
   return operations->SetLoftTangentPlane(*feature, plane, start);
 }
 
@@ -301,7 +308,7 @@ HRESULT CKxLoftDefinitionLF::put_Sections(ObjectCollection* sections) {
   if (same) {
     return S_OK;
   }
-  KX_TRY(KxRequireLoftSections(sections, L"Sections"));
+  KX_TRY(KxRequireLoftSections(*this, sections, L"Sections"));
   KX_TRY(KxRequireOwnLoftInputs(Feature().Factory(), sections, L"Sections"));
   CComPtr<ObjectCollection> cloned;
   KX_TRY(KxCloneCollection(sections, cloned, E_FAIL));

@@ -9,6 +9,8 @@
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/own_objects.h"
+#include "core/document_state.h"
+#include "core/explained_refusal.h"
 #include "core/model/closed_inputs.h"
 #include "featsvc/swept/loft_operations.h"
 #include "idl/collections.h"
@@ -105,15 +107,28 @@ bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition) {
   }
 }
 
-HRESULT KxRefuseForLoftCondition(bool start, std::wstring_view value) {
+HRESULT KxRefuseForLoftCondition(const KxObject& definition, bool start, std::wstring_view value) {
   try {
     std::wstring reason =
         start ? L"the start's condition takes no " : L"the end's condition takes no ";
     reason += value;
-    return KxFailBecause(E_FAIL, reason);
+    return KxFailByOwnRule(definition, E_FAIL, reason);
   } catch (...) {
     return E_FAIL;
   }
+}
+
+HRESULT KxRefuseTangentPlaneSection(const KxObject& definition, bool start, HRESULT failure) {
+  return KxFailByOwnRule(definition, failure,
+                         start
+                             ? L"the start's section is no point, which alone takes a tangent plane"
+                             : L"the end's section is no point, which alone takes a tangent plane");
+}
+
+HRESULT KxRefuseTangentPlaneKind(const KxObject& definition, bool start, HRESULT failure) {
+  return KxFailByOwnRule(definition, failure,
+                         start ? L"StartTangentPlane is no work plane or planar face"
+                               : L"EndTangentPlane is no work plane or planar face");
 }
 
 HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
@@ -185,15 +200,17 @@ HRESULT FindSectionsFault(ObjectCollection& sections, std::wstring_view& fault) 
 
 }  // namespace
 
-HRESULT KxRequireLoftSections(ObjectCollection* sections, std::wstring_view argument) {
+HRESULT KxRequireLoftSections(const KxObject& owner, ObjectCollection* sections,
+                              std::wstring_view argument) {
   KX_REQUIRE(sections, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   std::wstring_view fault;
-  KX_REQUIRE(SUCCEEDED(FindSectionsFault(*sections, fault)), E_INVALIDARG);
+  KX_TRY(KxNameTheArgument(KxRecode(FindSectionsFault(*sections, fault), E_INVALIDARG), argument));
   if (fault.empty()) {
     return S_OK;
   }
   try {
-    return KxFailBecause(E_INVALIDARG, std::wstring(argument) + L" " + std::wstring(fault));
+    return KxFailByOwnRule(owner, E_INVALIDARG,
+                           std::wstring(argument) + L" " + std::wstring(fault));
   } catch (...) {
     return E_INVALIDARG;
   }

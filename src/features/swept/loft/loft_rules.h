@@ -7,6 +7,7 @@
 #include "platform/com.h"
 
 class CCalvoraPvtFactory;
+class KxObject;
 struct KxLoftInputs;
 struct ObjectCollection;
 
@@ -33,8 +34,13 @@ bool KxIsEdgesKind(KxLoftInputKind kind);
 // Whether a first or last section of the kind takes the condition. An unrecognised kind takes any.
 bool KxAcceptsLoftCondition(KxLoftInputKind kind, LONG condition);
 // E_FAIL for a value of an end whose condition takes no such value (a weight, an angle, a flip or
-// a tangent plane), which says so.
-HRESULT KxRefuseForLoftCondition(bool start, std::wstring_view value);
+// a tangent plane), which says so; or, while the document of `definition` is closed, that.
+HRESULT KxRefuseForLoftCondition(const KxObject& definition, bool start, std::wstring_view value);
+// `failure` for a tangent plane of an end whose section is no point, which alone takes one, or for
+// one that is no work plane or planar face; each says so, or that the document of `definition` is
+// closed while it is.
+HRESULT KxRefuseTangentPlaneSection(const KxObject& definition, bool start, HRESULT failure);
+HRESULT KxRefuseTangentPlaneKind(const KxObject& definition, bool start, HRESULT failure);
 // S_OK for a condition that the section takes; else `failure`, which says why of the argument.
 HRESULT KxRequireLoftCondition(KxLoftInputKind kind, LONG condition, HRESULT failure,
                                std::wstring_view argument);
@@ -44,8 +50,10 @@ double KxLoftConditionWeight(LONG condition);
 inline constexpr double kLoftRightAngle = 1.5707963267948966;
 
 // Sections that make a loft: points only at the ends, never exactly two of them, and the others all
-// closed or all open. E_INVALIDARG for any others, which says what is wrong with the argument.
-HRESULT KxRequireLoftSections(ObjectCollection* sections, std::wstring_view argument);
+// closed or all open. E_INVALIDARG for any others, which says what is wrong with the argument, or
+// that the document of `owner`, which takes them, is closed while it is.
+HRESULT KxRequireLoftSections(const KxObject& owner, ObjectCollection* sections,
+                              std::wstring_view argument);
 
 // A loft of a document is made of what that document holds: E_INVALIDARG for a section, rail,
 // centre line or tangent plane of another document than the factory's, told by what it stands for,

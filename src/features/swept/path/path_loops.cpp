@@ -25,23 +25,43 @@
 
 namespace {
 
+// What the argument that the member is about is said to be when it is no curve of a sketch: the
+// curve itself, or the collection that holds it.
+constexpr std::wstring_view kNoCurve = L" is no curve of a sketch";
+constexpr std::wstring_view kHoldsNoCurve = L" holds what is no curve of a sketch";
+
+HRESULT RefuseUsedSketch(HRESULT failure) {
+  return KxFailBecauseOfArgument(failure, L" runs over a sketch that a feature uses");
+}
+
+HRESULT RefuseMixedSketches() {
+  return KxFailBecauseOfArgument(E_INVALIDARG,
+                                 L" holds curves of sketches in a plane and of 3D sketches alike");
+}
+
+HRESULT RefuseCrossing(HRESULT failure) {
+  return KxFailBecauseOfArgument(failure, L" makes a chain that crosses itself");
+}
+
 // The curve behind a 2D sketch entity of the document, whose sketch features may still use.
 HRESULT ReadSketchCurve(const CCalvoraPvtFactory& factory, IUnknown* entity,
-                        RDxSketchOccGeom& curve) {
+                        RDxSketchOccGeom& curve, std::wstring_view noCurve) {
   const RDxICurve2 view(KxGetSketchEntityView(entity));
-  KX_REQUIRE(view && view.GetPlanarSketch(), E_INVALIDARG);
+  KX_REQUIRE(view && view.GetPlanarSketch(), KxFailBecauseOfArgument(E_INVALIDARG, noCurve));
   KX_TRY(KxRequireOwnNode(&factory, view.GetPlanarSketch()));
-  KX_REQUIRE(KxIsSketchAvailable(*view.GetPlanarSketch()), E_INVALIDARG);
+  KX_REQUIRE(KxIsSketchAvailable(*view.GetPlanarSketch()), RefuseUsedSketch(E_INVALIDARG));
   curve = view.GetSketchOccGeom();
   return S_OK;
 }
 
-// The curve behind a 3D sketch entity of the document, whose sketch features may still use.
-HRESULT ReadSketchCurve3(const CCalvoraPvtFactory& factory, IUnknown* entity, RDxCurve3*& curve) {
+// The curve behind a 3D sketch entity of the document, whose sketch features may still use;
+// `refused` for what is no curve or lies in such a sketch.
+HRESULT ReadSketchCurve3(const CCalvoraPvtFactory& factory, IUnknown* entity, RDxCurve3*& curve,
+                         HRESULT refused, std::wstring_view noCurve) {
   KX_TRY(KxReadOwnNode(&factory, entity, curve));
-  KX_REQUIRE(curve && curve->GetSketch3d(), E_FAIL);
+  KX_REQUIRE(curve && curve->GetSketch3d(), KxFailBecauseOfArgument(refused, noCurve));
   const RDxSketch3d& sketch = *curve->GetSketch3d();
-  KX_REQUIRE(sketch.IsShared() || !sketch.IsConsumed(), E_FAIL);
+  KX_REQUIRE(sketch.IsShared() || !sketch.IsConsumed(), RefuseUsedSketch(refused));
   return S_OK;
 }
 
@@ -96,15 +116,15 @@ HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDx
   KX_TRY(GetPathOperations(factory, paths));
   if (KxAnswers(curve, kSketchEntity3DId)) {
     RDxCurve3* start = nullptr;
-    KX_TRY(ReadSketchCurve3(factory, curve, start));
+    KX_TRY(ReadSketchCurve3(factory, curve, start, E_FAIL, kNoCurve));
     KX_TRY(paths->CreatePathFromCurve3(*start, loop));
   } else {
-    KX_REQUIRE(KxAnswers(curve, kSketchEntityId), E_FAIL);
+    KX_REQUIRE(KxAnswers(curve, kSketchEntityId), KxFailBecauseOfArgument(E_FAIL, kNoCurve));
     RDxSketchOccGeom start;
-    KX_TRY(ReadSketchCurve(factory, curve, start));
+    KX_TRY(ReadSketchCurve(factory, curve, start, kNoCurve));
     KX_TRY(paths->CreatePathFromCurve(start, loop));
   }
-  KX_REQUIRE(!loop->IsSelfIntersecting(), E_FAIL);
+  KX_REQUIRE(!loop->IsSelfIntersecting(), RefuseCrossing(E_FAIL));
   return S_OK;
 }
 
@@ -115,25 +135,28 @@ HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& cu
   KX_TRY(GetPathOperations(factory, paths));
   LONG count = 0;
   KX_TRY(curves.get_Count(&count));
-  KX_REQUIRE(count > 0, E_INVALIDARG);
+  KX_REQUIRE(count > 0, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   // Curves of one kind: of sketches in a plane, or of 3D sketches.
   RDxSketchOccGeoms steps;
   std::vector<RDxCurve3*> steps3;
   for (LONG index = 1; index <= count; ++index) {
     CComPtr<IDispatch> item;
     KX_TRY(curves.get_Item(index, &item));
-    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item), E_INVALIDARG);
+    KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(item),
+               KxFailBecauseOfArgument(E_INVALIDARG, kHoldsNoCurve));
     if (KxAnswers(item, kSketchEntity3DId)) {
-      KX_REQUIRE(steps.empty(), E_INVALIDARG);
-      KX_TRY(ReadSketchCurve3(factory, item, steps3.emplace_back()));
+      KX_REQUIRE(steps.empty(), RefuseMixedSketches());
+      KX_TRY(ReadSketchCurve3(factory, item, steps3.emplace_back(), E_INVALIDARG, kHoldsNoCurve));
       continue;
     }
-    KX_REQUIRE(KxAnswers(item, kSketchEntityId) && steps3.empty(), E_INVALIDARG);
-    KX_TRY(ReadSketchCurve(factory, item, steps.emplace_back()));
+    KX_REQUIRE(KxAnswers(item, kSketchEntityId),
+               KxFailBecauseOfArgument(E_INVALIDARG, kHoldsNoCurve));
+    KX_REQUIRE(steps3.empty(), RefuseMixedSketches());
+    KX_TRY(ReadSketchCurve(factory, item, steps.emplace_back(), kHoldsNoCurve));
   }
   KX_TRY(steps3.empty() ? paths->CreatePathFromCurves(steps, loop)
                         : paths->CreatePathFromCurves3(steps3, loop));
-  KX_REQUIRE(!loop->IsSelfIntersecting(), E_INVALIDARG);
+  KX_REQUIRE(!loop->IsSelfIntersecting(), RefuseCrossing(E_INVALIDARG));
   return S_OK;
 }
 

@@ -43,13 +43,14 @@ HRESULT RefuseCrossing(HRESULT failure) {
   return KxFailBecauseOfArgument(failure, L" makes a chain that crosses itself");
 }
 
-// The curve behind a 2D sketch entity of the document, whose sketch features may still use.
+// The curve behind a 2D sketch entity of the document, whose sketch features may still use;
+// `refused` for what is no curve or lies in such a sketch.
 HRESULT ReadSketchCurve(const CCalvoraPvtFactory& factory, IUnknown* entity,
-                        RDxSketchOccGeom& curve, std::wstring_view noCurve) {
+                        RDxSketchOccGeom& curve, HRESULT refused, std::wstring_view noCurve) {
   const RDxICurve2 view(KxGetSketchEntityView(entity));
-  KX_REQUIRE(view && view.GetPlanarSketch(), KxFailBecauseOfArgument(E_INVALIDARG, noCurve));
+  KX_REQUIRE(view && view.GetPlanarSketch(), KxFailBecauseOfArgument(refused, noCurve));
   KX_TRY(KxRequireOwnNode(&factory, view.GetPlanarSketch()));
-  KX_REQUIRE(KxIsSketchAvailable(*view.GetPlanarSketch()), RefuseUsedSketch(E_INVALIDARG));
+  KX_REQUIRE(KxIsSketchAvailable(*view.GetPlanarSketch()), RefuseUsedSketch(refused));
   curve = view.GetSketchOccGeom();
   return S_OK;
 }
@@ -121,7 +122,7 @@ HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDx
   } else {
     KX_REQUIRE(KxAnswers(curve, kSketchEntityId), KxFailBecauseOfArgument(E_FAIL, kNoCurve));
     RDxSketchOccGeom start;
-    KX_TRY(ReadSketchCurve(factory, curve, start, kNoCurve));
+    KX_TRY(ReadSketchCurve(factory, curve, start, E_FAIL, kNoCurve));
     KX_TRY(paths->CreatePathFromCurve(start, loop));
   }
   KX_REQUIRE(!loop->IsSelfIntersecting(), RefuseCrossing(E_FAIL));
@@ -152,7 +153,7 @@ HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& cu
     KX_REQUIRE(KxAnswers(item, kSketchEntityId),
                KxFailBecauseOfArgument(E_INVALIDARG, kHoldsNoCurve));
     KX_REQUIRE(steps3.empty(), RefuseMixedSketches());
-    KX_TRY(ReadSketchCurve(factory, item, steps.emplace_back(), kHoldsNoCurve));
+    KX_TRY(ReadSketchCurve(factory, item, steps.emplace_back(), E_INVALIDARG, kHoldsNoCurve));
   }
   KX_TRY(steps3.empty() ? paths->CreatePathFromCurves(steps, loop)
                         : paths->CreatePathFromCurves3(steps3, loop));

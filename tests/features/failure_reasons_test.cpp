@@ -9,6 +9,7 @@
 #include "idl/features/patterns/pattern_codes.h"
 #include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/shell.h"
+#include "idl/topology.h"
 #include "idl/workfeatures/work_planes.h"
 #include "support/refusals.h"
 
@@ -549,7 +550,7 @@ TEST_F(FailureReasonsTest, WhatCannotBeMadeSaysWhy) {
          return moves(L"CreateMoveDefinition", Collection({}))
              .Assign(L"BodiesToMove", Collection({}));
        },
-       E_FAIL, L"MoveDefinition.BodiesToMove failed: BodiesToMove holds no body to move"},
+       E_FAIL, L"MoveDefinition.BodiesToMove failed: BodiesToMove is empty (no body to move)"},
       {"a cut of a part with no body",
        [&] {
          return Extrusions()(L"AddByDistance", circleProfile_, 1.0, LONG{kDefaultExtentDirection},
@@ -573,6 +574,75 @@ TEST_F(FailureReasonsTest, WhatCannotBeMadeSaysWhy) {
        [&] { return shell.Assign(L"ApproximationTolerance", 0.5); }, E_FAIL,
        L"ShellDefinition.ApproximationTolerance failed: the tolerance is automatic while "
        L"ApproximationAutoTolerance is set: clear it first"},
+  });
+}
+
+// What a definition in memory or a feature's collection cannot take says which argument and why:
+// an object that it never held, nothing where an object is needed, an edge of no one direction, an
+// object of the wrong kind, a face set of a shell not yet made, a document that is closed.
+TEST_F(FailureReasonsTest, WhatADefinitionCannotTakeSaysWhy) {
+  IDispatch* const none = nullptr;
+  const Late block = AddRoundEndedBlock();
+  const Late body = Part()(L"SurfaceBodies")(L"Item", 1);
+  const Late faces = Late(host_)(L"NewFaceCollection");
+  EXPECT_OK(faces(L"Add", body(L"Faces")(L"Item", 1)).Result());
+  const Late edges = body(L"Edges");
+  Late arc = edges(L"Item", 1);
+  for (LONG index = 1; index <= edges(L"Count").Integer(); ++index) {
+    if (edges(L"Item", index)(L"CurveType").Integer() == kCircleCurve) {
+      arc = edges(L"Item", index);
+    }
+  }
+  ASSERT_EQ(arc(L"CurveType").Integer(), kCircleCurve);
+  const Late client = features_(L"ClientFeatures")(L"CreateDefinition", L"Group");
+  const Late shell = features_(L"ShellFeatures")(L"CreateDefinition", faces, CComVariant(),
+                                                 LONG{kInsideShellDirection});
+  const Late unmade = shell(L"AddThicknessFaceSet", faces, 0.5);
+  ASSERT_OK(unmade.Result());
+  ExpectRefusals({
+      {"a dependency removed that was never added",
+       [&] { return client(L"RemoveDependency", Origin()); }, E_FAIL,
+       L"ClientFeatureDefinition.RemoveDependency failed: object is not among the definition's "
+       L"dependencies"},
+      {"a free move of no transformation",
+       [&] {
+         return features_(L"MoveFaceFeatures")(L"CreateMoveFaceDefinition", faces)(L"SetFreeMove",
+                                                                                   none);
+       },
+       E_FAIL, L"MoveFaceDefinition.SetFreeMove failed: transformation is not given"},
+      {"a constant fillet of an edge that is no collection",
+       [&] {
+         return features_(L"FilletFeatures")(L"CreateDefinition")(L"AppendConstantEdgeSet",
+                                                                  edges(L"Item", 1), 0.1);
+       },
+       E_FAIL,
+       L"FilletDefinition.AppendConstantEdgeSet failed: edges is of the wrong kind (an edge "
+       L"collection)"},
+      {"a draft along an arc",
+       [&] {
+         return features_(L"FaceDraftFeatures")(L"AddByDirection", faces, L"1 deg", arc, false);
+       },
+       E_INVALIDARG,
+       L"FaceDraftFeatures.AddByDirection failed: direction is of the wrong kind (a face, a "
+       L"straight edge, a work plane or a work axis)"},
+      {"a mirror about a face set of a shell not yet made",
+       [&] {
+         return features_(L"MirrorFeatures")(L"AddWithFlag", Collection({block}), unmade, true);
+       },
+       E_FAIL,
+       L"MirrorFeatures.AddWithFlag failed: plane is a thickness face set of a shell not yet made, "
+       L"which stands for nothing in the model"},
+      {"a freeform of a closed part",
+       [&] {
+         const TestDocument closing = NewPart();
+         AddBlock(closing, 1, 1, 1);
+         const Late closed(closing.Script());
+         const Late freeforms = closed(L"PartFeatures")(L"SkaldFreeformFeatures");
+         const Late closedBody = closed(L"SurfaceBodies")(L"Item", 1);
+         EXPECT_OK(closed(L"Close").Result());
+         return freeforms(L"Add", closedBody);
+       },
+       E_FAIL, L"SkaldFreeformFeatures.Add failed: its document is closed"},
   });
 }
 

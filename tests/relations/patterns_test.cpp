@@ -195,6 +195,26 @@ TEST_F(PatternsTest, RefusedCountsSayWhy) {
       {"a pattern of nothing",
        [&] { return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({}), point_)); },
        E_FAIL, L"SketchCircularPatterns.Add failed: the definition's ParentGeometry is empty"},
+      {"a direction that is deleted",
+       [&] {
+         const Late pattern = rectangular_(
+             L"Add", rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_));
+         const Late gone{AddLine(0, 0, 0, 4)};
+         EXPECT_OK(gone(L"Delete").Result());
+         return pattern(L"Definition").Assign(L"DirectionOneEntity", gone);
+       },
+       E_INVALIDARG,
+       L"SketchRectangularPatternDefinition.DirectionOneEntity failed: DirectionOneEntity is "
+       L"deleted"},
+      {"the definition of a deleted pattern",
+       [&] {
+         const Late pattern = rectangular_(
+             L"Add", rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_));
+         const Late definition = pattern(L"Definition");
+         EXPECT_OK(pattern(L"Delete").Result());
+         return definition.Assign(L"CountOne", 3);
+       },
+       E_FAIL, L"SketchRectangularPatternDefinition.CountOne failed: it is deleted"},
   };
   ExpectRefusals(cases);
 }

@@ -4,6 +4,7 @@
 #include "idl/features/extents.h"
 #include "idl/features/patterns/qstamp.h"
 #include "objpaths/pathed_object.h"
+#include "support/refusals.h"
 #include "tabledriven/qstamp_test.h"
 
 namespace {
@@ -254,6 +255,25 @@ namespace {
 
 // In a qStamp document the table of a placed qStamp's definition is the document's own, that of
 // its first qStamp, and its rows have paths by their keys, which lead back to them.
+// A row of a placed qStamp's table stands for nothing in the model, so a member that follows its
+// argument into the model says so of the row.
+TEST_F(QStampTableTest, ARowThatTheModelDoesNotHoldIsRefusedAsAnInput) {
+  SeedTemplate(L"table-input.qst");
+  const Late placed = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-input.qst"));
+  ASSERT_OK(placed.Result());
+  const Late row = placed(L"qStampDefinition")(L"qStampTable")(L"Rows")(L"Item", LONG{1});
+  const Late features = Part()(L"PartFeatures");
+  ExpectRefusals({
+      {"a row as a client feature's dependency",
+       [&] {
+         return features(L"ClientFeatures")(L"CreateDefinition", L"Group")(L"AddDependency", row);
+       },
+       E_FAIL,
+       L"ClientFeatureDefinition.AddDependency failed: object is a row of a qStamp table that "
+       L"the model does not hold: only a qStamp document's table has rows in the model"},
+  });
+}
+
 TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   SeedTemplate(L"table-path.qst");
   KxqStampTemplate thin;

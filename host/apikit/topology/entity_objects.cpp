@@ -1,5 +1,8 @@
 #include "apikit/topology/entity_objects.h"
 
+#include <string>
+#include <string_view>
+
 #include "apikit/call_boundary.h"
 #include "apikit/topology/object_factory.h"
 #include "apikit/transient_values.h"
@@ -43,6 +46,16 @@ CurveTypeEnum CurveTypeOf(const MIxEDGE& edge) {
   return edge.IsElliptical() ? kEllipseCurve : kBSplineCurve;
 }
 
+// What a member that asks for geometry answers for an entity of what this modeler cannot make.
+HRESULT RequireGeometry(const MIxENTITY& entity, std::wstring_view kind) {
+  if (!entity.IsPlaceholder()) {
+    return S_OK;
+  }
+  return KxFailBecause(E_FAIL, L"the " + std::wstring(kind) +
+                                   L" stands for what this modeler cannot make, and has no "
+                                   L"geometry to ask about");
+}
+
 }  // namespace
 
 HRESULT CKxSurfaceBody::get_Name(BSTR* name) {
@@ -54,7 +67,7 @@ HRESULT CKxSurfaceBody::get_Name(BSTR* name) {
 HRESULT CKxSurfaceBody::get_RangeBox(Box** box) {
   KX_CLEAR_OUT(box);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!view_.Entity().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(view_.Entity(), L"body"));
   // The box of the shape that the body's mass is measured on, with what each of its features
   // adds, as a flange does.
   const RDxMeasuredShape measured = view_.Entity().Body()->GetMeasuredShape();
@@ -67,7 +80,7 @@ HRESULT CKxSurfaceBody::get_RangeBox(Box** box) {
 HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {
   KX_CLEAR_OUT(type);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(Handle(), L"face"));
   return KxGetValue(SurfaceTypeOf(Handle()), type);
 }
 
@@ -76,7 +89,7 @@ HRESULT CKxFace::get_SurfaceType(SurfaceTypeEnum* type) {
 HRESULT CKxFace::get_Geometry(IDispatch** geometry) {
   KX_CLEAR_OUT(geometry);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(Handle(), L"face"));
   if (const ZmGePlane* plane = Handle().Plane()) {
     return view_.HandOutPlaced(ZmGePlane(*plane), geometry);
   }
@@ -132,7 +145,7 @@ HRESULT CKxFace::get_EdgeLoops(ObjectsEnumerator** loops) {
 HRESULT CKxFace::GetSurfaceIdentifier(GUID* identifier) {
   KX_CLEAR_OUT(identifier);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(Handle(), L"face"));
   return KxGetValue(Handle().Plane() ? IidOf<IKxValue<ZmGePlane>>() : GUID(), identifier);
 }
 
@@ -143,14 +156,14 @@ HRESULT CKxEdgeLoop::get_Face(Face** face) {
 HRESULT CKxEdge::get_CurveType(CurveTypeEnum* type) {
   KX_CLEAR_OUT(type);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(Handle(), L"edge"));
   return KxGetValue(CurveTypeOf(Handle()), type);
 }
 
 HRESULT CKxEdge::get_Geometry(IDispatch** geometry) {
   KX_CLEAR_OUT(geometry);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(Handle(), L"edge"));
   return view_.HandOutPlaced(*Handle().Curve()->clone(), geometry);
 }
 
@@ -165,13 +178,13 @@ HRESULT CKxEdge::get_StopVertex(Vertex** vertex) {
 HRESULT CKxEdge::GetCurveIdentifier(GUID* identifier) {
   KX_CLEAR_OUT(identifier);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!Handle().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(Handle(), L"edge"));
   return KxGetValue(Handle().IsLinear() ? IidOf<IKxValue<ZmGeLine3d>>() : GUID(), identifier);
 }
 
 HRESULT CKxVertex::get_Point(Point** point) {
   KX_CLEAR_OUT(point);
   KX_TRY(view_.Check());
-  KX_REQUIRE(!view_.Entity().IsPlaceholder(), E_FAIL);
+  KX_TRY(RequireGeometry(view_.Entity(), L"vertex"));
   return view_.HandOutPlaced(ZmGePoint3d(*MIxVERTEX(view_.Entity()).Point()), point);
 }

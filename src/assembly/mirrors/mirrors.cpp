@@ -1,6 +1,7 @@
 #include "assembly/mirrors/mirrors.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "apikit/gone.h"
 #include "apikit/occurrence.h"
@@ -360,7 +361,7 @@ HRESULT CKxOccurrenceMirrorPatterns::CreateDefinition(VARIANT_BOOL patternFlag,
     KX_TRY(components->get_Item(index, &item));
     KX_TRY(mirrorComponents->Add(item, &added));
   }
-  KX_TRY(made->put_MirrorPlane(mirrorPlane));
+  KX_TRY(KxNameTheArgument(made->put_MirrorPlane(mirrorPlane), L"mirrorPlane"));
   *result = made.Detach();
   return S_OK;
 }

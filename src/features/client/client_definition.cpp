@@ -334,7 +334,8 @@ HRESULT CKxClientFeatureDefinitionFwd::RemoveDependency(IDispatch* object) {
   KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
   KX_TRY(ValidateInput(object));
   const auto found = std::ranges::find(dependencies_, object, &CComPtr<IDispatch>::p);
-  KX_REQUIRE(found != dependencies_.end(), E_FAIL);
+  KX_REQUIRE(found != dependencies_.end(),
+             KxFailBecause(E_FAIL, L"object is not among the definition's dependencies"));
   const CComPtr<IDispatch> leaving = *found;
   dependencies_.erase(found);
   return S_OK;

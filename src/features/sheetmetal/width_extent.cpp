@@ -1,6 +1,7 @@
 #include "features/sheetmetal/width_extent.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "core/arguments/objects.h"
 #include "dsgmodel/geometry3.h"
@@ -19,7 +20,7 @@ HRESULT KxClassifyPlacementInput(IUnknown* input, KxPlacementReference& referenc
   KX_REQUIRE(input, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(input, IidOf<_IKxObjectSupport>()), wrongKind());
   FBxPathedObject pathed;
-  KX_TRY(KxGetPathedObject(input, pathed));
+  KX_TRY(KxNameTheArgument(KxGetPathedObject(input, pathed), argument));
   const FBxObject* object = pathed.Object();
   KX_REQUIRE(object, E_FAIL);
   KxPlacementReference classified;

@@ -227,6 +227,20 @@ HRESULT ReadRest(Definition& definition, KxPatternRequest& request) {
   return S_OK;
 }
 
+// Whether a direction was given that stands for no sketch geometry.
+bool IsUnread(IDispatch* entity, const RDxSketchOccGeom& read) {
+  return entity && read == RDxSketchOccGeom();
+}
+
+// E_INVALIDARG, as the pattern refuses a first direction of no geometry: a deleted entity, or an
+// object of another kind.
+HRESULT RefuseDirection(IDispatch* entity, std::wstring_view property) {
+  if (KxAnswers(entity, kSketchEntityId)) {
+    return KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kGone);
+  }
+  return KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kWrongKind, L"a sketch line");
+}
+
 HRESULT BeginApply(CKxSketchBase& sketch, IKxSketchService*& service, RDxPlanarSketch*& node) {
   KX_TRY(sketch.GetSketchService(service));
   return sketch.RequireInternalSketch(node);
@@ -349,6 +363,7 @@ HRESULT KxApplyRectangularPatternDefinition(SketchRectangularPatternDefinition& 
     request.spacingTwo = request.spacingOne;
   }
   KX_TRY(ReadRest(definition, request));
+  KX_REQUIRE(!IsUnread(one, request.directionOne), RefuseDirection(one, L"DirectionOneEntity"));
 
   const HRESULT made = CreateOrEdit(
       service->Patterns(), &IKxSketchPatternOperations::AddRectangularPattern,

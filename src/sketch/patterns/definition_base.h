@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "apikit/gone.h"
 #include "apikit/variant_readers.h"
 #include "core/child.h"
 #include "core/on_exit.h"
@@ -45,11 +46,12 @@ class KxSketchPatternDefinitionBase : public KxObject, public KxBoundarySettingO
 
   CKxSketchBase& GetOwnerSketch() const;
 
-  // E_FAIL while the pattern of a live definition is gone.
+  // E_FAIL while the pattern of a live definition is gone, saying whether it is deleted or its
+  // document closed.
   template <class Kind>
   HRESULT GetLivePattern(Kind*& pattern) const {
     pattern = KxMetaCast<Kind>(pattern_.GetTarget());
-    return pattern ? S_OK : E_FAIL;
+    return pattern ? S_OK : KxFailGoneOf(pattern_);
   }
 
   // Edits the pattern with the definition as it is now, unless it is transient or deferred.

@@ -587,7 +587,11 @@ HRESULT CKxqStampTableRow::GetPathedObject(FBxPathedObject* result) {
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));
-  KX_REQUIRE(access.inDocument, E_FAIL);
+  KX_REQUIRE(access.inDocument,
+             KxFailBecauseOfArgument(E_FAIL,
+                                     L" is a row of a qStamp table that the model does not "
+                                     L"hold: only a qStamp document's table has rows in "
+                                     L"the model"));
   return KxGetRowPath(factory, key_, kqStampTableRowObject, result);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "apikit/variant_readers.h"
@@ -26,7 +27,7 @@ HRESULT Refuse(std::wstring_view argument, KxArgumentFault fault) {
 HRESULT HandleOf(IUnknown* object, KxObjectHandle& handle, std::wstring_view argument) {
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, Refuse(argument, KxArgumentFault::kWrongKind));
-  KX_TRY(support->GetObject(&handle));
+  KX_TRY(KxNameTheArgument(support->GetObject(&handle), argument));
   return handle ? S_OK : Refuse(argument, KxArgumentFault::kGone);
 }
 

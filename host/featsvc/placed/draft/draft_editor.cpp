@@ -55,6 +55,10 @@ HRESULT CheckValues(const RDxFragment& fragment, const KxFaceDraftValues& values
                  (!direction.edge || IsOf(fragment, direction.edge)) &&
                  IsOf(fragment, direction.workPlane) && IsOf(fragment, direction.workAxis),
              otherDocument(L"direction"));
+  // Only a straight edge has one direction to draft along.
+  KX_REQUIRE(!direction.edge || direction.edge.IsLinear(),
+             KxRefuseArgument(E_INVALIDARG, L"direction", KxArgumentFault::kWrongKind,
+                              L"a face, a straight edge, a work plane or a work axis"));
   KX_REQUIRE((!plane.face || IsOf(fragment, plane.face)) && IsOf(fragment, plane.workPlane),
              otherDocument(L"plane"));
   KX_REQUIRE(IsOf(fragment, tool.surface) && IsOf(fragment, tool.workPlane),

@@ -302,7 +302,8 @@ HRESULT CKxMoveDefinition::put_BodiesToMove(ObjectCollection* bodies) {
     KX_TRY(GetFeatureCreator(creator));
     return creator->Moves().SetMoveBodies(*move, read);
   }
-  KX_REQUIRE(!read.empty(), KxFailBecause(E_FAIL, L"BodiesToMove holds no body to move"));
+  KX_REQUIRE(!read.empty(), KxRefuseArgument(E_FAIL, L"BodiesToMove", KxArgumentFault::kEmpty,
+                                             L"no body to move"));
   bodies_.assign(read.begin(), read.end());
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #include "features/patterns/move_face/move_face_definition.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "apikit/variant_readers.h"
@@ -31,7 +32,8 @@ LONG KindTypeOf(LONG moveType) {
 }
 
 HRESULT ReadMatrix(IDispatch* transformation, ZmGeMatrix3d& matrix) {
-  KX_REQUIRE(transformation, E_FAIL);
+  KX_REQUIRE(transformation,
+             KxRefuseArgument(E_FAIL, L"transformation", KxArgumentFault::kNotGiven));
   return KxReadTransient(transformation, matrix, E_FAIL);
 }
 

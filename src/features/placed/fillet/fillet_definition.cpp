@@ -1116,7 +1116,8 @@ HRESULT CKxFilletDefinition::AppendConstantEdgeSet(IDispatch* edges, VARIANT rad
   *set = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
   const CComQIPtr<EdgeCollection> collection(edges);
-  KX_REQUIRE(collection, E_FAIL);
+  KX_REQUIRE(collection, KxRefuseArgument(E_FAIL, L"edges", KxArgumentFault::kWrongKind,
+                                          L"an edge collection"));
   EdgeCollectionEnum kind = kPlainEdgeCollection;
   KX_TRY(collection->get_Kind(&kind));
   CComVariant copy;

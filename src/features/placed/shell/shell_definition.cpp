@@ -551,7 +551,10 @@ HRESULT CKxShellThicknessFaceSet::Find(std::size_t& index, RDxThicknessOverride*
 HRESULT CKxShellThicknessFaceSet::GetObject(KxObjectHandle* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   *result = {};
-  KX_REQUIRE(!transient_, E_FAIL);
+  KX_REQUIRE(!transient_,
+             KxFailBecauseOfArgument(E_FAIL,
+                                     L" is a thickness face set of a shell not yet made, "
+                                     L"which stands for nothing in the model"));
   std::size_t index = 0;
   RDxThicknessOverride* found = nullptr;
   KX_TRY(Find(index, found));

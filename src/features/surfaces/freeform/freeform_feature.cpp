@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/objects.h"
+#include "core/document_state.h"
 #include "dsgmodel/part.h"
 #include "featsvc/surfaces/freeform_operations.h"
 #include "modelquery/entity.h"
@@ -36,6 +37,7 @@ HRESULT CKxSkaldFreeformFeature::SetFreeformBodies(IDispatch* bodies) {
 HRESULT CKxSkaldFreeformFeatures::Add(IDispatch* body, SkaldFreeformFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
+  KX_TRY(KxRequireOpenDocument(*this));
   MIxENTITY entity;
   KX_TRY(GetBodyEntity(body, E_INVALIDARG, entity));
   RDxFragment* root = nullptr;

@@ -492,18 +492,22 @@ bool RDxBody::IsShapeLeftUnknown() const {
   return IsPresent() && IsHealthy() && shape_->get() && !GetShape();
 }
 
-RDxNodes RDxBody::GetReaders() const {
+RDxNodes RDxBody::GetPossibleReaders() const {
+  RDxNodes possible;
+  for (RDxNode* dependent : Dependents()) {
+    if (KxIsA<RDxBrepId>(dependent)) {
+      possible.push_back(dependent);
+    }
+  }
+  return possible;
+}
+
+bool RDxBody::Reads(const RDxNode& possible) const {
   const auto shownHere = [&](const RDxNode& node) {
     const auto* feature = KxMetaCast<RDxFeature>(&node);
     return feature && IsShownInShape(*feature) && feature->Affects(*this);
   };
-  RDxNodes readers;
-  for (RDxNode* dependent : Dependents()) {
-    if (KxIsA<RDxBrepId>(dependent) && !RDxFragment::FindSuccessor(*dependent, shownHere)) {
-      readers.push_back(dependent);
-    }
-  }
-  return readers;
+  return !RDxFragment::FindSuccessor(possible, shownHere);
 }
 
 RDxNodeId RDxBody::GetMakerRead(const RDxNode& reader) const {

@@ -244,8 +244,12 @@ RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** u
 }
 
 bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const {
-  return feature.GetStartedBody() != this && feature.GetTemplate().altersShape &&
-         feature.IsUnsuppressed() && above(feature);
+  // A feature that the body does not depend on cannot have started it: its dependents, which the
+  // body would be the first body among, are not looked through for each of many holes.
+  const bool started =
+      std::ranges::count(Dependencies(), &feature) > 0 && feature.GetStartedBody() == this;
+  return !started && feature.GetTemplate().altersShape && feature.IsUnsuppressed() &&
+         above(feature);
 }
 
 const MIxShape* RDxBody::GetShape() const {

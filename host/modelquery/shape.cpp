@@ -218,6 +218,15 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
     if (index >= lastPlace) {
       return index + places.size();
     }
+    // The places of one hole more are few, and a walk over them costs less than a search.
+    static constexpr std::size_t kFewPlaces = 8;
+    if (places.size() <= kFewPlaces) {
+      Index before = 1;
+      while (places[before] <= index) {
+        ++before;
+      }
+      return index + before;
+    }
     return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
   };
   const auto renumber = [&](MIxElement& element) {

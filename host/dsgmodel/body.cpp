@@ -341,7 +341,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     if (unchanged && number == reused && number < cutBefore.size() &&
         drilled_->nodes[number] == hole.GetNodeId() && hole.ChangeStamp() <= drilled_->stamp) {
       ++reused;
-      return taken.empty() ? cutBefore[number] : std::move(taken[number]);
+      // Apart, since one expression of the two would copy the one taken as well.
+      if (taken.empty()) {
+        return cutBefore[number];
+      }
+      return std::move(taken[number]);
     }
     return RDxHoleCutOf(hole);
   };

@@ -244,8 +244,12 @@ RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** u
 }
 
 bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const {
-  return feature.GetStartedBody() != this && feature.GetTemplate().altersShape &&
-         feature.IsUnsuppressed() && above(feature);
+  // A feature that the body does not depend on cannot have started it: its dependents, which the
+  // body would be the first body among, are not looked through for each of many holes.
+  const bool started =
+      std::ranges::count(Dependencies(), &feature) > 0 && feature.GetStartedBody() == this;
+  return !started && feature.GetTemplate().altersShape && feature.IsUnsuppressed() &&
+         above(feature);
 }
 
 const MIxShape* RDxBody::GetShape() const {
@@ -337,7 +341,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     if (unchanged && number == reused && number < cutBefore.size() &&
         drilled_->nodes[number] == hole.GetNodeId() && hole.ChangeStamp() <= drilled_->stamp) {
       ++reused;
-      return taken.empty() ? cutBefore[number] : std::move(taken[number]);
+      // Apart, since one expression of the two would copy the one taken as well.
+      if (taken.empty()) {
+        return cutBefore[number];
+      }
+      return std::move(taken[number]);
     }
     return RDxHoleCutOf(hole);
   };
@@ -492,18 +500,22 @@ bool RDxBody::IsShapeLeftUnknown() const {
   return IsPresent() && IsHealthy() && shape_->get() && !GetShape();
 }
 
-RDxNodes RDxBody::GetReaders() const {
+RDxNodes RDxBody::GetPossibleReaders() const {
+  RDxNodes possible;
+  for (RDxNode* dependent : Dependents()) {
+    if (KxIsA<RDxBrepId>(dependent)) {
+      possible.push_back(dependent);
+    }
+  }
+  return possible;
+}
+
+bool RDxBody::Reads(const RDxNode& possible) const {
   const auto shownHere = [&](const RDxNode& node) {
     const auto* feature = KxMetaCast<RDxFeature>(&node);
     return feature && IsShownInShape(*feature) && feature->Affects(*this);
   };
-  RDxNodes readers;
-  for (RDxNode* dependent : Dependents()) {
-    if (KxIsA<RDxBrepId>(dependent) && !RDxFragment::FindSuccessor(*dependent, shownHere)) {
-      readers.push_back(dependent);
-    }
-  }
-  return readers;
+  return !RDxFragment::FindSuccessor(possible, shownHere);
 }
 
 RDxNodeId RDxBody::GetMakerRead(const RDxNode& reader) const {

@@ -539,13 +539,15 @@ class Cutter {
   static long long CellKey(long long column, long long row) { return column * 0x100000LL + row; }
 
   // Whether the cell of one is that of the other or next to it, as the grid finds them.
+  // A key moves by one for a row and by the key of one column for a column, so the nine keys
+  // around a cell are told by how far the other's key lies from its own, without making them.
   static bool Neighbours(const Spot& spot, const Spot& other) {
-    const long long key = CellKey(other.column, other.row);
+    const long long apart = CellKey(other.column, other.row) - CellKey(spot.column, spot.row);
+    const long long column = CellKey(1, 0);
     for (long long dx = -1; dx <= 1; ++dx) {
-      for (long long dy = -1; dy <= 1; ++dy) {
-        if (CellKey(spot.column + dx, spot.row + dy) == key) {
-          return true;
-        }
+      const long long rows = apart - dx * column;
+      if (rows >= -1 && rows <= 1) {
+        return true;
       }
     }
     return false;

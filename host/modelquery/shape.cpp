@@ -168,10 +168,6 @@ const std::vector<MIxShape::Index>& MIxShape::ByName() const {
 }
 
 void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
-  const auto before = [&](Index first, Index second) {
-    return std::tie(elements_[first].kind, elements_[first].name, first) <
-           std::tie(elements_[second].kind, elements_[second].name, second);
-  };
   // A shape cut anew after every edit is sorted whole each time it is searched: the keys are
   // read once into a record of their own, so that a comparison does not look up two elements.
   struct Key {
@@ -186,12 +182,20 @@ void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
     keys.push_back({elements_[index].kind, elements_[index].name, index});
   }
   std::ranges::sort(keys);
+  // Merged from the back: each key is found among those sorted before, and those after it move
+  // up in one block, so that a few keys put into a long index move it once, not one by one.
   const std::size_t sorted = byName_.size();
-  byName_.reserve(sorted + added.size());
-  for (const Key& key : keys) {
-    byName_.push_back(key.index);
+  byName_.resize(sorted + keys.size());
+  auto rest = byName_.begin() + static_cast<std::ptrdiff_t>(sorted);
+  auto to = byName_.end();
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    const auto from = std::partition_point(byName_.begin(), rest, [&](Index index) {
+      return Key{elements_[index].kind, elements_[index].name, index} < *key;
+    });
+    to = std::move_backward(from, rest, to);
+    *--to = key->index;
+    rest = from;
   }
-  std::inplace_merge(byName_.begin(), byName_.begin() + sorted, byName_.end(), before);
 }
 
 void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
@@ -204,7 +208,25 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
   for (const auto& entry : placed) {
     places.push_back(entry.first);
   }
+  // Most indices stand before every place or after them all, and are moved without a search.
+  const Index firstPlace = places.front();
+  const Index lastPlace = places.back();
   const auto moved = [&](Index index) {
+    if (index < firstPlace) {
+      return index;
+    }
+    if (index >= lastPlace) {
+      return index + places.size();
+    }
+    // The places of one hole more are few, and a walk over them costs less than a search.
+    static constexpr std::size_t kFewPlaces = 8;
+    if (places.size() <= kFewPlaces) {
+      Index before = 1;
+      while (places[before] <= index) {
+        ++before;
+      }
+      return index + before;
+    }
     return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
   };
   const auto renumber = [&](MIxElement& element) {

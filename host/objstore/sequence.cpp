@@ -16,6 +16,22 @@ RSeIDed* RSeSequence::At(std::size_t index) const {
   return block.objects[index - block.start];
 }
 
+RSeIDed* RSeSequence::At(std::size_t index, std::size_t& block) const {
+  if (!Holds(block, index)) {
+    block = Holds(block + 1, index) ? block + 1 : BlockNumberAt(index);
+  }
+  const Block& holder = *blocks_[block];
+  return holder.objects[index - holder.start];
+}
+
+bool RSeSequence::Holds(std::size_t number, std::size_t index) const {
+  if (number >= blocks_.size()) {
+    return false;
+  }
+  const Block& block = *blocks_[number];
+  return index >= block.start && index - block.start < block.objects.size();
+}
+
 std::optional<std::size_t> RSeSequence::IndexOf(const RSeIDed* object) const {
   const Block* block = HomeOf(object);
   if (!block) {

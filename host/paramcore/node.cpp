@@ -114,6 +114,12 @@ RDxNodes RDxNode::GetBrowserParents() const {
   return parents;
 }
 
+RDxNodes RDxNode::GetReaders() const {
+  RDxNodes readers = GetPossibleReaders();
+  std::erase_if(readers, [&](const RDxNode* possible) { return !Reads(*possible); });
+  return readers;
+}
+
 void RDxNode::LinkTo(RDxNode& input) {
   if (!Database()) {
     return;

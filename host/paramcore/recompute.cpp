@@ -1,10 +1,13 @@
 #include "recompute.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <queue>
 #include <set>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
@@ -154,11 +157,13 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
   for (RDxNode* node : nodes) {
     reach(node);
   }
-  // The readers of what a node shows, by the shown node that alone makes what each reads. One
-  // that is unwell reads what it may find again whatever changes, and has no maker.
+  // The possible readers of what a node shows, each with the shown node that alone makes what it
+  // reads, and whether it reads, asked only of those that a change may reach. One that is unwell
+  // reads what it may find again whatever changes, and has no maker.
+  enum class Reading : std::uint8_t { kUnknown, kReads, kReadsNot };
   struct Readers {
-    RDxNodes common;
-    std::unordered_map<RDxNodeId, RDxNodes> byMaker;
+    std::vector<std::pair<RDxNodeId, RDxNode*>> possible;
+    std::vector<Reading> reading;
   };
   std::unordered_map<const RDxNode*, Readers> readersOf;
   std::unordered_map<const RDxNode*, RDxNodes> readersAfter;
@@ -168,31 +173,35 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
       reach(dependent);
       ++dependent->awaitedInputs_;
     }
-    const auto follow = [&](RDxNode* reader) {
-      reach(reader);
-      ++reader->awaitedInputs_;
-      readersAfter[node].push_back(reader);
-    };
     for (const RDxNode* showing : withReaders ? node->GetShowingNodes() : RDxNodes()) {
-      auto [readers, fresh] = readersOf.try_emplace(showing);
+      auto [found, fresh] = readersOf.try_emplace(showing);
+      Readers& readers = found->second;
       if (fresh) {
-        for (RDxNode* reader : showing->GetReaders()) {
+        for (RDxNode* reader : showing->GetPossibleReaders()) {
           const RDxNodeId maker = reader->IsHealthy() ? showing->GetMakerRead(*reader) : 0;
-          (maker ? readers->second.byMaker[maker] : readers->second.common).push_back(reader);
+          readers.possible.emplace_back(maker, reader);
+        }
+        readers.reading.assign(readers.possible.size(), Reading::kUnknown);
+      }
+      // A change that keeps what the others make reaches only the readers of what it makes and
+      // of no maker, while each is still shown afterwards.
+      const bool own = narrowed && showing->ChangeKeepsOthers(*node);
+      for (std::size_t number = 0; number < readers.possible.size(); ++number) {
+        const auto [maker, reader] = readers.possible[number];
+        if (own && maker != 0 && maker != node->GetNodeId()) {
+          continue;
+        }
+        Reading& reading = readers.reading[number];
+        if (reading == Reading::kUnknown) {
+          reading = showing->Reads(*reader) ? Reading::kReads : Reading::kReadsNot;
+        }
+        if (reading == Reading::kReads) {
+          reach(reader);
+          ++reader->awaitedInputs_;
+          readersAfter[node].push_back(reader);
         }
       }
-      std::ranges::for_each(readers->second.common, follow);
-      if (!narrowed || !showing->ChangeKeepsOthers(*node)) {
-        for (const auto& [maker, made] : readers->second.byMaker) {
-          std::ranges::for_each(made, follow);
-        }
-        continue;
-      }
-      if (const auto own = readers->second.byMaker.find(node->GetNodeId());
-          own != readers->second.byMaker.end()) {
-        std::ranges::for_each(own->second, follow);
-      }
-      if (std::ranges::count(*narrowed, showing) == 0) {
+      if (own && std::ranges::count(*narrowed, showing) == 0) {
         narrowed->push_back(const_cast<RDxNode*>(showing));
       }
     }

@@ -542,6 +542,19 @@ TEST_F(StoreTest, ALongObjectListAgreesWithAVector) {
   }));
   expectAgreement();
 
+  // A walk reads by position, whatever blocks the list has come to keep its objects in since.
+  auto walk = list.begin();
+  for (std::size_t index = 0; index < 1500; ++walk, ++index) {
+    ASSERT_EQ(*walk, expected[index]);
+  }
+  ASSERT_OK(ledger_->Transact(L"Lead", [&] {
+    for (int added = 0; added < 700; ++added) {
+      list.Insert(0, *expected.insert(expected.begin(), database_->Create<Ledger>()));
+    }
+  }));
+  EXPECT_EQ(*walk, expected[1500]);
+  EXPECT_EQ(*++walk, expected[1501]);
+
   ASSERT_OK(ledger_->Transact(L"Empty", [&] {
     std::vector<Ledger*> order = expected;
     std::ranges::shuffle(order, random);

@@ -95,9 +95,11 @@ class KX_HOST_API RDxBody : public RDxNode {
  protected:
   void OnCreated() override;
   void OnDeleting() override;
-  // The ids of its entities that find them on its shape as it is now: all but those that stand
-  // before a feature shown in the shape, which find them on the shape as it is before it.
-  RDxNodes GetReaders() const override;
+  // Its readers are the ids of its entities that find them on its shape as it is now: all but
+  // those that stand before a feature shown in the shape, which find them on the shape as it is
+  // before it.
+  RDxNodes GetPossibleReaders() const override;
+  bool Reads(const RDxNode& possible) const override;
   // A hole is cut apart from every other, or not at all: an id of what one hole makes reads the
   // same whatever another does, while every hole is still cut.
   RDxNodeId GetMakerRead(const RDxNode& reader) const override;

@@ -21,14 +21,25 @@ class RSeObjectList {
     Iterator() = default;
     Iterator(const RSeObjectList* list, std::size_t index) : list_(list), index_(index) {}
 
-    T* operator*() const { return (*list_)[index_]; }
-    Iterator& operator++() { return *this = Iterator(list_, index_ + 1); }
-    Iterator operator++(int) { return Iterator(list_, index_++); }
-    bool operator==(const Iterator&) const = default;
+    T* operator*() const { return static_cast<T*>(list_->sequence_.At(index_, block_)); }
+    Iterator& operator++() {
+      ++index_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      const Iterator before = *this;
+      ++index_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const {
+      return list_ == other.list_ && index_ == other.index_;
+    }
 
    private:
     const RSeObjectList* list_ = nullptr;
     std::size_t index_ = 0;
+    // Where the last object read stood, so that a walk does not look for each one's block.
+    mutable std::size_t block_ = 0;
   };
 
   explicit RSeObjectList(RSeIDed* owner, RSeStamping stamping = RSeStamping::kStamps)

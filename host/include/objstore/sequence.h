@@ -20,6 +20,9 @@ class KX_HOST_API RSeSequence {
 
   std::size_t Size() const { return size_; }
   RSeIDed* At(std::size_t index) const;
+  // The same, given the number of the block that is likely to hold it, as that of the one before
+  // it in a walk; the number becomes that of its block.
+  RSeIDed* At(std::size_t index, std::size_t& block) const;
   std::optional<std::size_t> IndexOf(const RSeIDed* object) const;
 
   void Insert(std::size_t index, RSeIDed* object);
@@ -33,6 +36,7 @@ class KX_HOST_API RSeSequence {
   using Homes = std::unordered_map<const RSeIDed*, const Block*>;
 
   std::size_t BlockNumberAt(std::size_t index) const;
+  bool Holds(std::size_t number, std::size_t index) const;
   const Block* HomeOf(const RSeIDed* object) const;
   void ShiftBlocksAfter(std::size_t number, std::ptrdiff_t offset);
   void Split(std::size_t number);

@@ -149,7 +149,12 @@ class KX_HOST_API RDxNode : public RDxObject {
   virtual RDxNodes GetShowingNodes() const { return {}; }
   // Nodes that read what this one shows: an update that reaches a node shown in this one computes
   // them after that node. None of them may stand before a node that this one shows.
-  virtual RDxNodes GetReaders() const { return {}; }
+  RDxNodes GetReaders() const;
+  // Those nodes and others, found without a search, so that the update asks of only those that
+  // can read what it changed whether they do.
+  virtual RDxNodes GetPossibleReaders() const { return {}; }
+  // Whether one of the possible readers reads what this one shows.
+  virtual bool Reads(const RDxNode&) const { return true; }
   // The node shown in this one that alone makes what the reader reads, as a hole makes its wall:
   // its id, or 0 when a change of any node shown here may change what the reader reads.
   virtual RDxNodeId GetMakerRead(const RDxNode&) const { return 0; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -21,17 +22,20 @@ namespace {
 // The bodies that the picks name, each once, all of one part: the feature's own when one is given.
 HRESULT ResolveBodies(const RDxPart* part, const std::vector<FBxPathedObject>& picks,
                       RDxBodies& bodies) {
-  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
+  KX_REQUIRE(!picks.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kEmpty));
   for (const FBxPathedObject& pick : picks) {
     const MIxFBxObject* object = pick.Path().IsNull() ? pick.As<MIxFBxObject>() : nullptr;
     const MIxBODY handle(object ? object->Entity() : MIxENTITY());
     RDxBody* body = handle ? handle.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(body && !body->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kGone));
     const auto* owner = KxMetaCast<RDxPart>(body->GetFragment()->GetContainer());
     if (!part) {
       part = owner;
     }
-    KX_REQUIRE(owner && owner == part && part->GetBody(handle) == body, E_INVALIDARG);
+    KX_REQUIRE(owner && owner == part && part->GetBody(handle) == body,
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                L"bodies of one part, each its own"));
     if (std::ranges::count(bodies, body) == 0) {
       bodies.push_back(body);
     }
@@ -51,17 +55,24 @@ struct OccurrenceBodies {
 
 HRESULT ResolveOccurrenceBodies(const std::vector<FBxPathedObject>& picks,
                                 OccurrenceBodies& resolved) {
-  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
+  KX_REQUIRE(!picks.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kEmpty));
   for (const FBxPathedObject& pick : picks) {
     const auto* object = pick.As<MIxFBxObject>();
     const MIxBODY handle(object ? object->Entity() : MIxENTITY());
     const RDxBody* body = handle ? handle.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted() && !pick.Path().IsNull(), E_INVALIDARG);
+    KX_REQUIRE(body && !body->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kGone));
+    KX_REQUIRE(!pick.Path().IsNull(),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                L"bodies seen through occurrences"));
     const RDxAssembly* showing = KxAssemblyShowing(pick, *body);
-    KX_REQUIRE(showing && (!resolved.assembly || showing == resolved.assembly), E_INVALIDARG);
+    KX_REQUIRE(showing && (!resolved.assembly || showing == resolved.assembly),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                L"bodies that the occurrences of one assembly show"));
     resolved.assembly = showing;
     const std::vector<MIxFACE> own = body->GetEntity().Related<MIxFACE>();
-    KX_REQUIRE(!own.empty(), E_INVALIDARG);
+    KX_REQUIRE(!own.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                              L"bodies that have faces"));
     RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(pick.Path());
     bool listed = false;
     for (std::size_t index = 0; index < resolved.faces.size() && !listed; ++index) {

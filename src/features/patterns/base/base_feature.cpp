@@ -266,7 +266,8 @@ HRESULT CKxBaseFeatures::FindBodyOfEntity(const MIxENTITY& entity, const RDxFrag
       return S_OK;
     }
   }
-  return E_FAIL;
+  // The entity outlives a body that was deleted.
+  return KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kGone);
 }
 
 HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
@@ -290,7 +291,11 @@ HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kWrongKind, L"a body"));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  // What the body says of itself is said of the argument.
+  if (const HRESULT found = support->GetObject(&handle); FAILED(found)) {
+    return found == E_OUTOFMEMORY ? found
+                                  : KxRefuseArgument(found, L"body", KxArgumentFault::kGone);
+  }
   const auto* entity = handle.Detail<MIxENTITY>();
   KX_REQUIRE(entity && *entity, KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kGone));
   RDxPart* own = nullptr;

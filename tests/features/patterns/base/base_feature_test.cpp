@@ -51,6 +51,13 @@ TEST_F(BaseFeatureTest, ACopyOfABodyIsPlacedAndMeasured) {
   EXPECT_EQ(Bases()(L"Count").Integer(), 0);
   EXPECT_HR(copy(L"IsSolid").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 16, 1e-9);
+  // A body whose extrusion is undone is no body to copy.
+  const Late body = Body();
+  ASSERT_OK(part_->Undo());
+  const Late ofDeleted = Bases()(L"AddFromBody", body, CComVariant());
+  EXPECT_HR(ofDeleted.Result(), E_FAIL);
+  EXPECT_EQ(ofDeleted.Description(),
+            L"NonParametricBaseFeatures.AddFromBody failed: body is deleted");
 }
 
 TEST_F(BaseFeatureTest, EditsAreStoredAndFaceEditsLeaveTheShapeUnknown) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -108,18 +109,28 @@ HRESULT WriteOccurrenceBodies(RDxFeature& feature, const OccurrenceBodies& resol
   return feature.SetAffectedBodies(sheets);
 }
 
+// A mid-surface that its document does not take once it is made, which says nothing of why, is
+// refused for its bodies.
+HRESULT RefuseUnmade(HRESULT made) {
+  if (SUCCEEDED(made) || made == E_OUTOFMEMORY || KxHasFailureReason(made)) {
+    return made;
+  }
+  return KxRefuseArgument(made, L"bodies", KxArgumentFault::kWrongKind,
+                          L"bodies that a mid surface can be made of");
+}
+
 // An assembly's mid-surface over bodies that its occurrences show.
 HRESULT CreateInAssembly(const std::vector<FBxPathedObject>& picks, RDxFeature*& feature) {
   OccurrenceBodies resolved;
   KX_TRY(ResolveOccurrenceBodies(picks, resolved));
   RDxFragment& fragment = *const_cast<RDxAssembly*>(resolved.assembly)->GetFragment();
   RDxFeature* made = nullptr;
-  KX_TRY(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
+  KX_TRY(RefuseUnmade(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
     made = fragment.Create<RDxFeature>(RDxMidSurfaceStates::kTemplate);
     RDxSimulationDef::Attach(*made);
     made->SetState(RDxMidSurfaceStates::kInputs, fragment.CreateHelper<RDxBodyStateSet>());
     return WriteOccurrenceBodies(*made, resolved);
-  }));
+  })));
   feature = made;
   return S_OK;
 }
@@ -136,7 +147,7 @@ HRESULT KxMidSurfaceEditor::CreateMidSurface(LONG, const std::vector<FBxPathedOb
   KX_TRY(ResolveBodies(nullptr, bodies, inputs));
   RDxFragment& fragment = *inputs.front()->GetFragment();
   RDxFeature* made = nullptr;
-  KX_TRY(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
+  KX_TRY(RefuseUnmade(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
     RDxBodies sheets;
     for (const RDxBody* input : inputs) {
       sheets.push_back(KxMakePlaceholderSheet(fragment, *input));
@@ -145,7 +156,7 @@ HRESULT KxMidSurfaceEditor::CreateMidSurface(LONG, const std::vector<FBxPathedOb
     made->SetState(RDxMidSurfaceStates::kInputs, fragment.CreateHelper<RDxBodyStateSet>(inputs));
     made->SetState(RDxMidSurfaceStates::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));
     return made->SetAffectedBodies(sheets);
-  }));
+  })));
   feature = made;
   return S_OK;
 }

@@ -187,6 +187,49 @@ TEST_F(ForeignInputsTest, AShellOfFacesOfAnotherPartIsRefused) {
   EXPECT_EQ(FeaturesOf(other_), inB);
 }
 
+// What A's chamfers, holes, mid-surfaces and face deletions are given of B is refused, naming the
+// argument; nothing is made in either part.
+TEST_F(ForeignInputsTest, ChamfersHolesMidSurfacesAndFaceDeletionsNameWhatIsOfAnotherPart) {
+  const Late bBody = other_(L"SurfaceBodies")(L"Item", 1);
+  const Late bEdges = Late(host_.p)(L"NewEdgeCollection");
+  ASSERT_OK(bEdges(L"Add", bBody(L"Edges")(L"Item", 1)).Result());
+  const Late bFaces = Late(host_.p)(L"NewFaceCollection");
+  ASSERT_OK(bFaces(L"Add", bBody(L"Faces")(L"Item", 1)).Result());
+  const Late bPoint = bSketch_(L"SketchPoints")(L"Add", Point2(1, 1));
+  const LONG inA = FeaturesOf(Part());
+  const LONG inB = FeaturesOf(other_);
+  ExpectRefusals({
+      {"a chamfer of B's edges",
+       [&] {
+         return features_(L"ChamferFeatures")(L"AddDistanceChamfer", bEdges, 0.1, false, false,
+                                              false);
+       },
+       E_FAIL, L"ChamferFeatures.AddDistanceChamfer failed: edges is of another document"},
+      {"a hole at B's point",
+       [&] {
+         return features_(L"HoleFeatures")(L"AddThroughAllHole1", Collection({bPoint}), L"1 mm",
+                                           LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG, L"HoleFeatures.AddThroughAllHole1 failed: placement is of another document"},
+      {"a hole by B's placement",
+       [&] {
+         const Late placement =
+             InB(L"HoleFeatures")(L"CreateSketchPlacement", Collection({bPoint}));
+         return features_(L"HoleFeatures")(L"AddDistanceHole1", placement, 0.1, 0.1,
+                                           LONG{kDefaultExtentDirection});
+       },
+       E_INVALIDARG, L"HoleFeatures.AddDistanceHole1 failed: placement is of another document"},
+      {"a mid-surface of B's body",
+       [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{1}, Collection({bBody})); },
+       E_FAIL, L"MidSurfaceFeatures.Add failed: bodies is of another document"},
+      {"a face deletion of B's face",
+       [&] { return features_(L"DeleteFaceFeatures")(L"Add", bFaces, false); }, E_INVALIDARG,
+       L"DeleteFaceFeatures.Add failed: faces is of another document"},
+  });
+  EXPECT_EQ(FeaturesOf(Part()), inA);
+  EXPECT_EQ(FeaturesOf(other_), inB);
+}
+
 }  // namespace
 
 namespace {

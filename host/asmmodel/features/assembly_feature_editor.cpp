@@ -121,7 +121,7 @@ HRESULT KxAssemblyFeatureEditor::CreateHoleFeature(
     RDxAssembly& assembly, const KxHoleInputs& inputs,
     const std::vector<RDxOccurrencePath>& participants, RDxBodyModifyingFeature*& feature) {
   feature = nullptr;
-  KX_TRY(KxCheckHolePlacement(*assembly.GetFragment(), inputs.placement));
+  KX_TRY(KxCheckHolePlacement(*assembly.GetFragment(), inputs.placement, L"placement"));
   return KxMakeAssemblyFeature(
       assembly, L"Hole", RDxAssemblyFeatureKind::kHole, RDxHole::kTemplate.stem, participants,
       [&](RDxFragment& fragment, RDxFeature*& primitive) -> HRESULT {
@@ -253,7 +253,9 @@ HRESULT KxAssemblyFeatureEditor::CreateThreadFeature(RDxAssembly& assembly,
   std::vector<RDxOccurrencePath> edgePaths;
   if (startEdge) {
     KX_TRY(ReadOccurrenceEntities(assembly, {*startEdge}, L"startEdge", edges, edgePaths));
-    KX_REQUIRE(edgePaths.front() == paths.front(), E_INVALIDARG);
+    KX_REQUIRE(edgePaths.front() == paths.front(),
+               KxRefuseArgument(E_INVALIDARG, L"startEdge", KxArgumentFault::kWrongKind,
+                                L"an edge seen through the face's occurrence"));
   }
   KxThreadInput read = input;
   read.face = faces.front();

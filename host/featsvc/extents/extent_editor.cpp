@@ -169,10 +169,10 @@ HRESULT KxExtentEditor::SetFromTermination(RDxFeature& feature, const KxExtentEn
 namespace {
 
 // The far end is the argument that every member which ends a feature at a point names so.
-HRESULT RefuseEndPoint(KxArgumentFault fault) {
+HRESULT RefuseEndPoint(KxArgumentFault fault, HRESULT failure = E_INVALIDARG) {
   const std::wstring_view detail =
       fault == KxArgumentFault::kWrongKind ? L"a vertex or a point" : std::wstring_view();
-  return KxRefuseArgument(E_INVALIDARG, L"toEntity", fault, detail);
+  return KxRefuseArgument(failure, L"toEntity", fault, detail);
 }
 
 }  // namespace
@@ -180,7 +180,8 @@ HRESULT RefuseEndPoint(KxArgumentFault fault) {
 HRESULT KxCheckEndPoint(const RDxNode& owner, const MIxENTITY& entity,
                         const RDxIGeometry2& sketchPoint, const RDxNode* point) {
   if (entity) {
-    KX_REQUIRE(entity.Kind() != MIxKind::kEdge, E_FAIL);
+    KX_REQUIRE(entity.Kind() != MIxKind::kEdge,
+               RefuseEndPoint(KxArgumentFault::kWrongKind, E_FAIL));
     KX_REQUIRE(entity.Kind() == MIxKind::kVertex, RefuseEndPoint(KxArgumentFault::kWrongKind));
     return S_OK;
   }

@@ -4,9 +4,11 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/document_support.h"
+#include "apikit/gone.h"
 #include "apikit/typed_enumerations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "features/sheetmetal/bend/bend.h"
 #include "idl/collections.h"
@@ -200,6 +202,26 @@ bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* docu
     }
   }
   return false;
+}
+
+HRESULT KxRequireInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document,
+                                 std::wstring_view argument, HRESULT failure) {
+  if (KxIsInputInDocument(collection, document)) {
+    return S_OK;
+  }
+  KX_REQUIRE(collection, KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven));
+  RSeDatabase* database = nullptr;
+  KX_REQUIRE(document && SUCCEEDED(document->GetDatabase(&database)), KxFailClosed(failure));
+  KxObjectList items;
+  KX_TRY(KxExplainRefusal(KxRecode(KxCollectItems(collection, items), failure), argument,
+                          KxArgumentFault::kWrongKind));
+  KX_REQUIRE(!items.empty(), KxRefuseArgument(failure, argument, KxArgumentFault::kEmpty));
+  for (IUnknown* item : items) {
+    FBxPathedObject pathed;
+    KX_TRY(KxExplainRefusal(KxRecode(KxGetPathedObject(item, pathed), failure), argument,
+                            KxArgumentFault::kGone));
+  }
+  return KxRefuseArgument(failure, argument, KxArgumentFault::kOtherDocument);
 }
 
 bool KxIsSamePathedObject(const FBxPathedObject& first, const FBxPathedObject& second) {

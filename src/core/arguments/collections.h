@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "apikit/object_list.h"
@@ -57,6 +58,11 @@ HRESULT KxReadOptionalBends(const VARIANT& value, std::vector<KxObjectHandle>& f
 
 // Whether an item of the collection belongs to the document, or is seen through it.
 bool KxIsInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document);
+
+// S_OK when it does; else `failure`, saying of `argument` why: that it cannot be walked, that an
+// item stands for nothing, that it is empty, or that its items are of another document.
+HRESULT KxRequireInputInDocument(IUnknown* collection, _IKxTarvelonDocumentSupport* document,
+                                 std::wstring_view argument, HRESULT failure = E_FAIL);
 
 // Whether two pathed objects name the same thing through the same occurrences.
 bool KxIsSamePathedObject(const FBxPathedObject& first, const FBxPathedObject& second);

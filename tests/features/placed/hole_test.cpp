@@ -787,3 +787,20 @@ TEST(HolesSceneTest, ShowsEachHoleThroughTheOccurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the part is closed, a placement's centres cannot be read, whether it was made for a hole
+// still to come or is a hole's own, and each says why.
+TEST_F(HoleTest, ThePlacementsOfAClosedPartSayThatItIsClosed) {
+  const Late made = Holes()(L"CreateSketchPlacement", Collection({s1_, s2_}));
+  const Late own = AddThroughHole()(L"PlacementDefinition");
+  ASSERT_EQ(own(L"CenterPoints")(L"Count").Integer(), 2);
+  ASSERT_OK(part_.Script()->Close());
+  for (const Late& placement : {made, own}) {
+    EXPECT_EQ(placement(L"CenterPoints").Description(),
+              L"SketchHolePlacementDefinition.CenterPoints failed: its document is closed");
+  }
+}
+
+}  // namespace

@@ -756,3 +756,16 @@ TEST_F(SlotsTest, AffectedBodiesKeepThoseBeforeARefusedItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Once the part is closed, a placement's points cannot be read, and it says why.
+TEST_F(SlotsTest, ThePlacementOfAClosedPartSaysThatItIsClosed) {
+  const Late placement = PlacementAt({point_});
+  ASSERT_EQ(placement(L"Points")(L"Count").Integer(), 1);
+  ASSERT_OK(part_.Script()->Close());
+  EXPECT_EQ(placement(L"Points").Description(),
+            L"SketchSlotPlacementDefinition.Points failed: its document is closed");
+}
+
+}  // namespace

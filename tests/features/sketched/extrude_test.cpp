@@ -373,7 +373,10 @@ TEST_F(ExtrudeTest, EndsAtAPointOfABodyOrASketch) {
   const Late count = Extrusions()(L"Count");
   EXPECT_HR(feature(L"UseTo", edge, false).Result(), E_FAIL);
   EXPECT_HR(extent.Put(L"ToEntity", edge), E_FAIL);
-  EXPECT_HR(Extrusions()(L"AddTo", profile_, edge, false, kJoinOperation).Result(), E_FAIL);
+  const Late toEdge = Extrusions()(L"AddTo", profile_, edge, false, kJoinOperation);
+  EXPECT_HR(toEdge.Result(), E_FAIL);
+  EXPECT_EQ(toEdge.Description(),
+            L"ExtrudeFeatures.AddTo failed: toEntity is of the wrong kind (a vertex or a point)");
   EXPECT_HR(feature(L"UseToFaceOrPlane", points[1], false).Result(), E_INVALIDARG);
   EXPECT_EQ(Extrusions()(L"Count").Integer(), count.Integer());
   EXPECT_EQ(extent(L"ToEntity")(L"Type").Integer(), points[2](L"Type").Integer());

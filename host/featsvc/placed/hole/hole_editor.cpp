@@ -23,31 +23,39 @@ bool IsGiven(const FBxPathedObject& input) {
   return !input.IsNull();
 }
 
-// The placements that a hole can stand by, and what each of them needs.
-HRESULT CheckPlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement) {
+// The placements that a hole can stand by, and what each of them needs. A refusal names
+// `argument`, which a member that sets the placement as its one input leaves empty.
+HRESULT CheckPlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement,
+                       std::wstring_view argument = {}) {
   const RDxHolePlacementInputs& inputs = placement.inputs;
+  const auto incomplete = [&](std::wstring_view needs) {
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, needs);
+  };
   switch (placement.kind) {
     case 0:
-      KX_REQUIRE(!placement.points.empty(), E_INVALIDARG);
+      KX_REQUIRE(!placement.points.empty(),
+                 KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
       for (const RDxIPoint2& point : placement.points) {
-        KX_REQUIRE(point && point.GetGeometry()->Database() == fragment.Database(), E_INVALIDARG);
+        KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kGone));
+        KX_REQUIRE(point.GetGeometry()->Database() == fragment.Database(),
+                   KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOtherDocument));
       }
       return S_OK;
     case 1:
       KX_REQUIRE(IsGiven(inputs.plane) && IsGiven(inputs.edge) && IsGiven(inputs.secondEdge),
-                 E_INVALIDARG);
+                 incomplete(L"a placement by a plane and two edges"));
       return S_OK;
     case 2:
       KX_REQUIRE(IsGiven(inputs.plane) && (IsGiven(inputs.edge) || IsGiven(inputs.face)),
-                 E_INVALIDARG);
+                 incomplete(L"a placement by a plane and a circular edge or face"));
       return S_OK;
     case 3:
       KX_REQUIRE(IsGiven(inputs.point) &&
                      (IsGiven(inputs.plane) || IsGiven(inputs.edge) || IsGiven(inputs.axis)),
-                 E_INVALIDARG);
+                 incomplete(L"a placement by a point and a direction"));
       return S_OK;
     default:
-      return E_INVALIDARG;
+      return incomplete(L"a hole placement");
   }
 }
 
@@ -255,8 +263,9 @@ HRESULT GiveInput(const FBxPathedObject& input, FBxPathedObject& result) {
 
 }  // namespace
 
-HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement) {
-  return CheckPlacement(fragment, placement);
+HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement,
+                             std::wstring_view argument) {
+  return CheckPlacement(fragment, placement, argument);
 }
 
 HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs) {
@@ -278,7 +287,7 @@ HRESULT KxCheckHoleCanExist(const RDxFeature& hole) {
 HRESULT KxHoleEditor::CreateHole(RDxFragment& fragment, const KxHoleInputs& inputs,
                                  RDxFeature*& hole) {
   hole = nullptr;
-  KX_TRY(CheckPlacement(fragment, inputs.placement));
+  KX_TRY(CheckPlacement(fragment, inputs.placement, L"placement"));
   RDxFeature* made = nullptr;
   KX_TRY(fragment.Transact(kHoleName, [&]() -> HRESULT {
     made = fragment.Create<RDxHole>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "featsvc/placed/hole_operations.h"
 
 // Makes and edits the holes of a part.
@@ -27,9 +29,10 @@ class KxHoleEditor final : public IKxHoleOperations {
   HRESULT RemoveHoleThread(RDxFeature& hole) override;
 };
 
-// E_INVALIDARG for a placement whose inputs are missing, or whose sketch points lie in another
-// document than the fragment.
-HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement);
+// E_INVALIDARG for a placement whose inputs are missing, or whose sketch points are deleted or lie
+// in another document than the fragment; the reason names `argument`.
+HRESULT KxCheckHolePlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement,
+                             std::wstring_view argument);
 // Writes every state of a new hole but its operation, within the caller's transaction;
 // E_INVALIDARG for a hole that cannot exist.
 HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs);

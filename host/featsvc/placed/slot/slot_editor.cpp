@@ -376,7 +376,7 @@ HRESULT KxWriteSlotPrimitive(RDxFragment& fragment, SlotDefinition& definition, 
   slot = nullptr;
   SlotValues values;
   KX_TRY(ReadDefinition(definition, values));
-  KX_TRY(KxCheckHolePlacement(fragment, values.hole.placement));
+  KX_TRY(KxCheckHolePlacement(fragment, values.hole.placement, L"definition"));
   RDxFeature* made = fragment.Create<RDxHole>();
   KX_TRY(KxWriteHoleStatesUnchecked(*made, values.hole));
   KX_TRY(WriteSlotStates(*made, values));

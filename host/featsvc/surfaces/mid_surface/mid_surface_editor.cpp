@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/features/feature_making.h"
 #include "dsgmodel/assembly.h"
@@ -21,17 +23,20 @@ namespace {
 // The bodies that the picks name, each once, all of one part: the feature's own when one is given.
 HRESULT ResolveBodies(const RDxPart* part, const std::vector<FBxPathedObject>& picks,
                       RDxBodies& bodies) {
-  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
+  KX_REQUIRE(!picks.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kEmpty));
   for (const FBxPathedObject& pick : picks) {
     const MIxFBxObject* object = pick.Path().IsNull() ? pick.As<MIxFBxObject>() : nullptr;
     const MIxBODY handle(object ? object->Entity() : MIxENTITY());
     RDxBody* body = handle ? handle.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(body && !body->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kGone));
     const auto* owner = KxMetaCast<RDxPart>(body->GetFragment()->GetContainer());
     if (!part) {
       part = owner;
     }
-    KX_REQUIRE(owner && owner == part && part->GetBody(handle) == body, E_INVALIDARG);
+    KX_REQUIRE(owner && owner == part && part->GetBody(handle) == body,
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                L"bodies of one part, each its own"));
     if (std::ranges::count(bodies, body) == 0) {
       bodies.push_back(body);
     }
@@ -51,17 +56,24 @@ struct OccurrenceBodies {
 
 HRESULT ResolveOccurrenceBodies(const std::vector<FBxPathedObject>& picks,
                                 OccurrenceBodies& resolved) {
-  KX_REQUIRE(!picks.empty(), E_INVALIDARG);
+  KX_REQUIRE(!picks.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kEmpty));
   for (const FBxPathedObject& pick : picks) {
     const auto* object = pick.As<MIxFBxObject>();
     const MIxBODY handle(object ? object->Entity() : MIxENTITY());
     const RDxBody* body = handle ? handle.Body() : nullptr;
-    KX_REQUIRE(body && !body->IsDeleted() && !pick.Path().IsNull(), E_INVALIDARG);
+    KX_REQUIRE(body && !body->IsDeleted(),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kGone));
+    KX_REQUIRE(!pick.Path().IsNull(),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                L"bodies seen through occurrences"));
     const RDxAssembly* showing = KxAssemblyShowing(pick, *body);
-    KX_REQUIRE(showing && (!resolved.assembly || showing == resolved.assembly), E_INVALIDARG);
+    KX_REQUIRE(showing && (!resolved.assembly || showing == resolved.assembly),
+               KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                L"bodies that the occurrences of one assembly show"));
     resolved.assembly = showing;
     const std::vector<MIxFACE> own = body->GetEntity().Related<MIxFACE>();
-    KX_REQUIRE(!own.empty(), E_INVALIDARG);
+    KX_REQUIRE(!own.empty(), KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
+                                              L"bodies that have faces"));
     RDxOccurrencePath path = RDxOccurrenceUtil::GetPath(pick.Path());
     bool listed = false;
     for (std::size_t index = 0; index < resolved.faces.size() && !listed; ++index) {
@@ -97,18 +109,28 @@ HRESULT WriteOccurrenceBodies(RDxFeature& feature, const OccurrenceBodies& resol
   return feature.SetAffectedBodies(sheets);
 }
 
+// A mid-surface that its document does not take once it is made, which says nothing of why, is
+// refused for its bodies.
+HRESULT RefuseUnmade(HRESULT made) {
+  if (SUCCEEDED(made) || made == E_OUTOFMEMORY || KxHasFailureReason(made)) {
+    return made;
+  }
+  return KxRefuseArgument(made, L"bodies", KxArgumentFault::kWrongKind,
+                          L"bodies that a mid surface can be made of");
+}
+
 // An assembly's mid-surface over bodies that its occurrences show.
 HRESULT CreateInAssembly(const std::vector<FBxPathedObject>& picks, RDxFeature*& feature) {
   OccurrenceBodies resolved;
   KX_TRY(ResolveOccurrenceBodies(picks, resolved));
   RDxFragment& fragment = *const_cast<RDxAssembly*>(resolved.assembly)->GetFragment();
   RDxFeature* made = nullptr;
-  KX_TRY(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
+  KX_TRY(RefuseUnmade(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
     made = fragment.Create<RDxFeature>(RDxMidSurfaceStates::kTemplate);
     RDxSimulationDef::Attach(*made);
     made->SetState(RDxMidSurfaceStates::kInputs, fragment.CreateHelper<RDxBodyStateSet>());
     return WriteOccurrenceBodies(*made, resolved);
-  }));
+  })));
   feature = made;
   return S_OK;
 }
@@ -125,7 +147,7 @@ HRESULT KxMidSurfaceEditor::CreateMidSurface(LONG, const std::vector<FBxPathedOb
   KX_TRY(ResolveBodies(nullptr, bodies, inputs));
   RDxFragment& fragment = *inputs.front()->GetFragment();
   RDxFeature* made = nullptr;
-  KX_TRY(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
+  KX_TRY(RefuseUnmade(fragment.Transact(L"Mid Surface", [&]() -> HRESULT {
     RDxBodies sheets;
     for (const RDxBody* input : inputs) {
       sheets.push_back(KxMakePlaceholderSheet(fragment, *input));
@@ -134,7 +156,7 @@ HRESULT KxMidSurfaceEditor::CreateMidSurface(LONG, const std::vector<FBxPathedOb
     made->SetState(RDxMidSurfaceStates::kInputs, fragment.CreateHelper<RDxBodyStateSet>(inputs));
     made->SetState(RDxMidSurfaceStates::kResults, fragment.CreateHelper<RDxBodyStateSet>(sheets));
     return made->SetAffectedBodies(sheets);
-  }));
+  })));
   feature = made;
   return S_OK;
 }

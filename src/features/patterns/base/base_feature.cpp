@@ -13,6 +13,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/host_object_enumerators.h"
+#include "core/explained_refusal.h"
 #include "dsgmodel/part.h"
 #include "featsvc/patterns/base_feature_operations.h"
 #include "features/base/body_inputs.h"
@@ -51,6 +52,13 @@ HRESULT ReadMatrix(IUnknown* object, ZmGeMatrix3d& matrix) {
              KxRefuseArgument(E_FAIL, L"transform", KxArgumentFault::kWrongKind, L"a matrix"));
   matrix = value->GetValue();
   return S_OK;
+}
+
+// What a body that the client gave, or the occurrence that it is seen through, says of itself when
+// it cannot be reached is said of the `body` argument: it is deleted, or of a closed document.
+HRESULT RefuseUnreachableBody(HRESULT failure) {
+  return failure == E_OUTOFMEMORY ? failure
+                                  : KxRefuseArgument(failure, L"body", KxArgumentFault::kGone);
 }
 
 }  // namespace
@@ -266,7 +274,8 @@ HRESULT CKxBaseFeatures::FindBodyOfEntity(const MIxENTITY& entity, const RDxFrag
       return S_OK;
     }
   }
-  return E_FAIL;
+  // The entity outlives a body that was deleted.
+  return KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kGone);
 }
 
 HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
@@ -278,23 +287,32 @@ HRESULT CKxBaseFeatures::AddFromBody(SurfaceBody* body, VARIANT transform,
   ZmGeMatrix3d placement;
   if (const CComQIPtr<IKxGeometryProxy> proxy{body}) {
     CComPtr<IUnknown> native;
-    KX_TRY(proxy->get_NativeObject(KX_IID_AND_OUT(&native)));
-    object = native;
     CComPtr<IKxComponentOccurrence> occurrence;
-    KX_TRY(proxy->get_ContainingOccurrence(&occurrence));
-    KX_REQUIRE(occurrence, E_FAIL);
     ZmGeMatrix3d moved;
-    KX_TRY(occurrence->GetTransform(&moved));
+    HRESULT reached = proxy->get_NativeObject(KX_IID_AND_OUT(&native));
+    if (SUCCEEDED(reached)) {
+      reached = proxy->get_ContainingOccurrence(&occurrence);
+    }
+    if (SUCCEEDED(reached)) {
+      reached = occurrence ? occurrence->GetTransform(&moved) : E_FAIL;
+    }
+    if (FAILED(reached)) {
+      return RefuseUnreachableBody(reached);
+    }
+    object = native;
     placement = placement * moved;
   }
   const CComQIPtr<_IKxObjectSupport> support(object);
   KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kWrongKind, L"a body"));
   KxObjectHandle handle;
-  KX_TRY(support->GetObject(&handle));
+  if (const HRESULT found = support->GetObject(&handle); FAILED(found)) {
+    return RefuseUnreachableBody(found);
+  }
   const auto* entity = handle.Detail<MIxENTITY>();
   KX_REQUIRE(entity && *entity, KxRefuseArgument(E_FAIL, L"body", KxArgumentFault::kGone));
   RDxPart* own = nullptr;
-  KX_TRY(KxGetPartOfArgument(object, own, E_FAIL));
+  KX_TRY(KxExplainRefusal(KxGetPartOfArgument(object, own, E_FAIL), L"body",
+                          KxArgumentFault::kWrongKind, L"a body of a part"));
   RDxBody* solid = nullptr;
   KX_TRY(FindBodyOfEntity(*entity, own->GetFragment(), solid));
 

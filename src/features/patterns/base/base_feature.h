@@ -60,7 +60,8 @@ class CKxBaseFeatures final
                             NonParametricBaseFeature** result) override;
   HRESULT CreateDefinition(NonParametricBaseFeatureDefinition** result) override;
 
-  // The usable body of the fragment that holds the entity. E_FAIL when there is none.
+  // The usable body of the fragment that holds the entity. E_FAIL when there is none, saying that
+  // the `body` argument is deleted.
   virtual HRESULT FindBodyOfEntity(const MIxENTITY& entity, const RDxFragment* fragment,
                                    RDxBody*& body) const;
 };

@@ -6,6 +6,7 @@
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "featsvc/patterns/delete_face_operations.h"
@@ -18,12 +19,16 @@ namespace {
 // The host's shell of faces, by its id alone.
 constexpr IID kFaceShellId = KxGuid("5DF8608A-6B16-11D3-B794-0060B0F159EF");
 
-// The entity that an automation object stands for; E_FAIL for none, which names the `faces`
-// argument that it was given in.
-HRESULT EntityOf(IUnknown* object, MIxENTITY& entity) {
+// The entity that an automation object stands for; E_FAIL for none, and E_INVALIDARG for one of
+// another document than the factory's, each naming the `faces` argument that it was given in.
+HRESULT EntityOf(IUnknown* object, const CCalvoraPvtFactory* factory, MIxENTITY& entity) {
   const KxObjectHandle handle = KxGetObjectHandle(object);
   const auto* found = handle.Detail<MIxENTITY>();
   KX_REQUIRE(found && *found, KxRefuseArgument(E_FAIL, L"faces", KxArgumentFault::kGone));
+  FBxPathedObject pathed;
+  KX_TRY(KxExplainRefusal(KxGetPathedObject(object, pathed), L"faces", KxArgumentFault::kGone));
+  KX_REQUIRE(KxIsObjectInDocument(pathed, factory),
+             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
   entity = *found;
   return S_OK;
 }
@@ -86,11 +91,11 @@ HRESULT CKxDeleteFaceFeatures::Add(IDispatch* faces, VARIANT_BOOL wholeShells,
       KX_REQUIRE(KxAnswersAny<Face>(item),
                  KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind));
       MIxENTITY entity;
-      KX_TRY(EntityOf(item, entity));
+      KX_TRY(EntityOf(item, Factory(), entity));
       taken.emplace_back(entity);
     }
   } else if (KxAnswers(faces, kFaceShellId)) {
-    KX_TRY(EntityOf(faces, shell));
+    KX_TRY(EntityOf(faces, Factory(), shell));
   } else {
     return KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kWrongKind,
                             L"a collection of faces or a shell");

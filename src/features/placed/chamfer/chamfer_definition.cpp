@@ -279,7 +279,7 @@ HRESULT KxChamferDefinitionBase::SetPartialChamferEdges(PartialChamferEdges* edg
   CComPtr<EdgeCollection> current;
   KX_TRY(GetEdges(&current));
   KX_REQUIRE(current, E_FAIL);
-  KX_REQUIRE(KxIsInputInDocument(current, Factory()->DocumentSupport()), E_FAIL);
+  KX_TRY(KxRequireInputInDocument(current, Factory()->DocumentSupport(), L"edges"));
   std::vector<FBxPathedObject> objects;
   KX_TRY(KxReadChamferEdgeObjects(current, true, L"edges", objects));
   KxChamferInput input;

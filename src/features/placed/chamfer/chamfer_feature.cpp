@@ -99,7 +99,7 @@ HRESULT KxChamferReading::GetOwnerFlag(CKxPartFeatureBase& chamfer, RDxStateSlot
 
 HRESULT CKxChamferFeatures::ReadEdges(IDispatch* edges, bool onOnePath, KxChamferInput& input) {
   KX_REQUIRE(Factory(), E_FAIL);
-  KX_REQUIRE(KxIsInputInDocument(edges, Factory()->DocumentSupport()), E_FAIL);
+  KX_TRY(KxRequireInputInDocument(edges, Factory()->DocumentSupport(), L"edges"));
   return KxReadChamferEdgeObjects(edges, onOnePath, L"edges", input.edges);
 }
 

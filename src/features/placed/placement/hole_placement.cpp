@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "dsgmodel/sketch/point2.h"
@@ -322,6 +323,8 @@ HRESULT CKxHolePlacementDefinitionBase::ReadOwnerPlacement(const RDxHole& hole,
 
 HRESULT CKxSketchHolePlacementDefinition::get_CenterPoints(ObjectCollection** result) {
   KX_CLEAR_OUT(result);
+  // The points are the model's, even those kept for a hole still to be made.
+  KX_TRY(KxRequireOpenDocument(*this));
   CCalvoraPvtFactory* factory = Factory();
   KX_REQUIRE(factory, E_FAIL);
   std::vector<RDxIPoint2> points;

@@ -7,6 +7,7 @@
 #include "core/arguments/objects.h"
 #include "core/arguments/sketch_items.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "featsvc/feature_service.h"
@@ -224,6 +225,8 @@ template class CKxSlotPlacementDefinitionOf<HoleSlotPlacementDefinition>;
 
 HRESULT CKxSketchSlotPlacementDefinition::get_Points(ObjectCollection** points) {
   KX_CLEAR_OUT(points);
+  // The points are the model's, even those kept for a slot still to be made.
+  KX_TRY(KxRequireOpenDocument(*this));
   std::vector<RDxIGeometry2> listed;
   if (slot_) {
     RDxFeature* feature = nullptr;

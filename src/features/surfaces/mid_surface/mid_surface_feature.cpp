@@ -18,7 +18,7 @@ HRESULT CKxMidSurfaceFeatures::Add(LONG options, ObjectCollection* bodies,
   std::vector<FBxPathedObject> paths;
   KX_TRY(KxReadMidSurfaceBodies(bodies, paths));
   KX_REQUIRE(KxHasDocument(Factory()), E_FAIL);
-  // A part's takes its own bodies; an assembly's those that its occurrences show, each of this
+  // A part's takes its own bodies; an assembly's those that its occurrences show; each of this
   // document.
   for (const FBxPathedObject& body : paths) {
     if (Side().IsPart()) {
@@ -29,8 +29,9 @@ HRESULT CKxMidSurfaceFeatures::Add(LONG options, ObjectCollection* bodies,
       KX_REQUIRE(!body.Path().IsNull(),
                  KxRefuseArgument(E_INVALIDARG, L"bodies", KxArgumentFault::kWrongKind,
                                   L"bodies seen through occurrences"));
-      KX_REQUIRE(KxIsObjectInDocument(body, Factory()), E_FAIL);
     }
+    KX_REQUIRE(KxIsObjectInDocument(body, Factory()),
+               KxRefuseArgument(E_FAIL, L"bodies", KxArgumentFault::kOtherDocument));
   }
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));

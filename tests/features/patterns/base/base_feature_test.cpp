@@ -51,6 +51,13 @@ TEST_F(BaseFeatureTest, ACopyOfABodyIsPlacedAndMeasured) {
   EXPECT_EQ(Bases()(L"Count").Integer(), 0);
   EXPECT_HR(copy(L"IsSolid").Result(), E_FAIL);
   EXPECT_NEAR(Mass()(L"Volume").Number(), 16, 1e-9);
+  // A body whose extrusion is undone is no body to copy.
+  const Late body = Body();
+  ASSERT_OK(part_->Undo());
+  const Late ofDeleted = Bases()(L"AddFromBody", body, CComVariant());
+  EXPECT_HR(ofDeleted.Result(), E_FAIL);
+  EXPECT_EQ(ofDeleted.Description(),
+            L"NonParametricBaseFeatures.AddFromBody failed: body is deleted");
 }
 
 TEST_F(BaseFeatureTest, EditsAreStoredAndFaceEditsLeaveTheShapeUnknown) {
@@ -124,4 +131,15 @@ TEST_F(BaseFeatureTest, ThroughAnOccurrenceItIsAProxy) {
       Late(other.Script())(L"PartFeatures")(L"BaseFeatures")(L"AddFromBody", moved, CComVariant());
   ASSERT_OK(placed.Result());
   EXPECT_NEAR(Late(other.Script())(L"MassProperties")(L"CenterOfMass")(L"X").Number(), 12, 1e-9);
+
+  // Once this part is closed, neither its body nor the body seen through the occurrence is copied.
+  const Late body = Body();
+  ASSERT_OK(part_.Script()->Close());
+  for (const Late& given : {body, moved}) {
+    const Late refused = Late(other.Script())(L"PartFeatures")(L"BaseFeatures")(
+        L"AddFromBody", given, CComVariant());
+    EXPECT_HR(refused.Result(), E_FAIL);
+    EXPECT_EQ(refused.Description(),
+              L"NonParametricBaseFeatures.AddFromBody failed: body is of a closed document");
+  }
 }

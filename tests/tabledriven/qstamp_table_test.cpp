@@ -1,9 +1,11 @@
 #include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
+#include "idl/assembly/qbind.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "idl/features/patterns/qstamp.h"
 #include "objpaths/pathed_object.h"
+#include "support/refusals.h"
 #include "tabledriven/qstamp_test.h"
 
 namespace {
@@ -314,6 +316,22 @@ TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   EXPECT_HR(pathOf(fresh(L"qStampTable")(L"Rows")(L"Item", L"Large"), pathed), E_FAIL);
   EXPECT_EQ(fresh(L"qStampTable")(L"Rows")(L"Item", L"Large")(L"Item", L"Depth")(L"Value").Text(),
             L"9 mm");
+}
+
+// A row that stands for nothing in the model is refused where an entity of the model is needed.
+TEST_F(QStampTableTest, ARowOfADefinitionsOwnTableIsNoEntity) {
+  SeedTemplate(L"table-own.qst");
+  const Late fresh = Stamps()(L"CreateqStampDefinition", L"table-own.qst");
+  const Late row = fresh(L"qStampTable")(L"Rows")(L"Item", L"Large");
+  ASSERT_OK(row.Result());
+  const Late halves =
+      Late(part_.Collection<qBindDefinitions>(&_IKxCalvoraPvtFactory::GetqBindDefinitions).p);
+  ExpectRefusals({
+      {"a connection half of the row", [&] { return halves(L"AddFlushDefinition", row, 0.0); },
+       E_FAIL,
+       L"qBindDefinitions.AddFlushDefinition failed: entity is of the wrong kind (a row of a "
+       L"stamp table that is not its document's own stands for nothing in the model)"},
+  });
 }
 
 }  // namespace

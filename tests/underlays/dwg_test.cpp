@@ -18,6 +18,7 @@
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 #include "support/transients.h"
 
@@ -348,7 +349,11 @@ TEST_F(DwgTest, BreakingTheLinkDetachesTheDrawing) {
   const Late line = underlay(L"RootBlockDefinition")(L"Lines")(L"Item", LONG{1});
   ASSERT_OK(underlay(L"BreakLinkToFile").Result());
   EXPECT_FALSE(underlay(L"LinkedToFile").Flag());
-  EXPECT_HR(line(L"StartPoint").Result(), E_FAIL);
+  ExpectRefusals({
+      {"a line of the detached drawing", [&] { return line(L"StartPoint"); }, E_FAIL,
+       L"DWGLine.StartPoint failed: the drawing that it was read from is no longer the "
+       L"underlay's"},
+  });
   EXPECT_HR(underlay(L"RootBlockDefinition").Result(), E_FAIL);
 }
 

@@ -246,6 +246,9 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
       {"a component's choice of no code",
        [&] { return mirror(L"MirrorComponents")(L"Item", 1).Assign(L"Choice", LONG{0}); },
        E_INVALIDARG, L"Choice is an unknown code"},
+      {"a mirror given a component that it takes already",
+       [&] { return mirror(L"MirrorComponents")(L"Add", Late(bolt_)); }, E_FAIL,
+       L"MirrorComponents.Add failed: component is already one of the components to mirror"},
   });
 }
 

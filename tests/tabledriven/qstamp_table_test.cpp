@@ -1,5 +1,6 @@
 #include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
+#include "idl/assembly/qbind.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "idl/features/patterns/qstamp.h"
@@ -255,25 +256,6 @@ namespace {
 
 // In a qStamp document the table of a placed qStamp's definition is the document's own, that of
 // its first qStamp, and its rows have paths by their keys, which lead back to them.
-// A row of a placed qStamp's table stands for nothing in the model, so a member that follows its
-// argument into the model says so of the row.
-TEST_F(QStampTableTest, ARowThatTheModelDoesNotHoldIsRefusedAsAnInput) {
-  SeedTemplate(L"table-input.qst");
-  const Late placed = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-input.qst"));
-  ASSERT_OK(placed.Result());
-  const Late row = placed(L"qStampDefinition")(L"qStampTable")(L"Rows")(L"Item", LONG{1});
-  const Late features = Part()(L"PartFeatures");
-  ExpectRefusals({
-      {"a row as a client feature's dependency",
-       [&] {
-         return features(L"ClientFeatures")(L"CreateDefinition", L"Group")(L"AddDependency", row);
-       },
-       E_FAIL,
-       L"ClientFeatureDefinition.AddDependency failed: object is a row of a qStamp table that "
-       L"the model does not hold: only a qStamp document's table has rows in the model"},
-  });
-}
-
 TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   SeedTemplate(L"table-path.qst");
   KxqStampTemplate thin;
@@ -334,6 +316,36 @@ TEST_F(QStampTableTest, AqStampDocumentsRowsArePathedByTheirKeys) {
   EXPECT_HR(pathOf(fresh(L"qStampTable")(L"Rows")(L"Item", L"Large"), pathed), E_FAIL);
   EXPECT_EQ(fresh(L"qStampTable")(L"Rows")(L"Item", L"Large")(L"Item", L"Depth")(L"Value").Text(),
             L"9 mm");
+}
+
+// A row of a table that is not a qStamp document's own, of a placed qStamp's definition or of one
+// not yet placed, stands for nothing in the model: a member that follows its argument into the
+// model refuses it.
+TEST_F(QStampTableTest, ARowThatTheModelDoesNotHoldIsRefusedAsAnInput) {
+  SeedTemplate(L"table-own.qst");
+  const Late placed = Stamps()(L"Add", Stamps()(L"CreateqStampDefinition", L"table-own.qst"));
+  ASSERT_OK(placed.Result());
+  const Late placedRow = placed(L"qStampDefinition")(L"qStampTable")(L"Rows")(L"Item", LONG{1});
+  const Late fresh = Stamps()(L"CreateqStampDefinition", L"table-own.qst");
+  const Late row = fresh(L"qStampTable")(L"Rows")(L"Item", L"Large");
+  ASSERT_OK(row.Result());
+  const Late features = Part()(L"PartFeatures");
+  const Late halves =
+      Late(part_.Collection<qBindDefinitions>(&_IKxCalvoraPvtFactory::GetqBindDefinitions).p);
+  ExpectRefusals({
+      {"a placed qStamp's row as a client feature's dependency",
+       [&] {
+         return features(L"ClientFeatures")(L"CreateDefinition", L"Group")(L"AddDependency",
+                                                                           placedRow);
+       },
+       E_FAIL,
+       L"ClientFeatureDefinition.AddDependency failed: object is of the wrong kind (a row of a "
+       L"stamp table that is not its document's own stands for nothing in the model)"},
+      {"a connection half of a row of a definition not yet placed",
+       [&] { return halves(L"AddFlushDefinition", row, 0.0); }, E_FAIL,
+       L"qBindDefinitions.AddFlushDefinition failed: entity is of the wrong kind (a row of a "
+       L"stamp table that is not its document's own stands for nothing in the model)"},
+  });
 }
 
 }  // namespace

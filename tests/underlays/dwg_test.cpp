@@ -11,6 +11,7 @@
 #include "geomlib/line.h"
 #include "geomlib/line_seg.h"
 #include "geomlib/plane.h"
+#include "idl/assembly/qbind.h"
 #include "idl/underlays/dwg.h"
 #include "idl/workfeatures/work_planes.h"
 #include "idl/workfeatures/work_points.h"
@@ -18,6 +19,7 @@
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 #include "support/transients.h"
 
@@ -348,7 +350,11 @@ TEST_F(DwgTest, BreakingTheLinkDetachesTheDrawing) {
   const Late line = underlay(L"RootBlockDefinition")(L"Lines")(L"Item", LONG{1});
   ASSERT_OK(underlay(L"BreakLinkToFile").Result());
   EXPECT_FALSE(underlay(L"LinkedToFile").Flag());
-  EXPECT_HR(line(L"StartPoint").Result(), E_FAIL);
+  ExpectRefusals({
+      {"a line of the detached drawing", [&] { return line(L"StartPoint"); }, E_FAIL,
+       L"DWGLine.StartPoint failed: the drawing that it was read from is no longer the "
+       L"underlay's"},
+  });
   EXPECT_HR(underlay(L"RootBlockDefinition").Result(), E_FAIL);
 }
 
@@ -501,6 +507,23 @@ TEST_F(DwgTest, AnArcLocatesTheDrawingOnItsBasePlane) {
 }  // namespace
 
 namespace {
+
+// A generic wrapper of a spline stands for nothing that the model can refer to.
+TEST_F(DwgTest, AGenericSplineIsNoEntityOfTheModel) {
+  KxDwgDrawing& drawing = KxSeedDwgDrawing(L"plan.dwg", {L"Walls"});
+  drawing.Block(KxDwgDrawing::kRootBlock)
+      .push_back(KxDwgSplineRecord(L"S1", {{1, 0, 0}, {2, 1, 0}, {3, 0, 0}}));
+  const Late entities = AddPlan()(L"RootBlockDefinition")(L"Entities");
+  const Late spline = entities(L"Item", entities(L"Count").Integer());
+  ASSERT_EQ(spline(L"Name").Text(), L"S1");
+  const Late halves =
+      Late(part_.Collection<qBindDefinitions>(&_IKxCalvoraPvtFactory::GetqBindDefinitions).p);
+  ExpectRefusals({
+      {"a half on a spline", [&] { return halves(L"AddFlushDefinition", spline, 0.0); }, E_FAIL,
+       L"qBindDefinitions.AddFlushDefinition failed: entity is of the wrong kind (an entity of a "
+       L"drawing that is no point, arc, elliptical arc or line stands for nothing in the model)"},
+  });
+}
 
 // Through an occurrence the kinds answer their twins' types; only splines and segments move into
 // the occurrence's space.

@@ -26,7 +26,7 @@ HRESULT ReadEntity(IDispatch* object, HRESULT noSupport, std::wstring_view argum
              KxRefuseArgument(noSupport, argument, KxArgumentFault::kWrongKind));
   const HRESULT read = KxGetPathedObject(object, entity);
   KX_REQUIRE(read != E_INVALIDARG, KxRefuseMissingNode(read, object, argument));
-  return read;
+  return KxNameTheArgument(read, argument);
 }
 
 // A point that the client gives, as a transient point; the origin when it gives none.

@@ -223,8 +223,10 @@ HRESULT CKxMirrorComponents::Add(IDispatch* component, MirrorComponent** result)
   KX_REQUIRE(read != E_INVALIDARG, KxRefuseMissingNode(read, component, L"component"));
   KX_TRY(read);
   std::uint32_t id = 0;
-  KX_TRY(Definition().Data().AddComponent(pathed, id));
-  KX_REQUIRE(id != 0, E_FAIL);
+  KX_TRY(Definition().Explain(Definition().Data().AddComponent(pathed, id)));
+  // The host adds no occurrence twice: one that the mirror takes already gets no new id.
+  KX_REQUIRE(id != 0,
+             KxFailBecause(E_FAIL, L"component is already one of the components to mirror"));
   return Definition().GetOrCreateComponent({id}, KX_IID_AND_OUT(result));
 }
 

@@ -138,6 +138,9 @@ HRESULT KxqBindDefinitionOf(IUnknown* object, FBxPathedObject& pathed,
 HRESULT CKxqBindDefinitions::GetComponent(RDxFragment*& component) {
   component = nullptr;
   KX_REQUIRE(Factory(), E_FAIL);
+  // A closed document lends no root; its database says why.
+  RSeDatabase* database = nullptr;
+  KX_TRY(Factory()->GetDatabase(database));
   KX_TRY(Factory()->GetRootFragment(component));
   return component ? S_OK : E_FAIL;
 }
@@ -189,7 +192,7 @@ HRESULT CKxqBindDefinitions::Add(RDxInterfaceKind kind, IUnknown* entity, const 
   KX_TRY(KxReadStringList(strings, true, L"stringList", record.strings));
   KX_REQUIRE(KxAnswers(entity, IidOf<_IKxObjectSupport>()),
              KxRefuseArgument(E_INVALIDARG, L"entity", KxArgumentFault::kWrongKind));
-  KX_TRY(KxGetPathedObject(entity, record.entity));
+  KX_TRY(KxNameTheArgument(KxGetPathedObject(entity, record.entity), L"entity"));
   // A mate's kind of entity is read last of the client's inputs.
   record.solution = rules->solution;
   if (geometryType)

@@ -587,11 +587,11 @@ HRESULT CKxqStampTableRow::GetPathedObject(FBxPathedObject* result) {
   KX_REQUIRE(factory && factory->DocumentSupport(), E_FAIL);
   KxStampTableAccess access;
   KX_TRY(Table().Locate(access));
+  // Only the rows of a stamp document's own table are kept in a model.
   KX_REQUIRE(access.inDocument,
-             KxFailBecauseOfArgument(E_FAIL,
-                                     L" is a row of a qStamp table that the model does not "
-                                     L"hold: only a qStamp document's table has rows in "
-                                     L"the model"));
+             KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                              L"a row of a stamp table that is not its document's own stands for "
+                              L"nothing in the model"));
   return KxGetRowPath(factory, key_, kqStampTableRowObject, result);
 }
 

@@ -1,5 +1,6 @@
 #include "underlays/dwg/block_definition.h"
 
+#include "apikit/call_boundary.h"
 #include "compmodel/underlays.h"
 #include "idl/components.h"
 #include "underlays/dwg/component.h"
@@ -16,9 +17,14 @@ CKxImportedDWGComponentBase& CKxDWGBlockDefinition::Component() const {
 }
 
 HRESULT CKxDWGBlockDefinition::CheckCurrent() const {
-  KX_REQUIRE(Component().DrawingStamp() == drawingStamp_, E_FAIL);
+  // A component that is gone, or whose document is closed, says so first.
   RDxDwgUnderlayGenerator* generator = nullptr;
-  return Component().GetGenerator(generator);
+  KX_TRY(Component().GetGenerator(generator));
+  KX_REQUIRE(Component().DrawingStamp() == drawingStamp_,
+             KxFailBecause(E_FAIL,
+                           L"the drawing that it was read from is no longer the "
+                           L"underlay's"));
+  return S_OK;
 }
 
 void CKxDWGBlockDefinition::AddName(const std::wstring& name) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "compmodel/underlays.h"
 #include "core/transient.h"
 #include "dwgsvc/geom_object.h"
@@ -40,9 +42,14 @@ CKxDWGEntityBase::CKxDWGEntityBase(KxObject& owner, CKxImportedDWGComponentBase&
       pieceIndex_(pieceIndex) {}
 
 HRESULT CKxDWGEntityBase::CheckCurrent() const {
-  KX_REQUIRE(component_.DrawingStamp() == drawingStamp_, E_FAIL);
+  // A component that is gone, or whose document is closed, says so first.
   RDxDwgUnderlayGenerator* generator = nullptr;
-  return component_.GetGenerator(generator);
+  KX_TRY(component_.GetGenerator(generator));
+  KX_REQUIRE(component_.DrawingStamp() == drawingStamp_,
+             KxFailBecause(E_FAIL,
+                           L"the drawing that it was read from is no longer the "
+                           L"underlay's"));
+  return S_OK;
 }
 
 HRESULT CKxDWGEntityBase::get_Name(BSTR* name) {
@@ -134,7 +141,9 @@ HRESULT CKxDWGEntity::GetPathedCode(LONG& code) const {
       code = kDWGLineObject;
       return S_OK;
     default:
-      return E_FAIL;
+      return KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kWrongKind,
+                              L"an entity of a drawing that is no point, arc, elliptical arc or "
+                              L"line stands for nothing in the model");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "annotations/gdt/feature_control_frames_scene.h"
 #include "annotations/gdt/host_block_entities.h"
 #include "idl/annotations/gdt/codes.h"
+#include "idl/assembly/qbind.h"
 #include "support/refusals.h"
 #include "support/transients.h"
 
@@ -289,6 +290,22 @@ TEST_F(FeatureControlFramesTest, RowsRefuseObjectsOfAnotherKind) {
                    Late(static_cast<IDispatch*>(nullptr)))
                   .Result());
   }
+}
+
+// A connection half on a frame's row keeps it, but no object stands for the row's node to hand
+// back as the half's entity.
+TEST_F(FeatureControlFramesTest, AHalfOnARowHandsOutNoEntity) {
+  const Late row = AddFrame()(L"Definition")(L"Rows")(L"Item", LONG{1});
+  ASSERT_OK(row.Result());
+  const Late halves =
+      Late(part_.Collection<qBindDefinitions>(&_IKxCalvoraPvtFactory::GetqBindDefinitions).p);
+  const Late half = halves(L"AddFlushDefinition", row, 0.0);
+  ASSERT_OK(half.Result());
+  ExpectRefusals({
+      {"the entity of a half on a row", [&] { return half(L"Entity"); }, E_INVALIDARG,
+       L"FlushqBindDefinition.Entity failed: what it refers to is kept by the model for itself, "
+       L"and no object of the interface stands for it"},
+  });
 }
 
 // A frame's lines name only datums of its own part, whether a row is added, edited or built.

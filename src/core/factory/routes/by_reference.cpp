@@ -2,6 +2,7 @@
 
 #include "annomodel/leaders.h"
 #include "annotations/core/lookups.h"
+#include "apikit/call_boundary.h"
 #include "apikit/gone.h"
 #include "basekit/preferences.h"
 #include "core/exposure.h"
@@ -47,7 +48,10 @@ HRESULT CCalvoraPvtFactory::GetObjectFromRefInContext(RSeIDed* object,
   KX_CLEAR_OUT(result);
   // A definition in memory, or a list, may still refer to what an edit or an undo took away.
   KX_REQUIRE(object && !object->IsDeleted(), KxFailReferenceGone());
-  KX_REQUIRE(!KxIsHiddenFromApi(object), E_INVALIDARG);
+  KX_REQUIRE(!KxIsHiddenFromApi(object),
+             KxFailBecause(E_INVALIDARG,
+                           L"what it refers to is kept by the model for itself, "
+                           L"and no object of the interface stands for it"));
   KX_REQUIRE(IsWithinReach(object), E_FAIL);
 
   const KxObjectRequest request = {*this, object, nullptr, context, iid, result};

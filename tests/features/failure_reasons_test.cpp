@@ -440,6 +440,9 @@ TEST_F(FailureReasonsTest, PathsAndLoftsSayWhatTheyCannotTake) {
        L"PartFeatures.CreatePath failed: curve is no curve of a sketch"},
       {"a path along a point of a 3D sketch", [&] { return features_(L"CreatePath", point3d); },
        E_FAIL, L"PartFeatures.CreatePath failed: curve is no curve of a sketch"},
+      {"a path along a point of a sketch",
+       [&] { return features_(L"CreatePath", sketch_(L"SketchPoints")(L"Add", Point2(5, 5))); },
+       E_INVALIDARG, L"PartFeatures.CreatePath failed: curve is no curve of a sketch"},
       {"a path through a point of a 3D sketch",
        [&] {
          return features_(L"CreatePathFromEntities", Collection({line3d, point3d}));

@@ -117,7 +117,7 @@ TEST_F(PathTest, ClosedCurveIsAPathOfItsOwn) {
 
 TEST_F(PathTest, CurveOfAUsedSketchServesOnlyWhileItIsShared) {
   ASSERT_OK(AddExtrusion().Result());
-  EXPECT_HR(CreatePath(Line(1)).Result(), E_FAIL);
+  EXPECT_HR(CreatePath(Line(1)).Result(), E_INVALIDARG);
   ASSERT_OK(sketch_.Put(L"Shared", true));
   EXPECT_OK(CreatePath(Line(1)).Result());
 }

@@ -121,8 +121,11 @@ HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDx
     KX_TRY(paths->CreatePathFromCurve3(*start, loop));
   } else {
     KX_REQUIRE(KxAnswers(curve, kSketchEntityId), KxFailBecauseOfArgument(E_FAIL, kNoCurve));
+    // A part refuses what its sketch in a plane cannot give; an assembly's curves fail as a 3D
+    // sketch's do.
+    const bool inAssembly = factory.GetDocumentType() == KxDocumentType::kAssembly;
     RDxSketchOccGeom start;
-    KX_TRY(ReadSketchCurve(factory, curve, start, E_FAIL, kNoCurve));
+    KX_TRY(ReadSketchCurve(factory, curve, start, inAssembly ? E_FAIL : E_INVALIDARG, kNoCurve));
     KX_TRY(paths->CreatePathFromCurve(start, loop));
   }
   KX_REQUIRE(!loop->IsSelfIntersecting(), RefuseCrossing(E_FAIL));

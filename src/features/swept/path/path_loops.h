@@ -12,7 +12,8 @@ struct ObjectCollection;
 struct Path;
 
 // Makes the chain of a curve of a sketch: it and the curves of its sketch that go on from it.
-// E_INVALIDARG for a curve of a sketch that a feature uses and that is not shared.
+// For a curve of a sketch in a plane that is no curve, or of a sketch that a feature uses and
+// that is not shared: E_INVALIDARG in a part, E_FAIL in an assembly, as for a 3D sketch's.
 HRESULT KxCreatePathFromCurve(CCalvoraPvtFactory& factory, IDispatch* curve, RDxLoop3*& loop);
 // One step a curve, in order.
 HRESULT KxCreatePathFromCurves(CCalvoraPvtFactory& factory, ObjectCollection& curves,

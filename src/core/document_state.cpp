@@ -23,3 +23,9 @@ HRESULT KxFailDetached(const KxObject& object) {
 HRESULT KxFailByOwnRule(const KxObject& object, HRESULT failure, std::wstring_view reason) {
   return KxIsDocumentClosed(object) ? KxFailClosed(failure) : KxFailBecause(failure, reason);
 }
+
+HRESULT KxExplainIfClosed(const KxObject& object, HRESULT failure) {
+  if (SUCCEEDED(failure) || failure == E_OUTOFMEMORY || !KxIsDocumentClosed(object))
+    return failure;
+  return KxFailClosed(failure);
+}

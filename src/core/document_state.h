@@ -21,3 +21,7 @@ HRESULT KxFailDetached(const KxObject& object);
 // What a member answers when a rule of its own, and not the model, refuses the call: `failure` with
 // `reason`; or, while the document of `object` is closed, which comes first, saying that.
 HRESULT KxFailByOwnRule(const KxObject& object, HRESULT failure, std::wstring_view reason);
+
+// `failure` of a check that its member makes before it reads the model, as it stands; while the
+// document of `object` is closed, saying that, with the same code. Exhausted memory says so itself.
+HRESULT KxExplainIfClosed(const KxObject& object, HRESULT failure);

@@ -646,6 +646,15 @@ TEST_F(FailureReasonsTest, WhatADefinitionCannotTakeSaysWhy) {
          return freeforms(L"Add", closedBody);
        },
        E_FAIL, L"SkaldFreeformFeatures.Add failed: its document is closed"},
+      {"a freeform of what is no body, in a closed part",
+       [&] {
+         const TestDocument closing = NewPart();
+         const Late closed(closing.Script());
+         const Late freeforms = closed(L"PartFeatures")(L"SkaldFreeformFeatures");
+         EXPECT_OK(closed(L"Close").Result());
+         return freeforms(L"Add", host_.p);
+       },
+       E_INVALIDARG, L"SkaldFreeformFeatures.Add failed: its document is closed"},
   });
 }
 

@@ -244,11 +244,11 @@ HRESULT CKxModelToleranceFeatures::GetToleranceFeature(IDispatch* entity,
   KX_REQUIRE(result, E_FAIL);
   *result = nullptr;
   KX_REQUIRE(entity, KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kNotGiven));
-  // The model is searched, so a closed document says so before the entity is judged.
-  KX_TRY(KxRequireOpenDocument(*this));
+  // The entity is judged first; the model is searched then, so a closed document says so.
   FBxPathedObject pathed;
-  KX_TRY(KxExplainRefusal(KxGetPathedObject(entity, pathed), L"entity", KxArgumentFault::kWrongKind,
-                          kModelEntity));
+  KX_TRY(KxExplainIfClosed(*this, KxExplainRefusal(KxGetPathedObject(entity, pathed), L"entity",
+                                                   KxArgumentFault::kWrongKind, kModelEntity)));
+  KX_TRY(KxRequireOpenDocument(*this));
   const FBxObject* object = pathed.Object();
   KX_REQUIRE(object,
              KxRefuseArgument(E_FAIL, L"entity", KxArgumentFault::kWrongKind, kModelEntity));

@@ -37,9 +37,9 @@ HRESULT CKxSkaldFreeformFeature::SetFreeformBodies(IDispatch* bodies) {
 HRESULT CKxSkaldFreeformFeatures::Add(IDispatch* body, SkaldFreeformFeature** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(body, KxRefuseArgument(E_INVALIDARG, L"body", KxArgumentFault::kNotGiven));
-  KX_TRY(KxRequireOpenDocument(*this));
   MIxENTITY entity;
-  KX_TRY(GetBodyEntity(body, E_INVALIDARG, entity));
+  KX_TRY(KxExplainIfClosed(*this, GetBodyEntity(body, E_INVALIDARG, entity)));
+  KX_TRY(KxRequireOpenDocument(*this));
   RDxFragment* root = nullptr;
   KX_TRY(Factory()->GetRootFragment(root));
   auto* part = KxMetaCast<RDxPart>(root->GetContainer());

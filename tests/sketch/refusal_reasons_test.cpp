@@ -628,6 +628,15 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
        E_INVALIDARG,
        L"SketchArcs3D.AddByCenterAxes failed: radius is out of its range (large enough to make an "
        L"arc)"},
+      {"an arc of more than a turn",
+       [&] {
+         return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
+                                       Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
+                                       Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), 1.0, 0.0, 7.0);
+       },
+       E_INVALIDARG,
+       L"SketchArcs3D.AddByCenterAxes failed: sweepAngle is out of its range (at most a full "
+       L"turn)"},
       {"a curve on faces through no points",
        [&] {
          const Late disc = NewSketch(PartScript());

@@ -165,11 +165,19 @@ HRESULT CKxSketchArcs3D::AddByCenterAxes(IUnknown* center, IUnknown* normal,
              KxRefuseArgument(E_INVALIDARG, L"referenceVector", kOutOfRange, L"across normal"));
   KX_REQUIRE(std::isfinite(radius), KxRefuseArgument(E_INVALIDARG, L"radius", kNotFinite));
   KX_REQUIRE(radius > 0, KxRefuseArgument(E_INVALIDARG, L"radius", kOutOfRange, L"more than zero"));
+  KX_REQUIRE(ZmGeIsSize(radius), KxRefuseArgument(E_INVALIDARG, L"radius", kOutOfRange,
+                                                  L"large enough to make an arc"));
+  KX_REQUIRE(std::isfinite(startAngle), KxRefuseArgument(E_INVALIDARG, L"startAngle", kNotFinite));
+  KX_REQUIRE(std::isfinite(sweepAngle), KxRefuseArgument(E_INVALIDARG, L"sweepAngle", kNotFinite));
+  KX_REQUIRE(sweepAngle <= kFullTurn + ZmGeContext::gTol.equalVector(),
+             KxRefuseArgument(E_INVALIDARG, L"sweepAngle", kOutOfRange, L"at most a full turn"));
   const ZmGeCircArc3d shape(middle, axis.normalized(), reference, radius, startAngle, sweepAngle);
   KX_REQUIRE(shape.sweepAng() > 0,
              KxRefuseArgument(E_INVALIDARG, L"sweepAngle", kOutOfRange, L"more than zero"));
+  // What is left is an arc that reaches beyond what this modeler measures.
   KX_REQUIRE(shape.isValid(), KxRefuseArgument(E_INVALIDARG, L"radius", kOutOfRange,
-                                               L"large enough to make an arc"));
+                                               L"small enough for the arc about center to be "
+                                               L"measured"));
   return AddArc(shape, nullptr, nullptr, result);
 }
 

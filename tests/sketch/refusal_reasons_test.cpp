@@ -504,6 +504,12 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
       helices(L"Add", helices(L"CreateVariableShapeDefinition", 0x1C401, space(0, 9, 0),
                               space(0, 9, 1), space(1, 9, 0), 2.0, 1.0, 2.0, 0.0));
   const auto nothing = static_cast<IDispatch*>(nullptr);
+  // An arc about the origin in the XY plane, from the X axis.
+  const auto arcOf = [&](double radius, double sweep) {
+    return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
+                                  Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
+                                  Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), radius, 0.0, sweep);
+  };
   const RefusalCase cases[] = {
       {"a circle through three points of one line",
        [&] {
@@ -611,30 +617,12 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
       {"a bend between lines that share no end",
        [&] { return route(L"SketchArcs3D")(L"AddBetweenEntities", first, apart); }, E_INVALIDARG,
        L"SketchArcs3D.AddBetweenEntities failed: entity2 shares no end point with entity1"},
-      {"an arc of no radius",
-       [&] {
-         return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
-                                       Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
-                                       Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), 0.0, 0.0, 1.0);
-       },
-       E_INVALIDARG,
+      {"an arc of no radius", [&] { return arcOf(0.0, 1.0); }, E_INVALIDARG,
        L"SketchArcs3D.AddByCenterAxes failed: radius is out of its range (more than zero)"},
-      {"an arc too small to draw",
-       [&] {
-         return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
-                                       Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
-                                       Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), 1e-300, 0.0, 1.0);
-       },
-       E_INVALIDARG,
+      {"an arc too small to draw", [&] { return arcOf(1e-300, 1.0); }, E_INVALIDARG,
        L"SketchArcs3D.AddByCenterAxes failed: radius is out of its range (large enough to make an "
        L"arc)"},
-      {"an arc of more than a turn",
-       [&] {
-         return route(L"SketchArcs3D")(L"AddByCenterAxes", space(0, 0, 0),
-                                       Late(host_.p)(L"Vector", 0.0, 0.0, 1.0),
-                                       Late(host_.p)(L"Vector", 1.0, 0.0, 0.0), 1.0, 0.0, 7.0);
-       },
-       E_INVALIDARG,
+      {"an arc of more than a turn", [&] { return arcOf(1.0, 7.0); }, E_INVALIDARG,
        L"SketchArcs3D.AddByCenterAxes failed: sweepAngle is out of its range (at most a full "
        L"turn)"},
       {"a curve on faces through no points",

@@ -625,6 +625,9 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameWhatTheyCannotHold) {
       {"an arc of more than a turn", [&] { return arcOf(1.0, 7.0); }, E_INVALIDARG,
        L"SketchArcs3D.AddByCenterAxes failed: sweepAngle is out of its range (at most a full "
        L"turn)"},
+      {"an arc of more than a turn the other way", [&] { return arcOf(1.0, -7.0); }, E_INVALIDARG,
+       L"SketchArcs3D.AddByCenterAxes failed: sweepAngle is out of its range (at most a full "
+       L"turn)"},
       {"a curve on faces through no points",
        [&] {
          const Late disc = NewSketch(PartScript());

@@ -169,7 +169,7 @@ HRESULT CKxSketchArcs3D::AddByCenterAxes(IUnknown* center, IUnknown* normal,
                                                   L"large enough to make an arc"));
   KX_REQUIRE(std::isfinite(startAngle), KxRefuseArgument(E_INVALIDARG, L"startAngle", kNotFinite));
   KX_REQUIRE(std::isfinite(sweepAngle), KxRefuseArgument(E_INVALIDARG, L"sweepAngle", kNotFinite));
-  KX_REQUIRE(sweepAngle <= kFullTurn + ZmGeContext::gTol.equalVector(),
+  KX_REQUIRE(std::abs(sweepAngle) <= kFullTurn + ZmGeContext::gTol.equalVector(),
              KxRefuseArgument(E_INVALIDARG, L"sweepAngle", kOutOfRange, L"at most a full turn"));
   const ZmGeCircArc3d shape(middle, axis.normalized(), reference, radius, startAngle, sweepAngle);
   KX_REQUIRE(shape.sweepAng() > 0,

@@ -798,6 +798,7 @@ TEST_F(HoleTest, ThePlacementsOfAClosedPartSayThatItIsClosed) {
   ASSERT_EQ(own(L"CenterPoints")(L"Count").Integer(), 2);
   ASSERT_OK(part_.Script()->Close());
   for (const Late& placement : {made, own}) {
+    EXPECT_HR(placement(L"CenterPoints").Result(), E_FAIL);
     EXPECT_EQ(placement(L"CenterPoints").Description(),
               L"SketchHolePlacementDefinition.CenterPoints failed: its document is closed");
   }

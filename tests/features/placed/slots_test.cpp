@@ -764,6 +764,7 @@ TEST_F(SlotsTest, ThePlacementOfAClosedPartSaysThatItIsClosed) {
   const Late placement = PlacementAt({point_});
   ASSERT_EQ(placement(L"Points")(L"Count").Integer(), 1);
   ASSERT_OK(part_.Script()->Close());
+  EXPECT_HR(placement(L"Points").Result(), E_FAIL);
   EXPECT_EQ(placement(L"Points").Description(),
             L"SketchSlotPlacementDefinition.Points failed: its document is closed");
 }

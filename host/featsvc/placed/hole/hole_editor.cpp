@@ -28,8 +28,9 @@ bool IsGiven(const FBxPathedObject& input) {
 HRESULT CheckPlacement(const RDxFragment& fragment, const KxHolePlacementRecord& placement,
                        std::wstring_view argument = {}) {
   const RDxHolePlacementInputs& inputs = placement.inputs;
-  const auto incomplete = [&](std::wstring_view needs) {
-    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind, needs);
+  const auto incomplete = [&](std::wstring_view lacks) {
+    const HRESULT refused = KxFailBecauseOfArgument(E_INVALIDARG, lacks);
+    return argument.empty() ? refused : KxNameTheArgument(refused, argument);
   };
   switch (placement.kind) {
     case 0:
@@ -42,20 +43,24 @@ HRESULT CheckPlacement(const RDxFragment& fragment, const KxHolePlacementRecord&
       }
       return S_OK;
     case 1:
-      KX_REQUIRE(IsGiven(inputs.plane) && IsGiven(inputs.edge) && IsGiven(inputs.secondEdge),
-                 incomplete(L"a placement by a plane and two edges"));
+      KX_REQUIRE(
+          IsGiven(inputs.plane) && IsGiven(inputs.edge) && IsGiven(inputs.secondEdge),
+          incomplete(L" is a linear placement that lacks its plane or one of its two edges"));
       return S_OK;
     case 2:
-      KX_REQUIRE(IsGiven(inputs.plane) && (IsGiven(inputs.edge) || IsGiven(inputs.face)),
-                 incomplete(L"a placement by a plane and a circular edge or face"));
+      KX_REQUIRE(
+          IsGiven(inputs.plane) && (IsGiven(inputs.edge) || IsGiven(inputs.face)),
+          incomplete(
+              L" is a concentric placement that lacks its plane, or its circular edge or face"));
       return S_OK;
     case 3:
       KX_REQUIRE(IsGiven(inputs.point) &&
                      (IsGiven(inputs.plane) || IsGiven(inputs.edge) || IsGiven(inputs.axis)),
-                 incomplete(L"a placement by a point and a direction"));
+                 incomplete(L" is a placement at a point that lacks its point or its direction"));
       return S_OK;
     default:
-      return incomplete(L"a hole placement");
+      return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
+                              L"a hole placement");
   }
 }
 

@@ -378,6 +378,8 @@ TEST_F(AssemblyFeaturesTest, PathsFollowTheCurvesOfItsSketches) {
   ASSERT_OK(one.Result());
   EXPECT_EQ(one(L"Count").Integer(), 1);
   EXPECT_HR(Features()(L"CreatePath", profile_).Result(), E_FAIL);
+  // The assembly fails what is no curve of its sketch, where a part refuses it.
+  EXPECT_HR(Features()(L"CreatePath", first(L"StartSketchPoint")).Result(), E_FAIL);
   EXPECT_HR(
       Try(Features().As<::Features>(), &::Features::CreatePath, static_cast<IDispatch*>(nullptr)),
       E_INVALIDARG);

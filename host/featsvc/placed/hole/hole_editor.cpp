@@ -29,8 +29,7 @@ HRESULT CheckPlacement(const RDxFragment& fragment, const KxHolePlacementRecord&
                        std::wstring_view argument = {}) {
   const RDxHolePlacementInputs& inputs = placement.inputs;
   const auto incomplete = [&](std::wstring_view lacks) {
-    const HRESULT refused = KxFailBecauseOfArgument(E_INVALIDARG, lacks);
-    return argument.empty() ? refused : KxNameTheArgument(refused, argument);
+    return KxNameTheArgument(KxFailBecauseOfArgument(E_INVALIDARG, lacks), argument);
   };
   switch (placement.kind) {
     case 0:

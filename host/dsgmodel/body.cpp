@@ -1,6 +1,7 @@
 #include "dsgmodel/body.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -110,6 +111,14 @@ bool SameHole(const MIxHole& one, const MIxHole& other) {
 
 bool SameHoles(std::span<const MIxHole> one, std::span<const MIxHole> other) {
   return std::ranges::equal(one, other, SameHole);
+}
+
+// Whether each of the features is there and up to date, and none changed since the stamp.
+bool NoneChangedSince(const std::vector<const RDxFeature*>& features, std::uint64_t stamp) {
+  return std::ranges::none_of(features, [&](const RDxFeature* feature) {
+    return feature->IsDeleted() || RDxRecompute::IsAwaitingUpdate(*feature) ||
+           feature->ChangeStamp() > stamp;
+  });
 }
 
 // Marks the holes being cut until they are, or until memory runs out on the way: a body left
@@ -298,14 +307,76 @@ bool RDxBody::IsCurrent(const Drilled& drilled) const {
       ShownChangeStamp() > drilled.stamp || Dependencies() != drilled.inputs) {
     return false;
   }
-  return std::ranges::none_of(drilled.shown, [&](const RDxFeature* feature) {
-    return feature->IsDeleted() || RDxRecompute::IsAwaitingUpdate(*feature) ||
-           feature->ChangeStamp() > drilled.stamp;
-  });
+  return NoneChangedSince(drilled.shown, drilled.stamp);
+}
+
+bool RDxBody::StaysCurrent(Drilled& drilled) const {
+  const RSeDatabase* database = Database();
+  if (!database) {
+    return IsCurrent(drilled);
+  }
+  // A change advances the revision; a stamp given without one, as an update gives the node that it
+  // has brought up to date, moves the last stamp; a node that begins or ends awaiting the update
+  // moves its revision.
+  const Drilled::Checked now{database->Revision(), database->LastStamp(),
+                             RDxRecompute::AwaitingRevision()};
+  if (drilled.checked == now) {
+    return true;
+  }
+  if (!IsCurrent(drilled)) {
+    return false;
+  }
+  drilled.checked = now;
+  return true;
+}
+
+const RDxHole* RDxBody::HoleAddedAlone(const Drilled& drilled,
+                                       const RDxAboveStopNode& above) const {
+  // The body, its inputs and the store as they were when the holes were cut, and not one of the
+  // holes changed since, by the same stamps that say whether a cut is current.
+  const RSeDatabase* database = Database();
+  if (!database || drilled.awaiting || drilled.placed || !drilled.any || !drilled.shape ||
+      !drilled.drilling || !drilled.uncut.empty() || drilled.base != shape_->get() ||
+      drilled.held != *shape_ || drilled.playbacks != database->PlaybackCount() ||
+      database->HasStaleObjects() || Dependencies() != drilled.inputs) {
+    return nullptr;
+  }
+  std::vector<const RDxNode*> since;
+  if (!GetShownSince(drilled.stamp, since) || since.empty() ||
+      std::ranges::count(since, since.front()) != std::ssize(since)) {
+    return nullptr;
+  }
+  if (!NoneChangedSince(drilled.shown, drilled.stamp)) {
+    return nullptr;
+  }
+  // Only one node began to show here since: it comes after every feature shown in the body, as
+  // the last of them among its dependents, where a hole just made stands. Found by its place,
+  // since a node remembered may be of another document that has gone.
+  static constexpr std::size_t kLookedAt = 64;
+  const RSeObjectList<RDxNode>& dependents = Dependents();
+  const RDxHole* hole = nullptr;
+  for (std::size_t index = dependents.size(), looked = 0; index-- > 0 && looked < kLookedAt;
+       ++looked) {
+    RDxNode* dependent = dependents[index];
+    const auto* feature = KxMetaCast<RDxFeature>(dependent);
+    if (dependent == since.front()) {
+      hole = KxMetaCast<RDxHole>(dependent);
+      break;
+    }
+    if (feature && IsShownInShape(*feature) && feature->Affects(*this)) {
+      return nullptr;
+    }
+  }
+  if (!hole || std::ranges::count(Dependencies(), hole) > 0 || !hole->Affects(*this) ||
+      !IsShownInShape(*hole) || hole->AddsPlaceholders() || RDxRecompute::IsAwaitingUpdate(*hole) ||
+      !ChangesIt(*hole, above)) {
+    return nullptr;
+  }
+  return hole;
 }
 
 const RDxBody::Drilled& RDxBody::Drill() const {
-  if (drilled_ && IsCurrent(*drilled_)) {
+  if (drilled_ && StaysCurrent(*drilled_)) {
     return *drilled_;
   }
   const RSeDatabase* database = Database();
@@ -355,7 +426,33 @@ const RDxBody::Drilled& RDxBody::Drill() const {
            SameHoles(std::span(cutBefore).subspan(reused),
                      std::span(holes).first(count).subspan(reused));
   };
-  for (const RDxFeature* feature : GetFeatures()) {
+  // A hole added alone since is taken in after the holes that it follows, whose cuts are all
+  // taken as they were, without a walk over the body's features.
+  const RDxHole* added = unchanged ? HoleAddedAlone(*drilled_, above) : nullptr;
+  const std::vector<RDxFeature*> features = added ? std::vector<RDxFeature*>{} : GetFeatures();
+  if (added) {
+    drilled->shown = drilled_->shown;
+    drilled->shown.push_back(added);
+    drilled->any = true;
+    nodes = drilled_->nodes;
+    // One by one, so that those taken keep their count, which tells that they were cut before.
+    holes.reserve(cutBefore.size() + 1);
+    if (taken.empty()) {
+      holes = cutBefore;
+    } else {
+      std::ranges::move(taken, std::back_inserter(holes));
+    }
+    reused = holes.size();
+    if (std::optional<MIxHole> cut = added->IsHealthy() ? cutOf(*added) : std::nullopt) {
+      holes.push_back(std::move(*cut));
+      nodes.push_back(added->GetNodeId());
+    } else {
+      whole = false;
+      drilled->depths.emplace_back(added->GetNodeId(), std::nullopt);
+      drilled->uncut.push_back(added->GetNodeId());
+    }
+  }
+  for (const RDxFeature* feature : features) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
     if (!IsShownInShape(*feature)) {
       continue;
@@ -404,6 +501,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     drilled_->inputs = std::move(drilled->inputs);
     drilled_->shown = std::move(drilled->shown);
     drilled_->awaiting = awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
+    drilled_->checked.reset();
     return *drilled_;
   }
   // A hole added after holes that are as they were cut is cut into the shape that they made.

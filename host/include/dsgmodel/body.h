@@ -14,6 +14,7 @@
 #include "platform/export.h"
 
 class RDxAboveStopNode;
+class RDxHole;
 
 // The shape that a body measures: its own where it stands, or one made for the measure.
 class RDxMeasuredShape {
@@ -127,6 +128,15 @@ class KX_HOST_API RDxBody : public RDxNode {
     std::shared_ptr<MIxDrilling> drilling;  // How the shape was drilled, for a hole more.
     std::vector<std::pair<std::uint32_t, std::optional<double>>> depths;  // By node id.
     std::vector<MIxHole> holes;  // As cut, kept for their memory, as the shape is.
+    // Where the store and the running update stood when it was last found current. Whatever
+    // `IsCurrent` reads changes only with one of the three, so it holds there without a look.
+    struct Checked {
+      std::uint64_t revision = 0;
+      std::uint64_t stamp = 0;
+      std::uint64_t awaiting = 0;
+      bool operator==(const Checked&) const = default;
+    };
+    std::optional<Checked> checked;
   };
   bool ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const;
   // The measured shape, and the feature that left it unknown, when one did.
@@ -135,6 +145,11 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Whether cutting the holes again would give what was cut: the store has not changed since, or
   // by its stamps nothing that they were cut from has.
   bool IsCurrent(const Drilled& drilled) const;
+  // The same, remembered while the store and the running update stay where they were.
+  bool StaysCurrent(Drilled& drilled) const;
+  // The hole that alone began to show in the body since the holes were cut, where everything
+  // else that they were cut from stays as it was then, and that changes the body; else null.
+  const RDxHole* HoleAddedAlone(const Drilled& drilled, const RDxAboveStopNode& above) const;
 
   // The one held already that is the same as this shape, or a new one held from now on.
   std::shared_ptr<const MIxShape> Shared(MIxShape shape);

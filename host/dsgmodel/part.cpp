@@ -1,5 +1,7 @@
 #include "dsgmodel/part.h"
 
+#include <cstring>
+
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/feature.h"
@@ -42,7 +44,8 @@ HRESULT RDxPart::AddSolid(const std::optional<MIxShape>& shape, RDxBody*& body) 
 std::vector<RDxFeature*> RDxPart::GetFeaturesOfTemplate(const UTxGUID& guid) const {
   std::vector<RDxFeature*> features;
   for (RDxFeature* feature : features_) {
-    if (feature->GetTemplateGUID() == guid) {
+    // Compared in place, as `==` would compare them: a kind's list asks it of every feature.
+    if (std::memcmp(&feature->GetTemplateGUID().GetGUID(), &guid.GetGUID(), sizeof(GUID)) == 0) {
       features.push_back(feature);
     }
   }

@@ -12,6 +12,7 @@
 #include "core/model/kinds.h"
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/feature_templates.h"
+#include "dsgmodel/features/placed/hole.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
 #include "sheetmodel/flat_pattern.h"
@@ -101,6 +102,42 @@ TEST_F(ModelRelationsTest, GeneratedFeaturesAreToldFromThoseThatStandForTheirPar
 
   EXPECT_HR(KxClassifyBaseFeature(bend), E_FAIL);
   EXPECT_HR(KxClassifyBaseFeature(plate), S_OK);
+}
+
+// What a kind's list leaves out is read from where each feature stands in the browser: under a
+// sheet-metal parent that generated it, or under a direct edit; under any other collector it stays.
+TEST_F(ModelRelationsTest, AKindListsNoFeatureThatAParentGeneratedOrADirectEditHolds) {
+  const auto countHoles = [&] {
+    return Late(part_.Script())(L"PartFeatures")(L"HoleFeatures")(L"Count").Integer();
+  };
+  using Hole = FeatureOf<RDxHole>;
+  using Lofted = MBxLoftedFlangeFeature;
+  On<Hole>();
+  auto* client = On<RDxClientFeature>();
+  auto* edit = On<RDxDirectFeature>();
+  auto* flange = On<MBxFlangeFeature>();
+  auto* lofted = On<Lofted>();
+  auto* unfold = On<MBxUnBendFeature>();
+  auto* moved = On<Hole>();
+  auto* operation = On<Hole>();
+  auto* bend = On<Hole>();
+  auto* plate = On<Hole>();
+  auto* loft = On<Hole>();
+  auto* unbending = On<Hole>();
+  EXPECT_EQ(countHoles(), 7);
+
+  part_.Edit([&] {
+    client->Collect<RDxBrowserClientFeatureChildAttribute>(*moved);
+    edit->Collect<RDxDirectFeatureChildAttr>(*operation, RDxDirectType::kScale);
+    flange->SetBend(*bend);
+    flange->SetPlate(*plate);
+    lofted->SetLoftedFlangeFeature(*loft);
+    unfold->SetFeature(*unbending);
+  });
+  EXPECT_EQ(countHoles(), 2);
+
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(countHoles(), 7);
 }
 
 TEST_F(ModelRelationsTest, FeaturesThatStartABodyAreNotListedUnlessDerived) {

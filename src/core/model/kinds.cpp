@@ -22,7 +22,7 @@ bool IsExactly(const RSeIDed* object) {
 
 template <class... Templates>
 bool HasTemplate(const RDxFeature* feature) {
-  return feature && ((feature->GetTemplateGUID() == Templates::g_guid) || ...);
+  return feature && (KxIsSameGuid(feature->GetTemplateGUID(), Templates::g_guid) || ...);
 }
 
 }  // namespace
@@ -55,7 +55,11 @@ bool KxIsBaseOrDwgGeometry(const RDxGeometry3& geometry) {
 HRESULT KxClassifyBaseFeature(const RDxNode* node) {
   KX_REQUIRE(node, E_INVALIDARG);
   const auto* feature = KxMetaCast<RDxFeature>(node);
-  KX_REQUIRE(!KxIsSheetMetalSubFeature(feature), E_FAIL);
+  return KxClassifyFeatureUnder(KxGetBrowserParent(feature), feature);
+}
+
+HRESULT KxClassifyFeatureUnder(const RDxBrowserCollector* parent, const RDxFeature* feature) {
+  KX_REQUIRE(!KxIsSheetMetalSubFeatureUnder(parent, feature), E_FAIL);
   KX_REQUIRE(!HasTemplate<RDxSurfacePatternOccurrence>(feature), E_FAIL);
   if (HasTemplate<RDxSurfaceBodyInitializer>(feature)) {
     const auto* component = KxMetaCast<RDxComponent>(feature->GetFragment()->GetContainer());

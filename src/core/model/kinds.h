@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstring>
+
+#include "basekit/guid.h"
 #include "platform/com.h"
 
+class RDxBrowserCollector;
+class RDxFeature;
 class RDxGeometry3;
 class RDxNode;
 class RDxScalar;
@@ -25,6 +30,13 @@ bool KxIsBaseOrDwgGeometry(const RDxGeometry3& geometry);
 // S_OK for a feature that collections list; S_FALSE for one that starts a body from a given shape;
 // E_FAIL for one that is a part of another.
 HRESULT KxClassifyBaseFeature(const RDxNode* node);
+// The same, of a feature (or null) whose browser parent is read already.
+HRESULT KxClassifyFeatureUnder(const RDxBrowserCollector* parent, const RDxFeature* feature);
+
+// As `==`, but compared in place: a kind's list asks it of every feature of the part.
+inline bool KxIsSameGuid(const UTxGUID& first, const UTxGUID& second) {
+  return std::memcmp(&first.GetGUID(), &second.GetGUID(), sizeof(GUID)) == 0;
+}
 
 // Whether derived parts are offered the node. E_FAIL in a document that exports nothing.
 HRESULT KxTestWithExportService(const RDxNode* node, bool& exported);

@@ -18,6 +18,34 @@ bool KxHasDirectFeatureChildAttr(const RDxObject* object) {
   return KxFindAttribute<RDxDirectFeatureChildAttr>(object) != nullptr;
 }
 
+KxBrowserStanding KxReadBrowserStanding(const RDxObject* object) {
+  KxBrowserStanding standing;
+  if (!object) {
+    return standing;
+  }
+  // A direct edit's mark is a collector's too, so the first mark of either comes no later.
+  const RSeMetaType& collected = RSeMetaOf<RDxBrowserCollectorChildAttribute>();
+  const RSeMetaType& direct = RSeMetaOf<RDxDirectFeatureChildAttr>();
+  const RDxBrowserCollectorChildAttribute* membership = nullptr;
+  RDxAttribute* following = object->GetAttributeChain();
+  while (RDxAttribute* attribute = following) {
+    // Read before the kind is asked, so that the next one is on its way meanwhile.
+    following = attribute->next();
+    if (!collected.IsMetaBaseOf(attribute->GetMeta())) {
+      continue;
+    }
+    if (!membership) {
+      membership = static_cast<const RDxBrowserCollectorChildAttribute*>(attribute);
+    }
+    if (direct.IsMetaBaseOf(attribute->GetMeta())) {
+      standing.directFeatureChild = true;
+      break;
+    }
+  }
+  standing.parent = membership ? membership->GetParent() : nullptr;
+  return standing;
+}
+
 HRESULT KxGetDirectFeatureType(const RDxObject* object, RDxDirectType& type) {
   KX_REQUIRE(object, E_INVALIDARG);
   const auto* membership = KxFindAttribute<RDxDirectFeatureChildAttr>(object);

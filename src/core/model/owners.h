@@ -13,6 +13,14 @@ RDxBrowserCollector* KxGetBrowserParent(const RDxObject* object);
 bool KxHasBrowserClientFeatureAttr(const RDxObject* object);
 bool KxHasDirectFeatureChildAttr(const RDxObject* object);
 
+// Where an object stands in the browser, read in one walk of its attributes: what
+// `KxGetBrowserParent` and `KxHasDirectFeatureChildAttr` answer.
+struct KxBrowserStanding {
+  RDxBrowserCollector* parent = nullptr;
+  bool directFeatureChild = false;
+};
+KxBrowserStanding KxReadBrowserStanding(const RDxObject* object);
+
 // E_FAIL for an object that is no operation of a direct edit. The owner may be gone, and so null.
 HRESULT KxGetDirectFeatureType(const RDxObject* object, RDxDirectType& type);
 HRESULT KxGetOwningDirectFeature(const RDxObject* object, RDxDirectFeature*& owner);

@@ -64,15 +64,28 @@ bool KxIsUnfoldFeatureOfParent(const RDxNode* feature) {
 }
 
 bool KxIsSheetMetalSubFeature(const RDxNode* feature) {
-  if (KxIsLoftedFlangeFeature(feature)) {
+  return KxIsSheetMetalSubFeatureUnder(KxGetBrowserParent(feature), feature);
+}
+
+bool KxIsSheetMetalSubFeatureUnder(const RDxBrowserCollector* parent, const RDxNode* feature) {
+  // Only a flange generates features, so what stands under anything else is none of them.
+  const auto* flange = KxMetaCast<MBxBaseFlangeFeature>(parent);
+  if (!flange) {
     return false;
   }
-  if (KxIsFlangeBend<MBxLoftedFlangeFeature>(feature) || KxIsLoftedFlangeCorner(feature)) {
+  using Lofted = MBxLoftedFlangeFeature;
+  if (KxIsGeneratedUnder<Lofted>(flange, feature, &Lofted::GetLoftedFlangeFeature)) {
+    return false;
+  }
+  if (KxIsGeneratedUnder<Lofted>(flange, feature, &Lofted::GetBend) ||
+      KxIsGeneratedUnder<Lofted>(flange, feature, &Lofted::GetCorner)) {
     return true;
   }
-  return KxGetParentFlangePlate(feature) && !KxIsFlangePlate<MBxFaceFeature>(feature) &&
-         !KxIsFlangePlate<MBxFlangeFeature>(feature) &&
-         !KxIsFlangePlate<MBxContourFlangeFeature>(feature);
+  return flange->GetPlate() &&
+         !KxIsGeneratedUnder<MBxFaceFeature>(flange, feature, &MBxFaceFeature::GetPlate) &&
+         !KxIsGeneratedUnder<MBxFlangeFeature>(flange, feature, &MBxFlangeFeature::GetPlate) &&
+         !KxIsGeneratedUnder<MBxContourFlangeFeature>(flange, feature,
+                                                      &MBxContourFlangeFeature::GetPlate);
 }
 
 bool KxLoftedFlangeHasFeature(const RDxNode* parent) {

@@ -9,11 +9,17 @@
 RDxFeature* KxGetParentFlangeBend(const RDxNode* feature);
 RDxFeature* KxGetParentFlangePlate(const RDxNode* feature);
 
-// Whether the feature is what `getter` gives of its parent, which is a `Parent`.
+// Whether the feature is what `getter` gives of `parent`, its browser parent, which is a `Parent`.
+template <class Parent, class Getter>
+bool KxIsGeneratedUnder(const RDxBrowserCollector* parent, const RDxNode* feature, Getter getter) {
+  const Parent* generator = KxMetaCast<Parent>(parent);
+  return generator && (generator->*getter)() == feature;
+}
+
+// The same, of the feature's own browser parent.
 template <class Parent, class Getter>
 bool KxIsGeneratedBy(const RDxNode* feature, Getter getter) {
-  const Parent* parent = KxMetaCast<Parent>(KxGetBrowserParent(feature));
-  return parent && (parent->*getter)() == feature;
+  return KxIsGeneratedUnder<Parent>(KxGetBrowserParent(feature), feature, getter);
 }
 
 template <class Flange>
@@ -33,6 +39,8 @@ bool KxIsUnfoldFeatureOfParent(const RDxNode* feature);
 
 // A generated feature other than the one that stands for its parent.
 bool KxIsSheetMetalSubFeature(const RDxNode* feature);
+// The same, of a feature whose browser parent is read already.
+bool KxIsSheetMetalSubFeatureUnder(const RDxBrowserCollector* parent, const RDxNode* feature);
 
 // Whether the node is a `Parent` of which `getter` gives a feature.
 template <class Parent, class Getter>

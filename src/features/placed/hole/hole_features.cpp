@@ -124,9 +124,13 @@ HRESULT KxDecodeHolePlacement(IDispatch* placement, KxHolePlacementRecord& recor
 HRESULT CKxHoleFeatures::ListItems(RDxNodes& features) {
   RDxNodes all;
   KX_TRY(KxTwinFeatureCollection::ListItems(all));
+  // A part lists features of its own template only (KxFeatureLists), none of which is an
+  // assembly's, so only an assembly's entries need their kind read.
+  const bool ofPart = Side().IsPart();
   for (RDxNode* node : all) {
-    const RDxFeature* feature = KxMetaCast<RDxFeature>(node);
-    if (const auto* made = KxMetaCast<RDxBodyModifyingFeature>(node)) {
+    const RDxFeature* feature =
+        ofPart ? static_cast<const RDxFeature*>(node) : KxMetaCast<RDxFeature>(node);
+    if (const auto* made = ofPart ? nullptr : KxMetaCast<RDxBodyModifyingFeature>(node)) {
       feature = made->GetPrimitive();
     }
     if (feature && !RDxHoleUtil::IsSlotFeature(*feature)) {

@@ -42,14 +42,30 @@ HRESULT RDxPart::AddSolid(const std::optional<MIxShape>& shape, RDxBody*& body) 
 }
 
 std::vector<RDxFeature*> RDxPart::GetFeaturesOfTemplate(const UTxGUID& guid) const {
-  std::vector<RDxFeature*> features;
-  for (RDxFeature* feature : features_) {
+  TemplateListing& listing = ListingOf(guid);
+  // Features only ever joined the end of the list while its count stays, and none of those read
+  // changed its template since, so only those that joined since are read.
+  if (listing.reshapes != features_.Reshapes()) {
+    listing = {0, features_.Reshapes(), {}};
+  }
+  for (auto feature = RSeObjectList<RDxFeature>::Iterator(&features_, listing.read);
+       feature != features_.end(); ++feature) {
     // Compared in place, as `==` would compare them: a kind's list asks it of every feature.
-    if (std::memcmp(&feature->GetTemplateGUID().GetGUID(), &guid.GetGUID(), sizeof(GUID)) == 0) {
-      features.push_back(feature);
+    if (std::memcmp(&(*feature)->GetTemplateGUID().GetGUID(), &guid.GetGUID(), sizeof(GUID)) == 0) {
+      listing.features.push_back(*feature);
     }
   }
-  return features;
+  listing.read = features_.size();
+  return listing.features;
+}
+
+RDxPart::TemplateListing& RDxPart::ListingOf(const UTxGUID& guid) const {
+  for (auto& [listed, listing] : listings_) {
+    if (listed == guid) {
+      return listing;
+    }
+  }
+  return listings_.emplace_back(guid, TemplateListing{}).second;
 }
 
 std::vector<RDxFeature*> RDxPart::GetFeatures(bool sinkers) const {

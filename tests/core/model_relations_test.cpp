@@ -13,6 +13,7 @@
 #include "core/model/sheet_metal.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/part.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/real.h"
 #include "sheetmodel/flat_pattern.h"
@@ -138,6 +139,41 @@ TEST_F(ModelRelationsTest, AKindListsNoFeatureThatAParentGeneratedOrADirectEditH
 
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(countHoles(), 7);
+}
+
+// What a part lists of a template follows every change of its features: made, deleted, undone,
+// redone, or made and deleted by an edit that fails.
+TEST_F(ModelRelationsTest, APartsFeaturesOfATemplateFollowEveryChangeOfItsFeatures) {
+  using Hole = FeatureOf<RDxHole>;
+  const auto* part = KxMetaCast<RDxPart>(&part_.Root());
+  ASSERT_TRUE(part);
+  const auto holes = [&] { return part->GetFeaturesOfTemplate(RDxHole::g_guid); };
+  RDxFeature* first = On<Hole>();
+  On<RDxFeature>();
+  RDxFeature* second = On<Hole>();
+  EXPECT_THAT(holes(), ElementsAre(first, second));
+
+  part_.Edit([&] { return first->Delete(); });
+  EXPECT_THAT(holes(), ElementsAre(second));
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(holes(), ElementsAre(first, second));
+  ASSERT_OK(part_->Redo());
+  EXPECT_THAT(holes(), ElementsAre(second));
+
+  RDxFeature* third = part_.Create<Hole>();
+  EXPECT_THAT(holes(), ElementsAre(second, third));
+  EXPECT_HR(part_.Database().Transact(L"Fail",
+                                      [&] {
+                                        part_.Fragment().Create<Hole>();
+                                        EXPECT_OK(second->Delete());
+                                        return E_FAIL;
+                                      }),
+            E_FAIL);
+  EXPECT_THAT(holes(), ElementsAre(second, third));
+  ASSERT_OK(part_->Undo());
+  EXPECT_THAT(holes(), ElementsAre(second));
+  ASSERT_OK(part_->Redo());
+  EXPECT_THAT(holes(), ElementsAre(second, third));
 }
 
 TEST_F(ModelRelationsTest, FeaturesThatStartABodyAreNotListedUnlessDerived) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -565,6 +566,65 @@ TEST_F(StoreTest, ALongObjectListAgreesWithAVector) {
   EXPECT_TRUE(list.empty());
   ASSERT_OK(database_->Undo());
   expectAgreement();
+}
+
+// Whoever read a list's first objects knows them unchanged while its count of reshapes stays: it
+// stays at an append at the end alone, made or redone, and moves at every other change, made,
+// undone, redone or rolled back alike.
+TEST_F(StoreTest, AnObjectListReshapesAtEveryChangeButAnAppendAtItsEnd) {
+  RSeObjectList<Ledger>& list = ledger_->others;
+  Ledger* const first = NewLedger();
+  Ledger* const second = NewLedger();
+  Ledger* const third = NewLedger();
+  const auto edit = [&](auto change) {
+    return ledger_->Transact(L"Edit", [&] {
+      change();
+      return S_OK;
+    });
+  };
+  const auto undo = [&] { return database_->Undo(); };
+  const auto redo = [&] { return database_->Redo(); };
+  const struct {
+    const char* name;
+    std::function<HRESULT()> change;
+    bool reshapes;
+    std::vector<Ledger*> after;
+    HRESULT result = S_OK;
+  } steps[] = {
+      {"append", [&] { return edit([&] { list.Append(first); }); }, false, {first}},
+      {"append again", [&] { return edit([&] { list.Append(second); }); }, false, {first, second}},
+      {"undo an append", undo, true, {first}},
+      {"redo it", redo, false, {first, second}},
+      {"insert ahead",
+       [&] { return edit([&] { list.Insert(0, third); }); },
+       true,
+       {third, first, second}},
+      {"undo the insertion", undo, true, {first, second}},
+      {"redo the insertion", redo, true, {third, first, second}},
+      {"remove the last", [&] { return edit([&] { list.Remove(second); }); }, true, {third, first}},
+      {"undo it, which appends", undo, false, {third, first, second}},
+      {"remove the first",
+       [&] { return edit([&] { list.Remove(third); }); },
+       true,
+       {first, second}},
+      {"a failed append",
+       [&] {
+         return ledger_->Transact(L"Fail", [&] {
+           list.Append(third);
+           return E_FAIL;
+         });
+       },
+       true,
+       {first, second},
+       E_FAIL},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const std::uint64_t before = list.Reshapes();
+    EXPECT_HR(step.change(), step.result);
+    EXPECT_EQ(list.Reshapes() != before, step.reshapes);
+    EXPECT_EQ(list.Items(), step.after);
+  }
 }
 
 TEST_F(StoreTest, AnObserverHearsOnlyOfItsSubjectsDatabase) {

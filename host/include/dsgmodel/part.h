@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "basekit/guid.h"
@@ -41,6 +44,17 @@ class KX_HOST_API RDxPart : public RDxComponent {
 
   std::vector<RDxFeature*> GetFeatures(bool sinkers) const;
 
+  // A template's features as last found among the first `read` of the list, while its
+  // `Reshapes` count stays `reshapes`. A feature's template is fixed when it is made.
+  struct TemplateListing {
+    std::size_t read = 0;
+    std::uint64_t reshapes = 0;
+    std::vector<RDxFeature*> features;
+  };
+  TemplateListing& ListingOf(const UTxGUID& guid) const;
+
   RSeObjectList<RDxBody> bodies_{this};
   RSeObjectList<RDxFeature> features_{this};
+  // Not in the store: it is read again from the list whenever the list reshapes.
+  mutable std::vector<std::pair<UTxGUID, TemplateListing>> listings_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,11 @@ class RSeObjectList {
   bool empty() const { return size() == 0; }
   T* operator[](std::size_t index) const { return static_cast<T*>(sequence_.At(index)); }
 
+  // Moves at every change but an append at the end, made, undone, redone or aborted alike: while
+  // it stays, the first objects that a reader found, as many as the size it read with it, are
+  // still those. Not journaled, for it only grows.
+  std::uint64_t Reshapes() const { return reshapes_; }
+
   std::optional<std::size_t> IndexOf(const T* object) const { return sequence_.IndexOf(object); }
   bool Contains(const T* object) const { return IndexOf(object).has_value(); }
 
@@ -86,6 +92,9 @@ class RSeObjectList {
   void Exchange(std::size_t index, RSeIDed* object, bool listed) {
     owner_->Apply(
         [this, index, object, listed]() mutable {
+          if (listed || index != sequence_.Size()) {
+            ++reshapes_;
+          }
           if (listed) {
             sequence_.EraseAt(index);
           } else {
@@ -99,4 +108,5 @@ class RSeObjectList {
   RSeIDed* owner_;
   RSeStamping stamping_;
   RSeSequence sequence_;
+  std::uint64_t reshapes_ = 0;
 };

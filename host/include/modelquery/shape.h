@@ -81,7 +81,7 @@ class KX_HOST_API MIxShape {
   void Insert(std::vector<std::pair<Index, MIxElement>> placed);
   // A loop more for a face, which leaves it so much less area.
   void AddLoop(Index face, Index loop, double area);
-  const MIxElement& operator[](Index index) const { return elements_[index]; }
+  const MIxElement& operator[](Index index) const { return elements_[Slot(index)]; }
   // The number of elements, the body included.
   std::size_t Size() const { return elements_.size(); }
 
@@ -141,12 +141,19 @@ class KX_HOST_API MIxShape {
   std::size_t Digest() const;
 
  private:
+  // Where the element that stands at the index is held.
+  Index Slot(Index index) const { return slots_.empty() ? index : slots_[index]; }
   std::vector<Index> PartsOf(Index index, MIxKind kind) const;
   const std::vector<Index>& ByName() const;
   // Those given, which are not in the index of names yet, sorted into it.
   void SortIntoNames(const std::vector<Index>& added) const;
 
+  // The elements in the order in which they were made, which is that in which they stand until
+  // one is put in before others.
   std::vector<MIxElement> elements_{MIxElement()};
+  // Where the element that stands at each index is held, once one has been put in before others:
+  // elements that move on to make room keep where they are held, and only their slots move.
+  std::vector<Index> slots_;
   // Its elements by kind and name, and those of one name in the order in which they were added.
   // A shape is built whole before it is searched, so the order is made when it is first asked
   // for, in one sort, and only what was added since is sorted into it later.

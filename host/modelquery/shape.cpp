@@ -97,10 +97,11 @@ MIxShape::MIxShape(NMxFeatureIds features) : features_(std::move(features)) {}
 MIxShape::Index MIxShape::Add(MIxElement element) {
   const Index index = elements_.size();
   if (element.kind == MIxKind::kFace) {
-    elements_[Slot(kBodyIndex)].parts.push_back(index);
+    Settled(kBodyIndex).parts.push_back(index);
   }
   if (!slots_.empty()) {
     slots_.push_back(index);
+    settled_.push_back(static_cast<std::uint32_t>(shifts_.size()));
   }
   elements_.push_back(std::move(element));
   return index;
@@ -135,7 +136,7 @@ std::vector<MIxShape::Index> MIxShape::PartsOf(Index index, MIxKind kind) const 
 
 std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) const {
   const std::vector<Index>& order = ByName();
-  const auto key = [&](Index index) { return std::tie((*this)[index].kind, (*this)[index].name); };
+  const auto key = [&](Index index) { return std::tie(Held(index).kind, Held(index).name); };
   const auto first = std::ranges::partition_point(
       order, [&](Index index) { return key(index) < std::tie(kind, name); });
   const auto last = std::ranges::partition_point(
@@ -146,7 +147,7 @@ std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) 
 std::vector<MIxShape::Index> MIxShape::MadeBy(MIxKind kind, std::uint32_t feature) const {
   const std::vector<Index>& order = ByName();
   const auto key = [&](Index index) {
-    return std::tie((*this)[index].kind, (*this)[index].name.feature);
+    return std::tie(Held(index).kind, Held(index).name.feature);
   };
   const auto first = std::ranges::partition_point(
       order, [&](Index index) { return key(index) < std::tie(kind, feature); });
@@ -180,7 +181,7 @@ void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
   std::vector<Key> keys;
   keys.reserve(added.size());
   for (const Index index : added) {
-    keys.push_back({(*this)[index].kind, (*this)[index].name, index});
+    keys.push_back({Held(index).kind, Held(index).name, index});
   }
   std::ranges::sort(keys);
   // Merged from the back: each key is found among those sorted before, and those after it move
@@ -191,12 +192,85 @@ void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
   auto to = byName_.end();
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     const auto from = std::partition_point(byName_.begin(), rest, [&](Index index) {
-      return Key{(*this)[index].kind, (*this)[index].name, index} < *key;
+      return Key{Held(index).kind, Held(index).name, index} < *key;
     });
     to = std::move_backward(from, rest, to);
     *--to = key->index;
     rest = from;
   }
+}
+
+namespace {
+
+// Where an index stands once elements have been put in at the places, which are sorted: each
+// place at or before it moves it on by one.
+MIxShape::Index Moved(const std::vector<MIxShape::Index>& places, MIxShape::Index index) {
+  // Most indices stand before every place or after them all, and are moved without a search.
+  if (index < places.front()) {
+    return index;
+  }
+  if (index >= places.back()) {
+    return index + places.size();
+  }
+  // The places of one hole more are few, and a walk over them costs less than a search.
+  static constexpr std::size_t kFewPlaces = 8;
+  if (places.size() <= kFewPlaces) {
+    MIxShape::Index before = 1;
+    while (places[before] <= index) {
+      ++before;
+    }
+    return index + before;
+  }
+  return index +
+         static_cast<MIxShape::Index>(std::ranges::upper_bound(places, index) - places.begin());
+}
+
+}  // namespace
+
+void MIxShape::Settle(Index slot) const {
+  MIxElement& element = elements_[slot];
+  for (auto shift = shifts_.begin() + settled_[slot]; shift != shifts_.end(); ++shift) {
+    for (Index& part : element.parts) {
+      part = Moved(*shift, part);
+    }
+  }
+  settled_[slot] = static_cast<std::uint32_t>(shifts_.size());
+}
+
+void MIxShape::SettleAll() {
+  // The renumberings from each number of them taken on to the last, made one: the places, in the
+  // order before the first of them, at or after which an index moves on by one more. The later
+  // ones move on the indices from one that stands so many past those put in before it.
+  std::vector<std::vector<Index>> after(shifts_.size() + 1);
+  for (std::size_t taken = shifts_.size(); taken-- > 0;) {
+    const std::vector<Index>& places = shifts_[taken];
+    std::vector<Index>& joined = after[taken];
+    joined = places;
+    std::size_t before = 0;
+    for (const Index later : after[taken + 1]) {
+      while (before < places.size() && places[before] + before < later) {
+        ++before;
+      }
+      joined.push_back(later - before);
+    }
+    std::ranges::inplace_merge(joined, joined.begin() + static_cast<std::ptrdiff_t>(places.size()));
+  }
+  for (Index slot = 0; slot < elements_.size(); ++slot) {
+    const std::vector<Index>& joined = after[settled_[slot]];
+    if (joined.empty()) {
+      continue;
+    }
+    for (Index& part : elements_[slot].parts) {
+      part = Moved(joined, part);
+    }
+  }
+  shifts_.clear();
+  std::ranges::fill(settled_, 0);
+}
+
+MIxElement& MIxShape::Settled(Index index) {
+  static_cast<void>((*this)[index]);
+  return elements_[Slot(index)];
 }
 
 void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
@@ -209,44 +283,21 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
   for (const auto& entry : placed) {
     places.push_back(entry.first);
   }
-  // Most indices stand before every place or after them all, and are moved without a search.
-  const Index firstPlace = places.front();
-  const Index lastPlace = places.back();
-  const auto moved = [&](Index index) {
-    if (index < firstPlace) {
-      return index;
-    }
-    if (index >= lastPlace) {
-      return index + places.size();
-    }
-    // The places of one hole more are few, and a walk over them costs less than a search.
-    static constexpr std::size_t kFewPlaces = 8;
-    if (places.size() <= kFewPlaces) {
-      Index before = 1;
-      while (places[before] <= index) {
-        ++before;
-      }
-      return index + before;
-    }
-    return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
-  };
-  const auto renumber = [&](MIxElement& element) {
-    for (Index& part : element.parts) {
-      part = moved(part);
-    }
-  };
-  // Parts come before what they bound, so that only the body and the elements that move name an
-  // element that moves.
   if (slots_.empty()) {
     slots_.resize(count);
     std::iota(slots_.begin(), slots_.end(), Index{0});
+    settled_.assign(count, 0);
   }
-  renumber(elements_[Slot(kBodyIndex)]);
-  for (Index index = firstPlace; index < count; ++index) {
-    renumber(elements_[slots_[index]]);
+  // So many renumberings are kept for the elements that have not been read since, and then all
+  // are made at once, in one pass over the elements rather than one for each.
+  static constexpr std::size_t kShiftsKept = 64;
+  if (shifts_.size() == kShiftsKept) {
+    SettleAll();
   }
-  // The elements put in are held after all others, and from the last place back, the slots of
-  // those that move on are moved in one block to where they come to stand.
+  shifts_.push_back(places);
+  // The elements put in are held after all others, their parts already where they name, and from
+  // the last place back, the slots of those that move on are moved in one block to where they
+  // come to stand.
   slots_.resize(count + placed.size());
   auto to = slots_.end();
   auto from = slots_.begin() + static_cast<std::ptrdiff_t>(count);
@@ -258,6 +309,7 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
   }
   for (auto& entry : placed) {
     elements_.push_back(std::move(entry.second));
+    settled_.push_back(static_cast<std::uint32_t>(shifts_.size()));
   }
   // An index made whole is kept whole, those that were added since being sorted in later.
   if (byName_.size() != count) {
@@ -265,7 +317,7 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
     return;
   }
   for (Index& index : byName_) {
-    index = moved(index);
+    index = Moved(places, index);
   }
   std::vector<Index> added;
   added.reserve(places.size());
@@ -276,7 +328,7 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
 }
 
 void MIxShape::AddLoop(Index face, Index loop, double area) {
-  MIxElement& element = elements_[Slot(face)];
+  MIxElement& element = Settled(face);
   element.parts.push_back(loop);
   if (element.area) {
     *element.area -= area;

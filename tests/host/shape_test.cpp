@@ -121,4 +121,21 @@ TEST(ShapeTest, ElementsPutInStandAsIfMadeInTheirPlaces) {
   }
 }
 
+// Elements put in again and again, far more times than the shape keeps their renumberings for,
+// while only the faces are read: what is read at any time is as the shape made in that order.
+TEST(ShapeTest, ElementsPutInManyTimesOverAreAsIfMadeInTheirPlaces) {
+  MIxShape shape = Made({});
+  std::vector<Extra> extras;
+  for (std::uint32_t step = 0; step < 150; ++step) {
+    const std::size_t quad = step * 7 % kQuads;
+    extras.push_back({quad, step % 3 == 0, step + 2});
+    const MIxShape made = Made(extras);
+    Grow(shape, made, step + 2);
+    if (step % 37 == 0 || step == 149) {
+      SCOPED_TRACE(step);
+      ExpectSameShape(shape, made);
+    }
+  }
+}
+
 }  // namespace

@@ -97,14 +97,18 @@ MIxShape::MIxShape(NMxFeatureIds features) : features_(std::move(features)) {}
 MIxShape::Index MIxShape::Add(MIxElement element) {
   const Index index = elements_.size();
   if (element.kind == MIxKind::kFace) {
-    elements_[kBodyIndex].parts.push_back(index);
+    Settled(kBodyIndex).parts.push_back(index);
+  }
+  if (!slots_.empty()) {
+    slots_.push_back(index);
+    settled_.push_back(static_cast<std::uint32_t>(shifts_.size()));
   }
   elements_.push_back(std::move(element));
   return index;
 }
 
 std::vector<MIxShape::Index> MIxShape::Related(Index index, MIxKind kind) const {
-  const MIxKind ownKind = elements_[index].kind;
+  const MIxKind ownKind = (*this)[index].kind;
   if (kind >= ownKind) {
     return PartsOf(index, kind);
   }
@@ -115,12 +119,12 @@ std::vector<MIxShape::Index> MIxShape::Related(Index index, MIxKind kind) const 
 }
 
 std::vector<MIxShape::Index> MIxShape::PartsOf(Index index, MIxKind kind) const {
-  if (elements_[index].kind == kind) {
+  if ((*this)[index].kind == kind) {
     return {index};
   }
   std::vector<Index> found;
   std::set<Index> seen;
-  for (const Index part : elements_[index].parts) {
+  for (const Index part : (*this)[index].parts) {
     for (const Index candidate : PartsOf(part, kind)) {
       if (seen.insert(candidate).second) {
         found.push_back(candidate);
@@ -132,9 +136,7 @@ std::vector<MIxShape::Index> MIxShape::PartsOf(Index index, MIxKind kind) const 
 
 std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) const {
   const std::vector<Index>& order = ByName();
-  const auto key = [&](Index index) {
-    return std::tie(elements_[index].kind, elements_[index].name);
-  };
+  const auto key = [&](Index index) { return std::tie(Held(index).kind, Held(index).name); };
   const auto first = std::ranges::partition_point(
       order, [&](Index index) { return key(index) < std::tie(kind, name); });
   const auto last = std::ranges::partition_point(
@@ -145,7 +147,7 @@ std::vector<MIxShape::Index> MIxShape::Match(MIxKind kind, const NMxName& name) 
 std::vector<MIxShape::Index> MIxShape::MadeBy(MIxKind kind, std::uint32_t feature) const {
   const std::vector<Index>& order = ByName();
   const auto key = [&](Index index) {
-    return std::tie(elements_[index].kind, elements_[index].name.feature);
+    return std::tie(Held(index).kind, Held(index).name.feature);
   };
   const auto first = std::ranges::partition_point(
       order, [&](Index index) { return key(index) < std::tie(kind, feature); });
@@ -158,10 +160,10 @@ std::vector<MIxShape::Index> MIxShape::MadeBy(MIxKind kind, std::uint32_t featur
 
 const std::vector<MIxShape::Index>& MIxShape::ByName() const {
   const std::size_t sorted = byName_.size();
-  if (sorted == elements_.size()) {
+  if (sorted == Size()) {
     return byName_;
   }
-  std::vector<Index> added(elements_.size() - sorted);
+  std::vector<Index> added(Size() - sorted);
   std::iota(added.begin(), added.end(), sorted);
   SortIntoNames(added);
   return byName_;
@@ -179,7 +181,7 @@ void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
   std::vector<Key> keys;
   keys.reserve(added.size());
   for (const Index index : added) {
-    keys.push_back({elements_[index].kind, elements_[index].name, index});
+    keys.push_back({Held(index).kind, Held(index).name, index});
   }
   std::ranges::sort(keys);
   // Merged from the back: each key is found among those sorted before, and those after it move
@@ -190,12 +192,85 @@ void MIxShape::SortIntoNames(const std::vector<Index>& added) const {
   auto to = byName_.end();
   for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
     const auto from = std::partition_point(byName_.begin(), rest, [&](Index index) {
-      return Key{elements_[index].kind, elements_[index].name, index} < *key;
+      return Key{Held(index).kind, Held(index).name, index} < *key;
     });
     to = std::move_backward(from, rest, to);
     *--to = key->index;
     rest = from;
   }
+}
+
+namespace {
+
+// Where an index stands once elements have been put in at the places, which are sorted: each
+// place at or before it moves it on by one.
+MIxShape::Index Moved(const std::vector<MIxShape::Index>& places, MIxShape::Index index) {
+  // Most indices stand before every place or after them all, and are moved without a search.
+  if (index < places.front()) {
+    return index;
+  }
+  if (index >= places.back()) {
+    return index + places.size();
+  }
+  // The places of one hole more are few, and a walk over them costs less than a search.
+  static constexpr std::size_t kFewPlaces = 8;
+  if (places.size() <= kFewPlaces) {
+    MIxShape::Index before = 1;
+    while (places[before] <= index) {
+      ++before;
+    }
+    return index + before;
+  }
+  return index +
+         static_cast<MIxShape::Index>(std::ranges::upper_bound(places, index) - places.begin());
+}
+
+}  // namespace
+
+void MIxShape::Settle(Index slot) const {
+  MIxElement& element = elements_[slot];
+  for (auto shift = shifts_.begin() + settled_[slot]; shift != shifts_.end(); ++shift) {
+    for (Index& part : element.parts) {
+      part = Moved(*shift, part);
+    }
+  }
+  settled_[slot] = static_cast<std::uint32_t>(shifts_.size());
+}
+
+void MIxShape::SettleAll() {
+  // The renumberings from each number of them taken on to the last, made one: the places, in the
+  // order before the first of them, at or after which an index moves on by one more. The later
+  // ones move on the indices from one that stands so many past those put in before it.
+  std::vector<std::vector<Index>> after(shifts_.size() + 1);
+  for (std::size_t taken = shifts_.size(); taken-- > 0;) {
+    const std::vector<Index>& places = shifts_[taken];
+    std::vector<Index>& joined = after[taken];
+    joined = places;
+    std::size_t before = 0;
+    for (const Index later : after[taken + 1]) {
+      while (before < places.size() && places[before] + before < later) {
+        ++before;
+      }
+      joined.push_back(later - before);
+    }
+    std::ranges::inplace_merge(joined, joined.begin() + static_cast<std::ptrdiff_t>(places.size()));
+  }
+  for (Index slot = 0; slot < elements_.size(); ++slot) {
+    const std::vector<Index>& joined = after[settled_[slot]];
+    if (joined.empty()) {
+      continue;
+    }
+    for (Index& part : elements_[slot].parts) {
+      part = Moved(joined, part);
+    }
+  }
+  shifts_.clear();
+  std::ranges::fill(settled_, 0);
+}
+
+MIxElement& MIxShape::Settled(Index index) {
+  static_cast<void>((*this)[index]);
+  return elements_[Slot(index)];
 }
 
 void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
@@ -208,44 +283,33 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
   for (const auto& entry : placed) {
     places.push_back(entry.first);
   }
-  // Most indices stand before every place or after them all, and are moved without a search.
-  const Index firstPlace = places.front();
-  const Index lastPlace = places.back();
-  const auto moved = [&](Index index) {
-    if (index < firstPlace) {
-      return index;
-    }
-    if (index >= lastPlace) {
-      return index + places.size();
-    }
-    // The places of one hole more are few, and a walk over them costs less than a search.
-    static constexpr std::size_t kFewPlaces = 8;
-    if (places.size() <= kFewPlaces) {
-      Index before = 1;
-      while (places[before] <= index) {
-        ++before;
-      }
-      return index + before;
-    }
-    return index + static_cast<Index>(std::ranges::upper_bound(places, index) - places.begin());
-  };
-  const auto renumber = [&](MIxElement& element) {
-    for (Index& part : element.parts) {
-      part = moved(part);
-    }
-  };
-  // Parts come before what they bound, so that only the body and the elements that move name an
-  // element that moves. From the last, each is moved once to where it comes to stand.
-  renumber(elements_[kBodyIndex]);
-  elements_.resize(count + placed.size());
-  Index to = elements_.size();
-  Index from = count;
+  if (slots_.empty()) {
+    slots_.resize(count);
+    std::iota(slots_.begin(), slots_.end(), Index{0});
+    settled_.assign(count, 0);
+  }
+  // So many renumberings are kept for the elements that have not been read since, and then all
+  // are made at once, in one pass over the elements rather than one for each.
+  static constexpr std::size_t kShiftsKept = 64;
+  if (shifts_.size() == kShiftsKept) {
+    SettleAll();
+  }
+  shifts_.push_back(places);
+  // The elements put in are held after all others, their parts already where they name, and from
+  // the last place back, the slots of those that move on are moved in one block to where they
+  // come to stand.
+  slots_.resize(count + placed.size());
+  auto to = slots_.end();
+  auto from = slots_.begin() + static_cast<std::ptrdiff_t>(count);
   for (std::size_t next = placed.size(); next-- > 0;) {
-    while (from > placed[next].first) {
-      MIxElement& element = elements_[--to] = std::move(elements_[--from]);
-      renumber(element);
-    }
-    elements_[--to] = std::move(placed[next].second);
+    const auto place = slots_.begin() + static_cast<std::ptrdiff_t>(placed[next].first);
+    to = std::move_backward(place, from, to);
+    *--to = elements_.size() + next;
+    from = place;
+  }
+  for (auto& entry : placed) {
+    elements_.push_back(std::move(entry.second));
+    settled_.push_back(static_cast<std::uint32_t>(shifts_.size()));
   }
   // An index made whole is kept whole, those that were added since being sorted in later.
   if (byName_.size() != count) {
@@ -253,7 +317,7 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
     return;
   }
   for (Index& index : byName_) {
-    index = moved(index);
+    index = Moved(places, index);
   }
   std::vector<Index> added;
   added.reserve(places.size());
@@ -264,7 +328,7 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
 }
 
 void MIxShape::AddLoop(Index face, Index loop, double area) {
-  MIxElement& element = elements_[face];
+  MIxElement& element = Settled(face);
   element.parts.push_back(loop);
   if (element.area) {
     *element.area -= area;
@@ -273,18 +337,18 @@ void MIxShape::AddLoop(Index face, Index loop, double area) {
 
 std::optional<double> MIxShape::Area() const {
   double area = 0;
-  for (const Index face : elements_[kBodyIndex].parts) {
-    if (!elements_[face].area) {
+  for (const Index face : (*this)[kBodyIndex].parts) {
+    if (!(*this)[face].area) {
       return std::nullopt;
     }
-    area += *elements_[face].area;
+    area += *(*this)[face].area;
   }
   return area - inside_;
 }
 
 std::optional<MIxShape::Index> MIxShape::FaceOfUnknownArea() const {
-  const std::vector<Index>& faces = elements_[kBodyIndex].parts;
-  const auto found = std::ranges::find_if(faces, [&](Index face) { return !elements_[face].area; });
+  const std::vector<Index>& faces = (*this)[kBodyIndex].parts;
+  const auto found = std::ranges::find_if(faces, [&](Index face) { return !(*this)[face].area; });
   return found == faces.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -295,11 +359,11 @@ MIxShape MIxShape::JoinedApart(const MIxShape& other) const {
 }
 
 void MIxShape::AddApart(const MIxShape& other) {
-  const Index offset = elements_.size() - 1;
+  const Index offset = Size() - 1;
   // No reserve of the exact size here: a join of many copies would then move all that it holds
   // once for each.
-  for (Index index = kBodyIndex + 1; index < other.elements_.size(); ++index) {
-    MIxElement element = other.elements_[index];
+  for (Index index = kBodyIndex + 1; index < other.Size(); ++index) {
+    MIxElement element = other[index];
     for (Index& part : element.parts) {
       part += offset;
     }
@@ -415,7 +479,7 @@ void MIxShape::MarkPlaceholder() {
 }
 
 bool MIxShape::IsPlaceholder() const {
-  return std::ranges::any_of(elements_[kBodyIndex].infos,
+  return std::ranges::any_of((*this)[kBodyIndex].infos,
                              [](const auto& info) { return info.first == kMIxPlaceholderInfo; });
 }
 

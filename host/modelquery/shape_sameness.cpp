@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <ranges>
 #include <type_traits>
 
 #include "modelquery/shape.h"
@@ -83,16 +84,17 @@ void Mix(std::size_t& digest, const Value& value) {
 bool MIxShape::IsSameAs(const MIxShape& other) const {
   return features_ == other.features_ && ZmGeIsSame(precision_, other.precision_) &&
          ZmGeIsSame(inside_, other.inside_) && IsSame(volume_, other.volume_) &&
-         std::ranges::equal(
-             elements_, other.elements_,
-             [](const MIxElement& one, const MIxElement& another) { return IsSame(one, another); });
+         Size() == other.Size() &&
+         std::ranges::all_of(std::views::iota(Index{0}, Size()),
+                             [&](Index index) { return IsSame((*this)[index], other[index]); });
 }
 
 // Numbers that are the same are the same bits, so their bits are mixed.
 std::size_t MIxShape::Digest() const {
   std::size_t digest = elements_.size();
   Mix(digest, std::bit_cast<std::uint64_t>(volume_ ? volume_->total : 0.0));
-  for (const MIxElement& element : elements_) {
+  for (Index index = 0; index < Size(); ++index) {
+    const MIxElement& element = (*this)[index];
     Mix(digest, static_cast<int>(element.kind));
     Mix(digest, element.name.feature);
     Mix(digest, element.name.source);

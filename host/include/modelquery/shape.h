@@ -81,7 +81,13 @@ class KX_HOST_API MIxShape {
   void Insert(std::vector<std::pair<Index, MIxElement>> placed);
   // A loop more for a face, which leaves it so much less area.
   void AddLoop(Index face, Index loop, double area);
-  const MIxElement& operator[](Index index) const { return elements_[index]; }
+  const MIxElement& operator[](Index index) const {
+    const Index slot = Slot(index);
+    if (!settled_.empty() && settled_[slot] != shifts_.size()) {
+      Settle(slot);
+    }
+    return elements_[slot];
+  }
   // The number of elements, the body included.
   std::size_t Size() const { return elements_.size(); }
 
@@ -141,12 +147,36 @@ class KX_HOST_API MIxShape {
   std::size_t Digest() const;
 
  private:
+  // Where the element that stands at the index is held.
+  Index Slot(Index index) const { return slots_.empty() ? index : slots_[index]; }
+  // The parts of the element held in the slot renumbered as the elements put in since it was
+  // last read have moved them.
+  void Settle(Index slot) const;
+  // All renumberings kept made at once.
+  void SettleAll();
+  // The element that stands at the index as it is held, for its kind, name and all else that no
+  // renumbering changes.
+  const MIxElement& Held(Index index) const { return elements_[Slot(index)]; }
+  // The element that stands at the index, to be changed, its parts renumbered.
+  MIxElement& Settled(Index index);
   std::vector<Index> PartsOf(Index index, MIxKind kind) const;
   const std::vector<Index>& ByName() const;
   // Those given, which are not in the index of names yet, sorted into it.
   void SortIntoNames(const std::vector<Index>& added) const;
 
-  std::vector<MIxElement> elements_{MIxElement()};
+  // The elements in the order in which they were made, which is that in which they stand until
+  // one is put in before others. Their parts are renumbered when they are read.
+  mutable std::vector<MIxElement> elements_{MIxElement()};
+  // Where the element that stands at each index is held, once one has been put in before others:
+  // elements that move on to make room keep where they are held, and only their slots move.
+  std::vector<Index> slots_;
+  // The places of each putting in of elements that some elements have yet to renumber their
+  // parts for, the first first, and for each slot, for how many of them its element has: an
+  // element is renumbered when it is next read, or with all others once so many are kept, so
+  // that no reader sees parts that are not renumbered. An element before the first place names
+  // only elements before it, which the renumbering leaves where they are.
+  std::vector<std::vector<Index>> shifts_;
+  mutable std::vector<std::uint32_t> settled_;
   // Its elements by kind and name, and those of one name in the order in which they were added.
   // A shape is built whole before it is searched, so the order is made when it is first asked
   // for, in one sort, and only what was added since is sorted into it later.

@@ -336,10 +336,39 @@ void RSeDatabase::RequireTransaction() const {
 bool RSeDatabase::NoteChangeOf(const RSeIDed& object, RSeStamping stamping) {
   RequireTransaction();
   if (stamping == RSeStamping::kStamps) {
-    object.stamp_ = NextStamp();
+    object.stamp_ = Stamp(object);
   }
   Advance();
   return object.birthEpoch_ != epoch_;
+}
+
+// The log keeps the latest stamps, half of it let go at a time, so that keeping it costs the same
+// for each stamp. Where memory runs out it starts again from the next stamp: those who read it
+// then work out anew what they keep, and the change goes on.
+std::uint64_t RSeDatabase::Stamp(const RSeIDed& object) {
+  static constexpr std::size_t kLoggedStamps = 1 << 14;
+  ++stamps_;
+  if (stamped_.size() >= kLoggedStamps) {
+    const std::size_t dropped = stamped_.size() / 2;
+    stamped_.erase(stamped_.begin(), stamped_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    unloggedStamps_ += dropped;
+  }
+  try {
+    stamped_.push_back(&object);
+  } catch (const std::bad_alloc&) {
+    stamped_.clear();
+    unloggedStamps_ = stamps_;
+  }
+  return stamps_;
+}
+
+bool RSeDatabase::StampedSince(std::uint64_t stamp,
+                               std::span<const RSeIDed* const>& objects) const {
+  if (stamp < unloggedStamps_ || stamp > stamps_) {
+    return false;
+  }
+  objects = std::span(stamped_).subspan(stamp - unloggedStamps_);
+  return true;
 }
 
 void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {

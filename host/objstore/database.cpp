@@ -343,22 +343,26 @@ bool RSeDatabase::NoteChangeOf(const RSeIDed& object, RSeStamping stamping) {
 }
 
 // The log keeps the latest stamps, half of it let go at a time, so that keeping it costs the same
-// for each stamp. Where memory runs out it starts again from the next stamp: those who read it
-// then work out anew what they keep, and the change goes on.
+// for each stamp. Its room is asked for without an exception: where there is none, no stamp is
+// kept until there is, those who read the log work out anew what they keep, and the change goes
+// on.
 std::uint64_t RSeDatabase::Stamp(const RSeIDed& object) {
   static constexpr std::size_t kLoggedStamps = 1 << 14;
   ++stamps_;
-  if (stamped_.size() >= kLoggedStamps) {
-    const std::size_t dropped = stamped_.size() / 2;
-    stamped_.erase(stamped_.begin(), stamped_.begin() + static_cast<std::ptrdiff_t>(dropped));
-    unloggedStamps_ += dropped;
+  if (!stamped_) {
+    stamped_.reset(new (std::nothrow) const RSeIDed*[kLoggedStamps]);
   }
-  try {
-    stamped_.push_back(&object);
-  } catch (const std::bad_alloc&) {
-    stamped_.clear();
+  if (!stamped_) {
     unloggedStamps_ = stamps_;
+    return stamps_;
   }
+  if (loggedStamps_ == kLoggedStamps) {
+    const std::size_t kept = kLoggedStamps / 2;
+    std::copy(stamped_.get() + kept, stamped_.get() + kLoggedStamps, stamped_.get());
+    loggedStamps_ = kept;
+    unloggedStamps_ += kept;
+  }
+  stamped_[loggedStamps_++] = &object;
   return stamps_;
 }
 
@@ -367,7 +371,8 @@ bool RSeDatabase::StampedSince(std::uint64_t stamp,
   if (stamp < unloggedStamps_ || stamp > stamps_) {
     return false;
   }
-  objects = std::span(stamped_).subspan(stamp - unloggedStamps_);
+  objects = std::span<const RSeIDed* const>(stamped_.get(), loggedStamps_)
+                .subspan(static_cast<std::size_t>(stamp - unloggedStamps_));
   return true;
 }
 

@@ -176,8 +176,10 @@ class KX_HOST_API RSeDatabase {
   std::uint64_t revision_ = 0;
   std::uint64_t transactionId_ = 0;
   std::uint64_t stamps_ = 0;
-  // The objects of the latest stamps, from the one after `unloggedStamps_`.
-  std::vector<const RSeIDed*> stamped_;
+  // The objects of the latest stamps, from the one after `unloggedStamps_`: room for them is made
+  // once, so that a stamp never needs memory.
+  std::unique_ptr<const RSeIDed*[]> stamped_;
+  std::size_t loggedStamps_ = 0;
   std::uint64_t unloggedStamps_ = 0;
   std::uint64_t playbacks_ = 0;
   bool closed_ = false;

@@ -1,9 +1,11 @@
 #include "dsgmodel/body.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -623,6 +625,105 @@ RDxNodeId RDxBody::GetMakerRead(const RDxNode& reader) const {
   const auto* feature = KxMetaCast<RDxFeature>(maker);
   return feature && ChangeKeepsOthers(*feature) && feature->Affects(*this) ? feature->GetNodeId()
                                                                            : 0;
+}
+
+struct RDxBody::ReadersByMaker {
+  std::uint64_t stamp = 0;
+  std::uint64_t playbacks = 0;
+  std::unordered_map<const RDxNode*, RDxNodeId> makers;
+  std::unordered_map<RDxNodeId, std::unordered_set<RDxNode*>> byMaker;
+  std::unordered_map<std::uint32_t, std::unordered_set<RDxNode*>> byName;
+};
+
+// The maker of an id is worked out from the id's health and stored name, from whether it is a
+// dependent of the body, and from the node that the name names: whether it is a hole of the
+// body's fragment and affects the body. Each change of one of these stamps the id or that node,
+// but for a deletion of the body, after which none is kept, and changes played back, after which
+// they are worked out anew. So an id is looked at again only when it or the node that it names
+// has been stamped since.
+const RDxBody::ReadersByMaker* RDxBody::GetReadersByMaker() const {
+  const RSeDatabase* database = Database();
+  if (!database || IsDeleted()) {
+    readersByMaker_.reset();
+    return nullptr;
+  }
+  std::span<const RSeIDed* const> stamped;
+  const bool follows = readersByMaker_ && readersByMaker_->playbacks == database->PlaybackCount() &&
+                       database->StampedSince(readersByMaker_->stamp, stamped);
+  try {
+    if (!follows) {
+      readersByMaker_ = std::make_shared<ReadersByMaker>();
+      readersByMaker_->playbacks = database->PlaybackCount();
+    }
+    ReadersByMaker& readers = *readersByMaker_;
+    const auto leave = [&](RDxNode* reader) {
+      const auto found = readers.makers.find(reader);
+      if (found == readers.makers.end()) {
+        return;
+      }
+      const auto byMaker = readers.byMaker.find(found->second);
+      byMaker->second.erase(reader);
+      if (byMaker->second.empty()) {
+        readers.byMaker.erase(byMaker);
+      }
+      const auto byName =
+          readers.byName.find(static_cast<RDxBrepId*>(reader)->GetStoredName().feature);
+      byName->second.erase(reader);
+      if (byName->second.empty()) {
+        readers.byName.erase(byName);
+      }
+      readers.makers.erase(found);
+    };
+    const auto take = [&](RDxNode* reader) {
+      const RDxNodeId maker = reader->IsHealthy() ? GetMakerRead(*reader) : 0;
+      readers.byMaker[maker].insert(reader);
+      readers.byName[static_cast<RDxBrepId*>(reader)->GetStoredName().feature].insert(reader);
+      readers.makers.emplace(reader, maker);
+    };
+    const auto follow = [&](RDxNode* reader) {
+      leave(reader);
+      if (Dependents().Contains(reader)) {
+        take(reader);
+      }
+    };
+    if (!follows) {
+      for (RDxNode* dependent : Dependents()) {
+        if (KxIsA<RDxBrepId>(dependent)) {
+          take(dependent);
+        }
+      }
+    }
+    for (const RSeIDed* object : stamped) {
+      auto* node = const_cast<RDxNode*>(KxMetaCast<RDxNode>(object));
+      if (KxIsA<RDxBrepId>(node)) {
+        follow(node);
+      } else if (const auto named =
+                     node ? readers.byName.find(node->GetNodeId()) : readers.byName.end();
+                 named != readers.byName.end()) {
+        const RDxNodes ids(named->second.begin(), named->second.end());
+        std::ranges::for_each(ids, follow);
+      }
+    }
+    readers.stamp = database->LastStamp();
+  } catch (...) {
+    readersByMaker_.reset();
+    throw;
+  }
+  return readersByMaker_.get();
+}
+
+RDxNodes RDxBody::GetPossibleReadersOfMaker(const RDxNode& shown) const {
+  const ReadersByMaker* readers = GetReadersByMaker();
+  if (!readers) {
+    return RDxNode::GetPossibleReadersOfMaker(shown);
+  }
+  RDxNodes found;
+  for (const RDxNodeId maker : {RDxNodeId{0}, shown.GetNodeId()}) {
+    if (const auto made = readers->byMaker.find(maker); made != readers->byMaker.end()) {
+      found.insert(found.end(), made->second.begin(), made->second.end());
+    }
+  }
+  return found;
 }
 
 bool RDxBody::ChangeKeepsOthers(const RDxNode& shown) const {

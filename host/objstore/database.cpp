@@ -336,10 +336,44 @@ void RSeDatabase::RequireTransaction() const {
 bool RSeDatabase::NoteChangeOf(const RSeIDed& object, RSeStamping stamping) {
   RequireTransaction();
   if (stamping == RSeStamping::kStamps) {
-    object.stamp_ = NextStamp();
+    object.stamp_ = Stamp(object);
   }
   Advance();
   return object.birthEpoch_ != epoch_;
+}
+
+// The log keeps the latest stamps, half of it let go at a time, so that keeping it costs the same
+// for each stamp. Its room is asked for without an exception: where there is none, no stamp is
+// kept until there is, those who read the log work out anew what they keep, and the change goes
+// on.
+std::uint64_t RSeDatabase::Stamp(const RSeIDed& object) {
+  static constexpr std::size_t kLoggedStamps = 1 << 14;
+  ++stamps_;
+  if (!stamped_) {
+    stamped_.reset(new (std::nothrow) const RSeIDed*[kLoggedStamps]);
+  }
+  if (!stamped_) {
+    unloggedStamps_ = stamps_;
+    return stamps_;
+  }
+  if (loggedStamps_ == kLoggedStamps) {
+    const std::size_t kept = kLoggedStamps / 2;
+    std::copy(stamped_.get() + kept, stamped_.get() + kLoggedStamps, stamped_.get());
+    loggedStamps_ = kept;
+    unloggedStamps_ += kept;
+  }
+  stamped_[loggedStamps_++] = &object;
+  return stamps_;
+}
+
+bool RSeDatabase::StampedSince(std::uint64_t stamp,
+                               std::span<const RSeIDed* const>& objects) const {
+  if (stamp < unloggedStamps_ || stamp > stamps_) {
+    return false;
+  }
+  objects = std::span<const RSeIDed* const>(stamped_.get(), loggedStamps_)
+                .subspan(static_cast<std::size_t>(stamp - unloggedStamps_));
+  return true;
 }
 
 void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {

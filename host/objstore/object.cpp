@@ -31,7 +31,7 @@ void RSeIDed::Erase() {
 
 void RSeIDed::NoteChanged() {
   if (database_) {
-    stamp_ = database_->NextStamp();
+    stamp_ = database_->Stamp(*this);
   }
 }
 

@@ -150,6 +150,15 @@ RDxNodes RDxNode::GetReaders() const {
   return readers;
 }
 
+RDxNodes RDxNode::GetPossibleReadersOfMaker(const RDxNode& shown) const {
+  RDxNodes readers = GetPossibleReaders();
+  std::erase_if(readers, [&](const RDxNode* possible) {
+    const RDxNodeId maker = possible->IsHealthy() ? GetMakerRead(*possible) : 0;
+    return maker != 0 && maker != shown.GetNodeId();
+  });
+  return readers;
+}
+
 void RDxNode::LinkTo(RDxNode& input) {
   if (!Database()) {
     return;

@@ -157,15 +157,9 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
   for (RDxNode* node : nodes) {
     reach(node);
   }
-  // The possible readers of what a node shows, each with the shown node that alone makes what it
-  // reads, and whether it reads, asked only of those that a change may reach. One that is unwell
-  // reads what it may find again whatever changes, and has no maker.
-  enum class Reading : std::uint8_t { kUnknown, kReads, kReadsNot };
-  struct Readers {
-    std::vector<std::pair<RDxNodeId, RDxNode*>> possible;
-    std::vector<Reading> reading;
-  };
-  std::unordered_map<const RDxNode*, Readers> readersOf;
+  // Whether a possible reader of what a node shows reads it, asked once of each, and only of
+  // those that a change may reach.
+  std::unordered_map<const RDxNode*, std::unordered_map<const RDxNode*, bool>> readingOf;
   std::unordered_map<const RDxNode*, RDxNodes> readersAfter;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     RDxNode* node = reached[next];
@@ -174,28 +168,17 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
       ++dependent->awaitedInputs_;
     }
     for (const RDxNode* showing : withReaders ? node->GetShowingNodes() : RDxNodes()) {
-      auto [found, fresh] = readersOf.try_emplace(showing);
-      Readers& readers = found->second;
-      if (fresh) {
-        for (RDxNode* reader : showing->GetPossibleReaders()) {
-          const RDxNodeId maker = reader->IsHealthy() ? showing->GetMakerRead(*reader) : 0;
-          readers.possible.emplace_back(maker, reader);
-        }
-        readers.reading.assign(readers.possible.size(), Reading::kUnknown);
-      }
       // A change that keeps what the others make reaches only the readers of what it makes and
       // of no maker, while each is still shown afterwards.
       const bool own = narrowed && showing->ChangeKeepsOthers(*node);
-      for (std::size_t number = 0; number < readers.possible.size(); ++number) {
-        const auto [maker, reader] = readers.possible[number];
-        if (own && maker != 0 && maker != node->GetNodeId()) {
-          continue;
+      std::unordered_map<const RDxNode*, bool>& reading = readingOf[showing];
+      for (RDxNode* reader :
+           own ? showing->GetPossibleReadersOfMaker(*node) : showing->GetPossibleReaders()) {
+        const auto [found, fresh] = reading.try_emplace(reader, false);
+        if (fresh) {
+          found->second = showing->Reads(*reader);
         }
-        Reading& reading = readers.reading[number];
-        if (reading == Reading::kUnknown) {
-          reading = showing->Reads(*reader) ? Reading::kReads : Reading::kReadsNot;
-        }
-        if (reading == Reading::kReads) {
+        if (found->second) {
           reach(reader);
           ++reader->awaitedInputs_;
           readersAfter[node].push_back(reader);

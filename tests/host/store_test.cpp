@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -284,6 +285,36 @@ TEST_F(StoreTest, ChangesAreStampedAndPlaybacksCounted) {
   EXPECT_EQ(database_->LastStamp(), last);
   database_->Close();
   EXPECT_TRUE(played());
+}
+
+TEST_F(StoreTest, TheObjectsStampedSinceAStampAreListedInTheOrderOfTheirStamps) {
+  Ledger* const other = NewLedger();
+  const auto stampedSince = [&](std::uint64_t stamp) {
+    std::span<const RSeIDed* const> objects;
+    EXPECT_TRUE(database_->StampedSince(stamp, objects));
+    return std::vector(objects.begin(), objects.end());
+  };
+  const std::uint64_t before = database_->LastStamp();
+  ASSERT_OK(database_->Transact(L"Edit", [&] {
+    ledger_->number.Set(1);
+    other->list.Append(2);
+    ledger_->readers.Append(other);
+    ledger_->others.Append(other);
+  }));
+  EXPECT_THAT(stampedSince(before), ElementsAre(ledger_, other, ledger_));
+  EXPECT_THAT(stampedSince(database_->LastStamp()), testing::IsEmpty());
+
+  // Only the latest stamps are kept: a stamp from before many more is not answered.
+  ASSERT_OK(database_->Transact(L"Many", [&] {
+    for (int number = 0; number < 40'000; ++number) {
+      other->number.Set(number);
+    }
+  }));
+  std::span<const RSeIDed* const> objects;
+  EXPECT_FALSE(database_->StampedSince(before, objects));
+  const std::uint64_t recent = database_->LastStamp();
+  ASSERT_OK(database_->Transact(L"Edit", [&] { ledger_->number.Set(3); }));
+  EXPECT_THAT(stampedSince(recent), ElementsAre(ledger_));
 }
 
 // What hears of an undo or redo within a client's call and cannot follow it in another database

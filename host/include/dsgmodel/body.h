@@ -104,6 +104,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   // A hole is cut apart from every other, or not at all: an id of what one hole makes reads the
   // same whatever another does, while every hole is still cut.
   RDxNodeId GetMakerRead(const RDxNode& reader) const override;
+  // Kept by their makers as the ids and the features that they name change, so that a change of
+  // one hole looks at the ids of no other.
+  RDxNodes GetPossibleReadersOfMaker(const RDxNode& shown) const override;
   bool ChangeKeepsOthers(const RDxNode& shown) const override;
   bool ShowsEachWhole() const override;
 
@@ -138,6 +141,12 @@ class KX_HOST_API RDxBody : public RDxNode {
     };
     std::optional<Checked> checked;
   };
+  // The possible readers by their makers (0 for none), and by the node that each one's stored
+  // name names, as of a stamp of the store.
+  struct ReadersByMaker;
+  // Brought up to date with what the store has stamped since; null where the body is in no
+  // database or is deleted.
+  const ReadersByMaker* GetReadersByMaker() const;
   bool ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const;
   // The measured shape, and the feature that left it unknown, when one did.
   RDxMeasuredShape Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const;
@@ -164,6 +173,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Not kept in the store: the holes cut into the shape, for the revision of the store, and kept
   // past it while its stamps say that nothing they are cut from has changed.
   mutable std::shared_ptr<Drilled> drilled_;
+  // Not kept in the store: worked out anew after changes are played back.
+  mutable std::shared_ptr<ReadersByMaker> readersByMaker_;
   mutable bool drilling_ = false;
   RSeField<std::wstring> appearanceName_{this};
   const bool solid_;

@@ -90,6 +90,10 @@ class KX_HOST_API RSeDatabase {
   // The stamp of the latest change: whatever changes from now on is stamped above it (see
   // `RSeIDed::ChangeStamp`).
   std::uint64_t LastStamp() const { return stamps_; }
+  // The objects stamped after `stamp`, one for each stamp since, in their order; false when the
+  // store no longer keeps so many. What is worked out from a few objects of many can follow what
+  // changed since without looking at each, while `PlaybackCount` stays the same.
+  bool StampedSince(std::uint64_t stamp, std::span<const RSeIDed* const>& objects) const;
   // Moves whenever changes are played back over the objects, as undo, redo, an abort and a close
   // do. They stamp nothing, so what is kept by stamps holds only while this stays the same.
   std::uint64_t PlaybackCount() const { return playbacks_; }
@@ -154,7 +158,7 @@ class KX_HOST_API RSeDatabase {
   void HoldForCall(std::wstring_view name);
   HRESULT EndCall(HRESULT result);
   void Advance();
-  std::uint64_t NextStamp() { return ++stamps_; }
+  std::uint64_t Stamp(const RSeIDed& object);
 
   const RSeObjID idBase_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;
@@ -172,6 +176,11 @@ class KX_HOST_API RSeDatabase {
   std::uint64_t revision_ = 0;
   std::uint64_t transactionId_ = 0;
   std::uint64_t stamps_ = 0;
+  // The objects of the latest stamps, from the one after `unloggedStamps_`: room for them is made
+  // once, so that a stamp never needs memory.
+  std::unique_ptr<const RSeIDed*[]> stamped_;
+  std::size_t loggedStamps_ = 0;
+  std::uint64_t unloggedStamps_ = 0;
   std::uint64_t playbacks_ = 0;
   bool closed_ = false;
   bool heldForCall_ = false;

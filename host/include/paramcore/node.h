@@ -162,6 +162,10 @@ class KX_HOST_API RDxNode : public RDxObject {
   // The node shown in this one that alone makes what the reader reads, as a hole makes its wall:
   // its id, or 0 when a change of any node shown here may change what the reader reads.
   virtual RDxNodeId GetMakerRead(const RDxNode&) const { return 0; }
+  // The possible readers that a change of the node shown here reaches where it keeps what the
+  // others make (see `ChangeKeepsOthers`): those of what it makes and of no maker. One that is
+  // unwell reads what it may find again whatever changes, and has no maker.
+  virtual RDxNodes GetPossibleReadersOfMaker(const RDxNode& shown) const;
   // Whether a change of the node shown here leaves what every other shown node makes as it was,
   // so that the update computes only the readers of what it makes itself and of no maker, as long
   // as what every shown node makes is still shown afterwards (see `ShowsEachWhole`).

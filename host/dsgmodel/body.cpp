@@ -343,34 +343,47 @@ const RDxHole* RDxBody::HoleAddedAlone(const Drilled& drilled,
       database->HasStaleObjects() || Dependencies() != drilled.inputs) {
     return nullptr;
   }
-  std::vector<const RDxNode*> since;
-  if (!GetShownSince(drilled.stamp, since) || since.empty() ||
-      std::ranges::count(since, since.front()) != std::ssize(since)) {
+  // The objects stamped since hold every feature that began to show here: one that is made, or
+  // begins to affect the body, to depend on it or to be shown in its shape, is stamped for it.
+  std::span<const RSeIDed* const> stamped;
+  if (!database->StampedSince(drilled.stamp, stamped) ||
+      !NoneChangedSince(drilled.shown, drilled.stamp)) {
     return nullptr;
   }
-  if (!NoneChangedSince(drilled.shown, drilled.stamp)) {
-    return nullptr;
+  const RDxHole* hole = nullptr;
+  for (const RSeIDed* object : stamped) {
+    const auto* feature = KxMetaCast<RDxFeature>(object);
+    if (!feature || feature == hole || feature->IsDeleted() || !IsShownInShape(*feature) ||
+        !feature->Affects(*this)) {
+      continue;
+    }
+    if (hole) {
+      return nullptr;
+    }
+    hole = KxMetaCast<RDxHole>(feature);
+    if (!hole) {
+      return nullptr;
+    }
   }
-  // Only one node began to show here since: it comes after every feature shown in the body, as
-  // the last of them among its dependents, where a hole just made stands. Found by its place,
-  // since a node remembered may be of another document that has gone.
+  // It comes after every feature shown in the body, as the last of them among its dependents,
+  // where a hole just made stands.
   static constexpr std::size_t kLookedAt = 64;
   const RSeObjectList<RDxNode>& dependents = Dependents();
-  const RDxHole* hole = nullptr;
-  for (std::size_t index = dependents.size(), looked = 0; index-- > 0 && looked < kLookedAt;
+  bool last = false;
+  for (std::size_t index = dependents.size(), looked = 0; hole && index-- > 0 && looked < kLookedAt;
        ++looked) {
-    RDxNode* dependent = dependents[index];
-    const auto* feature = KxMetaCast<RDxFeature>(dependent);
-    if (dependent == since.front()) {
-      hole = KxMetaCast<RDxHole>(dependent);
+    const RDxNode* dependent = dependents[index];
+    if (dependent == hole) {
+      last = true;
       break;
     }
+    const auto* feature = KxMetaCast<RDxFeature>(dependent);
     if (feature && IsShownInShape(*feature) && feature->Affects(*this)) {
       return nullptr;
     }
   }
-  if (!hole || std::ranges::count(Dependencies(), hole) > 0 || !hole->Affects(*this) ||
-      !IsShownInShape(*hole) || hole->AddsPlaceholders() || RDxRecompute::IsAwaitingUpdate(*hole) ||
+  if (!last || std::ranges::count(Dependencies(), hole) > 0 ||
+      RDxRecompute::IsAwaitingUpdate(*hole) || hole->AddsPlaceholders() ||
       !ChangesIt(*hole, above)) {
     return nullptr;
   }

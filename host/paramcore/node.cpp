@@ -51,36 +51,6 @@ HRESULT RDxNode::Delete() {
   return RDxFragment::DeleteNodes({this});
 }
 
-namespace {
-
-// As many updates of the nodes shown in one as are remembered: what reads them takes in a few
-// more, and reads them all again when more have come since.
-constexpr std::size_t kShownRemembered = 8;
-
-}  // namespace
-
-void RDxNode::NoteShown(const RDxNode& node) {
-  shownStamp_ = node.ChangeStamp();
-  if (shownBy_.size() == kShownRemembered) {
-    shownForgotten_ = shownBy_.front().first;
-    shownBy_.erase(shownBy_.begin());
-  }
-  shownBy_.emplace_back(shownStamp_, &node);
-}
-
-bool RDxNode::GetShownSince(std::uint64_t stamp, std::vector<const RDxNode*>& nodes) const {
-  nodes.clear();
-  if (shownForgotten_ > stamp) {
-    return false;
-  }
-  for (const auto& [raised, node] : shownBy_) {
-    if (raised > stamp) {
-      nodes.push_back(node);
-    }
-  }
-  return true;
-}
-
 bool RDxNode::IsUnsuppressed() const {
   return !IsDirectlySuppressed() && !state_.Has(State::kSuppressedByInput);
 }

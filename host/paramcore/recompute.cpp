@@ -117,7 +117,7 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
 void RDxRecompute::Stamp(RDxNode& node) {
   node.NoteChanged();
   for (RDxNode* showing : node.GetShowingNodes()) {
-    showing->NoteShown(node);
+    showing->shownStamp_ = node.ChangeStamp();
   }
 }
 

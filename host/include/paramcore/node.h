@@ -86,10 +86,6 @@ class KX_HOST_API RDxNode : public RDxObject {
   // stood after the update. A node only begins to show in another through an edit that touches
   // it, so what is read of the nodes shown here holds while this and their own stamps stay.
   std::uint64_t ShownChangeStamp() const { return shownStamp_; }
-  // The nodes whose updates have raised that stamp above `stamp`, in the order of their updates,
-  // one that was updated twice twice. False when so far back is no longer remembered: only the
-  // last few are.
-  bool GetShownSince(std::uint64_t stamp, std::vector<const RDxNode*>& nodes) const;
 
   // A helper exists only for its dependents, and is deleted when the last of them lets it go.
   bool IsHelper() const { return state_.Has(State::kHelper); }
@@ -211,11 +207,6 @@ class KX_HOST_API RDxNode : public RDxObject {
   RSeFlags<State> state_{this};
   bool awaitingUpdate_ = false;   // The running update has yet to finish with this node.
   std::uint64_t shownStamp_ = 0;  // Not journaled: a stamp only grows.
-  // Those that raised it lately, with the stamps that they raised it to, and the highest stamp of
-  // those no longer remembered. Not journaled either.
-  void NoteShown(const RDxNode& node);
-  std::vector<std::pair<std::uint64_t, const RDxNode*>> shownBy_;
-  std::uint64_t shownForgotten_ = 0;
   // While an order of computation is worked out: this node is reached, and awaits so many inputs.
   bool ordering_ = false;
   std::uint32_t awaitedInputs_ = 0;

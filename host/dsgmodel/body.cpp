@@ -443,7 +443,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   };
   // A hole added alone since is taken in after the holes that it follows, whose cuts are all
   // taken as they were, without a walk over the body's features.
-  const RDxHole* added = unchanged ? HoleAddedAlone(*drilled_, above) : nullptr;
+  // Only while the holes cut before are all there: a drill that ran out of memory after it took
+  // them leaves their nodes without them, and the walk cuts them again.
+  const RDxHole* added = unchanged && cutBefore.size() == drilled_->nodes.size()
+                             ? HoleAddedAlone(*drilled_, above)
+                             : nullptr;
   const std::vector<RDxFeature*> features = added ? std::vector<RDxFeature*>{} : GetFeatures();
   if (added) {
     drilled->shown = drilled_->shown;

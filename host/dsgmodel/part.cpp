@@ -48,13 +48,17 @@ std::vector<RDxFeature*> RDxPart::GetFeaturesOfTemplate(const UTxGUID& guid) con
   if (listing.reshapes != features_.Reshapes()) {
     listing = {0, features_.Reshapes(), {}};
   }
+  // Those that joined are gathered apart and then kept at once: a listing that ran out of memory
+  // halfway would read those found before once more the next time.
+  std::vector<RDxFeature*> joined;
   for (auto feature = RSeObjectList<RDxFeature>::Iterator(&features_, listing.read);
        feature != features_.end(); ++feature) {
     // Compared in place, as `==` would compare them: a kind's list asks it of every feature.
     if (std::memcmp(&(*feature)->GetTemplateGUID().GetGUID(), &guid.GetGUID(), sizeof(GUID)) == 0) {
-      listing.features.push_back(*feature);
+      joined.push_back(*feature);
     }
   }
+  listing.features.insert(listing.features.end(), joined.begin(), joined.end());
   listing.read = features_.size();
   return listing.features;
 }

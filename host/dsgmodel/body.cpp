@@ -344,7 +344,8 @@ const RDxHole* RDxBody::HoleAddedAlone(const Drilled& drilled,
     return nullptr;
   }
   // The objects stamped since hold every feature that began to show here: one that is made, or
-  // begins to affect the body, to depend on it or to be shown in its shape, is stamped for it.
+  // begins to affect the body, to depend on it or to be shown in its shape, is stamped for it. A
+  // roll-back refreshes, and so stamps, every node that the stop node passes.
   std::span<const RSeIDed* const> stamped;
   if (!database->StampedSince(drilled.stamp, stamped) ||
       !NoneChangedSince(drilled.shown, drilled.stamp)) {

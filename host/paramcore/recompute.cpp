@@ -161,6 +161,8 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
   // those that a change may reach.
   std::unordered_map<const RDxNode*, std::unordered_map<const RDxNode*, bool>> readingOf;
   std::unordered_map<const RDxNode*, RDxNodes> readersAfter;
+  // Those of a node shown elsewhere, found once for each, where a change may reach them all.
+  std::unordered_map<const RDxNode*, RDxNodes> possibleOf;
   for (std::size_t next = 0; next < reached.size(); ++next) {
     RDxNode* node = reached[next];
     for (RDxNode* dependent : node->Dependents()) {
@@ -172,8 +174,13 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
       // of no maker, while each is still shown afterwards.
       const bool own = narrowed && showing->ChangeKeepsOthers(*node);
       std::unordered_map<const RDxNode*, bool>& reading = readingOf[showing];
-      for (RDxNode* reader :
-           own ? showing->GetPossibleReadersOfMaker(*node) : showing->GetPossibleReaders()) {
+      RDxNodes ofMaker;
+      if (own) {
+        ofMaker = showing->GetPossibleReadersOfMaker(*node);
+      } else if (const auto [found, fresh] = possibleOf.try_emplace(showing); fresh) {
+        found->second = showing->GetPossibleReaders();
+      }
+      for (RDxNode* reader : own ? ofMaker : possibleOf.at(showing)) {
         const auto [found, fresh] = reading.try_emplace(reader, false);
         if (fresh) {
           found->second = showing->Reads(*reader);

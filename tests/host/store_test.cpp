@@ -312,9 +312,15 @@ TEST_F(StoreTest, TheObjectsStampedSinceAStampAreListedInTheOrderOfTheirStamps) 
   }));
   std::span<const RSeIDed* const> objects;
   EXPECT_FALSE(database_->StampedSince(before, objects));
+  // One that is still kept after the oldest were let go is answered whole, in order.
   const std::uint64_t recent = database_->LastStamp();
+  const std::uint64_t kept = recent - 8'000;
   ASSERT_OK(database_->Transact(L"Edit", [&] { ledger_->number.Set(3); }));
   EXPECT_THAT(stampedSince(recent), ElementsAre(ledger_));
+  const std::vector<const RSeIDed*> since = stampedSince(kept);
+  ASSERT_EQ(since.size(), 8'001);
+  EXPECT_EQ(std::ranges::count(since, other), 8'000);
+  EXPECT_EQ(since.back(), ledger_);
 }
 
 // What hears of an undo or redo within a client's call and cannot follow it in another database

@@ -442,6 +442,17 @@ const RDxBody::Drilled& RDxBody::Drill() const {
            SameHoles(std::span(cutBefore).subspan(reused),
                      std::span(holes).first(count).subspan(reused));
   };
+  // A hole that changes the body is cut, or, where it cannot be, leaves the body without its shape.
+  const auto takeHole = [&](const RDxHole& hole) {
+    if (std::optional<MIxHole> cut = hole.IsHealthy() ? cutOf(hole) : std::nullopt) {
+      holes.push_back(std::move(*cut));
+      nodes.push_back(hole.GetNodeId());
+    } else {
+      whole = false;
+      drilled->depths.emplace_back(hole.GetNodeId(), std::nullopt);
+      drilled->uncut.push_back(hole.GetNodeId());
+    }
+  };
   // A hole added alone since is taken in after the holes that it follows, whose cuts are all
   // taken as they were, without a walk over the body's features.
   // Only while the holes cut before are all there: a drill that ran out of memory after it took
@@ -463,14 +474,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       std::ranges::move(taken, std::back_inserter(holes));
     }
     reused = holes.size();
-    if (std::optional<MIxHole> cut = added->IsHealthy() ? cutOf(*added) : std::nullopt) {
-      holes.push_back(std::move(*cut));
-      nodes.push_back(added->GetNodeId());
-    } else {
-      whole = false;
-      drilled->depths.emplace_back(added->GetNodeId(), std::nullopt);
-      drilled->uncut.push_back(added->GetNodeId());
-    }
+    takeHole(*added);
   }
   for (const RDxFeature* feature : features) {
     const auto* hole = KxMetaCast<RDxHole>(feature);
@@ -498,14 +502,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
       continue;
     }
     drilled->any = true;
-    if (std::optional<MIxHole> cut = hole->IsHealthy() ? cutOf(*hole) : std::nullopt) {
-      holes.push_back(std::move(*cut));
-      nodes.push_back(hole->GetNodeId());
-    } else {
-      whole = false;
-      drilled->depths.emplace_back(hole->GetNodeId(), std::nullopt);
-      drilled->uncut.push_back(hole->GetNodeId());
-    }
+    takeHole(*hole);
   }
   drilling.End();
   // An edit that leaves the body and every hole as they were, as a thread added on one of its

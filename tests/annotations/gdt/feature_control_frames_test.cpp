@@ -352,7 +352,25 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   ASSERT_OK(live.Put(L"TopNotes", L"X"));
   ASSERT_OK(live.Put(L"AllAround", true));
   EXPECT_EQ(live(L"LeaderProfile").Integer(), kAllAroundLeaderProfile);
-  EXPECT_HR(live.Put(L"LeaderProfile", LONG{kNoLeaderProfile}), E_FAIL);
+  const Late profile = live.Assign(L"LeaderProfile", LONG{kNoLeaderProfile});
+  EXPECT_HR(profile.Result(), E_FAIL);
+  EXPECT_EQ(profile.Description(),
+            L"ModelFeatureControlFrameDefinition.LeaderProfile failed: a made frame keeps the "
+            L"LeaderProfile that it was made with: give it to a definition in memory and make the "
+            L"frame again");
+  // One in memory stores any code, and Add refuses one of no profile by its name.
+  const Late unknown = Definition();
+  ASSERT_OK(unknown.Put(L"LeaderProfile", LONG{12345}));
+  const Late unprofiled = Frames()(L"Add", unknown);
+  EXPECT_HR(unprofiled.Result(), E_FAIL);
+  EXPECT_EQ(unprofiled.Description(),
+            L"ModelFeatureControlFrames.Add failed: LeaderProfile is an unknown code");
+  const Late associated = unknown.Assign(L"AssociatedGeometry", Late(host_.p)(L"NewCollection"));
+  EXPECT_HR(associated.Result(), E_FAIL);
+  EXPECT_EQ(associated.Description(),
+            L"ModelFeatureControlFrameDefinition.AssociatedGeometry failed: a frame in memory has "
+            L"no geometry to associate yet: its AssociatedGeometry is given once the frame is "
+            L"made");
 
   const Late copy = live(L"Copy");
   EXPECT_EQ(copy(L"Rows")(L"Count").Integer(), 1);

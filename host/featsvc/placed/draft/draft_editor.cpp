@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
@@ -157,11 +158,12 @@ HRESULT SetAngle(RDxFeature& draft, RDxStateSlot<RDxReal> slot, const KxFeatureV
 // Within a transaction.
 HRESULT Fill(RDxFeature& draft, const KxFaceDraftValues& values) {
   RDxFragment& fragment = *draft.GetFragment();
-  KX_TRY(SetAngle(draft, States::kAngle, values.angle));
+  KX_TRY(KxNameTheProperty(SetAngle(draft, States::kAngle, values.angle), L"Angle"));
   if (values.secondAngle.text.empty() && values.secondAngle.number == 0) {
     draft.ClearState(States::kSecondAngle);
   } else {
-    KX_TRY(SetAngle(draft, States::kSecondAngle, values.secondAngle));
+    KX_TRY(KxNameTheProperty(SetAngle(draft, States::kSecondAngle, values.secondAngle),
+                             L"SecondAngle"));
   }
   draft.SetValue(States::kTaperType, static_cast<int>(values.type - kDirectionFaceDraft));
   draft.SetValue(States::kFirstFlag, values.firstFlag);

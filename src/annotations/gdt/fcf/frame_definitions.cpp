@@ -14,6 +14,7 @@
 #include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -455,7 +456,9 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_LeaderProfile(LeaderProfi
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::put_LeaderProfile(LeaderProfileEnum) {
-  return E_FAIL;
+  return KxFailBecause(E_FAIL,
+                       L"a made frame keeps the LeaderProfile that it was made with: "
+                       L"give it to a definition in memory and make the frame again");
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Notes(BSTR* result) {
@@ -591,7 +594,11 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_AssociatedGeomet
 
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::put_AssociatedGeometry(
     ObjectCollection* geometry) {
-  return geometry ? E_FAIL : E_INVALIDARG;
+  KX_REQUIRE(geometry,
+             KxRefuseArgument(E_INVALIDARG, L"AssociatedGeometry", KxArgumentFault::kNotGiven));
+  return KxFailBecause(E_FAIL,
+                       L"a frame in memory has no geometry to associate yet: its "
+                       L"AssociatedGeometry is given once the frame is made");
 }
 
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Unrestricted(VARIANT_BOOL* result) {

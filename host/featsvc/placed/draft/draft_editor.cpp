@@ -231,10 +231,11 @@ HRESULT KxFaceDraftEditor::AddFaceDraft(const KxFaceDraftValues& values, RDxFeat
 
 HRESULT KxFaceDraftEditor::SetFaceDraftValues(RDxFeature& draft, const KxFaceDraftValues& values) {
   KX_REQUIRE(IsDraft(draft), E_INVALIDARG);
+  // Faces of another part are refused as such, before what is judged against their part.
+  KX_REQUIRE(values.faces.empty() || FragmentOf(values) == draft.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
   RDxFragment* fragment = nullptr;
   KX_TRY(CheckedFragmentOf(values, fragment));
-  KX_REQUIRE(fragment == draft.GetFragment(),
-             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
   const bool aboutEdges = draft.GetTemplateGUID() == RDxTaperEdge::g_guid;
   KX_REQUIRE(!aboutEdges || !values.edges.empty(),
              KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));

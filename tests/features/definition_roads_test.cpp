@@ -366,13 +366,6 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SolidSweepDefinition.TwistAngle", {kReadBack}, kParameterOfItself},
       {"SolidSweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
       {"SolidSweepDefinition.DirectionEntity", objects, directionOfItsOrientation},
-      {"LoftDefinition.StartWeight",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"LoftDefinition.EndWeight",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"RectangularPatternFeatureDefinition.Operation", {"0", "-1", "12345"}, kAddNamesNoProperty},
       {"RectangularPatternFeatureDefinition.DirectionOneCount",
        {"0", "-1", "1e308", "12345"},
        kAddNamesNoProperty},
@@ -396,11 +389,7 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        {"an object of another document"},
        kAddNamesNoProperty},
       {"SweepDefinition.SweepType", {"0", "-1", "12345"}, kAddNamesNoProperty},
-      {"SweepDefinition.TaperAngle", {"1e308"}, kAddNamesNoProperty},
-      {"SweepDefinition.TwistAngle", {"1e308"}, kAddNamesNoProperty},
       {"SolidSweepDefinition.Orientation", {"0", "-1", "12345"}, kAddNamesNoProperty},
-      {"SolidSweepDefinition.TwistAngle", {"1e308"}, kAddNamesNoProperty},
-      {"MarkDefinition.Direction", {"0", "-1", "12345"}, kAddNamesNoProperty},
       {"SketchHolePlacementDefinition.CenterPoints",
        {"an object of the wrong kind", "an object of another document"},
        kAddNamesNoProperty},
@@ -416,7 +405,6 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"UnwrapDefinition.SecondEdges",
        {"an object of the wrong kind", "an object of another document"},
        kAddNamesNoProperty},
-      {"UnwrapDefinition.Orientation", {"0", "-1", "12345"}, kAddNamesNoProperty},
       {"UnwrapDefinition.SeamEdges",
        {"an object of the wrong kind", "an object of another document"},
        kAddNamesNoProperty},
@@ -737,7 +725,6 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
     ownDifferences.push_back(
         {std::string("SimplifyDefinition.") + limit, {"-1"}, kAddNamesNoProperty});
   }
-  ownDifferences.push_back({"SlotDefinition.Length", {"1e308"}, kAddNamesNoProperty});
   ownDifferences.push_back({"SlotDefinition.Width", {"1e308", "12345"}, kAddNamesNoProperty});
   ownDifferences.push_back({"SimplifyDefinition.EnvelopingType", codes, kAddNamesNoProperty});
   const RoadsWalked walked =

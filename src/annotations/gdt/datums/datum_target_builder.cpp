@@ -228,7 +228,8 @@ HRESULT BuildDatumTarget(CCalvoraPvtFactory& factory, ModelDatumDefinition* defi
                    SUCCEEDED(geometry->QueryInterface(KX_IID_AND_OUT(&workAxis))),
                wrongKind());
     RDxObject* node = TargetModelObject(geometry);
-    KX_REQUIRE(node, KxRefuseArgument(E_FAIL, L"DatumGeometry", KxArgumentFault::kGone));
+    // Missing, it is gone with its document, which the boundary says.
+    KX_REQUIRE(node, E_FAIL);
     KX_REQUIRE(KxIsA<RDxGeometry3>(node), wrongKind());
     KX_TRY(KxNameTheProperty(KxRequireOwnNode(&factory, node), L"DatumGeometry"));
     datumGeometry = KxMetaCast<RDxNode>(node);

@@ -21,7 +21,7 @@ constexpr int kManyParts = 2'000;
 constexpr int kTimedAdds = 20;
 constexpr int kTimedEdits = 50;
 constexpr int kFewCubes = 100;
-constexpr int kManyCubes = 400;
+constexpr int kManyCubes = 1'000;
 constexpr int kTimedReads = 20;
 
 // A part that derives so many others; those that fill it share one source.

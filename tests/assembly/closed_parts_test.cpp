@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "idl/assembly/joints.h"
 #include "idl/common.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
@@ -170,6 +171,15 @@ TEST_F(ClosedPartTest, WhatNamesTheOccurrenceOfAClosedPartSaysWhichItIs) {
   ASSERT_OK(pattern.Result());
   const Late element = pattern(L"OccurrencePatternElements")(L"Item", LONG{1});
   ASSERT_OK(element.Result());
+  const auto centreOf = [&](const Late& occurrence, const Late& cube) {
+    return Assembly()(L"CreateGeometryIntent", bottomOf(occurrence, cube),
+                      LONG{kCenterPointIntent});
+  };
+  const Late joints = Assembly()(L"AssemblyJoints");
+  const Late joint =
+      joints(L"Add", joints(L"CreateAssemblyJointDefinition", LONG{kRigidJointType},
+                            centreOf(lower_, firstCube_), centreOf(upper_, secondCube_)));
+  ASSERT_OK(joint.Result());
 
   const std::wstring name = lower_(L"Name").Text();
   ASSERT_OK(first_.Script()->Close());
@@ -182,6 +192,9 @@ TEST_F(ClosedPartTest, WhatNamesTheOccurrenceOfAClosedPartSaysWhichItIs) {
       {"a flush's second participant", flush(L"ParticipatingOccurrenceTwo")},
       {"a pattern's parents", pattern(L"ParentComponents")},
       {"an element's occurrences", element(L"Occurrences")},
+      {"an element's components", element(L"Components")},
+      {"a joint's first occurrence", joint(L"OccurrenceOne")},
+      {"a joint's first affected occurrence", joint(L"AffectedOccurrenceOne")},
   };
   for (const auto& [what, answer] : cases) {
     SCOPED_TRACE(what);

@@ -187,6 +187,11 @@ TEST_F(GivenPatternValueTest, AnOffsetBeyondWhatCanBeMeasuredPlacesNothing) {
   ASSERT_OK(spacing.Put(L"Expression", L"2 cm"));
   EXPECT_EQ(grid(L"HealthStatus").Integer(), kUpToDateHealth);
   EXPECT_THAT(PlaceOf(grid(L"OccurrencePatternElements")(L"Item", LONG{3})), IsPoint(8, 0, 0));
+  // Its own parameter brings a value as any other does.
+  ASSERT_OK(grid(L"ColumnOffset").Put(L"Expression", L"1e40 cm"));
+  EXPECT_EQ(grid(L"HealthStatus").Integer(), kSickHealth);
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(grid(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ RDxReal* ValueFor(RDxFragment& fragment, const KxConstraintRecord& record, RDxRe
   }
   // An empty text is no expression, as the value's parameter would refuse it.
   if (record.value.empty())
-    KxRefuseArgument(E_INVALIDARG, rules.value, KxArgumentFault::kEmpty);
-  Require(!record.value.empty(), "A relation was given an empty value.");
+    throw UTxException("A relation was given an empty value.",
+                       KxRefuseArgument(E_INVALIDARG, rules.value, KxArgumentFault::kEmpty));
   RDxReal* value = nullptr;
   const HRESULT made = RDxParamUtil::MakeModelParameter(fragment, RDxParameterInput(record.value),
                                                         rules.unit, value);

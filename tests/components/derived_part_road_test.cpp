@@ -480,6 +480,19 @@ TEST_F(DerivedPartRoadTest, AnEntityTakesTheStatesThatItsObjectCanBeBroughtIn) {
   EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
 }
 
+// A part that derives no body has no mass, and its centre says so.
+TEST_F(DerivedPartRoadTest, APartOfNoBodyHasNoCentreOfMass) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedExcludeAll}));
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  const Late centre = Mass()(L"CenterOfMass");
+  EXPECT_HR(centre.Result(), E_FAIL);
+  EXPECT_EQ(centre.Description(),
+            L"MassProperties.CenterOfMass failed: the document has no mass, "
+            L"so it has no centre of mass or moments");
+}
+
 // A refused matrix changes nothing, the mirror flag included.
 TEST_F(DerivedPartRoadTest, ARefusedMatrixLeavesTheDefinitionAsItWas) {
   const Late transform = Components()(L"CreateTransformDef", L"source");

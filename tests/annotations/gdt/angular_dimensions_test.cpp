@@ -134,7 +134,11 @@ TEST_F(AngularDimensionsTest, ATransientStartsFromItsDefaultsAndItsCopySharesThe
   EXPECT_FALSE(copy(L"UseQuadrant").Flag());
   EXPECT_EQ(copy(L"SecondArrowheadType").Integer(), 0x11903);
   EXPECT_TRUE(IsSameObject(copy(L"IntentThree").Object(), definition(L"IntentThree").Object()));
-  EXPECT_HR(copy(L"Tolerance")(L"Upper").Result(), E_UNEXPECTED);
+  const Late upper = copy(L"Tolerance")(L"Upper");
+  EXPECT_HR(upper.Result(), E_UNEXPECTED);
+  EXPECT_EQ(upper.Description(),
+            L"Tolerance.Upper failed: the side holds a text, which is read as "
+            L"a number only when the dimension is made");
   EXPECT_DOUBLE_EQ(copy(L"Tolerance")(L"Lower").Number(), -0.25);
   ASSERT_OK(copy.Put(L"ArrowheadsInside", true));
   EXPECT_TRUE(copy(L"SecondArrowheadInside").Flag());

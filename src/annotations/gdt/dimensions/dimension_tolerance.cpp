@@ -66,7 +66,9 @@ HRESULT RequireShownSide(double side, std::wstring_view argument) {
 
 HRESULT GetSide(double value, const std::wstring& text, double* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(text.empty(), E_UNEXPECTED);
+  KX_REQUIRE(text.empty(), KxFailBecause(E_UNEXPECTED,
+                                         L"the side holds a text, which is read as a number only "
+                                         L"when the dimension is made"));
   *result = value;
   return S_OK;
 }

@@ -77,6 +77,9 @@ TEST_F(DerivedPartRoadTest, DerivesScalesMirrorsDeletesAndBreaksAsAClientWould) 
   EXPECT_HR(definition(L"Type").Result(), E_NOINTERFACE);
   CComPtr<DerivedPartComponent> again;
   EXPECT_HR(Components().As<DerivedPartComponents>()->Add(held, &again), E_NOINTERFACE);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"DerivedPartComponents.Add failed: definition is used up: "
+            L"Add or applying it to its component took it");
   EXPECT_HR(held->put_DesignViewRepresentation(CComBSTR(L"Open")), E_NOINTERFACE);
 
   EXPECT_NEAR(Volume(), 192, kTolerance);
@@ -207,7 +210,11 @@ TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
   for (const wchar_t* name : {L"IncludeParameters", L"ScaleFactor", L"MirrorPlane", L"BodyEntities",
                               L"DeriveStyle", L"LevelOfDetail"})
     EXPECT_HR(definition(name).Result(), E_FAIL) << name;
-  EXPECT_HR(definition.Put(L"ScaleFactor", 2.0), E_FAIL);
+  const Late stale = definition.Assign(L"ScaleFactor", 2.0);
+  EXPECT_HR(stale.Result(), E_FAIL);
+  EXPECT_EQ(stale.Description(),
+            L"DerivedPartUniformScaleDef.ScaleFactor failed: the definition is out of date: the "
+            L"part has changed since it was made, so a new one must be asked for");
   EXPECT_HR(bodies(L"Count").Result(), E_FAIL);
   // The style is kept whatever the stamp.
   EXPECT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyNoSeams}));
@@ -336,7 +343,11 @@ TEST_F(DerivedPartRoadTest, DefinitionMembersKeepWhatTheyAreGiven) {
   EXPECT_HR(definition.Put(L"LevelOfDetail", L"Light"), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"LevelOfDetail", L"Master"));
   EXPECT_HR(definition.Put(L"AssociativeDesignView", true), E_FAIL);
-  EXPECT_HR(definition.Put(L"DesignViewRepresentation", L"Open"), E_FAIL);
+  const Late view = definition.Assign(L"DesignViewRepresentation", L"Open");
+  EXPECT_HR(view.Result(), E_FAIL);
+  EXPECT_EQ(view.Description(),
+            L"DerivedPartUniformScaleDef.DesignViewRepresentation failed: "
+            L"DesignViewRepresentation names no design view of the source");
   ASSERT_OK(KxSeedDesignView(source_.Root(), L"Open"));
   ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Open"));
   EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"Open");

@@ -756,12 +756,15 @@ HRESULT KxMakeDerivedPartDefinition(CKxDerivedPartComponents& owner,
 HRESULT KxPrepareDerivedPartDefinition(DerivedPartDefinition* definition, KxDerivationNode*& node,
                                        DerivedComponentStyleEnum& style) {
   node = nullptr;
-  auto* own = KxOwnObject<CKxDerivedPartDefinition>(definition);
-  KX_REQUIRE(!own || own->Node(), KxFailBecauseOfArgument(E_NOINTERFACE,
-                                                          L" is used up: Add or applying it to its "
-                                                          L"component took it"));
+  // A definition answers no type once it is consumed.
   LONG type = 0;
-  KX_TRY(definition->get_Type(&type));
+  const HRESULT typed = definition->get_Type(&type);
+  KX_REQUIRE(typed != E_NOINTERFACE,
+             KxFailBecauseOfArgument(E_NOINTERFACE,
+                                     L" is used up: Add or applying it to its "
+                                     L"component took it"));
+  KX_TRY(typed);
+  auto* own = KxOwnObject<CKxDerivedPartDefinition>(definition);
   KX_REQUIRE(own, KxFailBecauseOfArgument(E_FAIL,
                                           L" is of the wrong kind (a definition of a "
                                           L"derived part)"));

@@ -33,8 +33,12 @@ struct PatternValue {
   double number = 0;
 };
 
+// Six decimals after every digit of the whole part, so that no number is cut short: the largest
+// has as many digits as its exponent and one more, beside its sign and point.
 std::wstring FixedText(double number) {
-  wchar_t text[64] = {};
+  constexpr std::size_t kDecimals = 6;
+  constexpr std::size_t kLongest = std::numeric_limits<double>::max_exponent10 + 1 + kDecimals + 3;
+  wchar_t text[kLongest + 1] = {};
   std::swprintf(text, std::size(text), L"%f", number);
   return text;
 }
@@ -207,6 +211,7 @@ HRESULT ReadRest(Definition& definition, KxPatternRequest& request) {
   if (!useBoundary) {
     return S_OK;
   }
+  request.useBoundary = true;
   CComPtr<PatternBoundarySetting> setting;
   KX_TRY(definition.get_BoundarySetting(&setting));
   CComPtr<IDispatch> boundary;

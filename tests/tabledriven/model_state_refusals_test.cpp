@@ -124,6 +124,28 @@ TEST_F(ModelStateRefusalsTest, CopiesCellsAndColumnsRefuseWhatTheModelRefuses) {
   ExpectRefusals(deleted);
 }
 
+// A table of states that has no columns yet, or of the master alone, says why it takes none.
+TEST_F(ModelStateRefusalsTest, ATableWithoutColumnsSaysWhy) {
+  const Late gone =
+      Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Gone", L"1 mm", L"mm");
+  ASSERT_OK(gone(L"Delete").Result());
+  const Late state = States()(L"Add", L"Short");
+  ASSERT_OK(state.Result());
+  ExpectRefusals({
+      {"a column of a deleted parameter",
+       [&] { return Table()(L"Columns")(L"Add", gone, LONG{0}); }, E_INVALIDARG,
+       L"ModelStateTableColumns.Add failed: object is deleted"},
+  });
+  const Late columns = Table()(L"Columns");
+  ASSERT_OK(state(L"Delete").Result());
+  ExpectRefusals({
+      {"a column of a table of the master alone", [&] { return columns(L"Add", length_, LONG{0}); },
+       E_FAIL,
+       L"ModelStateTableColumns.Add failed: the table has no row but the master's: add a model "
+       L"state first"},
+  });
+}
+
 // Once the part is closed, the states say so.
 TEST_F(ModelStateRefusalsTest, AClosedPartsStatesSaySo) {
   const Late states = States();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "dsgmodel/sketch/views.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_safe_array.h"
+#include "platform/number_text.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/pattern_operations.h"
 #include "sketchsvc/sketch_service.h"
@@ -33,15 +33,8 @@ struct PatternValue {
   double number = 0;
 };
 
-// Six decimals after every digit of the whole part, so that no number is cut short: the largest
-// has as many digits as its exponent and one more, beside its sign and point.
-std::wstring FixedText(double number) {
-  constexpr std::size_t kDecimals = 6;
-  constexpr std::size_t kLongest = std::numeric_limits<double>::max_exponent10 + 1 + kDecimals + 3;
-  wchar_t text[kLongest + 1] = {};
-  std::swprintf(text, std::size(text), L"%f", number);
-  return text;
-}
+// A number is written with six decimals after every digit of its whole part.
+constexpr int kPatternValueDecimals = 6;
 
 // Texts and parameters pass on as they are, also when they are no length.
 HRESULT KxPatternValueToText(const VARIANT& value, CKxSketchBase& sketch, PatternValue& result) {
@@ -55,7 +48,7 @@ HRESULT KxPatternValueToText(const VARIANT& value, CKxSketchBase& sketch, Patter
     return S_OK;
   }
   KX_TRY(read);
-  result.text = FixedText(result.number);
+  result.text = FormatFixed(result.number, kPatternValueDecimals);
   return S_OK;
 }
 

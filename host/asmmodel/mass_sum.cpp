@@ -120,7 +120,7 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
         KxFailBecause(E_FAIL, L"the source of " + derived->GetName() + L" is closed");
         return {.invalid = true};
       }
-      Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
+      Add(sum, derived->GetMass(settings.density));
     }
     for (const RDxDerivedAssembly* derived :
          part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {
@@ -137,7 +137,7 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
     if (!placed) {
       // Nothing is known of what an occurrence of a closed document weighed, until it is deleted.
       if (instance->IsComponentClosed())
-        KxFailBecause(E_FAIL, L"occurrence " + instance->GetName() + L" is of a closed document");
+        KxFailOccurrenceClosed(*instance);
       return {.invalid = true};
     }
     const auto* part = KxMetaCast<RDxPart>(placed);

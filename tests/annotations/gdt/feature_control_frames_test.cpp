@@ -355,25 +355,23 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   const Late profile = live.Assign(L"LeaderProfile", LONG{kNoLeaderProfile});
   EXPECT_HR(profile.Result(), E_FAIL);
   EXPECT_EQ(profile.Description(),
-            L"ModelFeatureControlFrameDefinition.LeaderProfile failed: a made frame keeps the "
-            L"LeaderProfile that it was made with: give it to a definition in memory and make the "
-            L"frame again");
-  // One in memory stores any code, and Add refuses one of no profile by its name.
-  const Late unknown = Definition();
-  ASSERT_OK(unknown.Put(L"LeaderProfile", LONG{12345}));
-  const Late unprofiled = Frames()(L"Add", unknown);
-  EXPECT_HR(unprofiled.Result(), E_FAIL);
-  EXPECT_EQ(unprofiled.Description(),
-            L"ModelFeatureControlFrames.Add failed: LeaderProfile is an unknown code");
-  const Late associated = unknown.Assign(L"AssociatedGeometry", Late(host_.p)(L"NewCollection"));
-  EXPECT_HR(associated.Result(), E_FAIL);
-  EXPECT_EQ(associated.Description(),
-            L"ModelFeatureControlFrameDefinition.AssociatedGeometry failed: a frame in memory has "
-            L"no geometry to associate yet: its AssociatedGeometry is given once the frame is "
-            L"made");
+            L"ModelFeatureControlFrameDefinition.LeaderProfile failed: a made frame's "
+            L"LeaderProfile is not edited here: AllAround sets its leader's profile");
 
   const Late copy = live(L"Copy");
   EXPECT_EQ(copy(L"Rows")(L"Count").Integer(), 1);
+  const Late geometry = copy.Assign(L"AssociatedGeometry", live(L"AssociatedGeometry"));
+  EXPECT_HR(geometry.Result(), E_FAIL);
+  EXPECT_EQ(geometry.Description(),
+            L"ModelFeatureControlFrameDefinition.AssociatedGeometry failed: a frame in memory "
+            L"takes no AssociatedGeometry: the geometry starts with the faces of its anchors, "
+            L"which only a made frame has");
+  ASSERT_OK(copy.Put(L"LeaderProfile", LONG{12345}));
+  const Late unknown = Frames()(L"Add", copy);
+  EXPECT_HR(unknown.Result(), E_FAIL);
+  EXPECT_EQ(unknown.Description(),
+            L"ModelFeatureControlFrames.Add failed: LeaderProfile is an unknown code");
+  ASSERT_OK(copy.Put(L"LeaderProfile", LONG{kAllAroundLeaderProfile}));
   EXPECT_EQ(copy(L"TopNotes").Text(), L"X");
   EXPECT_EQ(copy(L"LeaderProfile").Integer(), kAllAroundLeaderProfile);
   const Late again = copy(L"Copy");

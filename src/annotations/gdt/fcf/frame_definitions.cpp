@@ -455,10 +455,11 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_LeaderProfile(LeaderProfi
   return ToApiProfile(frame->GetSettings().profile, result);
 }
 
+// A made frame's profile is its leader's, which the frame's all-around flag edits.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::put_LeaderProfile(LeaderProfileEnum) {
   return KxFailBecause(E_FAIL,
-                       L"a made frame keeps the LeaderProfile that it was made with: "
-                       L"give it to a definition in memory and make the frame again");
+                       L"a made frame's LeaderProfile is not edited here: AllAround sets "
+                       L"its leader's profile");
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Notes(BSTR* result) {
@@ -592,13 +593,14 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_AssociatedGeomet
   return Factory()->MakeObjectCollection(std::vector<CComPtr<IUnknown>>(), KX_IID_AND_OUT(result));
 }
 
+// A frame in memory has no anchors yet, which its associated geometry must start with.
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::put_AssociatedGeometry(
     ObjectCollection* geometry) {
   KX_REQUIRE(geometry,
              KxRefuseArgument(E_INVALIDARG, L"AssociatedGeometry", KxArgumentFault::kNotGiven));
   return KxFailBecause(E_FAIL,
-                       L"a frame in memory has no geometry to associate yet: its "
-                       L"AssociatedGeometry is given once the frame is made");
+                       L"a frame in memory takes no AssociatedGeometry: the geometry "
+                       L"starts with the faces of its anchors, which only a made frame has");
 }
 
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Unrestricted(VARIANT_BOOL* result) {

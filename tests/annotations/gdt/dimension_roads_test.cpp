@@ -189,13 +189,6 @@ TEST_F(DimensionRoadsTest, BothRoadsOfFramesIdentifiersAndHoleNotesAgreeOrTheMad
        {kReadBack},
        "a made note stays the kind of note it was made: its put answers E_NOTIMPL, while the "
        "client's stores it"},
-      {"ModelDatumIdentifierDefinition.Intent",
-       {"an object of another document"},
-       kAddNamesNoProperty},
-      {"ModelHoleThreadNoteDefinition.Intent",
-       {"an object of the wrong kind", "an object of another document",
-        "an object of another document, 2"},
-       kAddNamesNoProperty},
   };
   const RoadsWalked walked = WalkBothRoads(kinds, Scene(Annotations()), ownDifferences);
   EXPECT_GT(walked.cells, 100u);

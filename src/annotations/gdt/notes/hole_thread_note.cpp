@@ -187,7 +187,11 @@ HRESULT BuildHoleThreadNote(CCalvoraPvtFactory& factory, ModelHoleThreadNoteDefi
           factory, definition, values)));
   bool holeNote = false;
   // The kind of note follows from what the intent names, which a refusal names as the Intent.
-  KX_TRY(KxNameTheProperty(values->IsHoleNoteKind(holeNote), L"Intent"));
+  const HRESULT kind = values->IsHoleNoteKind(holeNote);
+  KX_REQUIRE(SUCCEEDED(kind) || kind == E_OUTOFMEMORY || KxHasFailureReason(kind),
+             KxRefuseArgument(kind, L"Intent", KxArgumentFault::kWrongKind,
+                              L"an intent of a hole or a thread"));
+  KX_TRY(KxNameTheProperty(kind, L"Intent"));
   KxHoleNoteRecord record;
   KX_TRY(holeNote ? CopyHoleNoteSettings(*values, record)
                   : CopyThreadNoteSettings(*values, record));

@@ -289,7 +289,7 @@ HRESULT CKxModelStateTableColumn::get_ColumnSetting(LONG* result) {
 // CKxModelStateTableCell
 
 HRESULT CKxModelStateTableCell::CheckCurrent() {
-  return stamp_.IsCurrent(Table().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"cell");
 }
 
 HRESULT CKxModelStateTableCell::get_Parent(ModelStateTable** result) {

@@ -120,7 +120,7 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
         KxFailBecause(E_FAIL, L"the source of " + derived->GetName() + L" is closed");
         return {.invalid = true};
       }
-      Add(sum, RDxKxUtil::GetDerivedPartMass(*derived, settings.density));
+      Add(sum, derived->GetMass(settings.density));
     }
     for (const RDxDerivedAssembly* derived :
          part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {

@@ -148,6 +148,40 @@ TEST_F(DerivedPartRoadTest, TheDerivedBodiesFollowTheSourceAtOnce) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// Each derived part keeps what it adds to the volume until it, a feature that brings its bodies or
+// its source's document changes: of two, the one whose source changes alone moves, by edits, undo
+// and redo in either document, and a suppressed link keeps what it had.
+TEST_F(DerivedPartRoadTest, EachDerivedVolumeFollowsWhatItReadsAlone) {
+  const TestDocument plate = NewPart();
+  const Late height = MakePlate(plate);
+  const Late source = Late(plate.Script());
+  const Late first = Components()(L"Add", Components()(L"CreateDefinition", L"plate"));
+  const Late second = Components()(L"Add", Definition());
+  ASSERT_OK(second.Result());
+  EXPECT_NEAR(Volume(), 24 + 24, kTolerance);
+  ASSERT_OK(height.Put(L"Expression", L"5 cm"));
+  EXPECT_NEAR(Volume(), 30 + 24, kTolerance);
+  ASSERT_OK(source(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 24 + 24, kTolerance);
+  ASSERT_OK(source(L"Redo").Result());
+  EXPECT_NEAR(Volume(), 30 + 24, kTolerance);
+
+  const Late halved = second(L"Definition");
+  ASSERT_OK(halved.Put(L"ScaleFactor", 0.5));
+  ASSERT_OK(second.Put(L"Definition", halved));
+  EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 30 + 24, kTolerance);
+  ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
+
+  ASSERT_OK(first.Put(L"SuppressLinkToFile", true));
+  ASSERT_OK(height.Put(L"Expression", L"6 cm"));
+  EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
+  ASSERT_OK(first.Put(L"SuppressLinkToFile", false));
+  EXPECT_NEAR(Volume(), 36 + 3, kTolerance);
+}
+
 // The copies come through a table of the part's derived parameters that names the component.
 TEST_F(DerivedPartRoadTest, TheDerivedParametersNameTheirComponentAndSource) {
   const Late component = Components()(L"Add", Definition());

@@ -85,13 +85,26 @@ bool CanTakeUp(const MassSum::KeptBodies& kept, const RDxPart& part, double dens
          RDxBrowserUtil::IsStopNodeLast(*fragment) && database->StampedSince(kept.stamp, stamped);
 }
 
-// What a body's measure reads the stamps of: the body, what it stands on and its features.
+// What a body's measure reads the stamps of: the body and its features, all that they stand on,
+// and so for each other body among those, as a combination reads its tools, whose shapes the
+// features shown in them change without a stamp of the body.
 std::vector<const RDxNode*> ReadByMeasure(const RDxBody& body) {
-  std::vector<const RDxNode*> read(body.Dependencies().begin(), body.Dependencies().end());
-  for (const RDxFeature* feature : body.GetFeatures()) {
-    read.push_back(feature);
+  std::unordered_set<const RDxNode*> seen;
+  std::vector<const RDxNode*> read;
+  for (std::vector<const RDxNode*> pending{&body}; !pending.empty();) {
+    const RDxNode* node = pending.back();
+    pending.pop_back();
+    if (!seen.insert(node).second) {
+      continue;
+    }
+    read.push_back(node);
+    pending.insert(pending.end(), node->Dependencies().begin(), node->Dependencies().end());
+    if (const auto* other = KxMetaCast<RDxBody>(node)) {
+      for (const RDxFeature* feature : other->GetFeatures()) {
+        pending.push_back(feature);
+      }
+    }
   }
-  read.push_back(&body);
   return read;
 }
 

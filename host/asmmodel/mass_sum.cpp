@@ -1,6 +1,7 @@
 #include "asmmodel/mass_sum.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -88,7 +89,10 @@ bool CanTakeUp(const MassSum::KeptBodies& kept, const RDxPart& part, double dens
 // What a body's measure reads the stamps of: the body and its features, all that they stand on,
 // and so for each other body among those, as a combination reads its tools, whose shapes the
 // features shown in them change without a stamp of the body.
-std::vector<const RDxNode*> ReadByMeasure(const RDxBody& body) {
+// Nothing for a body whose measure reads more than so many, as a plate of many holes does: it is
+// measured again at every reading, which costs what that walk would.
+std::optional<std::vector<const RDxNode*>> ReadByMeasure(const RDxBody& body) {
+  static constexpr std::size_t kMostRead = 256;
   std::unordered_set<const RDxNode*> seen;
   std::vector<const RDxNode*> read;
   for (std::vector<const RDxNode*> pending{&body}; !pending.empty();) {
@@ -96,6 +100,9 @@ std::vector<const RDxNode*> ReadByMeasure(const RDxBody& body) {
     pending.pop_back();
     if (!seen.insert(node).second) {
       continue;
+    }
+    if (read.size() == kMostRead) {
+      return std::nullopt;
     }
     read.push_back(node);
     pending.insert(pending.end(), node->Dependencies().begin(), node->Dependencies().end());
@@ -119,7 +126,7 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
   const bool takenUp = keeps && CanTakeUp(*kept_, part, density, stamped);
   // The first kept body that may measure otherwise now: one that a stamped object is read by, or
   // one that a stamped node reads, as a feature made on it does.
-  std::size_t first = takenUp ? kept_->bodies.size() : 0;
+  std::size_t first = takenUp ? std::min(kept_->bodies.size(), kept_->measuredAlways) : 0;
   // Whether a stored body that was not present then may be now.
   bool arrives = false;
   const auto touch = [&](const RDxNode* node) {
@@ -184,6 +191,9 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
     kept.absent.insert(body);
     kept.absent.insert(body->Dependencies().begin(), body->Dependencies().end());
   }
+  if (kept.measuredAlways >= first) {
+    kept.measuredAlways = kNone;
+  }
   if (first < kept.bodies.size()) {
     kept.bodies.resize(first);
     kept.sums.resize(first);
@@ -194,8 +204,12 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
     Add(sum, StateOf(*body, density));
     const std::size_t index = kept.bodies.size();
     kept.places.emplace(body, index);
-    for (const RDxNode* node : ReadByMeasure(*body)) {
+    const std::optional<std::vector<const RDxNode*>> read = ReadByMeasure(*body);
+    for (const RDxNode* node : read.value_or(std::vector<const RDxNode*>())) {
       kept.readBy.try_emplace(node, index);
+    }
+    if (!read) {
+      kept.measuredAlways = std::min(kept.measuredAlways, index);
     }
     kept.bodies.push_back(body);
     kept.sums.push_back(sum);

@@ -20,6 +20,8 @@ class RSeDatabase;
 // it is placed.
 class MassSum {
  public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
   // A part's solid bodies as last added up, in their order, each with the sum up to it. A body
   // that nothing stamped since touches, standing where it stood among those before it, adds what it
   // added then: the sum takes the terms up to the first body that may differ, and adds the rest
@@ -40,6 +42,9 @@ class MassSum {
     std::unordered_map<const RDxNode*, std::size_t> places;
     // What the stored bodies that were not present read, which they may come back by.
     std::unordered_set<const RDxNode*> absent;
+    // The first body that is measured again at every reading, for what it reads is too much to
+    // follow; `kNone` for none.
+    std::size_t measuredAlways = kNone;
   };
 
   MassSum() = default;

@@ -113,6 +113,18 @@ TEST_F(BodySumsTest, AKeptSumIsTheSumOfAllAfterEveryEditUndoAndRedo) {
          settings.density = 7.85;
          ASSERT_OK(RDxMassAttribute::SetSettings(part_.Root(), settings));
        }},
+      {L"a model state with the fifth suppressed",
+       [&] {
+         const Late states = Part()(L"ModelStates");
+         const Late state = states(L"Add", L"Short");
+         const Late table = states(L"ModelStateTable");
+         ASSERT_OK(table(L"Columns")(L"Add", blocks[4]).Result());
+         ASSERT_OK(table(L"Rows")(L"Item", L"Short")(L"Item", 2).Put(L"Value", L"Suppressed"));
+         ASSERT_OK(state(L"Activate").Result());
+       }},
+      {L"the first model state again",
+       [&] { ASSERT_OK(Part()(L"ModelStates")(L"Item", 1)(L"Activate").Result()); }},
+      {L"the switch undone", [&] { ASSERT_OK(part_->Undo()); }},
       {L"a block more, then undone",
        [&] {
          blocks.push_back(Block(50));

@@ -167,7 +167,7 @@ HRESULT CKxModelStateTableColumn::CheckCurrent() {
   const RDxDeselTable* table = Table().GetActiveTable();
   if (table && table->FindColumn(key_))
     return KxFailByOwnRule(*this, E_FAIL,
-                           L"the column was taken before the table changed: take it again");
+                           L"the column was taken before the document changed: take it again");
   return KxFailByOwnRule(*this, E_FAIL, L"the column is deleted");
 }
 

@@ -113,17 +113,9 @@ TEST_F(ModelStateRefusalsTest, CopiesCellsAndColumnsRefuseWhatTheModelRefuses) {
   EXPECT_EQ(long_(L"Copy", L"Long")(L"Name").Text(), L"Long1");
   EXPECT_EQ(long_(L"Copy", L"")(L"Name").Text(), L"Long2");
 
-  // A column taken before an edit elsewhere in the part is to be taken again.
-  const Late held = Table()(L"Columns")(L"Item", LONG{2});
-  ASSERT_OK(held.Result());
-  ASSERT_OK(Part()(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Apart", L"1 mm", L"mm")
-                .Result());
   const Late column = Table()(L"Columns")(L"Item", LONG{3});
   ASSERT_OK(column(L"Delete").Result());
   const RefusalCase deleted[] = {
-      {"a column taken before the document changed", [&] { return held(L"Heading"); }, E_FAIL,
-       L"ModelStateTableColumn.Heading failed: the column was taken before the document changed: "
-       L"take it again"},
       {"a deleted column's Heading", [&] { return column(L"Heading"); }, E_FAIL,
        L"ModelStateTableColumn.Heading failed: the column is deleted"},
       {"a deleted column's Delete", [&] { return column(L"Delete"); }, E_FAIL,

@@ -12,6 +12,7 @@
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/tolerance_manager.h"
+#include "paramcore/units/unit_util.h"
 
 RSE_DEFINE_OBJECT(RDxReal);
 
@@ -112,7 +113,7 @@ void RDxReal::Assign(const RDxExpression& expression, double value) {
 
 std::optional<double> RDxReal::ValueOf(const RDxExpression& expression) const {
   const auto quantity = expression.Evaluate();
-  if (!quantity || quantity->type != unit_->BaseType()) {
+  if (!quantity || !RDxUnitUtil::IsOfMeasure(quantity->type, unit_->BaseType())) {
     return std::nullopt;
   }
   return quantity->value;

@@ -4,11 +4,41 @@
 #include <limits>
 #include <unordered_set>
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/expressions/expression.h"
 #include "paramcore/expressions/scanner.h"
 #include "paramcore/units/number_display.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+
+namespace {
+
+// A measure in the words of a refusal.
+std::wstring_view MeasureWords(const RDxBaseType& type) {
+  constexpr std::wstring_view kSingle[kBaseQuantityCount] = {L"a length",
+                                                             L"an angle",
+                                                             L"a mass",
+                                                             L"a time",
+                                                             L"a temperature",
+                                                             L"an electric current",
+                                                             L"a luminous intensity",
+                                                             L"an amount of substance",
+                                                             L"a hardness"};
+  if (type.IsUnitless())
+    return L"a number without a unit";
+  for (std::size_t quantity = 0; quantity < kBaseQuantityCount; ++quantity) {
+    if (type == RDxBaseType::Of(static_cast<RDxBaseQuantity>(quantity)))
+      return kSingle[quantity];
+  }
+  const RDxBaseType length = RDxBaseType::Of(RDxBaseQuantity::kLength);
+  if (type == length.Power(2))
+    return L"an area";
+  if (type == length.Power(3))
+    return L"a volume";
+  return L"a measure of several quantities";
+}
+
+}  // namespace
 
 namespace RDxUnitUtil {
 
@@ -32,10 +62,21 @@ bool IsValidEqn(std::wstring_view text, const RDxUnitContext& context, const RDx
   return true;
 }
 
+bool IsOfMeasure(const RDxBaseType& given, const RDxBaseType& due) {
+  if (given == due) {
+    return true;
+  }
+  KxNoteMeasureFault(MeasureWords(given), MeasureWords(due));
+  return false;
+}
+
 std::optional<double> Evaluate(std::wstring_view text, const RDxUnitContext& context,
                                const RDxFragment* fragment, const RDxUnitComplex& unit) {
   RDxEquationValue result;
-  if (!IsValidEqn(text, context, fragment, unit, result) || result.unit != unit) {
+  if (!IsValidEqn(text, context, fragment, unit, result)) {
+    return std::nullopt;
+  }
+  if (!IsOfMeasure(result.unit.BaseType(), unit.BaseType())) {
     return std::nullopt;
   }
   return result.value;

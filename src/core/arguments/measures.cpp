@@ -80,9 +80,11 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
 
 }  // namespace
 
-HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                              std::wstring& text, double& number, bool& isText,
-                              KxParameterText parameterText) {
+namespace {
+
+HRESULT VariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                            std::wstring& text, double& number, bool& isText,
+                            KxParameterText parameterText) {
   Measure measure;
   KX_TRY(ReadMeasure(value, measure));
   if (measure.parameter) {
@@ -95,6 +97,15 @@ HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value,
   number = measure.number;
   isText = measure.isText || measure.parameter;
   return isText ? Evaluate(factory, text, kind, number) : S_OK;
+}
+
+}  // namespace
+
+HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                              std::wstring& text, double& number, bool& isText,
+                              KxParameterText parameterText) {
+  return KxTellRefusedValue(
+      VariantToExpression(factory, value, kind, text, number, isText, parameterText), value);
 }
 
 std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager) {
@@ -124,18 +135,25 @@ HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number,
 
 HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
                                std::wstring& text) {
-  return ReadPositiveMeasure(factory, value, RDxUnitKind::kLength, text);
+  return KxTellRefusedValue(ReadPositiveMeasure(factory, value, RDxUnitKind::kLength, text), value);
 }
 
 HRESULT KxSetAngleFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
                               std::wstring& text) {
-  return ReadPositiveMeasure(factory, value, RDxUnitKind::kAngle, text);
+  return KxTellRefusedValue(ReadPositiveMeasure(factory, value, RDxUnitKind::kAngle, text), value);
 }
 
 HRESULT KxNameTheRefusedMeasure(CCalvoraPvtFactory* factory, HRESULT result,
                                 std::initializer_list<KxGivenMeasure> measures) {
+  // An expression of another measure is refused as that measure where its own is due.
   constexpr std::wstring_view kUnnamed = L"an argument is not an expression of its measure";
-  if (SUCCEEDED(result) || !factory || !KxFailureReason(result).starts_with(kUnnamed))
+  constexpr std::wstring_view kUnnamedMeasure = L"an argument is ";
+  constexpr std::wstring_view kMeasureDue = L" is due";
+  if (SUCCEEDED(result) || !factory)
+    return result;
+  const std::wstring reason = KxFailureReason(result);
+  if (!reason.starts_with(kUnnamed) &&
+      !(reason.starts_with(kUnnamedMeasure) && reason.ends_with(kMeasureDue)))
     return result;
   RDxFragment* root = nullptr;
   RDxUnitManager* manager = nullptr;

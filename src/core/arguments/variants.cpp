@@ -2,19 +2,32 @@
 
 #include <cmath>
 
+#include "apikit/call_boundary.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
 
-// What a value that does not convert is: a number that is none, or a value of another type.
-KxArgumentFault Unconverted(VARTYPE type) {
-  return type == VT_R8 || type == VT_I4 ? KxArgumentFault::kNotNumber : KxArgumentFault::kWrongType;
+// What a value that does not convert is, where one of the type is due: a number that is none, or
+// a value of another type.
+HRESULT RefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type) {
+  switch (type) {
+    case VT_R8:
+    case VT_I4:
+      return KxRefuseUnconverted(changed, value, type, L"a number", KxArgumentFault::kNotNumber);
+    case VT_BSTR:
+      return KxRefuseUnconverted(changed, value, type, L"a text", KxArgumentFault::kWrongType);
+    case VT_BOOL:
+      return KxRefuseUnconverted(changed, value, type, L"a Boolean", KxArgumentFault::kWrongType);
+    default:
+      return KxRefuseUnconverted(changed, value, type, L"an object", KxArgumentFault::kWrongType);
+  }
 }
 
 HRESULT Convert(const VARIANT& value, VARTYPE type, CComVariant& converted) {
   KX_TRY(KxUtil::DereferenceVariant(value, converted));
   const HRESULT changed = converted.ChangeType(type);
-  return SUCCEEDED(changed) ? changed : KxRefuseArgument(changed, {}, Unconverted(type));
+  return SUCCEEDED(changed) ? changed
+                            : KxTellRefusedValue(RefuseUnconverted(changed, value, type), value);
 }
 
 }  // namespace
@@ -36,8 +49,9 @@ HRESULT KxConvertVariant(const VARIANT& value, LONG& result) {
 HRESULT KxConvertVariant(const VARIANT& value, double& result) {
   CComVariant converted;
   KX_TRY(Convert(value, VT_R8, converted));
-  KX_REQUIRE(std::isfinite(converted.dblVal),
-             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
+  KX_REQUIRE(
+      std::isfinite(converted.dblVal),
+      KxTellRefusedValue(KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite), value));
   result = converted.dblVal;
   return S_OK;
 }

@@ -5,6 +5,7 @@
 
 #include "annosvc/unit_util.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
@@ -103,8 +104,10 @@ HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::ws
   KX_TRY(ParseUnitArgument(unit, argument, parsed));
   const auto displayed = RDxUnitUtil::DisplayExactDouble(context_, *parsed, value);
   // A value that no number of the unit holds, as 1e308 cm in millimetres.
-  KX_REQUIRE(displayed, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                                         L"finite in the document's units"));
+  KX_REQUIRE(displayed,
+             KxTellRefusedValue(KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
+                                                 L"finite in the document's units"),
+                                CComVariant(value)));
   text = *displayed;
   return S_OK;
 }

@@ -9,6 +9,12 @@ bool IsAnyObject(const KxParameterDescription& parameter) {
   return parameter.type == VT_DISPATCH || parameter.type == VT_UNKNOWN;
 }
 
+// A VARIANT that is not given an object is due a number or a text, and meets objects of the model
+// too: one of the scene's own, one deleted, one of another document and one of a closed one.
+bool TakesStandIns(const KxParameterDescription& parameter, const Value& usual) {
+  return parameter.IsInput() && parameter.type == VT_VARIANT && !usual.Object();
+}
+
 }  // namespace
 
 ArgumentSource::ArgumentSource(ObjectPool own, ObjectPool foreign, ObjectPool closed)
@@ -50,9 +56,12 @@ Values ArgumentSource::Alternatives(const KxParameterDescription& parameter, con
   Append(values, IsAnyObject(parameter) ? own_.EachKind(parameter) : own_.Likely(parameter));
   if (!parameter.declaredInterface && (IsAnyObject(parameter) || parameter.type == VT_VARIANT))
     values.push_back(Stranger());
+  const Values standIns = TakesStandIns(parameter, usual) ? own_.StandIns(parameter) : Values();
+  Append(values, standIns);
 
+  const Value& model = standIns.empty() ? usual : standIns.back();
   const auto addCounterpart = [&](const ObjectPool& pool, const char* origin) {
-    if (std::optional<Value> counterpart = pool.Like(usual, parameter)) {
+    if (std::optional<Value> counterpart = pool.Like(model, parameter)) {
       counterpart->label += origin;
       values.push_back(*counterpart);
     }
@@ -60,6 +69,14 @@ Values ArgumentSource::Alternatives(const KxParameterDescription& parameter, con
   addCounterpart(foreign_, " of another document");
   addCounterpart(closed_, " of a closed document");
   return values;
+}
+
+std::optional<Value> ArgumentSource::ToDelete(const KxParameterDescription& parameter,
+                                              const Value& usual) const {
+  if (usual.Object())
+    return usual;
+  const Values standIns = TakesStandIns(parameter, usual) ? own_.StandIns(parameter) : Values();
+  return standIns.empty() ? std::nullopt : std::optional(standIns.back());
 }
 
 void ArgumentSource::ReleaseOwnObjects() {

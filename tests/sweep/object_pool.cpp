@@ -8,6 +8,7 @@
 #include "apikit/host_object.h"
 #include "apikit/object_support.h"
 #include "idl/collections.h"
+#include "idl/parameters/parameter.h"
 #include "platform/text.h"
 #include "support/test_document.h"
 #include "sweep/trial.h"
@@ -90,6 +91,20 @@ Values ObjectPool::EachKind(const KxParameterDescription& parameter) const {
   for (const Group& group : groups_) {
     if (Admits(parameter, group))
       values.push_back(AsArgument(group.label, group.objects.front(), parameter));
+  }
+  return values;
+}
+
+Values ObjectPool::StandIns(const KxParameterDescription& parameter) const {
+  Values values;
+  for (const bool isParameter : {false, true}) {
+    const auto stands = [&](const Group& group) {
+      return group.isOfModel && !group.isCollection && Admits(parameter, group) &&
+             NodeBehind(group.objects.front()) &&
+             (As<Parameter>(group.objects.front()) != nullptr) == isParameter;
+    };
+    if (const auto group = std::ranges::find_if(groups_, stands); group != groups_.end())
+      values.push_back(AsArgument(group->label, group->objects.front(), parameter));
   }
   return values;
 }

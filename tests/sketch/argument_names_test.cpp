@@ -19,15 +19,20 @@ class SketchArgumentNamesTest : public PartTest {
 TEST_F(SketchArgumentNamesTest, EachRefusedArgumentIsNamed) {
   ExpectRefusals({
       {"a bend radius \"abc\"",
-       [&] { return arcs_(L"AddBetweenEntities", first_, second_, L"abc"); }, E_INVALIDARG, L"?"},
+       [&] { return arcs_(L"AddBetweenEntities", first_, second_, L"abc"); }, E_INVALIDARG,
+       L"SketchArcs3D.AddBetweenEntities failed: value is not an expression of its measure (no "
+       L"parameter is named abc)"},
       {"a bend radius \"-5 mm\"",
-       [&] { return arcs_(L"AddBetweenEntities", first_, second_, L"-5 mm"); }, E_INVALIDARG, L"?"},
+       [&] { return arcs_(L"AddBetweenEntities", first_, second_, L"-5 mm"); }, E_INVALIDARG,
+       L"SketchArcs3D.AddBetweenEntities failed: value is out of its range (above 0)"},
       {"an arc through three points on a line",
        [&] { return arcs_(L"AddByThreePoints", At(0, 0, 0), At(1, 0, 0), At(2, 0, 0)); },
-       E_INVALIDARG, L"?"},
+       E_INVALIDARG,
+       L"SketchArcs3D.AddByThreePoints failed: point1, point2 and point3 lie on one line"},
       {"a block's insert point \"abc\"",
        [&] { return Late(part_.Script())(L"SketchBlockDefinitions")(L"Add", L"Pin", L"abc"); },
-       E_INVALIDARG, L"?"},
+       DISP_E_TYPEMISMATCH,
+       L"SketchBlockDefinitions.Add failed: insertPoint is a text where an object is due"},
   });
 }
 

@@ -716,7 +716,7 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
        std::wstring(L"StartWeight") + weightRange},
       {"a weight of a hundred thousand digits",
        {{L"StartCondition", direction}, {L"StartWeight", manyNines}},
-       L"StartWeight is a length where a number without a unit is due"},
+       L"StartWeight is not an expression of its measure"},
       {"a direction's weight of an expression of 0",
        {{L"StartCondition", direction}, {L"StartWeight", L"0"}},
        L"StartWeight is out of its range (a direction takes a weight above 0)"},

@@ -19,7 +19,7 @@ Sub Report(title)
 End Sub
 
 ' Two centres on the top face.
-Set sketch = part.Sketches.Add(part.SurfaceBodies(1).Faces(2))
+Set sketch = part.Sketches.Add(FaceAt(part.SurfaceBodies(1).Faces, 2))
 Set points = host.NewCollection()
 points.Add sketch.SketchPoints.Add(host.Point2d(1, 1), True)
 points.Add sketch.SketchPoints.Add(host.Point2d(3, 1), True)
@@ -43,3 +43,18 @@ Report "A thread only marks"
 part.Undo
 WScript.Echo "After undo, tapped: " & CStr(hole.HasThread)
 Report "After undo"
+
+' The face whose corners all lie at the height z.
+Function FaceAt(faces, z)
+  Dim face, vertex, level
+  For Each face In faces
+    level = face.Vertices.Count > 0
+    For Each vertex In face.Vertices
+      If Abs(vertex.Point.Z - z) > 0.000001 Then level = False
+    Next
+    If level Then
+      Set FaceAt = face
+      Exit Function
+    End If
+  Next
+End Function

@@ -26,7 +26,7 @@ WScript.Echo finish.Name & ": " & definition.ProcessName & ", " & definition.Thi
 
 definition.FinishType = &H1E803
 Set top = host.NewCollection()
-top.Add block.Faces.Item(2)
+top.Add FaceAt(block.Faces, 4)
 definition.ExcludedFaces = top
 WScript.Echo finish.Name & ": " & definition.ProcessName & ", " & definition.Depth & " deep, " & _
   definition.ExcludedFaces.Count & " face left out"
@@ -52,3 +52,18 @@ Sub Report(title)
   WScript.Echo title & ": " & clients.Count & " kit, " & features.ExtrudeFeatures.Count & _
     " extrusion, " & finishes.Count & " finish"
 End Sub
+
+' The face whose corners all lie at the height z.
+Function FaceAt(faces, z)
+  Dim face, vertex, level
+  For Each face In faces
+    level = face.Vertices.Count > 0
+    For Each vertex In face.Vertices
+      If Abs(vertex.Point.Z - z) > 0.000001 Then level = False
+    Next
+    If level Then
+      Set FaceAt = face
+      Exit Function
+    End If
+  Next
+End Function

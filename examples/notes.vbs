@@ -11,7 +11,7 @@ Set depth = part.Parameters.UserParameters.AddByExpression("Depth", "5 mm", "mm"
 Set annotations = part.ModelAnnotations
 
 ' The leader runs from above the block down to a point of its top face.
-Set top = part.SurfaceBodies(1).Faces(2)
+Set top = FaceAt(part.SurfaceBodies(1).Faces, 4)
 Set plane = annotations.CreateAnnotationPlaneDefinition(top)
 Set points = host.NewCollection()
 points.Add host.Point(1, 1, 6)
@@ -42,3 +42,18 @@ WScript.Echo "Screen note: " & note.Definition.Text.FormattedText & ", with " & 
 WScript.Echo "Annotations: " & annotations.Count & ", leader notes: " & _
     annotations.LeaderNotes.Count & ", general notes: " & annotations.GeneralNotes.Count & _
     ", planes: " & part.AnnotationPlanes.Count
+
+' The face whose corners all lie at the height z.
+Function FaceAt(faces, z)
+  Dim face, vertex, level
+  For Each face In faces
+    level = face.Vertices.Count > 0
+    For Each vertex In face.Vertices
+      If Abs(vertex.Point.Z - z) > 0.000001 Then level = False
+    Next
+    If level Then
+      Set FaceAt = face
+      Exit Function
+    End If
+  Next
+End Function

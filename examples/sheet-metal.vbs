@@ -41,7 +41,8 @@ End Sub
 ' The edge of the face's top side that lies along x.
 Function TopEdgeAt(x)
   Dim top, index, edge
-  Set top = face.Faces.Item(2)
+  ' The sheet is 1 mm thick, laid on the XY plane.
+  Set top = FaceAt(face.Faces, 0.1)
   For index = 1 To top.Edges.Count
     Set edge = top.Edges.Item(index)
     If Abs(edge.StartVertex.Point.X - x) < 0.0001 And Abs(edge.StopVertex.Point.X - x) < 0.0001 Then
@@ -52,4 +53,19 @@ End Function
 
 Function Rounded(value)
   Rounded = Int(value * 10000 + 0.5) / 10000
+End Function
+
+' The face whose corners all lie at the height z.
+Function FaceAt(faces, z)
+  Dim face, vertex, level
+  For Each face In faces
+    level = face.Vertices.Count > 0
+    For Each vertex In face.Vertices
+      If Abs(vertex.Point.Z - z) > 0.000001 Then level = False
+    Next
+    If level Then
+      Set FaceAt = face
+      Exit Function
+    End If
+  Next
 End Function

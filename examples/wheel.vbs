@@ -14,8 +14,8 @@ Set host = CreateObject("Calvora.Host")
 Set hubPart = host.NewPart()
 hubPart.AddBlock 10, 10, 1
 Set boltPart = host.NewPart()
-' The bolt's faces are its bottom, top, front, right, back and left.
-Set top = boltPart.AddBlock(1, 1, 2).Faces.Item(2)
+' The bolt's top face, 2 cm up.
+Set top = FaceAt(boltPart.AddBlock(1, 1, 2).Faces, 2)
 
 Set assembly = host.NewAssembly()
 assembly.UnitsOfMeasure.LengthUnits = kCentimeters
@@ -100,4 +100,19 @@ End Function
 ' To four decimals, which the script engine's own Round does not keep everywhere.
 Function Rounded(value)
   Rounded = Int(value * 10000 + 0.5) / 10000
+End Function
+
+' The face whose corners all lie at the height z.
+Function FaceAt(faces, z)
+  Dim face, vertex, level
+  For Each face In faces
+    level = face.Vertices.Count > 0
+    For Each vertex In face.Vertices
+      If Abs(vertex.Point.Z - z) > 0.000001 Then level = False
+    Next
+    If level Then
+      Set FaceAt = face
+      Exit Function
+    End If
+  Next
 End Function

@@ -3,13 +3,26 @@
 
 var host = new ActiveXObject("Calvora.Host");
 
+// The face whose corners all lie at the height z.
+function faceAt(faces, z) {
+  for (var each = new Enumerator(faces); !each.atEnd(); each.moveNext()) {
+    var face = each.item();
+    var level = face.Vertices.Count > 0;
+    for (var corners = new Enumerator(face.Vertices); !corners.atEnd(); corners.moveNext()) {
+      if (Math.abs(corners.item().Point.Z - z) > 0.000001) level = false;
+    }
+    if (level) return face;
+  }
+  return null;
+}
+
 function show(label, point) {
   WScript.Echo(label + ": " + point.X + ", " + point.Y + ", " + point.Z);
 }
 
 var part = host.NewPart();
 var planes = part.WorkPlanes;
-var top = part.AddBlock(4, 2, 1).Faces.Item(2);
+var top = faceAt(part.AddBlock(4, 2, 1).Faces, 1);
 
 var lid = planes.AddByPlaneAndOffset(top, "15 mm");
 lid.Name = "Lid";

@@ -44,11 +44,6 @@ std::wstring Fixed(double value, int places, bool sign = false) {
   return sign ? L'+' + text : text;
 }
 
-bool IsAngle(const DUx3DDimension& dimension) {
-  return KxIsA<DUx3daAngDim>(&dimension) &&
-         dimension.GetState().valueType == DUxDimState::ValueType::kAngle;
-}
-
 std::wstring Fits(const DUxDimTolerance& tolerance) {
   if (tolerance.holeFit.empty() || tolerance.shaftFit.empty()) {
     return tolerance.holeFit + tolerance.shaftFit;
@@ -103,6 +98,19 @@ std::wstring DUxFormatDimensionValue(double value, int precision, const DUxDimTo
   }
 }
 
+bool DUxMeasuresAngle(const DUx3DDimension& dimension) {
+  return KxIsA<DUx3daAngDim>(&dimension) &&
+         dimension.GetState().valueType == DUxDimState::ValueType::kAngle;
+}
+
+std::optional<double> DUxShownUnitsPerDatabaseUnit(const DUx3DDimension& dimension,
+                                                   const RDxUnitManager& units) {
+  if (DUxMeasuresAngle(dimension)) {
+    return 180 / std::numbers::pi;
+  }
+  return DUxUnitsPerCentimetre(dimension.GetStyle(), units);
+}
+
 std::optional<double> DUxShownDimensionValue(const DUx3DDimension& dimension) {
   const DUxDimBoxState& box = dimension.GetBoxState();
   if (box.changeFlags & DUxDimBoxState::kValueOverridden) {
@@ -120,17 +128,12 @@ std::optional<std::wstring> DUxPrintDimension(const DUx3DDimension& dimension,
   const DUxDimBoxState& box = dimension.GetBoxState();
   std::wstring shown;
   if (!(box.changeFlags & DUxDimBoxState::kSecondText)) {
-    double factor = 180 / std::numbers::pi;
-    if (!dimension_print::IsAngle(dimension)) {
-      const std::optional<double> perCentimetre =
-          DUxUnitsPerCentimetre(dimension.GetStyle(), units);
-      if (!perCentimetre) {
-        return std::nullopt;
-      }
-      factor = *perCentimetre;
+    const std::optional<double> factor = DUxShownUnitsPerDatabaseUnit(dimension, units);
+    if (!factor) {
+      return std::nullopt;
     }
-    shown = DUxFormatDimensionValue(*value * factor, box.precision, box.tolerance,
-                                    box.tolerancePrecision, factor);
+    shown = DUxFormatDimensionValue(*value * *factor, box.precision, box.tolerance,
+                                    box.tolerancePrecision, *factor);
   }
   std::wstring text = dimension.GetString().formattedText;
   if (text.empty()) {

@@ -97,7 +97,8 @@ class DimensionService final : public IKxDimensionService {
       made->SetName(fragment->NextName(kind.name));
       made->ShowInBrowser();
       made->SetStyle(DUxDimensionStyleOf(*fragment, kind.style));
-      return Write(*made, record);
+      KX_TRY(Write(*made, record));
+      return CheckShownValue(*made);
     }));
     dimension = made;
     return S_OK;
@@ -116,7 +117,8 @@ class DimensionService final : public IKxDimensionService {
     }
     return dimension.Transact(kEditDimension, [&] {
       KX_TRY(KxDeleteAnchors(dimension));
-      return Write(dimension, written);
+      KX_TRY(Write(dimension, written));
+      return CheckShownValue(dimension);
     });
   }
 
@@ -125,7 +127,7 @@ class DimensionService final : public IKxDimensionService {
     KX_TRY(CheckBox(box));
     return dimension.Transact(kEditDimension, [&] {
       dimension.SetBoxState(box);
-      return S_OK;
+      return CheckShownValue(dimension);
     });
   }
 
@@ -211,9 +213,7 @@ class DimensionService final : public IKxDimensionService {
     KX_REQUIRE(Owns(dimension) && units_, KxFailGone(E_INVALIDARG));
     const std::optional<double> measured = DUxMeasureDimension(dimension);
     KX_REQUIRE(measured, E_FAIL);
-    const bool angle = KxIsA<DUx3daAngDim>(&dimension) &&
-                       dimension.GetState().valueType == DUxDimState::ValueType::kAngle;
-    if (angle) {
+    if (DUxMeasuresAngle(dimension)) {
       value = *measured;
       return S_OK;
     }
@@ -251,6 +251,19 @@ class DimensionService final : public IKxDimensionService {
     if (tolerance.method == DUxDimTolerance::kSymmetric && tolerance.upper < 0)
       return refuse(L"0 or more, for a symmetric tolerance");
     return refuse(L"a tolerance of at most " + FormatNumber(kDUxWidestTolerance) + L" each way");
+  }
+
+  // An overriding value is shown in the dimension's unit, where it must stay finite: 1E308 rad
+  // has no number of degrees.
+  HRESULT CheckShownValue(const DUx3DDimension& dimension) const {
+    const DUxDimBoxState& box = dimension.GetBoxState();
+    if (!(box.changeFlags & DUxDimBoxState::kValueOverridden) || !units_)
+      return S_OK;
+    const std::optional<double> factor = DUxShownUnitsPerDatabaseUnit(dimension, *units_);
+    KX_REQUIRE(
+        !factor || std::isfinite(box.overriddenValue * *factor),
+        KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kNotFinite, L"in its unit"));
+    return S_OK;
   }
 
   static HRESULT CheckRecord(const KxDimensionRecord& record) {

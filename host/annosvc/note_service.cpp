@@ -174,9 +174,10 @@ class HoleNoteService final : public IKxHoleNoteService {
     DUxHoleNoteState hole;
     hole.holeType = holeType;
     hole.style = record.style;
-    hole.formatTemplate = record.style.useDefaultFormat || record.formatTemplate.empty()
-                              ? DUxDefaultHoleFormat(holeType)
-                              : DUxPlainHoleFormat(record.formatTemplate);
+    // A note that leaves its default format prints what its text says, nothing for an empty
+    // one, as the text put on a made note does.
+    hole.formatTemplate = record.style.useDefaultFormat ? DUxDefaultHoleFormat(holeType)
+                                                        : DUxPlainHoleFormat(record.formatTemplate);
     hole.leaderPoint = record.leaderPoint;
     static_cast<DUx3daHoleNote&>(note).SetHoleNoteState(std::move(hole));
     return S_OK;

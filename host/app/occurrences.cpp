@@ -219,7 +219,15 @@ class OccurrenceFactory final : public IKxOccurrenceFactory {
   HRESULT GetOccurrence(const RDxPassiveOccPath& path, REFIID iid, void** result) override {
     KX_CLEAR_OUT(result);
     const FBxPath rooted = path.ConvertTo(database_);
-    // A path that leads nowhere now stands for an occurrence that is gone.
+    // An occurrence whose document is closed is said to be so, whoever asks for it; a path that
+    // leads nowhere else stands for an occurrence that is gone.
+    if (!rooted.End()) {
+      const RDxOccurrencePath resolved = RDxOccurrenceUtil::GetPath(rooted);
+      for (const RSeRef<RDxComponentInstance>& instance : resolved.GetInstances()) {
+        if (instance && instance->IsComponentClosed())
+          return KxFailOccurrenceClosed(*instance);
+      }
+    }
     KX_REQUIRE(rooted.End(), KxFailGone(E_INVALIDARG));
     return KxHandOut(occurrences_.GetOrCreate(path, rooted), iid, result);
   }

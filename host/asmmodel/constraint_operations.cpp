@@ -78,14 +78,16 @@ RDxReal* ValueFor(RDxFragment& fragment, const KxConstraintRecord& record, RDxRe
     shown.DisplaySettings().reuseInitialPrecision = true;
     return record.value == real.GetExpression().Text(shown);
   };
-  if (current && sameUnit &&
-      (record.value.empty() || record.value == current->GetName() || shows(*current))) {
+  if (current && sameUnit && (record.value == current->GetName() || shows(*current))) {
     return current;
   }
+  // An empty text is no expression, as the value's parameter would refuse it.
+  if (record.value.empty())
+    throw UTxException("A relation was given an empty value.",
+                       KxRefuseArgument(E_INVALIDARG, rules.value, KxArgumentFault::kEmpty));
   RDxReal* value = nullptr;
-  const RDxParameterInput input =
-      record.value.empty() ? RDxParameterInput(0.0) : RDxParameterInput(record.value);
-  const HRESULT made = RDxParamUtil::MakeModelParameter(fragment, input, rules.unit, value);
+  const HRESULT made = RDxParamUtil::MakeModelParameter(fragment, RDxParameterInput(record.value),
+                                                        rules.unit, value);
   if (FAILED(made))
     KxRefuseArgument(made, rules.value, KxArgumentFault::kNotExpression);
   Require(SUCCEEDED(made), "A relation was given a value of the wrong kind.", made);
@@ -227,8 +229,7 @@ HRESULT KxSetConstraintValue(RDxAssyConstraint& constraint, const std::wstring& 
   KX_REQUIRE(!constraint.IsDeleted(), E_FAIL);
   RDxReal* value = constraint.GetValue();
   KX_REQUIRE(value, E_FAIL);
-  if (text.empty() || text == value->GetName())
-    return S_OK;
+  // Its own name is an expression as any other: the value would refer to itself.
   return constraint.Transact(L"Constraint Value", [&]() -> HRESULT {
     KX_TRY(value->SetExpression(text));
     KxMoveToSatisfy(constraint);

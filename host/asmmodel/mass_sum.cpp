@@ -137,7 +137,7 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
     if (!placed) {
       // Nothing is known of what an occurrence of a closed document weighed, until it is deleted.
       if (instance->IsComponentClosed())
-        KxFailBecause(E_FAIL, L"occurrence " + instance->GetName() + L" is of a closed document");
+        KxFailOccurrenceClosed(*instance);
       return {.invalid = true};
     }
     const auto* part = KxMetaCast<RDxPart>(placed);

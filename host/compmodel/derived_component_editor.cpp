@@ -89,6 +89,15 @@ void KeepRepresentations(const RDxAssembly* former, const RDxAssembly& source,
     tree.levelOfDetail.clear();
 }
 
+// S_OK for a design view that the source has; the view is the value of the property set.
+HRESULT RequireDesignView(const IFxDesignViewUtil* views, const RDxComplexTemplate& source,
+                          const std::wstring& view) {
+  KX_REQUIRE(views, E_FAIL);
+  KX_REQUIRE(views->HasDesignView(source, view),
+             KxFailBecauseOfArgument(E_FAIL, L" names no design view of the source"));
+  return S_OK;
+}
+
 // What makes a new derived component one of a newer-release file, within a transaction.
 RDxFutureDerivedSynchronizer& AddSynchronizer(RDxPart& part, const KxFutureImport& import) {
   auto* synchronizer = part.GetFragment()->Create<RDxFutureDerivedSynchronizer>();
@@ -319,7 +328,7 @@ HRESULT KxDerivedComponentEditor::ApplyPartDesignView(RDxPart& part, KxDerivatio
                                                       const std::wstring& view) {
   KX_REQUIRE(node.target == &part && node.source, E_FAIL);
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(*node.source);
-  KX_REQUIRE(views && views->HasDesignView(*node.source, view), E_FAIL);
+  KX_TRY(RequireDesignView(views, *node.source, view));
   node.tree.designView = view;
   return S_OK;
 }
@@ -330,7 +339,7 @@ HRESULT KxDerivedComponentEditor::ApplyAssemblyDesignView(RDxPart& part,
   KX_REQUIRE(node.target == &part && node.source, E_FAIL);
   const RDxAssembly& source = *node.source;
   const IFxDesignViewUtil* views = KxDesignViewUtilOf(source);
-  KX_REQUIRE(views && views->HasDesignView(source, view), E_FAIL);
+  KX_TRY(RequireDesignView(views, source, view));
   // What was left out for its size is judged again on the states that the view gives.
   KxDerivation::RollBackRemovalBySize(node);
   KxDerivedAssemblyTree& tree = node.tree;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "compmodel/design_view_util.h"
 #include "dsgmodel/assembly.h"
@@ -191,14 +192,27 @@ bool LieApart(const RDxDerivedPart::Shapes& shapes) {
 
 // The shapes moved by the motion, one body each or merged into one, which is known only while
 // their boxes lie apart.
+// What the component `name` takes, moved by its motion and merged where it asks so; unknown,
+// saying why, where the host cannot compute it.
 MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
-                              const KxDerivedTransform& transform, bool merged, double density) {
+                              const KxDerivedTransform& transform, bool merged, double density,
+                              const std::wstring& name) {
   MIxMassPropState sum;
   ZmGeMatrix3d motion;
-  const bool known =
-      SUCCEEDED(transform.GetMotion(motion)) && !motion.isSingular() && IsKnown(shapes);
-  if (!known || (merged && !LieApart(shapes))) {
+  const auto unknown = [&](const std::wstring& why) {
+    KxFailBecause(E_FAIL, why);
     return MIxStateOfShape(nullptr, density);
+  };
+  if (FAILED(transform.GetMotion(motion)) || motion.isSingular()) {
+    return unknown(L"the motion of " + name + L" has no finite value that keeps its volume");
+  }
+  if (!IsKnown(shapes)) {
+    return unknown(L"the shape of a body that " + name + L" takes is not known");
+  }
+  if (merged && !LieApart(shapes)) {
+    return unknown(L"the bodies that " + name +
+                   L" merges into one touch or overlap, and this "
+                   L"modeler unites no solids");
   }
   const double volumeFactor = std::abs(motion.determinant());
   double scaleSquared = 0;
@@ -214,6 +228,34 @@ MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
     AddTo(sum, state);
   }
   return sum;
+}
+
+// The name of an occurrence that the derived assembly takes whose document is closed; empty for
+// none.
+std::wstring ClosedOccurrenceOf(const RDxDerivedAssembly& derived) {
+  std::wstring closed;
+  const RDxComponent* source = derived.GetCompDef();
+  if (!source) {
+    return closed;
+  }
+  derived.GetTree().bodies.ForEach([&](const KxDerivedOccurrence& node) {
+    if (!closed.empty() || !node.IsIncludedLeaf())
+      return;
+    const RDxComponent* component = source;
+    for (const std::uint32_t id : node.path.GetIds()) {
+      const RDxFragment* fragment = component ? component->GetFragment() : nullptr;
+      const auto* instance =
+          fragment ? KxMetaCast<RDxComponentInstance>(fragment->GetNode(id)) : nullptr;
+      if (!instance)
+        return;
+      if (instance->IsComponentClosed()) {
+        closed = instance->GetName();
+        return;
+      }
+      component = instance->GetComponent();
+    }
+  });
+  return closed;
 }
 
 // Whether every occurrence of the path is still there, whatever it places now.
@@ -323,7 +365,8 @@ MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, do
   if (tree.workingBody) {
     return {};
   }
-  return MassOfShapes(derived.GetIncludedShapes(), tree.transform, !tree.multipleBodies, density);
+  return MassOfShapes(derived.GetIncludedShapes(), tree.transform, !tree.multipleBodies, density,
+                      derived.GetName());
 }
 
 const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
@@ -528,10 +571,18 @@ MIxMassPropState RDxKxUtil::GetDerivedAssemblyMass(const RDxDerivedAssembly& der
     return {};
   }
   if (tree.SimplifiesBeyondSize()) {
+    KxFailBecause(E_FAIL, L"the simplification that " + derived.GetName() +
+                              L" asks for is not computed here: only removing bodies by size is");
+    return MIxStateOfShape(nullptr, density);
+  }
+  if (const std::wstring closed = ClosedOccurrenceOf(derived); !closed.empty()) {
+    KxFailBecause(E_FAIL, L"occurrence " + closed + L", which " + derived.GetName() +
+                              L" takes, is of a closed document");
     return MIxStateOfShape(nullptr, density);
   }
   const bool merged = tree.style != 0x13B03;
-  return MassOfShapes(derived.GetIncludedShapes(), tree.transform, merged, density);
+  return MassOfShapes(derived.GetIncludedShapes(), tree.transform, merged, density,
+                      derived.GetName());
 }
 
 std::vector<const RDxComponent*> RDxKxUtil::GetDerivationSources(const RDxComponent& component) {

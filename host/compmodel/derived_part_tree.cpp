@@ -123,6 +123,11 @@ bool KxDerivedNode::IsBrought() const {
 }
 
 int KxDerivedNode::SetState(int newState, int mask) {
+  const int masked = newState & mask & KxDerivedState::kMask;
+  const bool shaped = masked == KxDerivedState::kEnvelope || masked == KxDerivedState::kReference;
+  if (shaped && kind != KxDerivedKind::kBody && folder != KxDerivedFolder::kBodies) {
+    return GetState();
+  }
   state = (state & ~mask) | (newState & mask);
   for (KxDerivedNode& child : children) {
     child.SetState(newState, mask);

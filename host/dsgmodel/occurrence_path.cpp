@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "objstore/database.h"
 
@@ -71,6 +72,10 @@ HRESULT RDxOccurrenceUtil::GetNetTransform(const FBxPath& path, ZmGeMatrix3d& tr
   KX_REQUIRE(resolved.IsValid(), E_FAIL);
   transform = resolved.EffectiveTransform();
   return S_OK;
+}
+
+HRESULT KxFailOccurrenceClosed(const RDxComponentInstance& instance) {
+  return KxFailBecause(E_FAIL, L"occurrence " + instance.GetName() + L" is of a closed document");
 }
 
 std::vector<RDxComponentInstance*> RDxActiveInstancesOf(const RDxComponent& component) {

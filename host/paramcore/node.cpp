@@ -114,6 +114,15 @@ RDxNodes RDxNode::GetBrowserParents() const {
   return parents;
 }
 
+RDxNode* RDxNode::GetOwningNode() const {
+  for (RDxNode* dependent : dependents_) {
+    if (dependent && std::ranges::count(dependent->GetOwnedNodes(), this) > 0) {
+      return dependent;
+    }
+  }
+  return nullptr;
+}
+
 RDxNodes RDxNode::GetReaders() const {
   RDxNodes readers = GetPossibleReaders();
   std::erase_if(readers, [&](const RDxNode* possible) { return !Reads(*possible); });

@@ -283,7 +283,11 @@ HRESULT CKxMassProps::IsOverridden(Measure which, VARIANT_BOOL* result) {
 HRESULT CKxMassProps::GetInertia(Inertia& inertia) {
   MIxMassPropState state;
   KX_TRY(Compute(state));
-  KX_REQUIRE(state.distribution && state.distribution->total > 0, E_FAIL);
+  KX_REQUIRE(state.distribution, E_FAIL);
+  KX_REQUIRE(state.distribution->total > 0,
+             KxFailBecause(E_FAIL,
+                           L"the document has no mass, so it has no centre of mass or "
+                           L"moments"));
 
   const MIxMoments& mass = *state.distribution;
   inertia = {mass.Center(), mass.total, MIxInertiaTensor(mass)};

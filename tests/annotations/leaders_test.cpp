@@ -148,6 +148,12 @@ TEST_F(LeadersTest, AMadeLeaderIsEditedAndUndone) {
   EXPECT_HR(end.Put(L"Intent", TopIntent()), E_NOTIMPL);
   EXPECT_HR(root.Put(L"Intent", TopIntent()), E_FAIL);
   EXPECT_HR(root(L"Reserved").Result(), E_NOTIMPL);
+  // The made note's intent holds what it was anchored by, which names no point of its own.
+  const Late point = note(L"Definition")(L"Intent")(L"Point");
+  EXPECT_HR(point.Result(), E_FAIL);
+  EXPECT_EQ(point.Description(),
+            L"GeometryIntent.Point failed: the intent is an object that is no point, so it names "
+            L"none");
 
   ASSERT_OK(root.Put(L"Position", Point(0, 0, 7)));
   EXPECT_THAT(PointOf(root(L"Position")), IsPoint(0, 0, 7));

@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "idl/assembly/joints.h"
 #include "idl/common.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
@@ -25,6 +26,14 @@ class ClosedPartTest : public HostTest {
     return Assembly()(L"Features")(L"ExtrudeFeatures")(
         L"AddThroughAll", sketch(L"Profiles")(L"AddRegionProfile"), LONG{kDefaultExtentDirection},
         LONG{kCutOperation});
+  }
+  // A rectangular pattern of the lower cube along X, 3 cm apart.
+  Late PatternOfLower(LONG count) const {
+    const Late parents = Late(host_)(L"NewCollection");
+    EXPECT_OK(parents(L"Add", lower_).Result());
+    return Assembly()(L"OccurrencePatterns")(L"AddRectangularPattern", parents,
+                                             Assembly()(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0,
+                                             count);
   }
   static Late Cube(const TestDocument& part) {
     return Late(part.Script())(L"AddBlock", 1.0, 1.0, 1.0);
@@ -127,11 +136,7 @@ TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
 // A pattern of a closed part's occurrence makes no new copies of it, saying why, and still lets
 // its copies go.
 TEST_F(ClosedPartTest, APatternOfAClosedPartMakesNoCopies) {
-  const Late parents = Late(host_)(L"NewCollection");
-  ASSERT_OK(parents(L"Add", lower_).Result());
-  const Late pattern = Assembly()(L"OccurrencePatterns")(
-      L"AddRectangularPattern", parents, Assembly()(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0,
-      LONG{2});
+  const Late pattern = PatternOfLower(2);
   ASSERT_OK(pattern.Result());
   const Late elements = pattern(L"OccurrencePatternElements");
   ASSERT_EQ(elements(L"Count").Integer(), 2);
@@ -147,12 +152,57 @@ TEST_F(ClosedPartTest, APatternOfAClosedPartMakesNoCopies) {
   EXPECT_EQ(elements(L"Count").Integer(), 2);
   ASSERT_OK(columns.Put(L"Expression", L"1"));
   EXPECT_EQ(elements(L"Count").Integer(), 1);
-  const Late another = Assembly()(L"OccurrencePatterns")(
-      L"AddRectangularPattern", parents, Assembly()(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0,
-      LONG{2});
+  const Late another = PatternOfLower(2);
   EXPECT_HR(another.Result(), E_FAIL);
   EXPECT_EQ(another.Description(),
             L"OccurrencePatterns.AddRectangularPattern failed: its document is closed");
+}
+
+// A member that hands out the occurrence of a closed part, or what it shows, fails naming that
+// occurrence, whatever object of the open assembly asks for it.
+TEST_F(ClosedPartTest, WhatNamesTheOccurrenceOfAClosedPartSaysWhichItIs) {
+  const auto bottomOf = [](const Late& occurrence, const Late& cube) {
+    return occurrence(L"CreateGeometryProxy", cube(L"Faces")(L"Item", LONG{1}));
+  };
+  const Late flush = Assembly()(L"AssemblyConstraints")(L"AddFlush", bottomOf(upper_, secondCube_),
+                                                        bottomOf(lower_, firstCube_), 0.0);
+  ASSERT_OK(flush.Result());
+  const Late pattern = PatternOfLower(1);
+  ASSERT_OK(pattern.Result());
+  const Late element = pattern(L"OccurrencePatternElements")(L"Item", LONG{1});
+  ASSERT_OK(element.Result());
+  const auto centreOf = [&](const Late& occurrence, const Late& cube) {
+    return Assembly()(L"CreateGeometryIntent", bottomOf(occurrence, cube),
+                      LONG{kCenterPointIntent});
+  };
+  const Late joints = Assembly()(L"AssemblyJoints");
+  const Late joint =
+      joints(L"Add", joints(L"CreateAssemblyJointDefinition", LONG{kRigidJointType},
+                            centreOf(lower_, firstCube_), centreOf(upper_, secondCube_)));
+  ASSERT_OK(joint.Result());
+
+  const std::wstring name = lower_(L"Name").Text();
+  ASSERT_OK(first_.Script()->Close());
+  const struct {
+    const char* what;
+    Late answer;
+  } cases[] = {
+      {"a flush's second occurrence", flush(L"OccurrenceTwo")},
+      {"a flush's second entity", flush(L"EntityTwo")},
+      {"a flush's second participant", flush(L"ParticipatingOccurrenceTwo")},
+      {"a pattern's parents", pattern(L"ParentComponents")},
+      {"an element's occurrences", element(L"Occurrences")},
+      {"an element's components", element(L"Components")},
+      {"a joint's first occurrence", joint(L"OccurrenceOne")},
+      {"a joint's first affected occurrence", joint(L"AffectedOccurrenceOne")},
+  };
+  for (const auto& [what, answer] : cases) {
+    SCOPED_TRACE(what);
+    EXPECT_HR(answer.Result(), E_FAIL);
+    EXPECT_THAT(answer.Description(),
+                testing::EndsWith(L" failed: occurrence " + name + L" is of a closed document"));
+  }
+  EXPECT_OK(flush(L"OccurrenceOne").Result());
 }
 
 // What an object keeps in memory of a closed part, or an object that let go of its model object,

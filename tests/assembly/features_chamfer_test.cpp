@@ -131,6 +131,19 @@ TEST_F(AssemblyChamferTest, AChamferKeepsTheEdgesOfItsOccurrences) {
 
 // Each kind is made of edges and a face as the occurrences show them, in one reading: a face of A
 // bounds no edge of B, though the part's face bounds the part's edge.
+// A chamfer refused for its size names itself as the browser would show it, though the part
+// feature that shapes it has no name of its own.
+TEST_F(AssemblyChamferTest, AChamferRefusedForItsSizeIsNamed) {
+  const Late refused =
+      Chamfers()(L"AddDistanceChamfer", Edges({EdgeOfA(1)}), 1e40, true, false, true);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_THAT(refused.Description(),
+              testing::StartsWith(L"ChamferFeatures.AddDistanceChamfer failed: nothing can be "
+                                  L"made of Chamfer"));
+  EXPECT_THAT(refused.Description(), testing::HasSubstr(L"is not 0 and not of a size"));
+  EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
+}
+
 TEST_F(AssemblyChamferTest, EveryKindTakesTheEdgesAndFacesOfAnOccurrence) {
   const struct {
     const wchar_t* member;

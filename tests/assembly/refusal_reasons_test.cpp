@@ -38,7 +38,49 @@ TEST_F(AssemblyRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
   ASSERT_OK(flush.Result());
   const Late definition = Joints()(L"CreateAssemblyJointDefinition", LONG{kRigidJointType},
                                    Centre(a_, kTop), Centre(b_, kBottom));
+  const auto define = [&](LONG type) {
+    return Joints()(L"CreateAssemblyJointDefinition", type, Centre(a_, kTop), Centre(b_, kBottom));
+  };
+  const Late rigid = Joints()(L"Add", define(kRigidJointType));
+  ASSERT_OK(rigid.Result());
+  const Late rotational = Joints()(L"Add", define(kRotationalJointType));
+  ASSERT_OK(rotational.Result());
   ExpectRefusals({
+      {"a new mate's drive played", [&] { return mate(L"DriveSettings")(L"PlayForward"); }, E_FAIL,
+       L"PlayForward failed: nothing of the drive is set yet"},
+      {"a rigid definition's linear position", [&] { return definition(L"LinearPosition"); },
+       E_FAIL,
+       L"AssemblyJointDefinition.LinearPosition failed: a rigid joint has no LinearPosition"},
+      {"a cylindrical definition's separation",
+       [&] { return define(kCylindricalJointType).Assign(L"Separation", 1.0); }, E_FAIL,
+       L"a cylindrical joint has no Separation"},
+      {"a slider definition's angular position",
+       [&] { return define(kSliderJointType)(L"AngularPosition"); }, E_FAIL,
+       L"AssemblyJointDefinition.AngularPosition failed: a slider joint has no AngularPosition"},
+      {"a ball definition's angular limits",
+       [&] { return define(kBallJointType).Assign(L"HasAngularLimits", true); }, E_FAIL,
+       L"a ball joint has no HasAngularLimits"},
+      {"a rigid joint's angular limits",
+       [&] { return rigid(L"Definition").Assign(L"HasAngularLimits", true); }, E_FAIL,
+       L"a rigid joint has no HasAngularLimits"},
+      {"a rigid joint's linear limit", [&] { return rigid(L"Definition")(L"LinearStartLimit"); },
+       E_FAIL,
+       L"AssemblyJointDefinition.LinearStartLimit failed: a rigid joint has no LinearStartLimit"},
+      {"a rigid joint's angular position",
+       [&] { return rigid(L"Definition").Assign(L"AngularPosition", 1.0); }, E_FAIL,
+       L"a rigid joint has no AngularPosition"},
+      {"a rotational joint's limit while its switch is off",
+       [&] { return rotational(L"Definition")(L"AngularStartLimit"); }, E_FAIL,
+       L"AngularStartLimit has no value while HasAngularLimits is off"},
+      {"an increment of an unknown kind",
+       [&] { return rotational(L"DriveSettings")(L"SetIncrement", LONG{99999}, L"2 cm"); },
+       E_INVALIDARG, L"DriveSettingsObject.SetIncrement failed: kind is an unknown code"},
+      {"an export with no file to take its name from",
+       [&] {
+         const Late exports = Document()(L"PyrelExports");
+         return exports(L"Add", exports(L"CreateDefinition"));
+       },
+       E_FAIL, L"PyrelExports.Add failed: OutputFileName is empty"},
       {"a transient point for a face",
        [&] { return Constraints()(L"AddMate", point, Face(b_, kBottom), 0.0, LONG{0}, LONG{0}); },
        E_INVALIDARG, L"AssemblyConstraints.AddMate failed: entityOne is of the wrong kind"},
@@ -67,6 +109,19 @@ TEST_F(AssemblyRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
                               std::numeric_limits<double>::quiet_NaN());
        },
        E_INVALIDARG, L"AssemblyConstraints.AddAngle failed: angle is not a finite number"},
+      {"an angle of no finite number in degrees",
+       [&] {
+         return Constraints()(L"AddAngle", Face(a_, kTop), false, Face(b_, kBottom), false, 1e308);
+       },
+       E_INVALIDARG,
+       L"AssemblyConstraints.AddAngle failed: angle is not a finite number (in its unit)"},
+      {"an angle referred to a text",
+       [&] {
+         return Constraints()(L"AddAngle3", Face(a_, kTop), Face(b_, kBottom), 0.5,
+                              LONG{kReferencedAngleSolution}, L"abc");
+       },
+       DISP_E_TYPEMISMATCH,
+       L"AssemblyConstraints.AddAngle3 failed: referenceEntity is of the wrong kind (an entity)"},
       {"a symmetry about nothing",
        [&] {
          return Constraints()(L"AddSymmetry", Face(a_, kTop), Face(b_, kBottom), Nothing(), LONG{0},

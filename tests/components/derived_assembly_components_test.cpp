@@ -163,7 +163,11 @@ TEST_F(DerivedAssemblyComponentsTest, MergedStylesKnowTheMassOfBoxesThatLieApart
     if (row.known) {
       EXPECT_NEAR(Volume(), row.style == kDeriveAsWorkSurface ? 0 : 72, kTolerance) << row.style;
     } else {
-      EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL) << row.style;
+      const Late volume = Mass()(L"Volume");
+      EXPECT_HR(volume.Result(), E_FAIL) << row.style;
+      EXPECT_EQ(volume.Description(),
+                L"MassProperties.Volume failed: the bodies that " + component(L"Name").Text() +
+                    L" merges into one touch or overlap, and this modeler unites no solids");
     }
     EXPECT_EQ(component(L"Definition")(L"DeriveStyle").Integer(), row.style);
     ASSERT_OK(component(L"Delete").Result());

@@ -58,9 +58,17 @@ TEST_F(DerivedAssemblyDefinitionTest, CodesAreCheckedAndReadBackAsTheHostKeepsTh
   EXPECT_EQ(definition(L"DeriveStyle").Integer(), kDeriveAsSingleBodyWithSeams);
   EXPECT_TRUE(definition(L"UnmergedFaces").Flag());
   // The source has only its master view, positional representation and level of detail.
-  EXPECT_HR(definition.Put(L"DVAssociative", true), E_FAIL);
+  const Late associative = definition.Assign(L"DVAssociative", true);
+  EXPECT_HR(associative.Result(), E_FAIL);
+  EXPECT_EQ(associative.Description(),
+            L"DerivedAssemblyDefinition.DVAssociative failed: no design view is chosen to follow: "
+            L"DVRepresentation names the master");
   EXPECT_FALSE(definition(L"DVAssociative").Flag());
-  EXPECT_HR(definition.Put(L"DVRepresentation", L"Exploded"), E_FAIL);
+  const Late view = definition.Assign(L"DVRepresentation", L"Exploded");
+  EXPECT_HR(view.Result(), E_FAIL);
+  EXPECT_EQ(view.Description(),
+            L"DerivedAssemblyDefinition.DVRepresentation failed: "
+            L"DVRepresentation names no design view of the source");
   EXPECT_HR(definition.Put(L"PRRepresentation", L"Open"), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"LODRepresentation", L"Master"));
   EXPECT_EQ(definition(L"LODRepresentation2").Text(), L"Master");

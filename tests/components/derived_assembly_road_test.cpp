@@ -71,7 +71,12 @@ TEST_F(DerivedAssemblyRoadTest, DerivesExcludesScalesUndoesAndShrinkwrapsAsAClie
   EXPECT_HR(copy(L"DeriveStyle").Result(), E_FAIL);
   EXPECT_HR(Shrinkwraps()(L"Add", copy).Result(), E_FAIL);
   // The reference host cannot take fillets away.
-  EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  const Late volume = Mass()(L"Volume");
+  EXPECT_HR(volume.Result(), E_FAIL);
+  EXPECT_EQ(volume.Description(), L"MassProperties.Volume failed: the simplification that " +
+                                      wrapped(L"Name").Text() +
+                                      L" asks for is not computed here: only removing bodies by "
+                                      L"size is");
 }
 
 // A derived assembly's definition and a shrinkwrap's, each walked by both roads over its own

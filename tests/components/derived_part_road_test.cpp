@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "compmodel/design_view_util.h"
 #include "components/derived_part_test.h"
@@ -76,6 +77,9 @@ TEST_F(DerivedPartRoadTest, DerivesScalesMirrorsDeletesAndBreaksAsAClientWould) 
   EXPECT_HR(definition(L"Type").Result(), E_NOINTERFACE);
   CComPtr<DerivedPartComponent> again;
   EXPECT_HR(Components().As<DerivedPartComponents>()->Add(held, &again), E_NOINTERFACE);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"DerivedPartComponents.Add failed: definition is used up: "
+            L"Add or applying it to its component took it");
   EXPECT_HR(held->put_DesignViewRepresentation(CComBSTR(L"Open")), E_NOINTERFACE);
 
   EXPECT_NEAR(Volume(), 192, kTolerance);
@@ -206,7 +210,11 @@ TEST_F(DerivedPartRoadTest, AnyTransactionMakesADefinitionStale) {
   for (const wchar_t* name : {L"IncludeParameters", L"ScaleFactor", L"MirrorPlane", L"BodyEntities",
                               L"DeriveStyle", L"LevelOfDetail"})
     EXPECT_HR(definition(name).Result(), E_FAIL) << name;
-  EXPECT_HR(definition.Put(L"ScaleFactor", 2.0), E_FAIL);
+  const Late stale = definition.Assign(L"ScaleFactor", 2.0);
+  EXPECT_HR(stale.Result(), E_FAIL);
+  EXPECT_EQ(stale.Description(),
+            L"DerivedPartUniformScaleDef.ScaleFactor failed: the definition is out of date: the "
+            L"part has changed since it was made, so a new one must be asked for");
   EXPECT_HR(bodies(L"Count").Result(), E_FAIL);
   // The style is kept whatever the stamp.
   EXPECT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyNoSeams}));
@@ -335,7 +343,11 @@ TEST_F(DerivedPartRoadTest, DefinitionMembersKeepWhatTheyAreGiven) {
   EXPECT_HR(definition.Put(L"LevelOfDetail", L"Light"), E_INVALIDARG);
   ASSERT_OK(definition.Put(L"LevelOfDetail", L"Master"));
   EXPECT_HR(definition.Put(L"AssociativeDesignView", true), E_FAIL);
-  EXPECT_HR(definition.Put(L"DesignViewRepresentation", L"Open"), E_FAIL);
+  const Late view = definition.Assign(L"DesignViewRepresentation", L"Open");
+  EXPECT_HR(view.Result(), E_FAIL);
+  EXPECT_EQ(view.Description(),
+            L"DerivedPartUniformScaleDef.DesignViewRepresentation failed: "
+            L"DesignViewRepresentation names no design view of the source");
   ASSERT_OK(KxSeedDesignView(source_.Root(), L"Open"));
   ASSERT_OK(definition.Put(L"DesignViewRepresentation", L"Open"));
   EXPECT_EQ(definition(L"DesignViewRepresentation").Text(), L"Open");
@@ -368,12 +380,128 @@ TEST_F(DerivedPartRoadTest, MatricesAndCoordinateSystemsPlaceTheBodies) {
 
   const Late transform = Components()(L"CreateTransformDef", L"source");
   const CComPtr<Matrix> matrix = Transient<Matrix>(ZmGeMatrix3d::translation({0, 0, 5}));
-  ASSERT_OK(transform(L"SetTransformMatrix", matrix, true).Result());
+  ASSERT_OK(transform(L"SetTransformMatrix", matrix, false).Result());
   ASSERT_OK(Components()(L"Add", transform).Result());
   EXPECT_NEAR(Volume(), 24, kTolerance);
   ExpectCentre(1, 1.5, 7);
   EXPECT_EQ(Components()(L"Item", LONG{1})(L"Definition")(L"Type").Integer(),
             kDerivedPartTransformDefObject);
+}
+
+// What a put keeps that the derived part could not make as it reads is refused by Add and by
+// applying the definition to its component, naming the property: the definition stays usable,
+// and once mended it is added.
+TEST_F(DerivedPartRoadTest, WhatADerivedPartCannotMakeAsItReadsIsRefusedNamingItsProperty) {
+  using Change = std::function<HRESULT(const Late&)>;
+  const auto put = [](const wchar_t* name, LONG value) -> Change {
+    return [=](const Late& definition) { return definition.Put(name, value); };
+  };
+  const auto scales = [](double x, double y, double z) -> Change {
+    return [=](const Late& definition) { return definition(L"SetScaleFactors", x, y, z).Result(); };
+  };
+  struct Case {
+    const wchar_t* kind;
+    Change change;
+    Change mend;
+    const wchar_t* reason;
+  };
+  const wchar_t* const kTwoCodes = L" is an unknown code (0x6A01 or 0x6A02)";
+  std::vector<Case> cases;
+  for (const wchar_t* name :
+       {L"DerivedObjectsInclusion", L"SketchesInclusion", L"Folder9Inclusion",
+        L"qBindDefinitionsInclusion", L"Sketches3DInclusion", L"SketchBlockDefinitionsInclusion"}) {
+    for (const LONG code : {LONG{0x6A03}, LONG{0}, LONG{-1}, LONG{kDerivedIncludeAsEnvelope}})
+      cases.push_back(
+          {L"CreateDefinition", put(name, code), put(name, kDerivedIncludeAll), nullptr});
+  }
+  for (const LONG code : {LONG{0x6A03}, LONG{0}, LONG{-1}, LONG{kDerivedIncludeMixed}})
+    cases.push_back({L"CreateDefinition", put(L"BodiesInclusion", code),
+                     put(L"BodiesInclusion", kDerivedIncludeAll),
+                     L"BodiesInclusion is an unknown code (0x6A01, 0x6A02, 0x6A05 or 0x6A07)"});
+  for (const LONG code : {LONG{0x13B05}, LONG{0}, LONG{-1}})
+    cases.push_back({L"CreateDefinition", put(L"DeriveStyle", code),
+                     put(L"DeriveStyle", kDeriveAsMultipleBodies),
+                     L"DeriveStyle is an unknown code (0x13B01 to 0x13B04)"});
+  cases.push_back({L"CreateCoordinateSystemDef", scales(1e63, 1, 1), scales(2, 1, 1),
+                   L"the x of SetScaleFactors is out of its range (above 0.000001 and at most "
+                   L"1000)"});
+  cases.push_back({L"CreateCoordinateSystemDef", scales(1, 1, 1e-9), scales(1, 1, 0.5),
+                   L"the z of SetScaleFactors is out of its range (above 0.000001 and at most "
+                   L"1000)"});
+  cases.push_back(
+      {L"CreateTransformDef",
+       [](const Late& definition) {
+         return definition(L"SetTransformMatrix", Transient<Matrix>(ZmGeMatrix3d()), true).Result();
+       },
+       [](const Late& definition) {
+         return definition(L"SetTransformMatrix", Transient<Matrix>(ZmGeMatrix3d()), false)
+             .Result();
+       },
+       L"the mirror of SetTransformMatrix is True, while its matrix does not mirror"});
+
+  for (const Case& row : cases) {
+    const Late definition = Components()(row.kind, L"source");
+    ASSERT_OK(row.change(definition));
+    const Late refused = Components()(L"Add", definition);
+    EXPECT_HR(refused.Result(), E_FAIL);
+    const std::wstring said = refused.Description();
+    if (row.reason) {
+      EXPECT_EQ(said, std::wstring(L"DerivedPartComponents.Add failed: ") + row.reason);
+    } else {
+      EXPECT_NE(said.find(kTwoCodes), std::wstring::npos) << said;
+    }
+    EXPECT_EQ(Components()(L"Count").Integer(), 0) << said;
+    ASSERT_OK(row.mend(definition)) << said;
+    const Late component = Components()(L"Add", definition);
+    ASSERT_OK(component.Result()) << said;
+
+    // The component's own definition refuses the same when it is applied.
+    const Late edited = component(L"Definition");
+    ASSERT_OK(row.change(edited));
+    const Late applied = component.Assign(L"Definition", edited);
+    EXPECT_HR(applied.Result(), E_FAIL);
+    EXPECT_NE(applied.Description().find(said.substr(said.find(L": ") + 2)), std::wstring::npos)
+        << applied.Description();
+    ASSERT_OK(component(L"Delete").Result());
+  }
+}
+
+// A source object is brought as an envelope or a reference only where it is a body; a code that
+// the entity takes not is named.
+TEST_F(DerivedPartRoadTest, AnEntityTakesTheStatesThatItsObjectCanBeBroughtIn) {
+  const Late definition = Definition();
+  const Late width = definition(L"ParameterEntities")(L"Item", L"Width");
+  for (const LONG code : {LONG{kDerivedIncludeAsEnvelope}, LONG{kDerivedIncludeAsReference}}) {
+    const Late refused = width.Assign(L"IncludeStatus", code);
+    EXPECT_HR(refused.Result(), E_FAIL);
+    EXPECT_EQ(refused.Description(),
+              L"DerivedPartEntity.IncludeStatus failed: IncludeStatus is not one that the entity "
+              L"takes: only a body is brought as an envelope or a reference");
+  }
+  EXPECT_EQ(width(L"IncludeStatus").Integer(), kDerivedIncludeAll);
+  for (const LONG code : {LONG{kDerivedIncludeMixed}, LONG{0x6A03}}) {
+    const Late refused = width.Assign(L"IncludeStatus", code);
+    EXPECT_HR(refused.Result(), E_FAIL);
+    EXPECT_EQ(refused.Description(),
+              L"DerivedPartEntity.IncludeStatus failed: IncludeStatus is an unknown code (0x6A01, "
+              L"0x6A02, 0x6A05 or 0x6A07)");
+  }
+  const Late body = definition(L"BodyEntities")(L"Item", LONG{1});
+  ASSERT_OK(body.Put(L"IncludeStatus", LONG{kDerivedIncludeAsReference}));
+  EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
+}
+
+// A part that derives no body has no mass, and its centre says so.
+TEST_F(DerivedPartRoadTest, APartOfNoBodyHasNoCentreOfMass) {
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedExcludeAll}));
+  ASSERT_OK(Components()(L"Add", definition).Result());
+  EXPECT_NEAR(Volume(), 0, kTolerance);
+  const Late centre = Mass()(L"CenterOfMass");
+  EXPECT_HR(centre.Result(), E_FAIL);
+  EXPECT_EQ(centre.Description(),
+            L"MassProperties.CenterOfMass failed: the document has no mass, "
+            L"so it has no centre of mass or moments");
 }
 
 // A refused matrix changes nothing, the mirror flag included.

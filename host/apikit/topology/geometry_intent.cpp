@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "apikit/call_boundary.h"
 #include "apikit/make_object.h"
 #include "apikit/object_support.h"
 #include "apikit/transient/maker.h"
@@ -69,8 +70,12 @@ HRESULT CKxGeometryIntent::get_Point(Point** point) {
   KX_CLEAR_OUT(point);
   std::optional<ZmGePoint3d> found;
   if (intent_.vt == VT_DISPATCH || intent_.vt == VT_UNKNOWN) {
+    // The member takes no argument: what is wrong is the intent that it was made with.
     ZmGePoint3d given;
-    KX_TRY(KxReadTransient(intent_.punkVal, given, E_FAIL));
+    KX_REQUIRE(SUCCEEDED(KxReadTransient(intent_.punkVal, given, E_FAIL)),
+               KxFailBecause(E_FAIL,
+                             L"the intent is an object that is no point, so it names "
+                             L"none"));
     found = given;
   } else {
     const CComQIPtr<_IKxObjectSupport> support(geometry_);
@@ -83,7 +88,7 @@ HRESULT CKxGeometryIntent::get_Point(Point** point) {
                 ? PointOnEdge(MIxEDGE(picked->Entity()), intent_)
                 : PointOf(picked->Entity());
   }
-  KX_REQUIRE(found, E_FAIL);
+  KX_REQUIRE(found, KxFailBecause(E_FAIL, L"the geometry names no point at this intent"));
   const CComPtr<CKxTransientGeometry> maker = KxNew<CKxTransientGeometry>();
   KX_REQUIRE(maker, E_OUTOFMEMORY);
   return maker->Create(*found, KX_IID_AND_OUT(point));

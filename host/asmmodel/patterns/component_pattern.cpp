@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <numbers>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "asmmodel/mirror_data.h"
 #include "asmmodel/patterns/pattern_operations.h"
 #include "asmmodel/relations/entities.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
+#include "modelquery/resolution.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxComponentPatternElement);
@@ -243,7 +245,21 @@ std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
   return std::nullopt;
 }
 
+std::wstring RDxComponentPattern::WhyItPlacesNothing() const {
+  const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy());
+  if (!rect)
+    return {};
+  for (const RDxReal* offset : {rect->GetColumnOffset(), rect->GetRowOffset()}) {
+    const std::wstring why = offset ? MIxWhyLengthIsNotMeasurable(offset->GetValue()) : L"";
+    if (!why.empty())
+      return L"its offset " + offset->GetName() + L", " + why;
+  }
+  return {};
+}
+
 HRESULT RDxComponentPattern::Compute() {
+  if (const std::wstring why = WhyItPlacesNothing(); !why.empty())
+    return KxFailBecause(E_INVALIDARG, L"nothing can be placed by " + GetName() + L": " + why);
   // A count that follows another parameter changes without an edit of the pattern: it regrows
   // here, in the transaction of that edit, so that one undo takes both back.
   if (KxIsA<RDxPolarUnassociatedComponentPatternCopy, RDxRectUnassociatedComponentPatternCopy>(

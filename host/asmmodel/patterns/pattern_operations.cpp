@@ -12,6 +12,7 @@
 #include "basekit/exception.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
+#include "modelquery/resolution.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
 
@@ -36,9 +37,7 @@ void Require(bool condition, const char* reason, std::wstring_view argument, KxA
 // No occurrence of a closed document is repeated: its copies would stand for nothing.
 void RequireOpen(const RDxComponentInstance* instance) {
   if (instance && instance->IsComponentClosed())
-    throw UTxException(
-        "The occurrence's document is closed.",
-        KxFailBecause(E_FAIL, L"occurrence " + instance->GetName() + L" is of a closed document"));
+    throw UTxException("The occurrence's document is closed.", KxFailOccurrenceClosed(*instance));
 }
 
 // The occurrences of the assembly itself that the components name, each once.
@@ -99,24 +98,41 @@ void FollowDirection(RDxComponentPattern& pattern, const RDxDirection& direction
     pattern.AddDependency(path.GetInstances().front().get());
 }
 
-RDxParameterInput InputOf(double number, const std::wstring& text) {
-  return text.empty() ? RDxParameterInput(number) : RDxParameterInput(text);
+RDxParameterInput InputOf(double number, const std::optional<std::wstring>& text) {
+  return text ? RDxParameterInput(*text) : RDxParameterInput(number);
 }
 
-RDxReal* MakeParameter(RDxFragment& fragment, double number, const std::wstring& text,
-                       RDxUnitKind unit) {
+// A value as a parameter of its unit. A text is refused as any parameter refuses it, an empty one
+// as empty. `argument` is what the member that asked calls it.
+RDxReal* MakeParameter(RDxFragment& fragment, double number,
+                       const std::optional<std::wstring>& text, RDxUnitKind unit,
+                       std::wstring_view argument) {
+  Require(!text || !text->empty(), "A pattern's value is an empty text.", argument,
+          KxArgumentFault::kEmpty);
   RDxReal* parameter = nullptr;
   Require(RDxParamUtil::MakeModelParameter(fragment, InputOf(number, text), unit, parameter),
           "A pattern was given a value of the wrong kind.");
   return parameter;
 }
 
+// An offset as a parameter, which is 0 or of a size that a measure holds, as every length that a
+// feature has. `argument` is what the member that asked calls it.
+RDxReal* MakeOffset(RDxFragment& fragment, double number, const std::optional<std::wstring>& text,
+                    std::wstring_view argument) {
+  RDxReal* offset = MakeParameter(fragment, number, text, RDxUnitKind::kLength, argument);
+  const std::wstring why = MIxWhyLengthIsNotMeasurable(offset->GetValue());
+  if (!why.empty())
+    throw UTxException("A pattern's offset is beyond the sizes that can be measured.",
+                       KxFailBecause(E_INVALIDARG, std::wstring(argument) + L", " + why));
+  return offset;
+}
+
 // A count makes one element at least, and no more than a pattern holds, as its count nodes round.
 // `argument` is what the member that asked calls it.
-RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::wstring& text,
+RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::optional<std::wstring>& text,
                        std::wstring_view argument) {
   RDxReal* parameter =
-      MakeParameter(fragment, static_cast<double>(number), text, RDxUnitKind::kUnitless);
+      MakeParameter(fragment, static_cast<double>(number), text, RDxUnitKind::kUnitless, argument);
   const double value = parameter->GetValue();
   constexpr int most = RDxComponentPattern::kMostElements;
   Require(std::isfinite(value) && value >= 0.5 && value < most + 0.5,
@@ -129,11 +145,14 @@ RDxIntCount* MakeCount(RDxFragment& fragment, int number, const std::wstring& te
   return count;
 }
 
-void SetParameter(RDxReal* parameter, double number, const std::wstring& text) {
+void SetParameter(RDxReal* parameter, double number, const std::optional<std::wstring>& text,
+                  std::wstring_view argument) {
   Require(parameter != nullptr, "The pattern lost a value.", E_FAIL);
   // Its own name leaves it as it is.
   if (text == parameter->GetName())
     return;
+  Require(!text || !text->empty(), "A pattern's value is an empty text.", argument,
+          KxArgumentFault::kEmpty);
   Require(RDxParamUtil::SetParameter(*parameter, InputOf(number, text)),
           "A pattern was given a value of the wrong kind.");
 }
@@ -253,7 +272,8 @@ HRESULT KxPatternOperations::CreateCircular(RDxFragment& assembly,
     data.column = DirectionOf(assembly, record.axis, false, L"axisEntity");
     data.incremental = true;
     RDxIntCount* count = MakeCount(assembly, record.count, record.countText, L"count");
-    RDxReal* angle = MakeParameter(assembly, record.angle, record.angleText, RDxUnitKind::kAngle);
+    RDxReal* angle = MakeParameter(assembly, record.angle, record.angleText, RDxUnitKind::kAngle,
+                                   L"angleOffset");
     auto* copy = assembly.Create<RDxPolarUnassociatedComponentPatternCopy>(count, angle);
     copy->SetReversed(!record.naturalDirection);
     made = MakePattern(assembly, RDxComponentPattern::kCircular, copy, parents, data);
@@ -281,10 +301,9 @@ HRESULT KxPatternOperations::CreateRectangular(RDxFragment& assembly,
     RDxIntCount* columns =
         MakeCount(assembly, record.columnCount, record.columnCountText, L"columnCount");
     RDxReal* columnOffset =
-        MakeParameter(assembly, record.columnOffset, record.columnOffsetText, RDxUnitKind::kLength);
+        MakeOffset(assembly, record.columnOffset, record.columnOffsetText, L"columnOffset");
     RDxIntCount* rows = MakeCount(assembly, record.rowCount, record.rowCountText, L"rowCount");
-    RDxReal* rowOffset =
-        MakeParameter(assembly, record.rowOffset, record.rowOffsetText, RDxUnitKind::kLength);
+    RDxReal* rowOffset = MakeOffset(assembly, record.rowOffset, record.rowOffsetText, L"rowOffset");
     auto* copy = assembly.Create<RDxRectUnassociatedComponentPatternCopy>(columns, columnOffset,
                                                                           rows, rowOffset);
     made = MakePattern(assembly, RDxComponentPattern::kRectangular, copy, parents, data);
@@ -441,8 +460,8 @@ HRESULT KxPatternOperations::RedefineCircular(RDxComponentPattern& pattern,
       data.basePoint = record.basePoint;
     pattern.SetData(data);
     FollowDirection(pattern, data.column);
-    SetParameter(copy->GetCountParameter(), record.count, record.countText);
-    SetParameter(copy->GetAngle(), record.angle, record.angleText);
+    SetParameter(copy->GetCountParameter(), record.count, record.countText, L"Count");
+    SetParameter(copy->GetAngle(), record.angle, record.angleText, L"AngleOffset");
     if (copy->GetReversed() == record.naturalDirection)
       copy->SetReversed(!record.naturalDirection);
     SetParentsKeepingElements(pattern, parents);
@@ -471,10 +490,12 @@ HRESULT KxPatternOperations::RedefineRectangular(
     pattern.SetData(data);
     FollowDirection(pattern, data.column);
     FollowDirection(pattern, data.row);
-    SetParameter(copy->GetColumnCountParameter(), record.columnCount, record.columnCountText);
-    SetParameter(copy->GetColumnOffset(), record.columnOffset, record.columnOffsetText);
-    SetParameter(copy->GetRowCountParameter(), record.rowCount, record.rowCountText);
-    SetParameter(copy->GetRowOffset(), record.rowOffset, record.rowOffsetText);
+    SetParameter(copy->GetColumnCountParameter(), record.columnCount, record.columnCountText,
+                 L"ColumnCount");
+    SetParameter(copy->GetColumnOffset(), record.columnOffset, record.columnOffsetText,
+                 L"ColumnOffset");
+    SetParameter(copy->GetRowCountParameter(), record.rowCount, record.rowCountText, L"RowCount");
+    SetParameter(copy->GetRowOffset(), record.rowOffset, record.rowOffsetText, L"RowOffset");
     SetParentsKeepingElements(pattern, parents);
     pattern.Touch();
     Regrow(pattern);

@@ -267,6 +267,13 @@ std::optional<ZmGeMatrix3d> KxLeastMotion(const KxRelation& relation, bool moveS
   if (!correction)
     return std::nullopt;
   const ZmGePoint3d& anchor = AnchorOf(moveSecond ? relation.second : relation.first);
-  return ZmGeMatrix3d::translation(correction->step) *
-         ZmGeMatrix3d::rotation(correction->angle, correction->axis, anchor);
+  const ZmGeMatrix3d motion = ZmGeMatrix3d::translation(correction->step) *
+                              ZmGeMatrix3d::rotation(correction->angle, correction->axis, anchor);
+  // A value that no placement satisfies, as an angle beyond a half turn, asks for no motion.
+  KxRelation moved = relation;
+  KxRelationEntity& side = moveSecond ? moved.second : moved.first;
+  side = KxMoveEntity(side, motion);
+  if (KxRelationHolds(moved) != true)
+    return std::nullopt;
+  return motion;
 }

@@ -21,7 +21,6 @@
 #include "paramcore/node_set.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/units/base_type.h"
-#include "platform/number_text.h"
 
 RSE_DEFINE_OBJECT(RDxFeature);
 RSE_DEFINE_OBJECT(RDxBaseSolidCollector);
@@ -159,9 +158,7 @@ std::wstring RDxFeature::WhyItMakesNothing() const {
         !MIxIsMeasurableLength(real->GetValue())) {
       const std::wstring& name = real->GetName();
       return (name.empty() ? std::wstring(L"a length of it") : L"its length " + name) + L", " +
-             FormatNumber(real->GetValue()) +
-             L" cm, is not 0 and not of a size that can be measured (" +
-             FormatNumber(kMIxSmallestSize) + L" cm to " + FormatNumber(kMIxLargestSize) + L" cm)";
+             MIxWhyLengthIsNotMeasurable(real->GetValue());
     }
   }
   return WhyNothingIsMade();
@@ -170,7 +167,10 @@ std::wstring RDxFeature::WhyItMakesNothing() const {
 HRESULT RDxFeature::RefuseWhatMakesNothing() const {
   const std::wstring fault = WhyItMakesNothing();
   if (!fault.empty()) {
-    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetName() + L": " + fault);
+    // A feature that another owns is known to clients by the owner's name.
+    const RDxNode* owner = GetName().empty() ? GetOwningNode() : nullptr;
+    const std::wstring& name = owner ? owner->GetName() : GetName();
+    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + name + L": " + fault);
   }
   return S_OK;
 }

@@ -26,6 +26,14 @@ KX_HOST_API std::wstring DUxFormatDimensionValue(double value, int precision,
 KX_HOST_API std::optional<std::wstring> DUxPrintDimension(const DUx3DDimension& dimension,
                                                           const RDxUnitManager& units);
 
+// Whether the dimension measures an angle, which it shows in degrees.
+KX_HOST_API bool DUxMeasuresAngle(const DUx3DDimension& dimension);
+
+// How many of the units that the dimension shows its value in make one database unit: degrees
+// for an angle, else the style's unit of length. Nothing for a unit that the host does not know.
+KX_HOST_API std::optional<double> DUxShownUnitsPerDatabaseUnit(const DUx3DDimension& dimension,
+                                                               const RDxUnitManager& units);
+
 // The value shown, in database units: the override, else the measure.
 KX_HOST_API std::optional<double> DUxShownDimensionValue(const DUx3DDimension& dimension);
 

@@ -28,7 +28,8 @@ class IKxOccurrenceFactory {
  public:
   virtual ~IKxOccurrenceFactory() = default;
 
-  // E_INVALIDARG for a path that is empty or leads nowhere.
+  // E_FAIL for a path through an occurrence whose document is closed, which it names;
+  // E_INVALIDARG for one that is empty or leads nowhere else.
   virtual HRESULT GetOccurrence(const RDxPassiveOccPath& path, REFIID iid, void** result) = 0;
 };
 

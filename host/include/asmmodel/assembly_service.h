@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ struct KxConstraintRecord {
   // Two entities, and a third for a symmetry's plane or an angle's reference.
   std::vector<FBxPathedObject> entities;
   std::vector<ZmGePoint3d> points;  // Near which each of the first two holds; may be empty.
-  // The value as an expression in the document's units; empty for a kind without one, and, for
-  // one being rebuilt, the value that it has.
+  // The value as an expression in the document's units, or the name of the value of one being
+  // rebuilt, which keeps it; empty for a kind without one, and refused for a kind with one.
   std::wstring value;
   std::uint32_t flags = 0;     // By number, from 0.
   std::uint32_t switches = 0;  // Masks of RDxAssyConstraint::Switch.
@@ -42,16 +43,17 @@ enum class KxConstraintEntityKind : LONG {
   kPoint = 0x6103,
 };
 
-// A circular or rectangular pattern as a client defines it. A redefinition also gives the lock,
+// A circular or rectangular pattern as a client defines it. A value is its number unless a text
+// is given, which stands as an expression, an empty one too. A redefinition also gives the lock,
 // base point and incremental flag of a circular one, and the mid-planes of a rectangular one.
 struct KxCircularOccurrencePatternRecord {
   std::vector<FBxPathedObject> components;
   FBxPathedObject axis;
   bool naturalDirection = true;
   int count = 0;
-  std::wstring countText;
+  std::optional<std::wstring> countText;
   double angle = 0;
-  std::wstring angleText;
+  std::optional<std::wstring> angleText;
   bool lockRotation = false;
   FBxPathedObject basePoint;
   bool keepBasePoint = false;  // The pattern's own base point stays.
@@ -63,15 +65,15 @@ struct KxRectangularOccurrencePatternRecord {
   FBxPathedObject columnEntity;
   bool columnNaturalDirection = true;
   int columnCount = 0;
-  std::wstring columnCountText;
+  std::optional<std::wstring> columnCountText;
   double columnOffset = 0;
-  std::wstring columnOffsetText;
+  std::optional<std::wstring> columnOffsetText;
   FBxPathedObject rowEntity;  // Null for one direction.
   bool rowNaturalDirection = false;
   int rowCount = 1;
-  std::wstring rowCountText;
+  std::optional<std::wstring> rowCountText;
   double rowOffset = 0;
-  std::wstring rowOffsetText;
+  std::optional<std::wstring> rowOffsetText;
   bool rowMidPlane = false;
   bool columnMidPlane = false;
 };
@@ -179,5 +181,5 @@ class IKxAssemblyService {
 };
 
 // Gives a relation's main value a new expression, and moves as any edit of the relation does.
-// An empty text, or one that names the value itself, leaves it as it is. One transaction.
+// The value refuses what any parameter refuses, its own name among them. One transaction.
 KX_HOST_API HRESULT KxSetConstraintValue(RDxAssyConstraint& constraint, const std::wstring& text);

@@ -187,6 +187,10 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
   // Where element `number` (from 1) takes its parents' space, or nothing when its inputs do
   // not place it.
   std::optional<ZmGeMatrix3d> PlacementOf(int number) const;
+  // Why it places no element, as a feature makes nothing: an offset that is not 0 lies beyond the
+  // sizes that a measure holds. Empty where it places them. Its compute fails for it, so that
+  // what a parameter brings makes it sick, and an edit of its own is refused.
+  std::wstring WhyItPlacesNothing() const;
 
  private:
   HRESULT Compute() override;

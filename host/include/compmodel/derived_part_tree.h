@@ -32,11 +32,14 @@ inline constexpr int kParameters = 11;
 inline constexpr int kMore = 20;
 }  // namespace KxDerivedFolder
 
-// States, under the mask 15: 0 mixed, 1 included, 2 excluded; others are kept as given.
+// States, under the mask 15: 0 mixed, 1 included, 2 excluded, 12 as an envelope, 14 as a
+// reference; others are kept as given.
 namespace KxDerivedState {
 inline constexpr int kMixed = 0;
 inline constexpr int kIncluded = 1;
 inline constexpr int kExcluded = 2;
+inline constexpr int kEnvelope = 12;
+inline constexpr int kReference = 14;
 inline constexpr int kMask = 15;
 }  // namespace KxDerivedState
 
@@ -70,6 +73,8 @@ struct KX_HOST_API KxDerivedNode {
   // states of what lies below it (a sketch and its blocks).
   bool IsBrought() const;
   // Passes down to all below; the bits outside the mask are kept. Returns the state now read.
+  // Only a body, and a folder of bodies, is brought as an envelope or a reference: any other
+  // node keeps its state for those.
   int SetState(int newState, int mask = KxDerivedState::kMask);
 };
 

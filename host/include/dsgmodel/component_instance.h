@@ -35,5 +35,9 @@ class KX_HOST_API RDxComponentInstance : public RDxNode {
   RSeField<bool> grounded_{this};
 };
 
+// What is answered of an instance whose document is closed, wherever it is asked for: E_FAIL,
+// saying that the occurrence is of a closed document.
+KX_HOST_API HRESULT KxFailOccurrenceClosed(const RDxComponentInstance& instance);
+
 // The unsuppressed instances that a component places; none for a part.
 KX_HOST_API std::vector<RDxComponentInstance*> RDxActiveInstancesOf(const RDxComponent& component);

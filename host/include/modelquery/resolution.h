@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "geomlib/tolerance.h"
+#include "platform/export.h"
 
 // The modeler does not tell apart points that are closer than this.
 inline constexpr ZmGeTol kModelerResolution{1e-6};
@@ -15,3 +18,7 @@ inline bool MIxIsMeasurableLength(double length) {
   const double size = length < 0 ? -length : length;
   return length == 0 || (size >= kMIxSmallestSize && size <= kMIxLargestSize);
 }
+
+// Why a length is not 0 and not of a size that a measure holds, in words that follow what names
+// it ("1e+308 cm, is not 0 and not ..."); empty for a length that is 0 or of such a size.
+KX_HOST_API std::wstring MIxWhyLengthIsNotMeasurable(double length);

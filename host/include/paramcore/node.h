@@ -122,6 +122,9 @@ class KX_HOST_API RDxNode : public RDxObject {
 
   // For a node without an entry, the node whose place in the browser counts as its own.
   virtual RDxNode* GetBrowserOwner() const { return nullptr; }
+  // The dependent that owns it (see `GetOwnedNodes`), as an assembly feature owns the part
+  // feature that shapes it; null for none.
+  RDxNode* GetOwningNode() const;
 
  protected:
   // Brings the node, and outputs that depend on it, up to date with its dependencies.

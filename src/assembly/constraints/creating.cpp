@@ -87,7 +87,7 @@ HRESULT ReadMeasure(CCalvoraPvtFactory& factory, const VARIANT& value, RDxUnitKi
   KX_REQUIRE(SUCCEEDED(changed), RefuseValue(changed, argument));
   KX_REQUIRE(std::isfinite(number.dblVal),
              KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotFinite));
-  return KxWriteInDocumentUnits(factory, number.dblVal, unit, text);
+  return KxNameTheArgument(KxWriteInDocumentUnits(factory, number.dblVal, unit, text), argument);
 }
 
 HRESULT ReadValue(CCalvoraPvtFactory& factory, RDxAssyConstraintKind constraint,
@@ -169,7 +169,9 @@ HRESULT KxCreateConstraint(CKxAssemblyConstraints& owner, const KxCreatingKind& 
                       record.entities.emplace_back()));
   } else if (arguments.reference) {
     CComVariant reference;
-    KX_TRY(reference.ChangeType(VT_DISPATCH, arguments.reference));
+    const HRESULT changed = reference.ChangeType(VT_DISPATCH, arguments.reference);
+    KX_REQUIRE(SUCCEEDED(changed), KxRefuseArgument(changed, L"referenceEntity",
+                                                    KxArgumentFault::kWrongKind, L"an entity"));
     KX_TRY(ReadEntity(reference.pdispVal, E_INVALIDARG, L"referenceEntity",
                       record.entities.emplace_back()));
   }

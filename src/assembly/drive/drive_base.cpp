@@ -124,9 +124,11 @@ HRESULT CKxDriveBase::GetItem(Attribute::Item item, double& value) {
   value = 0;
   RDxDriveConstraintAttr* attribute = nullptr;
   KX_TRY(GetDriveAttribute(false, attribute));
-  KX_REQUIRE(attribute, E_FAIL);
+  KX_REQUIRE(attribute, KxFailBecause(E_FAIL,
+                                      L"nothing of the drive is set yet: set its "
+                                      L"StartValue, EndValue and increment first"));
   const std::optional<double> stored = attribute->GetItem(item);
-  KX_REQUIRE(stored, E_FAIL);
+  KX_REQUIRE(stored, KxFailBecause(E_FAIL, L"a setting of the drive has no value"));
   value = *stored;
   return S_OK;
 }
@@ -345,10 +347,14 @@ HRESULT CKxDriveBase::SetIncrementOf(LONG kind, BSTR text) {
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotGiven));
   const bool steps = kind != policy_.amountKind;
   if (policy_.testsTexts) {
+    // A kind that is neither reads the text as an amount; the refusal then says that the kind
+    // is not known, which is more likely wrong than the text.
+    const bool known = kind == policy_.stepsKind || kind == policy_.amountKind;
     KX_REQUIRE(IsValidDriveText(text, kind == policy_.stepsKind ? 2
                                       : IsAngular()             ? 1
                                                                 : 0),
-               KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotExpression));
+               known ? KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotExpression)
+                     : KxRefuseArgument(E_INVALIDARG, L"kind", KxArgumentFault::kUnknownCode));
     RDxDriveConstraintAttr* attribute = nullptr;
     KX_TRY(GetDriveAttribute(false, attribute));
   }

@@ -177,3 +177,37 @@ HRESULT KxRequireLimitOn(bool on, const wchar_t* limit, const wchar_t* switchNam
             : KxFailBecause(E_FAIL, std::wstring(limit) + L" is not taken while " + switchName +
                                         L" is off: set it first");
 }
+
+namespace {
+
+const wchar_t* KindWord(AssemblyJointTypeEnum type) {
+  switch (type) {
+    case kRotationalJointType:
+      return L"a rotational joint";
+    case kSliderJointType:
+      return L"a slider joint";
+    case kCylindricalJointType:
+      return L"a cylindrical joint";
+    case kPlanarJointType:
+      return L"a planar joint";
+    case kBallJointType:
+      return L"a ball joint";
+    case kRigidJointType:
+      return L"a rigid joint";
+    default:
+      return L"a joint of this kind";
+  }
+}
+
+}  // namespace
+
+HRESULT KxRequireOffered(AssemblyJointTypeEnum type, const KxJointValueOffer& offer) {
+  if (!offer.kindHas) {
+    return KxFailBecause(E_FAIL, std::wstring(KindWord(type)) + L" has no " + offer.property);
+  }
+  if (!offer.switchOn) {
+    return KxFailBecause(E_FAIL, std::wstring(offer.property) + L" has no value while " +
+                                     offer.switchName + L" is off");
+  }
+  return S_OK;
+}

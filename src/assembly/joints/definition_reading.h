@@ -14,6 +14,19 @@ HRESULT KxReadJointDefinition(CCalvoraPvtFactory* factory, AssemblyJointDefiniti
 // `switchName` is off.
 HRESULT KxRequireLimitOn(bool on, const wchar_t* limit, const wchar_t* switchName);
 
+// What a definition offers of a value: whether its kind has the value named `property`, and, for a
+// limit, whether the switch named `switchName` is on.
+struct KxJointValueOffer {
+  bool kindHas = true;
+  const wchar_t* property = L"";
+  bool switchOn = true;
+  const wchar_t* switchName = L"";
+};
+
+// S_OK where the value is offered; else E_FAIL, saying that a joint of `type` has no such value,
+// or that the limit has none while its switch is off.
+HRESULT KxRequireOffered(AssemblyJointTypeEnum type, const KxJointValueOffer& offer);
+
 // The same for one origin (0 or 1): its intent, alignment, kind, offsets and references.
 HRESULT KxReadJointOrigin(CCalvoraPvtFactory* factory, AssemblyJointDefinition& definition,
                           int index, KxJointOriginRecord& origin);

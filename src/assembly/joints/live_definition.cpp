@@ -49,16 +49,6 @@ constexpr RDxJointValue kOffsets[2][2] = {
 
 }  // namespace
 
-namespace {
-
-// E_FAIL for a value of a motion that the joint's kind does not allow.
-HRESULT RefuseMotion(bool turning) {
-  return KxFailBecause(E_FAIL, turning ? L"a joint of this kind does not turn"
-                                       : L"a joint of this kind does not slide");
-}
-
-}  // namespace
-
 HRESULT KxJointTypeFromInternalKind(RDxJointKind kind, AssemblyJointTypeEnum& type) {
   for (const JointTypeRow& row : kJointTypes) {
     if (row.kind == kind) {
@@ -160,13 +150,22 @@ HRESULT CKxAssmJointDefinition::put_FlipAlignmentDirection(VARIANT_BOOL flip) {
   return Joint()->EditValues(edit);
 }
 
-HRESULT CKxAssmJointDefinition::GetValue(bool offered, RDxJointValue value, bool requiredModifier,
-                                         VARIANT* result) {
+HRESULT CKxAssmJointDefinition::RequireOffered(const KxJointValueOffer& offer) const {
+  RDxAssyJoint* joint = nullptr;
+  KX_TRY(GetJoint(joint));
+  AssemblyJointTypeEnum type{};
+  KX_TRY(KxJointTypeFromInternalKind(joint->GetKind(), type));
+  return KxRequireOffered(type, offer);
+}
+
+HRESULT CKxAssmJointDefinition::GetValue(const KxJointValueOffer& offer, RDxJointValue value,
+                                         bool requiredModifier, VARIANT* result) {
   KX_REQUIRE(result, E_INVALIDARG);
   SetNotGiven(result);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(Factory() && offered, E_FAIL);
+  KX_REQUIRE(Factory(), E_FAIL);
+  KX_TRY(RequireOffered(offer));
   RDxReal* parameter = joint->GetValue(value);
   if (!parameter)
     return requiredModifier ? E_FAIL : S_OK;
@@ -187,7 +186,8 @@ RDxAssyJoint* JointOrNull(const CKxAssmJoint* joint) {
 
 HRESULT CKxAssmJointDefinition::get_Separation(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->HasSeparation(), RDxJointValue::kSeparation, true, value);
+  return GetValue({joint && joint->HasSeparation(), L"Separation"}, RDxJointValue::kSeparation,
+                  true, value);
 }
 
 HRESULT CKxAssmJointDefinition::put_Separation(VARIANT value) {
@@ -195,7 +195,7 @@ HRESULT CKxAssmJointDefinition::put_Separation(VARIANT value) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
-  KX_REQUIRE(joint->HasSeparation(), E_FAIL);
+  KX_TRY(RequireOffered({joint->HasSeparation(), L"Separation"}));
   return EditValue(&KxJointValuesEdit::separation, value, RDxUnitKind::kLength, L"Separation");
 }
 
@@ -208,8 +208,8 @@ HRESULT CKxAssmJointDefinition::get_Parent(IDispatch** parent) {
 
 HRESULT CKxAssmJointDefinition::get_LinearPosition(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->IsSupportLinearPosition(), RDxJointValue::kLinearPosition, true,
-                  value);
+  return GetValue({joint && joint->IsSupportLinearPosition(), L"LinearPosition"},
+                  RDxJointValue::kLinearPosition, true, value);
 }
 
 HRESULT CKxAssmJointDefinition::put_LinearPosition(VARIANT value) {
@@ -217,15 +217,15 @@ HRESULT CKxAssmJointDefinition::put_LinearPosition(VARIANT value) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
-  KX_REQUIRE(joint->IsSupportLinearPosition(), RefuseMotion(false));
+  KX_TRY(RequireOffered({joint->IsSupportLinearPosition(), L"LinearPosition"}));
   return EditValue(&KxJointValuesEdit::linearPosition, value, RDxUnitKind::kLength,
                    L"LinearPosition");
 }
 
 HRESULT CKxAssmJointDefinition::get_AngularPosition(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->IsSupportRotationPosition(), RDxJointValue::kAngularPosition,
-                  true, value);
+  return GetValue({joint && joint->IsSupportRotationPosition(), L"AngularPosition"},
+                  RDxJointValue::kAngularPosition, true, value);
 }
 
 HRESULT CKxAssmJointDefinition::put_AngularPosition(VARIANT value) {
@@ -233,7 +233,7 @@ HRESULT CKxAssmJointDefinition::put_AngularPosition(VARIANT value) {
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
-  KX_REQUIRE(joint->IsSupportRotationPosition(), RefuseMotion(true));
+  KX_TRY(RequireOffered({joint->IsSupportRotationPosition(), L"AngularPosition"}));
   return EditValue(&KxJointValuesEdit::angularPosition, value, RDxUnitKind::kAngle,
                    L"AngularPosition");
 }
@@ -242,7 +242,7 @@ HRESULT CKxAssmJointDefinition::get_HasLinearStartLimit(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(joint->IsSupportLinearPosition(), RefuseMotion(false));
+  KX_TRY(RequireOffered({joint->IsSupportLinearPosition(), L"HasLinearStartLimit"}));
   return KxGetFlag(joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn), on);
 }
 
@@ -250,7 +250,7 @@ HRESULT CKxAssmJointDefinition::get_HasLinearEndLimit(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(joint->IsSupportLinearPosition(), RefuseMotion(false));
+  KX_TRY(RequireOffered({joint->IsSupportLinearPosition(), L"HasLinearEndLimit"}));
   return KxGetFlag(joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn), on);
 }
 
@@ -258,19 +258,36 @@ HRESULT CKxAssmJointDefinition::get_HasAngularLimits(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
   RDxAssyJoint* joint = nullptr;
   KX_TRY(GetJoint(joint));
-  KX_REQUIRE(joint->IsSupportRotationPosition(), RefuseMotion(true));
+  KX_TRY(RequireOffered({joint->IsSupportRotationPosition(), L"HasAngularLimits"}));
   const bool start = joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn);
   KX_REQUIRE(start == joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn), E_FAIL);
   return KxGetFlag(start, on);
 }
+
+namespace {
+
+const wchar_t* LimitName(bool linear, bool start) {
+  if (linear)
+    return start ? L"LinearStartLimit" : L"LinearEndLimit";
+  return start ? L"AngularStartLimit" : L"AngularEndLimit";
+}
+
+const wchar_t* SwitchName(bool linear, bool start) {
+  if (linear)
+    return start ? L"HasLinearStartLimit" : L"HasLinearEndLimit";
+  return L"HasAngularLimits";
+}
+
+}  // namespace
 
 HRESULT CKxAssmJointDefinition::SetLimitSwitch(bool linear, bool start, VARIANT_BOOL on) {
   RDxAssyJoint* joint = nullptr;
   IKxAssemblyService* service = nullptr;
   KX_TRY(GetJoint(joint));
   KX_TRY(Joint()->GetAssemblyService(service));
-  KX_REQUIRE(linear ? joint->IsSupportLinearPosition() : joint->IsSupportRotationPosition(),
-             E_FAIL);
+  KX_TRY(RequireOffered(
+      {linear ? joint->IsSupportLinearPosition() : joint->IsSupportRotationPosition(),
+       SwitchName(linear, start)}));
   return Rebuild([&](KxJointRecord& record) {
     KxJointMotionEntry* entry = KxFindJointMotionEntry(
         record, linear ? KxJointMotionEntry::kLinear : KxJointMotionEntry::kAngular);
@@ -305,47 +322,35 @@ HRESULT CKxAssmJointDefinition::put_HasAngularLimits(VARIANT_BOOL on) {
 
 HRESULT CKxAssmJointDefinition::get_LinearStartLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->IsSupportLinearPosition() &&
-                      joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn),
-                  RDxJointValue::kLinearStartLimit, true, value);
+  return GetValue(
+      {joint && joint->IsSupportLinearPosition(), L"LinearStartLimit",
+       joint && joint->IsConstrFlagOn(RDxAssyJoint::kLinearStartLimitOn), L"HasLinearStartLimit"},
+      RDxJointValue::kLinearStartLimit, true, value);
 }
 
 HRESULT CKxAssmJointDefinition::get_LinearEndLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->IsSupportLinearPosition() &&
-                      joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn),
-                  RDxJointValue::kLinearEndLimit, false, value);
+  return GetValue(
+      {joint && joint->IsSupportLinearPosition(), L"LinearEndLimit",
+       joint && joint->IsConstrFlagOn(RDxAssyJoint::kLinearEndLimitOn), L"HasLinearEndLimit"},
+      RDxJointValue::kLinearEndLimit, false, value);
 }
 
 HRESULT CKxAssmJointDefinition::get_AngularStartLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->IsSupportRotationPosition() &&
-                      joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn),
-                  RDxJointValue::kAngularStartLimit, false, value);
+  return GetValue(
+      {joint && joint->IsSupportRotationPosition(), L"AngularStartLimit",
+       joint && joint->IsConstrFlagOn(RDxAssyJoint::kAngularStartLimitOn), L"HasAngularLimits"},
+      RDxJointValue::kAngularStartLimit, false, value);
 }
 
 HRESULT CKxAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
   const RDxAssyJoint* joint = JointOrNull(Joint());
-  return GetValue(joint && joint->IsSupportRotationPosition() &&
-                      joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn),
-                  RDxJointValue::kAngularEndLimit, false, value);
+  return GetValue(
+      {joint && joint->IsSupportRotationPosition(), L"AngularEndLimit",
+       joint && joint->IsConstrFlagOn(RDxAssyJoint::kAngularEndLimitOn), L"HasAngularLimits"},
+      RDxJointValue::kAngularEndLimit, false, value);
 }
-
-namespace {
-
-const wchar_t* LimitName(bool linear, bool start) {
-  if (linear)
-    return start ? L"LinearStartLimit" : L"LinearEndLimit";
-  return start ? L"AngularStartLimit" : L"AngularEndLimit";
-}
-
-const wchar_t* SwitchName(bool linear, bool start) {
-  if (linear)
-    return start ? L"HasLinearStartLimit" : L"HasLinearEndLimit";
-  return L"HasAngularLimits";
-}
-
-}  // namespace
 
 HRESULT CKxAssmJointDefinition::SetLimit(bool linear, bool start, const VARIANT& value) {
   RDxAssyJoint* joint = nullptr;
@@ -355,8 +360,9 @@ HRESULT CKxAssmJointDefinition::SetLimit(bool linear, bool start, const VARIANT&
   const RDxAssyJoint::Switch flag =
       linear ? (start ? RDxAssyJoint::kLinearStartLimitOn : RDxAssyJoint::kLinearEndLimitOn)
              : (start ? RDxAssyJoint::kAngularStartLimitOn : RDxAssyJoint::kAngularEndLimitOn);
-  KX_REQUIRE(linear ? joint->IsSupportLinearPosition() : joint->IsSupportRotationPosition(),
-             E_FAIL);
+  KX_TRY(RequireOffered(
+      {linear ? joint->IsSupportLinearPosition() : joint->IsSupportRotationPosition(),
+       LimitName(linear, start)}));
   KX_TRY(KxRequireLimitOn(joint->IsConstrFlagOn(flag), LimitName(linear, start),
                           SwitchName(linear, start)));
   return Rebuild([&](KxJointRecord& record) {
@@ -508,7 +514,7 @@ HRESULT CKxAssmJointDefinition::GetOffset(int index, bool x, VARIANT* value) {
     value->vt = VT_EMPTY;
     return S_OK;
   }
-  return GetValue(true, kOffsets[index][x ? 0 : 1], true, value);
+  return GetValue({}, kOffsets[index][x ? 0 : 1], true, value);
 }
 
 HRESULT CKxAssmJointDefinition::GetReference(int index, bool x, VARIANT* value) {

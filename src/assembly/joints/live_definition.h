@@ -5,6 +5,7 @@
 #include "asmmodel/joint_record.h"
 #include "asmmodel/joints.h"
 #include "assembly/joints/definition_base.h"
+#include "assembly/joints/definition_reading.h"
 #include "idl/assembly/joints.h"
 #include "platform/atl/com_variant.h"
 
@@ -30,7 +31,10 @@ class CKxAssmJointDefinition final : public CKxJointDefinitionBase {
   HRESULT EditValue(std::wstring KxJointValuesEdit::*text, const VARIANT& value, RDxUnitKind kind,
                     std::wstring_view property);
 
-  HRESULT GetValue(bool offered, RDxJointValue value, bool requiredModifier, VARIANT* result);
+  // S_OK where the joint offers the value, else E_FAIL, saying why.
+  HRESULT RequireOffered(const KxJointValueOffer& offer) const;
+  HRESULT GetValue(const KxJointValueOffer& offer, RDxJointValue value, bool requiredModifier,
+                   VARIANT* result);
   HRESULT SetLimit(bool linear, bool start, const VARIANT& value);
   HRESULT SetLimitSwitch(bool linear, bool start, VARIANT_BOOL on);
 

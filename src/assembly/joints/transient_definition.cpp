@@ -102,33 +102,34 @@ HRESULT CKxTransientAssmJointDefinition::put_FlipAlignmentDirection(VARIANT_BOOL
   return S_OK;
 }
 
-HRESULT CKxTransientAssmJointDefinition::GetText(bool offered, const std::wstring& text,
-                                                 VARIANT* value) {
+HRESULT CKxTransientAssmJointDefinition::GetText(const KxJointValueOffer& offer,
+                                                 const std::wstring& text, VARIANT* value) const {
   KX_REQUIRE(value, E_INVALIDARG);
-  KX_REQUIRE(offered && !text.empty(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, offer));
+  KX_REQUIRE(!text.empty(), E_FAIL);
   VariantClear(value);
   return SetVariantText(text, value);
 }
 
-HRESULT CKxTransientAssmJointDefinition::SetText(bool offered, const VARIANT& value,
-                                                 RDxUnitKind kind, std::wstring& text,
-                                                 HRESULT refused, std::wstring_view property) {
-  KX_REQUIRE(offered, E_FAIL);
+HRESULT CKxTransientAssmJointDefinition::SetText(const KxJointValueOffer& offer,
+                                                 const VARIANT& value, RDxUnitKind kind,
+                                                 std::wstring& text, HRESULT refused) {
+  KX_TRY(KxRequireOffered(type_, offer));
   std::wstring converted;
   const HRESULT read = KxValueToExpressionText(Factory(), value, kind, converted);
   KX_REQUIRE(SUCCEEDED(read) && !converted.empty(),
-             KxRefuseArgument(refused, property, KxArgumentFault::kNotExpression));
+             KxRefuseArgument(refused, offer.property, KxArgumentFault::kNotExpression));
   text = std::move(converted);
   return S_OK;
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_Separation(VARIANT* value) {
-  return GetText(HasSeparation(), values_.separation, value);
+  return GetText({HasSeparation(), L"Separation"}, values_.separation, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_Separation(VARIANT value) {
-  return SetText(HasSeparation(), value, RDxUnitKind::kLength, values_.separation, E_INVALIDARG,
-                 L"Separation");
+  return SetText({HasSeparation(), L"Separation"}, value, RDxUnitKind::kLength, values_.separation,
+                 E_INVALIDARG);
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_Parent(IDispatch** parent) {
@@ -137,81 +138,85 @@ HRESULT CKxTransientAssmJointDefinition::get_Parent(IDispatch** parent) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_LinearPosition(VARIANT* value) {
-  return GetText(IsLinear(), values_.linearPosition, value);
+  return GetText({IsLinear(), L"LinearPosition"}, values_.linearPosition, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearPosition(VARIANT value) {
-  KX_TRY(SetText(IsLinear(), value, RDxUnitKind::kLength, values_.linearPosition, E_INVALIDARG,
-                 L"LinearPosition"));
+  KX_TRY(SetText({IsLinear(), L"LinearPosition"}, value, RDxUnitKind::kLength,
+                 values_.linearPosition, E_INVALIDARG));
   values_.linearPositionSet = true;
   return S_OK;
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_HasLinearStartLimit(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
-  KX_REQUIRE(IsLinear(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, {IsLinear(), L"HasLinearStartLimit"}));
   return KxGetFlag(values_.hasLinearStartLimit, on);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_HasLinearStartLimit(VARIANT_BOOL on) {
-  KX_REQUIRE(IsLinear(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, {IsLinear(), L"HasLinearStartLimit"}));
   values_.hasLinearStartLimit = on != VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_HasLinearEndLimit(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
-  KX_REQUIRE(IsLinear(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, {IsLinear(), L"HasLinearEndLimit"}));
   return KxGetFlag(values_.hasLinearEndLimit, on);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_HasLinearEndLimit(VARIANT_BOOL on) {
-  KX_REQUIRE(IsLinear(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, {IsLinear(), L"HasLinearEndLimit"}));
   values_.hasLinearEndLimit = on != VARIANT_FALSE;
   return S_OK;
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_LinearStartLimit(VARIANT* value) {
-  return GetText(IsLinear() && values_.hasLinearStartLimit, values_.linearStartLimit, value);
+  return GetText(
+      {IsLinear(), L"LinearStartLimit", values_.hasLinearStartLimit, L"HasLinearStartLimit"},
+      values_.linearStartLimit, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearStartLimit(VARIANT value) {
-  KX_TRY(KxRequireLimitOn(!IsLinear() || values_.hasLinearStartLimit, L"LinearStartLimit",
-                          L"HasLinearStartLimit"));
-  return SetText(IsLinear() && values_.hasLinearStartLimit, value, RDxUnitKind::kLength,
-                 values_.linearStartLimit, E_INVALIDARG, L"LinearStartLimit");
+  KX_TRY(KxRequireOffered(type_, {IsLinear(), L"LinearStartLimit"}));
+  KX_TRY(
+      KxRequireLimitOn(values_.hasLinearStartLimit, L"LinearStartLimit", L"HasLinearStartLimit"));
+  return SetText({true, L"LinearStartLimit"}, value, RDxUnitKind::kLength, values_.linearStartLimit,
+                 E_INVALIDARG);
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_LinearEndLimit(VARIANT* value) {
-  return GetText(IsLinear() && values_.hasLinearEndLimit, values_.linearEndLimit, value);
+  return GetText({IsLinear(), L"LinearEndLimit", values_.hasLinearEndLimit, L"HasLinearEndLimit"},
+                 values_.linearEndLimit, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_LinearEndLimit(VARIANT value) {
-  KX_TRY(KxRequireLimitOn(!IsLinear() || values_.hasLinearEndLimit, L"LinearEndLimit",
-                          L"HasLinearEndLimit"));
-  return SetText(IsLinear() && values_.hasLinearEndLimit, value, RDxUnitKind::kLength,
-                 values_.linearEndLimit, E_INVALIDARG, L"LinearEndLimit");
+  KX_TRY(KxRequireOffered(type_, {IsLinear(), L"LinearEndLimit"}));
+  KX_TRY(KxRequireLimitOn(values_.hasLinearEndLimit, L"LinearEndLimit", L"HasLinearEndLimit"));
+  return SetText({true, L"LinearEndLimit"}, value, RDxUnitKind::kLength, values_.linearEndLimit,
+                 E_INVALIDARG);
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_AngularPosition(VARIANT* value) {
-  return GetText(IsAngular(), values_.angularPosition, value);
+  return GetText({IsAngular(), L"AngularPosition"}, values_.angularPosition, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularPosition(VARIANT value) {
-  KX_TRY(SetText(IsAngular(), value, RDxUnitKind::kAngle, values_.angularPosition, E_INVALIDARG,
-                 L"AngularPosition"));
+  KX_TRY(SetText({IsAngular(), L"AngularPosition"}, value, RDxUnitKind::kAngle,
+                 values_.angularPosition, E_INVALIDARG));
   values_.angularPositionSet = true;
   return S_OK;
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_HasAngularLimits(VARIANT_BOOL* on) {
   KX_REQUIRE(on, E_INVALIDARG);
-  KX_REQUIRE(IsAngular(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, {IsAngular(), L"HasAngularLimits"}));
   return KxGetFlag(values_.hasAngularLimits, on);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_HasAngularLimits(VARIANT_BOOL on) {
-  KX_REQUIRE(IsAngular(), E_FAIL);
+  KX_TRY(KxRequireOffered(type_, {IsAngular(), L"HasAngularLimits"}));
   values_.hasAngularLimits = on != VARIANT_FALSE;
   if (values_.hasAngularLimits) {
     if (values_.angularStartLimit.empty())
@@ -223,25 +228,27 @@ HRESULT CKxTransientAssmJointDefinition::put_HasAngularLimits(VARIANT_BOOL on) {
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_AngularStartLimit(VARIANT* value) {
-  return GetText(IsAngular() && values_.hasAngularLimits, values_.angularStartLimit, value);
+  return GetText({IsAngular(), L"AngularStartLimit", values_.hasAngularLimits, L"HasAngularLimits"},
+                 values_.angularStartLimit, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularStartLimit(VARIANT value) {
-  KX_TRY(KxRequireLimitOn(!IsAngular() || values_.hasAngularLimits, L"AngularStartLimit",
-                          L"HasAngularLimits"));
-  return SetText(IsAngular() && values_.hasAngularLimits, value, RDxUnitKind::kAngle,
-                 values_.angularStartLimit, E_FAIL, L"AngularStartLimit");
+  KX_TRY(KxRequireOffered(type_, {IsAngular(), L"AngularStartLimit"}));
+  KX_TRY(KxRequireLimitOn(values_.hasAngularLimits, L"AngularStartLimit", L"HasAngularLimits"));
+  return SetText({true, L"AngularStartLimit"}, value, RDxUnitKind::kAngle,
+                 values_.angularStartLimit, E_FAIL);
 }
 
 HRESULT CKxTransientAssmJointDefinition::get_AngularEndLimit(VARIANT* value) {
-  return GetText(IsAngular() && values_.hasAngularLimits, values_.angularEndLimit, value);
+  return GetText({IsAngular(), L"AngularEndLimit", values_.hasAngularLimits, L"HasAngularLimits"},
+                 values_.angularEndLimit, value);
 }
 
 HRESULT CKxTransientAssmJointDefinition::put_AngularEndLimit(VARIANT value) {
-  KX_TRY(KxRequireLimitOn(!IsAngular() || values_.hasAngularLimits, L"AngularEndLimit",
-                          L"HasAngularLimits"));
-  return SetText(IsAngular() && values_.hasAngularLimits, value, RDxUnitKind::kAngle,
-                 values_.angularEndLimit, E_FAIL, L"AngularEndLimit");
+  KX_TRY(KxRequireOffered(type_, {IsAngular(), L"AngularEndLimit"}));
+  KX_TRY(KxRequireLimitOn(values_.hasAngularLimits, L"AngularEndLimit", L"HasAngularLimits"));
+  return SetText({true, L"AngularEndLimit"}, value, RDxUnitKind::kAngle, values_.angularEndLimit,
+                 E_FAIL);
 }
 
 HRESULT CKxTransientAssmJointDefinition::GetAlignment(int index, IDispatch** alignment) {

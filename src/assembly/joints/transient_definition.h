@@ -5,6 +5,7 @@
 
 #include "asmmodel/joint_record.h"
 #include "assembly/joints/definition_base.h"
+#include "assembly/joints/definition_reading.h"
 #include "idl/assembly/joints.h"
 
 // A joint that is to be added, or given to one that is there, kept in memory: each value as an
@@ -65,11 +66,11 @@ class CKxTransientAssmJointDefinition final : public CKxJointDefinitionBase {
   HRESULT SetOffset(int index, const VARIANT& x, const VARIANT& y) override;
   HRESULT SetBetweenFaces(int index, FaceCollection* faces) override;
 
-  // A text handed out when `offered`, and it is not empty.
-  static HRESULT GetText(bool offered, const std::wstring& text, VARIANT* value);
+  // A text handed out when it is offered, and it is not empty.
+  HRESULT GetText(const KxJointValueOffer& offer, const std::wstring& text, VARIANT* value) const;
   // Replaces the text only when the value converts to a text that is not empty; else `refused`.
-  HRESULT SetText(bool offered, const VARIANT& value, RDxUnitKind kind, std::wstring& text,
-                  HRESULT refused, std::wstring_view property);
+  HRESULT SetText(const KxJointValueOffer& offer, const VARIANT& value, RDxUnitKind kind,
+                  std::wstring& text, HRESULT refused);
 
   AssemblyJointTypeEnum type_;
   std::array<KxJointOriginRecord, 2> origins_;

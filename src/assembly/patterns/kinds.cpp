@@ -18,14 +18,14 @@ constexpr LONG kIncremental = 0x1BB02;
 constexpr LONG kFitted = 0x1BB01;
 
 // The text that hands a value back as it stands: its own name, which the host reads as no change.
-HRESULT ExpressionOf(const RDxReal* parameter, std::wstring& text) {
+HRESULT ExpressionOf(const RDxReal* parameter, std::optional<std::wstring>& text) {
   KX_REQUIRE(parameter, E_FAIL);
   text = parameter->GetName();
   return S_OK;
 }
 
 // The same for a count, which only a parameter that drives it can hand back.
-HRESULT CountExpressionOf(const RDxIntCount* count, std::wstring& text) {
+HRESULT CountExpressionOf(const RDxIntCount* count, std::optional<std::wstring>& text) {
   return ExpressionOf(count ? KxGetCountParameter(count) : nullptr, text);
 }
 

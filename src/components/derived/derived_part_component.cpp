@@ -163,11 +163,17 @@ HRESULT CKxDerivedPartComponentBase::put_Definition(DerivedPartDefinition* defin
   KX_TRY(GetEditing(derived, part, operations));
   // A definition without a tree answers no type; here that is no definition of this component.
   LONG type = 0;
-  KX_REQUIRE(SUCCEEDED(definition->get_Type(&type)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(definition->get_Type(&type)),
+             KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kWrongKind,
+                              L"a definition that is not used up yet"));
   KxDerivationNode* node = nullptr;
   DerivedComponentStyleEnum style = kDeriveAsMultipleBodies;
   KX_TRY(KxPrepareDerivedPartDefinition(definition, node, style));
-  KX_REQUIRE(node->collector == derived, E_FAIL);
+  KX_REQUIRE(node->target.get() == part,
+             KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kOtherDocument));
+  KX_REQUIRE(node->collector == derived,
+             KxRefuseArgument(E_FAIL, L"Definition", KxArgumentFault::kWrongKind,
+                              L"the definition of this component"));
   KX_TRY(operations->ApplyDefinition(*part, *derived, *node, style));
   KxOwnObject<CKxDerivedPartDefinition>(definition)->Consume();
   return S_OK;

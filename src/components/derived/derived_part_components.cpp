@@ -96,6 +96,8 @@ HRESULT CKxDerivedPartComponents::Add(DerivedPartDefinition* definition,
   KxDerivationNode* node = nullptr;
   DerivedComponentStyleEnum style = kDeriveAsMultipleBodies;
   KX_TRY(KxPrepareDerivedPartDefinition(definition, node, style));
+  KX_REQUIRE(node->target.get() == part,
+             KxRefuseArgument(E_FAIL, L"definition", KxArgumentFault::kOtherDocument));
   KxDerivationNode adding = *node;
   adding.tree.style = style;
   RDxDerivedPart* derived = nullptr;

@@ -1,5 +1,6 @@
 #include "components/derived/derived_part_definition.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
@@ -30,8 +31,8 @@ constexpr StateCode kStateCodes[] = {
     {KxDerivedState::kMixed, kDerivedIncludeMixed},
     {KxDerivedState::kIncluded, kDerivedIncludeAll},
     {KxDerivedState::kExcluded, kDerivedExcludeAll},
-    {12, kDerivedIncludeAsEnvelope},
-    {14, kDerivedIncludeAsReference},
+    {KxDerivedState::kEnvelope, kDerivedIncludeAsEnvelope},
+    {KxDerivedState::kReference, kDerivedIncludeAsReference},
 };
 
 DerivedComponentOptionEnum OptionOfState(int state) {
@@ -42,6 +43,13 @@ DerivedComponentOptionEnum OptionOfState(int state) {
   return kDerivedExcludeAll;
 }
 
+// Whether a code but mixed has a state.
+bool HasState(LONG option) {
+  return std::ranges::any_of(kStateCodes, [&](const StateCode& code) {
+    return code.option == option && code.state != KxDerivedState::kMixed;
+  });
+}
+
 // Every code but mixed has a state; an unknown one excludes.
 int StateOfOption(LONG option) {
   for (const StateCode& code : kStateCodes) {
@@ -49,6 +57,40 @@ int StateOfOption(LONG option) {
       return code.state;
   }
   return KxDerivedState::kExcluded;
+}
+
+// A property that includes or excludes a folder by a code. The bodies take every state; the
+// others are included by `included` and excluded by any other code, as the puts' rule gives.
+struct InclusionProperty {
+  const wchar_t* name;
+  int folder;
+  bool everyState;
+  bool stampTested;
+};
+
+constexpr InclusionProperty kInclusionProperties[] = {
+    {L"DerivedObjectsInclusion", KxDerivedFolder::kObjects, false, true},
+    {L"BodiesInclusion", KxDerivedFolder::kBodies, true, true},
+    {L"qBindDefinitionsInclusion", KxDerivedFolder::kInterfaces, false, true},
+    {L"SketchesInclusion", KxDerivedFolder::kSketches, false, true},
+    {L"Folder9Inclusion", KxDerivedFolder::kOthers, false, true},
+    {L"Sketches3DInclusion", KxDerivedFolder::kSketches3d, false, false},
+    {L"SketchBlockDefinitionsInclusion", KxDerivedFolder::kBlockDefinitions, false, false},
+};
+
+constexpr DerivedComponentStyleEnum kDeriveStyles[] = {
+    kDeriveAsSingleBodyWithSeams,
+    kDeriveAsSingleBodyNoSeams,
+    kDeriveAsMultipleBodies,
+    kDeriveAsWorkSurface,
+};
+
+// The scales that `ScaleFactor` takes, which every other road of the definition keeps to.
+constexpr double kLargestScale = 1000;
+constexpr wchar_t kScaleRange[] = L"above 0.000001 and at most 1000";
+
+bool IsScaleInRange(double factor) {
+  return factor > kResolution && !(factor - kLargestScale > kResolution);
 }
 
 struct MirrorCode {
@@ -96,7 +138,9 @@ HRESULT CKxDerivedPartDefinition::Current() const {
   KX_REQUIRE(!node_ || !node_->target.IsClosed(), KxFailClosed());
   KX_REQUIRE(!node_ || !node_->source.IsClosed(),
              KxFailBecause(E_FAIL, L"the source's document is closed"));
-  return E_FAIL;
+  return KxFailBecause(E_FAIL,
+                       L"the definition is out of date: the part has changed since it "
+                       L"was made, so a new one must be asked for");
 }
 
 HRESULT CKxDerivedPartDefinition::Live() const {
@@ -132,17 +176,59 @@ HRESULT CKxDerivedPartDefinition::GetInclusion(int folder, DerivedComponentOptio
   return S_OK;
 }
 
+// A folder set anew, by any road, no longer holds the code that its inclusion did not take.
 HRESULT CKxDerivedPartDefinition::SetFolderState(int folder, int state, Stamp stamp) {
   KX_TRY(Usable(stamp));
   KxDerivedNode* node = node_->tree.Folder(folder);
   KX_REQUIRE(node, E_FAIL);
   node->SetState(state);
+  for (std::size_t index = 0; index < kInclusions; ++index) {
+    if (kInclusionProperties[index].folder == folder)
+      untakenCodes_[index] = false;
+  }
   return S_OK;
 }
 
-HRESULT CKxDerivedPartDefinition::SetInclusion(int folder, bool included, Stamp stamp) {
-  return SetFolderState(folder, included ? KxDerivedState::kIncluded : KxDerivedState::kExcluded,
-                        stamp);
+HRESULT CKxDerivedPartDefinition::PutInclusion(Inclusion inclusion, LONG value) {
+  const auto index = static_cast<std::size_t>(inclusion);
+  const InclusionProperty& property = kInclusionProperties[index];
+  const bool included = value == kDerivedIncludeAll;
+  const int state = property.everyState ? StateOfOption(value)
+                    : included          ? KxDerivedState::kIncluded
+                                        : KxDerivedState::kExcluded;
+  KX_TRY(SetFolderState(property.folder, state,
+                        property.stampTested ? Stamp::kTested : Stamp::kUntested));
+  untakenCodes_[index] =
+      property.everyState ? !HasState(value) : !included && value != kDerivedExcludeAll;
+  return S_OK;
+}
+
+HRESULT CKxDerivedPartDefinition::CheckApplicable() const {
+  using enum KxArgumentFault;
+  for (std::size_t index = 0; index < kInclusions; ++index) {
+    const InclusionProperty& property = kInclusionProperties[index];
+    KX_REQUIRE(!untakenCodes_[index],
+               KxRefuseArgument(E_FAIL, property.name, kUnknownCode,
+                                property.everyState ? L"0x6A01, 0x6A02, 0x6A05 or 0x6A07"
+                                                    : L"0x6A01 or 0x6A02"));
+  }
+  KX_REQUIRE(!explicitStyleSet_ ||
+                 std::ranges::find(kDeriveStyles, explicitStyle_) != std::end(kDeriveStyles),
+             KxRefuseArgument(E_FAIL, L"DeriveStyle", kUnknownCode, L"0x13B01 to 0x13B04"));
+  KX_REQUIRE(node_, E_NOINTERFACE);
+  const KxDerivedTransform& transform = node_->tree.transform;
+  KX_REQUIRE(!transform.explicitTransform || !transform.general || transform.mirror == 0 ||
+                 transform.matrix.determinant() < 0,
+             KxFailBecause(E_FAIL,
+                           L"the mirror of SetTransformMatrix is True, while its matrix "
+                           L"does not mirror"));
+  static constexpr const wchar_t* kScaleNames[] = {
+      L"the x of SetScaleFactors", L"the y of SetScaleFactors", L"the z of SetScaleFactors"};
+  for (int axis = 0; axis < 3; ++axis) {
+    KX_REQUIRE(IsScaleInRange(transform.scales[axis]),
+               KxRefuseArgument(E_FAIL, kScaleNames[axis], kOutOfRange, kScaleRange));
+  }
+  return S_OK;
 }
 
 HRESULT CKxDerivedPartDefinition::GetFolderFlag(int folder, VARIANT_BOOL* include) const {
@@ -177,7 +263,7 @@ HRESULT CKxDerivedPartDefinition::MakeEntities(int folder, Entities kind,
 }
 
 HRESULT CKxDerivedPartDefinition::put_DerivedObjectsInclusion(DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kObjects, value == kDerivedIncludeAll);
+  return PutInclusion(Inclusion::kDerivedObjects, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_DerivedObjectsInclusion(DerivedComponentOptionEnum* value) {
@@ -238,12 +324,14 @@ HRESULT CKxDerivedPartDefinition::get_MergedBodyStyle(VARIANT_BOOL* merged) {
 HRESULT CKxDerivedPartDefinition::IncludeAll() {
   KX_TRY(Live());
   node_->tree.root.SetState(KxDerivedState::kIncluded);
+  untakenCodes_ = {};
   return S_OK;
 }
 
 HRESULT CKxDerivedPartDefinition::ExcludeAll() {
   KX_TRY(Live());
   node_->tree.root.SetState(KxDerivedState::kExcluded);
+  untakenCodes_ = {};
   return S_OK;
 }
 
@@ -294,7 +382,7 @@ HRESULT CKxDerivedPartDefinition::get_BodiesInclusion(DerivedComponentOptionEnum
 }
 
 HRESULT CKxDerivedPartDefinition::put_BodiesInclusion(DerivedComponentOptionEnum value) {
-  return SetFolderState(KxDerivedFolder::kBodies, StateOfOption(value));
+  return PutInclusion(Inclusion::kBodies, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_BodyEntities(DerivedPartEntities** result) {
@@ -306,7 +394,7 @@ HRESULT CKxDerivedPartDefinition::get_qBindDefinitionsInclusion(DerivedComponent
 }
 
 HRESULT CKxDerivedPartDefinition::put_qBindDefinitionsInclusion(DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kInterfaces, value == kDerivedIncludeAll);
+  return PutInclusion(Inclusion::kqBindDefinitions, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_DesignViewRepresentation(BSTR* name) {
@@ -419,7 +507,7 @@ HRESULT CKxDerivedPartDefinition::get_Folder20Entities(DerivedPartEntities** res
 }
 
 HRESULT CKxDerivedPartDefinition::put_SketchesInclusion(DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kSketches, value == kDerivedIncludeAll);
+  return PutInclusion(Inclusion::kSketches, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_SketchesInclusion(DerivedComponentOptionEnum* value) {
@@ -427,7 +515,7 @@ HRESULT CKxDerivedPartDefinition::get_SketchesInclusion(DerivedComponentOptionEn
 }
 
 HRESULT CKxDerivedPartDefinition::put_Folder9Inclusion(DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kOthers, value == kDerivedIncludeAll);
+  return PutInclusion(Inclusion::kFolder9, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_Folder9Inclusion(DerivedComponentOptionEnum* value) {
@@ -480,8 +568,8 @@ HRESULT CKxDerivedPartDefinition::get_MirrorPlane(DerivedPartMirrorPlaneEnum* pl
 
 HRESULT CKxDerivedPartDefinition::put_ScaleFactor(double factor) {
   KX_REQUIRE(node_, E_NOINTERFACE);
-  KX_REQUIRE(factor > kResolution && !(factor - 1000 > kResolution),
-             KxRefuseArgument(E_INVALIDARG, L"ScaleFactor", KxArgumentFault::kOutOfRange));
+  KX_REQUIRE(IsScaleInRange(factor), KxRefuseArgument(E_INVALIDARG, L"ScaleFactor",
+                                                      KxArgumentFault::kOutOfRange, kScaleRange));
   KX_TRY(Current());
   node_->tree.transform.scale = factor;
   return S_OK;
@@ -513,7 +601,7 @@ HRESULT CKxDerivedPartDefinition::get_Sketches3DInclusion(DerivedComponentOption
 }
 
 HRESULT CKxDerivedPartDefinition::put_Sketches3DInclusion(DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kSketches3d, value == kDerivedIncludeAll, Stamp::kUntested);
+  return PutInclusion(Inclusion::kSketches3d, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_SketchBlockDefinitionsInclusion(
@@ -523,8 +611,7 @@ HRESULT CKxDerivedPartDefinition::get_SketchBlockDefinitionsInclusion(
 
 HRESULT CKxDerivedPartDefinition::put_SketchBlockDefinitionsInclusion(
     DerivedComponentOptionEnum value) {
-  return SetInclusion(KxDerivedFolder::kBlockDefinitions, value == kDerivedIncludeAll,
-                      Stamp::kUntested);
+  return PutInclusion(Inclusion::kSketchBlockDefinitions, value);
 }
 
 HRESULT CKxDerivedPartDefinition::get_SketchBlockDefinitionEntities(DerivedPartEntities** result) {
@@ -669,13 +756,22 @@ HRESULT KxMakeDerivedPartDefinition(CKxDerivedPartComponents& owner,
 HRESULT KxPrepareDerivedPartDefinition(DerivedPartDefinition* definition, KxDerivationNode*& node,
                                        DerivedComponentStyleEnum& style) {
   node = nullptr;
+  // A definition answers no type once it is consumed.
   LONG type = 0;
-  KX_TRY(definition->get_Type(&type));
+  const HRESULT typed = definition->get_Type(&type);
+  KX_REQUIRE(typed != E_NOINTERFACE,
+             KxFailBecauseOfArgument(E_NOINTERFACE,
+                                     L" is used up: Add or applying it to its "
+                                     L"component took it"));
+  KX_TRY(typed);
   auto* own = KxOwnObject<CKxDerivedPartDefinition>(definition);
-  KX_REQUIRE(own, E_FAIL);
+  KX_REQUIRE(own, KxFailBecauseOfArgument(E_FAIL,
+                                          L" is of the wrong kind (a definition of a "
+                                          L"derived part)"));
   KX_REQUIRE(type == kDerivedPartUniformScaleDefObject || type == kDerivedPartTransformDefObject ||
                  type == kDerivedPartCoordinateSystemDefObject,
              E_FAIL);
+  KX_TRY(own->CheckApplicable());
   KX_TRY(own->ComposeTransformation());
   KX_REQUIRE(own->Node(), E_FAIL);
   KX_TRY(own->get_DeriveStyle(&style));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -32,6 +34,10 @@ class CKxDerivedPartDefinition : public KxObject {
   void Consume() { node_.reset(); }
   // Makes the coordinate system's matrix the tree's motion; others have nothing to compose.
   virtual HRESULT ComposeTransformation() { return S_OK; }
+  // Refuses, naming the property, what a put stored that the derived part could not make as it
+  // reads: a code that an inclusion or the derive style does not take, a mirror that the matrix
+  // does not make, a scale beyond the range of `ScaleFactor`.
+  HRESULT CheckApplicable() const;
 
   HRESULT get_Type(LONG* type);
   HRESULT put_DerivedObjectsInclusion(DerivedComponentOptionEnum value);
@@ -110,6 +116,17 @@ class CKxDerivedPartDefinition : public KxObject {
 
  private:
   enum class Entities { kFolder, kBlocks };
+  // The properties that include or exclude a folder by a code.
+  enum class Inclusion {
+    kDerivedObjects,
+    kBodies,
+    kqBindDefinitions,
+    kSketches,
+    kFolder9,
+    kSketches3d,
+    kSketchBlockDefinitions,
+  };
+  static constexpr std::size_t kInclusions = 7;
 
   // A folder's state, read as an inclusion, and set: 1 for `included`, else 2 (or the mapped
   // state where every code is taken).
@@ -117,8 +134,9 @@ class CKxDerivedPartDefinition : public KxObject {
   enum class Stamp { kTested, kUntested };
   HRESULT GetInclusion(int folder, DerivedComponentOptionEnum* value,
                        Stamp stamp = Stamp::kTested) const;
-  HRESULT SetInclusion(int folder, bool included, Stamp stamp = Stamp::kTested);
   HRESULT SetFolderState(int folder, int state, Stamp stamp = Stamp::kTested);
+  // Sets the folder's state as its Part maps the code, and notes a code that it does not take.
+  HRESULT PutInclusion(Inclusion inclusion, LONG value);
   // S_OK with a tree, current when the stamp is tested.
   HRESULT Usable(Stamp stamp) const;
   HRESULT GetFolderFlag(int folder, VARIANT_BOOL* include) const;
@@ -133,6 +151,8 @@ class CKxDerivedPartDefinition : public KxObject {
   std::uint64_t stamp_ = 0;
   LONG explicitStyle_ = kDeriveAsMultipleBodies;
   bool explicitStyleSet_ = false;
+  // The inclusions last put a code that their folders do not take, which Add refuses.
+  std::array<bool, kInclusions> untakenCodes_ = {};
 };
 
 // One of the three classes of definition, by the interface that it answers.

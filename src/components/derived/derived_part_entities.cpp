@@ -18,8 +18,8 @@ struct StatusCode {
 constexpr StatusCode kStatusCodes[] = {
     {kDerivedIncludeAll, KxDerivedState::kIncluded},
     {kDerivedExcludeAll, KxDerivedState::kExcluded},
-    {kDerivedIncludeAsEnvelope, 12},
-    {kDerivedIncludeAsReference, 14},
+    {kDerivedIncludeAsEnvelope, KxDerivedState::kEnvelope},
+    {kDerivedIncludeAsReference, KxDerivedState::kReference},
 };
 
 }  // namespace
@@ -66,10 +66,16 @@ HRESULT CKxDerivedPartEntity::put_IncludeStatus(DerivedComponentOptionEnum statu
   KxDerivedNode* node = nullptr;
   KX_TRY(GetNode(node));
   for (const StatusCode& code : kStatusCodes) {
-    if (code.status == status)
-      return node->SetState(code.state) == code.state ? S_OK : E_FAIL;
+    if (code.status != status)
+      continue;
+    KX_REQUIRE(node->SetState(code.state) == code.state,
+               KxFailBecause(E_FAIL,
+                             L"IncludeStatus is not one that the entity takes: only a "
+                             L"body is brought as an envelope or a reference"));
+    return S_OK;
   }
-  return E_FAIL;
+  return KxRefuseArgument(E_FAIL, L"IncludeStatus", KxArgumentFault::kUnknownCode,
+                          L"0x6A01, 0x6A02, 0x6A05 or 0x6A07");
 }
 
 HRESULT CKxDerivedPartEntity::get_IncludeStatus(DerivedComponentOptionEnum* status) {

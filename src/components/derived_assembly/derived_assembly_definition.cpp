@@ -109,10 +109,8 @@ HRESULT CKxDerivedAssemblyDefinitionBase::SetDesignView(BSTR name) {
       BstrView(name) == kMaster ? std::wstring() : std::wstring(BstrView(name));
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, E_FAIL));
-  // A name that the source lacks is not found.
-  const RDxAssembly* source = Node()->source;
-  const IFxDesignViewUtil* views = source ? KxDesignViewUtilOf(*source) : nullptr;
-  KX_REQUIRE(views && views->HasDesignView(*source, view), E_FAIL);
+  // The feature creator refuses a name that the source lacks.
+  KX_REQUIRE(Node()->source.get(), E_FAIL);
   return ApplyDesignView(view);
 }
 
@@ -202,7 +200,10 @@ HRESULT CKxDerivedAssemblyDefinitionBase::SetAssociativeDesignView(VARIANT_BOOL 
   KxDerivedAssemblyTree* tree = nullptr;
   KX_TRY(Live(tree, absent));
   const bool flag = associative != VARIANT_FALSE;
-  KX_REQUIRE(!flag || (!tree->designView.empty() && tree->designView != kMaster), E_FAIL);
+  KX_REQUIRE(!flag || (!tree->designView.empty() && tree->designView != kMaster),
+             KxFailBecause(E_FAIL,
+                           L"no design view is chosen to follow: DVRepresentation "
+                           L"names the master"));
   tree->associativeDesignView = flag;
   return S_OK;
 }

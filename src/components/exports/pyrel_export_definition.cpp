@@ -256,13 +256,17 @@ HRESULT CKxPyrelExportDefinition::Export(PyrelExport** result) {
     name = NameOf(document);
     if (const std::size_t dot = name.find_last_of(L'.'); dot != std::wstring::npos)
       name.resize(dot);
-    KX_REQUIRE(!name.empty(), E_FAIL);
+    KX_REQUIRE(!name.empty(),
+               KxFailBecause(E_FAIL,
+                             L"OutputFileName is empty, and the assembly has no file "
+                             L"name to take it from: give it one or save it first"));
     name += kExtension;
   }
   const std::wstring folder =
       settings_.outputFolder.empty() ? FolderOf(document) : settings_.outputFolder;
   request.outputPath = JoinPath(folder, name);
-  KX_REQUIRE(!service->FileExists(request.outputPath), E_FAIL);
+  KX_REQUIRE(!service->FileExists(request.outputPath),
+             KxFailBecause(E_FAIL, L"the file " + request.outputPath + L" exists already"));
   if (request.modelState.empty())
     request.modelState = IKxAssociativeExportService::kMasterModelState;
   RDxPyrelAssociativeExport* made = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -11,8 +10,12 @@
 #include "paramcore/units/unit_context.h"
 #include "paramcore/units/unit_util.h"
 #include "platform/atl/com_variant.h"
+#include "platform/number_text.h"
 
 namespace {
+
+// The decimals that a number is written with, whatever its size: its whole part is kept.
+constexpr int kDecimalsOfNumberText = 6;
 
 struct UnitScope {
   RDxUnitManager* manager = nullptr;
@@ -67,9 +70,7 @@ HRESULT ValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& value,
     text = given;
     return S_OK;
   }
-  char printed[64] = {};
-  std::snprintf(printed, sizeof printed, "%f", shownNumber);
-  text.assign(printed, printed + std::char_traits<char>::length(printed));
+  text = FormatFixed(shownNumber, kDecimalsOfNumberText);
   const std::wstring unit = scope.unit.Text();
   if (!unit.empty()) {
     text += L' ' + unit;

@@ -23,6 +23,32 @@ HRESULT KxGetStringOrDouble(const VARIANT& value, double& number, std::wstring& 
   return KxUtil::GetStringOrDouble(value, text, number, isText);
 }
 
+namespace {
+
+template <class Number, class Reader>
+HRESULT KeepTextApart(const VARIANT& value, Number& number, std::optional<std::wstring>& text,
+                      Reader read) {
+  text.reset();
+  std::wstring given;
+  bool isText = false;
+  KX_TRY(read(value, given, number, isText));
+  if (isText) {
+    text = std::move(given);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxGetStringOrLong(const VARIANT& value, LONG& number, std::optional<std::wstring>& text) {
+  return KeepTextApart(value, number, text, KxUtil::GetStringOrLong);
+}
+
+HRESULT KxGetStringOrDouble(const VARIANT& value, double& number,
+                            std::optional<std::wstring>& text) {
+  return KeepTextApart(value, number, text, KxUtil::GetStringOrDouble);
+}
+
 HRESULT KxVariantToString(const VARIANT& value, std::wstring& text) {
   KX_REQUIRE(!KxIsMissing(value), KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotGiven));
   CComVariant plain;

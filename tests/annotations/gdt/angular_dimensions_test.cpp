@@ -134,7 +134,11 @@ TEST_F(AngularDimensionsTest, ATransientStartsFromItsDefaultsAndItsCopySharesThe
   EXPECT_FALSE(copy(L"UseQuadrant").Flag());
   EXPECT_EQ(copy(L"SecondArrowheadType").Integer(), 0x11903);
   EXPECT_TRUE(IsSameObject(copy(L"IntentThree").Object(), definition(L"IntentThree").Object()));
-  EXPECT_HR(copy(L"Tolerance")(L"Upper").Result(), E_UNEXPECTED);
+  const Late upper = copy(L"Tolerance")(L"Upper");
+  EXPECT_HR(upper.Result(), E_UNEXPECTED);
+  EXPECT_EQ(upper.Description(),
+            L"Tolerance.Upper failed: the side holds a text, which is read as "
+            L"a number only when the dimension is made");
   EXPECT_DOUBLE_EQ(copy(L"Tolerance")(L"Lower").Number(), -0.25);
   ASSERT_OK(copy.Put(L"ArrowheadsInside", true));
   EXPECT_TRUE(copy(L"SecondArrowheadInside").Flag());
@@ -142,6 +146,28 @@ TEST_F(AngularDimensionsTest, ATransientStartsFromItsDefaultsAndItsCopySharesThe
   ASSERT_OK(copy.Put(L"FirstArrowheadType", LONG{0x11999}));
   EXPECT_HR(Angles()(L"Add", copy).Result(), E_INVALIDARG);
   EXPECT_EQ(Angles()(L"Count").Integer(), 0);
+}
+
+// An override that has no finite number of degrees is refused by both roads, naming it; the
+// client's definition keeps it (its put stores any number) until it is added.
+TEST_F(AngularDimensionsTest, AnOverrideOfNoFiniteDegreesIsRefusedByEitherRoad) {
+  const wchar_t* const kWhy = L" failed: Value is not a finite number (in its unit)";
+  const Late definition = AtTheCorner();
+  ASSERT_OK(definition.Put(L"Value", 1e308));
+  EXPECT_DOUBLE_EQ(definition(L"Value").Number(), 1e308);
+  const Late refused = Angles()(L"Add", definition);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(), std::wstring(L"AngularModelDimensions.Add") + kWhy);
+  EXPECT_EQ(Angles()(L"Count").Integer(), 0);
+
+  ASSERT_OK(definition.Put(L"Value", 1.0));
+  const Late angle = Angles()(L"Add", definition);
+  ASSERT_OK(angle.Result());
+  const Late live = angle(L"Definition");
+  const Late put = live.Assign(L"Value", 1e308);
+  EXPECT_HR(put.Result(), E_INVALIDARG);
+  EXPECT_EQ(put.Description(), std::wstring(L"AngularModelDimensionDefinition.Value") + kWhy);
+  EXPECT_EQ(live(L"Text")(L"PlainText").Text(), L"57.30");
 }
 
 TEST_F(AngularDimensionsTest, AMadeAnglesDefinitionReadsAndEditsItLive) {

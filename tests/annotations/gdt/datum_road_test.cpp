@@ -70,6 +70,33 @@ TEST_F(DatumRoadTest, DatumsAreBornWithAnIdentifierOrTargetsAndTakeTheNextLabel)
   EXPECT_HR(second(L"Definition")(L"DatumLabel").Result(), E_FAIL);
 }
 
+// A datum is born of a definition only under a label that no datum has, as a datum's own
+// definition relabels it only so; the refusal makes nothing.
+TEST_F(DatumRoadTest, ADatumIsBornOnlyUnderAFreeLabel) {
+  const Late bottom = Document()(L"CreateGeometryIntent", Face(1), At(2, 1.5, 0));
+  const auto identifier = [&] {
+    return Datums()(L"CreateDatumIdentifierDefinition", bottom, PlaneOf(Face(1)), At(2, -1, 0));
+  };
+  const Late first = Datums()(L"AddFromDefinition", identifier());
+  ASSERT_OK(first.Result());
+  const Late labelled = identifier();
+  ASSERT_OK(labelled.Put(L"DatumLabel", L"A"));
+  const Late targets = Datums()(L"CreateDatumTargetsDefinition", Collection(workPoint_));
+  ASSERT_OK(targets.Put(L"DatumLabel", L"A"));
+  const wchar_t* const kWhy =
+      L"ModelDatums.AddFromDefinition failed: DatumLabel is of the wrong kind (a label that no "
+      L"other datum has)";
+  for (const Late& definition : {labelled, targets}) {
+    const Late refused = Datums()(L"AddFromDefinition", definition);
+    EXPECT_HR(refused.Result(), E_INVALIDARG);
+    EXPECT_EQ(refused.Description(), kWhy);
+  }
+  EXPECT_EQ(Datums()(L"Count").Integer(), 1);
+  ASSERT_OK(labelled.Put(L"DatumLabel", L"B"));
+  ASSERT_OK(Datums()(L"AddFromDefinition", labelled).Result());
+  EXPECT_EQ(Datums()(L"Count").Integer(), 2);
+}
+
 // A datum's targets are made anew from a definition in memory, which its copy may give.
 TEST_F(DatumRoadTest, ADatumIsRedefinedFromACopyOfItsDefinition) {
   const Late datum = Datums()(

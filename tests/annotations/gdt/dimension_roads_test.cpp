@@ -105,6 +105,7 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
       ownDifferences.push_back({name + anchor, {kReadBack}, anchorStored});
     ownDifferences.push_back({name + ".Intent", {kReadBack}, anchorAdded});
     ownDifferences.push_back({name + ".AnnotationPlane", {kReadBack}, planeDefinitionHeld});
+    ownDifferences.push_back({name + ".Value", {"1e308"}, kCheckedAtAdd});
   }
   const RoadsWalked walked = WalkBothRoads(kinds, Scene(Dimensions()), ownDifferences);
   EXPECT_GT(walked.cells, 100u);

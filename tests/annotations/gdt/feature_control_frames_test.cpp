@@ -352,10 +352,26 @@ TEST_F(FeatureControlFramesTest, SettingsReachTheFrameAndItsCopies) {
   ASSERT_OK(live.Put(L"TopNotes", L"X"));
   ASSERT_OK(live.Put(L"AllAround", true));
   EXPECT_EQ(live(L"LeaderProfile").Integer(), kAllAroundLeaderProfile);
-  EXPECT_HR(live.Put(L"LeaderProfile", LONG{kNoLeaderProfile}), E_FAIL);
+  const Late profile = live.Assign(L"LeaderProfile", LONG{kNoLeaderProfile});
+  EXPECT_HR(profile.Result(), E_FAIL);
+  EXPECT_EQ(profile.Description(),
+            L"ModelFeatureControlFrameDefinition.LeaderProfile failed: a made frame's "
+            L"LeaderProfile is not edited here: AllAround sets its leader's profile");
 
   const Late copy = live(L"Copy");
   EXPECT_EQ(copy(L"Rows")(L"Count").Integer(), 1);
+  const Late geometry = copy.Assign(L"AssociatedGeometry", live(L"AssociatedGeometry"));
+  EXPECT_HR(geometry.Result(), E_FAIL);
+  EXPECT_EQ(geometry.Description(),
+            L"ModelFeatureControlFrameDefinition.AssociatedGeometry failed: a frame in memory "
+            L"takes no AssociatedGeometry: the geometry starts with the faces of its anchors, "
+            L"which only a made frame has");
+  ASSERT_OK(copy.Put(L"LeaderProfile", LONG{12345}));
+  const Late unknown = Frames()(L"Add", copy);
+  EXPECT_HR(unknown.Result(), E_FAIL);
+  EXPECT_EQ(unknown.Description(),
+            L"ModelFeatureControlFrames.Add failed: LeaderProfile is an unknown code");
+  ASSERT_OK(copy.Put(L"LeaderProfile", LONG{kAllAroundLeaderProfile}));
   EXPECT_EQ(copy(L"TopNotes").Text(), L"X");
   EXPECT_EQ(copy(L"LeaderProfile").Integer(), kAllAroundLeaderProfile);
   const Late again = copy(L"Copy");

@@ -96,6 +96,26 @@ TEST_F(HoleNoteDefinitionsTest, AnEdgeOfTheHoleMakesItsNoteAndItsTextTakesPrecis
   EXPECT_EQ(made(L"AnnotationText")(L"PlainText").Text(), L"1.000 THRU");
 }
 
+// An empty text is the note's text by either road: it prints nothing until the note takes its
+// default format again.
+TEST_F(HoleNoteDefinitionsTest, AnEmptyTextPrintsNothingByEitherRoad) {
+  const Late definition = Definition(Wall());
+  ASSERT_OK(definition.Put(L"Text", L""));
+  const Late added = Notes()(L"Add", definition);
+  ASSERT_OK(added.Result());
+  const Late made = AddNote(TopEdge());
+  ASSERT_OK(made.Result());
+  ASSERT_OK(made(L"Definition").Put(L"Text", L""));
+  for (const Late& note : {added, made}) {
+    const Late read = note(L"Definition");
+    EXPECT_EQ(read(L"Text").Text(), L"");
+    EXPECT_FALSE(read(L"UseDefaultFormat").Flag());
+    EXPECT_EQ(read(L"AnnotationText")(L"PlainText").Text(), L"");
+    ASSERT_OK(read.Put(L"UseDefaultFormat", true));
+    EXPECT_EQ(read(L"AnnotationText")(L"PlainText").Text(), L"1.00 THRU");
+  }
+}
+
 // The thread pitch's placeholder holds the letters of the depth's; only the whole one counts.
 TEST_F(HoleNoteDefinitionsTest, APropertyIsInTheFormatOnlyByItsWholePlaceholder) {
   TapHole();

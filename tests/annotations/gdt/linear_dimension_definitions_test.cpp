@@ -205,6 +205,40 @@ TEST_F(LinearDimensionDefinitionsTest, AStateThatAMadeDimensionRefusesIsNotMadeF
   EXPECT_EQ(Print(Linear()(L"Add", held)), L"20.00 \u00B10.500");
 }
 
+// A side given as a text with its unit is read in it by both roads, a plain number as it is; a
+// text that is neither is refused by both, naming the side.
+TEST_F(LinearDimensionDefinitionsTest, AToleranceTextCarriesItsOwnUnitByEitherRoad) {
+  const auto definition = [&] {
+    return Linear()(L"CreateDefinition", Intent(bottom_), Intent(top_), PlaneOn(side_), At(4, 1, 1),
+                    LONG{kAlignedLinearDimension});
+  };
+  const Late given = definition();
+  ASSERT_OK(given(L"Tolerance")(L"SetToDeviation", L"0.05 mm", L"-0.02").Result());
+  const Late added = Linear()(L"Add", given);
+  ASSERT_OK(added.Result());
+  const Late made = Linear()(L"Add", definition());
+  const Late live = made(L"Definition")(L"Tolerance");
+  ASSERT_OK(live(L"SetToDeviation", L"0.05 mm", L"-0.02").Result());
+  for (const Late& dimension : {added, made}) {
+    const Late tolerance = dimension(L"Definition")(L"Tolerance");
+    EXPECT_NEAR(tolerance(L"Upper").Number(), 0.005, 1e-12);
+    EXPECT_NEAR(tolerance(L"Lower").Number(), -0.02, 1e-12);
+  }
+
+  const Late wrong = definition();
+  ASSERT_OK(wrong(L"Tolerance")(L"SetToSymmetric", L"0.05 deg").Result());
+  const Late refused = Linear()(L"Add", wrong);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(),
+            L"LinearModelDimensions.Add failed: the tolerance's upper is not a number (nor an "
+            L"expression of its measure)");
+  const Late refusedLive = live(L"SetToSymmetric", L"0.05 deg");
+  EXPECT_HR(refusedLive.Result(), E_FAIL);
+  EXPECT_EQ(refusedLive.Description(),
+            L"Tolerance.SetToSymmetric failed: upper is not a number (nor an expression of its "
+            L"measure)");
+}
+
 TEST_F(LinearDimensionDefinitionsTest, ANewDefinitionTakesThePrecisionsOfTheKindsStyle) {
   DUxDimensionStyle* style = DUxDimensionStyleOf(part_.Fragment(), L"LinearDimension");
   ASSERT_NE(style, nullptr);

@@ -327,6 +327,19 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
   EXPECT_EQ(feature(L"GetExtentKind").Integer(), kDistanceExtent);
 }
 
+// A definition's occurrences are occurrences only: anything else is refused as an argument, as
+// every member that reads occurrences refuses it.
+TEST_F(ExtrudeTest, ADefinitionTakesOnlyOccurrencesAsItsOccurrences) {
+  const Late definition = Extrusions()(L"CreateDefinition", profile_, kNewBodyOperation);
+  const Late chosen = Late(host_.p)(L"NewCollection");
+  ASSERT_OK(chosen(L"Add", Part()(L"WorkPlanes")(L"Item", 1)).Result());
+  const Late refused = definition(L"SetOccurrences", chosen);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(),
+            L"ExtrudeDefinition.SetOccurrences failed: occurrences is of the wrong kind (its item "
+            L"1 is no occurrence)");
+}
+
 // A To extent also ends at a vertex, a work point or a point of a 2D or a 3D sketch, set through
 // the feature, its extent or a new definition; an edge gives the model no place to end at.
 TEST_F(ExtrudeTest, EndsAtAPointOfABodyOrASketch) {

@@ -53,7 +53,7 @@ KX_HOST_API std::optional<bool> KxRelationHolds(const KxRelation& relation);
 
 // The least rigid motion of one side, in the space of the assembly, after which the relation
 // holds: the smallest rotation about the side's anchor, then the shortest translation. Nothing
-// where no such motion is known.
+// where no such motion is known, or where the relation would not hold after it.
 KX_HOST_API std::optional<ZmGeMatrix3d> KxLeastMotion(const KxRelation& relation, bool moveSecond);
 
 // The smallest rotation about `pivot` that turns the unit direction `from` onto `to`.

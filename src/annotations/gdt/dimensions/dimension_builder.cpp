@@ -21,15 +21,23 @@ namespace {
 
 // The host's frames of an inspection dimension, by the client's shapes in order.
 
+// A side's text is read as the made dimension's put reads it, named as its put names it.
 HRESULT ReadTolerance(const CKxTransientModelDimensionTolerance* tolerance,
-                      DUxDimTolerance& written) {
+                      const KxToleranceMeasure& measure, DUxDimTolerance& written) {
   if (!tolerance) {
     return S_OK;
   }
   const KxPendingTolerance& pending = tolerance->Pending();
   written = pending.tolerance;
-  KX_TRY(KxToleranceValueOf(pending.tolerance.upper, pending.upperText, written.upper));
-  return KxToleranceValueOf(pending.tolerance.lower, pending.lowerText, written.lower);
+  const auto side = [&](double value, const std::wstring& text, std::wstring_view name,
+                        double& number) {
+    KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(value, text, measure, number)),
+               KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kNotNumber,
+                                L"nor an expression of its measure"));
+    return S_OK;
+  };
+  KX_TRY(side(pending.tolerance.upper, pending.upperText, L"the tolerance's upper", written.upper));
+  return side(pending.tolerance.lower, pending.lowerText, L"the tolerance's lower", written.lower);
 }
 
 HRESULT CopySides(const KxSidedDimensionValues& sides, DUxDimState& state) {
@@ -62,7 +70,7 @@ HRESULT CopyRoundSettings(CKxTransientRoundDimensionDefinitionBase& values, LONG
                           KxDimensionRecord& record) {
   const KxRoundDimensionValues& round = values.RoundValues();
   KX_REQUIRE(round.intent, E_FAIL);
-  KX_TRY(Kx3daUtil::CopyDimensionSettings(values, record));
+  KX_TRY(Kx3daUtil::CopyDimensionSettings(values, RDxUnitKind::kLength, record));
   record.leaderStart = round.leaderStart;
   if (!values.Values().textPositionSet) {
     record.textPosition = round.leaderStart;
@@ -119,7 +127,7 @@ std::optional<int> InspectionFrameOf(LONG shape) {
   return static_cast<int>(found - std::begin(kShapes));
 }
 
-HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
+HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values, RDxUnitKind measure,
                               KxDimensionRecord& record) {
   CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
   KX_REQUIRE(plane, E_INVALIDARG);
@@ -141,7 +149,10 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
   box.inspectionShape = InspectionFrameOf(given.inspectionShape).value_or(0);
   box.inspectionLabel = given.inspectionLabel;
   box.inspectionRate = given.inspectionRate;
-  KX_TRY(ReadTolerance(values.MadeTolerance(), box.tolerance));
+  RDxFragment* root = nullptr;
+  KX_REQUIRE(values.Factory(), E_FAIL);
+  KX_TRY(values.Factory()->GetRootFragment(root));
+  KX_TRY(ReadTolerance(values.MadeTolerance(), {root, measure}, box.tolerance));
   record.textPosition = given.textPosition;
   if (given.parameter) {
     KX_REQUIRE(KxAnswers(given.parameter, IidOf<_IKxObjectSupport>()), E_FAIL);
@@ -157,7 +168,7 @@ HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& 
   KX_TRY(ToInternalLinearDimensionType(values.LinearType(), &type));
   const KxSidedDimensionValues& sides = values.Sides();
   KX_REQUIRE(sides.intentOne, E_FAIL);
-  KX_TRY(CopyDimensionSettings(values, record));
+  KX_TRY(CopyDimensionSettings(values, RDxUnitKind::kLength, record));
   record.kind = KxDimensionRecord::Kind::kLinear;
   // One along an edge stays so.
   if (record.state.linearType != DUxDimState::LinearType::kAlignedToEdge) {
@@ -172,7 +183,7 @@ HRESULT CopyAngularDimensionSettings(CKxTransientAngularModelDimensionDefinition
   const KxSidedDimensionValues& sides = values.Sides();
   const KxAngularDimensionValues& angular = values.AngularValues();
   KX_REQUIRE(sides.intentOne, E_FAIL);
-  KX_TRY(CopyDimensionSettings(values, record));
+  KX_TRY(CopyDimensionSettings(values, RDxUnitKind::kAngle, record));
   record.kind = KxDimensionRecord::Kind::kAngular;
   KX_TRY(CopySides(sides, record.state));
   record.state.quadrant = angular.useQuadrant;

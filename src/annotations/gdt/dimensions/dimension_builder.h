@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramcore/units/unit_system.h"
+
 #include <optional>
 
 #include "annosvc/dimension_service.h"
@@ -20,8 +22,8 @@ std::optional<int> InspectionFrameOf(LONG shape);
 
 // What every kind of dimension's definition in memory gives the record that the host writes:
 // the plane, the text (without the value's tag when the value is hidden), the box values with
-// the pending tolerance, and where the text stands.
-HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values,
+// the pending tolerance, its texts read as expressions of the measure, and where the text stands.
+HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values, RDxUnitKind measure,
                               KxDimensionRecord& record);
 // The same, then what a linear one holds of its own: its type, arrowheads, extension lines and
 // anchors. E_INVALIDARG for an arc length, which a linear dimension does not measure here.

@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include "annosvc/dimension_service.h"
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "core/arguments/variants.h"
+#include "paramcore/parameters/measure_text.h"
 #include "parameters/tolerance_types.h"
 #include "platform/atl/com_bstr.h"
 
@@ -32,7 +34,8 @@ HRESULT KxReadToleranceSide(const VARIANT& value, std::wstring_view argument, do
   return S_OK;
 }
 
-HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument, double& number) {
+HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument, double& number,
+                                const KxToleranceMeasure& measure) {
   std::wstring text;
   KX_TRY(KxReadToleranceSide(value, argument, number, text));
   if (text.empty()) {
@@ -45,8 +48,9 @@ HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument
                KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));
     return S_OK;
   }
-  KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(number, text, number)),
-             KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotNumber));
+  KX_REQUIRE(SUCCEEDED(KxToleranceValueOf(number, text, measure, number)),
+             KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kNotNumber,
+                              measure.fragment ? L"nor an expression of its measure" : L""));
   return S_OK;
 }
 
@@ -62,14 +66,17 @@ HRESULT RequireShownSide(double side, std::wstring_view argument) {
 
 HRESULT GetSide(double value, const std::wstring& text, double* result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(text.empty(), E_UNEXPECTED);
+  KX_REQUIRE(text.empty(), KxFailBecause(E_UNEXPECTED,
+                                         L"the side holds a text, which is read as a number only "
+                                         L"when the dimension is made"));
   *result = value;
   return S_OK;
 }
 
 }  // namespace
 
-HRESULT KxToleranceValueOf(double value, const std::wstring& text, double& number) {
+HRESULT KxToleranceValueOf(double value, const std::wstring& text,
+                           const KxToleranceMeasure& measure, double& number) {
   if (text.empty()) {
     number = value;
     return S_OK;
@@ -79,7 +86,15 @@ HRESULT KxToleranceValueOf(double value, const std::wstring& text, double& numbe
   while (end && *end == L' ') {
     ++end;
   }
-  return end && *end == 0 && end != text.c_str() ? S_OK : E_INVALIDARG;
+  if (end && *end == 0 && end != text.c_str()) {
+    return std::isfinite(number) ? S_OK : E_INVALIDARG;
+  }
+  KX_REQUIRE(measure.fragment, E_INVALIDARG);
+  const std::optional<double> evaluated =
+      RDxParamUtil::EvaluateMeasure(*measure.fragment, text, measure.kind);
+  KX_REQUIRE(evaluated && std::isfinite(*evaluated), E_INVALIDARG);
+  number = *evaluated;
+  return S_OK;
 }
 
 HRESULT CKxTransientModelDimensionTolerance::get_Parent(IDispatch** result) {
@@ -278,8 +293,10 @@ HRESULT CKxModelDimensionTolerance::SetSides(int method, const VARIANT& upper,
                                              const VARIANT& lower) {
   DUxDimTolerance tolerance;
   tolerance.method = method;
-  KX_TRY(KxReadMadeToleranceSide(upper, L"upper", tolerance.upper));
-  KX_TRY(KxReadMadeToleranceSide(lower, L"lower", tolerance.lower));
+  KxToleranceMeasure measure;
+  KX_TRY(OwnerAs<CKxModelDimensionDefinitionBase>().GetToleranceMeasure(measure));
+  KX_TRY(KxReadMadeToleranceSide(upper, L"upper", tolerance.upper, measure));
+  KX_TRY(KxReadMadeToleranceSide(lower, L"lower", tolerance.lower, measure));
   KX_TRY(RequireShownSide(tolerance.upper, L"upper"));
   KX_TRY(RequireShownSide(tolerance.lower, L"lower"));
   return Write(tolerance);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paramcore/units/unit_system.h"
+
 #include <string>
 #include <string_view>
 
@@ -67,9 +69,18 @@ class CKxTransientModelDimensionTolerance final : public KxAutomation<KxObject, 
 // E_INVALIDARG for a null text, and what a failing conversion gives for anything else.
 HRESULT KxReadToleranceSide(const VARIANT& value, std::wstring_view argument, double& number,
                             std::wstring& text);
+// The measure of a tolerance whose texts carry their units: a text that is no plain number is an
+// expression of the measure in the fragment's document ("0.05 mm", "0.5 deg"), read in database
+// units. Without a fragment a text is only a plain number.
+struct KxToleranceMeasure {
+  const RDxFragment* fragment = nullptr;
+  RDxUnitKind kind = RDxUnitKind::kLength;
+};
+
 // A side of a made annotation's tolerance: a number, or a text read as one. E_INVALIDARG for a
 // null or an empty text, E_FAIL for one that reads as no number.
-HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument, double& number);
+HRESULT KxReadMadeToleranceSide(const VARIANT& value, std::wstring_view argument, double& number,
+                                const KxToleranceMeasure& measure = {});
 
 // The tolerance of a made dimension, read from its box on every call and written at once. A
 // side given as text is read as a number; a fit must be one of the host's (or "N/A").
@@ -88,5 +99,6 @@ class CKxModelDimensionTolerance final : public KxAutomation<XObjectSupport, Tol
   HRESULT SetSides(int method, const VARIANT& upper, const VARIANT& lower);
 };
 
-// A tolerance's value as the builder writes it: the number, or the text read as one.
-HRESULT KxToleranceValueOf(double value, const std::wstring& text, double& number);
+// A tolerance's value as the builder writes it: the number, or the text read as one, finite.
+HRESULT KxToleranceValueOf(double value, const std::wstring& text,
+                           const KxToleranceMeasure& measure, double& number);

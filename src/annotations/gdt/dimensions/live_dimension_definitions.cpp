@@ -1,5 +1,8 @@
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 
+#include "annomodel/dimension_print.h"
+#include "annotations/gdt/dimensions/dimension_tolerance.h"
+
 #include <cmath>
 
 #include "annomodel/dimension_measure.h"
@@ -191,6 +194,15 @@ HRESULT CKxModelDimensionDefinitionBase::put_HasSecondText(VARIANT_BOOL second) 
     changed = SetFlag(box.changeFlags, DUxDimBoxState::kSecondText, second != VARIANT_FALSE);
     return S_OK;
   });
+}
+
+HRESULT CKxModelDimensionDefinitionBase::GetToleranceMeasure(KxToleranceMeasure& measure) const {
+  DUx3DDimension* dimension = nullptr;
+  IKxDimensionService* service = nullptr;
+  KX_TRY(GetDimension(dimension, service));
+  measure.fragment = dimension->GetFragment();
+  measure.kind = DUxMeasuresAngle(*dimension) ? RDxUnitKind::kAngle : RDxUnitKind::kLength;
+  return S_OK;
 }
 
 HRESULT CKxModelDimensionDefinitionBase::get_Value(double* value) {

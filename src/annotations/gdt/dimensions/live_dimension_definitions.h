@@ -10,6 +10,8 @@
 #include "idl/annotations/gdt/model_dimensions.h"
 #include "idl/annotations/gdt/model_dimensions_serve.h"
 
+struct KxToleranceMeasure;
+
 class CKxModelDimensionBase;
 class CKxModelDimensionDefinitionBase;
 class CKxTransientAngularModelDimensionDefinition;
@@ -55,6 +57,8 @@ class CKxModelDimensionDefinitionBase : public CKxModelAnnotationDefinitionBase 
 
   // E_FAIL while the dimension, or its document's service, is gone.
   HRESULT GetDimension(DUx3DDimension*& dimension, IKxDimensionService*& service) const;
+  // How a text of the tolerance is read: an expression of the length or angle that it measures.
+  HRESULT GetToleranceMeasure(KxToleranceMeasure& measure) const;
 
  protected:
   bool PlaneApplies() override { return true; }

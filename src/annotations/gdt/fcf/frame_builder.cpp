@@ -270,7 +270,8 @@ HRESULT CopyFeatureControlFrameSettings(CCalvoraPvtFactory& factory, UCx3daGDTUt
     KX_TRY(ReadPlacement(*values, *placement));
     LeaderProfileEnum profile = kNoLeaderProfile;
     KX_TRY(values->get_LeaderProfile(&profile));
-    KX_REQUIRE(profile >= kNoLeaderProfile && profile <= kAllOverLeaderProfile, E_FAIL);
+    KX_REQUIRE(profile >= kNoLeaderProfile && profile <= kAllOverLeaderProfile,
+               KxRefuseArgument(E_FAIL, L"LeaderProfile", KxArgumentFault::kUnknownCode));
     settings.profile = static_cast<int>(profile - kNoLeaderProfile);
   }
   VARIANT_BOOL overridden = VARIANT_FALSE;

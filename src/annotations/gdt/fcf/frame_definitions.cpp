@@ -14,6 +14,7 @@
 #include "annotations/leaders/leaders.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/get_value.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
@@ -454,8 +455,11 @@ HRESULT CKxModelFeatureControlFrameDefinitionBase::get_LeaderProfile(LeaderProfi
   return ToApiProfile(frame->GetSettings().profile, result);
 }
 
+// A made frame's profile is its leader's, which the frame's all-around flag edits.
 HRESULT CKxModelFeatureControlFrameDefinitionBase::put_LeaderProfile(LeaderProfileEnum) {
-  return E_FAIL;
+  return KxFailBecause(E_FAIL,
+                       L"a made frame's LeaderProfile is not edited here: AllAround sets "
+                       L"its leader's profile");
 }
 
 HRESULT CKxModelFeatureControlFrameDefinitionBase::get_Notes(BSTR* result) {
@@ -589,9 +593,14 @@ HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_AssociatedGeomet
   return Factory()->MakeObjectCollection(std::vector<CComPtr<IUnknown>>(), KX_IID_AND_OUT(result));
 }
 
+// A frame in memory has no anchors yet, which its associated geometry must start with.
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::put_AssociatedGeometry(
     ObjectCollection* geometry) {
-  return geometry ? E_FAIL : E_INVALIDARG;
+  KX_REQUIRE(geometry,
+             KxRefuseArgument(E_INVALIDARG, L"AssociatedGeometry", KxArgumentFault::kNotGiven));
+  return KxFailBecause(E_FAIL,
+                       L"a frame in memory takes no AssociatedGeometry: the geometry "
+                       L"starts with the faces of its anchors, which only a made frame has");
 }
 
 HRESULT CKxTransientModelFeatureControlFrameDefinitionBase::get_Unrestricted(VARIANT_BOOL* result) {

@@ -1,5 +1,7 @@
 #include "sweep/argument_source.h"
 
+#include "idl/parameters/kinds.h"
+#include "support/calls.h"
 #include "sweep/plain_values.h"
 
 namespace {
@@ -75,8 +77,12 @@ std::optional<Value> ArgumentSource::ToDelete(const KxParameterDescription& para
                                               const Value& usual) const {
   if (usual.Object())
     return usual;
+  // Only a user parameter is deleted in its place: the deletion of a feature's own parameter, or
+  // of what features stand on, would take the model apart under members not given it.
   const Values standIns = TakesStandIns(parameter, usual) ? own_.StandIns(parameter) : Values();
-  return standIns.empty() ? std::nullopt : std::optional(standIns.back());
+  if (standIns.empty() || !As<UserParameter>(standIns.back().Object()))
+    return std::nullopt;
+  return standIns.back();
 }
 
 void ArgumentSource::ReleaseOwnObjects() {

@@ -18,8 +18,9 @@ class ObjectPool {
   Values EachKind(const KxParameterDescription& parameter) const;
 
   // Objects of the model for a VARIANT where a number or a text is due, if the parameter takes any:
-  // the first that is no parameter, and the first parameter, which readers of a value may take
-  // for its value. The last stands for the others where one is deleted or comes from elsewhere.
+  // the first that is no parameter, and the first parameter (a user parameter if there is one),
+  // which readers of a value may take for its value. The last stands for the others where one is
+  // deleted or comes from elsewhere.
   Values StandIns(const KxParameterDescription& parameter) const;
 
   // This pool's counterpart of a value of another pool.

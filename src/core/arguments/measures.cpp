@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
 #include "paramcore/units/unit_manager.h"
@@ -69,7 +70,8 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
     KX_TRY(Evaluate(factory, measure.text, kind, measure.number));
   } else {
     if (measure.parameter) {
-      KX_TRY(measure.parameter->get_NominalValue(&measure.number));
+      KX_TRY(KxExplainFailedRead(measure.parameter->get_NominalValue(&measure.number),
+                                 measure.parameter));
     }
     KX_TRY(KxWriteInDocumentUnits(*factory, measure.number, kind, measure.text));
   }
@@ -89,8 +91,10 @@ HRESULT VariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, R
   KX_TRY(ReadMeasure(value, measure));
   if (measure.parameter) {
     CComBSTR read;
-    KX_TRY(parameterText == KxParameterText::kName ? measure.parameter->get_Name(&read)
-                                                   : measure.parameter->get_Expression(&read));
+    KX_TRY(KxExplainFailedRead(parameterText == KxParameterText::kName
+                                   ? measure.parameter->get_Name(&read)
+                                   : measure.parameter->get_Expression(&read),
+                               measure.parameter));
     measure.text = read.View();
   }
   text = std::move(measure.text);

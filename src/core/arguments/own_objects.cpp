@@ -38,6 +38,12 @@ HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraP
   return S_OK;
 }
 
+HRESULT KxExplainFailedRead(HRESULT read, IUnknown* object) {
+  return SUCCEEDED(read) || !object || KxGetInternalObject(object)
+             ? read
+             : KxRefuseMissingNode(read, object);
+}
+
 HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument,
                             std::wstring_view detail) {
   if (!object) {

@@ -47,7 +47,7 @@ HRESULT ReadParameterValue(IUnknown* object, KxFeatureValue& result) {
   const CComQIPtr<Parameter> parameter(object);
   KX_REQUIRE(parameter, KxRefuseMissingNode(E_FAIL, object, {}, L"a parameter is needed"));
   CComVariant value;
-  KX_TRY(parameter->get_Value(&value));
+  KX_TRY(KxExplainFailedRead(parameter->get_Value(&value), object));
   return ReadNumber(value, true, result);
 }
 

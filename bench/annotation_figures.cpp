@@ -1,8 +1,10 @@
 // What a 3D annotation costs in a large document, over what it costs in a small one.
 
 #include <string>
+#include <utility>
 
 #include "figures.h"
+#include "idl/annotations/gdt/codes.h"
 #include "idl/annotations/general_notes.h"
 #include "idl/annotations/leader_notes.h"
 #include "idl/annotations/planes.h"
@@ -15,6 +17,7 @@
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "script.h"
 
 namespace {
 
@@ -24,6 +27,13 @@ constexpr int kReads = 1'000;
 constexpr int kFewAnnotations = 100;
 constexpr int kManyAnnotations = 2'000;
 constexpr int kTimedNotes = 100;
+constexpr int kFewDatums = 100;
+constexpr int kManyDatums = 1'000;
+constexpr int kTimedDatums = 20;
+constexpr int kFewFrames = 500;
+constexpr int kManyFrames = 5'000;
+constexpr int kTimedFrames = 50;
+constexpr LONG kFlatness = 16;
 
 // A part with so many user parameters, and a note on the screen that shows the last of them.
 class NotePart {
@@ -130,9 +140,105 @@ double LeaderNoteAddGrowth() {
   return secondsAmong(kManyAnnotations) / secondsAmong(kFewAnnotations);
 }
 
+// A block of a part whose annotations a script makes, calling each member by name.
+class ScriptedBlock {
+ public:
+  Script Point(double x, double y, double z) const { return host_(L"Point", x, y, z); }
+  // The block's faces are its bottom, top, front (y = 0), right, back and left.
+  Script Face(LONG index) const { return block_(L"Faces")(L"Item", index); }
+  Script PlaneOf(const Script& face) const {
+    return annotations_(L"CreateAnnotationPlaneDefinition", face);
+  }
+  Script IntentAt(const Script& face, double x, double y, double z) const {
+    return part_(L"CreateGeometryIntent", face, Point(x, y, z));
+  }
+
+ protected:
+  // Where the next annotation goes on a face, on a grid of a millimetre that fills the block.
+  std::pair<double, double> NextSpot() {
+    constexpr int kColumns = 38;
+    constexpr int kRows = 28;
+    const int spot = spots_++;
+    return {0.1 + (spot % kColumns) * 0.1, 0.1 + (spot / kColumns % kRows) * 0.1};
+  }
+
+  const Script host_ = ScriptHost();
+  const Script part_ = host_(L"NewPart");
+  const Script annotations_ = part_(L"ModelAnnotations");
+  const Script block_ = part_(L"AddBlock", 4.0, 3.0, 2.0);
+
+ private:
+  int spots_ = 0;
+};
+
+// What one more annotation costs, as the block's `Add` times it, on a block of many over one of
+// few.
+template <class Block>
+double AddGrowth(int few, int many, int timed) {
+  const auto secondsAmong = [timed](int count) {
+    Block block;
+    for (int made = 0; made < count; ++made)
+      block.Add();
+    double total = 0;
+    for (int added = 0; added < timed; ++added)
+      total += block.Add();
+    return total / timed;
+  };
+  return secondsAmong(many) / secondsAmong(few);
+}
+
+// Datums, each of an identifier on the bottom, labelled by the host.
+class DatumBlock : public ScriptedBlock {
+ public:
+  // What a script's round costs in the two calls that read the labels of all: the datum made
+  // from a definition that takes the next label, and the label after it.
+  double Add() {
+    const auto [x, y] = NextSpot();
+    const Script definition = datums_(L"CreateDatumIdentifierDefinition",
+                                      IntentAt(bottom_, x, y, 0), plane_, Point(x, -1, 0));
+    return Seconds([&] {
+      datums_(L"AddFromDefinition", definition);
+      datums_(L"GetNextDatumLabel");
+    });
+  }
+
+ private:
+  const Script datums_ = annotations_(L"Datums");
+  const Script bottom_ = Face(1);
+  const Script plane_ = PlaneOf(bottom_);
+};
+
+// Flatness frames on the top, each of its own definition of one row.
+class FramedBlock : public ScriptedBlock {
+ public:
+  // What the frame costs to add, once its definition is written.
+  double Add() {
+    const auto [x, y] = NextSpot();
+    const Script definition =
+        frames_(L"CreateDefinition", IntentAt(top_, x, y, 2), plane_, Point(x, y, 3));
+    definition(L"Rows")(L"Add", kFlatness, 0.1, LONG{kNoGdtSymbol}, LONG{kNoGdtSymbol});
+    return Seconds([&] { frames_(L"Add", definition); });
+  }
+
+ private:
+  const Script frames_ = annotations_(L"FeatureControlFrames");
+  const Script top_ = Face(2);
+  const Script plane_ = PlaneOf(top_);
+};
+
+double DatumAddGrowth() {
+  return AddGrowth<DatumBlock>(kFewDatums, kManyDatums, kTimedDatums);
+}
+
+double FrameAddGrowth() {
+  return AddGrowth<FramedBlock>(kFewFrames, kManyFrames, kTimedFrames);
+}
+
 }  // namespace
 
 Figures AnnotationFigures() {
   return {{"note_plain_text_growth", PlainTextGrowth},
-          {"annotation_add_growth", LeaderNoteAddGrowth}};
+          {"annotation_add_growth", LeaderNoteAddGrowth},
+          {"datum_add_growth", DatumAddGrowth},
+          {"frame_add_growth", FrameAddGrowth}};
 }

@@ -1,6 +1,8 @@
 // What a derived part costs to add, each from a one-block source of its own, and what reading,
-// scaling and applying one definition costs, in a part of 2,000 derived parts over one of 100.
+// scaling and applying one definition costs, in a part of 2,000 derived parts over one of 100;
+// and what the deriving part's volume costs to read once a part is added, at 1,000 over 100.
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "idl/topology.h"
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
+#include "script.h"
 
 namespace {
 
@@ -17,6 +20,9 @@ constexpr int kFewParts = 100;
 constexpr int kManyParts = 2'000;
 constexpr int kTimedAdds = 20;
 constexpr int kTimedEdits = 50;
+constexpr int kFewCubes = 100;
+constexpr int kManyCubes = 1'000;
+constexpr int kTimedReads = 20;
 
 // A part that derives so many others; those that fill it share one source.
 class DerivingPart {
@@ -86,8 +92,54 @@ double EditGrowth() {
   return secondsEach(kManyParts) / secondsEach(kFewParts);
 }
 
+// A part that derives so many others, each a 1 cm cube of its own, as a script makes them.
+class DerivedCubes {
+ public:
+  explicit DerivedCubes(int count) {
+    while (sources_.size() < static_cast<std::size_t>(count))
+      Add();
+  }
+
+  void Add() {
+    const std::wstring name = L"cube-" + std::to_wstring(sources_.size());
+    const Script source = host_(L"NewPart");
+    source(L"AddBlock", 1.0, 1.0, 1.0);
+    source.Put(L"FullFileName", CComVariant(name.c_str()));
+    sources_.push_back(source);
+    components_(L"Add", components_(L"CreateDefinition", name.c_str()));
+  }
+
+  // Each cube's volume counts once.
+  double Volume() const {
+    const double volume = part_(L"MassProperties")(L"Volume").Number();
+    Check(std::abs(volume - static_cast<double>(sources_.size())) < 1e-9 ? S_OK : E_UNEXPECTED);
+    return volume;
+  }
+
+ private:
+  const Script host_ = ScriptHost();
+  const Script part_ = host_(L"NewPart");
+  const Script components_ = part_(L"ReferenceComponents")(L"DerivedPartComponents");
+  std::vector<Script> sources_;
+};
+
+double VolumeGrowth() {
+  const auto secondsEach = [](int count) {
+    DerivedCubes part(count);
+    double total = 0;
+    for (int timed = 0; timed < kTimedReads; ++timed) {
+      part.Add();
+      total += Seconds([&] { part.Volume(); });
+    }
+    return total / kTimedReads;
+  };
+  return secondsEach(kManyCubes) / secondsEach(kFewCubes);
+}
+
 }  // namespace
 
 Figures ComponentFigures() {
-  return {{"derived_add_growth", AddGrowth}, {"derived_edit_growth", EditGrowth}};
+  return {{"derived_add_growth", AddGrowth},
+          {"derived_edit_growth", EditGrowth},
+          {"derived_volume_growth", VolumeGrowth}};
 }

@@ -414,29 +414,22 @@ DUx3daToleranceFeature* DUx3DAnnotation::GetTopFeature() const {
   return top;
 }
 
+// Each found among the nodes of its kind alone: they are looked for on every edit of a datum or a
+// frame, in a part whose other nodes may be many more.
 std::vector<DUx3daDatumCollector*> DUx3daDatumsOf(const RDxFragment& fragment) {
-  return fragment.GetNodes().Items<DUx3daDatumCollector>();
+  return fragment.GetNodesOfKind<DUx3daDatumCollector>();
 }
 
 std::vector<DUx3daToleranceFeature*> DUx3daToleranceFeaturesOf(const RDxFragment& fragment) {
-  return fragment.GetNodes().Items<DUx3daToleranceFeature>();
+  return fragment.GetNodesOfKind<DUx3daToleranceFeature>();
 }
 
 std::vector<DUx3daDRF*> DUx3daDRFsOf(const RDxFragment& fragment) {
-  return fragment.GetNodes().Items<DUx3daDRF>();
+  return fragment.GetNodesOfKind<DUx3daDRF>();
 }
 
 std::vector<DUx3daDatumFeature*> DUx3daDatumFeaturesOf(const RDxFragment& fragment) {
-  return fragment.GetNodes().Items<DUx3daDatumFeature>();
-}
-
-DUx3daDatumCollector* DUx3daFindDatum(const RDxFragment& fragment, std::wstring_view label) {
-  for (DUx3daDatumCollector* datum : DUx3daDatumsOf(fragment)) {
-    if (datum->GetLabel() == label) {
-      return datum;
-    }
-  }
-  return nullptr;
+  return fragment.GetNodesOfKind<DUx3daDatumFeature>();
 }
 
 std::vector<std::wstring> DUx3daExcludedDatumCharacters() {
@@ -449,35 +442,6 @@ bool DUx3daIsDatumLabel(std::wstring_view label) {
     return letter >= L'A' && letter <= L'Z' &&
            std::ranges::find(excluded, std::wstring(1, letter)) == excluded.end();
   });
-}
-
-std::wstring DUx3daNextDatumLabel(const RDxFragment& fragment) {
-  // Labels counted in the letters that a label may have, shortest first.
-  std::wstring letters;
-  for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
-    if (DUx3daIsDatumLabel(std::wstring_view(&letter, 1))) {
-      letters.push_back(letter);
-    }
-  }
-  const std::size_t base = letters.size();
-  for (std::size_t number = 0;; ++number) {
-    std::wstring label;
-    std::size_t rest = number;
-    std::size_t length = 1;
-    std::size_t span = base;
-    while (rest >= span) {
-      rest -= span;
-      span *= base;
-      ++length;
-    }
-    label.assign(length, letters[0]);
-    for (std::size_t place = length; place-- > 0; rest /= base) {
-      label[place] = letters[rest % base];
-    }
-    if (!DUx3daFindDatum(fragment, label)) {
-      return label;
-    }
-  }
 }
 
 DUx3daDRF* DUx3daFindDatumReferenceFrame(const RDxFragment& fragment,

@@ -143,30 +143,26 @@ HRESULT KxRefuseForm(HRESULT failure, std::wstring_view argument, std::wstring_v
                       {argument, L" is ", given, L" where ", due, L" is due"});
 }
 
-HRESULT KxRefuseUnconverted(HRESULT failure, const VARIANT& value, VARTYPE type,
-                            std::wstring_view due, KxArgumentFault fault,
-                            std::wstring_view detail) {
-  if (failure == E_OUTOFMEMORY)
-    return failure;
-  if (failure == DISP_E_OVERFLOW && type == VT_I4)
-    return KxRefuseArgument(failure, {}, KxArgumentFault::kOutOfRange,
-                            L"a whole number of 32 bits");
+HRESULT KxRefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type,
+                            std::wstring_view due, std::wstring_view detail) {
+  if (changed == E_OUTOFMEMORY)
+    return changed;
   const VARIANT* plain = KxInnermostVariant(value);
-  if (!plain)
-    return KxRefuseArgument(failure, {}, fault, detail);
+  if (!plain || changed == DISP_E_OVERFLOW)
+    return KxRefuseConversion(changed, type, {}, detail);
   const bool isObject = plain->vt == VT_DISPATCH || plain->vt == VT_UNKNOWN;
   if ((isObject && !plain->punkVal) || plain->vt == VT_EMPTY || plain->vt == VT_NULL)
-    return KxRefuseArgument(failure, {}, KxArgumentFault::kNotGiven);
+    return KxRefuseArgument(changed, {}, KxArgumentFault::kNotGiven);
   if (isObject && IsGone(plain->punkVal))
-    return KxRefuseArgument(failure, {}, KxArgumentFault::kGone);
+    return KxRefuseArgument(changed, {}, KxArgumentFault::kGone);
   // Where an object is due, a text or a number is named for what it is too.
   const bool isObjectDue = type == VT_DISPATCH || type == VT_UNKNOWN;
   const VARTYPE held = plain->vt & ~VT_BYREF;
   const std::wstring_view given = !isObjectDue || !FormOf(held).empty() ? FormOf(held)
-                                  : held == VT_BSTR                     ? L"a text"
-                                                                        : L"a number";
-  return given.empty() ? KxRefuseArgument(failure, {}, fault, detail)
-                       : KxRefuseForm(failure, {}, given, due);
+                                  : held == VT_BSTR                    ? L"a text"
+                                                                       : L"a number";
+  return given.empty() ? KxRefuseConversion(changed, type, {}, detail)
+                       : KxRefuseForm(changed, {}, given, due);
 }
 
 HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
@@ -184,6 +180,18 @@ HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgument
   return KxGiveReason(failure, argument.empty(),
                       {argument, Words(fault), detailed ? L" (" : L"", detail, both ? L": " : L"",
                        why, detailed ? L")" : L""});
+}
+
+HRESULT KxRefuseConversion(HRESULT changed, VARTYPE type, std::wstring_view argument,
+                           std::wstring_view detail) {
+  if (changed == DISP_E_OVERFLOW && type == VT_I4) {
+    return KxRefuseArgument(changed, argument, KxArgumentFault::kOutOfRange,
+                            L"a whole number of 32 bits");
+  }
+  const bool number = type == VT_R8 || type == VT_I4;
+  return KxRefuseArgument(changed, argument,
+                          number ? KxArgumentFault::kNotNumber : KxArgumentFault::kWrongType,
+                          detail);
 }
 
 HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument) {

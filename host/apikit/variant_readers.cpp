@@ -49,7 +49,7 @@ HRESULT ChangeNumberType(CComVariant& plain, VARTYPE type) {
   const HRESULT changed = IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
   return SUCCEEDED(changed) ? changed
                             : KxRefuseUnconverted(changed, plain, type, L"a number or a text",
-                                                  KxArgumentFault::kNotNumber, L"nor a text");
+                                                  L"nor a text");
 }
 
 HRESULT RefuseMissing() {

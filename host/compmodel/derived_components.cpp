@@ -369,6 +369,35 @@ MIxMassPropState RDxKxUtil::GetDerivedPartMass(const RDxDerivedPart& derived, do
                       derived.GetName());
 }
 
+// The mass reads the tree and fields of the derived part, the suppression of the features that
+// bring its bodies, which are among its inputs, and the source's bodies, all in its source's
+// document: whatever changes one of them stamps it or moves that document's revision.
+RDxDerivedPart::MassInputs RDxDerivedPart::ReadMassInputs(double density) const {
+  MassInputs read;
+  read.stamp = ChangeStamp();
+  read.inputs = Dependencies();
+  for (const RDxNode* input : read.inputs) {
+    read.stamp = std::max(read.stamp, input->ChangeStamp());
+  }
+  const RSeDatabase* database = Database();
+  read.playbacks = database ? database->PlaybackCount() : 0;
+  const RDxComponent* source = GetCompDef();
+  read.source = source ? source->Database() : nullptr;
+  read.sourceRevision = read.source ? read.source->Revision() : 0;
+  read.density = density;
+  return read;
+}
+
+MIxMassPropState RDxDerivedPart::GetMass(double density) const {
+  MassInputs inputs = ReadMassInputs(density);
+  if (mass_ && mass_->inputs == inputs) {
+    return mass_->mass;
+  }
+  MIxMassPropState mass = RDxKxUtil::GetDerivedPartMass(*this, density);
+  mass_ = std::make_shared<const MassMemo>(MassMemo{std::move(inputs), mass});
+  return mass;
+}
+
 const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
                                         ZmGeMatrix3d& placement, const KxArrangement* arrangement) {
   placement = ZmGeMatrix3d();

@@ -148,6 +148,40 @@ TEST_F(DerivedPartRoadTest, TheDerivedBodiesFollowTheSourceAtOnce) {
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
 }
 
+// Each derived part keeps what it adds to the volume until it, a feature that brings its bodies or
+// its source's document changes: of two, the one whose source changes alone moves, by edits, undo
+// and redo in either document, and a suppressed link keeps what it had.
+TEST_F(DerivedPartRoadTest, EachDerivedVolumeFollowsWhatItReadsAlone) {
+  const TestDocument plate = NewPart();
+  const Late height = MakePlate(plate);
+  const Late source = Late(plate.Script());
+  const Late first = Components()(L"Add", Components()(L"CreateDefinition", L"plate"));
+  const Late second = Components()(L"Add", Definition());
+  ASSERT_OK(second.Result());
+  EXPECT_NEAR(Volume(), 24 + 24, kTolerance);
+  ASSERT_OK(height.Put(L"Expression", L"5 cm"));
+  EXPECT_NEAR(Volume(), 30 + 24, kTolerance);
+  ASSERT_OK(source(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 24 + 24, kTolerance);
+  ASSERT_OK(source(L"Redo").Result());
+  EXPECT_NEAR(Volume(), 30 + 24, kTolerance);
+
+  const Late halved = second(L"Definition");
+  ASSERT_OK(halved.Put(L"ScaleFactor", 0.5));
+  ASSERT_OK(second.Put(L"Definition", halved));
+  EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
+  ASSERT_OK(Document()(L"Undo").Result());
+  EXPECT_NEAR(Volume(), 30 + 24, kTolerance);
+  ASSERT_OK(Document()(L"Redo").Result());
+  EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
+
+  ASSERT_OK(first.Put(L"SuppressLinkToFile", true));
+  ASSERT_OK(height.Put(L"Expression", L"6 cm"));
+  EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
+  ASSERT_OK(first.Put(L"SuppressLinkToFile", false));
+  EXPECT_NEAR(Volume(), 36 + 3, kTolerance);
+}
+
 // The copies come through a table of the part's derived parameters that names the component.
 TEST_F(DerivedPartRoadTest, TheDerivedParametersNameTheirComponentAndSource) {
   const Late component = Components()(L"Add", Definition());
@@ -491,17 +525,45 @@ TEST_F(DerivedPartRoadTest, AnEntityTakesTheStatesThatItsObjectCanBeBroughtIn) {
   EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
 }
 
-// A part that derives no body has no mass, and its centre says so.
-TEST_F(DerivedPartRoadTest, APartOfNoBodyHasNoCentreOfMass) {
-  const Late definition = Definition();
-  ASSERT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedExcludeAll}));
-  ASSERT_OK(Components()(L"Add", definition).Result());
-  EXPECT_NEAR(Volume(), 0, kTolerance);
-  const Late centre = Mass()(L"CenterOfMass");
-  EXPECT_HR(centre.Result(), E_FAIL);
-  EXPECT_EQ(centre.Description(),
-            L"MassProperties.CenterOfMass failed: the document has no mass, "
-            L"so it has no centre of mass or moments");
+// A part that derives no body has no mass, and one whose coordinate system at 1E308 places the
+// block where its volume is known has moments beyond what a number holds: neither has a centre,
+// and each says why.
+TEST_F(DerivedPartRoadTest, APartOfNoBodyOrOfABlockFarAwayHasNoCentreOfMass) {
+  struct Case {
+    std::function<Late()> definition;
+    double volume;
+    HRESULT code;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {[&] {
+         const Late definition = Definition();
+         EXPECT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedExcludeAll}));
+         return definition;
+       },
+       0, E_FAIL, L"the document has no mass, so it has no centre of mass or moments"},
+      {[&] {
+         const Late system = Components()(L"CreateCoordinateSystemDef", L"source");
+         EXPECT_OK(system(L"SetCoordinateSystem", Transient<Point>(ZmGePoint3d(1e308, 0, 0)),
+                          Transient<Vector>(ZmGeVector3d(1, 0, 0)),
+                          Transient<Vector>(ZmGeVector3d(0, 1, 0)))
+                       .Result());
+         return system;
+       },
+       24, E_INVALIDARG,
+       L"the mass lies so far from the origin that its moments are beyond the largest number, so "
+       L"its centre cannot be computed"},
+  };
+  for (const Case& row : cases) {
+    const Late component = Components()(L"Add", row.definition());
+    ASSERT_OK(component.Result()) << row.reason;
+    EXPECT_NEAR(Volume(), row.volume, kTolerance);
+    const Late centre = Mass()(L"CenterOfMass");
+    EXPECT_HR(centre.Result(), row.code);
+    EXPECT_EQ(centre.Description(),
+              std::wstring(L"MassProperties.CenterOfMass failed: ") + row.reason);
+    ASSERT_OK(component(L"Delete").Result());
+  }
 }
 
 // A refused matrix changes nothing, the mirror flag included.

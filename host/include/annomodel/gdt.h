@@ -472,7 +472,9 @@ KX_HOST_API std::vector<DUx3daToleranceFeature*> DUx3daToleranceFeaturesOf(
 KX_HOST_API std::vector<DUx3daDRF*> DUx3daDRFsOf(const RDxFragment& fragment);
 KX_HOST_API std::vector<DUx3daDatumFeature*> DUx3daDatumFeaturesOf(const RDxFragment& fragment);
 
-// The datum of the fragment with this label; null for none.
+// The datum of the fragment with this label, the first made where several have it; null for
+// none, so that it tells whether a label is taken. It and `DUx3daNextDatumLabel` read an index of
+// the labels that follows each change, and cost what changed since they were last asked.
 KX_HOST_API DUx3daDatumCollector* DUx3daFindDatum(const RDxFragment& fragment,
                                                   std::wstring_view label);
 // Whether a label may name a datum: capitals, none of "I", "O", "Q".

@@ -40,15 +40,13 @@ KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument
 KX_HOST_API HRESULT KxRefuseForm(HRESULT failure, std::wstring_view argument,
                                  std::wstring_view given, std::wstring_view due);
 
-// The refusal of a value that did not convert to `type` (`failure` is what the conversion
-// answered), where the argument takes `due` ("a number", "a number or a text"): a number beyond 32
-// bits where a whole number of 32 bits is due is out of its range, a null object or Null is not
-// given, an object of the model that is gone is deleted or of a closed document, and an object, an
-// array, a Boolean, a date or an error value is named for what it is; any other value gets `fault`,
-// with `detail`. Exhausted memory stays unexplained. `value` may hold references.
-KX_HOST_API HRESULT KxRefuseUnconverted(HRESULT failure, const VARIANT& value, VARTYPE type,
-                                        std::wstring_view due, KxArgumentFault fault,
-                                        std::wstring_view detail = {});
+// KxRefuseConversion of a value that it reads too, where the argument takes `due` ("a number",
+// "a number or a text"): a null object or Null is not given, an object of the model that is gone
+// is deleted or of a closed document, and an object, an array, a Boolean, a date or an error
+// value is named for what it is, as a text or a number is where an object is due. `value` may
+// hold references. Exhausted memory stays unexplained.
+KX_HOST_API HRESULT KxRefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type,
+                                        std::wstring_view due, std::wstring_view detail = {});
 
 // Why the expression that was parsed last in the running call is none ("no parameter is named
 // Depth"); a refusal of an argument that is no expression of its measure says it too. Parsing an
@@ -60,6 +58,12 @@ KX_HOST_API void KxNoteExpressionFault(std::initializer_list<std::wstring_view> 
 // `due` is due.
 KX_HOST_API void KxNoteMeasureFault(std::wstring_view given, std::wstring_view due);
 KX_HOST_API void KxForgetExpressionFault();
+
+// Refuses a value that did not change to `type` with the code of the change (`changed`): a number
+// too large for a whole number of 32 bits is out of its range, and says so; another value is no
+// number where `type` is one, else of the wrong type, and `detail` says what is taken.
+KX_HOST_API HRESULT KxRefuseConversion(HRESULT changed, VARTYPE type, std::wstring_view argument,
+                                       std::wstring_view detail = {});
 
 // S_OK for a position from 1 to `count`; else E_INVALIDARG, which says the range.
 KX_HOST_API HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument);

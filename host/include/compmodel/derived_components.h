@@ -170,10 +170,33 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   std::uint64_t GetBroughtStamp() const { return *broughtStamp_; }
   void SetBroughtStamp(std::uint64_t stamp) { broughtStamp_.Set(stamp); }
 
+  // What it adds to the mass of its part at the density (see `RDxKxUtil::GetDerivedPartMass`),
+  // worked out again only once it, one of its inputs or its source's document changed.
+  MIxMassPropState GetMass(double density) const;
+
  protected:
   bool SuppressedByAnyInput() const override { return false; }
 
  private:
+  // What a mass was worked out from: the derived part and its inputs by their stamps, its
+  // database's playbacks, which stamp nothing, and the revision of its source's database.
+  struct MassInputs {
+    std::uint64_t stamp = 0;
+    std::uint64_t playbacks = 0;
+    RDxNodes inputs;
+    const RSeDatabase* source = nullptr;
+    std::uint64_t sourceRevision = 0;
+    double density = 0;
+
+    bool operator==(const MassInputs&) const = default;
+  };
+  struct MassMemo {
+    MassInputs inputs;
+    MIxMassPropState mass;
+  };
+
+  MassInputs ReadMassInputs(double density) const;
+
   // What each body that the tree includes brings, as the source has it now.
   std::vector<Included> ReadIncluded() const;
   // The source's body for each that the tree includes, null for one that it no longer has.
@@ -185,6 +208,8 @@ class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
   RSeField<RSeRef<RDxDerivedCopier>> copier_{this};
   RSeMap<RDxNodeId, RSeRef<RDxNode>> sources_{this};
   RSeField<std::uint64_t> broughtStamp_{this};
+  // No part of the model: undo leaves it, and it says itself whether it still holds.
+  mutable std::shared_ptr<const MassMemo> mass_;
 };
 
 // An assembly whose components are taken into a part, or simplified into one as a shrinkwrap. It

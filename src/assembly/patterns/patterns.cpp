@@ -118,7 +118,7 @@ HRESULT CKxOccurrencePatterns::AddCircularPattern(ObjectCollection* parentCompon
   KX_TRY(ReadComponents(parentComponents, L"parentComponents", record.components));
   KX_TRY(ReadDirection(axisEntity, L"axisEntity", record.axis));
   LONG number = 0;
-  KX_TRY(KxGetStringOrLong(count, number, record.countText));
+  KX_TRY(KxNameTheArgument(KxGetStringOrLong(count, number, record.countText), L"count"));
   record.count = number;
   KX_TRY(KxGetStringOrDouble(angleOffset, record.angle, record.angleText));
   record.naturalDirection = axisEntityNaturalDirection != VARIANT_FALSE;

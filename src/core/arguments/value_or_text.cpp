@@ -25,8 +25,7 @@ HRESULT ReadNumber(const CComVariant& plain, bool onlyNumbers, KxFeatureValue& r
   CComVariant number;
   const HRESULT converted = number.ChangeType(VT_R8, &plain);
   KX_REQUIRE(SUCCEEDED(converted),
-             KxRefuseUnconverted(converted, plain, VT_R8, L"a number or a text",
-                                 KxArgumentFault::kNotNumber, L"nor a text"));
+             KxRefuseUnconverted(converted, plain, VT_R8, L"a number or a text", L"nor a text"));
   KX_REQUIRE(std::isfinite(number.dblVal),
              KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   result = {number.dblVal, {}};

@@ -7,19 +7,18 @@
 
 namespace {
 
-// What a value that does not convert is, where one of the type is due: a number that is none, or
-// a value of another type.
+// What a value that does not convert is, where one of the type is due.
 HRESULT RefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type) {
   switch (type) {
     case VT_R8:
     case VT_I4:
-      return KxRefuseUnconverted(changed, value, type, L"a number", KxArgumentFault::kNotNumber);
+      return KxRefuseUnconverted(changed, value, type, L"a number");
     case VT_BSTR:
-      return KxRefuseUnconverted(changed, value, type, L"a text", KxArgumentFault::kWrongType);
+      return KxRefuseUnconverted(changed, value, type, L"a text");
     case VT_BOOL:
-      return KxRefuseUnconverted(changed, value, type, L"a Boolean", KxArgumentFault::kWrongType);
+      return KxRefuseUnconverted(changed, value, type, L"a Boolean");
     default:
-      return KxRefuseUnconverted(changed, value, type, L"an object", KxArgumentFault::kWrongType);
+      return KxRefuseUnconverted(changed, value, type, L"an object");
   }
 }
 

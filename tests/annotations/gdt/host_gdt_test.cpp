@@ -1,6 +1,8 @@
 // The host's GD&T: datums and their labels, targets and identifiers, frames and their lines,
 // tolerance features with their datum features, and datum reference frames, with undo.
 
+#include <algorithm>
+
 #include "annomodel/anchors.h"
 #include "annomodel/gdt.h"
 #include "annosvc/gdt_service.h"
@@ -226,6 +228,83 @@ TEST_F(GdtHostTest, DeletingADatumDeletesItsTargetsAndIdentifiers) {
   EXPECT_EQ(datum->GetTargets().size(), 2u);
   EXPECT_EQ(identifier->GetNameState()->GetLabel(), L"A");
   EXPECT_EQ(DUx3daNextDatumLabel(Fragment()), L"B");
+}
+
+// The labels' index answers as a walk of the datums does, after each kind of change: datums made
+// with the next label or a given one, relabelled directly or through an identifier, deleted, undone
+// and redone, an edit rolled back, and a closed document.
+TEST_F(GdtHostTest, TheLabelIndexAnswersAsAWalkOfTheDatums) {
+  // Kept, for the document is closed at the end.
+  const RDxFragment& fragment = Fragment();
+  // The labels that a walk tries, in order: those of one letter, then of two.
+  std::vector<std::wstring> labels;
+  for (wchar_t letter = L'A'; letter <= L'Z'; ++letter) {
+    if (DUx3daIsDatumLabel(std::wstring(1, letter)))
+      labels.emplace_back(1, letter);
+  }
+  for (std::size_t one = 0, letters = labels.size(); one < letters; ++one) {
+    for (std::size_t two = 0; two < letters; ++two)
+      labels.push_back(labels[one] + labels[two]);
+  }
+  const auto walkedFind = [&](const std::wstring& label) -> DUx3daDatumCollector* {
+    for (DUx3daDatumCollector* datum : DUx3daDatumsOf(fragment)) {
+      if (datum->GetLabel() == label)
+        return datum;
+    }
+    return nullptr;
+  };
+  const auto expectAsWalked = [&](const char* step) {
+    SCOPED_TRACE(step);
+    const auto free =
+        std::ranges::find_if(labels, [&](const std::wstring& label) { return !walkedFind(label); });
+    ASSERT_NE(free, labels.end());
+    EXPECT_EQ(DUx3daNextDatumLabel(fragment), *free);
+    for (const wchar_t* label : {L"A", L"B", L"C", L"E", L"Z", L"AD", L"AZ", L"BA", L"a", L""}) {
+      EXPECT_EQ(DUx3daFindDatum(fragment, label), walkedFind(label)) << label;
+    }
+  };
+
+  expectAsWalked("none");
+  DUx3daDatumIdConstraint* first = Identifier(L"");
+  DUx3daDatumCollector* a = DatumOf(first);
+  DUx3daDatumCollector* b = DatumOf(Identifier(L""));
+  Identifier(L"E");
+  expectAsWalked("made");
+  ASSERT_EQ(DUx3daNextDatumLabel(fragment), L"C");
+  for (int made = 0; made < 24; ++made)
+    Identifier(L"");
+  expectAsWalked("past Z");
+  ASSERT_OK(Service().SetDatumLabel(*a, L"AZ"));
+  expectAsWalked("relabelled");
+  EXPECT_EQ(DUx3daNextDatumLabel(fragment), L"A");
+  ASSERT_OK(Service().ApplyDatumIdentifier(*first, {L"A", {}}));
+  expectAsWalked("relabelled by its identifier");
+  ASSERT_OK(RDxFragment::DeleteNodes({b}));
+  expectAsWalked("deleted");
+  EXPECT_EQ(DUx3daNextDatumLabel(fragment), L"B");
+  ASSERT_OK(part_.Database().Undo());
+  expectAsWalked("undone");
+  ASSERT_OK(part_.Database().Redo());
+  expectAsWalked("redone");
+  ASSERT_OK(part_.Database().Undo());
+  ASSERT_OK(part_.Database().Undo());
+  expectAsWalked("undone twice");
+  EXPECT_EQ(a->GetLabel(), L"AZ");
+
+  // Within an edit the index follows it, and once the edit is rolled back, what is left.
+  EXPECT_EQ(part_.Database().Transact(L"Rolled back",
+                                      [&] {
+                                        a->GetNameState()->SetLabel(L"BA");
+                                        EXPECT_EQ(DUx3daFindDatum(fragment, L"BA"), a);
+                                        EXPECT_EQ(DUx3daFindDatum(fragment, L"AZ"), nullptr);
+                                        return E_FAIL;
+                                      }),
+            E_FAIL);
+  expectAsWalked("rolled back");
+  EXPECT_EQ(DUx3daFindDatum(fragment, L"AZ"), a);
+
+  ASSERT_OK(part_->Close());
+  expectAsWalked("closed");
 }
 
 TEST_F(GdtHostTest, FrameLinesKeepTheirIdentityAcrossEditsAndUndo) {

@@ -159,8 +159,8 @@ HRESULT KxRefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type,
   const bool isObjectDue = type == VT_DISPATCH || type == VT_UNKNOWN;
   const VARTYPE held = plain->vt & ~VT_BYREF;
   const std::wstring_view given = !isObjectDue || !FormOf(held).empty() ? FormOf(held)
-                                  : held == VT_BSTR                    ? L"a text"
-                                                                       : L"a number";
+                                  : held == VT_BSTR                     ? L"a text"
+                                                                        : L"a number";
   return given.empty() ? KxRefuseConversion(changed, type, {}, detail)
                        : KxRefuseForm(changed, {}, given, due);
 }

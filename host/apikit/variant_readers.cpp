@@ -47,9 +47,9 @@ HRESULT SplitOffText(const VARIANT& value, std::wstring& text, CComVariant& plai
 
 HRESULT ChangeNumberType(CComVariant& plain, VARTYPE type) {
   const HRESULT changed = IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
-  return SUCCEEDED(changed) ? changed
-                            : KxRefuseUnconverted(changed, plain, type, L"a number or a text",
-                                                  L"nor a text");
+  return SUCCEEDED(changed)
+             ? changed
+             : KxRefuseUnconverted(changed, plain, type, L"a number or a text", L"nor a text");
 }
 
 HRESULT RefuseMissing() {

@@ -358,8 +358,8 @@ TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
        L"(above 0)"},
       {"a tap to a depth of no length", [&] { return tapToDepth(CComVariant(L"3 deg")); },
        E_INVALIDARG,
-       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is not an expression "
-       L"of its measure"},
+       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is an angle where a "
+       L"length is due"},
       {"no thread", [&] { return hole.Assign(L"ThreadInfo", nothing); }, E_INVALIDARG,
        L"HoleFeature.ThreadInfo failed: ThreadInfo is not given"},
       {"a work point as thread", [&] { return hole.Assign(L"ThreadInfo", workPoint); }, E_FAIL,

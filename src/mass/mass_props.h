@@ -43,7 +43,8 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
   HRESULT FailUnknown(Measure which, const MIxMassPropState& state);
   static HRESULT FailAsResultsSay(const MIxMassPropState& state);
   HRESULT IsOverridden(Measure which, VARIANT_BOOL* result);
-  HRESULT GetInertia(Inertia& inertia);
+  // Fails, saying why, where the centre, or unless `ofMoments` is false the moments, overflow.
+  HRESULT GetInertia(Inertia& inertia, bool ofMoments = true);
 
   HRESULT Compute(MIxMassPropState& state);
   HRESULT AskHost(MIxMassPropState& state);

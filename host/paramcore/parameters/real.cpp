@@ -15,6 +15,7 @@
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/tolerance_manager.h"
+#include "paramcore/units/unit_util.h"
 
 RSE_DEFINE_OBJECT(RDxReal);
 
@@ -102,7 +103,12 @@ HRESULT RDxReal::SetValue(double value) {
 }
 
 HRESULT RDxReal::SetUnitType(const RDxUnitComplex& unit) {
-  KX_REQUIRE(unit.BaseType() == unit_->BaseType(), E_INVALIDARG);
+  KX_REQUIRE(
+      unit.BaseType() == unit_->BaseType(),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                       unit.Text() + L" measures " + RDxUnitUtil::MeasureWords(unit.BaseType()) +
+                           L", where the parameter holds " +
+                           RDxUnitUtil::MeasureWords(unit_->BaseType())));
   unit_.Set(unit);
   return S_OK;
 }

@@ -48,6 +48,9 @@ void Add(MIxMassPropState& sum, const MIxMassPropState& term, const ZmGeMatrix3d
   }
   sum.volumePrecision = std::max(sum.volumePrecision, term.volumePrecision);
   sum.areaPrecision = std::max(sum.areaPrecision, term.areaPrecision);
+  if (sum.unknownBecause.empty()) {
+    sum.unknownBecause = term.unknownBecause;
+  }
 }
 
 void Override(MIxMeasure& measure, double value) {

@@ -525,6 +525,31 @@ TEST_F(DerivedPartRoadTest, AnEntityTakesTheStatesThatItsObjectCanBeBroughtIn) {
   EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
 }
 
+// What cannot be computed says why on every read, whether the results are kept or not: the
+// second read finds what the first one kept.
+TEST_F(DerivedPartRoadTest, AMassThatCannotBeComputedSaysWhyOnEveryRead) {
+  ASSERT_OK(Late(source_.Script())(L"AddBlock", 2.0, 3.0, 4.0).Result());
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyWithSeams}));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  const std::wstring why = L"the bodies that " + component(L"Name").Text() +
+                           L" merges into one touch or overlap, and this modeler unites no solids";
+  for (const bool kept : {true, false}) {
+    const Late mass = Mass();
+    ASSERT_OK(mass.Put(L"CacheResults", kept));
+    for (int read = 0; read < 2; ++read) {
+      for (const wchar_t* member : {L"Volume", L"CenterOfMass"}) {
+        const Late refused = mass(member);
+        EXPECT_HR(refused.Result(), E_FAIL);
+        EXPECT_EQ(refused.Description(),
+                  L"MassProperties." + std::wstring(member) + L" failed: " + why)
+            << kept << read;
+      }
+    }
+  }
+}
+
 // A part that derives no body has no mass, and one whose coordinate system at 1E308 places the
 // block where its volume is known has moments beyond what a number holds: neither has a centre,
 // and each says why.

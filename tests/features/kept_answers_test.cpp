@@ -324,6 +324,15 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
          });
        },
        {S_OK, std::to_wstring(kNoFit)}},
+      {"a tap is made with a diameter reference of no code, which sets none",
+       [](const KeptReach&) {
+         const TestDocument document = NewPart();
+         const CComVariant none;
+         return KeptAnswerOf(Late(document.Script())(L"PartFeatures")(L"HoleFeatures")(
+             L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", LONG{0x5509},
+             true, L"", none, none, none, none, none, none, none, none));
+       },
+       {S_OK, L"an object"}},
       {"a face offset's definition keeps a distance of an empty text",
        [](const KeptReach& reach) { return AFaceOffsetDefinitionAt(reach, L""); },
        {S_OK, L"an object"}},

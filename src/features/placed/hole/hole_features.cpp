@@ -12,7 +12,6 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
-#include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -405,7 +404,7 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
     VARIANT threadDepth, VARIANT value1, VARIANT value2, VARIANT value3, VARIANT value4,
     VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(KxRequireKnownCode(diameterReference, kKxThreadDiameterReferences, L"diameterReference"));
+  // A reference of none of the four codes leaves the record's own, as the tap's maker sets it.
   CComBSTR type;
   KX_TRY(KxReadThreadType(threadType, metric, internal, type));
   CKxStandardThreadInfo::TableValues values;

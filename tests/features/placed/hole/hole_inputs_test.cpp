@@ -93,7 +93,7 @@ TEST_F(HoleInputsTest, EveryRoadRefusesADrillPointThatOpensNoAngle) {
 }
 
 // A fit is a code of its enumeration where a feature's fastener is set by it: information in
-// memory keeps any fit that it is given, as a diameter reference is a code wherever it is passed.
+// memory keeps any fit that it is given. A tap's maker sets only a diameter reference of a code.
 TEST_F(HoleInputsTest, CodesOutsideTheirEnumerationsAreRefusedWhereTheyAreUsed) {
   const Late clearance = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
   ASSERT_OK(clearance.Result());
@@ -128,11 +128,13 @@ TEST_F(HoleInputsTest, CodesOutsideTheirEnumerationsAreRefusedWhereTheyAreUsed) 
     return Holes()(L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", reference,
                    true, L"", none, none, none, none, none, none, none, none);
   };
+  // A reference of no code sets none: the tap keeps the one that its record starts with.
   for (const LONG code : {LONG{0}, LONG{0x5500}, LONG{0x5509}}) {
     SCOPED_TRACE(code);
-    const Late refused = tap(code);
-    EXPECT_HR(refused.Result(), E_INVALIDARG);
-    EXPECT_EQ(FailureReasonOf(refused), L"diameterReference is an unknown code");
+    const Late kept = tap(code);
+    ASSERT_OK(kept.Result());
+    ASSERT_OK(hole.Put(L"ThreadInfo", kept));
+    EXPECT_EQ(hole(L"ThreadInfo")(L"HoleDiameterReference").Integer(), kThreadMinorDiameter);
   }
   const Late pitch = tap(kThreadPitchDiameter);
   ASSERT_OK(pitch.Result());

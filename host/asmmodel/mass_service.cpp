@@ -34,7 +34,10 @@ MIxMassPropState MassService::Calculate(const MIxMassPropRequestor& request) {
   if (revisions == cachedRevisions_) {
     return cached_;
   }
-  const MIxMassPropState state = MassSum().Of(component_);
+  // A request that keeps no results measures every body afresh, keeping no terms either.
+  const MIxMassPropState state = request.cacheResults
+                                     ? MassSum(component_, keptBodies_).Of(component_)
+                                     : MassSum().Of(component_);
   if (request.cacheResults && !state.IsInvalid()) {
     cached_ = state;
     cachedRevisions_ = std::move(revisions);

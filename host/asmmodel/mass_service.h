@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "apikit/mass_property_service.h"
+#include "asmmodel/mass_sum.h"
 #include "dsgmodel/component.h"
 #include "modelquery/mass_properties.h"
 
@@ -27,4 +28,5 @@ class MassService final : public IFxMassProp, public IKxMassPropertyService {
   RDxComponent& component_;
   MIxMassPropState cached_;
   Revisions cachedRevisions_;
+  MassSum::KeptBodies keptBodies_;
 };

@@ -165,10 +165,9 @@ HRESULT CKxModelStateTableColumn::CheckCurrent() {
   if (stamp_.IsCurrent(Table().Now()))
     return S_OK;
   const RDxDeselTable* table = Table().GetActiveTable();
-  if (table && table->FindColumn(key_))
-    return KxFailByOwnRule(*this, E_FAIL,
-                           L"the column was taken before the table changed: take it again");
-  return KxFailByOwnRule(*this, E_FAIL, L"the column is deleted");
+  if (!table || !table->FindColumn(key_))
+    return KxFailByOwnRule(*this, E_FAIL, L"the column is deleted");
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"column");
 }
 
 HRESULT CKxModelStateTableColumn::ResolveIndex(IKxTableService& service,
@@ -300,7 +299,7 @@ HRESULT CKxModelStateTableColumn::get_ColumnSetting(LONG* result) {
 // CKxModelStateTableCell
 
 HRESULT CKxModelStateTableCell::CheckCurrent() {
-  return stamp_.IsCurrent(Table().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"cell");
 }
 
 HRESULT CKxModelStateTableCell::get_Parent(ModelStateTable** result) {

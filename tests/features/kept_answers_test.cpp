@@ -11,6 +11,7 @@
 #include "features/feature_test.h"
 #include "idl/features/placed/clearance.h"
 #include "idl/features/placed/hole.h"
+#include "idl/features/placed/thread.h"
 #include "idl/features/sketched/extrude.h"
 #include "idl/features/surfaces/thicken.h"
 #include "idl/mass.h"
@@ -243,6 +244,16 @@ KeptAnswer AFaceOffsetDefinitionAt(const KeptReach& reach, const wchar_t* distan
       LONG{kOffsetApproximationType2}));
 }
 
+// A tap made from explicit values with the diameter reference `reference`, running the full
+// length or to `depth`.
+KeptAnswer ATapOf(LONG reference, bool fullLength, const CComVariant& depth) {
+  const TestDocument document = NewPart();
+  const CComVariant none;
+  return KeptAnswerOf(Late(document.Script())(L"PartFeatures")(L"HoleFeatures")(
+      L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", reference, fullLength,
+      L"", depth, none, none, none, none, none, none, none));
+}
+
 struct KeptRow {
   const char* what;
   std::function<KeptAnswer(const KeptReach&)> ask;
@@ -325,12 +336,11 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
        },
        {S_OK, std::to_wstring(kNoFit)}},
       {"a tap is made with a diameter reference of no code, which sets none",
+       [](const KeptReach&) { return ATapOf(LONG{0x5509}, true, CComVariant()); },
+       {S_OK, L"an object"}},
+      {"a tap is made with a depth of every digit that it is given",
        [](const KeptReach&) {
-         const TestDocument document = NewPart();
-         const CComVariant none;
-         return KeptAnswerOf(Late(document.Script())(L"PartFeatures")(L"HoleFeatures")(
-             L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", LONG{0x5509},
-             true, L"", none, none, none, none, none, none, none, none));
+         return ATapOf(LONG{kThreadMinorDiameter}, false, CComVariant(1e300));
        },
        {S_OK, L"an object"}},
       {"a face offset's definition keeps a distance of an empty text",

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <iterator>
 #include <locale>
 
@@ -32,6 +31,7 @@
 #include "objstore/services.h"
 #include "paramcore/units/unit_manager.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/number_text.h"
 #include "topomatch/thread_database.h"
 #include "topomatch/thread_settings.h"
 
@@ -330,6 +330,9 @@ HRESULT GetDefaultDiameterReference(CCalvoraPvtFactory& factory, LONG& code) {
 
 constexpr std::wstring_view kThreadDepth = L"threadDepth";
 
+// The decimals that a depth given as a number is written with.
+constexpr int kThreadDepthDecimals = 6;
+
 HRESULT RequirePositiveDepth(double depth) {
   if (!std::isfinite(depth)) {
     return KxRefuseArgument(E_INVALIDARG, kThreadDepth, KxArgumentFault::kNotFinite);
@@ -367,13 +370,9 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
     KX_TRY(RequirePositiveDepth(number.dblVal));
     const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);
     KX_REQUIRE(unit, E_FAIL);
-    // Six decimals with the decimal mark of the program's locale. A stream would keep to itself
-    // that memory ran out, so the text is written into a buffer.
-    wchar_t written[64] = {};
-    const int length =
-        std::swprintf(written, std::size(written), L"%.6f", unit->DisplayEvaluate(number.dblVal));
-    KX_REQUIRE(length > 0, E_FAIL);
-    text.assign(written, static_cast<std::size_t>(length));
+    // Six decimals after every digit of the whole part, with the decimal mark of the program's
+    // locale: no depth is cut short.
+    text = FormatFixed(unit->DisplayEvaluate(number.dblVal), kThreadDepthDecimals);
     const wchar_t mark = std::use_facet<std::numpunct<wchar_t>>(std::locale()).decimal_point();
     std::replace(text.begin(), text.end(), L'.', mark);
   }

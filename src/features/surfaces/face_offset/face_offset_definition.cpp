@@ -96,8 +96,7 @@ HRESULT CKxTransientFaceOffsetDefinition::SetDistance(const VARIANT& distance) {
     distance_ = std::move(usual);
     return S_OK;
   }
-  KxFaceOffsetInputs read;
-  KX_TRY(KxReadFaceOffsetDistance(distance, read));
+  // Kept as given: Add reads it.
   return distance_.Copy(&distance);
 }
 

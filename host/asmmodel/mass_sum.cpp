@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/call_boundary.h"
+#include "asmmodel/derived_shares.h"
 #include "asmmodel/features/body_modifying.h"
 #include "compmodel/derived_components.h"
 
@@ -67,6 +68,10 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
 
 }  // namespace
 
+void MassSum::AddTo(MIxMassPropState& sum, const MIxMassPropState& term) {
+  Add(sum, term);
+}
+
 MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
   const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
   if (!part) {
@@ -113,14 +118,14 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
     for (const RDxBody* body : part->GetSolidBodies()) {
       Add(sum, StateOf(*body, settings.density));
     }
-    for (const RDxDerivedPart* derived : part->GetFragment()->GetNodesOfKind<RDxDerivedPart>()) {
-      if (!derived->IsUnsuppressed())
-        continue;
-      if (!derived->IsFrozen() && derived->IsSourceClosed()) {
-        KxFailBecause(E_FAIL, L"the source of " + derived->GetName() + L" is closed");
+    if (DerivedShares::Has(*part)) {
+      const std::optional<MIxMassPropState> derived =
+          shares_ && keptFor_ == part ? shares_->Sum(*part, settings.density)
+                                      : DerivedShares::Of(*part, settings.density);
+      if (!derived) {
         return {.invalid = true};
       }
-      Add(sum, derived->GetMass(settings.density));
+      Add(sum, *derived);
     }
     for (const RDxDerivedAssembly* derived :
          part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {

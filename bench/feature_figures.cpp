@@ -19,6 +19,7 @@
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "script_value.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ constexpr int kFewExtrusions = 100;
 constexpr int kManyExtrusions = 2'000;
 constexpr int kTimedExtrusions = 50;
 constexpr int kTimedEdits = 20;
+constexpr int kFewBodies = 200;
+constexpr int kManyBodies = 2'000;
+constexpr int kTimedBodies = 20;
 
 // A part of separate solids, each with its own sketch of a rectangle, feature and solid.
 class SolidsPart {
@@ -157,6 +161,62 @@ class EditGrowth {
   std::optional<PlatePart> large_;
 };
 
+// A part of separate solids as a script makes them, each by an extrusion of its own sketch as a
+// new body, the part's volume read after each.
+class ScriptedSolids {
+ public:
+  ScriptedSolids() {
+    CComPtr<CKxApplication> host;
+    Check(CKxApplication::Start(host));
+    host_ = ScriptValue(host.p);
+    part_ = host_(L"NewPart");
+  }
+
+  // Set sketch = part.Sketches.Add(part.WorkPlanes.Item("XY Plane"))
+  // sketch.SketchLines.AddAsTwoPointRectangle host.Point2d(x, 0), host.Point2d(x + 1, 1)
+  // part.PartFeatures.ExtrudeFeatures.AddByDistance sketch.Profiles.AddRegionProfile(), 0.5, _
+  //                                                 kDefaultDirection, kNewBody
+  void Add() {
+    const ScriptValue plane = part_(L"WorkPlanes")(L"Item", {CComVariant(L"XY Plane")});
+    const ScriptValue sketch = part_(L"Sketches")(L"Add", {plane});
+    const double x = 3.0 * count_++;
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", {Point(x, 0), Point(x + 1, 1)});
+    part_(L"PartFeatures")(L"ExtrudeFeatures")(
+        L"AddByDistance",
+        {sketch(L"Profiles")(L"AddRegionProfile"), CComVariant(0.5),
+         CComVariant(LONG{kDefaultExtentDirection}), CComVariant(LONG{kNewBodyOperation})});
+  }
+
+  // volume = part.MassProperties.Volume
+  double Volume() const { return part_(L"MassProperties")(L"Volume").Number(); }
+
+ private:
+  CComVariant Point(double x, double y) const {
+    return host_(L"Point2d", {CComVariant(x), CComVariant(y)});
+  }
+
+  ScriptValue host_{CComVariant()};
+  ScriptValue part_{CComVariant()};
+  int count_ = 0;
+};
+
+// The read after a new body costs what the new body does, whatever the part's others: they have
+// not changed. It stays under 3.
+double BodyVolumeGrowth() {
+  const auto secondsAmong = [](int count) {
+    ScriptedSolids part;
+    double seconds = 0;
+    for (int made = 0; made < count + kTimedBodies; ++made) {
+      part.Add();
+      const double read = Seconds([&] { part.Volume(); });
+      if (made >= count)
+        seconds += read;
+    }
+    return seconds / kTimedBodies;
+  };
+  return secondsAmong(kManyBodies) / secondsAmong(kFewBodies);
+}
+
 }  // namespace
 
 Figures FeatureFigures() {
@@ -167,5 +227,6 @@ Figures FeatureFigures() {
       {"fresh_plane_sketch_growth",
        [growth] { return growth->Of(&SolidsPart::AddSketchOnFreshPlane); }},
       {"feature_rename_growth", [growth] { return growth->Of(&SolidsPart::RenameFeature); }},
+      {"body_volume_growth", BodyVolumeGrowth},
   };
 }

@@ -29,6 +29,7 @@
 #include "paramcore/parameters/param_util.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "script_value.h"
 
 namespace {
 
@@ -167,9 +168,67 @@ class DrilledPlate {
   double thickness_ = kThickness;
 };
 
+// The same plate as a script makes and drills it, each member called by its name.
+class ScriptedPlate {
+ public:
+  explicit ScriptedPlate(int points) {
+    CComPtr<CKxApplication> host;
+    Check(CKxApplication::Start(host));
+    host_ = ScriptValue(host.p);
+    part_ = host_(L"NewPart");
+    const ScriptValue sketch = NewSketch();
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", {Point(0, 0), Point(kSide, kSide)});
+    part_(L"PartFeatures")(L"ExtrudeFeatures")(
+        L"AddByDistance",
+        {sketch(L"Profiles")(L"AddRegionProfile"), CComVariant(kThickness),
+         CComVariant(LONG{kReversedExtentDirection}), CComVariant(LONG{kNewBodyOperation})});
+    const ScriptValue centers = NewSketch()(L"SketchPoints");
+    for (int number = 0; number < points; ++number) {
+      const CComVariant position =
+          Point(kPitch * (1 + number % kRow), kPitch * (1 + number / kRow));
+      points_.push_back(centers(L"Add", {position}));
+    }
+  }
+
+  void Fill(int count) {
+    while (holes_ < count) {
+      Add();
+    }
+  }
+
+  // Set points = host.NewCollection
+  // points.Add centers.Item(n)
+  // Set holes = part.PartFeatures.HoleFeatures
+  // holes.AddThroughAllHole1 holes.CreateSketchPlacement(points), "1 mm", kDefaultDirection
+  void Add() {
+    const ScriptValue points = host_(L"NewCollection");
+    points(L"Add", {points_.at(holes_++)});
+    const ScriptValue holes = part_(L"PartFeatures")(L"HoleFeatures");
+    holes(L"AddThroughAllHole1", {holes(L"CreateSketchPlacement", {points}), CComVariant(L"1 mm"),
+                                  CComVariant(LONG{kDefaultExtentDirection})});
+  }
+
+ private:
+  ScriptValue NewSketch() const {
+    const ScriptValue plane = part_(L"WorkPlanes")(L"Item", {CComVariant(L"XY Plane")});
+    return part_(L"Sketches")(L"Add", {plane});
+  }
+
+  CComVariant Point(double x, double y) const {
+    return host_(L"Point2d", {CComVariant(x), CComVariant(y)});
+  }
+
+  ScriptValue host_{CComVariant()};
+  ScriptValue part_{CComVariant()};
+  std::vector<CComVariant> points_;
+  int holes_ = 0;
+};
+
+// A hole through all, as a script adds it, costs what it touches however many holes the plate
+// has. It stays under 3.
 double AddGrowth() {
   const auto secondsAmong = [](int count) {
-    DrilledPlate plate(count + kTimedHoles);
+    ScriptedPlate plate(count + kTimedHoles);
     plate.Fill(count);
     return SecondsEach(kTimedHoles, [&] { plate.Add(); });
   };

@@ -91,6 +91,18 @@ HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgument
                        why, detailed ? L")" : L""});
 }
 
+HRESULT KxRefuseConversion(HRESULT changed, VARTYPE type, std::wstring_view argument,
+                           std::wstring_view detail) {
+  if (changed == DISP_E_OVERFLOW && type == VT_I4) {
+    return KxRefuseArgument(changed, argument, KxArgumentFault::kOutOfRange,
+                            L"a whole number of 32 bits");
+  }
+  const bool number = type == VT_R8 || type == VT_I4;
+  return KxRefuseArgument(changed, argument,
+                          number ? KxArgumentFault::kNotNumber : KxArgumentFault::kWrongType,
+                          detail);
+}
+
 HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument) {
   if (position >= 1 && static_cast<std::size_t>(position) <= count)
     return S_OK;

@@ -60,9 +60,7 @@ HRESULT SplitOffText(const VARIANT& value, std::wstring& text, CComVariant& plai
 
 HRESULT ChangeNumberType(CComVariant& plain, VARTYPE type) {
   const HRESULT changed = IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
-  return SUCCEEDED(changed)
-             ? changed
-             : KxRefuseArgument(changed, {}, KxArgumentFault::kNotNumber, L"nor a text");
+  return SUCCEEDED(changed) ? changed : KxRefuseConversion(changed, type, {}, L"nor a text");
 }
 
 HRESULT RefuseMissing() {

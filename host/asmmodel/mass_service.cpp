@@ -35,8 +35,10 @@ MIxMassPropState MassService::Calculate(const MIxMassPropRequestor& request) {
   }
   cacheHolds_ = false;
   const std::uint64_t moment = RSeDatabase::RevisionMoment();
-  const MIxMassPropState state =
-      request.cacheResults ? MassSum(component_, shares_).Of(component_) : MassSum().Of(component_);
+  // A request that keeps no results measures every body afresh, keeping no terms either.
+  const MIxMassPropState state = request.cacheResults
+                                     ? MassSum(component_, keptBodies_, shares_).Of(component_)
+                                     : MassSum().Of(component_);
   if (request.cacheResults && !state.IsInvalid()) {
     cachedReads_.clear();
     CollectMassDatabases(component_, cachedReads_, &shares_);

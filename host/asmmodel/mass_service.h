@@ -5,6 +5,7 @@
 
 #include "apikit/mass_property_service.h"
 #include "asmmodel/derived_shares.h"
+#include "asmmodel/mass_sum.h"
 #include "dsgmodel/component.h"
 #include "modelquery/mass_properties.h"
 
@@ -29,4 +30,5 @@ class MassService final : public IFxMassProp, public IKxMassPropertyService {
   std::uint64_t cachedMoment_ = 0;
   MassDatabases cachedReads_;
   DerivedShares shares_;
+  MassSum::KeptBodies keptBodies_;
 };

@@ -1,17 +1,26 @@
 #include "asmmodel/mass_sum.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "apikit/call_boundary.h"
 #include "asmmodel/derived_shares.h"
 #include "asmmodel/features/body_modifying.h"
+#include "browsetree/entry.h"
 #include "compmodel/derived_components.h"
-
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
+#include "dsgmodel/feature.h"
 #include "dsgmodel/mass_attribute.h"
 #include "dsgmodel/part.h"
+#include "objstore/database.h"
+#include "paramcore/attribute.h"
+#include "paramcore/browser_util.h"
 
 namespace {
 
@@ -66,10 +75,159 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
   }
 }
 
+// Where a kept sum may be taken up: the store, its playbacks, the stop node and the density as they
+// were, nothing awaiting an update, and the store's log of what it stamped since.
+bool CanTakeUp(const MassSum::KeptBodies& kept, const RDxPart& part, double density,
+               std::span<const RSeIDed* const>& stamped) {
+  const RSeDatabase* database = part.Database();
+  const RDxFragment* fragment = part.GetFragment();
+  return database && fragment && kept.database == database &&
+         kept.playbacks == database->PlaybackCount() && kept.density == density &&
+         !database->InTransaction() && !database->HasStaleObjects() &&
+         RDxBrowserUtil::IsStopNodeLast(*fragment) && database->StampedSince(kept.stamp, stamped);
+}
+
+// What a body's measure reads the stamps of: the body and its features, all that they stand on,
+// and so for each other body among those, as a combination reads its tools, whose shapes the
+// features shown in them change without a stamp of the body.
+// Nothing for a body whose measure reads more than so many, as a plate of many holes does: it is
+// measured again at every reading, which costs what that walk would.
+std::optional<std::vector<const RDxNode*>> ReadByMeasure(const RDxBody& body) {
+  static constexpr std::size_t kMostRead = 256;
+  std::unordered_set<const RDxNode*> seen;
+  std::vector<const RDxNode*> read;
+  for (std::vector<const RDxNode*> pending{&body}; !pending.empty();) {
+    const RDxNode* node = pending.back();
+    pending.pop_back();
+    if (!seen.insert(node).second) {
+      continue;
+    }
+    if (read.size() == kMostRead) {
+      return std::nullopt;
+    }
+    read.push_back(node);
+    pending.insert(pending.end(), node->Dependencies().begin(), node->Dependencies().end());
+    if (const auto* other = KxMetaCast<RDxBody>(node)) {
+      for (const RDxFeature* feature : other->GetFeatures()) {
+        pending.push_back(feature);
+      }
+    }
+  }
+  return read;
+}
+
 }  // namespace
 
 void MassSum::AddTo(MIxMassPropState& sum, const MIxMassPropState& term) {
   Add(sum, term);
+}
+
+// While the stop node stays last, a node moves below it or above only by leaving the browser or
+// coming into it, which its entries, and so a stamp, show.
+MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
+  const RSeDatabase* database = part.Database();
+  std::span<const RSeIDed* const> stamped;
+  const bool keeps = kept_ && keptFor_ == &part && database && !database->InTransaction();
+  const bool takenUp = keeps && CanTakeUp(*kept_, part, density, stamped);
+  // The first kept body that may measure otherwise now: one that a stamped object is read by, or
+  // one that a stamped node reads, as a feature made on it does.
+  std::size_t first = takenUp ? std::min(kept_->bodies.size(), kept_->measuredAlways) : 0;
+  // Whether a stored body that was not present then may be now.
+  bool arrives = false;
+  const auto touch = [&](const RDxNode* node) {
+    arrives = arrives || kept_->absent.contains(node);
+    if (const auto found = kept_->readBy.find(node); found != kept_->readBy.end()) {
+      first = std::min(first, found->second);
+    }
+    for (const RDxNode* input : node->Dependencies()) {
+      if (const auto place = kept_->places.find(input); place != kept_->places.end()) {
+        first = std::min(first, place->second);
+      }
+    }
+  };
+  for (const RSeIDed* object : stamped) {
+    if (const auto* node = KxMetaCast<RDxNode>(object)) {
+      touch(node);
+    } else if (const auto* entry = KxMetaCast<BKxEntry>(object); entry && entry->Subject()) {
+      touch(entry->Subject());
+    } else if (const auto* attribute = KxMetaCast<RDxAttribute>(object)) {
+      // What an attribute holds, as a feature's standing in the browser, is read as its owner's.
+      if (const auto* owner = KxMetaCast<RDxNode>(attribute->OwnerNode())) {
+        touch(owner);
+      }
+    }
+  }
+  const RSeObjectList<RDxBody>& stored = part.GetStoredBodies();
+  std::vector<const RDxBody*> after;  // The bodies from the first that may differ.
+  std::vector<const RDxBody*> absent;
+  const bool appended =
+      takenUp && !arrives && first == kept_->bodies.size() && stored.Reshapes() == kept_->reshapes;
+  // Only appended since: the bodies kept are still the first, and those not present still are not.
+  for (std::size_t index = appended ? kept_->stored : 0; index < stored.size(); ++index) {
+    const RDxBody* body = stored[index];
+    (body->IsSolid() && body->IsPresent() ? after : absent).push_back(body);
+  }
+  if (!appended) {
+    after.clear();
+    const std::vector<RDxBody*> present = part.GetSolidBodies();
+    if (takenUp) {
+      std::size_t same = 0;
+      while (same < std::min(first, present.size()) && present[same] == kept_->bodies[same]) {
+        ++same;
+      }
+      first = same;
+    }
+    after.assign(present.begin() + static_cast<std::ptrdiff_t>(first), present.end());
+  }
+  MIxMassPropState sum = first > 0 ? kept_->sums[first - 1] : MIxMassPropState();
+  if (!keeps) {
+    for (const RDxBody* body : after) {
+      Add(sum, StateOf(*body, density));
+    }
+    return sum;
+  }
+  // Not to be taken up until it is whole again, should memory run out on the way.
+  KeptBodies& kept = *kept_;
+  kept.database = nullptr;
+  if (!appended) {
+    kept.absent.clear();
+  }
+  for (const RDxBody* body : absent) {
+    kept.absent.insert(body);
+    kept.absent.insert(body->Dependencies().begin(), body->Dependencies().end());
+  }
+  if (kept.measuredAlways >= first) {
+    kept.measuredAlways = kNone;
+  }
+  if (first < kept.bodies.size()) {
+    kept.bodies.resize(first);
+    kept.sums.resize(first);
+    std::erase_if(kept.readBy, [&](const auto& read) { return read.second >= first; });
+    std::erase_if(kept.places, [&](const auto& place) { return place.second >= first; });
+  }
+  for (const RDxBody* body : after) {
+    Add(sum, StateOf(*body, density));
+    const std::size_t index = kept.bodies.size();
+    kept.places.emplace(body, index);
+    const std::optional<std::vector<const RDxNode*>> read = ReadByMeasure(*body);
+    for (const RDxNode* node : read.value_or(std::vector<const RDxNode*>())) {
+      kept.readBy.try_emplace(node, index);
+    }
+    if (!read) {
+      kept.measuredAlways = std::min(kept.measuredAlways, index);
+    }
+    kept.bodies.push_back(body);
+    kept.sums.push_back(sum);
+  }
+  kept.stamp = database->LastStamp();
+  kept.playbacks = database->PlaybackCount();
+  kept.reshapes = stored.Reshapes();
+  kept.stored = stored.size();
+  kept.density = density;
+  // What a roll-back leaves out comes back without a stamp of what stays out, so only a part that
+  // is not rolled back is kept.
+  kept.database = RDxBrowserUtil::IsStopNodeLast(*part.GetFragment()) ? database : nullptr;
+  return sum;
 }
 
 MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
@@ -115,9 +273,7 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
   const RDxMassSettings settings = RDxMassAttribute::SettingsOf(component);
   MIxMassPropState sum;
   if (const auto* part = KxMetaCast<RDxPart>(&component)) {
-    for (const RDxBody* body : part->GetSolidBodies()) {
-      Add(sum, StateOf(*body, settings.density));
-    }
+    sum = SumOfBodies(*part, settings.density);
     if (DerivedShares::Has(*part)) {
       const std::optional<MIxMassPropState> derived =
           shares_ && keptFor_ == part ? shares_->Sum(*part, settings.density)

@@ -1,22 +1,58 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "dsgmodel/component.h"
 #include "dsgmodel/component_instance.h"
 #include "modelquery/mass_properties.h"
 
 class DerivedShares;
+class RDxBody;
+class RDxNode;
+class RDxPart;
+class RSeDatabase;
 
 // Adds up the bodies and occurrences of a component, measuring each component once however often
 // it is placed.
 class MassSum {
  public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // A part's solid bodies as last added up, in their order, each with the sum up to it. A body
+  // that nothing stamped since touches, standing where it stood among those before it, adds what it
+  // added then: the sum takes the terms up to the first body that may differ, and adds the rest
+  // in the same order, to the same numbers as adding all.
+  struct KeptBodies {
+    const RSeDatabase* database = nullptr;
+    std::uint64_t stamp = 0;
+    std::uint64_t playbacks = 0;
+    // Of the part's list of stored bodies, and how many of them were read.
+    std::uint64_t reshapes = 0;
+    std::size_t stored = 0;
+    double density = 0;
+    std::vector<const RDxBody*> bodies;
+    std::vector<MIxMassPropState> sums;
+    // The first body that each node's stamp may change the measure of, and where each body
+    // stands.
+    std::unordered_map<const RDxNode*, std::size_t> readBy;
+    std::unordered_map<const RDxNode*, std::size_t> places;
+    // What the stored bodies that were not present read, which they may come back by.
+    std::unordered_set<const RDxNode*> absent;
+    // The first body that is measured again at every reading, for what it reads is too much to
+    // follow; `kNone` for none.
+    std::size_t measuredAlways = kNone;
+  };
+
   MassSum() = default;
-  // Takes up in `shares` what the derived parts of `keptFor` added to its last sum, and keeps
-  // this one there.
-  MassSum(const RDxComponent& keptFor, DerivedShares& shares)
-      : keptFor_(&keptFor), shares_(&shares) {}
+  // Keeps the terms of the part's own bodies in `kept` from one sum to the next, and what its
+  // derived parts add in `shares` (see `DerivedShares`).
+  MassSum(const RDxComponent& keptFor, KeptBodies& kept, DerivedShares& shares)
+      : keptFor_(&keptFor), kept_(&kept), shares_(&shares) {}
 
   // Adds what a term measures to a sum, as a component's bodies are added.
   static void AddTo(MIxMassPropState& sum, const MIxMassPropState& term);
@@ -28,8 +64,10 @@ class MassSum {
 
  private:
   MIxMassPropState Measure(const RDxComponent& component);
+  MIxMassPropState SumOfBodies(const RDxPart& part, double density);
 
   std::map<const RDxComponent*, MIxMassPropState> measured_;
   const RDxComponent* keptFor_ = nullptr;
+  KeptBodies* kept_ = nullptr;
   DerivedShares* shares_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "asmmodel/unmeasured.h"
 
+#include "asmmodel/features/body_modifying.h"
 #include "compmodel/derived_components.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
@@ -46,6 +47,10 @@ std::wstring KxWhyMassIsUnknown(const RDxComponent& component, bool ofArea) {
     std::wstring why = placed ? KxWhyMassIsUnknown(*placed, ofArea) : std::wstring();
     if (!why.empty()) {
       return L"in " + instance->GetName() + L", " + why;
+    }
+    // The assembly's own features may leave unknown what the part measures alone.
+    if (why = AssemblyFeatureUtils::WhyUnknownInOccurrence(*instance); !why.empty()) {
+      return why;
     }
   }
   return {};

@@ -1,11 +1,13 @@
 #include "basekit/whole_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "apikit/call_boundary.h"
 #include "platform/text.h"
 
 namespace {
@@ -14,6 +16,15 @@ namespace fs = std::filesystem;
 
 bool NamesAFile(const std::wstring& fileName) {
   return !fileName.empty() && fileName.find(L'\0') == std::wstring::npos;
+}
+
+// What a file's own name may not hold on the system that the product runs on, whichever this is.
+bool HoldsRefusedCharacter(const fs::path& name) {
+  constexpr std::wstring_view kRefused = L"<>:\"|?*";
+  const std::wstring text = FromPath(name);
+  return std::ranges::any_of(text, [&](wchar_t each) {
+    return each < L' ' || kRefused.find(each) != std::wstring_view::npos;
+  });
 }
 
 bool IsTaken(const fs::path& path) {
@@ -30,11 +41,16 @@ bool MayBeReplaced(const fs::path& path) {
 
 HRESULT KxWriteWholeFile(const std::wstring& fileName, const std::string& text) {
   if (!NamesAFile(fileName)) {
-    return E_INVALIDARG;
+    return KxFailBecause(E_INVALIDARG, L"fileName is empty or holds a null");
   }
   const fs::path target = ToPath(fileName);
+  if (HoldsRefusedCharacter(target.filename())) {
+    return KxFailBecause(E_FAIL,
+                         L"fileName holds a character that a file's name may not have "
+                         L"(one of <>:\"|?* or a control character)");
+  }
   if (IsTaken(target) && !MayBeReplaced(target)) {
-    return E_FAIL;
+    return KxFailBecause(E_FAIL, L"fileName names something that cannot be replaced");
   }
   fs::path draft = target;
   do {
@@ -43,7 +59,7 @@ HRESULT KxWriteWholeFile(const std::wstring& fileName, const std::string& text) 
 
   std::ofstream file(draft, std::ios::binary);
   if (!file) {
-    return E_FAIL;
+    return KxFailBecause(E_FAIL, L"fileName names a file that cannot be written");
   }
   file << text;
   file.close();
@@ -56,7 +72,7 @@ HRESULT KxWriteWholeFile(const std::wstring& fileName, const std::string& text) 
     return S_OK;
   }
   fs::remove(draft, error);
-  return E_FAIL;
+  return KxFailBecause(E_FAIL, L"fileName names a file that cannot be written");
 }
 
 bool KxReadWholeFile(const std::wstring& fileName, std::size_t limit, std::string& bytes) {

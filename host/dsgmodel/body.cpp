@@ -422,6 +422,8 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     taken = std::move(drilled_->holes);
   }
   const std::vector<MIxHole>& cutBefore = drilled_ && taken.empty() ? drilled_->holes : taken;
+  // Their count, which tells that they were cut before once those taken are moved on whole.
+  const std::size_t cutCount = cutBefore.size();
   std::size_t reused = 0;  // The holes at the head, taken as they were cut.
   const auto cutOf = [&](const RDxHole& hole) -> std::optional<MIxHole> {
     const std::size_t number = holes.size();
@@ -438,9 +440,9 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   };
   // Whether the holes after those taken are as they were cut.
   const auto sameHolesAfterReused = [&](std::size_t count) {
-    return cutBefore.size() == count && holes.size() >= count &&
-           SameHoles(std::span(cutBefore).subspan(reused),
-                     std::span(holes).first(count).subspan(reused));
+    return cutCount == count && holes.size() >= count &&
+           (reused == count || SameHoles(std::span(cutBefore).subspan(reused),
+                                         std::span(holes).first(count).subspan(reused)));
   };
   // A hole that changes the body is cut, or, where it cannot be, leaves the body without its shape.
   const auto takeHole = [&](const RDxHole& hole) {
@@ -466,12 +468,11 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     drilled->shown.push_back(added);
     drilled->any = true;
     nodes = drilled_->nodes;
-    // One by one, so that those taken keep their count, which tells that they were cut before.
-    holes.reserve(cutBefore.size() + 1);
+    // Those taken are moved on whole, into the room that they had grown in for the holes added.
     if (taken.empty()) {
       holes = cutBefore;
     } else {
-      std::ranges::move(taken, std::back_inserter(holes));
+      holes = std::move(taken);
     }
     reused = holes.size();
     takeHole(*added);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <ranges>
+#include <unordered_map>
 
 #include "geomlib/angle.h"
 #include "geomlib/circ_arc.h"
@@ -63,11 +64,28 @@ struct Drill {
   Index exitEdge = 0;
 };
 
+// Where a drill stands across the direction of its line, how far it reaches along it, and the
+// cell of the grid that it falls in.
+struct Spot {
+  double x, y, low, high;
+  long long column, row;
+};
+
+// The first drills, all along one line and no wider than the widest of them, as they were kept
+// apart in a grid: where each stands, and which stand in each cell, by its key.
+struct DrillGrid {
+  std::array<long long, 3> line = {};
+  double widest = 0;
+  std::vector<Spot> spots;
+  std::unordered_multimap<long long, std::size_t> cells;
+};
+
 }  // namespace
 
 struct MIxDrilling {
   std::vector<Drill> drills;
-  MIxMoments removed;                  // What the drills take of the solid, in their order.
+  DrillGrid grid;      // Of the drills, where a hole was cut into the shape of those before.
+  MIxMoments removed;  // What the drills take of the solid, in their order.
   std::vector<MIxShape::Index> moved;  // Where each element of the solid stands in the shape.
   std::size_t holes = 0;
 };
@@ -227,6 +245,7 @@ class Cutter {
       : solid_(solid), holes_(holes), room_(std::move(room)) {}
 
   MIxHoleCut Run() && {
+    grid_ = {};
     ViewFaces();
     drills_ = std::move(SpareDrills());
     drills_.clear();
@@ -268,6 +287,7 @@ class Cutter {
     }
     const bool own = drilling.use_count() == 1;
     drills_ = own ? std::move(drilling->drills) : drilling->drills;
+    grid_ = own ? std::move(drilling->grid) : drilling->grid;
     ViewFaces();
     const std::size_t first = drills_.size();
     AddDrills(holes_.size() - 1);
@@ -514,13 +534,6 @@ class Cutter {
     }
   }
 
-  // Where a drill stands across the direction of its line, how far it reaches along it, and the
-  // cell of the grid that it falls in.
-  struct Spot {
-    double x, y, low, high;
-    long long column, row;
-  };
-
   static Spot SpotOf(const Drill& drill, const ZmGeVector3d& direction, const ZmGePlane& across,
                      double cell) {
     const ZmGeVector3d offset = drill.center - ZmGePoint3d();
@@ -537,21 +550,6 @@ class Cutter {
   }
 
   static long long CellKey(long long column, long long row) { return column * 0x100000LL + row; }
-
-  // Whether the cell of one is that of the other or next to it, as the grid finds them.
-  // A key moves by one for a row and by the key of one column for a column, so the nine keys
-  // around a cell are told by how far the other's key lies from its own, without making them.
-  static bool Neighbours(const Spot& spot, const Spot& other) {
-    const long long apart = CellKey(other.column, other.row) - CellKey(spot.column, spot.row);
-    const long long column = CellKey(1, 0);
-    for (long long dx = -1; dx <= 1; ++dx) {
-      const long long rows = apart - dx * column;
-      if (rows >= -1 && rows <= 1) {
-        return true;
-      }
-    }
-    return false;
-  }
 
   // Two drills along one line meet where they are close across it and reach the same levels.
   static void Part(const Spot& spot, const Spot& neighbour, Drill& first, Drill& second) {
@@ -601,37 +599,55 @@ class Cutter {
   // The drills from `first` on kept apart from those before, which are apart from one another,
   // and from each other. Where all lie along one line and the new ones are no wider than the
   // widest before, the grid is the one that those before were kept apart in, and only the pairs
-  // with a new drill are tested, as the grid tests them; otherwise all are tested again.
+  // with a new drill are tested, as the grid tests them; otherwise all are tested again. The grid
+  // is kept with the drills, so that a hole more finds those before in it without placing each.
   void KeepApartFrom(std::size_t first) {
-    const auto line = LineOf(drills_.front());
-    double widest = 0;
-    bool along = first > 0;
-    for (std::size_t number = 0; number < drills_.size() && along; ++number) {
-      along = drills_[number].cut && LineOf(drills_[number]) == line;
-      if (number < first) {
+    if (first == 0 || grid_.spots.size() != first) {
+      grid_ = {};
+      double widest = 0;
+      const auto line = LineOf(drills_.front());
+      for (std::size_t number = 0; number < first; ++number) {
+        if (!drills_[number].cut || LineOf(drills_[number]) != line) {
+          KeepApart();
+          return;
+        }
         widest = std::max(widest, drills_[number].widest);
-      } else {
-        along = along && drills_[number].widest <= widest;
+      }
+      grid_.line = line;
+      grid_.widest = widest;
+      // Those before are apart from one another already.
+      AddToGrid(0, first, false);
+    }
+    for (std::size_t number = first; number < drills_.size(); ++number) {
+      const Drill& drill = drills_[number];
+      if (!drill.cut || LineOf(drill) != grid_.line || drill.widest > grid_.widest) {
+        grid_ = {};
+        KeepApart();
+        return;
       }
     }
-    if (!along) {
-      KeepApart();
-      return;
-    }
+    AddToGrid(first, drills_.size(), true);
+  }
+
+  // Places the drills in the grid one by one, each kept apart, where it is to be, from those
+  // placed before it.
+  void AddToGrid(std::size_t first, std::size_t end, bool keepApart) {
     const ZmGeVector3d direction = drills_.front().axis;
     const ZmGePlane across(ZmGePoint3d(), direction);
-    const double cell = 2 * widest + kTol;
-    std::vector<Spot> spots;
-    spots.reserve(drills_.size());
-    for (const Drill& drill : drills_) {
-      spots.push_back(SpotOf(drill, direction, across, cell));
-    }
-    for (std::size_t later = first; later < drills_.size(); ++later) {
-      for (std::size_t place = 0; place < later; ++place) {
-        if (Neighbours(spots[place], spots[later])) {
-          Part(spots[place], spots[later], drills_[place], drills_[later]);
+    const double cell = 2 * grid_.widest + kTol;
+    for (std::size_t later = first; later < end; ++later) {
+      const Spot spot = SpotOf(drills_[later], direction, across, cell);
+      for (long long dx = -1; dx <= 1 && keepApart; ++dx) {
+        for (long long dy = -1; dy <= 1; ++dy) {
+          const auto [from, to] = grid_.cells.equal_range(CellKey(spot.column + dx, spot.row + dy));
+          for (auto placed = from; placed != to; ++placed) {
+            const std::size_t place = placed->second;
+            Part(grid_.spots[place], spot, drills_[place], drills_[later]);
+          }
         }
       }
+      grid_.spots.push_back(spot);
+      grid_.cells.emplace(CellKey(spot.column, spot.row), later);
     }
   }
 
@@ -698,6 +714,7 @@ class Cutter {
 
   std::shared_ptr<MIxDrilling> Kept(std::shared_ptr<MIxDrilling> drilling) {
     drilling->drills = std::move(drills_);
+    drilling->grid = std::move(grid_);
     drilling->removed = removed_;
     drilling->moved = std::move(moved_);
     drilling->holes = holes_.size();
@@ -911,6 +928,7 @@ class Cutter {
   MIxShape room_;
   std::vector<FaceView> faces_;
   std::vector<Drill> drills_;
+  DrillGrid grid_;
   MIxMoments removed_;
   std::vector<Index> moved_;
   GeometryBlocks<ZmGeCircArc3d> circles_;

@@ -192,6 +192,9 @@ void RSeDatabase::Abort() {
   const Savepoint savepoint = savepoints_.back();
   for (RSeChanges& changes = openStep_.changes; changes.size() > savepoint.changes;) {
     changes.back()->Toggle();
+    if (!changes.back()->LeavesAsItWas()) {
+      --openChanges_;
+    }
     changes.pop_back();
     ++playbacks_;
     Advance();
@@ -224,6 +227,7 @@ void RSeDatabase::ClearHistory() {
   undone_.clear();
   if (heldForCall_ && savepoints_.size() == 1) {
     openStep_.changes.clear();
+    openChanges_ = 0;
   }
 }
 
@@ -271,6 +275,7 @@ void RSeDatabase::Close() {
   savepoints_.clear();
   stale_.clear();
   openStep_ = {};
+  openChanges_ = 0;
   ClearHistory();
   ++transactionId_;
   ++playbacks_;
@@ -430,16 +435,22 @@ void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
     changes.pop_back();
     throw;
   }
+  if (!changes.back()->LeavesAsItWas()) {
+    ++openChanges_;
+  }
   Advance();
 }
 
+// A step whose changes each left their value as it was is let go: taking it back or bringing it
+// again would change nothing.
 void RSeDatabase::RecordStep() {
-  if (!openStep_.changes.empty()) {
+  if (openChanges_ > 0) {
     ++transactionId_;
     done_.push_back(std::move(openStep_));
-    openStep_ = {};
     undone_.clear();
   }
+  openStep_ = {};
+  openChanges_ = 0;
 }
 
 void RSeDatabase::EndTransaction(RSeTxnEvent event) {

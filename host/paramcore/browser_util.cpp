@@ -1,6 +1,7 @@
 #include "paramcore/browser_util.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -46,7 +47,42 @@ bool IsInBrowserOrder(const RDxNodes& nodes) {
   return true;
 }
 
+// Whether one of the node's entries is in the fragment's browser.
+bool IsInBrowser(const RDxNode& node, const RDxFragment& fragment) {
+  for (const BKxEntry* entry : node.BrowserEntries()) {
+    while (entry->Parent()) {
+      entry = entry->Parent();
+    }
+    if (entry == &fragment.RootEntry()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether a node of the fragment lies above its stop node while that comes after all else: every
+// node in the browser but the stop node does, and so does one without a place. Nothing for a node
+// shown in no browser of the fragment, which the places tell.
+std::optional<bool> IsAboveLastStop(const RDxNode& node, const RDxFragment& fragment) {
+  const RDxNode* shown = ShownFor(&node);
+  if (!shown) {
+    return true;
+  }
+  if (IsInBrowser(*shown, fragment)) {
+    return shown != RDxBrowserUtil::GetStopNode(&fragment);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool RDxBrowserUtil::IsStopNodeLast(const RDxFragment& fragment) {
+  const RDxStopNode* stop = GetStopNode(&fragment);
+  const auto& children = fragment.RootEntry().Children();
+  const BKxEntry* last = children.empty() ? nullptr : children[children.size() - 1];
+  return stop && last && last->Subject() == stop && stop->BrowserEntries().size() == 1 &&
+         last->Children().empty();
+}
 
 BKxEntry* RDxBrowserUtil::FindEntry(const RDxNode* node) {
   if (!node || node->BrowserEntries().empty()) {
@@ -84,8 +120,18 @@ RDxStopNode* RDxBrowserUtil::GetStopNode(const RDxFragment* fragment) {
 }
 
 bool RDxBrowserUtil::IsAnyNodeAboveStopNode(const RDxNode& node) {
-  const RDxStopNode* stop = GetStopNode(node.GetFragment());
-  return stop && IsAnyNode1AboveAnyNode2(node, *stop);
+  const RDxFragment* fragment = node.GetFragment();
+  const RDxStopNode* stop = GetStopNode(fragment);
+  if (!stop) {
+    return false;
+  }
+  // Without a search of the browser for the places of the two, which costs its length.
+  if (IsStopNodeLast(*fragment)) {
+    if (const std::optional<bool> above = IsAboveLastStop(node, *fragment)) {
+      return *above;
+    }
+  }
+  return IsAnyNode1AboveAnyNode2(node, *stop);
 }
 
 bool RDxBrowserUtil::IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode& second) {
@@ -151,41 +197,16 @@ std::optional<std::size_t> RDxAboveStopNode::PlaceOf(const RDxNode* node, bool& 
 bool RDxAboveStopNode::StopIsLast() const {
   if (!stopLastKnown_) {
     stopLastKnown_ = true;
-    const RDxStopNode* stop = RDxBrowserUtil::GetStopNode(fragment_);
-    const BKxEntry& root = fragment_->RootEntry();
-    const auto& children = root.Children();
-    const BKxEntry* last = children.empty() ? nullptr : children[children.size() - 1];
-    stopLast_ = stop && last && last->Subject() == stop && stop->BrowserEntries().size() == 1 &&
-                last->Children().empty();
+    stopLast_ = RDxBrowserUtil::IsStopNodeLast(*fragment_);
   }
   return stopLast_;
 }
 
-bool RDxAboveStopNode::IsInBrowser(const RDxNode& node) const {
-  for (const BKxEntry* entry : node.BrowserEntries()) {
-    while (entry->Parent()) {
-      entry = entry->Parent();
-    }
-    if (entry == &fragment_->RootEntry()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool RDxAboveStopNode::operator()(const RDxNode& node) const {
-  // Until the part is rolled back, the stop node comes after all else: every node in the browser
-  // but the stop node lies above it, and none needs a place of its own.
+  // Until the part is rolled back, none needs a place of its own.
   if (fragment_ && node.GetFragment() == fragment_ && StopIsLast()) {
-    const RDxNode* shown = &node;
-    while (shown && shown->BrowserEntries().empty()) {
-      shown = shown->GetBrowserOwner();
-    }
-    if (!shown) {
-      return true;
-    }
-    if (IsInBrowser(*shown)) {
-      return shown != RDxBrowserUtil::GetStopNode(fragment_);
+    if (const std::optional<bool> above = IsAboveLastStop(node, *fragment_)) {
+      return *above;
     }
   }
   if (!walked_ && asked_ < kAskedBeforeWalk) {

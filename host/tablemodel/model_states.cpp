@@ -107,10 +107,15 @@ void RDxDeselTable::RemoveRow(UFKxFactoryRow& row) {
   rows_.Remove(&row);
 }
 
+// A change of case alone keeps the row's entry, so a name given as it is changes nothing.
 void RDxDeselTable::RenameRow(UFKxFactoryRow& row, const std::wstring& name) {
-  byName_.Erase(Folded(row.GetMemberName()));
+  const std::wstring former = Folded(row.GetMemberName());
+  const std::wstring folded = Folded(name);
   row.SetMemberName(name);
-  byName_.Set(Folded(name), &row);
+  if (folded != former) {
+    byName_.Erase(former);
+    byName_.Set(folded, &row);
+  }
 }
 
 RDxDeselColumn* RDxDeselTable::AddColumn(const std::wstring& key, RDxNode* node, bool feature,

@@ -158,6 +158,9 @@ class KxTableService final : public KxStampService {
   }
 
   HRESULT DeleteColumn(RDxDeselTable& table, ULONG column) override {
+    KX_REQUIRE(column > 0, KxFailBecause(E_INVALIDARG,
+                                         L"the column of the names stays: only a "
+                                         L"parameter's or a feature's goes"));
     RDxDeselColumn* field = table.ColumnAt(column);
     KX_REQUIRE(field, E_INVALIDARG);
     return database_.Transact(kEditTable, [&] { table.RemoveColumn(*field); });
@@ -293,8 +296,12 @@ class KxTableService final : public KxStampService {
     KX_TRY(GetTable(table));
     const UFKxFactoryRow* row = table->GetFactoryRow(id);
     KX_REQUIRE(row, KxFailGone(E_INVALIDARG));
+    // A copy under the state's own name takes a fresh one made from it; another state's name
+    // is refused, as a new state's is.
     std::wstring copyName(name.empty() ? std::wstring_view(row->GetMemberName()) : name);
-    if (table->GetFactoryRow(copyName))
+    const UFKxFactoryRow* named = table->GetFactoryRow(copyName);
+    KX_REQUIRE(!named || named == row, RefuseTakenName(copyName));
+    if (named)
       copyName = UniqueName(*table, copyName);
     return database_.Transact(kEditModelStates,
                               [&] { copy = CopyRow(*table, *row, copyName, row->GetKind()); });
@@ -810,8 +817,9 @@ class KxTableService final : public KxStampService {
     }
     const auto* parameter = KxMetaCast<RDxReal>(column.GetNode());
     KX_REQUIRE(parameter, E_FAIL);
-    if (SUCCEEDED(parameter->CheckExpression(text)))
-      return S_OK;
+    const HRESULT checked = parameter->CheckExpression(text);
+    if (checked != E_INVALIDARG)
+      return checked;
     return KxFailBecause(E_INVALIDARG, L"Value \"" + std::wstring(text) +
                                            L"\" is no expression of the unit of " +
                                            column.GetKey());

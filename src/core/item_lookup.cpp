@@ -29,12 +29,11 @@ HRESULT KxItemLookup::Find(const VARIANT& index, std::size_t& position) const {
   CComVariant number;
   KX_TRY(KxUtil::DereferenceVariant(index, number));
   const HRESULT changed = number.ChangeType(VT_I4);
-  const bool tooLarge = changed == DISP_E_OVERFLOW;
-  KX_REQUIRE(
-      SUCCEEDED(changed) || changed == E_OUTOFMEMORY,
-      KxRefuseArgument(changed, L"index",
-                       tooLarge ? KxArgumentFault::kOutOfRange : KxArgumentFault::kWrongType,
-                       tooLarge ? L"a whole number of 32 bits" : L"a number from 1 or a name"));
+  KX_REQUIRE(SUCCEEDED(changed) || changed == E_OUTOFMEMORY,
+             changed == DISP_E_OVERFLOW
+                 ? KxRefuseConversion(changed, VT_I4, L"index")
+                 : KxRefuseArgument(changed, L"index", KxArgumentFault::kWrongType,
+                                    L"a number from 1 or a name"));
   KX_TRY(changed);
   return Find(number.lVal, position);
 }

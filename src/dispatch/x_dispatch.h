@@ -1,7 +1,6 @@
 #pragma once
 
 #include "apikit/make_object.h"
-#include "apikit/type_lib.h"
 #include "dispatch/dispatch_cache.h"
 #include "platform/boundary.h"
 
@@ -65,10 +64,8 @@ class XDispatchT3 : public XDispatchT<Interface, Interface> {
     return cache.TypeInfo() ? cache.TypeInfo() : cache.LoadImplementation(IidOf<Interface>());
   }
 
+  // Nothing is kept here: each call asks the type library, which keeps what it loaded.
   HRESULT GetInterfaceTypeInfo(ITypeInfo** result) final {
-    return typeInfo_.CopyTo(IidOf<Interface>(), result);
+    return KxGetPublicTypeInfo(IidOf<Interface>(), result);
   }
-
- private:
-  static constinit inline KxPublicTypeInfo typeInfo_;
 };

@@ -1,6 +1,7 @@
 #include "mass/mass_props.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -45,6 +46,17 @@ HRESULT ClearOuts(std::initializer_list<double*> outs) {
     KX_CLEAR_OUT(out);
   }
   return S_OK;
+}
+
+bool IsFinite(const MIxInertiaTensor& tensor) {
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      if (!std::isfinite(tensor(row, column))) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 HRESULT HandOut(const ZmGeVector3d& values, double* first, double* second, double* third) {
@@ -119,7 +131,7 @@ HRESULT CKxMassProps::get_AchievedAccuracy(MassAccuracyEnum* accuracy) {
 HRESULT CKxMassProps::get_CenterOfMass(Point** center) {
   KX_CLEAR_OUT(center);
   Inertia inertia;
-  KX_TRY(GetInertia(inertia));
+  KX_TRY(GetInertia(inertia, false));
   return KxMakeTransient(Factory(), inertia.center, center);
 }
 
@@ -280,10 +292,10 @@ HRESULT CKxMassProps::IsOverridden(Measure which, VARIANT_BOOL* result) {
   return KxGetFlag((state.*which).overridden, result);
 }
 
-HRESULT CKxMassProps::GetInertia(Inertia& inertia) {
+HRESULT CKxMassProps::GetInertia(Inertia& inertia, bool ofMoments) {
   MIxMassPropState state;
   KX_TRY(Compute(state));
-  KX_REQUIRE(state.distribution, E_FAIL);
+  KX_REQUIRE(state.distribution, FailUnknown(&MIxMassPropState::mass));
   KX_REQUIRE(state.distribution->total > 0,
              KxFailBecause(E_FAIL,
                            L"the document has no mass, so it has no centre of mass or "
@@ -292,6 +304,14 @@ HRESULT CKxMassProps::GetInertia(Inertia& inertia) {
   const MIxMoments& mass = *state.distribution;
   inertia = {mass.Center(), mass.total, MIxInertiaTensor(mass)};
   inertia.tensor.TranslateBy(inertia.center, inertia.mass);
+  // The moments are summed about the origin, where those of a mass far enough away overflow.
+  KX_REQUIRE(inertia.center.isFinite() && (!ofMoments || IsFinite(inertia.tensor)),
+             KxFailBecause(E_INVALIDARG,
+                           ofMoments ? L"the mass lies so far from the origin that its moments "
+                                       L"are beyond the largest number, so they cannot be computed"
+                                     : L"the mass lies so far from the origin that its moments "
+                                       L"are beyond the largest number, so its centre cannot be "
+                                       L"computed"));
   return S_OK;
 }
 

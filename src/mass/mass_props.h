@@ -42,7 +42,8 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
   // The failure of a measure that is unknown, which says why.
   HRESULT FailUnknown(Measure which);
   HRESULT IsOverridden(Measure which, VARIANT_BOOL* result);
-  HRESULT GetInertia(Inertia& inertia);
+  // Fails, saying why, where the centre, or unless `ofMoments` is false the moments, overflow.
+  HRESULT GetInertia(Inertia& inertia, bool ofMoments = true);
 
   HRESULT Compute(MIxMassPropState& state);
   HRESULT AskHost(MIxMassPropState& state);

@@ -7,6 +7,7 @@
 #include "idl/annotations/leaders.h"
 #include "idl/annotations/surface_texture.h"
 #include "support/points.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -203,8 +204,20 @@ TEST_F(SurfaceTextureTest, AMadeSymbolIsListedReadAndEdited) {
   ASSERT_OK(Document()(L"Undo").Result());
   EXPECT_EQ(definition(L"Value0").Text(), L"3.2");
 
-  // It stands where it is put, in the model's space.
+  // It stands where it is put, in the model's space, and only a point places it.
   ASSERT_OK(definition.Put(L"Position", Late(host_.p)(L"Point", 3.0, 1.0, 4.0).Object()));
+  EXPECT_THAT(definition(L"Position"), IsPoint(3, 1, 4));
+  const std::wstring refused =
+      L"ModelSurfaceTextureSymbolDefinition.Position failed: Position is of the wrong kind (a "
+      L"point)";
+  ExpectRefusals({
+      {"a flat point as the position",
+       [&] { return definition.Assign(L"Position", Late(host_.p)(L"Point2d", 3.0, 1.0)); }, E_FAIL,
+       refused},
+      {"a copy's flat point as the position",
+       [&] { return definition(L"Copy").Assign(L"Position", Late(host_.p)(L"Point2d", 3.0, 1.0)); },
+       E_FAIL, refused},
+  });
   EXPECT_THAT(definition(L"Position"), IsPoint(3, 1, 4));
   // It is attached again where a new intent names.
   const Late front = FaceObject(front_);

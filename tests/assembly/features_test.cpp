@@ -1,3 +1,4 @@
+#include <functional>
 #include <numbers>
 
 #include "apikit/call_boundary.h"
@@ -12,6 +13,7 @@
 #include "objpaths/path.h"
 #include "support/host_test.h"
 #include "support/late.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -278,14 +280,40 @@ TEST_F(AssemblyFeaturesTest, ToNextIsRefusedOnEveryRoad) {
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
 }
 
-// What this host cannot cut exactly leaves the volume unknown: a tapered tool.
+// What this host cannot cut exactly leaves the volume unknown, a tapered tool or one that runs
+// both ways through all, and each question that needs the shape names the cut and the first
+// occurrence that it leaves so.
 TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
-  const Late cut =
-      Extrusions()(L"AddThroughAll", profile_, LONG{kDefaultExtentDirection}, kCut, L"5 deg");
-  ASSERT_OK(cut.Result());
-  EXPECT_HR(VolumeResult(), E_FAIL);
-  ASSERT_OK(cut.Put(L"Suppressed", true));
-  EXPECT_NEAR(Volume(), 64, kTolerance);
+  const auto tapered = [&] {
+    return Extrusions()(L"AddThroughAll", profile_, LONG{kDefaultExtentDirection}, kCut, L"5 deg");
+  };
+  const auto symmetric = [&] {
+    return Extrusions()(L"AddThroughAll", profile_, LONG{kSymmetricExtentDirection}, kCut);
+  };
+  for (const auto& make : {std::function<Late()>(tapered), std::function<Late()>(symmetric)}) {
+    const Late cut = make();
+    ASSERT_OK(cut.Result());
+    const std::wstring why = L"the shape that " + cut(L"Name").Text() + L" leaves of " +
+                             a_(L"Name").Text() + L" is beyond this modeler";
+    const Late mass = Assembly()(L"MassProperties");
+    const auto measure = [&](const wchar_t* name) -> RefusalCase {
+      return {"a measure", [=] { return mass(name); }, E_FAIL,
+              L"MassProperties." + std::wstring(name) + L" failed: the measure is unknown: " + why};
+    };
+    ExpectRefusals({
+        measure(L"Volume"),
+        measure(L"Area"),
+        measure(L"Mass"),
+        measure(L"CenterOfMass"),
+        {"its box", [&] { return cut(L"RangeBox"); }, E_FAIL,
+         L"ExtrudeFeature.RangeBox failed: " + why},
+        {"its faces", [&] { return cut(L"Faces"); }, E_FAIL,
+         L"ExtrudeFeature.Faces failed: " + why},
+    });
+    ASSERT_OK(cut.Put(L"Suppressed", true));
+    EXPECT_NEAR(Volume(), 64, kTolerance);
+    ASSERT_OK(cut(L"ApplyThreeFlagOperation", false, false, false).Result());
+  }
 }
 
 // Through an occurrence of an assembly that places this one, the feature is its Proxy.

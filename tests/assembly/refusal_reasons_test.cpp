@@ -247,6 +247,11 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
        [&] { return Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, 1.0, LONG{0}); },
        E_INVALIDARG,
        L"OccurrencePatterns.AddCircularPattern failed: count is out of its range (1 to 1000000)"},
+      {"a circular pattern of more copies than a whole number of 32 bits counts",
+       [&] { return Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, 1.0, 1e12); },
+       DISP_E_OVERFLOW,
+       L"OccurrencePatterns.AddCircularPattern failed: count is out of its range (a whole number "
+       L"of 32 bits)"},
       {"a row count that rounds to none",
        [&] {
          return Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 1.0, LONG{2},

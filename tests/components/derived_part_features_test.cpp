@@ -52,6 +52,11 @@ TEST_F(DerivedPartFeaturesTest, AFeatureStandsForEachIncludedBody) {
   EXPECT_HR(feature(L"ApplyThreeFlagOperation", false, false, false).Result(), E_UNEXPECTED);
   EXPECT_EQ(feature(L"HealthStatus").Integer(), 0x2E02);
   EXPECT_OK(feature(L"Faces").Result());
+  const Late box = feature(L"RangeBox");
+  EXPECT_HR(box.Result(), E_FAIL);
+  EXPECT_EQ(box.Description(), L"ReferenceFeature.RangeBox failed: " + feature(L"Name").Text() +
+                                   L" starts or changes no body of this part, so it has no faces "
+                                   L"to give the box of");
   EXPECT_OK(feature(L"SurfaceBodies").Result());
   EXPECT_EQ(feature(L"SurfaceBodies").Object(), nullptr);
   // Measured where the source has them, they add no body of the part's own.

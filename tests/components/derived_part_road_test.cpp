@@ -679,17 +679,45 @@ TEST_F(DerivedPartRoadTest, AnEntityTakesTheStatesThatItsObjectCanBeBroughtIn) {
   EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
 }
 
-// A part that derives no body has no mass, and its centre says so.
-TEST_F(DerivedPartRoadTest, APartOfNoBodyHasNoCentreOfMass) {
-  const Late definition = Definition();
-  ASSERT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedExcludeAll}));
-  ASSERT_OK(Components()(L"Add", definition).Result());
-  EXPECT_NEAR(Volume(), 0, kTolerance);
-  const Late centre = Mass()(L"CenterOfMass");
-  EXPECT_HR(centre.Result(), E_FAIL);
-  EXPECT_EQ(centre.Description(),
-            L"MassProperties.CenterOfMass failed: the document has no mass, "
-            L"so it has no centre of mass or moments");
+// A part that derives no body has no mass, and one whose coordinate system at 1E308 places the
+// block where its volume is known has moments beyond what a number holds: neither has a centre,
+// and each says why.
+TEST_F(DerivedPartRoadTest, APartOfNoBodyOrOfABlockFarAwayHasNoCentreOfMass) {
+  struct Case {
+    std::function<Late()> definition;
+    double volume;
+    HRESULT code;
+    const wchar_t* reason;
+  };
+  const Case cases[] = {
+      {[&] {
+         const Late definition = Definition();
+         EXPECT_OK(definition.Put(L"BodiesInclusion", LONG{kDerivedExcludeAll}));
+         return definition;
+       },
+       0, E_FAIL, L"the document has no mass, so it has no centre of mass or moments"},
+      {[&] {
+         const Late system = Components()(L"CreateCoordinateSystemDef", L"source");
+         EXPECT_OK(system(L"SetCoordinateSystem", Transient<Point>(ZmGePoint3d(1e308, 0, 0)),
+                          Transient<Vector>(ZmGeVector3d(1, 0, 0)),
+                          Transient<Vector>(ZmGeVector3d(0, 1, 0)))
+                       .Result());
+         return system;
+       },
+       24, E_INVALIDARG,
+       L"the mass lies so far from the origin that its moments are beyond the largest number, so "
+       L"its centre cannot be computed"},
+  };
+  for (const Case& row : cases) {
+    const Late component = Components()(L"Add", row.definition());
+    ASSERT_OK(component.Result()) << row.reason;
+    EXPECT_NEAR(Volume(), row.volume, kTolerance);
+    const Late centre = Mass()(L"CenterOfMass");
+    EXPECT_HR(centre.Result(), row.code);
+    EXPECT_EQ(centre.Description(),
+              std::wstring(L"MassProperties.CenterOfMass failed: ") + row.reason);
+    ASSERT_OK(component(L"Delete").Result());
+  }
 }
 
 // A refused matrix changes nothing, the mirror flag included.

@@ -1,6 +1,10 @@
+#include <chrono>
+
+#include "apikit/type_lib.h"
 #include "core/automation.h"
 #include "idl/mass.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/type_library.h"
 #include "support/host_test.h"
 #include "support/late.h"
 
@@ -64,8 +68,45 @@ TEST_F(DispatchPartsTest, ClientsGetTheInterfacesOwnDescriptionWhateverTheyAsk) 
     ASSERT_OK(object->GetTypeInfo(0, LOCALE_USER_DEFAULT, &first));
     ASSERT_OK(object->GetTypeInfo(7, 0x0407, &second));
     EXPECT_EQ(NameOf(first), name);
-    EXPECT_EQ(first, second) << name << " is found once and kept";
+    EXPECT_EQ(first, second) << name << " is kept by the library that described it";
   }
+}
+
+// Each call asks the type library again and hands out a reference of the caller's own, which
+// lives as long as the caller holds it; the library keeps what it loaded, so that a script's
+// `TypeName` after the first costs far less than a millisecond.
+TEST_F(DispatchPartsTest, EachCallHandsOutAReferenceOfItsOwn) {
+  const auto mass = As<IDispatch>(Get(part_.Script(), &HostDocument::get_MassProperties));
+  const auto countOf = [](ITypeInfo* typeInfo) {
+    typeInfo->AddRef();
+    return typeInfo->Release();
+  };
+  CComPtr<ITypeInfo> described;
+  ASSERT_TRUE(KxTypeLib::GetTypeInfo(KxTypeLib::kLibraryId, IidOf<MassProperties>(), &described,
+                                     KxTypeLib::kMajorVersion, KxTypeLib::kMinorVersion));
+  const ULONG before = countOf(described);
+  {
+    CComPtr<ITypeInfo> handed[3];
+    for (CComPtr<ITypeInfo>& each : handed) {
+      ASSERT_OK(mass->GetTypeInfo(0, LOCALE_USER_DEFAULT, &each));
+      EXPECT_EQ(each, described);
+    }
+    // Only OLE's descriptions count their references; the host's own on Linux live as long as it.
+    if (kHasTypeLibraryFiles) {
+      EXPECT_EQ(countOf(described), before + 3);
+    }
+  }
+  EXPECT_EQ(countOf(described), before);
+
+  constexpr int kTypeNames = 1000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int round = 0; round < kTypeNames; ++round) {
+    CComPtr<ITypeInfo> typeInfo;
+    ASSERT_OK(mass->GetTypeInfo(0, LOCALE_USER_DEFAULT, &typeInfo));
+    ASSERT_EQ(NameOf(typeInfo), L"MassProperties");
+  }
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(spent.count() / kTypeNames, 1.0);
 }
 
 TEST_F(DispatchPartsTest, TheDescriptionGoesWithTheLastObjectThatCarriesIt) {

@@ -123,12 +123,11 @@ TEST_F(ThreadRecordsTest, StandaloneThreadReadsItsPitchAsItsRecordCountsIt) {
   LONG type = 0;
   ASSERT_OK(asTap->get_Type(&type));
   EXPECT_EQ(type, kHoleTapInfoObject);
-  // Not yet used, it takes and reads its values as a tap of a hole does.
-  ASSERT_OK(asTap->put_Pitch(CComBSTR(L"2")));
-  EXPECT_EQ(std::wstring(tap->GetThreadRecord()->GetPitch()), L"2");
+  // Not yet used, it keeps the values that it was made with, and has no diameter reference.
+  EXPECT_HR(asTap->put_Pitch(CComBSTR(L"2")), E_FAIL);
+  EXPECT_EQ(std::wstring(tap->GetThreadRecord()->GetPitch()), L"1.5");
   LONG reference = 0;
-  ASSERT_OK(asTap->get_HoleDiameterReference(&reference));
-  EXPECT_EQ(reference, kThreadMinorDiameter);
+  EXPECT_HR(asTap->get_HoleDiameterReference(&reference), E_FAIL);
   tap->SetHoleDiameterReference(kThreadMajorDiameter);
   EXPECT_EQ(tap->GetThreadRecord()->GetHoleDiameterReference(), 2);
   tap->SetHoleDiameterReference(0x5505);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -406,6 +407,41 @@ TEST_F(StoreTest, AnUndoOrRedoGoesWithTheCallThatFails) {
   before = state();
   EXPECT_HR(inCall([&] { return database_->Redo(); }), E_OUTOFMEMORY);
   EXPECT_EQ(state(), before);
+}
+
+// A transaction whose every change puts back the value that it takes out leaves the document as it
+// was, and is no step: the next undo takes back the edit before it. A value is the same only to its
+// last bit.
+TEST_F(StoreTest, WhatLeavesEveryValueAsItWasIsNoStep) {
+  ASSERT_OK(ledger_->Transact(L"Fill", [&] {
+    ledger_->number.Set(7);
+    ledger_->list.Assign({1, 2});
+  }));
+  const std::size_t undos = database_->UndoCount();
+  const std::uint64_t transaction = database_->TransactionId();
+  ASSERT_OK(ledger_->Transact(L"Same", [&] {
+    ledger_->number.Set(7);
+    ledger_->list.Assign({1, 2});
+    EXPECT_EQ(database_->PendingTransactionId(), transaction);
+  }));
+  EXPECT_EQ(database_->UndoCount(), undos);
+  EXPECT_EQ(database_->TransactionId(), transaction);
+
+  // A change and its reverse are two changes, and a step.
+  ASSERT_OK(ledger_->Transact(L"There and back", [&] {
+    ledger_->number.Set(8);
+    ledger_->number.Set(7);
+  }));
+  EXPECT_EQ(database_->UndoCount(), undos + 1);
+  ASSERT_OK(database_->Undo());
+
+  RSeField<double> zero{ledger_, 0.0};
+  ASSERT_OK(ledger_->Transact(L"Sign", [&] { zero.Set(-0.0); }));
+  EXPECT_EQ(database_->UndoCount(), undos + 1);
+  ASSERT_OK(database_->Undo());
+  EXPECT_FALSE(std::signbit(*zero));
+  ASSERT_OK(database_->Undo());
+  EXPECT_EQ(*ledger_->number, 0);
 }
 
 // The calls inside a client's call that succeed leave what they edited to the outermost call,

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -193,6 +194,67 @@ TEST_F(MassPropertiesTest, FailsRatherThanMakeUpANumber) {
   ASSERT_OK(mass_->put_Mass(3));
   EXPECT_EQ(Get(mass_, &MassProperties::get_Mass), 3);
   EXPECT_HR(Try(mass_, &MassProperties::get_CenterOfMass), E_FAIL);
+}
+
+// The moments are summed about the origin: a block placed so far away that they overflow tells
+// its volume, but neither its moments nor, where its first moments overflow too, its centre, and
+// each says why, with the code of a point that cannot be made.
+TEST_F(MassPropertiesTest, AMassWhoseMomentsOverflowSaysSo) {
+  const std::wstring kFar =
+      L" failed: the mass lies so far from the origin that its moments are "
+      L"beyond the largest number, so ";
+  const std::wstring kNoCentre = kFar + L"its centre cannot be computed";
+  const std::wstring kNoMoments = kFar + L"they cannot be computed";
+  struct Member {
+    const wchar_t* name;
+    std::function<HRESULT(MassProperties*)> call;
+  };
+  const Member members[] = {
+      {L"CenterOfMass",
+       [](MassProperties* mass) {
+         CComPtr<Point> centre;
+         return mass->get_CenterOfMass(&centre);
+       }},
+      {L"XYZMomentsOfInertia",
+       [](MassProperties* mass) {
+         double xx, yy, zz, xy, yz, xz;
+         return mass->XYZMomentsOfInertia(&xx, &yy, &zz, &xy, &yz, &xz);
+       }},
+      {L"PrincipalMomentsOfInertia",
+       [](MassProperties* mass) {
+         ZmGeVector3d values;
+         return mass->PrincipalMomentsOfInertia(&values.x, &values.y, &values.z);
+       }},
+      {L"RadiusOfGyration",
+       [](MassProperties* mass) {
+         ZmGeVector3d values;
+         return mass->RadiusOfGyration(&values.x, &values.y, &values.z);
+       }},
+      {L"PrincipalAxes",
+       [](MassProperties* mass) {
+         ZmGeVector3d values;
+         return mass->PrincipalAxes(&values.x, &values.y, &values.z);
+       }},
+  };
+  // At 1E160 only the squares overflow; at 1E308 the first moments as well.
+  for (const double x : {1e160, 1e308}) {
+    const TestDocument assembly = NewAssembly();
+    assembly.Place(part_, x, 0, 0);
+    const auto mass = MassOf(assembly);
+    EXPECT_THAT(Get(mass, &MassProperties::get_Volume), Near(24)) << x;
+    for (const Member& member : members) {
+      const bool centreKnown = x < 1e300 && member.name == std::wstring(L"CenterOfMass");
+      const HRESULT result = member.call(mass);
+      if (centreKnown) {
+        EXPECT_OK(result);
+        continue;
+      }
+      EXPECT_HR(result, E_INVALIDARG) << x;
+      EXPECT_EQ(ErrorInfoDescription(),
+                L"MassProperties." + std::wstring(member.name) +
+                    (member.name == std::wstring(L"CenterOfMass") ? kNoCentre : kNoMoments));
+    }
+  }
 }
 
 TEST_F(MassPropertiesTest, ReportsTheAccuracyOfCachedResultsOnly) {

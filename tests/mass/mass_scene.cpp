@@ -11,3 +11,9 @@ Scene MassScene() {
   assembly.Place(part, 10, 0, 0);
   return {{part, assembly}};
 }
+
+Scene DistantMassScene() {
+  const TestDocument part = NewPart();
+  AddSolid(part, MIxMakeSphere({1e308, 0, 0}, 1));
+  return {{part}};
+}

@@ -5,6 +5,7 @@
 std::span<const SceneRow> MassScenes() {
   static constexpr SceneRow kScenes[] = {
       {"Mass", MassScene},
+      {"DistantMass", DistantMassScene},
   };
   return kScenes;
 }

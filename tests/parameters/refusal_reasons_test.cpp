@@ -113,10 +113,12 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        E_INVALIDARG, L"Parameters.TestParameterName failed: name is empty"},
       {"models('Add', '2 cm', LONG{kMillimeterUnit})",
        [&] { return models(L"Add", L"2 cm", LONG{kMillimeterUnit}); }, E_INVALIDARG,
-       L"ModelParameters.Add failed: units is an unknown code (kTextUnit, for a text)"},
+       L"ModelParameters.Add failed: value is of the wrong type (a text, which is kept only in "
+       L"units kTextUnit; an expression of a measure goes to AddByExpression)"},
       {"models('Add', true, LONG{kMillimeterUnit})",
        [&] { return models(L"Add", true, LONG{kMillimeterUnit}); }, E_INVALIDARG,
-       L"ModelParameters.Add failed: units is an unknown code (kBooleanUnit, for a truth value)"},
+       L"ModelParameters.Add failed: value is of the wrong type (a truth value, which is kept "
+       L"only in units kBooleanUnit)"},
       {"models('AddByValue', 1.0, missing)", [&] { return models(L"AddByValue", 1.0, missing); },
        E_INVALIDARG, L"ModelParameters.AddByValue failed: units is not given"},
       {"users_('AddByExpression', 'Depth', 'Width', 'deg')",
@@ -205,6 +207,97 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
   EXPECT_EQ(ErrorInfoDescription(),
             L"UnitsOfMeasure.ConvertUnits failed: toUnit is of the wrong kind (a unit of the "
             L"measure of fromUnit)");
+}
+
+// An expression of another measure than its unit says what each measures; a unit given by the
+// code that stands for units of no code of their own says that it names none; a number too large
+// for a whole number says so; a row of a table's workbook that cannot be read is named, with why.
+TEST_F(RefusalReasonsTest, MeasuresCodesNumbersAndRowsSayWhatIsWrong) {
+  const Late width = Add(L"Width", L"3 cm");
+  const Late units = Late(part_.Script())(L"UnitsOfMeasure");
+  const Late tables = hub_(L"ParameterTables");
+  const Late host(host_);
+  // A workbook of one row, whose first cell and expression are given.
+  const auto workbook = [&](const wchar_t* name, const wchar_t* first, const wchar_t* expression) {
+    EXPECT_OK(host(L"SetWorkbookCell", name, L"A1", first).Result());
+    EXPECT_OK(host(L"SetWorkbookCell", name, L"B1", expression).Result());
+    return tables(L"Add", name, L"A1", true);
+  };
+  const std::wstring value =
+      L"UnitsOfMeasure.GetValueFromExpression failed: expression is not "
+      L"an expression of its measure (it is ";
+  const RefusalCase cases[] = {
+      {"a length in degrees", [&] { return units(L"GetValueFromExpression", L"5 mm", L"deg"); },
+       E_FAIL, value + L"a length, where deg measures an angle)"},
+      {"a length in kilograms", [&] { return units(L"GetValueFromExpression", L"5 mm", L"kg"); },
+       E_FAIL, value + L"a length, where kg measures a mass)"},
+      {"an area in millimetres",
+       [&] { return units(L"GetValueFromExpression", L"5 mm * 5 mm", L"mm"); }, E_FAIL,
+       value + L"an area, where mm measures a length)"},
+      {"a length in millimetres times degrees",
+       [&] { return units(L"GetValueFromExpression", L"5 mm", L"mm*deg"); }, E_FAIL,
+       value + L"a length, where mm*deg measures length times angle)"},
+      {"a length shown in degrees",
+       [&] { return units(L"GetDisplayStringFromExpression", L"5 mm", L"deg"); }, E_FAIL,
+       L"UnitsOfMeasure.GetDisplayStringFromExpression failed: expression is not an expression "
+       L"of its measure (it is a length, where deg measures an angle)"},
+      {"an expression of no unit shown",
+       [&] { return units(L"GetDisplayStringFromExpression", L"5 furlong", L"mm"); }, E_FAIL,
+       L"UnitsOfMeasure.GetDisplayStringFromExpression failed: expression is not an expression "
+       L"of its measure"},
+      {"a length parameter given degrees", [&] { return width.Assign(L"Units", L"deg"); },
+       E_INVALIDARG,
+       L"UserParameter.Units failed: Units is of the wrong kind (deg measures an angle, where the "
+       L"parameter holds a length)"},
+      {"the code of compound units as a type",
+       [&] { return units(L"GetStringFromType", LONG{kCompoundUnit}); }, E_FAIL,
+       L"UnitsOfMeasure.GetStringFromType failed: type is of the wrong kind (kCompoundUnit stands "
+       L"for every unit that has no code of its own, and names none: give the unit as a text)"},
+      {"the code of compound units as a unit",
+       [&] { return units(L"GetValueFromExpression", L"5 mm", LONG{kCompoundUnit}); }, E_FAIL,
+       L"UnitsOfMeasure.GetValueFromExpression failed: unit is of the wrong kind (kCompoundUnit "
+       L"stands for every unit that has no code of its own, and names none: give the unit as a "
+       L"text)"},
+      {"a text of no unit as a value", [&] { return users_(L"Add", L"T", L"5 furlong", L"mm"); },
+       E_INVALIDARG,
+       L"UserParameters.Add failed: value is of the wrong type (a text, which is kept only in "
+       L"units kTextUnit; an expression of a measure goes to AddByExpression)"},
+      {"an expression in units of text",
+       [&] { return users_(L"AddByExpression", L"T", L"5 mm", L"Text"); }, E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: units is of the wrong kind (only Add makes text "
+       L"and truth parameters, of a text or a truth value)"},
+      {"a unit code beyond 32 bits", [&] { return units(L"GetStringFromValue", 1.0, 1e20); },
+       DISP_E_OVERFLOW,
+       L"UnitsOfMeasure.GetStringFromValue failed: unit is out of its range (a whole number of "
+       L"32 bits)"},
+      {"a model state beyond 32 bits",
+       [&] { return Late(part_.Script())(L"ModelStates")(L"Item", 3000000000.0); }, DISP_E_OVERFLOW,
+       L"ModelStates.Item failed: index is out of its range (a whole number of 32 bits)"},
+      {"a workbook's row of a bad name",
+       [&] { return workbook(L"bad.xlsx", L"Bad name", L"1 mm"); }, E_INVALIDARG,
+       L"ParameterTables.Add failed: the row \"Bad name\" of fileName is not formed as the name of "
+       L"a parameter"},
+      {"a workbook's row named as a user parameter is",
+       [&] { return workbook(L"taken.xlsx", L"Width", L"1 mm"); }, E_INVALIDARG,
+       L"ParameterTables.Add failed: the row \"Width\" of fileName names a parameter that the "
+       L"document has"},
+      {"a workbook added twice",
+       [&] {
+         EXPECT_OK(workbook(L"twice.xlsx", L"Depth", L"40 mm").Result());
+         return tables(L"Add", L"twice.xlsx", L"A1", true);
+       },
+       E_INVALIDARG,
+       L"ParameterTables.Add failed: the row \"Depth\" of fileName names a parameter that the "
+       L"document has"},
+      {"a workbook's row of no unit",
+       [&] { return workbook(L"furlong.xlsx", L"Far", L"40 furlong"); }, E_INVALIDARG,
+       L"ParameterTables.Add failed: the row \"Far\" of fileName is not an expression of its "
+       L"measure"},
+      {"a workbook's row that refers to itself",
+       [&] { return workbook(L"itself.xlsx", L"Loop", L"Loop + 1 mm"); }, E_INVALIDARG,
+       L"ParameterTables.Add failed: the row \"Loop\" of fileName refers to itself"},
+  };
+  ExpectRefusals(cases);
 }
 
 // A value that no expression of the document's units can hold says so.

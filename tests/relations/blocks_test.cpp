@@ -5,9 +5,11 @@
 #include <fstream>
 #include <numbers>
 
+#include "apikit/call_boundary.h"
 #include "dsgmodel/sketch/block.h"
 #include "idl/sketch/blocks.h"
 #include "sketch/sketch_test.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -57,9 +59,28 @@ TEST_F(BlocksTest, DefinitionIsPlacedAndCannotGoWhileUsed) {
 
 TEST_F(BlocksTest, DefinitionsRefuseBadNamesAndIndexes) {
   const Late pin = Pin();
-  for (const wchar_t* name : {L"", L"pin", L"a/b", L" Pin2", L"x*"}) {
+  const Late other = AddDefinition(L"Other", 0, 0);
+  // What a new definition's name may not be, a rename may not either; each says why.
+  for (const wchar_t* name : {L"", L"a/b", L" Pin2", L"x*", L"OTHER"}) {
     EXPECT_HR(definitions_(L"Add", name).Result(), E_INVALIDARG) << name;
+    EXPECT_HR(pin.Put(L"Name", name), E_INVALIDARG) << name;
+    const std::wstring reason = KxFailureReason(E_INVALIDARG);
+    EXPECT_EQ(reason.rfind(L"Name is ", 0), 0u) << reason;
   }
+  EXPECT_HR(definitions_(L"Add", L"pin").Result(), E_INVALIDARG);
+  EXPECT_EQ(pin(L"Name").Text(), L"Pin");
+  ExpectRefusals({
+      {"the name of another definition", [&] { return pin.Assign(L"Name", L"other"); },
+       E_INVALIDARG,
+       L"SketchBlockDefinition.Name failed: Name is out of its range (none of \\/:*?\"<>|, no "
+       L"space at either end, and no other block definition's name)"},
+      {"no name", [&] { return pin.Assign(L"Name", L""); }, E_INVALIDARG,
+       L"SketchBlockDefinition.Name failed: Name is empty"},
+  });
+  // Its own name, in any letter case, it may take.
+  ASSERT_OK(pin.Put(L"Name", L"PIN"));
+  EXPECT_EQ(pin(L"Name").Text(), L"PIN");
+  ASSERT_OK(other(L"Delete").Result());
   EXPECT_EQ(CountOf(definitions_.Object()), 1);
   EXPECT_HR(definitions_(L"Item", 0).Result(), E_INVALIDARG);
   EXPECT_HR(definitions_(L"Item", 2).Result(), E_INVALIDARG);

@@ -549,3 +549,69 @@ TEST_F(PatternsTest, BlocksPicturesAndTextsArePatternedWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pattern asked to keep to a boundary that it is not given is made by no road: nothing of it is
+// dropped unsaid.
+TEST_F(PatternsTest, ABoundaryAskedForAndNotGivenIsRefused) {
+  const Late circular = CircularOfCircle(3);
+  ASSERT_OK(circular.Put(L"UseBoundary", true));
+  const Late rectangular = rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_, 2);
+  ASSERT_OK(rectangular(L"BoundarySetting").Result());
+  EXPECT_TRUE(rectangular(L"UseBoundary").Flag());
+  ExpectRefusals({
+      {"a circular pattern", [&] { return circular_(L"Add", circular); }, E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: UseBoundary is True, while the definition's "
+       L"BoundarySetting has no boundary"},
+      {"a rectangular pattern whose setting was asked for",
+       [&] { return rectangular_(L"Add", rectangular); }, E_INVALIDARG,
+       L"SketchRectangularPatterns.Add failed: UseBoundary is True, while the definition's "
+       L"BoundarySetting has no boundary"},
+  });
+  EXPECT_EQ(Circles(), 1);
+  EXPECT_EQ(circular_(L"Count").Integer() + rectangular_(L"Count").Integer(), 0);
+  ASSERT_OK(circular.Put(L"UseBoundary", false));
+  ASSERT_OK(circular_(L"Add", circular).Result());
+  EXPECT_EQ(Circles(), 3);
+}
+
+// A number of 64 digits and more is kept whole by every road: the pattern's parameters hold it.
+TEST_F(PatternsTest, HugeNumbersAreKeptWhole) {
+  const Late models = parameters_(L"ModelParameters");
+  const auto held = [&](double value) {
+    for (LONG index = 1; index <= models(L"Count").Integer(); ++index) {
+      const double read = models(L"Item", index)(L"Value").Number();
+      if (std::abs(read - value) <= 1e-15 * std::abs(value)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const double huge : {1e63, 1e70, 1e300}) {
+    SCOPED_TRACE(huge);
+    // The spacings are in the document's millimetres, the angle in its degrees.
+    const Late pattern = rectangular_(
+        L"Add", rectangular_(L"CreateDefinition", CollectionOf({circle_}), line_, 2, Missing(),
+                             Missing(), huge, Missing(), 2, Missing(), Missing(), huge * 3));
+    ASSERT_OK(pattern.Result());
+    EXPECT_TRUE(held(huge / 10));
+    EXPECT_TRUE(held(huge * 3 / 10));
+    const Late live = pattern(L"Definition");
+    ASSERT_OK(live.Put(L"SpacingOne", huge * 2));
+    EXPECT_TRUE(held(huge * 2 / 10));
+    ASSERT_OK(live.Put(L"SpacingTwo", huge * 4));
+    EXPECT_TRUE(held(huge * 4 / 10));
+    ASSERT_OK(pattern(L"Delete").Result());
+
+    const Late circular = circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({circle_}),
+                                                      point_, Missing(), 3, huge));
+    ASSERT_OK(circular.Result());
+    EXPECT_TRUE(held(huge * std::numbers::pi / 180));
+    ASSERT_OK(circular(L"Definition").Put(L"Angle", huge * 2));
+    EXPECT_TRUE(held(huge * 2 * std::numbers::pi / 180));
+    ASSERT_OK(circular(L"Delete").Result());
+  }
+}
+
+}  // namespace

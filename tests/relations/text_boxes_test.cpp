@@ -9,6 +9,7 @@
 #include "idl/text_styles.h"
 #include "objpaths/pathed_object.h"
 #include "sketch/sketch_test.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -183,6 +184,16 @@ TEST_F(TextBoxesTest, StyleIsTheTextStyleItIsShownIn) {
   EXPECT_EQ(text(L"Style").Object(), object.Object());
   part_.Edit([&] { style->SetFontSize(0.5); });
   EXPECT_DOUBLE_EQ(object(L"FontSize").Number(), 0.5);
+
+  // A client gives a style only to a text of a drawing's sketch; each refusal says why.
+  ExpectRefusals({
+      {"no style", [&] { return text.Assign(L"Style", static_cast<IDispatch*>(nullptr)); }, E_FAIL,
+       L"TextBox.Style failed: Style is not given"},
+      {"a point as the style", [&] { return text.Assign(L"Style", At(1, 1)); }, E_FAIL,
+       L"TextBox.Style failed: Style is of the wrong kind (a text style)"},
+      {"a style for a part's text", [&] { return text.Assign(L"Style", Late(sketch_)); }, E_FAIL,
+       L"TextBox.Style failed: only a text of a drawing's sketch takes a Style"},
+  });
   ASSERT_OK(style->Delete());
   EXPECT_HR(object(L"Name").Result(), E_FAIL);
 }

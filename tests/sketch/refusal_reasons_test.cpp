@@ -677,6 +677,25 @@ TEST_F(SketchRefusalsTest, WhatCannotBeMadeSaysWhy) {
       {"a sketch written into a folder that is not there",
        [&] { return sketch_(L"DataIO")(L"WriteToFile", L"DXF", L"no such folder/out.dxf"); },
        E_FAIL, L"DataIO.WriteToFile failed: fileName is in a folder that is not there"},
+      {"a sketch written to a name that no file may have",
+       [&] { return sketch_(L"DataIO")(L"WriteToFile", L"DXF", L"out<1>?.dxf"); }, E_FAIL,
+       L"DataIO.WriteToFile failed: fileName holds a character that a file's name may not have "
+       L"(one of <>:\"|?* or a control character)"},
+      {"a helix added from nothing",
+       [&] { return helices(L"Add", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
+       L"HelicalCurves.Add failed: definition is not given"},
+      {"a helix added from its own made definition",
+       [&] { return helices(L"Add", spring(L"Definition")); }, E_INVALIDARG,
+       L"HelicalCurves.Add failed: definition is of the wrong kind (a helix definition that a "
+       L"Create member made)"},
+      {"the start transition angle of a helix with no transition",
+       [&] { return spring(L"Definition")(L"StartTransitionAngle"); }, E_FAIL,
+       L"HelicalCurveConstantShapeDefinition.StartTransitionAngle failed: the helix has no such "
+       L"angle: that end of it has no transition"},
+      {"the end flat angle of a helix with no transition",
+       [&] { return spring(L"Definition")(L"EndFlatAngle"); }, E_FAIL,
+       L"HelicalCurveConstantShapeDefinition.EndFlatAngle failed: the helix has no such angle: "
+       L"that end of it has no transition"},
   };
   ExpectRefusals(cases);
 }

@@ -67,6 +67,9 @@ TEST_F(ModelStatesTest, StatesSwitchThePartAndUndoSwitchesBack) {
   EXPECT_FALSE(boss_(L"Suppressed").Flag());
   EXPECT_NEAR(Volume().Number(), 13, 1e-9);
   EXPECT_HR(lengthCell(L"Value").Result(), E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"ModelStateTableCell.Value failed: the cell was taken before the table changed: "
+            L"take it again");
   EXPECT_EQ(Table()(L"Rows")(L"Item", L"Long")(L"Item", LONG{2})(L"Value").Text(), L"30 mm");
 
   // The first column renames a state, but not the master.

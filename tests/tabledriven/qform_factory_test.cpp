@@ -55,9 +55,16 @@ TEST_F(QFormTest, CellsWriteTheTableAndGoStaleWithTheTransaction) {
   const Late cell = Cell(2, 2);
   const Late column = Columns()(L"Item", LONG{2});
   ASSERT_OK(cell.Put(L"Value", L"35 mm"));
-  // A cell is stale after its own write; the table's cell of now reads the text.
+  // A cell is stale after its own write, as its column is; the table's cell of now reads the
+  // text.
   EXPECT_HR(cell(L"Value").Result(), E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"qFormTableCell.Value failed: the cell was taken before the table changed: take it "
+            L"again");
   EXPECT_HR(column(L"Count").Result(), E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"qFormTableColumn.Count failed: the column was taken before the table changed: take "
+            L"it again");
   EXPECT_NE(Cell(2, 2).Object(), cell.Object());
   EXPECT_EQ(Cell(2, 2)(L"Value").Text(), L"35 mm");
   EXPECT_TRUE(Cell(2, 2)(L"CellFlag").Flag());
@@ -79,7 +86,15 @@ TEST_F(QFormTest, RowsAreRenamedAndActivated) {
   const Late row = Rows()(L"Item", LONG{2});
   EXPECT_TRUE(row(L"MemberNameEditable").Flag());
   EXPECT_TRUE(row(L"FileNameFromMemberName").Flag());
+  const Late held = Cell(2, 2);
   ASSERT_OK(row.Put(L"MemberName", L"Bolt-35"));
+  // A cell held across the rename is stale, and says so.
+  const Late stale = held(L"Value");
+  EXPECT_HR(stale.Result(), E_FAIL);
+  EXPECT_EQ(stale.Description(),
+            L"qFormTableCell.Value failed: the cell was taken before the table changed: take it "
+            L"again");
+  EXPECT_EQ(Cell(2, 2)(L"Value").Text(), L"30 mm");
   EXPECT_EQ(row(L"Key").Text(), L"Bolt-35");
   EXPECT_EQ(row(L"Name").Text(), L"Bolt-35");
   EXPECT_EQ(Rows()(L"Item", LONG{2}).Object(), row.Object());

@@ -116,6 +116,9 @@ TEST_F(QStampTableTest, APlacedStampsTableSetsItsParametersAndUndoTakesThatBack)
   EXPECT_DOUBLE_EQ(parameter(L"Value").Number(), 0.5);
   EXPECT_EQ(table(L"ActiveRow").Object(), small.Object());
   EXPECT_HR(held(L"Value").Result(), E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"qStampTableCell.Value failed: the cell was taken before the table changed: take it "
+            L"again");
   const Late cell = small(L"Item", LONG{2});
   ASSERT_OK(cell.Put(L"Value", L"6 mm"));
   EXPECT_DOUBLE_EQ(parameter(L"Value").Number(), 0.6);

@@ -52,12 +52,6 @@ bool GetTypeInfo(REFGUID library, REFIID iid, ITypeInfo** result, WORD majorVers
   *result = nullptr;
   if (library != kLibraryId || majorVersion != kMajorVersion || minorVersion > kMinorVersion)
     return false;
-  CComPtr<ITypeInfo> found(KeptTypeInfo(iid));
-  *result = found.Detach();
-  return *result != nullptr;
-}
-
-ITypeInfo* KeptTypeInfo(REFIID iid) {
   ITypeInfo* found = nullptr;
   KxCatchAllocation([&] {
     if constexpr (kHasTypeLibraryFiles)
@@ -66,7 +60,9 @@ ITypeInfo* KeptTypeInfo(REFIID iid) {
       found = KxTypeCatalog::Instance().TypeInfoOf(iid);
     return S_OK;
   });
-  return found;
+  CComPtr<ITypeInfo> handed(found);
+  *result = handed.Detach();
+  return *result != nullptr;
 }
 
 ULONG IndexOf(REFIID iid) {

@@ -499,8 +499,14 @@ bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& insta
   return !FeaturesChanging(instance).empty() || IsTouchedBySurfaceFeatures(instance);
 }
 
-std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
-    const RDxComponentInstance& instance, const MIxShape& shape) {
+namespace {
+
+// The shape after the active features that change it in the instance's occurrence; nothing, with
+// the feature whose cut this modeler cannot make in `unmade` (null for the surface features),
+// where one does what is not measured.
+std::optional<MIxShape> CutInOccurrence(const RDxComponentInstance& instance, const MIxShape& shape,
+                                        const RDxBodyModifyingFeature*& unmade) {
+  unmade = nullptr;
   if (IsTouchedBySurfaceFeatures(instance)) {
     return std::nullopt;
   }
@@ -513,16 +519,57 @@ std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
     }
     bool exact = false;
     std::optional<Tool> tool = primitive ? ToolOf(*primitive, exact) : std::nullopt;
-    if (!tool || !exact) {
-      return std::nullopt;
+    if (tool && exact) {
+      tool->TransformBy(toPart);
+      result = Cut(*result, *tool);
     }
-    tool->TransformBy(toPart);
-    result = Cut(*result, *tool);
-    if (!result) {
+    if (!tool || !exact || !result) {
+      unmade = feature;
       return std::nullopt;
     }
   }
   return result;
+}
+
+}  // namespace
+
+std::optional<MIxShape> AssemblyFeatureUtils::ShapeInOccurrence(
+    const RDxComponentInstance& instance, const MIxShape& shape) {
+  const RDxBodyModifyingFeature* unmade = nullptr;
+  return CutInOccurrence(instance, shape, unmade);
+}
+
+std::wstring AssemblyFeatureUtils::WhyUnknownInOccurrence(const RDxComponentInstance& instance) {
+  const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
+  if (!part || !IsChangedByFeatures(instance)) {
+    return {};
+  }
+  if (IsTouchedBySurfaceFeatures(instance)) {
+    return L"the sheets that the assembly's surface features make of " + instance.GetName() +
+           L" are beyond this modeler";
+  }
+  // Each shape is cut until a feature is found that cannot be.
+  const RDxBodyModifyingFeature* unmade = nullptr;
+  for (const RDxBody* body : part->GetSolidBodies()) {
+    const RDxMeasuredShape measured =
+        body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
+    if (!unmade && measured.get()) {
+      CutInOccurrence(instance, *measured.get(), unmade);
+    }
+  }
+  if (!unmade && RDxKxUtil::HasDerivedBodies(*part)) {
+    for (const MIxShape& shape :
+         RDxKxUtil::GetDerivedSolids(*part).value_or(std::vector<MIxShape>())) {
+      if (!unmade) {
+        CutInOccurrence(instance, shape, unmade);
+      }
+    }
+  }
+  if (unmade) {
+    return L"the shape that " + unmade->GetName() + L" leaves of " + instance.GetName() +
+           L" is beyond this modeler";
+  }
+  return {};
 }
 
 namespace {
@@ -739,6 +786,18 @@ std::optional<std::vector<MIxENTITY>> AssemblyFeatureUtils::FacesInParticipant(
     }
   }
   return faces;
+}
+
+std::wstring AssemblyFeatureUtils::WhyFacesUnknown(const RDxBodyModifyingFeature& feature) {
+  for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
+    const RDxComponentInstance* instance = participant->GetTarget();
+    if (instance && participant->GetPassivePath().GetInstances().size() == 1) {
+      if (std::wstring why = WhyUnknownInOccurrence(*instance); !why.empty()) {
+        return why;
+      }
+    }
+  }
+  return {};
 }
 
 std::optional<ZmGeBoundBlock3d> AssemblyFeatureUtils::RangeOfFaces(

@@ -13,14 +13,15 @@ LONG RDxSketchRigidSetDef::GetTypeCode() const {
   return kSketchBlockDefinitionObject;
 }
 
-bool RDxSketchRigidSetDef::IsValidName(const RDxFragment& fragment, const std::wstring& name) {
+bool RDxSketchRigidSetDef::IsValidName(const RDxFragment& fragment, const std::wstring& name,
+                                       const RDxSketchRigidSetDef* renamed) {
   constexpr std::wstring_view kRefused = L"\\/:*?\"<>|";
   if (name.empty() || name.find_first_of(kRefused) != std::wstring::npos ||
       std::iswspace(name.front()) || std::iswspace(name.back())) {
     return false;
   }
   for (const RDxSketchRigidSetDef* other : fragment.GetNodes().Items<RDxSketchRigidSetDef>()) {
-    if (EqualsIgnoringCase(other->GetName(), name)) {
+    if (other != renamed && EqualsIgnoringCase(other->GetName(), name)) {
       return false;
     }
   }

@@ -42,5 +42,11 @@ KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument
 KX_HOST_API void KxNoteExpressionFault(std::initializer_list<std::wstring_view> why);
 KX_HOST_API void KxForgetExpressionFault();
 
+// Refuses a value that did not change to `type` with the code of the change (`changed`): a number
+// too large for a whole number of 32 bits is out of its range, and says so; another value is no
+// number where `type` is one, else of the wrong type, and `detail` says what is taken.
+KX_HOST_API HRESULT KxRefuseConversion(HRESULT changed, VARTYPE type, std::wstring_view argument,
+                                       std::wstring_view detail = {});
+
 // S_OK for a position from 1 to `count`; else E_INVALIDARG, which says the range.
 KX_HOST_API HRESULT KxRequirePosition(LONG position, std::size_t count, std::wstring_view argument);

@@ -4,7 +4,6 @@
 
 #include "apikit/dispatch.h"
 #include "apikit/make_object.h"
-#include "apikit/type_lib.h"
 #include "apikit/x_unknown.h"
 #include "platform/boundary.h"
 
@@ -33,7 +32,7 @@ class KxHostPart<Interface> : public KxBoundary<Interface> {
   }
 
   HRESULT GetTypeInfo(UINT, LCID, ITypeInfo** result) override {
-    return typeInfo_.CopyTo(IidOf<Interface>(), result);
+    return KxHostDispatch::GetTypeInfo(IidOf<Interface>(), result);
   }
 
   HRESULT GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
@@ -50,9 +49,6 @@ class KxHostPart<Interface> : public KxBoundary<Interface> {
 
  protected:
   virtual XUnknown* GetXUnknown() = 0;
-
- private:
-  static constinit inline KxPublicTypeInfo typeInfo_;
 };
 
 // A COM object of the host. It answers the listed interfaces and those that they extend; the

@@ -10,7 +10,8 @@
 // file; only a regular file is read or replaced.
 
 // Writes the text to a new file beside the target, which takes its place only when it is
-// complete; E_INVALIDARG for a name that names no file, E_FAIL when it cannot be written.
+// complete; E_INVALIDARG for a name that names no file, E_FAIL when it cannot be written, as for
+// a name that holds a character that no file's name may hold where the product runs. Each says why.
 KX_HOST_API HRESULT KxWriteWholeFile(const std::wstring& fileName, const std::string& text);
 
 // The bytes of a regular file of at most `limit` bytes; false for any other.

@@ -27,6 +27,8 @@ class KX_HOST_API RDxPart : public RDxComponent {
 
   // Those that are present, in order of creation.
   std::vector<RDxBody*> GetSolidBodies() const;
+  // Every body it keeps, solid or not, present or not, in order of creation.
+  const RSeObjectList<RDxBody>& GetStoredBodies() const { return bodies_; }
   // Whether there is one at all, found without asking about the others.
   bool HasSolidBody() const;
 

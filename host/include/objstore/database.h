@@ -64,7 +64,9 @@ class KX_HOST_API RSeDatabase {
   IFxInterfaceSet& Interfaces() { return interfaces_; }
 
   // Runs `edit`, then updates what it made stale: all of it happens, or none. A failure or an
-  // exception rolls back and is the result. Transactions nest; the outermost is one undo step.
+  // exception rolls back and is the result. Transactions nest; the outermost is one undo step,
+  // unless each of its changes left its value as it was: what leaves the document as it was is
+  // no step.
   HRESULT Transact(std::wstring_view name, RSeEdit edit);
 
   // The same in separate steps. A commit that fails has aborted.
@@ -116,9 +118,7 @@ class KX_HOST_API RSeDatabase {
   // The id that the open transaction will give once it commits: one more than now when it has
   // changed something. Whatever is made or renewed within a call is stamped so, to stay current
   // after the call's own commit.
-  std::uint64_t PendingTransactionId() const {
-    return transactionId_ + (openStep_.changes.empty() ? 0 : 1);
-  }
+  std::uint64_t PendingTransactionId() const { return transactionId_ + (openChanges_ ? 1 : 0); }
 
   void SetUpdater(Updater updater) { updater_ = updater; }
   void MarkStale(RSeStaleObject stale);
@@ -175,6 +175,8 @@ class KX_HOST_API RSeDatabase {
   Updater updater_ = nullptr;
 
   Step openStep_;
+  // The changes of the open step that put in another value than they take out.
+  std::size_t openChanges_ = 0;
   std::vector<Savepoint> savepoints_;
   std::vector<RSeStaleObject> stale_;
   std::vector<Step> done_;

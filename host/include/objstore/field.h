@@ -17,7 +17,9 @@ class RSeField {
   const T* operator->() const { return &value_; }
 
   void Set(T value) {
-    owner_->Apply([this, other = std::move(value)]() mutable { std::swap(value_, other); });
+    const RSeEffect effect = RSeEffectOfSetting(value_, value);
+    owner_->Apply([this, other = std::move(value)]() mutable { std::swap(value_, other); },
+                  RSeStamping::kStamps, effect);
   }
 
   // Changes part of a record: `style_.Edit([&](Style& style) { style.width = width; })`.

@@ -44,12 +44,16 @@ class RSeList {
   }
 
   void SetAt(std::size_t index, T item) {
+    const RSeEffect effect = RSeEffectOfSetting(items_[index], item);
     owner_->Apply(
-        [this, index, other = std::move(item)]() mutable { std::swap(items_[index], other); });
+        [this, index, other = std::move(item)]() mutable { std::swap(items_[index], other); },
+        RSeStamping::kStamps, effect);
   }
 
   void Assign(std::vector<T> items) {
-    owner_->Apply([this, other = std::move(items)]() mutable { items_.swap(other); });
+    const RSeEffect effect = RSeEffectOfSetting(items_, items);
+    owner_->Apply([this, other = std::move(items)]() mutable { items_.swap(other); },
+                  RSeStamping::kStamps, effect);
   }
 
  private:

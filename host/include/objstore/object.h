@@ -59,11 +59,13 @@ class KX_HOST_API RSeIDed {
   // Makes references to this object null. Nodes are deleted through `RDxNode::Delete`.
   void Erase();
 
-  // How fields change: calls `toggle` now, and again on every undo and redo.
+  // How fields change: calls `toggle` now, and again on every undo and redo. `effect` says
+  // whether it puts in another value than the one that it takes out.
   template <class Function>
-  void Apply(Function toggle, RSeStamping stamping = RSeStamping::kStamps) {
+  void Apply(Function toggle, RSeStamping stamping = RSeStamping::kStamps,
+             RSeEffect effect = RSeEffect::kChanges) {
     if (NeedsJournal(stamping)) {
-      Journal(std::make_unique<RSeChangeOf<Function>>(std::move(toggle)));
+      Journal(std::make_unique<RSeChangeOf<Function>>(std::move(toggle), effect));
     } else {
       toggle();
     }

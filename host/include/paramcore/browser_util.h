@@ -24,6 +24,9 @@ KX_HOST_API RDxStopNode* GetStopNode(const RDxFragment* fragment);
 
 // True for a node that the end-of-features marker has not rolled back.
 KX_HOST_API bool IsAnyNodeAboveStopNode(const RDxNode& node);
+// Whether the stop node is the last entry of the fragment's browser, alone and with none inside
+// it, as it stays until the part is rolled back: every other node in the browser lies above it.
+KX_HOST_API bool IsStopNodeLast(const RDxFragment& fragment);
 
 // A node that has no place at all counts as above those that have one.
 KX_HOST_API bool IsAnyNode1AboveAnyNode2(const RDxNode& first, const RDxNode& second);
@@ -46,8 +49,6 @@ class KX_HOST_API RDxAboveStopNode {
   void Walk() const;
   // Whether the stop node is the last entry of the browser, with none inside it.
   bool StopIsLast() const;
-  // Whether one of the node's entries is in the fragment's browser.
-  bool IsInBrowser(const RDxNode& node) const;
 
   // Where the node, or the browser owner that stands for it, comes first in the browser; missing
   // for a node without a place.

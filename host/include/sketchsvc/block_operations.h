@@ -14,9 +14,11 @@ class RDxFragment;
 // Adds, places and edits sketch block definitions and their instances. A definition never comes
 // to show itself: an insertion that would make it do so is refused with E_INVALIDARG and changes
 // nothing. A name that fails `RDxSketchRigidSetDef::IsValidName` is E_INVALIDARG.
-// S_OK when a new block definition of the fragment may take the name; else E_INVALIDARG, which
-// says why of the argument `name`.
-KX_HOST_API HRESULT KxRequireFreeBlockName(const RDxFragment& fragment, const std::wstring& name);
+// S_OK when a new block definition of the fragment, or `renamed`, may take the name; else
+// E_INVALIDARG, which says why of `argument`. A rename refuses what a new definition's name does.
+KX_HOST_API HRESULT KxRequireFreeBlockName(const RDxFragment& fragment, const std::wstring& name,
+                                           std::wstring_view argument = L"name",
+                                           const RDxSketchRigidSetDef* renamed = nullptr);
 
 class IKxSketchBlockOperations {
  public:

@@ -14,6 +14,8 @@ struct KxPatternRequest {
   std::vector<int> suppressed;  // Positions of elements, from 0.
   bool firstOption = true;
   bool secondOption = false;
+  // Whether the client asked for a boundary: then one must be given, and nothing is made without.
+  bool useBoundary = false;
   RDxNode* boundaryProfile = nullptr;  // None when null; then the rest of the boundary is unread.
   int inclusion = 0;                   // 0, 1 or 2.
   RDxSketchOccGeom inclusionGeometry;

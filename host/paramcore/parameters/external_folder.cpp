@@ -1,5 +1,7 @@
 #include "paramcore/parameters/external_folder.h"
 
+#include <cwctype>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
@@ -23,6 +25,28 @@ std::optional<RDxUnitComplex> InferUnit(const std::wstring& expression,
     return std::nullopt;
   }
   return result.unit;
+}
+
+// Whether `expression` names `name` as a word of its own.
+bool Names(std::wstring_view expression, std::wstring_view name) {
+  const auto inWord = [](wchar_t c) { return std::iswalnum(c) || c == L'_'; };
+  for (std::size_t at = expression.find(name); at != std::wstring_view::npos;
+       at = expression.find(name, at + 1)) {
+    const std::size_t end = at + name.size();
+    if ((at == 0 || !inWord(expression[at - 1])) &&
+        (end == expression.size() || !inWord(expression[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Refuses the row of the table's workbook that names `name` in its first cell, saying why; a reason
+// that the refusal was given already follows.
+HRESULT RefuseRow(HRESULT failure, const std::wstring& name, std::wstring_view why) {
+  const std::wstring given = KxFailureReason(failure);
+  return KxFailBecause(failure, L"the row \"" + name + L"\" of fileName " + std::wstring(why) +
+                                    (given.empty() ? L"" : L": " + given));
 }
 
 }  // namespace
@@ -93,7 +117,8 @@ HRESULT RDxExternalParamFolder::ReadFrom(const std::wstring& startCell) {
     if (!releasedNames_.Contains(row.name)) {
       RDxScalar* parameter = nullptr;
       KX_TRY(ReadRow(row, parameter));
-      KX_REQUIRE(listed.Insert(parameter), E_INVALIDARG);
+      KX_REQUIRE(listed.Insert(parameter),
+                 RefuseRow(E_INVALIDARG, row.name, L"names a parameter that a row above names"));
     }
   }
   // The former equations must be gone before the parameters that they used can go.
@@ -106,18 +131,32 @@ HRESULT RDxExternalParamFolder::ReadRow(const Row& row, RDxScalar*& parameter) {
   RDxFragment& fragment = *GetFragment();
   const auto unit =
       row.unit.empty() ? InferUnit(row.expression, fragment) : RDxUnitUtil::ParseUnit(row.unit);
-  KX_REQUIRE(unit, E_INVALIDARG);
+  KX_REQUIRE(!Names(row.expression, row.name),
+             RefuseRow(E_INVALIDARG, row.name, L"refers to itself"));
+  KX_REQUIRE(unit || !row.unit.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"the row \"" + row.name + L"\" of fileName",
+                              KxArgumentFault::kNotExpression));
+  KX_REQUIRE(unit, RefuseRow(E_INVALIDARG, row.name, L"names no unit"));
 
-  auto* real = KxMetaCast<RDxReal>(RDxParamUtil::FindParameter(fragment, row.name));
+  RDxScalar* named = RDxParamUtil::FindParameter(fragment, row.name);
+  auto* real = KxMetaCast<RDxReal>(named);
   if (!real || !Dependents().Contains(real)) {
+    KX_REQUIRE(RDxParamUtil::IsWellFormedName(row.name),
+               RefuseRow(E_INVALIDARG, row.name, L"is not formed as the name of a parameter"));
+    KX_REQUIRE(!named,
+               RefuseRow(E_INVALIDARG, row.name, L"names a parameter that the document has"));
     real = fragment.Create<RDxReal>(0, *unit);
     real->AddDependency(this);
     KX_TRY(real->Publish(RDxParameterRole::kTable, row.name));
   }
   parameter = real;
   real->SetComment(row.comment);
-  KX_TRY(real->SetUnitType(*unit));
-  return real->SetExpression(row.expression);
+  const HRESULT measured = real->SetUnitType(*unit);
+  KX_REQUIRE(SUCCEEDED(measured),
+             RefuseRow(measured, row.name, L"is of another measure than before"));
+  const HRESULT set = real->SetExpression(row.expression);
+  KX_REQUIRE(SUCCEEDED(set), RefuseRow(set, row.name, L"holds an expression that is refused"));
+  return S_OK;
 }
 
 RDxExternalParamFolder* RDxExternalParamMgr::FindFolderContaining(const RDxScalar& parameter) {

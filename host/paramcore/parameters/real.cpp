@@ -1,8 +1,11 @@
 #include "paramcore/parameters/real.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <numeric>
+#include <set>
+#include <vector>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -12,6 +15,7 @@
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/tolerance_manager.h"
+#include "paramcore/units/unit_util.h"
 
 RSE_DEFINE_OBJECT(RDxReal);
 
@@ -59,7 +63,31 @@ HRESULT RDxReal::SetExpression(std::wstring_view text) {
 
 HRESULT RDxReal::CheckExpression(std::wstring_view text) const {
   const auto expression = ParseOwn(text);
-  return expression && ValueOf(*expression) ? S_OK : E_INVALIDARG;
+  KX_REQUIRE(expression && ValueOf(*expression), E_INVALIDARG);
+  KX_REQUIRE(!WouldReachItself(*expression),
+             KxFailBecause(E_FAIL, GetName() + L" refers to itself"));
+  return S_OK;
+}
+
+// Whether the parameter, given the expression, would come back to itself through its inputs: the
+// cycle that the commit of `SetExpression` refuses.
+bool RDxReal::WouldReachItself(const RDxExpression& expression) const {
+  const std::vector<RDxReal*> variables = expression.Variables();
+  std::set<const RDxNode*> seen{this};
+  std::vector<const RDxNode*> next{this};
+  while (!next.empty()) {
+    const RDxNode* node = next.back();
+    next.pop_back();
+    if (std::ranges::count(variables, node) > 0) {
+      return true;
+    }
+    for (const RDxNode* dependent : node->Dependents()) {
+      if (dependent && seen.insert(dependent).second) {
+        next.push_back(dependent);
+      }
+    }
+  }
+  return false;
 }
 
 std::optional<RDxExpression> RDxReal::ParseOwn(std::wstring_view text) const {
@@ -75,7 +103,12 @@ HRESULT RDxReal::SetValue(double value) {
 }
 
 HRESULT RDxReal::SetUnitType(const RDxUnitComplex& unit) {
-  KX_REQUIRE(unit.BaseType() == unit_->BaseType(), E_INVALIDARG);
+  KX_REQUIRE(
+      unit.BaseType() == unit_->BaseType(),
+      KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+                       unit.Text() + L" measures " + RDxUnitUtil::MeasureWords(unit.BaseType()) +
+                           L", where the parameter holds " +
+                           RDxUnitUtil::MeasureWords(unit_->BaseType())));
   unit_.Set(unit);
   return S_OK;
 }
@@ -98,6 +131,10 @@ HRESULT RDxReal::Compute() {
 }
 
 void RDxReal::Assign(const RDxExpression& expression, double value) {
+  // What the parameter holds already is no change, and leaves its dependents as they are.
+  if (IsHeld(expression, value) && !KxFindAttribute<RDxDimFormatOverrideAttr>(this)) {
+    return;
+  }
   const std::vector<RDxReal*> variables = expression.Variables();
   if (equation_ || !variables.empty()) {
     equation_.Set(variables.empty() ? nullptr
@@ -108,6 +145,17 @@ void RDxReal::Assign(const RDxExpression& expression, double value) {
   }
   expression_.Set(expression);
   nominal_.Set(value);
+}
+
+// The same formula, as it is written, of the same value to its last bit.
+bool RDxReal::IsHeld(const RDxExpression& expression, double value) const {
+  if (RSeEffectOfSetting(*nominal_, value) != RSeEffect::kLeavesAsItWas) {
+    return false;
+  }
+  RDxUnitContext context = RDxParamUtil::GetUnitContext(GetFragment());
+  context.DisplaySettings().reuseInitialPrecision = true;
+  return expression.Text(context) == expression_->Text(context) &&
+         expression.Variables() == expression_->Variables();
 }
 
 std::optional<double> RDxReal::ValueOf(const RDxExpression& expression) const {

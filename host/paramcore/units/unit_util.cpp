@@ -10,7 +10,48 @@
 #include "platform/number_text.h"
 #include "platform/text.h"
 
+namespace {
+
+constexpr const wchar_t* kQuantityNames[kBaseQuantityCount] = {
+    L"length",      L"angle",   L"mass",       L"time",
+    L"temperature", L"current", L"luminosity", L"amount of substance",
+    L"hardness"};
+
+}  // namespace
+
 namespace RDxUnitUtil {
+
+std::wstring MeasureWords(const RDxBaseType& type) {
+  if (type.IsUnitless()) {
+    return L"a plain number";
+  }
+  const RDxBaseType length = RDxBaseType::Of(RDxBaseQuantity::kLength);
+  if (type == length.Power(2)) {
+    return L"an area";
+  }
+  if (type == length.Power(3)) {
+    return L"a volume";
+  }
+  for (std::size_t quantity = 0; quantity < kBaseQuantityCount; ++quantity) {
+    if (type == RDxBaseType::Of(static_cast<RDxBaseQuantity>(quantity))) {
+      const std::wstring name = kQuantityNames[quantity];
+      return (name.find_first_of(L"aeiou") == 0 ? L"an " : L"a ") + name;
+    }
+  }
+  std::wstring above, below;
+  for (std::size_t quantity = 0; quantity < kBaseQuantityCount; ++quantity) {
+    const int exponent = type.exponents[quantity];
+    if (exponent == 0) {
+      continue;
+    }
+    std::wstring& side = exponent > 0 ? above : below;
+    side += (side.empty() ? L"" : L" times ") + std::wstring(kQuantityNames[quantity]);
+    if (std::abs(exponent) > 1) {
+      side += L"^" + std::to_wstring(std::abs(exponent));
+    }
+  }
+  return above.empty() ? L"one per " + below : below.empty() ? above : above + L" per " + below;
+}
 
 std::optional<RDxUnitComplex> ParseUnit(std::wstring_view text) {
   RDxScanner scanner(text);

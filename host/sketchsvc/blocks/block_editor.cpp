@@ -38,14 +38,15 @@ RDxRigidSetInstance2* Place(RDxSketchRigidSetDef& definition, RDxPlanarSketch& s
 
 }  // namespace
 
-HRESULT KxRequireFreeBlockName(const RDxFragment& fragment, const std::wstring& name) {
-  if (RDxSketchRigidSetDef::IsValidName(fragment, name)) {
+HRESULT KxRequireFreeBlockName(const RDxFragment& fragment, const std::wstring& name,
+                               std::wstring_view argument, const RDxSketchRigidSetDef* renamed) {
+  if (RDxSketchRigidSetDef::IsValidName(fragment, name, renamed)) {
     return S_OK;
   }
   if (name.empty()) {
-    return KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty);
+    return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty);
   }
-  return KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kOutOfRange,
+  return KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kOutOfRange,
                           L"none of \\/:*?\"<>|, no space at either end, and no other block "
                           L"definition's name");
 }

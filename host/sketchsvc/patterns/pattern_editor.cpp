@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/profile/profile.h"
 #include "dsgmodel/sketch/picture.h"
@@ -102,6 +103,10 @@ HRESULT ApplyCommon(RDxPlanarSketch& sketch, const KxPatternRequest& request,
   pattern.RequestSuppression(request.suppressed);
 
   RDxNode* profile = request.boundaryProfile;
+  KX_REQUIRE(profile || !request.useBoundary,
+             KxFailBecause(E_INVALIDARG,
+                           L"UseBoundary is True, while the definition's BoundarySetting has no "
+                           L"boundary"));
   KX_REQUIRE(!profile || KxIsA<RDxSketch2dGeomTraverser>(profile), E_INVALIDARG);
   KX_REQUIRE(request.inclusion >= 0 && request.inclusion <= 2, E_INVALIDARG);
   if (RDxPattern2BoundaryConstraint* former = pattern.GetBoundaryConstraint()) {

@@ -1,8 +1,11 @@
 #include "state_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/aligner.h"
+#include "dsgmodel/sketch/block.h"
 #include "sheetmodel/flat_pattern_sketches.h"
+#include "sketchsvc/block_operations.h"
 
 namespace {
 
@@ -12,7 +15,10 @@ constexpr wchar_t kUpdateSketchName[] = L"Update Sketch";
 }  // namespace
 
 HRESULT KxSketchStateEditor::RenameSketch(RDxNode& sketch, const std::wstring& name) {
-  KX_REQUIRE(!name.empty(), E_INVALIDARG);
+  if (const auto* definition = KxMetaCast<RDxSketchRigidSetDef>(&sketch)) {
+    KX_TRY(KxRequireFreeBlockName(*definition->GetFragment(), name, L"Name", definition));
+  }
+  KX_REQUIRE(!name.empty(), KxRefuseArgument(E_INVALIDARG, L"Name", KxArgumentFault::kEmpty));
   return sketch.Transact(L"Rename Sketch", [&] {
     sketch.SetName(name);
     sketch.SetBrowserLabel({});

@@ -1,6 +1,7 @@
 #include "assembly/patterns/patterns.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/assembly_service.h"
 #include "assembly/base/named_items.h"
@@ -117,7 +118,7 @@ HRESULT CKxOccurrencePatterns::AddCircularPattern(ObjectCollection* parentCompon
   KX_TRY(ReadComponents(parentComponents, L"parentComponents", record.components));
   KX_TRY(ReadDirection(axisEntity, L"axisEntity", record.axis));
   LONG number = 0;
-  KX_TRY(KxGetStringOrLong(count, number, record.countText));
+  KX_TRY(KxNameTheArgument(KxGetStringOrLong(count, number, record.countText), L"count"));
   record.count = number;
   KX_TRY(KxGetStringOrDouble(angleOffset, record.angle, record.angleText));
   record.naturalDirection = axisEntityNaturalDirection != VARIANT_FALSE;

@@ -6,15 +6,10 @@
 
 namespace {
 
-// What a value that does not convert is: a number that is none, or a value of another type.
-KxArgumentFault Unconverted(VARTYPE type) {
-  return type == VT_R8 || type == VT_I4 ? KxArgumentFault::kNotNumber : KxArgumentFault::kWrongType;
-}
-
 HRESULT Convert(const VARIANT& value, VARTYPE type, CComVariant& converted) {
   KX_TRY(KxUtil::DereferenceVariant(value, converted));
   const HRESULT changed = converted.ChangeType(type);
-  return SUCCEEDED(changed) ? changed : KxRefuseArgument(changed, {}, Unconverted(type));
+  return SUCCEEDED(changed) ? changed : KxRefuseConversion(changed, type, {});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -122,7 +123,10 @@ HRESULT CKxPartFeatureBase::get_RangeBox(Box** result) {
   KX_CLEAR_OUT(result);
   RDxFeature* feature = nullptr;
   KX_TRY(GetFeature(feature));
-  KX_REQUIRE(feature->GetOutputBody(), E_FAIL);
+  KX_REQUIRE(feature->GetOutputBody(),
+             KxFailBecause(E_FAIL, feature->GetName() +
+                                       L" starts or changes no body of this part, so it has no "
+                                       L"faces to give the box of"));
   KX_TRY(CheckFacesKnown(*feature));
   return GetRangeBoxOfFaces(RDxKxUtil::GetFacesOf(*feature), result);
 }

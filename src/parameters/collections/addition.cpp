@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::wstring_view kUnits = L"units";
 
-HRESULT RefuseUnitOfValue(std::wstring_view expected) {
-  return KxRefuseArgument(E_INVALIDARG, kUnits, KxArgumentFault::kUnknownCode, expected);
+// A value of a kind that Add keeps only as a parameter of that kind; `kept` says which.
+HRESULT RefuseValueOfKind(std::wstring_view kept) {
+  return KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kWrongType, kept);
 }
 
 template <class Operation, class... Values>
@@ -34,7 +35,13 @@ HRESULT AddNumeric(const KxParameterAddition& addition, const std::wstring& expr
   KX_TRY(scope.Open(&addition.factory));
   KX_TRY(scope.GetUnitText(addition.units, unit, kUnits));
   if (addition.role == RDxParameterRole::kUser) {
-    KX_REQUIRE(RDxUnitUtil::ParseUnit(unit), RefuseUnitOfValue(L"no unit has that name"));
+    KX_REQUIRE(!KxIsTextUnit(addition.units) && !KxIsBooleanUnit(addition.units),
+               KxRefuseArgument(E_INVALIDARG, kUnits, KxArgumentFault::kWrongKind,
+                                L"only Add makes text and truth parameters, of a text or a "
+                                L"truth value"));
+    KX_REQUIRE(RDxUnitUtil::ParseUnit(unit),
+               KxRefuseArgument(E_INVALIDARG, kUnits, KxArgumentFault::kUnknownCode,
+                                L"no unit has that name"));
     KX_REQUIRE(scope.IsExpressionOfUnit(expression, addition.units),
                KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kNotExpression));
   }
@@ -62,12 +69,15 @@ HRESULT KxParameterAddition::ByVariant(const VARIANT& value) const {
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
 
   if (plain.vt == VT_BOOL) {
-    KX_REQUIRE(KxIsBooleanUnit(units), RefuseUnitOfValue(L"kBooleanUnit, for a truth value"));
+    KX_REQUIRE(KxIsBooleanUnit(units),
+               RefuseValueOfKind(L"a truth value, which is kept only in units kBooleanUnit"));
     return AddWith(*this, &IKxParameterFactory::AddBooleanParameter,
                    plain.boolVal != VARIANT_FALSE);
   }
   if (plain.vt == VT_BSTR) {
-    KX_REQUIRE(KxIsTextUnit(units), RefuseUnitOfValue(L"kTextUnit, for a text"));
+    KX_REQUIRE(KxIsTextUnit(units),
+               RefuseValueOfKind(L"a text, which is kept only in units kTextUnit; an expression "
+                                 L"of a measure goes to AddByExpression"));
     return AddWith(*this, &IKxParameterFactory::AddTextParameter, KxServiceText(plain.bstrVal));
   }
   double number = 0;

@@ -71,7 +71,7 @@ HRESULT CKxUnitsOfMeasure::ValueFromExpression(BSTR expression, const VARIANT& u
   KxEvaluation evaluation;
   KX_TRY(scope.EvaluateInUnit(BstrView(expression), unit, evaluation, names));
   *value = evaluation.result.value;
-  return evaluation.Fits() ? S_OK : E_FAIL;
+  return evaluation.RequireFit(names.expression);
 }
 
 HRESULT CKxUnitsOfMeasure::VariantValueFromExpression(BSTR expression, const VARIANT& unit,
@@ -111,7 +111,8 @@ HRESULT CKxUnitsOfMeasure::CompatibleUnits(BSTR expression1, VARIANT unit1, BSTR
   KX_TRY(scope.EvaluateInUnit(BstrView(expression1), unit1, first, kFirst));
   KX_TRY(scope.EvaluateInUnit(BstrView(expression2), unit2, second, kSecond));
   KX_TRY(KxGetFlag(first.result.unit.BaseType() == second.result.unit.BaseType(), result));
-  return first.Fits() && second.Fits() ? S_OK : E_FAIL;
+  KX_TRY(first.RequireFit(kFirst.expression));
+  return second.RequireFit(kSecond.expression);
 }
 
 HRESULT CKxUnitsOfMeasure::ConvertUnits(double value, VARIANT fromUnit, VARIANT toUnit,
@@ -154,9 +155,11 @@ HRESULT CKxUnitsOfMeasure::GetDisplayStringFromExpression(BSTR expression, VARIA
   scope.Context().DisplaySettings().reuseInitialPrecision = true;
   const auto displayed = RDxUnitUtil::ConvertAndDisplayString(scope.Context(), scope.Fragment(),
                                                               *parsed, BstrView(expression));
-  KX_REQUIRE(displayed, E_FAIL);
+  KX_REQUIRE(displayed, KxRefuseArgument(E_FAIL, L"expression", KxArgumentFault::kNotExpression));
   KX_TRY(CopyToBstr(*displayed, text));
-  return scope.IsExpressionOfUnit(BstrView(expression), unit) ? S_OK : E_FAIL;
+  KxEvaluation evaluation;
+  KX_TRY(scope.EvaluateInUnit(BstrView(expression), unit, evaluation));
+  return evaluation.RequireFit();
 }
 
 HRESULT CKxUnitsOfMeasure::GetDrivingParameters(BSTR expression,

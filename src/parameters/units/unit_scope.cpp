@@ -5,6 +5,7 @@
 
 #include "annosvc/unit_util.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/texts.h"
 #include "core/factory/private_factory.h"
@@ -29,6 +30,16 @@ HRESULT RefuseUnitText(std::wstring_view argument) {
                           L"no unit has that name");
 }
 
+// A code of no unit; kCompoundUnit is the code of every unit that has none of its own, so it names
+// none either.
+HRESULT RefuseUnitCode(UnitsTypeEnum type, std::wstring_view argument) {
+  return type == kCompoundUnit
+             ? KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kWrongKind,
+                                L"kCompoundUnit stands for every unit that has no code of its own, "
+                                L"and names none: give the unit as a text")
+             : KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode);
+}
+
 // The units that follow a document's settings have no meaning without one.
 HRESULT RefuseDocumentUnit(std::wstring_view argument) {
   return KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode,
@@ -36,6 +47,16 @@ HRESULT RefuseDocumentUnit(std::wstring_view argument) {
 }
 
 }  // namespace
+
+HRESULT KxEvaluation::RequireFit(std::wstring_view expression) const {
+  if (Fits()) {
+    return S_OK;
+  }
+  return KxRefuseArgument(E_FAIL, expression, KxArgumentFault::kNotExpression,
+                          L"it is " + RDxUnitUtil::MeasureWords(result.unit.BaseType()) +
+                              L", where " + unit.Text() + L" measures " +
+                              RDxUnitUtil::MeasureWords(unit.BaseType()));
+}
 
 HRESULT KxUnitScope::Open(CCalvoraPvtFactory* factory) {
   if (!factory) {
@@ -60,7 +81,7 @@ HRESULT KxUnitScope::GetUnitText(const VARIANT& unit, std::wstring& text,
 HRESULT KxUnitScope::GetUnitTextOfType(UnitsTypeEnum type, std::wstring& text,
                                        std::wstring_view argument) const {
   const auto found = UCxUnitUtil::GetStringFromType(context_, type);
-  KX_REQUIRE(found, KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode));
+  KX_REQUIRE(found, RefuseUnitCode(type, argument));
   KX_REQUIRE(Knows(type), RefuseDocumentUnit(argument));
   text = *found;
   return S_OK;
@@ -120,8 +141,7 @@ HRESULT KxUnitScope::ParseUnitArgument(const VARIANT& unit, std::wstring_view ar
     unitText = KxLoadUnitText(type, context_.CurrentUnitSystem());
   }
   parsed = RDxUnitUtil::ParseUnit(unitText);
-  KX_REQUIRE(parsed, isCode ? KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kUnknownCode)
-                            : RefuseUnitText(argument));
+  KX_REQUIRE(parsed, isCode ? RefuseUnitCode(type, argument) : RefuseUnitText(argument));
   return S_OK;
 }
 
@@ -133,7 +153,7 @@ HRESULT KxUnitScope::ReadUnit(const VARIANT& unit, std::wstring_view argument, s
   const HRESULT read = KxGetStringOrLong(unit, code, text, &isText);
   KX_REQUIRE(SUCCEEDED(read) || !KxIsMissing(unit),
              KxRefuseArgument(read, argument, KxArgumentFault::kNotGiven));
-  KX_TRY(read);
+  KX_TRY(KxNameTheArgument(read, argument));
   type = static_cast<UnitsTypeEnum>(code);
   KX_REQUIRE(!isText || !text.empty(),
              KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kEmpty));

@@ -12,6 +12,9 @@ class CCalvoraPvtFactory;
 // What an expression came to when it was read in a unit.
 struct KxEvaluation {
   bool Fits() const { return result.unit.BaseType() == unit.BaseType(); }
+  // S_OK where it fits; else E_FAIL, saying of `expression` what it measures and what the unit
+  // measures.
+  HRESULT RequireFit(std::wstring_view expression = L"expression") const;
 
   RDxUnitComplex unit;
   RDxEquationValue result;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "dsgmodel/sketch/views.h"
 #include "paramcore/fragment.h"
 #include "platform/atl/com_safe_array.h"
+#include "platform/number_text.h"
 #include "sketch/base/sketch_base.h"
 #include "sketchsvc/pattern_operations.h"
 #include "sketchsvc/sketch_service.h"
@@ -33,11 +33,8 @@ struct PatternValue {
   double number = 0;
 };
 
-std::wstring FixedText(double number) {
-  wchar_t text[64] = {};
-  std::swprintf(text, std::size(text), L"%f", number);
-  return text;
-}
+// A number is written with six decimals after every digit of its whole part.
+constexpr int kPatternValueDecimals = 6;
 
 // Texts and parameters pass on as they are, also when they are no length.
 HRESULT KxPatternValueToText(const VARIANT& value, CKxSketchBase& sketch, PatternValue& result) {
@@ -51,7 +48,7 @@ HRESULT KxPatternValueToText(const VARIANT& value, CKxSketchBase& sketch, Patter
     return S_OK;
   }
   KX_TRY(read);
-  result.text = FixedText(result.number);
+  result.text = FormatFixed(result.number, kPatternValueDecimals);
   return S_OK;
 }
 
@@ -207,6 +204,7 @@ HRESULT ReadRest(Definition& definition, KxPatternRequest& request) {
   if (!useBoundary) {
     return S_OK;
   }
+  request.useBoundary = true;
   CComPtr<PatternBoundarySetting> setting;
   KX_TRY(definition.get_BoundarySetting(&setting));
   CComPtr<IDispatch> boundary;

@@ -6,6 +6,7 @@
 
 #include "apikit/appearance_service.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/color.h"
 #include "apikit/document_support.h"
 #include "apikit/transient_values.h"
@@ -220,17 +221,19 @@ HRESULT CKxTextBox::get_Style(IDispatch** result) {
 }
 
 HRESULT CKxTextBox::put_Style(IDispatch* style) {
-  KX_REQUIRE(style, E_FAIL);
+  KX_REQUIRE(style, KxRefuseArgument(E_FAIL, L"Style", KxArgumentFault::kNotGiven));
   RDxTextBox* text = nullptr;
   IKxSketchTextOperations* service = nullptr;
   KX_TRY(GetStringAndService(text, service));
   const CComQIPtr<_IKxObjectSupport> support(style);
-  KX_REQUIRE(support, E_FAIL);
+  KX_REQUIRE(support,
+             KxRefuseArgument(E_FAIL, L"Style", KxArgumentFault::kWrongKind, L"a text style"));
   KxObjectHandle handle;
   KX_TRY(support->GetObject(&handle));
   auto* node = handle.As<RDxNode>();
-  KX_REQUIRE(node, E_INVALIDARG);
-  KX_REQUIRE(service->GetDocumentType(*text) == KxDocumentType::kDrawing, E_FAIL);
+  KX_REQUIRE(node, KxRefuseMissingNode(E_INVALIDARG, style, L"Style"));
+  KX_REQUIRE(service->GetDocumentType(*text) == KxDocumentType::kDrawing,
+             KxFailBecause(E_FAIL, L"only a text of a drawing's sketch takes a Style"));
   return service->SetStyle(*text, *node);
 }
 

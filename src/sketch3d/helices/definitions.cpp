@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
@@ -292,7 +293,11 @@ HRESULT CKxHelixConstantDefinition::GetAngle(RDxReal* (RDxHelixConstraint3::*ang
   VariantInit(value);
   RDxHelixConstraint3* helix = nullptr;
   KX_TRY(GetHelix(helix));
-  return KxHelixParameterValue(*this, (helix->*angle)(), value);
+  RDxReal* parameter = (helix->*angle)();
+  KX_REQUIRE(parameter, KxFailBecause(E_FAIL,
+                                      L"the helix has no such angle: that end of it has "
+                                      L"no transition"));
+  return KxHelixParameterValue(*this, parameter, value);
 }
 
 HRESULT CKxHelixConstantDefinition::get_StartTransitionAngle(VARIANT* value) {

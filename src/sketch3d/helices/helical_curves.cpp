@@ -241,9 +241,10 @@ HRESULT CKxHelicalCurves::CreateVariableShapeDefinition(
 
 HRESULT CKxHelicalCurves::Add(HelicalCurveDefinition* definition, HelicalCurve** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
   CKxTransientHelixDefinition* given = TransientOf(definition);
-  KX_REQUIRE(given, E_INVALIDARG);
+  KX_REQUIRE(given, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+                                     L"a helix definition that a Create member made"));
   RDxSketch3d* sketch = nullptr;
   IKxSketch3dService* service = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));

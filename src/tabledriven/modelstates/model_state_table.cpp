@@ -6,7 +6,9 @@
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/companion.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/item_lookup.h"
 #include "objpaths/pathed_object.h"
@@ -149,7 +151,9 @@ HRESULT CKxModelStateTableColumns::Add(VARIANT object, LONG setting,
                KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kWrongKind,
                                 L"a numeric parameter or a feature"));
   }
-  KX_TRY(service->AddColumn(model ? KxGetInternalObject(model) : nullptr, setting));
+  RSeIDed* node = model ? KxGetInternalObject(model) : nullptr;
+  KX_REQUIRE(!model || node, KxRefuseMissingNode(E_INVALIDARG, model, L"object"));
+  KX_TRY(service->AddColumn(node, setting));
   LONG count = 0;
   KX_TRY(get_Count(&count));
   return get_Item(CComVariant(count), result);
@@ -158,7 +162,12 @@ HRESULT CKxModelStateTableColumns::Add(VARIANT object, LONG setting,
 // CKxModelStateTableColumn
 
 HRESULT CKxModelStateTableColumn::CheckCurrent() {
-  return stamp_.IsCurrent(Table().Now()) ? S_OK : E_FAIL;
+  if (stamp_.IsCurrent(Table().Now()))
+    return S_OK;
+  const RDxDeselTable* table = Table().GetActiveTable();
+  if (!table || !table->FindColumn(key_))
+    return KxFailByOwnRule(*this, E_FAIL, L"the column is deleted");
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"column");
 }
 
 HRESULT CKxModelStateTableColumn::ResolveIndex(IKxTableService& service,
@@ -216,7 +225,8 @@ HRESULT CKxModelStateTableColumn::Delete() {
   KX_TRY(Table().GetTableService(service));
   KX_TRY(KxRequireEditableTable(*service));
   LONG index = 0;
-  KX_REQUIRE(SUCCEEDED(get_Index(&index)) && index >= 1, E_FAIL);
+  KX_TRY(KxRecode(get_Index(&index), E_FAIL));
+  KX_REQUIRE(index >= 1, E_FAIL);
   RDxDeselTable* table = Table().GetActiveTable();
   KX_REQUIRE(table, E_FAIL);
   return service->DeleteColumn(*table, static_cast<ULONG>(index - 1));
@@ -289,7 +299,7 @@ HRESULT CKxModelStateTableColumn::get_ColumnSetting(LONG* result) {
 // CKxModelStateTableCell
 
 HRESULT CKxModelStateTableCell::CheckCurrent() {
-  return stamp_.IsCurrent(Table().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"cell");
 }
 
 HRESULT CKxModelStateTableCell::get_Parent(ModelStateTable** result) {

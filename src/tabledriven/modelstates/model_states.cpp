@@ -4,6 +4,7 @@
 #include "core/arguments/texts.h"
 #include "core/arguments/variants.h"
 #include "core/component_definition.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/factory/private_factory.h"
 #include "core/item_lookup.h"
@@ -106,7 +107,9 @@ HRESULT CKxModelStates::get_Item(VARIANT index, ModelState** result) {
     LONG number = 0;
     if (index.vt != VT_EMPTY)
       KX_TRY(KxConvertVariant(index, number));
-    KX_REQUIRE(!ids.empty(), E_INVALIDARG);
+    KX_REQUIRE(!ids.empty(), KxFailByOwnRule(*this, E_INVALIDARG,
+                                             L"index is out of its range: the document has no "
+                                             L"model states"));
     KX_TRY(lookup.Find(number, position));
   }
   return GetModelStateObject(ids[position], result);
@@ -134,8 +137,9 @@ HRESULT CKxModelStates::AddByName(BSTR name, ModelState** result) {
 
 HRESULT CKxModelStates::get_TableSpreadsheet(IDispatch** result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  // No model-state table of this host is kept in a spreadsheet.
-  return E_FAIL;
+  return KxFailByOwnRule(*this, E_FAIL,
+                         L"no model-state table of this host is kept in a "
+                         L"spreadsheet");
 }
 
 HRESULT CKxModelStates::get_ModeSetting(LONG* result) {

@@ -37,7 +37,11 @@ bool KxIsFamilyDocument(const CCalvoraPvtFactory* factory) {
 
 HRESULT KxRequireEditableTable(IKxTableService& service) {
   bool editable = false;
-  return SUCCEEDED(service.IsTableEditable(editable)) && editable ? S_OK : E_FAIL;
+  KX_REQUIRE(SUCCEEDED(service.IsTableEditable(editable)), E_FAIL);
+  return editable ? S_OK
+                  : KxFailBecause(E_FAIL,
+                                  L"the table has no row but the master's: add a model "
+                                  L"state first");
 }
 
 HRESULT KxTableTextOut(const std::wstring& text, BSTR* result) {

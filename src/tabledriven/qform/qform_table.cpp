@@ -147,7 +147,7 @@ HRESULT CKxqFormTableColumns::Add(VARIANT object, LONG value, qFormTableColumn**
 // CKxqFormTableColumn
 
 HRESULT CKxqFormTableColumn::CheckCurrent() {
-  return stamp_.IsCurrent(Owner().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Owner().Now(), L"column");
 }
 
 HRESULT CKxqFormTableColumn::ResolveIndex(IKxTableService& service, const RDxFamilyTable& table) {
@@ -582,7 +582,7 @@ HRESULT CKxqFormTableRow::get_CompanionObject(Companion** result) {
 // CKxqFormTableCell
 
 HRESULT CKxqFormTableCell::CheckCurrent() {
-  return stamp_.IsCurrent(Owner().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Owner().Now(), L"cell");
 }
 
 HRESULT CKxqFormTableCell::Locate(IKxTableService*& service, RDxFamilyTable*& table) {

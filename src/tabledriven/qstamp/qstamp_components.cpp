@@ -211,7 +211,7 @@ HRESULT CKxqStampComponents::Add(qStampDefinition* definition, qStampComponent**
   KX_REQUIRE(made->Factory() == Factory(),
              KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
   const ULONGLONG handle = made->GetDefinitionHandle();
-  KX_REQUIRE(handle, KxFailBecause(E_FAIL, L"definition is placed already, or its stamp is gone"));
+  KX_REQUIRE(handle, KxFailBecause(E_FAIL, L"the definition is used up, or its stamp is gone"));
   RSeIDed* placed = nullptr;
   KX_TRY(service->PlaceStamp(handle, placed));
   KX_REQUIRE(placed, E_INVALIDARG);

@@ -339,7 +339,7 @@ HRESULT CKxqStampTableColumns::get__NewEnum(IUnknown** result) {
 // A column.
 
 HRESULT CKxqStampTableColumn::CheckCurrent() {
-  return stamp_.IsCurrent(Table().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"column");
 }
 
 HRESULT CKxqStampTableColumn::FindIndex(const KxqStampGrid& table, LONG& index) const {
@@ -691,7 +691,7 @@ HRESULT CKxqStampTableRow::RowOfKey(qStampTableRow** result) {
 // A cell.
 
 HRESULT CKxqStampTableCell::CheckCurrent() {
-  return stamp_.IsCurrent(Table().Now()) ? S_OK : E_FAIL;
+  return KxRequireCurrent(*this, stamp_, Table().Now(), L"cell");
 }
 
 HRESULT CKxqStampTableCell::get_Parent(qStampTable** result) {

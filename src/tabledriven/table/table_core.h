@@ -3,6 +3,7 @@
 #include <compare>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/atl/com_ptr.h"
 
 class CCalvoraPvtFactory;
+class KxObject;
 
 // The one core under the tables that show a document's members row by row: model states, and
 // the tables of factories and stamps. A table's automation objects hold only coordinates, and
@@ -31,6 +33,11 @@ class KxTableStamp {
  private:
   std::uint64_t id_;
 };
+
+// S_OK while `stamp` is current at `now`; else E_FAIL, saying that `object`, a table's `kind`
+// ("cell", "column"), was taken before the table changed, or that its document is closed.
+HRESULT KxRequireCurrent(const KxObject& object, const KxTableStamp& stamp, std::uint64_t now,
+                         std::wstring_view kind);
 
 // Where a cell lies: the host row (0 is the header, 1 the first member) and the column from 0.
 struct KxCellKey {

@@ -581,15 +581,16 @@ TEST_F(SmoothChainChamferTest, EdgesThatStandForNothingNowAreLeftOut) {
 
 namespace {
 
-// A stretch in memory tells its definition; deleted, it says so, and once the part is closed it
-// says that instead. An empty list of stretches has no item to give.
-TEST_F(ChamferTest, AStretchInMemoryTellsItsDefinitionAndWhyItIsGone) {
+// A stretch in memory names no parent; deleted, it says so, and once the part is closed it says
+// that instead. An empty list of stretches has no item to give.
+TEST_F(ChamferTest, AStretchInMemoryNamesNoParentAndSaysWhyItIsGone) {
   ASSERT_OK(AddDistance(Edges({TopSideEdge()})).Result());
   const Late definition = Chamfers()(L"Item", 1)(L"Definition");
   const Late partial = definition(L"CreatePartialChamferEdges");
   const Late stretch = partial(L"Add", TopSideEdge(), 1.0, 2.0);
   ASSERT_OK(stretch.Result());
-  EXPECT_TRUE(IsSameObject(stretch(L"Parent").Object(), definition.Object()));
+  EXPECT_OK(stretch(L"Parent").Result());
+  EXPECT_FALSE(stretch(L"Parent").Object());
 
   ASSERT_OK(stretch(L"Delete").Result());
   EXPECT_EQ(partial(L"Item", LONG{1}).Description(),

@@ -485,11 +485,16 @@ TEST_F(ThreadsTest, ThreadInfoIsTakenOnlyFromThisLibrarysThreads) {
   ASSERT_TRUE(given.Object());
   EXPECT_EQ(given(L"Type").Integer(), kStandardThreadInfoObject);
   EXPECT_TRUE(given(L"Internal").Flag());
-  // Not yet used, it reads and takes its values as one that is.
-  EXPECT_TRUE(given(L"FullLength").Flag());
-  ASSERT_OK(given.Put(L"Internal", false));
-  EXPECT_FALSE(given(L"Internal").Flag());
-  ASSERT_OK(given.Put(L"Internal", true));
+  // Not yet used, it keeps the values that it was made with, and has no length to run.
+  const std::wstring unused =
+      L"no thread or hole uses this information yet: it keeps the values "
+      L"that it was made with";
+  EXPECT_HR(given(L"FullLength").Result(), E_FAIL);
+  EXPECT_EQ(given(L"FullLength").Description(), L"HoleTapInfo.FullLength failed: " + unused);
+  EXPECT_HR(given.Put(L"Internal", true), E_FAIL);
+  EXPECT_EQ(given.Assign(L"Internal", false).Description(),
+            L"HoleTapInfo.Internal failed: " + unused);
+  EXPECT_TRUE(given(L"Internal").Flag());
 
   // The record says full length; the partial thread stays partial, and so does the record.
   ASSERT_OK(feature.Put(L"ThreadInfo", given));

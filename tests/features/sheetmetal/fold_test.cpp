@@ -106,8 +106,8 @@ TEST_F(FoldTest, AddedFoldReadsItsStatesAndShapesNothing) {
   EXPECT_NEAR(ValueOf(definition(L"BendRadius")), 0.1, kTestTolerance);
   EXPECT_EQ(definition(L"FoldType").Integer(), kFirstFoldType);
   EXPECT_TRUE(definition(L"FirstFoldOption").Flag());
-  // The second option reads as the definition that made the fold held it.
-  EXPECT_TRUE(definition(L"SecondFoldOption").Flag());
+  // The fold keeps the second option as its definition held it, and reads its negation.
+  EXPECT_FALSE(definition(L"SecondFoldOption").Flag());
   EXPECT_TRUE(IsSameObject(definition(L"FoldLine").Object(), line_.Object()));
   EXPECT_EQ(Mass()(L"Volume").Result(), E_FAIL);
   EXPECT_EQ(Folds()(L"Add", definition).Result(), E_FAIL);
@@ -160,14 +160,15 @@ TEST_F(FoldTest, CopyRedefinesTheFold) {
   const Late copy = definition(L"Copy");
   ASSERT_OK(copy.Result());
   EXPECT_EQ(copy(L"FoldAngle").Text(), L"90 deg");
-  EXPECT_TRUE(copy(L"SecondFoldOption").Flag());
+  // The copy takes the second option as the made fold's definition reads it.
+  EXPECT_FALSE(copy(L"SecondFoldOption").Flag());
   EXPECT_TRUE(IsSameObject(copy(L"FoldLine").Object(), line_.Object()));
   ASSERT_OK(copy.Put(L"FoldAngle", L"45 deg"));
   ASSERT_OK(fold.Put(L"Definition", copy));
   EXPECT_NEAR(ValueOf(definition(L"FoldAngle")), std::numbers::pi / 4, kTestTolerance);
-  // Each option reads on the made fold as the definition that made it held it.
+  // The first option reads as the definition gave it, the second as its negation.
   EXPECT_TRUE(definition(L"SecondFoldOption").Flag());
-  ASSERT_OK(copy.Put(L"SecondFoldOption", VARIANT_FALSE));
+  ASSERT_OK(copy.Put(L"SecondFoldOption", VARIANT_TRUE));
   ASSERT_OK(copy.Put(L"FirstFoldOption", VARIANT_FALSE));
   ASSERT_OK(fold.Put(L"Definition", copy));
   EXPECT_FALSE(definition(L"SecondFoldOption").Flag());

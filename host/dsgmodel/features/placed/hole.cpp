@@ -211,12 +211,33 @@ std::wstring RDxHole::WhyNothingIsMade() const {
   return EntersNoFace(*this) ? L"a centre of it lies on no face of its body" : std::wstring();
 }
 
+namespace {
+
+// The box by which a hole tells whether it reaches a body: that of the body's shape as the hole
+// finds it, or, where an earlier feature left that shape unknown, that of the shape the body was
+// started with, so that the hole still goes to the body that its sketch and centres give. Empty
+// where the body has neither.
+ZmGeBoundBlock3d ReachedBounds(const RDxBody& body, const RDxFeature& hole) {
+  const RDxMeasuredShape measured = body.GetMeasuredShape(&hole);
+  const MIxShape* started = body.IsHealthy() ? body.GetUndrilledShape() : nullptr;
+  const MIxShape* shape = measured.get()                         ? measured.get()
+                          : started && !started->IsPlaceholder() ? started
+                                                                 : nullptr;
+  ZmGeBoundBlock3d bounds = shape ? shape->Bounds() : ZmGeBoundBlock3d();
+  if (shape) {
+    bounds.swell(shape->Precision());
+  }
+  return bounds;
+}
+
+}  // namespace
+
 // The body that a hole stands on is chosen as it stands, also where the modeler cannot drill it,
 // as one drilled outwards or both ways.
 bool RDxHole::Reaches(const RDxBody& solid) const {
   const std::optional<RDxHoleStand> cut = RDxHoleStandOf(*this);
-  const RDxMeasuredShape shape = solid.GetMeasuredShape(this);
-  if (RDxHoleUtil::IsSlotFeature(*this) || !cut || !shape.get()) {
+  const ZmGeBoundBlock3d bounds = ReachedBounds(solid, *this);
+  if (RDxHoleUtil::IsSlotFeature(*this) || !cut || bounds.isEmpty()) {
     return false;
   }
   // A hole placed by a sketch is drilled across the sketch.
@@ -228,19 +249,10 @@ bool RDxHole::Reaches(const RDxBody& solid) const {
   if (!axis && first && first->GetPlanarSketch()) {
     axis = first->GetPlanarSketch()->GetNormal();
   }
-  const auto boundsOf = [&](const RDxBody& body) {
-    const RDxMeasuredShape measured = body.GetMeasuredShape(this);
-    ZmGeBoundBlock3d bounds = measured.get() ? measured.get()->Bounds() : ZmGeBoundBlock3d();
-    if (measured.get()) {
-      bounds.swell(measured.get()->Precision());
-    }
-    return bounds;
-  };
-  const auto holdsCentre = [&](const ZmGeBoundBlock3d& bounds) {
+  const auto holdsCentre = [&](const ZmGeBoundBlock3d& box) {
     return std::ranges::any_of(cut->centers,
-                               [&](const ZmGePoint3d& center) { return bounds.contains(center); });
+                               [&](const ZmGePoint3d& center) { return box.contains(center); });
   };
-  const ZmGeBoundBlock3d bounds = boundsOf(solid);
   if (holdsCentre(bounds)) {
     return true;
   }
@@ -248,7 +260,7 @@ bool RDxHole::Reaches(const RDxBody& solid) const {
   const auto* part = KxMetaCast<RDxPart>(GetFragment()->GetContainer());
   const RDxBodies solids = part ? part->GetSolidBodies() : RDxBodies();
   if (!axis || std::ranges::any_of(solids, [&](const RDxBody* other) {
-        return other != &solid && holdsCentre(boundsOf(*other));
+        return other != &solid && holdsCentre(ReachedBounds(*other, *this));
       })) {
     return false;
   }

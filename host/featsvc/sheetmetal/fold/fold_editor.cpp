@@ -43,8 +43,9 @@ HRESULT WriteFold(RDxFeature& fold, const KxFoldValues& values) {
   KX_TRY(fold.SetParameter(MBxFold::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
   fold.SetValue(MBxFold::kFoldType, *foldType);
   fold.SetValue(MBxFold::kFirstOption, values.firstOption);
-  // The fold keeps the second option in the sense that its definition reads as the negation.
-  fold.SetValue(MBxFold::kSecondOption, !values.secondOption);
+  // The fold keeps the second option as its definition gives it; a made fold's definition reads
+  // its negation.
+  fold.SetValue(MBxFold::kSecondOption, values.secondOption);
   fold.SetState(MBxFold::kUnfoldStyle, values.unfoldStyle);
   KX_TRY(KxWriteBendOptions(fold, values.bendOptions));
   return fold.RefuseWhatMakesNothing();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "dsgmodel/assembly_feature.h"
@@ -113,6 +114,11 @@ KX_HOST_API std::vector<RDxComponentInstance*> InstancesMetByTool(
 KX_HOST_API std::optional<MIxShape> ShapeInOccurrence(const RDxComponentInstance& instance,
                                                       const MIxShape& shape);
 
+// Why the active features leave the shape of a body of the instance's part unknown in its
+// occurrence: the feature whose cut this modeler cannot make there, or the surface features that
+// make sheets of it; empty where every body's shape is known there or unknown of its own.
+KX_HOST_API std::wstring WhyUnknownInOccurrence(const RDxComponentInstance& instance);
+
 // The shape in which an entity of the body, seen in the occurrence that the instance places, is
 // found: the one that the active features give it there, else the body's own, whose faces are all
 // that this modeler can tell of one that it does not measure. It lasts until the store changes,
@@ -135,5 +141,9 @@ KX_HOST_API std::optional<std::vector<MIxENTITY>> FacesInParticipant(
 // its participants, each seen through its occurrence. Empty when it cuts none; nothing when a
 // participant's shape cannot be told.
 KX_HOST_API std::optional<ZmGeBoundBlock3d> RangeOfFaces(const RDxBodyModifyingFeature& feature);
+
+// Why the faces of the feature cannot be told: the first participant whose shape the active
+// features leave unknown, as WhyUnknownInOccurrence says; empty where none is.
+KX_HOST_API std::wstring WhyFacesUnknown(const RDxBodyModifyingFeature& feature);
 
 }  // namespace AssemblyFeatureUtils

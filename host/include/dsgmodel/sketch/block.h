@@ -20,7 +20,9 @@ class KX_HOST_API RDxSketchRigidSetDef : public RDxPlanarSketch {
 
   // Not empty, without a character that a browser path or a file name could not hold, and not
   // the name of another definition of the fragment, in any letter case.
-  static bool IsValidName(const RDxFragment& fragment, const std::wstring& name);
+  // `renamed`, when given, is the definition that is to bear the name, whose own does not count.
+  static bool IsValidName(const RDxFragment& fragment, const std::wstring& name,
+                          const RDxSketchRigidSetDef* renamed = nullptr);
 
   // The point by which instances are placed; may be null.
   RDxPoint2* GetInsertPoint() const { return *insertPoint_; }

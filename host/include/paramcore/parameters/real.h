@@ -27,7 +27,8 @@ class KX_HOST_API RDxReal : public RDxScalar {
   // These give E_INVALIDARG for what is malformed, not finite or of another kind than the unit.
   // The value is there at once; dependents follow, and a cycle fails, at commit.
   HRESULT SetExpression(std::wstring_view text);
-  // What `SetExpression` would take, without taking it.
+  // What `SetExpression` would take, without taking it: E_INVALIDARG as it gives, and E_FAIL,
+  // which says so, for an expression that would make the parameter refer to itself.
   HRESULT CheckExpression(std::wstring_view text) const;
   HRESULT SetValue(double value);
   HRESULT SetUnitType(const RDxUnitComplex& unit);
@@ -54,6 +55,8 @@ class KX_HOST_API RDxReal : public RDxScalar {
 
  private:
   void Assign(const RDxExpression& expression, double value);
+  bool IsHeld(const RDxExpression& expression, double value) const;
+  bool WouldReachItself(const RDxExpression& expression) const;
   std::optional<RDxExpression> ParseOwn(std::wstring_view text) const;
   std::optional<double> ValueOf(const RDxExpression& expression) const;
 

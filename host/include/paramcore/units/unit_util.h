@@ -24,6 +24,10 @@ inline constexpr int kContextPrecision = -1;
 
 KX_HOST_API std::optional<RDxUnitComplex> ParseUnit(std::wstring_view text);
 
+// What a measure is, in words: "a length", "an area", "an angle", or the quantities that make it
+// ("length times angle").
+KX_HOST_API std::wstring MeasureWords(const RDxBaseType& type);
+
 // The result's unit is `unit` when the expression is of that kind; it need not be.
 KX_HOST_API bool IsValidEqn(std::wstring_view text, const RDxUnitContext& context,
                             const RDxFragment* fragment, const RDxUnitComplex& unit,

@@ -279,11 +279,18 @@ HRESULT CKxTransientModelAnnotationDefinitionBase::get_Position(IDispatch** resu
   return KxMakeTransient(Factory(), *position_, result);
 }
 
-HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
+HRESULT KxReadDefinitionPosition(IDispatch* position, bool supported, ZmGePoint3d& point) {
   KX_REQUIRE(position, KxRefuseArgument(E_INVALIDARG, L"Position", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(SupportsPosition(), E_FAIL);
+  KX_REQUIRE(supported, KxFailBecause(E_FAIL, L"the annotation has no position of its own"));
+  const HRESULT read = KxReadTransient(position, point, E_FAIL);
+  KX_REQUIRE(read != E_FAIL,
+             KxRefuseArgument(E_FAIL, L"Position", KxArgumentFault::kWrongKind, L"a point"));
+  return read;
+}
+
+HRESULT CKxTransientModelAnnotationDefinitionBase::put_Position(IDispatch* position) {
   ZmGePoint3d point;
-  KX_TRY(KxReadTransient(position, point, E_FAIL));
+  KX_TRY(KxReadDefinitionPosition(position, SupportsPosition(), point));
   position_ = point;
   return S_OK;
 }

@@ -113,6 +113,10 @@ class CKxTransientModelAnnotationDefinitionBase : public KxObject {
   CComPtr<CKxTransientAnnotationPlaneDefinition> plane_;
 };
 
+// The point that a client gives a definition as its `Position`; `supported` says whether the
+// annotation has a position of its own. Each refusal says why.
+HRESULT KxReadDefinitionPosition(IDispatch* position, bool supported, ZmGePoint3d& point);
+
 // A new definition in memory of class `Copy`, with the values that `source.CopyTo` gives it.
 template <class Copy, class Source, class Interface>
 HRESULT KxCopyDefinition(Source& source, Interface** result) {

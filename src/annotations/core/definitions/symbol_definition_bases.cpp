@@ -213,10 +213,8 @@ HRESULT CKxModelSymbolDefinitionBase::GetSymbolPosition(IDispatch** result) {
 }
 
 HRESULT CKxModelSymbolDefinitionBase::SetSymbolPosition(IDispatch* position) {
-  KX_REQUIRE(position, E_INVALIDARG);
-  KX_REQUIRE(SupportsPosition(), E_FAIL);
   ZmGePoint3d point;
-  KX_TRY(KxReadTransient(position, point, E_FAIL));
+  KX_TRY(KxReadDefinitionPosition(position, SupportsPosition(), point));
   DUx3DSymbol* symbol = GetInternalSymbol();
   KX_REQUIRE(symbol, E_FAIL);
   IKxAnnotationService* service = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "assembly/base/health.h"
@@ -297,6 +298,17 @@ HRESULT CKxAssemblyPartFeatureBase::GetFacesOfType(FaceQueryType type, Faces** r
   return CollectParticipantFaces(type, result);
 }
 
+namespace {
+
+// The failure of a question about the faces of a feature whose participants' shapes the host
+// cannot tell, saying why where it knows.
+HRESULT FailFacesUnknown(const RDxBodyModifyingFeature& feature) {
+  const std::wstring why = AssemblyFeatureUtils::WhyFacesUnknown(feature);
+  return why.empty() ? E_FAIL : KxFailBecause(E_FAIL, why);
+}
+
+}  // namespace
+
 // Each participant's faces as its occurrence gives them, the participants in the order in which
 // they joined; a participant whose shape the host cannot tell fails the list.
 HRESULT CKxAssemblyPartFeatureBase::CollectParticipantFaces(std::optional<FaceQueryType> type,
@@ -312,7 +324,7 @@ HRESULT CKxAssemblyPartFeatureBase::CollectParticipantFaces(std::optional<FaceQu
   for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
     const std::optional<std::vector<MIxENTITY>> made =
         AssemblyFeatureUtils::FacesInParticipant(*participant);
-    KX_REQUIRE(made, E_FAIL);
+    KX_REQUIRE(made, FailFacesUnknown(*feature));
     if (made->empty()) {
       continue;
     }
@@ -339,7 +351,7 @@ HRESULT CKxAssemblyPartFeatureBase::get_RangeBox(Box** result) {
   RDxBodyModifyingFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
   std::optional<ZmGeBoundBlock3d> range = AssemblyFeatureUtils::RangeOfFaces(*feature);
-  KX_REQUIRE(range, E_FAIL);
+  KX_REQUIRE(range, FailFacesUnknown(*feature));
   KX_REQUIRE(!range->isEmpty(), S_FALSE);
   if (InContext()) {
     ZmGeMatrix3d transform;

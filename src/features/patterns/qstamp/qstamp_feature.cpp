@@ -97,7 +97,7 @@ HRESULT CKxqStamps::Add(qStampDefinition* definition, qStamp** result) {
   KX_REQUIRE(made->Factory() == Hub().Factory(),
              KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kOtherDocument));
   const ULONGLONG handle = made->GetDefinitionHandle();
-  KX_REQUIRE(handle, KxFailBecause(E_FAIL, L"definition is placed already, or its stamp is gone"));
+  KX_REQUIRE(handle, KxFailBecause(E_FAIL, L"the definition is used up, or its stamp is gone"));
   RSeIDed* placed = nullptr;
   KX_TRY(service->PlaceStamp(handle, placed));
   return Hub().GetFeatureObject(KxMetaCast<RDxNode>(placed), nullptr, KX_IID_AND_OUT(result));

@@ -186,10 +186,11 @@ HRESULT CKxTransientPartialChamferEdge::FailRemoved() const {
   return KxFailDetached(*this);
 }
 
+// A stretch of a chamfer yet to be made names no parent while it has an owner.
 HRESULT CKxTransientPartialChamferEdge::get_Parent(ChamferDefinition** result) {
   KX_CLEAR_OUT(result);
   KX_REQUIRE(owner_, FailRemoved());
-  return owner_->Definition().QueryInterface(KX_IID_AND_OUT(result));
+  return S_OK;
 }
 
 HRESULT CKxTransientPartialChamferEdge::get_Edges(EdgeCollection** result) {

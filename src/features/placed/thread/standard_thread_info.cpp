@@ -211,6 +211,7 @@ HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
 
 HRESULT CKxStandardThreadInfo::get_HoleDiameterReference(LONG* reference) {
   KX_CLEAR_OUT(reference);
+  KX_TRY(RequireUsed());
   return ReadSource([&](const NMxThreadValues& values, const NMxThreadInfo*) -> HRESULT {
     const int stored = values.holeDiameterReference;
     KX_REQUIRE(stored >= 0 && stored < static_cast<int>(std::size(kKxThreadDiameterReferences)),

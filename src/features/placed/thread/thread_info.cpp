@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
@@ -143,25 +144,21 @@ HRESULT CKxThreadInfoBase::ApplyRecord(const NMxThreadInfo& record) {
   return FAILED(applied) ? applied : S_OK;
 }
 
-// A thread of its own is edited on a copy of its record, which replaces it once the edit is
-// whole: a refused value leaves the thread as it was.
+HRESULT CKxThreadInfoBase::RequireUsed() const {
+  return owner_ ? S_OK
+                : KxFailBecause(E_FAIL,
+                                L"no thread or hole uses this information yet: it keeps "
+                                L"the values that it was made with");
+}
+
 HRESULT CKxThreadInfoBase::Write(const std::function<HRESULT(NMxThreadInfo&)>& edit,
                                  HRESULT unchanged) {
+  KX_TRY(RequireUsed());
   std::unique_ptr<NMxThreadInfo> record;
-  if (owner_) {
-    KX_TRY(MakeRecordFromAttribute(record));
-  } else {
-    KX_REQUIRE(record_, E_FAIL);
-    record = record_->Clone();
-    KX_REQUIRE(record, E_OUTOFMEMORY);
-  }
+  KX_TRY(MakeRecordFromAttribute(record));
   const HRESULT edited = edit(*record);
   if (edited != S_OK) {
     return edited == S_FALSE ? unchanged : edited;
-  }
-  if (!owner_) {
-    record_ = std::move(record);
-    return S_OK;
   }
   return ApplyRecord(*record);
 }
@@ -334,6 +331,7 @@ HRESULT CKxThreadInfoBase::get_ThreadUnitDirection(IDispatch** direction) {
 
 HRESULT CKxThreadInfoBase::get_FullLength(VARIANT_BOOL* fullLength) {
   KX_CLEAR_OUT(fullLength);
+  KX_TRY(RequireUsed());
   return ReadSource([&](const NMxThreadValues& values, const NMxThreadInfo*) {
     return KxGetFlag(values.fullLength, fullLength);
   });

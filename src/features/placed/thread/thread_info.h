@@ -71,6 +71,9 @@ class CKxThreadInfoBase : public XObjectSupport {
   // What an owner that this library cannot read yet answers: a feature of an assembly.
   HRESULT CheckOwner() const;
   HRESULT ApplyRecord(const NMxThreadInfo& record);
+  // Information that no thread or hole uses is read from the record that it was made with, and
+  // takes no values: E_FAIL, saying so.
+  HRESULT RequireUsed() const;
 
   // Reads a value from the current record, or else from the thread attribute.
   template <class Read>
@@ -84,7 +87,7 @@ class CKxThreadInfoBase : public XObjectSupport {
     return read(attribute->Values(), nullptr);
   }
   // The write path: a fresh record from the attribute, which `edit` changes, or answers early
-  // with S_FALSE for "nothing to do"; then the host takes it.
+  // with S_FALSE for "nothing to do"; then the host takes it. Only information in use takes one.
   HRESULT Write(const std::function<HRESULT(NMxThreadInfo&)>& edit, HRESULT unchanged = S_OK);
 
   HRESULT GetThreadAxis(std::vector<ZmGePoint3d>& points, ZmGeVector3d& direction);

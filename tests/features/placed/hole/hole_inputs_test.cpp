@@ -126,7 +126,8 @@ TEST_F(HoleInputsTest, CodesOutsideTheirEnumerationsAreRefusedByEveryMember) {
   }
   const Late pitch = tap(kThreadPitchDiameter);
   ASSERT_OK(pitch.Result());
-  EXPECT_EQ(pitch(L"HoleDiameterReference").Integer(), kThreadPitchDiameter);
+  // A tap that no hole uses has no reference to read; the hole that takes it has.
+  EXPECT_HR(pitch(L"HoleDiameterReference").Result(), E_FAIL);
   ASSERT_OK(hole.Put(L"ThreadInfo", pitch));
   EXPECT_EQ(hole(L"ThreadInfo")(L"HoleDiameterReference").Integer(), kThreadPitchDiameter);
 }
@@ -199,9 +200,9 @@ TEST_F(HoleInputsTest, StraightMakersRefuseATaperedRow) {
       kTaperedThreadInfoObject);
 }
 
-// Information not yet used takes what its properties are given and reads it back whole; a text
-// that a null character would cut short is refused.
-TEST_F(HoleInputsTest, InformationNotYetUsedTakesItsProperties) {
+// Information not yet used keeps what it was made with: each of its setters fails, saying so,
+// and it reads back as it was made; a text that a null character would cut short is refused.
+TEST_F(HoleInputsTest, InformationNotYetUsedKeepsWhatItWasMadeWith) {
   const Late threads = features_(L"ThreadFeatures");
   const CComVariant none;
   const std::vector<std::pair<const char*, Late>> unused = {
@@ -215,31 +216,40 @@ TEST_F(HoleInputsTest, InformationNotYetUsedTakesItsProperties) {
   for (const auto& [maker, info] : unused) {
     SCOPED_TRACE(maker);
     ASSERT_OK(info.Result());
-    ASSERT_OK(info.Put(L"NominalSize", L"12"));
-    ASSERT_OK(info.Put(L"Pitch", L"1.75"));
-    ASSERT_OK(info.Put(L"Class", L"6g"));
-    ASSERT_OK(info.Put(L"MajorDiameterMax", 11.97));
-    ASSERT_OK(info.Put(L"RightHanded", false));
-    ASSERT_OK(info.Put(L"FullLength", false));
-    EXPECT_EQ(info(L"NominalSize").Text(), L"12");
-    EXPECT_EQ(info(L"Pitch").Text(), L"1.75");
-    EXPECT_NEAR(info(L"NumericPitch").Number(), 1.75, kClose);
-    EXPECT_EQ(info(L"Class").Text(), L"6g");
-    EXPECT_NEAR(info(L"MajorDiameterMax").Number(), 11.97, kClose);
-    EXPECT_FALSE(info(L"RightHanded").Flag());
-    EXPECT_FALSE(info(L"FullLength").Flag());
+    const struct {
+      const wchar_t* property;
+      CComVariant value;
+    } puts[] = {{L"NominalSize", L"12"},
+                {L"Pitch", L"1.75"},
+                {L"Class", L"6g"},
+                {L"MajorDiameterMax", 11.97},
+                {L"RightHanded", VARIANT_FALSE},
+                {L"FullLength", VARIANT_FALSE}};
+    for (const auto& [property, value] : puts) {
+      SCOPED_TRACE(testing::Message() << property);
+      const Late put = info.Assign(property, value);
+      EXPECT_HR(put.Result(), E_FAIL);
+      EXPECT_EQ(FailureReasonOf(put),
+                L"no thread or hole uses this information yet: it keeps "
+                L"the values that it was made with");
+    }
+    EXPECT_EQ(info(L"NominalSize").Text(), L"10");
+    EXPECT_EQ(info(L"Pitch").Text(), L"1.5");
+    EXPECT_EQ(info(L"Class").Text(), L"6H");
+    EXPECT_TRUE(info(L"RightHanded").Flag());
+    EXPECT_HR(info(L"FullLength").Result(), E_FAIL);
 
     const std::wstring_view cut(L"ab\0cd", 5);
     for (const wchar_t* property : {L"NominalSize", L"Pitch", L"Class"}) {
       SCOPED_TRACE(testing::Message() << property);
       EXPECT_HR(info.Put(property, cut), E_INVALIDARG);
     }
-    EXPECT_EQ(info(L"NominalSize").Text(), L"12");
   }
-  // Once used, the tap keeps what it was given.
+  // Once used, the tap has what it was made with, and takes values.
   const Late hole = AddDistanceHole(Point(1, 1));
   ASSERT_OK(hole.Put(L"ThreadInfo", unused.back().second));
-  EXPECT_EQ(hole(L"ThreadInfo")(L"NominalSize").Text(), L"12");
+  EXPECT_EQ(hole(L"ThreadInfo")(L"NominalSize").Text(), L"10");
+  ASSERT_OK(hole(L"ThreadInfo").Put(L"Class", L"6g"));
   EXPECT_EQ(hole(L"ThreadInfo")(L"Class").Text(), L"6g");
 }
 

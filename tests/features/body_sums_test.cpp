@@ -1,0 +1,143 @@
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dsgmodel/mass_attribute.h"
+#include "feature_test.h"
+#include "idl/mass.h"
+
+namespace {
+
+// What a client reads of a measure, each failure kept as its code.
+struct Reading {
+  HRESULT volumeRead = S_OK;
+  double volume = 0;
+  double area = 0;
+  double mass = 0;
+  std::array<double, 3> center{};
+  std::array<double, 6> tensor{};
+  bool operator==(const Reading&) const = default;
+};
+
+Reading Read(const Late& properties) {
+  Reading reading;
+  const auto mass = properties.As<MassProperties>();
+  reading.volumeRead = mass->get_Volume(&reading.volume);
+  if (FAILED(reading.volumeRead)) {
+    return reading;
+  }
+  EXPECT_OK(mass->get_Area(&reading.area));
+  EXPECT_OK(mass->get_Mass(&reading.mass));
+  const Late center = properties(L"CenterOfMass");
+  reading.center = {center(L"X").Number(), center(L"Y").Number(), center(L"Z").Number()};
+  auto& t = reading.tensor;
+  EXPECT_OK(mass->XYZMomentsOfInertia(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]));
+  return reading;
+}
+
+// Blocks side by side on the XY plane, each a new body; the part's measure is read after each
+// change by a client that keeps results, whose reading adds only the bodies that may have changed
+// to the sum of those before them, and by one that keeps none, which adds all.
+class BodySumsTest : public FeaturePartTest {
+ protected:
+  Late Block(double x, double height = 1) const {
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", 3));
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(x, 0), Point2(x + 1.5, 1.25));
+    return Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), height,
+                        kDefaultExtentDirection, kNewBodyOperation);
+  }
+  // A through hole down from the top of the block at x.
+  Late Hole(const Late& block, double x) const {
+    const Late top = Part()(L"Sketches")(L"Add", block(L"GetFacesType1")(L"Item", 1));
+    const Late holes = features_(L"HoleFeatures");
+    const Late centres = Collection({top(L"SketchPoints")(L"Add", Point2(x + 0.5, 0.5))});
+    return holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", centres), L"3 mm",
+                 kDefaultExtentDirection);
+  }
+
+  void ExpectAsAddedAfresh(const std::wstring& step) const {
+    SCOPED_TRACE(step);
+    const Late afresh = Mass();
+    ASSERT_OK(afresh.Put(L"CacheResults", false));
+    const Reading expected = Read(afresh);
+    EXPECT_EQ(Read(kept_), expected);
+    EXPECT_EQ(Read(Mass()), expected);
+  }
+
+  const Late kept_ = Mass();
+};
+
+TEST_F(BodySumsTest, AKeptSumIsTheSumOfAllAfterEveryEditUndoAndRedo) {
+  std::vector<Late> blocks;
+  for (int made = 0; made < 6; ++made) {
+    blocks.push_back(Block(3.0 * made, 1 + 0.25 * made));
+    ExpectAsAddedAfresh(L"block " + std::to_wstring(made));
+  }
+  const Late hole = Hole(blocks[1], 3);
+  ASSERT_OK(hole.Result());
+  const auto feature = [&](int index) { return FeatureBehind(blocks[index]); };
+  const struct {
+    const wchar_t* step;
+    std::function<void()> edit;
+  } edits[] = {
+      {L"a hole in the second", [] {}},
+      {L"the third made taller",
+       [&] {
+         ASSERT_OK(blocks[2](L"UseDistance", L"2.5 cm", LONG{kDefaultExtentDirection}).Result());
+       }},
+      {L"the hole made wider",
+       [&] { ASSERT_OK(hole(L"HoleDiameter").Put(L"Expression", L"5 mm")); }},
+      {L"the first suppressed", [&] { ASSERT_OK(blocks[0].Put(L"Suppressed", true)); }},
+      {L"the first back", [&] { ASSERT_OK(blocks[0].Put(L"Suppressed", false)); }},
+      {L"the fourth suppressed", [&] { ASSERT_OK(blocks[3].Put(L"Suppressed", true)); }},
+      {L"a block more, the fourth still suppressed", [&] { blocks.push_back(Block(30)); }},
+      {L"the fourth back", [&] { ASSERT_OK(blocks[3].Put(L"Suppressed", false)); }},
+      {L"rolled back above the fifth",
+       [&] { part_.Edit([&] { return Marker().MoveBefore(*feature(4)); }); }},
+      {L"a block more while rolled back", [&] { blocks.push_back(Block(40)); }},
+      {L"rolled forward",
+       [&] {
+         part_.Edit([&] {
+           Marker().MoveToEnd();
+           return S_OK;
+         });
+       }},
+      {L"the second deleted", [&] { ASSERT_OK(blocks[1](L"ApplyThreeFlagOperation").Result()); }},
+      {L"undone", [&] { ASSERT_OK(part_->Undo()); }},
+      {L"redone", [&] { ASSERT_OK(part_->Redo()); }},
+      {L"undone again", [&] { ASSERT_OK(part_->Undo()); }},
+      {L"a denser part",
+       [&] {
+         RDxMassSettings settings = RDxMassAttribute::SettingsOf(part_.Root());
+         settings.density = 7.85;
+         ASSERT_OK(RDxMassAttribute::SetSettings(part_.Root(), settings));
+       }},
+      {L"a model state with the fifth suppressed",
+       [&] {
+         const Late states = Part()(L"ModelStates");
+         const Late state = states(L"Add", L"Short");
+         const Late table = states(L"ModelStateTable");
+         ASSERT_OK(table(L"Columns")(L"Add", blocks[4]).Result());
+         ASSERT_OK(table(L"Rows")(L"Item", L"Short")(L"Item", 2).Put(L"Value", L"Suppressed"));
+         ASSERT_OK(state(L"Activate").Result());
+       }},
+      {L"the first model state again",
+       [&] { ASSERT_OK(Part()(L"ModelStates")(L"Item", 1)(L"Activate").Result()); }},
+      {L"the switch undone", [&] { ASSERT_OK(part_->Undo()); }},
+      {L"a block more, then undone",
+       [&] {
+         blocks.push_back(Block(50));
+         ExpectAsAddedAfresh(L"the block");
+         ASSERT_OK(part_->Undo());
+       }},
+  };
+  for (const auto& [step, edit] : edits) {
+    edit();
+    ExpectAsAddedAfresh(step);
+  }
+  ASSERT_OK(part_->Close());
+  EXPECT_HR(Read(kept_).volumeRead, E_FAIL);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "core/arguments/known_codes.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/host_object_enumerators.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
@@ -97,7 +98,7 @@ HRESULT CKxTransientFaceOffsetDefinition::SetDistance(const VARIANT& distance) {
     return S_OK;
   }
   // Kept as given: Add reads it.
-  return distance_.Copy(&distance);
+  return KxCopyArgument(distance, distance_, L"distance");
 }
 
 HRESULT CKxTransientFaceOffsetDefinition::ReadInputs(const CCalvoraPvtFactory* factory,

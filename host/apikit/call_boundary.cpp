@@ -6,6 +6,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/description.h"
 #include "apikit/gone.h"
+#include "apikit/property_of_argument.h"
 #include "apikit/reason_words.h"
 #include "apikit/type_lib.h"
 #include "objstore/call_state.h"
@@ -425,6 +426,22 @@ HRESULT KxNameTheProperty(HRESULT result, std::wstring_view property) {
     // Without memory for the name the reason stays as it was given.
   }
   return result;
+}
+
+HRESULT KxNameThePropertyOfArgument(HRESULT result,
+                                    std::span<const KxPropertyOfArgument> properties) {
+  if (!HasReasonFor(result) || Current().unnamed || Current().subject == 0)
+    return result;
+  const std::wstring_view subject = std::wstring_view(Current().text).substr(0, Current().subject);
+  for (const KxPropertyOfArgument& named : properties) {
+    if (named.argument == subject)
+      return KxNameTheProperty(result, named.property);
+  }
+  return result;
+}
+
+HRESULT KxFailBecauseOf(HRESULT failure, std::wstring_view subject, std::wstring_view predicate) {
+  return KxGiveReason(failure, false, {subject, predicate}, subject.size());
 }
 
 bool KxHasFailureReason(HRESULT result) {

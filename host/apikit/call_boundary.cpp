@@ -7,6 +7,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/description.h"
 #include "apikit/gone.h"
+#include "apikit/property_of_argument.h"
 #include "apikit/reason_words.h"
 #include "apikit/type_lib.h"
 #include "apikit/variant_readers.h"
@@ -569,6 +570,22 @@ HRESULT KxTellRefusedValue(HRESULT result, const VARIANT& value) {
 
 HRESULT KxTellRefusedObject(HRESULT result, IUnknown* object) {
   return TellRefused(result, PrintOfObject(object));
+}
+
+HRESULT KxNameThePropertyOfArgument(HRESULT result,
+                                    std::span<const KxPropertyOfArgument> properties) {
+  if (!HasReasonFor(result) || Current().unnamed || Current().subject == 0)
+    return result;
+  const std::wstring_view subject = std::wstring_view(Current().text).substr(0, Current().subject);
+  for (const KxPropertyOfArgument& named : properties) {
+    if (named.argument == subject)
+      return KxNameTheProperty(result, named.property);
+  }
+  return result;
+}
+
+HRESULT KxFailBecauseOf(HRESULT failure, std::wstring_view subject, std::wstring_view predicate) {
+  return KxGiveReason(failure, false, {subject, predicate}, subject.size());
 }
 
 bool KxHasFailureReason(HRESULT result) {

@@ -322,8 +322,8 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return features_(L"RectangularPatternFeatures")(L"AddByDefinition", definition);
        },
        E_INVALIDARG,
-       L"RectangularPatternFeatures.AddByDefinition failed: the first direction's count is above "
-       L"10000, the most occurrences that a pattern places"},
+       L"RectangularPatternFeatures.AddByDefinition failed: DirectionOneCount is above 10000, the "
+       L"most occurrences that a pattern places"},
       {"a circular pattern of more than the most",
        [&] { return circularPattern(Collection({pin}), zAxis, 10001, kIdenticalPatternCreation); },
        E_INVALIDARG,
@@ -336,7 +336,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return patterns(L"AddByDefinition", definition);
        },
        E_INVALIDARG,
-       L"CircularPatternFeatures.AddByDefinition failed: its count is above 10000, the most "
+       L"CircularPatternFeatures.AddByDefinition failed: OccurrenceCount is above 10000, the most "
        L"occurrences that a pattern places"},
       {"a fixed plane of no x axis",
        [&] {

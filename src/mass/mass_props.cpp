@@ -313,13 +313,13 @@ HRESULT CKxMassProps::GetInertia(Inertia& inertia, bool ofMoments) {
   inertia = {mass.Center(), mass.total, MIxInertiaTensor(mass)};
   inertia.tensor.TranslateBy(inertia.center, inertia.mass);
   // The moments are summed about the origin, where those of a mass far enough away overflow.
-  KX_REQUIRE(inertia.center.isFinite() && (!ofMoments || IsFinite(inertia.tensor)),
-             KxFailBecause(E_INVALIDARG,
-                           ofMoments ? L"the mass lies so far from the origin that its moments "
-                                       L"are beyond the largest number, so they cannot be computed"
-                                     : L"the mass lies so far from the origin that its moments "
-                                       L"are beyond the largest number, so its centre cannot be "
-                                       L"computed"));
+  KX_REQUIRE(
+      inertia.center.isFinite() && (!ofMoments || IsFinite(inertia.tensor)),
+      KxFailBecause(E_FAIL, ofMoments ? L"the mass lies so far from the origin that its moments "
+                                        L"are beyond the largest number, so they cannot be computed"
+                                      : L"the mass lies so far from the origin that its moments "
+                                        L"are beyond the largest number, so its centre cannot be "
+                                        L"computed"));
   return S_OK;
 }
 

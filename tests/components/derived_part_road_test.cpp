@@ -729,7 +729,7 @@ TEST_F(DerivedPartRoadTest, APartOfNoBodyOrOfABlockFarAwayHasNoCentreOfMass) {
                        .Result());
          return system;
        },
-       24, E_INVALIDARG,
+       24, E_FAIL,
        L"the mass lies so far from the origin that its moments are beyond the largest number, so "
        L"its centre cannot be computed"},
   };

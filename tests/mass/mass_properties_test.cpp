@@ -198,7 +198,7 @@ TEST_F(MassPropertiesTest, FailsRatherThanMakeUpANumber) {
 
 // The moments are summed about the origin: a block placed so far away that they overflow tells
 // its volume, but neither its moments nor, where its first moments overflow too, its centre, and
-// each says why, with the code of a point that cannot be made.
+// each says why, with the code of a measure that is not available.
 TEST_F(MassPropertiesTest, AMassWhoseMomentsOverflowSaysSo) {
   const std::wstring kFar =
       L" failed: the mass lies so far from the origin that its moments are "
@@ -249,7 +249,7 @@ TEST_F(MassPropertiesTest, AMassWhoseMomentsOverflowSaysSo) {
         EXPECT_OK(result);
         continue;
       }
-      EXPECT_HR(result, E_INVALIDARG) << x;
+      EXPECT_HR(result, E_FAIL) << x;
       EXPECT_EQ(ErrorInfoDescription(),
                 L"MassProperties." + std::wstring(member.name) +
                     (member.name == std::wstring(L"CenterOfMass") ? kNoCentre : kNoMoments));

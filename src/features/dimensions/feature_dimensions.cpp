@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "compmodel/client_feature.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/features/direct_feature.h"
@@ -71,9 +72,11 @@ HRESULT CKxFeatureDimensions::ListItems(Entries& dimensions) {
   KX_TRY(GetDimensionedFeatures(Feature(), features));
   for (const RDxNode* feature : features) {
     for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(*feature)) {
-      // A dimension whose parameter was deleted has nothing left to show.
       const RDxReal* parameter = dimension->GetFeatureDimReal();
-      if (parameter && !parameter->IsInternalParameter()) {
+      KX_REQUIRE(parameter, KxFailBecause(E_FAIL,
+                                          L"a dimension of the feature has lost its "
+                                          L"parameter, which is deleted"));
+      if (!parameter->IsInternalParameter()) {
         dimensions.push_back(dimension);
       }
     }

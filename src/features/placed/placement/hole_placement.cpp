@@ -146,7 +146,7 @@ HRESULT KxHolePlacementData::Unpack(KxHolePlacementRecord& record, bool& firstFl
   // A definition in memory keeps what its CenterPoints are given; they are judged here.
   if (sketchPoints) {
     KX_REQUIRE(KxAnswers(sketchPoints, IidOf<IEnumUnknown>()),
-               KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kWrongKind,
+               KxRefuseArgument(E_INVALIDARG, L"CenterPoints", KxArgumentFault::kWrongKind,
                                 L"a collection of sketch points"));
     KX_TRY(
         KxNameTheProperty(ReadSketchPoints(sketchPoints, record.points, false), L"CenterPoints"));

@@ -6,6 +6,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
+#include "apikit/variant_readers.h"
 #include "core/arguments/texts.h"
 #include "core/explained_refusal.h"
 #include "dsgmodel/brep_id.h"
@@ -395,15 +396,20 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
                           KxLoftEnd& end) -> HRESULT {
     end.condition = condition;
     end.angle.number = kLoftRightAngle;
-    // A free end has neither a weight nor an angle to take: whatever it is given fails (E_FAIL),
-    // saying what is wrong with it.
+    // A free end has neither a weight nor an angle to take: what it is given fails (E_FAIL),
+    // saying what is wrong with it, but for a value that cannot be read, which keeps its code.
     const bool free = condition == kFreeLoftCondition;
     const auto read = [free](const VARIANT& value, KxFeatureValue& into, std::wstring_view name,
                              std::wstring_view lacks) -> HRESULT {
       if (KxIsOmittedValue(value)) {
         return S_OK;
       }
-      KX_TRY(KxRecode(KxReadLoftEndValue(value, into, name), free ? E_FAIL : E_INVALIDARG));
+      const HRESULT given = KxReadLoftEndValue(value, into, name);
+      if (FAILED(given)) {
+        const VARIANT* text = KxInnermostVariant(value);
+        const bool empty = text && text->vt == VT_BSTR && SysStringLen(text->bstrVal) == 0;
+        return free && empty ? KxRecode(given, E_FAIL) : given;
+      }
       KX_REQUIRE(!free,
                  KxFailBecause(E_FAIL, std::wstring(name) + L" is not taken: a free end has no " +
                                            std::wstring(lacks)));

@@ -233,24 +233,30 @@ class DimensionService final : public IKxDimensionService {
   }
 
  private:
-  // The refusals are said of the argument that the member is about, which gave the record.
+  // The refusals name the definition's property that holds what is refused; those of the
+  // tolerance are said of the argument that the member is about, which gave the record.
   static HRESULT CheckBox(const DUxDimBoxState& box) {
     if (DUxIsShownBoxState(box))
       return S_OK;
     const auto places = [](int precision) {
       return precision >= 0 && precision <= kDUxMostDimensionPlaces;
     };
-    const auto refuse = [](std::wstring_view range) {
-      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, range);
+    const auto refuse = [](std::wstring_view property, std::wstring_view range) {
+      return KxRefuseArgument(E_INVALIDARG, property, KxArgumentFault::kOutOfRange, range);
     };
-    if (!places(box.precision) || !places(box.tolerancePrecision))
-      return refuse(L"0 to " + std::to_wstring(kDUxMostDimensionPlaces) + L" decimal places");
+    const std::wstring placesRange =
+        L"0 to " + std::to_wstring(kDUxMostDimensionPlaces) + L" decimal places";
+    if (!places(box.precision))
+      return refuse(L"Precision", placesRange);
+    if (!places(box.tolerancePrecision))
+      return refuse(L"TolerancePrecision", placesRange);
     if (!std::isfinite(box.overriddenValue))
-      return KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite);
+      return KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kNotFinite);
     const DUxDimTolerance& tolerance = box.tolerance;
     if (tolerance.method == DUxDimTolerance::kSymmetric && tolerance.upper < 0)
-      return refuse(L"0 or more, for a symmetric tolerance");
-    return refuse(L"a tolerance of at most " + FormatNumber(kDUxWidestTolerance) + L" each way");
+      return refuse({}, L"0 or more, for a symmetric tolerance");
+    return refuse({},
+                  L"a tolerance of at most " + FormatNumber(kDUxWidestTolerance) + L" each way");
   }
 
   // An overriding value is shown in the dimension's unit, where it must stay finite: 1E308 rad

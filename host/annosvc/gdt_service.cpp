@@ -655,7 +655,7 @@ class GdtService final : public IKxGdtService {
     const long long code =
         static_cast<long long>(record.featureType) - KxToleranceFeatureRecord::kFirstFeatureType;
     KX_REQUIRE(code >= 0 && code <= DUx3daToleranceFeature::kLastFeatureType,
-               KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode));
+               KxRefuseArgument(E_INVALIDARG, L"FeatureType", KxArgumentFault::kUnknownCode));
     const int type = static_cast<int>(code);
     for (const RDxConstraint* child : record.children) {
       KX_REQUIRE(child && !child->IsDeleted(),

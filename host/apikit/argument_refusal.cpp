@@ -88,7 +88,8 @@ HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgument
   const bool both = !detail.empty() && !why.empty();
   return KxGiveReason(failure, argument.empty(),
                       {argument, Words(fault), detailed ? L" (" : L"", detail, both ? L": " : L"",
-                       why, detailed ? L")" : L""});
+                       why, detailed ? L")" : L""},
+                      argument.size());
 }
 
 HRESULT KxRefuseConversion(HRESULT changed, VARTYPE type, std::wstring_view argument,

@@ -34,6 +34,8 @@ struct Reason {
   HRESULT failure = S_OK;
   bool unnamed = false;
   std::wstring text;
+  // The length of the argument's name that begins the text, when the reason names one.
+  std::size_t subject = 0;
   // The depth of the call that gave it, while a call that it runs hides it.
   int depth = 0;
 };
@@ -58,6 +60,7 @@ Reason& Current() {
 void Exchange(Reason& first, Reason& second) {
   std::swap(first.failure, second.failure);
   std::swap(first.unnamed, second.unnamed);
+  std::swap(first.subject, second.subject);
   std::swap(first.depth, second.depth);
   first.text.swap(second.text);
 }
@@ -65,6 +68,7 @@ void Exchange(Reason& first, Reason& second) {
 void Forget(Reason& reason) {
   reason.failure = S_OK;
   reason.unnamed = false;
+  reason.subject = 0;
   reason.text.clear();
 }
 
@@ -161,8 +165,10 @@ void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nul
   const wchar_t* nullOut = FirstNullOut(*member, nullOuts);
   try {
     if (reasoned) {
-      Current().text.insert(0, subject ? subject : L"an argument");
+      const std::wstring_view named = subject ? subject : L"an argument";
+      Current().text.insert(0, named);
       Current().unnamed = false;
+      Current().subject = named.size();
     } else if (nullOut) {
       KxRefuseArgument(result, nullOut, KxArgumentFault::kNullPointer);
     } else if (subject && result == E_INVALIDARG) {
@@ -358,11 +364,12 @@ void KxNoteExhaustion() {
   exhaustedThrough = depth;
 }
 
-HRESULT KxGiveReason(HRESULT failure, bool unnamed,
-                     std::initializer_list<std::wstring_view> words) {
+HRESULT KxGiveReason(HRESULT failure, bool unnamed, std::initializer_list<std::wstring_view> words,
+                     std::size_t subject) {
   Reason& current = Current();
   current.failure = failure;
   current.unnamed = unnamed;
+  current.subject = unnamed ? 0 : subject;
   current.text.clear();
   try {
     for (const std::wstring_view part : words)
@@ -388,6 +395,32 @@ HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument) {
   try {
     Current().text.insert(0, argument);
     Current().unnamed = false;
+    Current().subject = argument.size();
+  } catch (...) {
+    // Without memory for the name the reason stays as it was given.
+  }
+  return result;
+}
+
+HRESULT KxNameTheProperty(HRESULT result, std::wstring_view property) {
+  if (SUCCEEDED(result) || property.empty())
+    return result;
+  try {
+    if (!HasReasonFor(result)) {
+      // A judge that refused without a reason still refused this property.
+      if (result == E_INVALIDARG)
+        KxGiveReason(result, false, {property, L" is not valid"}, property.size());
+      return result;
+    }
+    Reason& current = Current();
+    if (current.unnamed || current.subject > 0) {
+      current.text.replace(0, current.subject, property);
+      current.unnamed = false;
+      current.subject = property.size();
+    } else if (current.text.find(property) == std::wstring::npos) {
+      // A reason of its own words, which do not say what they are about.
+      current.text.insert(0, std::wstring(property) + L": ");
+    }
   } catch (...) {
     // Without memory for the name the reason stays as it was given.
   }

@@ -37,9 +37,10 @@ RDxPoint3* AnchorAt(RDxFragment& fragment, const KxWorkInput& input) {
 
 HRESULT Move(RDxUCSOffsetPlacement& placement, const ZmGeMatrix3d& transformation) {
   placement.SetAnchors(nullptr, nullptr, nullptr);
+  // Said of the argument that gave the transformation, which the caller names.
   const HRESULT set = placement.SetOffset(transformation);
-  KX_REQUIRE(set != E_INVALIDARG,
-             KxFailBecause(E_INVALIDARG, L"the transformation is no rigid motion"));
+  KX_REQUIRE(set != E_INVALIDARG || KxHasFailureReason(set),
+             KxFailBecauseOfArgument(E_INVALIDARG, L" is no rigid motion"));
   return set;
 }
 

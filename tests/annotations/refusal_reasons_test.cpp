@@ -160,7 +160,7 @@ TEST_F(AnnotationRefusalTest, AnIntentOfAnotherDocumentIsNamedByWhatGaveIt) {
                 .Result());
   ExpectRefusals({
       {"a frame at their intent", [&] { return frames(L"Add", frame); }, E_INVALIDARG,
-       L"ModelFeatureControlFrames.Add failed: definition is of another document"},
+       L"ModelFeatureControlFrames.Add failed: Intent is of another document"},
       {"a note moved onto their intent",
        [&] { return note_(L"Definition")(L"SetModelNote", plane, theirIntent); }, E_INVALIDARG,
        L"ModelGeneralNoteDefinition.SetModelNote failed: intent is of another document"},

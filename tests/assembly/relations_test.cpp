@@ -89,12 +89,13 @@ TEST_P(RelationTest, HoldsAfterItsLeastMotion) {
   const ZmGePoint3d anchor = std::visit([](const auto& side) { return side.anchor; }, moved.second);
   EXPECT_THAT(anchor, IsPoint(test.movedAnchor.x, test.movedAnchor.y, test.movedAnchor.z));
 
-  // The first side may move instead, and the relation holds as well.
-  if (const std::optional<ZmGeMatrix3d> other = KxLeastMotion(test.relation, false)) {
-    KxRelation turned = test.relation;
-    turned.first = KxMoveEntity(test.relation.first, *other);
-    EXPECT_EQ(KxRelationHolds(turned), true);
-  }
+  // The first side may move instead, and the relation holds as well: a motion after which it
+  // would not hold is none.
+  const std::optional<ZmGeMatrix3d> other = KxLeastMotion(test.relation, false);
+  ASSERT_TRUE(other);
+  KxRelation turned = test.relation;
+  turned.first = KxMoveEntity(test.relation.first, *other);
+  EXPECT_EQ(KxRelationHolds(turned), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Relations, RelationTest, testing::ValuesIn(kCases),

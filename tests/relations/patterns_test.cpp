@@ -181,7 +181,7 @@ TEST_F(PatternsTest, AbsurdCountsAreRefusedWithNothingCreated) {
 TEST_F(PatternsTest, RefusedCountsSayWhy) {
   const RefusalCase cases[] = {
       {"a count of 0", [&] { return circular_(L"Add", CircularOfCircle(0)); }, E_INVALIDARG,
-       L"SketchCircularPatterns.Add failed: a count is below 1"},
+       L"SketchCircularPatterns.Add failed: Count is out of its range (1 or more)"},
       {"a count of 1001", [&] { return circular_(L"Add", CircularOfCircle(1001)); }, E_INVALIDARG,
        L"SketchCircularPatterns.Add failed: its counts make more than 1000 elements, the most "
        L"that a sketch pattern holds"},

@@ -696,6 +696,14 @@ TEST_F(SketchRefusalsTest, WhatCannotBeMadeSaysWhy) {
        [&] { return spring(L"Definition")(L"EndFlatAngle"); }, E_FAIL,
        L"HelicalCurveConstantShapeDefinition.EndFlatAngle failed: the helix has no such angle: "
        L"that end of it has no transition"},
+      {"the start transition angle of a client's definition with no transition",
+       [&] { return spring(L"Definition")(L"Copy")(L"StartTransitionAngle"); }, E_FAIL,
+       L"HelicalCurveConstantShapeDefinition.StartTransitionAngle failed: the helix has no such "
+       L"angle: that end of it has no transition"},
+      {"the end flat angle put on a client's definition with no transition",
+       [&] { return spring(L"Definition")(L"Copy").Assign(L"EndFlatAngle", 1.0); }, E_FAIL,
+       L"HelicalCurveConstantShapeDefinition.EndFlatAngle failed: the helix has no such angle: "
+       L"that end of it has no transition"},
   };
   ExpectRefusals(cases);
 }

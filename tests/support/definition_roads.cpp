@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cwctype>
 #include <iterator>
 #include <sstream>
 #include <string_view>
@@ -81,10 +82,12 @@ std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
   return values;
 }
 
+// Whether the cell is one of the kinds' own differences; for a refusal that names no property,
+// only one listed as such.
 bool IsOwnDifference(const OwnDifferences& differences, const std::string& property,
-                     const std::string& value) {
+                     const std::string& value, bool named) {
   return std::ranges::any_of(differences, [&](const OwnDifference& difference) {
-    return difference.property == property &&
+    return difference.property == property && (named || difference.reason == kAddNamesNoProperty) &&
            (difference.values.empty() ||
             std::ranges::find(difference.values, value) != difference.values.end());
   });
@@ -100,6 +103,29 @@ std::vector<const KxMemberDescription*> MembersOf(const KxInterfaceDescription& 
     members.push_back(&member);
   }
   return members;
+}
+
+// Whether a refusal says which property it is about: its reason names it among its words, as the
+// property or as the argument of that name that a Create member took ("creationMethod").
+bool Names(const Late& refused, std::wstring_view property) {
+  const std::wstring& description = refused.Description();
+  const std::size_t reason = description.find(L" failed: ");
+  if (reason == std::wstring::npos) {
+    return false;
+  }
+  const std::wstring_view said = std::wstring_view(description).substr(reason + 9);
+  const auto bounds = [](wchar_t letter) { return !std::iswalnum(letter); };
+  const auto sameLetter = [](wchar_t one, wchar_t other) {
+    return std::towlower(one) == std::towlower(other);
+  };
+  for (std::size_t at = 0; at + property.size() <= said.size(); ++at) {
+    const std::size_t end = at + property.size();
+    if ((at == 0 || bounds(said[at - 1])) && (end == said.size() || bounds(said[end])) &&
+        std::ranges::equal(said.substr(at, property.size()), property, sameLetter)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -132,6 +158,16 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
     if (!described) {
       continue;
     }
+    // Whether Add makes an object of a client's definition, unchanged, beside the made one: only
+    // then does a refusal of it tell what a value did.
+    const bool addsUnchanged = [&] {
+      const Late first = kind.create();
+      const Late made = kind.add(kind.staleOnceTheModelChanges ? first : kind.create());
+      const Late unchanged = kind.staleOnceTheModelChanges ? kind.create() : first;
+      const bool adds = SUCCEEDED(made.Result()) && SUCCEEDED(kind.add(unchanged).Result());
+      undoCell();
+      return adds;
+    }();
     for (const KxMemberDescription* member : MembersOf(*described)) {
       if (!member->IsWrite() || member->Arguments().count != 1) {
         continue;
@@ -165,20 +201,32 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
         const HRESULT ownPut = own.Put(member->name, ownValue);
         const HRESULT madePut = madeDefinition.Put(member->name, madeValue);
         std::string fault;
-        if (SUCCEEDED(ownPut) && FAILED(madePut) && madePut != E_NOTIMPL) {
+        // Whatever the roads' own differences, a refusal at Add says which property it is for.
+        bool named = true;
+        // A value that the client's definition stores and the made one's put judges, Add refuses
+        // naming the property: the roads then agree.
+        bool refusedAtAdd = false;
+        if (SUCCEEDED(ownPut) && (addsUnchanged || (FAILED(madePut) && madePut != E_NOTIMPL))) {
+          // What the client's definition stored, Add judges.
           const Late added = kind.add(ownWhole);
-          if (SUCCEEDED(added.Result())) {
-            fault =
-                sound(added) ? "Add makes a sound object of what the made definition refuses" : "";
+          if (FAILED(added.Result()) && addsUnchanged && !Names(added, member->name)) {
+            named = false;
+            fault = "Add refuses what the definition stored without naming the property: " +
+                    NarrowName(added.Description());
+          } else if (FAILED(added.Result()) && addsUnchanged) {
+            refusedAtAdd = true;
+          } else if (SUCCEEDED(added.Result()) && FAILED(madePut) && madePut != E_NOTIMPL &&
+                     sound(added)) {
+            fault = "Add makes a sound object of what the made definition refuses";
           }
         } else if (FAILED(ownPut) && SUCCEEDED(madePut) && sound(made)) {
           fault = "the made definition keeps a sound object of what the client's refuses";
         }
-        if (fault.empty() && SUCCEEDED(ownPut) != SUCCEEDED(madePut)) {
+        if (fault.empty() && SUCCEEDED(ownPut) != SUCCEEDED(madePut) && !refusedAtAdd) {
           fault = "the roads disagree";
         }
         undoCell();
-        if (!fault.empty() && !IsOwnDifference(ownDifferences, property, given.name)) {
+        if (!fault.empty() && !IsOwnDifference(ownDifferences, property, given.name, named)) {
           std::ostringstream line;
           line << cell << ": " << fault << " (client 0x" << std::hex << ownPut << ", made 0x"
                << madePut << ")";

@@ -9,7 +9,9 @@
 // refuse it. Where the made object's definition refuses a value that the client's takes, the object
 // that Add would make of it is refused or sick; where the made one takes a value that the client's
 // refuses, the object is sick. A cell that differs otherwise stands, with its reason, in the table
-// of the kinds' own differences.
+// of the kinds' own differences. Whichever road refuses, says which property: a put that judges a
+// value names it, and Add of a client's definition that stored a value and then refuses it names
+// the property that held it.
 
 #include <functional>
 #include <string>
@@ -59,6 +61,12 @@ inline constexpr const char* kParameterOfItself =
 inline constexpr const char* kCheckedAtAdd =
     "the client's definition stores it as given, with no check of its own, and Add checks it "
     "(refusing it or making the feature sick), while the made feature's put refuses it at once";
+
+// A property whose refusal at Add still names only the definition, or nothing: the one reason that
+// lets a cell break the rule that Add names the property that it refuses.
+inline constexpr const char* kAddNamesNoProperty =
+    "Add refuses it without yet naming the property: it names the definition, the argument of "
+    "another member, or nothing";
 
 // Where the kinds are walked: the document whose undo takes each cell's objects back, the
 // collection that counts them, the object of the wrong kind and those of another document (the

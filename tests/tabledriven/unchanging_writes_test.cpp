@@ -49,13 +49,25 @@ TEST_F(UnchangingWritesTest, AreNoUndoStepsByEveryRoad) {
   EXPECT_DOUBLE_EQ(Length(), 2.0);
   EXPECT_NEAR(twice(L"Value").Number(), 4.0, 1e-12);
 
-  // A change of case is a change, and one step.
-  const std::size_t steps = part_.Database().UndoCount();
-  ASSERT_OK(long_.Put(L"Name", L"long"));
-  EXPECT_EQ(part_.Database().UndoCount(), steps + 1);
-  EXPECT_EQ(long_(L"Name").Text(), L"long");
-  ASSERT_OK(Part()(L"Undo").Result());
-  EXPECT_EQ(long_(L"Name").Text(), L"Long");
+  // A change of case is a change, and one step, whether the state's Name or its first cell
+  // takes it.
+  const struct {
+    const char* what;
+    std::function<HRESULT()> rename;
+  } renames[] = {
+      {"Name", [&] { return long_.Put(L"Name", L"long"); }},
+      {"the first cell",
+       [&] { return rows(L"Item", L"Long")(L"Item", LONG{1}).Put(L"Value", L"long"); }},
+  };
+  for (const auto& [what, rename] : renames) {
+    SCOPED_TRACE(what);
+    const std::size_t steps = part_.Database().UndoCount();
+    ASSERT_OK(rename());
+    EXPECT_EQ(part_.Database().UndoCount(), steps + 1);
+    EXPECT_EQ(long_(L"Name").Text(), L"long");
+    ASSERT_OK(Part()(L"Undo").Result());
+    EXPECT_EQ(long_(L"Name").Text(), L"Long");
+  }
 }
 
 }  // namespace

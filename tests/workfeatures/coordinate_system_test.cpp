@@ -56,10 +56,17 @@ TEST_F(CoordinateSystemTest, TransformationAndParametersMoveAllItsMembers) {
     ASSERT_OK(system.Put(L"Transformation", Transient<IDispatch>(frame)));
     ExpectAt(system, frame);
   }
-  for (const ZmGeMatrix3d& other :
-       {ZmGeMatrix3d::scaling(2), ZmGeMatrix3d::reflection({}, {0, 0, 1})}) {
-    EXPECT_HR(system.Put(L"Transformation", Transient<IDispatch>(other)), E_INVALIDARG);
-    EXPECT_HR(AddAt(other).Result(), E_INVALIDARG);
+  // What places nothing is refused as the definition's Transformation, by either road.
+  for (const ZmGeMatrix3d& other : {ZmGeMatrix3d::scaling(2), ZmGeMatrix3d::scaling(1e308),
+                                    ZmGeMatrix3d::reflection({}, {0, 0, 1})}) {
+    const Late put = system.Assign(L"Transformation", Transient<IDispatch>(other));
+    EXPECT_HR(put.Result(), E_INVALIDARG);
+    EXPECT_EQ(put.Description(),
+              L"UserCoordinateSystem.Transformation failed: Transformation is no rigid motion");
+    const Late added = AddAt(other);
+    EXPECT_HR(added.Result(), E_INVALIDARG);
+    EXPECT_EQ(added.Description(),
+              L"UserCoordinateSystems.Add failed: Transformation is no rigid motion");
   }
   ExpectAt(system, xAlongZ);
   EXPECT_EQ(systems_(L"Count").Integer(), 1);

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/curve2.h"
@@ -155,7 +156,13 @@ RDxLossResponse RDx2dSketchPattern::OnInputDeleted(const RDxNode& input) const {
 HRESULT RDx2dSketchPattern::CheckCounts() const {
   const int columns = GetCurCount1();
   const int rows = GetCurCount2();
-  KX_REQUIRE(columns >= 1 && rows >= 1, KxFailBecause(E_INVALIDARG, L"a count is below 1"));
+  // Named as the definitions name them: a circular pattern's one count, a rectangular one's two.
+  const bool circular = GetTypeCode() == kSketchCircularPatternObject;
+  const auto belowOne = [](std::wstring_view count) {
+    return KxRefuseArgument(E_INVALIDARG, count, KxArgumentFault::kOutOfRange, L"1 or more");
+  };
+  KX_REQUIRE(columns >= 1, belowOne(circular ? L"Count" : L"CountOne"));
+  KX_REQUIRE(rows >= 1, belowOne(L"CountTwo"));
   KX_REQUIRE(columns <= kMaximumElements / rows,
              KxFailBecause(E_INVALIDARG, L"its counts make more than " +
                                              std::to_wstring(kMaximumElements) +

@@ -50,6 +50,15 @@ KX_HOST_API HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view p
 // Answers `result`.
 KX_HOST_API HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument);
 
+// Judges, at Add or in the host's service, a value that a definition in memory stored as its put
+// took it: a refusal of it names `property`, the definition's property that holds it, in place of
+// the argument that the judge named or left unnamed ("Thickness is not a finite number", not
+// "definition ..." nor "thickness ..."). A reason of other words that do not name the property
+// gets its name in front, and a refusal without a reason says that the property is not valid.
+// A member that passes its own argument on to such a property names that argument so. Answers
+// `result`.
+KX_HOST_API HRESULT KxNameTheProperty(HRESULT result, std::wstring_view property);
+
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.
 KX_HOST_API std::wstring KxFailureReason(HRESULT result);

@@ -83,6 +83,8 @@ HRESULT BuildGeneralNote(CCalvoraPvtFactory& factory, ModelGeneralNoteDefinition
     if (GeometryIntent* intent = values->StoredIntent()) {
       KxAnchorRecord anchor;
       KX_TRY(MakeIntentAnchor(intent, kGeneralNoteKind, anchor));
+      // The definition's intent, which a refusal of the anchor names.
+      anchor.argument = L"Intent";
       record.anchor = anchor;
       record.landingPoint = anchor.point;
     }

@@ -15,6 +15,7 @@
 #include "annotations/notes/leader_note_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
 #include "objpaths/pathed_object.h"
@@ -36,13 +37,14 @@ HRESULT CopyLeaderNoteSettings(CKxTransientModelLeaderNoteDefinition& values,
                                KxLeaderNoteRecord& record) {
   CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
   KX_REQUIRE(plane, E_INVALIDARG);
-  KX_TRY(plane->GetEffectivePlane(record.plane));
+  KX_TRY(KxNameTheProperty(plane->GetEffectivePlane(record.plane), L"AnnotationPlaneDefinition"));
   record.rotation = plane->Rotation();
 
   const CComPtr<CKxTransientModelLeader> leader = values.GetLeaderObject();
   KX_REQUIRE(leader, E_OUTOFMEMORY);
   LONG arrowType = 0;
-  KX_TRY(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType));
+  KX_TRY(KxNameTheProperty(ToInternalArrowheadType(leader->ArrowheadType(), &arrowType),
+                           L"ArrowheadType"));
   record.arrowType = static_cast<int>(arrowType);
   KX_TRY(leader->GetLeaderLine(record.leaderPoints));
 
@@ -63,7 +65,10 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   KxLeaderNoteRecord record;
 
   record.anchor.emplace();
-  KX_TRY(MakeLeaderEndAnchor(values->StoredIntent(), kLeaderNoteKind, *record.anchor));
+  // What the definition holds is judged under the names of its properties.
+  KX_TRY(KxNameTheProperty(
+      MakeLeaderEndAnchor(values->StoredIntent(), kLeaderNoteKind, *record.anchor), L"Intent"));
+  record.anchor->argument = L"Intent";
 
   KX_TRY(CopyLeaderNoteSettings(*values, record));
   // A symbol stands at its leader's root, which a position given moves.
@@ -73,7 +78,8 @@ HRESULT BuildLeaderNote(CCalvoraPvtFactory& factory, ModelLeaderNoteDefinition* 
   }
   if (ObjectCollection* associated = values->StoredAssociatedGeometries()) {
     std::vector<FBxPathedObject> objects;
-    KX_TRY(KxCollectionToPathedObjects(&factory, associated, objects));
+    KX_TRY(KxNameTheProperty(KxCollectionToPathedObjects(&factory, associated, objects),
+                             L"AssociatedGeometries"));
     record.associated.emplace();
     for (const FBxPathedObject& object : objects) {
       record.associated->push_back(AssociatedGeometryOf(object));

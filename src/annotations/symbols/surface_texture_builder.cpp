@@ -77,6 +77,8 @@ HRESULT BuildSurfaceTextureSymbol(CCalvoraPvtFactory& factory,
   KX_TRY(values->get_Intent(&intent));
   KxAnchorRecord anchor;
   KX_TRY(MakeIntentAnchor(intent, kSurfaceTextureKind, anchor));
+  // The definition's intent, which a refusal of the anchor names.
+  anchor.argument = L"Intent";
   record.anchor = anchor;
 
   CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();

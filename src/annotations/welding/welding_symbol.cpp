@@ -90,6 +90,8 @@ HRESULT BuildWeldingSymbol(CCalvoraPvtFactory& factory, ModelWeldingSymbolDefini
   KxWeldingSymbolRecord record;
 
   KX_TRY(MakeLeaderEndAnchor(values->StoredIntent(), kWeldingSymbolKind, record.anchor));
+  // The definition's intent, which a refusal of the anchor names.
+  record.anchor.argument = L"Intent";
 
   CKxTransientAnnotationPlaneDefinition* plane = values->StoredPlane();
   KX_REQUIRE(plane, E_INVALIDARG);

@@ -1,5 +1,7 @@
 #include "features/sheetmetal/body_choice.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "core/stock_members.h"
@@ -54,9 +56,14 @@ HRESULT KxTransientBodyChoice::GetUseDefaultStyle(VARIANT_BOOL* value) const {
   return KxGetFlag(useDefault_, value);
 }
 
+HRESULT KxRefuseStyleOfNoNewBody() {
+  return KxFailBecause(E_FAIL, L"the operation makes no new body to take a style of its own");
+}
+
 HRESULT KxTransientBodyChoice::PutUseDefaultStyle(VARIANT_BOOL value, LONG operation) {
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
-  KX_REQUIRE(operation == kNewBodyOperation, E_FAIL);
+  KX_REQUIRE(value != VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"UseDefaultSheetMetalStyle",
+                                                      KxArgumentFault::kOutOfRange, L"only True"));
+  KX_REQUIRE(operation == kNewBodyOperation, KxRefuseStyleOfNoNewBody());
   useDefault_ = true;
   return S_OK;
 }
@@ -66,8 +73,8 @@ HRESULT KxTransientBodyChoice::GetStyle(SheetMetalStyle** style) const {
 }
 
 HRESULT KxTransientBodyChoice::PutStyle(SheetMetalStyle* style, LONG operation) {
-  KX_REQUIRE(style, E_INVALIDARG);
-  KX_REQUIRE(operation == kNewBodyOperation, E_FAIL);
+  KX_REQUIRE(style, KxRefuseArgument(E_INVALIDARG, L"SheetMetalStyle", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(operation == kNewBodyOperation, KxRefuseStyleOfNoNewBody());
   style_ = style;
   useDefault_ = false;
   return S_OK;

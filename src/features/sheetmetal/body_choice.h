@@ -46,3 +46,6 @@ class KxTransientBodyChoice {
   bool useDefault_ = true;
   CComPtr<SheetMetalStyle> style_;
 };
+
+// E_FAIL, saying that a style is a new body's own: an operation that makes no new body takes none.
+HRESULT KxRefuseStyleOfNoNewBody();

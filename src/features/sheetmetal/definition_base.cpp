@@ -17,6 +17,7 @@
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "featsvc/sheetmetal/style_operations.h"
 #include "features/hub/part_features.h"
+#include "features/sheetmetal/body_choice.h"
 #include "features/sheetmetal/values.h"
 #include "idl/features/codes.h"
 #include "idl/topology.h"
@@ -190,7 +191,7 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::GetStartedBody(RDxBody*& body) const
   const RDxFeature* feature = GetInternalFeature();
   KX_REQUIRE(feature, E_FAIL);
   body = feature->GetStartedBody();
-  return body ? S_OK : E_FAIL;
+  return body ? S_OK : KxRefuseStyleOfNoNewBody();
 }
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::get_Parent(IDispatch** parent) {
@@ -228,7 +229,8 @@ HRESULT CKxSheetMetalFeatureDefinitionBase::get_UseDefaultSheetMetalStyle(VARIAN
 
 HRESULT CKxSheetMetalFeatureDefinitionBase::put_UseDefaultSheetMetalStyle(VARIANT_BOOL value) {
   // Only a return to the part's style can be asked for.
-  KX_REQUIRE(value != VARIANT_FALSE, E_INVALIDARG);
+  KX_REQUIRE(value != VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"UseDefaultSheetMetalStyle",
+                                                      KxArgumentFault::kOutOfRange, L"only True"));
   RDxBody* body = nullptr;
   KX_TRY(GetStartedBody(body));
   VARIANT_BOOL current = VARIANT_FALSE;
@@ -297,5 +299,11 @@ HRESULT CKxSheetMetalTransientDefinitionBase::ReadPositiveValue(const VARIANT& v
   KX_TRY(ReadValue(value, kind, read.text, read.number));
   KX_REQUIRE(read.number > 0,
              KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"above 0"));
+  return S_OK;
+}
+
+HRESULT KxRequireUnfoldMethodGivenUp(VARIANT_BOOL has) {
+  KX_REQUIRE(has == VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"HasUnfoldMethod",
+                                                    KxArgumentFault::kOutOfRange, L"False alone"));
   return S_OK;
 }

@@ -150,3 +150,7 @@ class CKxSheetMetalTransientDefinitionBase : public KxObject {
  private:
   CKxSheetMetalTransientDefinitionBase* parent_ = nullptr;
 };
+
+// S_OK for False: a definition's HasUnfoldMethod only gives its unfold method up (True is
+// refused, E_INVALIDARG, saying so), and a method is chosen by giving UnfoldMethod.
+HRESULT KxRequireUnfoldMethodGivenUp(VARIANT_BOOL has);

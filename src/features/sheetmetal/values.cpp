@@ -13,12 +13,8 @@ HRESULT KxReadSheetMetalValue(CCalvoraPvtFactory* factory, const VARIANT& value,
   double number = 0;
   bool isText = false;
   KX_TRY(KxVariantToExpression(factory, value, kind, text, number, isText));
-  // A number stands in the document's unit when the feature is made or edited: one that has no
-  // finite value there is refused now, by a definition in memory as by a made one.
-  if (!isText) {
-    std::wstring written;
-    KX_TRY(KxWriteInDocumentUnits(*factory, number, kind, written));
-  }
+  // A number is kept as given: one that has no finite value in the document's unit is refused
+  // where a parameter is made of it, by the made feature's put or by Add, naming the property.
   result.number = number;
   result.text = isText ? text : std::wstring();
   return S_OK;

@@ -58,6 +58,11 @@ HRESULT TypeOfKind(const RDxHelixConstraint3& helix, HelicalShapeDefinitionTypeE
   return E_FAIL;
 }
 
+// What a transition's angle or flat answers at an end that has no transition, by either road.
+HRESULT RefuseAngleWithoutTransition() {
+  return KxFailBecause(E_FAIL, L"the helix has no such angle: that end of it has no transition");
+}
+
 }  // namespace
 
 HRESULT KxReadHelixValue(KxObject& reader, const VARIANT& given, RDxUnitKind kind,
@@ -294,9 +299,7 @@ HRESULT CKxHelixConstantDefinition::GetAngle(RDxReal* (RDxHelixConstraint3::*ang
   RDxHelixConstraint3* helix = nullptr;
   KX_TRY(GetHelix(helix));
   RDxReal* parameter = (helix->*angle)();
-  KX_REQUIRE(parameter, KxFailBecause(E_FAIL,
-                                      L"the helix has no such angle: that end of it has "
-                                      L"no transition"));
+  KX_REQUIRE(parameter, RefuseAngleWithoutTransition());
   return KxHelixParameterValue(*this, parameter, value);
 }
 
@@ -434,10 +437,10 @@ HRESULT CKxTransientHelixConstantDefinition::CheckValue(KxHelixConstantValue whi
   switch (which) {
     case KxHelixConstantValue::kStartTransitionAngle:
     case KxHelixConstantValue::kStartFlatAngle:
-      return startTransition_ == kNoTransition ? E_FAIL : S_OK;
+      return startTransition_ == kNoTransition ? RefuseAngleWithoutTransition() : S_OK;
     case KxHelixConstantValue::kEndTransitionAngle:
     case KxHelixConstantValue::kEndFlatAngle:
-      return endTransition_ == kNoTransition ? E_FAIL : S_OK;
+      return endTransition_ == kNoTransition ? RefuseAngleWithoutTransition() : S_OK;
     default:
       return S_OK;
   }

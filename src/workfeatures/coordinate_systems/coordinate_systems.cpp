@@ -1,6 +1,9 @@
 #include "workfeatures/coordinate_systems/coordinate_systems.h"
 
+#include <variant>
+
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/transient.h"
 #include "paramcore/browser_util.h"
 #include "workfeatures/base/service.h"
@@ -17,7 +20,10 @@ HRESULT CKxUserCoordinateSystems::Add(UserCoordinateSystemDefinition* definition
   IKxWorkFeatureService* service = nullptr;
   RDxUCS* system = nullptr;
   KX_TRY(KxGetWorkFeatureService(*this, service));
-  KX_TRY(service->Place(placement, system));
+  // A transformation that places nothing is refused as the definition's property.
+  const bool transformed = std::holds_alternative<ZmGeMatrix3d>(placement);
+  KX_TRY(
+      KxNameTheProperty(service->Place(placement, system), transformed ? L"Transformation" : L""));
   return WrapItem(system, result);
 }
 
@@ -57,7 +63,8 @@ HRESULT CKxUserCoordinateSystems::ReadDefinition(UserCoordinateSystemDefinition&
     CComPtr<Matrix> matrix;
     KX_TRY(definition.get_Transformation(&matrix));
     KX_REQUIRE(matrix, E_FAIL);
-    return KxReadTransient(matrix, placement.emplace<ZmGeMatrix3d>());
+    return KxNameTheProperty(KxReadTransient(matrix, placement.emplace<ZmGeMatrix3d>()),
+                             L"Transformation");
   }
   KX_REQUIRE(type == kThreePointsCoordinateSystem, E_INVALIDARG);
   KxUcsPoints points;

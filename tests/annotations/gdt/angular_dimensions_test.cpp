@@ -145,6 +145,15 @@ TEST_F(AngularDimensionsTest, ATransientStartsFromItsDefaultsAndItsCopySharesThe
   // An arrowhead that is none of the host's is refused when the angle is made.
   ASSERT_OK(copy.Put(L"FirstArrowheadType", LONG{0x11999}));
   EXPECT_HR(Angles()(L"Add", copy).Result(), E_INVALIDARG);
+  // So are precisions that the definition stores unchecked, each by its own name.
+  for (const wchar_t* precision : {L"Precision", L"TolerancePrecision"}) {
+    const Late unchecked = AtTheCorner();
+    ASSERT_OK(unchecked.Put(precision, LONG{12345}));
+    const Late added = Angles()(L"Add", unchecked);
+    EXPECT_HR(added.Result(), E_INVALIDARG);
+    EXPECT_EQ(added.Description(), std::wstring(L"AngularModelDimensions.Add failed: ") +
+                                       precision + L" is out of its range (0 to 8 decimal places)");
+  }
   EXPECT_EQ(Angles()(L"Count").Integer(), 0);
 }
 

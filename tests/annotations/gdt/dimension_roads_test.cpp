@@ -91,10 +91,15 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
       "the made dimension's intent put adds one more anchor, which a dimension of one round face "
       "does not take (the host refuses it), even of the intent it reads; the client's replaces "
       "its intent";
+  const std::string parameterStored =
+      "the client's definition stores a parameter as given, and Add refuses one of another "
+      "document; the made dimension's definition takes none (E_NOTIMPL)";
   OwnDifferences ownDifferences;
   for (const RoadKind& kind : kinds) {
     const std::wstring_view wide = kind.interfaceName;
     const std::string name(wide.begin(), wide.end());
+    ownDifferences.push_back(
+        {name + ".Parameter", {"an object of another document, 2"}, parameterStored});
     ownDifferences.push_back({name + ".Precision", {"-1", "12345"}, precisionUnchecked});
     ownDifferences.push_back({name + ".TolerancePrecision", {"-1", "12345"}, precisionUnchecked});
     for (const char* arrowhead : {".ArrowheadType", ".FirstArrowheadType", ".SecondArrowheadType"})

@@ -334,14 +334,18 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDimensionIsOneToInspectOnlyInAKnownF
   EXPECT_EQ(std::wstring(rate), L"1/4");
   ASSERT_OK(made.Put(L"IsInspectionDimension", false));
   EXPECT_HR(live->GetInspectionDimension(&shape, &label, &rate), E_FAIL);
-  // The copy in memory takes no shape that a made dimension would not, and keeps its own.
-  EXPECT_HR(copy->SetInspectionDimension(unknown, nullptr, nullptr), E_INVALIDARG);
-  EXPECT_EQ(ErrorInfoDescription(),
-            L"LinearModelDimensionDefinition.SetInspectionDimension failed: shape is an unknown "
-            L"code");
+  // The copy in memory stores any shape, and Add makes no dimension of one that no frame has.
+  ASSERT_OK(copy->SetInspectionDimension(unknown, nullptr, nullptr));
   ASSERT_OK(copy->GetInspectionDimension(&shape, &label, &rate));
-  EXPECT_EQ(shape, kNoneInspectionShape);
-  EXPECT_EQ(std::wstring(label), L"A");
+  EXPECT_EQ(shape, unknown);
+  EXPECT_EQ(std::wstring(label), L"");
+  const LONG count = Linear()(L"Count").Integer();
+  const Late unframed = Linear()(L"Add", copy);
+  EXPECT_HR(unframed.Result(), E_INVALIDARG);
+  EXPECT_EQ(unframed.Description(),
+            L"LinearModelDimensions.Add failed: shape is an unknown code (as "
+            L"SetInspectionDimension stored it)");
+  EXPECT_EQ(Linear()(L"Count").Integer(), count);
 
   EXPECT_HR(made.Put(L"Precision", LONG{9}), E_INVALIDARG);
   ASSERT_OK(dimension(L"Delete").Result());

@@ -210,17 +210,22 @@ TEST_F(RoundDimensionsTest, ADimensionShowingAFeaturesDimensionIsFoundFromIt) {
   EXPECT_EQ(Diameters()(L"Add", copy)(L"Definition")(L"Parameter").Object(), nullptr);
   EXPECT_TRUE(
       IsSameObject(Dimensions()(L"GetModelDimensionFrom", shown).Object(), diameter.Object()));
-  // A parameter of another part drives none of this part's dimensions, by either kind.
+  // A parameter of another part drives none of this part's dimensions, by either kind: the
+  // definition in memory stores it, and Add refuses it.
   const TestDocument other = NewPart();
   const Late foreign = Late(other.Script())(L"Parameters")(L"UserParameters")(
       L"AddByExpression", L"Elsewhere", L"1 cm", L"mm");
   ASSERT_OK(foreign.Result());
   for (const Late& kind : {Diameters(), Radii()}) {
     const Late own = kind(L"CreateDefinition", Intent(Wall()), PlaneOn(Top()), At(3, 2.5, 2));
-    const Late refused = own.Assign(L"Parameter", foreign);
+    ASSERT_OK(own.Put(L"Parameter", foreign));
+    EXPECT_TRUE(IsSameObject(own(L"Parameter").Object(), foreign.Object()));
+    const LONG count = kind(L"Count").Integer();
+    const Late refused = kind(L"Add", own);
     EXPECT_HR(refused.Result(), E_INVALIDARG);
-    EXPECT_THAT(refused.Description(), testing::HasSubstr(L"Parameter is of another document"));
-    EXPECT_EQ(own(L"Parameter").Object(), nullptr);
+    EXPECT_THAT(refused.Description(), testing::EndsWith(L" failed: Parameter is of another "
+                                                         L"document"));
+    EXPECT_EQ(kind(L"Count").Integer(), count);
   }
   // Neither a sketch's nor a feature's dimension.
   EXPECT_HR(Dimensions()(L"GetModelDimensionFrom", hole_).Result(), E_INVALIDARG);

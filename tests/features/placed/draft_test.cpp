@@ -10,6 +10,7 @@
 #include "idl/features/placed/draft.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/refusals.h"
+#include "support/solids.h"
 
 namespace {
 
@@ -217,6 +218,18 @@ TEST_F(FaceDraftTest, DraftsAboutEdgesComeFirst) {
   EXPECT_TRUE(IsSameObject(copied(L"DirectionEntity").Object(), ZAxis().Object()));
   ASSERT_OK(second.Put(L"Definition", live));
   EXPECT_NEAR(second(L"Angle")(L"Value").Number(), first(L"Angle")(L"Value").Number(), 1e-12);
+}
+
+// Faces of another part are refused as such by the made draft, not as its direction.
+TEST_F(FaceDraftTest, FacesOfAnotherPartAreRefusedAsSuch) {
+  const TestDocument other = NewPart();
+  RDxBody* block = AddBlock(other, 4, 4, 2);
+  const Late foreign(ObjectOf<IDispatch>(other, PartsOf<MIxFACE>(block).front()).p);
+  const Late live = AddPlaneDraft()(L"Definition");
+  const Late put = live.Assign(L"Faces", Faces({foreign}));
+  EXPECT_HR(put.Result(), E_INVALIDARG);
+  EXPECT_EQ(put.Description(), L"FaceDraftDefinition.Faces failed: faces is of another document");
+  EXPECT_TRUE(IsSameObject(live(L"Faces")(L"Item", 1).Object(), Side().Object()));
 }
 
 TEST_F(FaceDraftTest, ArgumentsAreChecked) {

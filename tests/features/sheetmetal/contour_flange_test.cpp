@@ -9,6 +9,7 @@
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -77,6 +78,63 @@ class ContourFlangeTest : public HostTest {
   const Late face_ = AddFace();
   const Late path_ = AddPath();
 };
+
+// What a definition in memory stores as given, Add refuses naming the property; a made flange
+// refuses an unfold method of another part at once; and each refusal says why.
+TEST_F(ContourFlangeTest, RefusalsNameThePropertyAndWhy) {
+  const Late other = Late(host_)(L"NewSheetMetalPart");
+  const Late foreignMethod = other(L"UnfoldMethods")(L"Item", 1);
+  const auto added = [&](const wchar_t* property, const CComVariant& value) {
+    const Late definition = CreatePushedOut();
+    EXPECT_OK(definition(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
+    EXPECT_OK(definition.Put(property, value)) << property;
+    return Flanges()(L"Add", definition);
+  };
+  const LONG before = Flanges()(L"Count").Integer();
+  const Late made = AddPushedOut();
+  const Late joining = Create(Edge(1));
+  const Late joined = Flanges()(L"Add", Create(Edge(1)))(L"Definition");
+  ExpectRefusals({
+      {"an unfold method of another part",
+       [&] { return added(L"UnfoldMethod", CComVariant(foreignMethod.Object())); }, E_INVALIDARG,
+       L"ContourFlangeFeatures.Add failed: UnfoldMethod is of another document"},
+      {"a bend radius of no finite value", [&] { return added(L"BendRadius", CComVariant(1e308)); },
+       E_INVALIDARG, L"ContourFlangeFeatures.Add failed: BendRadius is not a finite number"},
+      {"a gap of no finite value", [&] { return added(L"GapSize", CComVariant(1e308)); },
+       E_INVALIDARG, L"ContourFlangeFeatures.Add failed: GapSize is not a finite number"},
+      {"an operation of no flange",
+       [&] { return added(L"Operation", CComVariant(kUnknownOperation)); }, E_INVALIDARG,
+       L"ContourFlangeFeatures.Add failed: Operation is out of its range (a contour flange joins "
+       L"or starts a body)"},
+      {"a made flange's unfold method of another part",
+       [&] { return made(L"Definition").Assign(L"UnfoldMethod", foreignMethod); }, E_INVALIDARG,
+       L"ContourFlangeDefinition.UnfoldMethod failed: UnfoldMethod is of another document"},
+      {"an unfold method asked for",
+       [&] { return CreatePushedOut().Assign(L"HasUnfoldMethod", true); }, E_INVALIDARG,
+       L"ContourFlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range "
+       L"(False alone)"},
+      {"a bend extent before the edges it stands along",
+       [&] { return CreatePushedOut().Assign(L"BendExtent", LONG{kAlignedBendExtent}); },
+       E_INVALIDARG,
+       L"ContourFlangeDefinition.BendExtent failed: BendExtent is taken once DistanceExtentEdges "
+       L"are given"},
+      {"a style of a flange that joins its body",
+       [&] { return joining.Assign(L"SheetMetalStyle", part_(L"SheetMetalStyles")(L"Item", 1)); },
+       E_FAIL,
+       L"ContourFlangeDefinition.SheetMetalStyle failed: the operation makes no new body to take "
+       L"a style of its own"},
+      {"the part's style for a flange that joins its body",
+       [&] { return joining.Assign(L"UseDefaultSheetMetalStyle", true); }, E_FAIL,
+       L"ContourFlangeDefinition.UseDefaultSheetMetalStyle failed: the operation makes no new "
+       L"body to take a style of its own"},
+      {"a made flange's style where it joins its body",
+       [&] { return joined.Assign(L"SheetMetalStyle", part_(L"SheetMetalStyles")(L"Item", 1)); },
+       E_FAIL,
+       L"ContourFlangeDefinition.SheetMetalStyle failed: the operation makes no new body to take "
+       L"a style of its own"},
+  });
+  EXPECT_EQ(Flanges()(L"Count").Integer(), before + 2);
+}
 
 TEST_F(ContourFlangeTest, DefinitionWithoutEdgesIsPushedOutOfThePathsPlane) {
   EXPECT_EQ(Flanges()(L"Type").Integer(), kContourFlangeFeaturesObject);

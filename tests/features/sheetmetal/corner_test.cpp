@@ -154,15 +154,21 @@ TEST_F(CornerTest, AddedSeamIsReadEditedAndUndone) {
   ASSERT_OK(live.Put(L"GapSize", 0.2));
   EXPECT_NEAR(live(L"GapSize")(L"Value").Number(), 0.2, kCornerTolerance);
   EXPECT_EQ(live.Put(L"GapSize", -1.0), E_INVALIDARG);
-  // A number with no finite value in the document's unit is refused by both definitions alike.
+  // A number with no finite value in the document's unit: the made definition refuses it, and the
+  // one in memory stores it as given, which Add then refuses, naming the property.
   const Late own = NewDefinition();
   const Late livePut = live.Assign(L"GapSize", 1e308);
-  const Late ownPut = own.Assign(L"GapSize", 1e308);
   EXPECT_HR(livePut.Result(), E_INVALIDARG);
-  EXPECT_HR(ownPut.Result(), E_INVALIDARG);
-  EXPECT_THAT(ownPut.Description(), testing::HasSubstr(L"GapSize is not a finite number"));
-  EXPECT_EQ(livePut.Description(), ownPut.Description());
-  EXPECT_EQ(own(L"GapSize").Text(), L"1 mm");
+  EXPECT_THAT(livePut.Description(),
+              testing::StartsWith(L"CornerDefinition.GapSize failed: GapSize is not a finite "
+                                  L"number"));
+  ASSERT_OK(own.Put(L"GapSize", 1e308));
+  EXPECT_EQ(own(L"GapSize").Number(), 1e308);
+  const LONG corners = Corners()(L"Count").Integer();
+  const Late ownAdded = Corners()(L"Add", own);
+  EXPECT_HR(ownAdded.Result(), E_INVALIDARG);
+  EXPECT_EQ(ownAdded.Description(), L"CornerFeatures.Add failed: GapSize is not a finite number");
+  EXPECT_EQ(Corners()(L"Count").Integer(), corners);
   ASSERT_OK(live.Put(L"Edges", Edges({CornerEdge()})));
   EXPECT_EQ(live(L"Edges")(L"Count").Integer(), 1);
 

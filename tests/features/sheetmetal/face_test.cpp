@@ -219,11 +219,9 @@ TEST_F(FaceFeatureTest, CodesThatNoFaceTakesSayWhich) {
   };
   ExpectRefusals({
       {"an unknown offset direction", [&] { return withCode(L"OffsetDirection", 0x5204); },
-       E_INVALIDARG,
-       L"FaceFeatures.Add failed: the definition's offset direction is an unknown code"},
+       E_INVALIDARG, L"FaceFeatures.Add failed: OffsetDirection is an unknown code"},
       {"a cut", [&] { return withCode(L"Operation", kCutOperation); }, E_INVALIDARG,
-       L"FaceFeatures.Add failed: the definition's operation is not one that a face takes: a "
-       L"join or a new body"},
+       L"FaceFeatures.Add failed: Operation is out of its range (a face joins or starts a body)"},
       {"an unknown live offset direction",
        [&] { return live.Assign(L"OffsetDirection", LONG{0x5204}); }, E_INVALIDARG,
        L"FaceFeatureDefinition.OffsetDirection failed: OffsetDirection is an unknown code"},

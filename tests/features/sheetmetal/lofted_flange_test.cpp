@@ -6,6 +6,7 @@
 #include "idl/features/sheetmetal/lofted_flange.h"
 #include "idl/features/swept/path.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -28,6 +29,46 @@ class LoftedFlangeTest : public HostTest {
   const Late one_ = PathOnPlane(L"XY Plane", 0);
   const Late two_ = PathOnPlane(L"XZ Plane", 5);
 };
+
+// What a definition in memory stores as given, Add refuses naming the property; a made flange
+// refuses an unfold method of another part at once; and each refusal says why.
+TEST_F(LoftedFlangeTest, RefusalsNameThePropertyAndWhy) {
+  const Late other = Late(host_)(L"NewSheetMetalPart");
+  const Late foreignMethod = other(L"UnfoldMethods")(L"Item", 1);
+  const Late otherSketch = other(L"Sketches")(L"Add", other(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  const Late foreignPath = other(L"PartFeatures")(
+      L"CreatePath", otherSketch(L"SketchLines")(L"AddByTwoPoints", Point2(0, 5), Point2(10, 5)));
+  const auto added = [&](const wchar_t* property, const CComVariant& value) {
+    const Late definition = NewDefinition();
+    EXPECT_OK(definition.Put(property, value)) << property;
+    return Flanges()(L"Add", definition);
+  };
+  const Late made = Flanges()(L"Add", NewDefinition());
+  ASSERT_OK(made.Result());
+  ExpectRefusals({
+      {"an unfold method of another part",
+       [&] { return added(L"UnfoldMethod", CComVariant(foreignMethod.Object())); }, E_INVALIDARG,
+       L"LoftedFlangeFeatures.Add failed: UnfoldMethod is of another document"},
+      {"a profile of another part",
+       [&] { return added(L"ProfileTwo", CComVariant(foreignPath.Object())); }, E_INVALIDARG,
+       L"LoftedFlangeFeatures.Add failed: ProfileTwo is of another document"},
+      {"an operation of no flange", [&] { return added(L"Operation", CComVariant(LONG{0x5003})); },
+       E_INVALIDARG,
+       L"LoftedFlangeFeatures.Add failed: Operation is out of its range (a lofted flange joins or "
+       L"starts a body)"},
+      {"a made flange's unfold method of another part",
+       [&] { return made(L"Definition").Assign(L"UnfoldMethod", foreignMethod); }, E_INVALIDARG,
+       L"LoftedFlangeDefinition.UnfoldMethod failed: UnfoldMethod is of another document"},
+      {"an option of a flange of no value",
+       [&] { return made(L"Definition").Assign(L"TypeOption", true); }, E_FAIL,
+       L"LoftedFlangeDefinition.TypeOption failed: a lofted flange of no value has no TypeOption"},
+      {"an unfold method asked for",
+       [&] { return NewDefinition().Assign(L"HasUnfoldMethod", true); }, E_INVALIDARG,
+       L"LoftedFlangeDefinition.HasUnfoldMethod failed: HasUnfoldMethod is out of its range "
+       L"(False alone)"},
+  });
+  EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
+}
 
 TEST_F(LoftedFlangeTest, NewDefinitionTakesThePartsSettings) {
   EXPECT_EQ(Flanges()(L"Type").Integer(), kLoftedFlangeFeaturesObject);

@@ -190,6 +190,36 @@ TEST_F(PunchToolTest, ADefinitionOfAnotherDocumentIsNotPlaced) {
   EXPECT_EQ(placed(L"TemplateDescriptor")(L"SourceName").Text(), L"Louver");
 }
 
+// Points of another part would put the punch there: they are refused, and neither part changes.
+TEST_F(PunchToolTest, CentersOfAnotherPartAreRefused) {
+  KxSeedqStampTemplate(L"punch-here.qst", L"Louver");
+  const TestDocument other = NewSheetMetalPart();
+  const Late otherScript = Late(other.Script());
+  const Late foreignPoint =
+      otherScript(L"Sketches")(L"Add", otherScript(L"WorkPlanes")(L"Item", L"XY Plane"))(
+          L"SketchPoints")(L"Add", Point2(2, 1));
+  ASSERT_OK(foreignPoint.Result());
+  const Late definition = Punches()(L"CreateqStampDefinition", L"punch-here.qst");
+  ASSERT_OK(definition.Result());
+  const Late otherPunches = otherScript(L"PartFeatures")(L"PunchToolFeatures");
+  const LONG othersBefore = otherPunches(L"Count").Integer();
+  for (const Late& centers : {Collection({foreignPoint}), Collection({first_, foreignPoint})}) {
+    const Late added = Punches()(L"Add", centers, definition, 0.0);
+    EXPECT_HR(added.Result(), E_INVALIDARG);
+    EXPECT_EQ(added.Description(), L"PunchToolFeatures.Add failed: centers is of another document");
+  }
+  const Late moved = punch_.Assign(L"Centers", Collection({foreignPoint}));
+  EXPECT_HR(moved.Result(), E_INVALIDARG);
+  EXPECT_EQ(moved.Description(),
+            L"PunchToolFeature.Centers failed: Centers is of another document");
+  EXPECT_EQ(Punches()(L"Count").Integer(), 1);
+  EXPECT_EQ(otherPunches(L"Count").Integer(), othersBefore);
+  // An angle that is no angle is named too.
+  const Late turned = Punches()(L"Add", Collection({first_}), definition, L"5 mm");
+  EXPECT_HR(turned.Result(), E_INVALIDARG);
+  EXPECT_THAT(turned.Description(), testing::StartsWith(L"PunchToolFeatures.Add failed: angle "));
+}
+
 TEST_F(PunchToolTest, PunchWithoutThoseArgumentsHasNoDepthNorChoice) {
   const Late bare = Punches()(
       L"Item", Late(part_.Wrap<IDispatch>(SeedPunchTool(part_, {first_}, 0.0, true)))(L"Name"));

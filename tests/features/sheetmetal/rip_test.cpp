@@ -66,6 +66,31 @@ TEST_F(RipFeatureTest, NewDefinitionRipsAcrossTheFace) {
   EXPECT_EQ(definition.Put(L"Face", planar_), E_FAIL);
 }
 
+// A face of another part is refused as the definition's Face, not taken for that part's rip.
+TEST_F(RipFeatureTest, AFaceOfAnotherPartIsRefusedAsTheFace) {
+  const Late other = Late(host_)(L"NewSheetMetalPart");
+  const Late sketch = other(L"Sketches")(L"Add", other(L"WorkPlanes")(L"Item", L"XY Plane"));
+  sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+  const Late faces = other(L"PartFeatures")(L"FaceFeatures");
+  const Late foreign =
+      faces(L"Add", faces(L"CreateFaceFeatureDefinition",
+                          sketch(L"Profiles")(L"AddRegionProfile")))(L"Faces")(L"Item", 1);
+  ASSERT_OK(foreign.Result());
+  const Late across = NewDefinition();
+  ASSERT_OK(across.Put(L"Face", foreign));
+  const Late between = NewDefinition();
+  ASSERT_OK(
+      between(L"SetPointToPointRip", foreign, start_, end_, 0.1, LONG{kDefaultExtentDirection})
+          .Result());
+  for (const Late& definition : {across, between}) {
+    const Late added = Rips()(L"Add", definition);
+    EXPECT_HR(added.Result(), E_INVALIDARG);
+    EXPECT_EQ(added.Description(), L"RipFeatures.Add failed: Face is of another document");
+  }
+  EXPECT_EQ(Rips()(L"Count").Integer(), 0);
+  EXPECT_EQ(other(L"PartFeatures")(L"RipFeatures")(L"Count").Integer(), 0);
+}
+
 TEST_F(RipFeatureTest, AddedRipIsListedShapesNothingAndUndoes) {
   const Late mass = part_(L"MassProperties");
   EXPECT_NEAR(mass(L"Volume").Number(), 5, kTestTolerance);

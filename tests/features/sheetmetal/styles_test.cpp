@@ -256,15 +256,23 @@ TEST_F(SheetMetalStylesTest, ObjectsOfAnotherPartAreRefused) {
   const Late foreign = other(L"ActiveSheetMetalStyle");
   EXPECT_EQ(Styles()(L"Add", foreign, L"Foreign").Result(), E_INVALIDARG);
   EXPECT_EQ(Styles()(L"Count").Integer(), 1);
-  EXPECT_EQ(Active().Put(L"Material", foreign(L"Material")), E_INVALIDARG);
-  EXPECT_EQ(Active().Put(L"UnfoldMethod", other(L"ActiveUnfoldMethod")), E_INVALIDARG);
+  const Late material = Active().Assign(L"Material", foreign(L"Material"));
+  EXPECT_EQ(material.Result(), E_INVALIDARG);
+  EXPECT_EQ(material.Description(),
+            L"SheetMetalStyle.Material failed: Material is of another document");
+  const Late method = Active().Assign(L"UnfoldMethod", other(L"ActiveUnfoldMethod"));
+  EXPECT_EQ(method.Result(), E_INVALIDARG);
+  EXPECT_EQ(method.Description(),
+            L"SheetMetalStyle.UnfoldMethod failed: UnfoldMethod is of another document");
   EXPECT_EQ(Active()(L"Material")(L"Name").Text(), L"Steel");
   EXPECT_TRUE(
       IsSameObject(Active()(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
 
   const Late spare = Methods()(L"AddLinearUnfoldMethod", L"Spare", L"0.3");
   ASSERT_OK(spare(L"Delete").Result());
-  EXPECT_EQ(Active().Put(L"UnfoldMethod", spare), E_FAIL);
+  const Late gone = Active().Assign(L"UnfoldMethod", spare);
+  EXPECT_EQ(gone.Result(), E_FAIL);
+  EXPECT_EQ(gone.Description(), L"SheetMetalStyle.UnfoldMethod failed: UnfoldMethod is deleted");
   EXPECT_TRUE(
       IsSameObject(Active()(L"UnfoldMethod").Object(), part_(L"ActiveUnfoldMethod").Object()));
 

@@ -37,6 +37,12 @@ class RibTest : public SketchedFeatureTest {
 // What a rib's definition refuses names the argument and says why.
 TEST_F(RibTest, RefusalsNameTheArgument) {
   const Late definition = Definition();
+  const auto Given = [&](const wchar_t* property, double value) {
+    const Late given = Definition();
+    EXPECT_OK(given.Put(property, value));
+    EXPECT_EQ(given(property).Number(), value);
+    return given;
+  };
   const Late rib = Ribs()(L"Add", Definition());
   ASSERT_OK(rib.Result());
   const Late sets = rib(L"Definition")(L"BossSets");
@@ -59,12 +65,17 @@ TEST_F(RibTest, RefusalsNameTheArgument) {
       {"bosses at a line of a sketch",
        [&] { return sets(L"Add", Collection({line_}), 0.0, 1.0, 1.0, 1.0); }, E_INVALIDARG,
        L"BossSets.Add failed: points is of the wrong kind (points of a sketch)"},
+      // The definition stores them as given, and Add refuses them naming the property.
       {"a thickness with no finite value in the document's unit",
-       [&] { return definition.Assign(L"Thickness", 1e308); }, E_INVALIDARG,
-       L"RibDefinition.Thickness failed: Thickness is not a finite number (in its unit)"},
+       [&] { return Ribs()(L"Add", Given(L"Thickness", 1e308)); }, E_INVALIDARG,
+       L"RibFeatures.Add failed: Thickness is not a finite number (in its unit)"},
       {"an angle with no finite value in the document's unit",
-       [&] { return definition.Assign(L"Angle", 1e308); }, E_INVALIDARG,
-       L"RibDefinition.Angle failed: Angle is not a finite number (in its unit)"},
+       [&] { return Ribs()(L"Add", Given(L"Angle", -1e308)); }, E_INVALIDARG,
+       L"RibFeatures.Add failed: Angle is not a finite number (in its unit)"},
+      {"a thickness of no value given to a new definition",
+       [&] { return Ribs()(L"CreateRibDefinition", Collection({line_}), true, false, -1.0); },
+       E_INVALIDARG,
+       L"RibFeatures.CreateRibDefinition failed: thickness is out of its range (above 0)"},
   };
   ExpectRefusals(cases);
   EXPECT_EQ(Ribs()(L"Count").Integer(), 1);

@@ -175,6 +175,47 @@ TEST_F(RuledSurfaceTest, AddRefusesWhatCannotBeMade) {
   EXPECT_NEAR(along(L"Definition")(L"Angle")(L"Value").Number(), 0, 1e-12);
 }
 
+// What the definition in memory stores, Add judges, naming the property that it refuses; the live
+// definition refuses the same direction at once.
+TEST_F(RuledSurfaceTest, AddNamesThePropertyThatItRefuses) {
+  const TestDocument other = NewPart();
+  const Late foreignAxis = Late(other.Script())(L"WorkAxes")(L"Item", 1);
+  const auto given = [&](LONG type, const wchar_t* property, const CComVariant& value) {
+    const Late definition =
+        RuledSurfaces()(L"CreateDefinition", type, Pairs({{0, 0}}), L"1 cm", missing_);
+    EXPECT_OK(definition.Put(property, value)) << property;
+    return definition;
+  };
+  const struct {
+    LONG type;
+    const wchar_t* property;
+    CComVariant value;
+  } cases[] = {
+      {kFirstFaceRuledSurfaceType, L"Distance", CComVariant(1e308)},
+      {kFirstFaceRuledSurfaceType, L"Angle", CComVariant(1e308)},
+      {kFirstFaceRuledSurfaceType, L"Angle", CComVariant(L"-5 deg")},
+      {kDirectionRuledSurfaceType, L"Direction", CComVariant(foreignAxis.Object())},
+  };
+  const LONG before = RuledSurfaces()(L"Count").Integer();
+  for (const auto& refused : cases) {
+    const Late added =
+        RuledSurfaces()(L"Add", given(refused.type, refused.property, refused.value));
+    EXPECT_TRUE(FAILED(added.Result())) << refused.property;
+    EXPECT_THAT(added.Description(),
+                testing::StartsWith(std::wstring(L"RuledSurfaceFeatures.Add failed: ") +
+                                    refused.property + L" "));
+  }
+  EXPECT_EQ(RuledSurfaces()(L"Count").Integer(), before);
+  const Late directed =
+      given(kDirectionRuledSurfaceType, L"Direction", CComVariant(axis_.Object()));
+  const Late made = RuledSurfaces()(L"Add", directed);
+  ASSERT_OK(made.Result());
+  const Late live = made(L"Definition").Assign(L"Direction", foreignAxis);
+  EXPECT_HR(live.Result(), E_INVALIDARG);
+  EXPECT_EQ(live.Description(),
+            L"RuledSurfaceDefinition.Direction failed: Direction is of another document");
+}
+
 TEST_F(RuledSurfaceTest, LiveMembersEditOneInputEach) {
   const Late surface = AddSurface(Pairs({{0, 0}}));
   const Late live = surface(L"Definition");
@@ -225,7 +266,11 @@ TEST_F(RuledSurfaceTest, LiveMembersEditOneInputEach) {
   }
   // What a work plane gives is not read back.
   ASSERT_OK(live.Put(L"Direction", Part()(L"WorkPlanes")(L"Item", 1)));
-  EXPECT_HR(live(L"Direction").Result(), E_FAIL);
+  const Late read = live(L"Direction");
+  EXPECT_HR(read.Result(), E_FAIL);
+  EXPECT_EQ(read.Description(),
+            L"RuledSurfaceDefinition.Direction failed: the Direction that a work plane gave is not "
+            L"read back: the surface keeps the plane's normal, not the plane");
   EXPECT_HR(live.Put(L"Direction", sketch_), E_FAIL);
 }
 

@@ -395,6 +395,12 @@ TEST_F(LoftTest, OneCallAddChecksFreeEndsAndMapPoints) {
                    LONG{kFreeLoftCondition}, missing, missing, false, missing, curves);
   };
   EXPECT_HR(add(kFreeLoftCondition, CComVariant(L"30 deg"), missing).Result(), E_FAIL);
+  // A free end takes no weight, an empty one neither: it fails as any weight does, saying why.
+  const Late emptyWeight =
+      Lofts()(L"Add", sections_, LONG{kNewBodyOperation}, LONG{kFreeLoftCondition}, L"", missing,
+              LONG{kFreeLoftCondition}, missing, missing, false, missing, missing);
+  EXPECT_HR(emptyWeight.Result(), E_FAIL);
+  EXPECT_EQ(emptyWeight.Description(), L"LoftFeatures.Add failed: startWeight is empty");
   const Late direction = add(kDirectionLoftCondition, CComVariant(L"30 deg"), missing);
   ASSERT_OK(direction.Result());
   EXPECT_EQ(direction(L"StartCondition").Integer(), kDirectionLoftCondition);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/part.h"
@@ -157,11 +158,12 @@ HRESULT SetAngle(RDxFeature& draft, RDxStateSlot<RDxReal> slot, const KxFeatureV
 // Within a transaction.
 HRESULT Fill(RDxFeature& draft, const KxFaceDraftValues& values) {
   RDxFragment& fragment = *draft.GetFragment();
-  KX_TRY(SetAngle(draft, States::kAngle, values.angle));
+  KX_TRY(KxNameTheProperty(SetAngle(draft, States::kAngle, values.angle), L"Angle"));
   if (values.secondAngle.text.empty() && values.secondAngle.number == 0) {
     draft.ClearState(States::kSecondAngle);
   } else {
-    KX_TRY(SetAngle(draft, States::kSecondAngle, values.secondAngle));
+    KX_TRY(KxNameTheProperty(SetAngle(draft, States::kSecondAngle, values.secondAngle),
+                             L"SecondAngle"));
   }
   draft.SetValue(States::kTaperType, static_cast<int>(values.type - kDirectionFaceDraft));
   draft.SetValue(States::kFirstFlag, values.firstFlag);
@@ -229,10 +231,11 @@ HRESULT KxFaceDraftEditor::AddFaceDraft(const KxFaceDraftValues& values, RDxFeat
 
 HRESULT KxFaceDraftEditor::SetFaceDraftValues(RDxFeature& draft, const KxFaceDraftValues& values) {
   KX_REQUIRE(IsDraft(draft), E_INVALIDARG);
+  // Faces of another part are refused as such, before what is judged against their part.
+  KX_REQUIRE(values.faces.empty() || FragmentOf(values) == draft.GetFragment(),
+             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
   RDxFragment* fragment = nullptr;
   KX_TRY(CheckedFragmentOf(values, fragment));
-  KX_REQUIRE(fragment == draft.GetFragment(),
-             KxRefuseArgument(E_INVALIDARG, L"faces", KxArgumentFault::kOtherDocument));
   const bool aboutEdges = draft.GetTemplateGUID() == RDxTaperEdge::g_guid;
   KX_REQUIRE(!aboutEdges || !values.edges.empty(),
              KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kEmpty));

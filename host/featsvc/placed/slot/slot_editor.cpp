@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
 #include "dsgmodel/features/placed/hole.h"
@@ -355,7 +356,9 @@ void WriteClearance(RDxFeature& slot, const SlotValues& values) {
 
 HRESULT WriteSlotStates(RDxFeature& slot, const SlotValues& values) {
   WriteClearance(slot, values);
-  KX_TRY(slot.SetParameter(Hole::kSlotLength, values.length.Input(), RDxUnitKind::kLength));
+  KX_TRY(KxNameTheProperty(
+      slot.SetParameter(Hole::kSlotLength, values.length.Input(), RDxUnitKind::kLength),
+      L"Length"));
   KX_TRY(slot.SetParameter(Hole::kSlotAngle, values.angle.Input(), RDxUnitKind::kAngle));
   WriteAlignment(slot, values.alignment, values.alignmentObject);
   slot.SetValue(Hole::kSlotPlacementFlag, values.placementFlag);
@@ -414,7 +417,9 @@ HRESULT KxSlotEditor::RedefineSlot(RDxFeature& slot, SlotDefinition& definition)
     const KxHolePlacementRecord& placement = values.hole.placement;
     KX_TRY(placement.kind == 0 ? holes_.SetHoleCenterPoints(slot, placement.points)
                                : holes_.SetHolePlacement(slot, placement));
-    KX_TRY(slot.SetParameter(Hole::kDiameter, values.hole.diameter.Input(), RDxUnitKind::kLength));
+    KX_TRY(KxNameTheProperty(
+        slot.SetParameter(Hole::kDiameter, values.hole.diameter.Input(), RDxUnitKind::kLength),
+        L"Width"));
     KX_TRY(holes_.SetHoleShape(slot, values.hole.shape));
     KX_TRY(holes_.SetHoleExtent(slot, values.hole.extent));
     return WriteSlotStates(slot, values);

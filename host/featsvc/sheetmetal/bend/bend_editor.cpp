@@ -94,7 +94,9 @@ HRESULT KxMakeBend(RDxFragment& fragment, const KxBendValues& values, MBxBend*& 
   if (values.radius.text.empty() && values.radius.number <= 0) {
     made->SetState(MBxBend::kBendRadius, settings->GetState(MBxUserSettingsAttribute::kBendRadius));
   } else {
-    KX_TRY(made->SetParameter(MBxBend::kBendRadius, values.radius.Input(), RDxUnitKind::kLength));
+    KX_TRY(KxNameTheProperty(
+        made->SetParameter(MBxBend::kBendRadius, values.radius.Input(), RDxUnitKind::kLength),
+        L"BendRadius"));
   }
   SetConnection(*made, *connection);
   made->SetValue(MBxBend::kExtendAligned, values.extendAligned);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -41,25 +43,40 @@ bool IsReferenceOf(const KxPlacementReference& reference, bool needed) {
 }
 
 // What the model can hold: every check before the first change.
+// Each refusal names the definition's property that holds what is refused.
 HRESULT CheckValues(RDxFragment& fragment, const KxContourFlangeValues& values) {
-  KX_REQUIRE(values.path, E_INVALIDARG);
-  KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection), E_INVALIDARG);
-  KX_REQUIRE(IsContourFlangeOperation(values.operation), E_INVALIDARG);
+  using enum KxArgumentFault;
+  KX_REQUIRE(values.path, KxRefuseArgument(E_INVALIDARG, L"Path", kNotGiven));
+  KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", kUnknownCode));
+  KX_REQUIRE(IsContourFlangeOperation(values.operation),
+             KxRefuseArgument(E_INVALIDARG, L"Operation", kOutOfRange,
+                              L"a contour flange joins or starts a body"));
   if (IsDistanceKind(values.extentType)) {
-    KX_REQUIRE(values.edgeSets.empty() && AreStraight(values.distanceExtentEdges), E_INVALIDARG);
-    KX_REQUIRE(IsReferenceOf(values.to, values.extentType != kDistanceExtent), E_INVALIDARG);
-    KX_REQUIRE(IsReferenceOf(values.from, values.extentType == kFromToExtent), E_INVALIDARG);
+    KX_REQUIRE(values.edgeSets.empty(),
+               KxFailBecause(E_INVALIDARG,
+                             L"Edges are given to a flange pushed out of its "
+                             L"path's plane, which stands on DistanceExtentEdges"));
+    KX_REQUIRE(
+        AreStraight(values.distanceExtentEdges),
+        KxRefuseArgument(E_INVALIDARG, L"DistanceExtentEdges", kWrongKind, L"straight edges"));
+    KX_REQUIRE(IsReferenceOf(values.to, values.extentType != kDistanceExtent),
+               KxFailBecause(E_INVALIDARG, L"the extent's end is not given"));
+    KX_REQUIRE(IsReferenceOf(values.from, values.extentType == kFromToExtent),
+               KxFailBecause(E_INVALIDARG, L"the extent's start is not given"));
     KX_REQUIRE(values.distanceDirection >= kDefaultExtentDirection &&
                    values.distanceDirection <= kSymmetricExtentDirection,
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"direction", kUnknownCode));
   } else {
-    KX_REQUIRE(IsWidthKind(values.extentType), E_INVALIDARG);
+    KX_REQUIRE(IsWidthKind(values.extentType),
+               KxRefuseArgument(E_INVALIDARG, L"ExtentType", kUnknownCode));
     KX_REQUIRE(!values.edgeSets.empty() && values.edgeSets.front() &&
                    !values.edgeSets.front()->Edges.empty(),
-               E_INVALIDARG);
+               KxRefuseArgument(E_INVALIDARG, L"Edges", kEmpty));
     const RDxBody* body = values.edgeSets.front()->Edges.front().Body();
-    KX_REQUIRE(body && !body->IsDeleted(), E_INVALIDARG);
+    KX_REQUIRE(body && !body->IsDeleted(), KxRefuseArgument(E_INVALIDARG, L"Edges", kGone));
   }
+  KX_TRY(KxRequireUnfoldMethodOf(fragment, values.unfoldStyle));
   KX_REQUIRE(MBxUserSettingsAttribute::Of(fragment), E_FAIL);
   return S_OK;
 }
@@ -127,9 +144,11 @@ HRESULT MakeDistanceExtent(RDxFragment& fragment, const KxContourFlangeValues& v
   if (termination == Termination::kDistance) {
     RDxReal* distance = nullptr;
     RDxReal* second = nullptr;
-    KX_TRY(MakeLengthParameter(fragment, values.distance, distance));
+    KX_TRY(
+        KxNameTheProperty(MakeLengthParameter(fragment, values.distance, distance), L"distance"));
     if (values.asymmetric) {
-      KX_TRY(MakeLengthParameter(fragment, values.secondDistance, second));
+      KX_TRY(KxNameTheProperty(MakeLengthParameter(fragment, values.secondDistance, second),
+                               L"distance"));
     }
     extent->SetDistances(distance, second);
   }
@@ -154,7 +173,8 @@ HRESULT KxContourFlangeEditor::Apply(RDxFeature& sheet, MBxBend& bend,
   sheet.SetState(Sheet::kPath, path);
   sheet.SetValue(Sheet::kOffsetDirection, *KxOffsetDirectionOfCode(values.offsetDirection));
 
-  KX_TRY(SetLength(bend, MBxBend::kBendRadius, values.bendRadius));
+  KX_TRY(
+      KxNameTheProperty(SetLength(bend, MBxBend::kBendRadius, values.bendRadius), L"BendRadius"));
   bend.SetValue(MBxBend::kExtendAligned, values.bendExtendAligned);
   bend.SetUnfoldStyleState(MBxUnfoldStyleState(values.unfoldStyle));
   KX_TRY(KxWriteBendOptions(bend, values.bendOptions));
@@ -162,7 +182,8 @@ HRESULT KxContourFlangeEditor::Apply(RDxFeature& sheet, MBxBend& bend,
   MBxCornerState* corner = sheet.GetState(MBxOptionSlots::kCorner);
   KX_REQUIRE(corner, E_FAIL);
   corner->SetValue(MBxCornerState::kAutoMiter, values.autoMiter);
-  KX_TRY(SetLength(*corner, MBxCornerState::kGapSize, values.gapSize));
+  KX_TRY(
+      KxNameTheProperty(SetLength(*corner, MBxCornerState::kGapSize, values.gapSize), L"GapSize"));
 
   const bool distanceMode = IsDistanceKind(values.extentType);
   sheet.SetValue(Sheet::kDistanceMode, distanceMode);
@@ -284,7 +305,9 @@ HRESULT KxContourFlangeEditor::SetBendExtendAligned(MBxContourFlangeFeature& fla
 
 HRESULT KxContourFlangeEditor::SetUnfoldStyle(MBxContourFlangeFeature& flange,
                                               MBxSheetMetalUnfoldStyle* style) {
-  KX_REQUIRE(!style || !style->IsDeleted(), E_INVALIDARG);
+  KX_REQUIRE(!style || !style->IsDeleted(),
+             KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kGone));
+  KX_TRY(KxRequireUnfoldMethodOf(flange, style));
   return EditSheet(flange, [&](RDxFeature&, MBxBend& bend) {
     bend.SetUnfoldStyleState(MBxUnfoldStyleState(style));
     return S_OK;

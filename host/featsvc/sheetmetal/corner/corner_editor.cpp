@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/features/feature_faces.h"
@@ -89,12 +91,17 @@ LONG KxOverlapTypeOfCorner(MBxCornerTypeEnum type, bool reverse) {
 
 HRESULT KxCornerEditor::CreateCorner(const KxCornerValues& values, RDxFeature*& corner) {
   corner = nullptr;
-  KX_REQUIRE(!values.edges.empty() && values.edges.size() <= 2, E_INVALIDARG);
-  KX_REQUIRE(values.edges.size() == 2 || values.singleEdge, E_INVALIDARG);
+  using enum KxArgumentFault;
+  KX_REQUIRE(!values.edges.empty() && values.edges.size() <= 2,
+             KxRefuseArgument(E_INVALIDARG, L"Edges", kOutOfRange, L"one or two edges"));
+  KX_REQUIRE(
+      values.edges.size() == 2 || values.singleEdge,
+      KxRefuseArgument(E_INVALIDARG, L"Edges", kOutOfRange, L"two edges, unless AllowSingleEdge"));
   const std::optional<MBxCornerTypeEnum> type =
       KxCornerTypeOfCodes(values.seamType, values.overlapType);
-  KX_REQUIRE(type, E_INVALIDARG);
-  KX_REQUIRE(values.percentOverlap >= 0 && values.percentOverlap <= 1, E_INVALIDARG);
+  KX_REQUIRE(type, KxFailBecause(E_INVALIDARG, L"SeamType and OverlapType make no corner"));
+  KX_REQUIRE(values.percentOverlap >= 0 && values.percentOverlap <= 1,
+             KxRefuseArgument(E_INVALIDARG, L"PercentOverlap", kOutOfRange, L"0 to 1"));
   RDxBodies bodies;
   KX_TRY(BodiesOf(values.edges, bodies));
   RDxFeature* made = nullptr;
@@ -104,7 +111,8 @@ HRESULT KxCornerEditor::CreateCorner(const KxCornerValues& values, RDxFeature*& 
     made->SetValue(MBxCorner::kReverse, values.overlapType == kReverseOverlapCorner);
     made->SetState(MBxCorner::kEdges, RDxEdgeSet::Create(part_, values.edges));
     made->SetValue(MBxCorner::kSingleEdge, values.singleEdge);
-    KX_TRY(WriteMeasure(*made, MBxCorner::kGap, values.gap, RDxUnitKind::kLength));
+    KX_TRY(KxNameTheProperty(WriteMeasure(*made, MBxCorner::kGap, values.gap, RDxUnitKind::kLength),
+                             L"GapSize"));
     KX_TRY(made->SetParameter(MBxCorner::kPercentOverlap, values.percentOverlap,
                               RDxUnitKind::kUnitless));
     made->SetValue(MBxCorner::kExtendAligned, values.extendAligned);

@@ -60,6 +60,12 @@ std::optional<MBxOffsetDirectionType> KxOffsetDirectionOfCode(LONG code) {
   return std::nullopt;
 }
 
+HRESULT KxRequireUnfoldMethodOf(const RSeIDed& owner, const MBxSheetMetalUnfoldStyle* style) {
+  KX_REQUIRE(!style || style->Database() == owner.Database(),
+             KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", KxArgumentFault::kOtherDocument));
+  return S_OK;
+}
+
 LONG KxCodeOfOffsetDirection(MBxOffsetDirectionType direction) {
   for (const SideCode& row : kSideCodes) {
     if (row.side == direction) {
@@ -76,11 +82,10 @@ HRESULT KxFaceEditor::CreateFace(const KxFaceValues& values, MBxFaceFeature*& fa
   const std::optional<MBxOffsetDirectionType> side =
       KxOffsetDirectionOfCode(values.offsetDirection);
   KX_REQUIRE(side,
-             KxFailBecause(E_INVALIDARG, L"the definition's offset direction is an unknown code"));
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", KxArgumentFault::kUnknownCode));
   KX_REQUIRE(IsFaceOperation(values.operation),
-             KxFailBecause(E_INVALIDARG,
-                           L"the definition's operation is not one that a face "
-                           L"takes: a join or a new body"));
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kOutOfRange,
+                              L"a face joins or starts a body"));
   RDxFragment& fragment = *values.profile->GetFragment();
   const MBxUserSettingsAttribute* settings = MBxUserSettingsAttribute::Of(fragment);
   RDxReal* thickness =

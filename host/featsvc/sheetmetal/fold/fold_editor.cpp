@@ -1,5 +1,6 @@
 #include "fold_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -40,7 +41,9 @@ HRESULT WriteFold(RDxFeature& fold, const KxFoldValues& values) {
   KX_REQUIRE(!values.unfoldStyle || !values.unfoldStyle->IsDeleted(), E_INVALIDARG);
   KX_TRY(WriteLine(fold, *values.line));
   KX_TRY(fold.SetParameter(MBxFold::kAngle, values.angle.Input(), RDxUnitKind::kAngle));
-  KX_TRY(fold.SetParameter(MBxFold::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
+  KX_TRY(KxNameTheProperty(
+      fold.SetParameter(MBxFold::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength),
+      L"BendRadius"));
   fold.SetValue(MBxFold::kFoldType, *foldType);
   fold.SetValue(MBxFold::kFirstOption, values.firstOption);
   // The fold keeps the second option as its definition gives it; a made fold's definition reads

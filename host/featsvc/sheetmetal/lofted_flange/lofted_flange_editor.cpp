@@ -1,5 +1,7 @@
 #include "lofted_flange_editor.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/features/sheetmetal/bend.h"
 #include "featsvc/model_paths.h"
@@ -79,11 +81,17 @@ HRESULT SetProfile(MBxLoftedFlange& sheet, const RDxLoop3& chain, bool first) {
   return S_OK;
 }
 
-// The checks that the values pass before the model is touched.
+// The checks that the values pass before the model is touched, each naming the definition's
+// property that holds what it refuses.
 HRESULT Check(const KxLoftedFlangeValues& values) {
-  KX_REQUIRE(values.profileOne && values.profileTwo, E_INVALIDARG);
-  KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection) && IsType(values.type), E_INVALIDARG);
-  KX_REQUIRE(values.unfoldMethodNotSet || values.unfoldStyle, E_INVALIDARG);
+  using enum KxArgumentFault;
+  KX_REQUIRE(values.profileOne, KxRefuseArgument(E_INVALIDARG, L"ProfileOne", kNotGiven));
+  KX_REQUIRE(values.profileTwo, KxRefuseArgument(E_INVALIDARG, L"ProfileTwo", kNotGiven));
+  KX_REQUIRE(KxOffsetDirectionOfCode(values.offsetDirection),
+             KxRefuseArgument(E_INVALIDARG, L"OffsetDirection", kUnknownCode));
+  KX_REQUIRE(IsType(values.type), KxRefuseArgument(E_INVALIDARG, L"type", kUnknownCode));
+  KX_REQUIRE(values.unfoldMethodNotSet || values.unfoldStyle,
+             KxRefuseArgument(E_INVALIDARG, L"UnfoldMethod", kGone));
   return S_OK;
 }
 
@@ -99,7 +107,9 @@ HRESULT KxLoftedFlangeEditor::Apply(MBxLoftedFlangeFeature& flange,
                  *KxOffsetDirectionOfCode(values.offsetDirection));
   sheet.SetValue(MBxLoftedFlange::kTypeOption, values.typeOption);
   KX_TRY(SetType(sheet, values.type, values.typeValue));
-  KX_TRY(bend.SetParameter(MBxBend::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength));
+  KX_TRY(KxNameTheProperty(
+      bend.SetParameter(MBxBend::kBendRadius, values.bendRadius.Input(), RDxUnitKind::kLength),
+      L"BendRadius"));
   bend.SetUnfoldStyleState(
       MBxUnfoldStyleState(values.unfoldMethodNotSet ? nullptr : values.unfoldStyle));
   if (RDxBody* body = sheet.GetStartedBody()) {
@@ -113,10 +123,13 @@ HRESULT KxLoftedFlangeEditor::CreateLoftedFlange(const KxLoftedFlangeValues& val
                                                  MBxLoftedFlangeFeature*& flange) {
   flange = nullptr;
   KX_TRY(Check(values));
-  KX_REQUIRE(IsLoftedFlangeOperation(values.operation), E_INVALIDARG);
+  KX_REQUIRE(IsLoftedFlangeOperation(values.operation),
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kOutOfRange,
+                              L"a lofted flange joins or starts a body"));
   const RDxTraversals steps = values.profileOne->GetTraversals();
   KX_REQUIRE(!steps.empty() && steps.front()->GetSketch(), E_INVALIDARG);
   RDxFragment& fragment = *steps.front()->GetSketch()->GetFragment();
+  KX_TRY(KxRequireUnfoldMethodOf(fragment, values.unfoldStyle));
   KX_REQUIRE(MBxUserSettingsAttribute::Of(fragment), E_FAIL);
   MBxLoftedFlangeFeature* made = nullptr;
   KX_TRY(fragment.GetContainer()->Transact(L"Lofted Flange", [&]() -> HRESULT {
@@ -138,6 +151,7 @@ HRESULT KxLoftedFlangeEditor::SetLoftedFlangeUnfoldStyle(MBxLoftedFlangeFeature&
                                                          MBxSheetMetalUnfoldStyle* style) {
   MBxBend* bend = BendOf(flange);
   KX_REQUIRE(SheetOf(flange) && bend, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodOf(flange, style));
   return flange.Transact(kEditLoftedFlangeName,
                          [&] { bend->SetUnfoldStyleState(MBxUnfoldStyleState(style)); });
 }
@@ -180,5 +194,6 @@ HRESULT KxLoftedFlangeEditor::ModifyLoftedFlange(MBxLoftedFlangeFeature& flange,
                                                  const KxLoftedFlangeValues& values) {
   KX_REQUIRE(SheetOf(flange) && BendOf(flange), E_INVALIDARG);
   KX_TRY(Check(values));
+  KX_TRY(KxRequireUnfoldMethodOf(flange, values.unfoldStyle));
   return flange.Transact(kEditLoftedFlangeName, [&] { return Apply(flange, values); });
 }

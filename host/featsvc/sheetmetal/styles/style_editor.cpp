@@ -536,7 +536,9 @@ HRESULT KxStyleEditor::SetTwoBendOption(MBxSheetMetalRuleStyle& style, LONG code
 
 HRESULT KxStyleEditor::SetRuleUnfoldStyle(MBxSheetMetalRuleStyle& style,
                                           MBxSheetMetalUnfoldStyle* unfold) {
-  KX_REQUIRE(!unfold || (IsOfPart(*unfold) && unfold->GetStatus().cached), E_INVALIDARG);
+  KX_REQUIRE(!unfold || IsOfPart(*unfold),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+  KX_REQUIRE(!unfold || unfold->GetStatus().cached, E_INVALIDARG);
   return EditRule(style, [&]() -> HRESULT {
     style.SetSheetMetalUnfoldStyle(unfold);
     return S_OK;
@@ -544,7 +546,8 @@ HRESULT KxStyleEditor::SetRuleUnfoldStyle(MBxSheetMetalRuleStyle& style,
 }
 
 HRESULT KxStyleEditor::SetRuleMaterial(MBxSheetMetalRuleStyle& style, MBxMaterialStyle* material) {
-  KX_REQUIRE(!material || IsOfPart(*material), E_INVALIDARG);
+  KX_REQUIRE(!material || IsOfPart(*material),
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   return EditRule(style, [&]() -> HRESULT {
     style.SetMaterialStyle(material);
     return S_OK;

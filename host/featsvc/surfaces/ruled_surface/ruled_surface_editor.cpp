@@ -1,5 +1,7 @@
 #include "ruled_surface_editor.h"
 
+#include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -27,10 +29,13 @@ bool IsEntityOf(const RDxFragment& fragment, const MIxENTITY& entity) {
   return entity && IsOf(fragment, entity.Body());
 }
 
+// The refusals of these checks leave the argument unnamed, for the caller to name.
 HRESULT CheckEdges(const RDxFragment& fragment, const KxRuledSurfaceEdges& edges) {
-  KX_REQUIRE(!edges.pairs.empty() || edges.path, E_INVALIDARG);
+  KX_REQUIRE(!edges.pairs.empty() || edges.path,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   for (const KxRuledSurfaceEdge& pair : edges.pairs) {
-    KX_REQUIRE(IsEntityOf(fragment, pair.edge) && IsEntityOf(fragment, pair.face), E_INVALIDARG);
+    KX_REQUIRE(IsEntityOf(fragment, pair.edge) && IsEntityOf(fragment, pair.face),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   }
   return S_OK;
 }
@@ -47,29 +52,37 @@ struct Direction {
 HRESULT ResolveDirection(const RDxFragment& fragment, const FBxPathedObject& pick,
                          Direction& direction) {
   direction = {};
+  using enum KxArgumentFault;
+  const auto otherDocument = [] { return KxRefuseArgument(E_INVALIDARG, {}, kOtherDocument); };
+  const auto wrongKind = [] {
+    return KxRefuseArgument(E_INVALIDARG, {}, kWrongKind,
+                            L"a face, a straight edge, a work plane or axis, or a sketch line");
+  };
   direction.face = MIxFACE(KxPickedEntity(pick));
   if (direction.face) {
-    return IsEntityOf(fragment, direction.face) ? S_OK : E_INVALIDARG;
+    return IsEntityOf(fragment, direction.face) ? S_OK : otherDocument();
   }
   direction.edge = MIxEDGE(KxPickedEntity(pick));
   if (direction.edge) {
-    KX_REQUIRE(IsEntityOf(fragment, direction.edge) && direction.edge.IsLinear(), E_INVALIDARG);
+    KX_REQUIRE(IsEntityOf(fragment, direction.edge), otherDocument());
+    KX_REQUIRE(direction.edge.IsLinear(), wrongKind());
     return S_OK;
   }
   direction.workPlane = KxPickedNode<RDxPlane>(pick);
   direction.workAxis = KxPickedNode<RDxLine3>(pick);
   direction.sketchLine = KxPickedNode<RDxLine2>(pick);
   if (direction.workPlane) {
-    KX_REQUIRE(direction.workPlane->IsWorkPlane() && IsOf(fragment, direction.workPlane),
-               E_INVALIDARG);
+    KX_REQUIRE(direction.workPlane->IsWorkPlane(), wrongKind());
+    KX_REQUIRE(IsOf(fragment, direction.workPlane), otherDocument());
     return S_OK;
   }
   if (direction.workAxis) {
-    KX_REQUIRE(direction.workAxis->IsWorkLine() && IsOf(fragment, direction.workAxis),
-               E_INVALIDARG);
+    KX_REQUIRE(direction.workAxis->IsWorkLine(), wrongKind());
+    KX_REQUIRE(IsOf(fragment, direction.workAxis), otherDocument());
     return S_OK;
   }
-  KX_REQUIRE(direction.sketchLine && IsOf(fragment, direction.sketchLine), E_INVALIDARG);
+  KX_REQUIRE(direction.sketchLine, wrongKind());
+  KX_REQUIRE(IsOf(fragment, direction.sketchLine), otherDocument());
   return S_OK;
 }
 
@@ -131,7 +144,7 @@ HRESULT WriteAngle(RDxFeature& surface, const std::wstring& angle) {
 
 // The surface's compute judges the length.
 HRESULT WriteDistance(RDxFeature& surface, const std::wstring& distance) {
-  KX_REQUIRE(!distance.empty(), E_INVALIDARG);
+  KX_REQUIRE(!distance.empty(), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kEmpty));
   return surface.SetParameter(Ruled::kDistance, RDxParameterInput(distance), RDxUnitKind::kLength);
 }
 
@@ -139,10 +152,10 @@ HRESULT ChangeType(RDxFeature& surface, Type type, const KxRuledSurfaceEdges& ed
                    const Direction* direction, const std::wstring& distance, bool alternateSide) {
   const RDxFragment& fragment = *surface.GetFragment();
   KX_REQUIRE(IsRuledSurface(surface), E_INVALIDARG);
-  KX_TRY(CheckEdges(fragment, edges));
+  KX_TRY(KxNameTheArgument(CheckEdges(fragment, edges), L"edges"));
   return surface.Transact(kEditName, [&]() -> HRESULT {
     KX_TRY(WriteEdges(surface, edges));
-    KX_TRY(WriteDistance(surface, distance));
+    KX_TRY(KxNameTheArgument(WriteDistance(surface, distance), L"distance"));
     surface.SetValue(Ruled::kType, type);
     surface.SetValue(Ruled::kAlternateSide, alternateSide);
     if (direction) {
@@ -161,19 +174,21 @@ HRESULT KxRuledSurfaceEditor::CreateRuledSurface(RDxPart& part, const KxRuledSur
   feature = nullptr;
   RDxFragment* fragment = part.GetFragment();
   KX_REQUIRE(fragment, E_FAIL);
-  KX_TRY(CheckEdges(*fragment, inputs.edges));
+  // What the definition holds is judged under the names of its properties.
+  KX_TRY(KxNameTheProperty(CheckEdges(*fragment, inputs.edges), L"Edges"));
   Direction direction;
   const bool directed = inputs.type == Type::kDirection;
   if (directed) {
-    KX_TRY(ResolveDirection(*fragment, inputs.direction, direction));
+    KX_TRY(
+        KxNameTheProperty(ResolveDirection(*fragment, inputs.direction, direction), L"Direction"));
   }
   RDxFeature* made = nullptr;
   KX_TRY(part.Transact(L"Ruled Surface", [&]() -> HRESULT {
     made = fragment->Create<RDxFeature>(Ruled::kTemplate);
-    KX_TRY(WriteEdges(*made, inputs.edges));
+    KX_TRY(KxNameTheProperty(WriteEdges(*made, inputs.edges), L"Edges"));
     made->SetValue(Ruled::kType, inputs.type);
-    KX_TRY(WriteDistance(*made, inputs.distance));
-    KX_TRY(WriteAngle(*made, inputs.angle));
+    KX_TRY(KxNameTheProperty(WriteDistance(*made, inputs.distance), L"Distance"));
+    KX_TRY(KxNameTheProperty(WriteAngle(*made, inputs.angle), L"Angle"));
     made->SetValue(Ruled::kAlternateSide, inputs.alternateSide);
     if (directed) {
       made->SetState(Ruled::kDirection, MakeDirection(*fragment, direction));

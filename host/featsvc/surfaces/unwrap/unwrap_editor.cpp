@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -39,11 +40,18 @@ RDxFragment* FragmentOf(const KxUnwrapRecord& record) {
 }
 
 HRESULT Check(const RDxFragment& fragment, const KxUnwrapRecord& record) {
-  KX_REQUIRE(OrientationOf(record.orientation) >= 0, E_INVALIDARG);
-  KX_REQUIRE(!record.faces.empty() && AreOf(fragment, record.faces), E_INVALIDARG);
-  KX_REQUIRE(AreOf(fragment, record.firstEdges) && AreOf(fragment, record.secondEdges) &&
-                 AreOf(fragment, record.seamEdges),
-             E_INVALIDARG);
+  using enum KxArgumentFault;
+  KX_REQUIRE(OrientationOf(record.orientation) >= 0,
+             KxRefuseArgument(E_INVALIDARG, L"Orientation", kUnknownCode));
+  KX_REQUIRE(!record.faces.empty(), KxRefuseArgument(E_INVALIDARG, L"Faces", kEmpty));
+  KX_REQUIRE(AreOf(fragment, record.faces),
+             KxRefuseArgument(E_INVALIDARG, L"Faces", kOtherDocument));
+  KX_REQUIRE(AreOf(fragment, record.firstEdges),
+             KxRefuseArgument(E_INVALIDARG, L"FirstEdges", kOtherDocument));
+  KX_REQUIRE(AreOf(fragment, record.secondEdges),
+             KxRefuseArgument(E_INVALIDARG, L"SecondEdges", kOtherDocument));
+  KX_REQUIRE(AreOf(fragment, record.seamEdges),
+             KxRefuseArgument(E_INVALIDARG, L"SeamEdges", kOtherDocument));
   if (record.vertex) {
     KX_REQUIRE(AreOf(fragment, std::vector<MIxVERTEX>{record.vertex}), E_INVALIDARG);
   }

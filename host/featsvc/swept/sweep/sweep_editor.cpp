@@ -1,5 +1,6 @@
 #include "sweep_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/point2.h"
 #include "dsgmodel/sketch/sketch.h"
@@ -143,8 +144,12 @@ HRESULT ApplyShape(RDxFeature& sweep, const KxSweepInputs& inputs) {
     sweep.ClearState(RDxSweep::kTaper);
     sweep.ClearState(RDxSweep::kTwist);
   } else {
-    KX_TRY(sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle));
-    KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
+    KX_TRY(KxNameTheProperty(
+        sweep.SetParameter(RDxSweep::kTaper, inputs.taper.Input(), RDxUnitKind::kAngle),
+        L"TaperAngle"));
+    KX_TRY(KxNameTheProperty(
+        sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle),
+        L"TwistAngle"));
   }
   return S_OK;
 }
@@ -209,7 +214,9 @@ HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
   sweep.SetValue(RDxSweep::kSweptBodyFlag, inputs.flag);
   sweep.SetValue(RDxSweep::kSweepType, RDxSweepTypeEnum::kPath);
   sweep.SetValue(RDxSweep::kOrientation, orientation);
-  KX_TRY(sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle));
+  KX_TRY(KxNameTheProperty(
+      sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle),
+      L"TwistAngle"));
   KX_TRY(SetEntity(sweep, RDxSweep::kTwistAxis, inputs.twistAxis));
   KX_TRY(SetEntity(
       sweep, RDxSweep::kDirection,

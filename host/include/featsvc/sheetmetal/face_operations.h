@@ -33,3 +33,8 @@ class IKxFaceOperations {
 // The code of a face's side, and the side of a code; nothing for what stands for none.
 KX_HOST_API std::optional<MBxOffsetDirectionType> KxOffsetDirectionOfCode(LONG code);
 KX_HOST_API LONG KxCodeOfOffsetDirection(MBxOffsetDirectionType direction);
+
+// S_OK for no unfold method, or one of the document of `owner`, which it is to unfold; else
+// E_INVALIDARG, which says that UnfoldMethod is of another document.
+KX_HOST_API HRESULT KxRequireUnfoldMethodOf(const RSeIDed& owner,
+                                            const MBxSheetMetalUnfoldStyle* style);

@@ -95,6 +95,8 @@ HRESULT BuildDatumIdentifier(CCalvoraPvtFactory& factory,
     KX_TRY(values->get_Position(&position));
   }
   KX_TRY(SetSymbolAnchorAndLeader(util.placement, position, item.get(), intent, arrowhead));
+  // The definition's intent, which a refusal of the anchor names.
+  util.placement.anchor->argument = L"Intent";
   return service->CreateDatumIdentifier(*component, util, identifier);
 }
 

@@ -13,6 +13,7 @@
 #include "apikit/geometry_intent.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
+#include "core/arguments/own_objects.h"
 #include "dsgmodel/geometry3.h"
 #include "dsgmodel/sketch/point2.h"
 #include "idl/annotations/planes.h"
@@ -219,12 +220,18 @@ HRESULT BuildDatumTarget(CCalvoraPvtFactory& factory, ModelDatumDefinition* defi
   if (geometry) {
     CComPtr<WorkPlane> workPlane;
     CComPtr<WorkAxis> workAxis;
+    const auto wrongKind = [] {
+      return KxRefuseArgument(E_INVALIDARG, L"DatumGeometry", KxArgumentFault::kWrongKind,
+                              L"a work plane or a work axis");
+    };
     KX_REQUIRE(SUCCEEDED(geometry->QueryInterface(KX_IID_AND_OUT(&workPlane))) ||
                    SUCCEEDED(geometry->QueryInterface(KX_IID_AND_OUT(&workAxis))),
-               E_INVALIDARG);
+               wrongKind());
     RDxObject* node = TargetModelObject(geometry);
+    // Missing, it is gone with its document, which the boundary says.
     KX_REQUIRE(node, E_FAIL);
-    KX_REQUIRE(KxIsA<RDxGeometry3>(node), E_INVALIDARG);
+    KX_REQUIRE(KxIsA<RDxGeometry3>(node), wrongKind());
+    KX_TRY(KxNameTheProperty(KxRequireOwnNode(&factory, node), L"DatumGeometry"));
     datumGeometry = KxMetaCast<RDxNode>(node);
   }
   const HRESULT built = BuildTargets(factory, *definition, utils, label);

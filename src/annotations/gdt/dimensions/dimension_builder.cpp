@@ -11,8 +11,10 @@
 #include "annotations/gdt/dimensions/live_dimension_definitions.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
+#include "core/arguments/own_objects.h"
 #include "core/factory/private_factory.h"
 #include "objstore/services.h"
 #include "paramcore/complex_template.h"
@@ -55,11 +57,20 @@ HRESULT CopySides(const KxSidedDimensionValues& sides, DUxDimState& state) {
 }
 
 // An anchor for each intent given, in order.
-HRESULT AddAnchors(LONG kind, std::initializer_list<GeometryIntent*> intents,
+// Each anchor names the definition's property that gave its intent, which a refusal of it names.
+struct NamedIntent {
+  GeometryIntent* intent;
+  const wchar_t* property;
+};
+
+HRESULT AddAnchors(LONG kind, std::initializer_list<NamedIntent> intents,
                    KxDimensionRecord& record) {
-  for (GeometryIntent* intent : intents) {
-    if (intent) {
-      KX_TRY(Kx3daUtil::MakeIntentAnchor(intent, kind, record.anchors.emplace_back()));
+  for (const NamedIntent& given : intents) {
+    if (given.intent) {
+      KxAnchorRecord& anchor = record.anchors.emplace_back();
+      KX_TRY(KxNameTheProperty(Kx3daUtil::MakeIntentAnchor(given.intent, kind, anchor),
+                               given.property));
+      anchor.argument = given.property;
     }
   }
   return S_OK;
@@ -81,7 +92,7 @@ HRESULT CopyRoundSettings(CKxTransientRoundDimensionDefinitionBase& values, LONG
   record.state.firstArrowheadInside = round.arrowheadsInside;
   record.state.secondArrowheadInside = round.arrowheadsInside;
   record.state.leaderFromCenter = round.leaderFromCenter;
-  return AddAnchors(kind, {round.intent.p}, record);
+  return AddAnchors(kind, {{round.intent.p, L"Intent"}}, record);
 }
 
 // Reads the definition as one in memory, fills the record with `copy` and writes it: a new
@@ -146,7 +157,11 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values, 
   box.overriddenValue = given.value;
   box.precision = given.precision;
   box.tolerancePrecision = given.tolerancePrecision;
-  box.inspectionShape = InspectionFrameOf(given.inspectionShape).value_or(0);
+  const std::optional<int> frame = InspectionFrameOf(given.inspectionShape);
+  KX_REQUIRE(frame || !given.inspection,
+             KxRefuseArgument(E_INVALIDARG, L"shape", KxArgumentFault::kUnknownCode,
+                              L"as SetInspectionDimension stored it"));
+  box.inspectionShape = frame.value_or(0);
   box.inspectionLabel = given.inspectionLabel;
   box.inspectionRate = given.inspectionRate;
   RDxFragment* root = nullptr;
@@ -156,7 +171,9 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values, 
   record.textPosition = given.textPosition;
   if (given.parameter) {
     KX_REQUIRE(KxAnswers(given.parameter, IidOf<_IKxObjectSupport>()), E_FAIL);
-    record.promoted = KxMetaCast<RDxReal>(KxGetInternalObject(given.parameter));
+    RSeIDed* promoted = KxGetInternalObject(given.parameter);
+    KX_TRY(KxNameTheProperty(KxRequireOwnNode(values.Factory(), promoted), L"Parameter"));
+    record.promoted = KxMetaCast<RDxReal>(promoted);
   }
   return S_OK;
 }
@@ -175,7 +192,8 @@ HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& 
     record.state.linearType = static_cast<DUxDimState::LinearType>(type);
   }
   KX_TRY(CopySides(sides, record.state));
-  return AddAnchors(kLinearDimensionKind, {sides.intentOne.p, sides.intentTwo.p}, record);
+  return AddAnchors(kLinearDimensionKind,
+                    {{sides.intentOne.p, L"IntentOne"}, {sides.intentTwo.p, L"IntentTwo"}}, record);
 }
 
 HRESULT CopyAngularDimensionSettings(CKxTransientAngularModelDimensionDefinition& values,
@@ -188,7 +206,10 @@ HRESULT CopyAngularDimensionSettings(CKxTransientAngularModelDimensionDefinition
   KX_TRY(CopySides(sides, record.state));
   record.state.quadrant = angular.useQuadrant;
   return AddAnchors(kAngularDimensionKind,
-                    {sides.intentOne.p, sides.intentTwo.p, angular.intentThree.p}, record);
+                    {{sides.intentOne.p, L"IntentOne"},
+                     {sides.intentTwo.p, L"IntentTwo"},
+                     {angular.intentThree.p, L"IntentThree"}},
+                    record);
 }
 
 HRESULT CopyDiameterDimensionSettings(CKxTransientDiameterModelDimensionDefinition& values,

@@ -146,8 +146,7 @@ HRESULT CKxTransientModelDimensionDefinitionBase::GetInspectionDimension(
 
 HRESULT CKxTransientModelDimensionDefinitionBase::SetInspectionDimension(
     InspectionDimensionShapeEnum shape, BSTR label, BSTR rate) {
-  KX_REQUIRE(Kx3daUtil::InspectionFrameOf(shape),
-             KxRefuseArgument(E_INVALIDARG, L"shape", KxArgumentFault::kUnknownCode));
+  // Stored unchecked: a shape of no frame is refused where the dimension is made.
   values_.inspectionShape = shape;
   values_.inspectionLabel = label ? label : L"";
   values_.inspectionRate = rate ? rate : L"";
@@ -169,8 +168,8 @@ HRESULT CKxTransientModelDimensionDefinitionBase::put_Parameter(Parameter* param
   KX_REQUIRE(SUCCEEDED(parameter->QueryInterface(IidOf<_IKxObjectSupport>(),
                                                  reinterpret_cast<void**>(&support))),
              E_FAIL);
-  // A dimension promotes a parameter of its own document only.
-  KX_TRY(KxRequireOwnNode(Factory(), KxGetInternalObject(parameter), L"Parameter"));
+  // Stored as given: a dimension promotes a parameter of its own document only, which is judged
+  // where the dimension is made.
   values_.parameter = parameter;
   return S_OK;
 }

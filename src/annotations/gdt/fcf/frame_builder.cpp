@@ -174,11 +174,13 @@ HRESULT ReadPlacement(CKxTransientModelFeatureControlFrameDefinition& definition
   KX_REQUIRE(intent, KxFailBecauseOfArgument(
                          E_FAIL, L" has no intent: a frame on the model is attached to geometry"));
   KxAnchorRecord anchor;
-  KX_TRY(Kx3daUtil::MakeIntentAnchor(intent, Kx3daUtil::kFeatureControlFrameKind, anchor));
+  KX_TRY(KxNameTheProperty(
+      Kx3daUtil::MakeIntentAnchor(intent, Kx3daUtil::kFeatureControlFrameKind, anchor), L"Intent"));
+  anchor.argument = L"Intent";
   placement.anchor = anchor;
   if (CKxTransientAnnotationPlaneDefinition* plane = definition.StoredPlane()) {
     ZmGePlane effective;
-    KX_TRY(plane->GetEffectivePlane(effective));
+    KX_TRY(KxNameTheProperty(plane->GetEffectivePlane(effective), L"AnnotationPlaneDefinition"));
     placement.plane = effective;
   }
   CComPtr<Point> root;

@@ -11,6 +11,7 @@
 #include "annotations/gdt/notes/hole_note_tags.h"
 #include "annotations/planes/plane_definitions.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "core/enumerators/host_object_enumerators.h"
 #include "core/factory/private_factory.h"
@@ -102,26 +103,34 @@ namespace {
 HRESULT HoleNoteCopyFrame(CKxTransientModelHoleThreadNoteDefinition& values, bool holeNote,
                           KxHoleNoteRecord& record) {
   const KxHoleNoteValues& given = values.Values();
+  // What the definition holds is judged under the names of its properties.
   CComPtr<GeometryIntent> intent;
-  KX_REQUIRE(given.intent && SUCCEEDED(given.intent->QueryInterface(
-                                 IidOf<GeometryIntent>(), reinterpret_cast<void**>(&intent))),
-             E_FAIL);
+  KX_REQUIRE(given.intent, KxRefuseArgument(E_FAIL, L"Intent", KxArgumentFault::kNotGiven));
+  KX_REQUIRE(
+      SUCCEEDED(
+          given.intent->QueryInterface(IidOf<GeometryIntent>(), reinterpret_cast<void**>(&intent))),
+      KxRefuseArgument(E_FAIL, L"Intent", KxArgumentFault::kWrongKind, L"a geometry intent"));
   CKxTransientAnnotationPlaneDefinition* plane = values.StoredPlane();
-  KX_REQUIRE(plane, E_INVALIDARG);
-  KX_TRY(plane->GetEffectivePlane(record.plane));
+  KX_REQUIRE(plane, KxRefuseArgument(E_INVALIDARG, L"AnnotationPlaneDefinition",
+                                     KxArgumentFault::kNotGiven));
+  KX_TRY(KxNameTheProperty(plane->GetEffectivePlane(record.plane), L"AnnotationPlaneDefinition"));
   record.rotation = plane->Rotation();
   if (CKxTransientModelAnnotationText* text = values.MadeText()) {
     KX_TRY(Kx3daUtil::WriteAnnotationText(*text, record.string, true, false));
   }
-  KX_TRY(Kx3daUtil::MakeIntentAnchor(
-      intent, holeNote ? Kx3daUtil::kHoleNoteKind : Kx3daUtil::kThreadNoteKind, record.anchor));
+  KX_TRY(KxNameTheProperty(
+      Kx3daUtil::MakeIntentAnchor(
+          intent, holeNote ? Kx3daUtil::kHoleNoteKind : Kx3daUtil::kThreadNoteKind, record.anchor),
+      L"Intent"));
+  record.anchor.argument = L"Intent";
   record.threadNote = !holeNote;
   record.leaderPoint = given.leaderPoint;
   if (!given.textFollowsLeader) {
     record.textPosition = given.textPosition;
   }
   LONG arrow = 0;
-  KX_TRY(Kx3daUtil::ToInternalArrowheadType(given.arrowhead, &arrow));
+  KX_TRY(KxNameTheProperty(Kx3daUtil::ToInternalArrowheadType(given.arrowhead, &arrow),
+                           L"ArrowheadType"));
   record.arrowType = arrow;
   return S_OK;
 }
@@ -177,7 +186,12 @@ HRESULT BuildHoleThreadNote(CCalvoraPvtFactory& factory, ModelHoleThreadNoteDefi
       KxReadDefinition<CKxTransientModelHoleThreadNoteDefinition, CKxModelHoleThreadNoteDefinition>(
           factory, definition, values)));
   bool holeNote = false;
-  KX_TRY(values->IsHoleNoteKind(holeNote));
+  // The kind of note follows from what the intent names, which a refusal names as the Intent.
+  const HRESULT kind = values->IsHoleNoteKind(holeNote);
+  KX_REQUIRE(SUCCEEDED(kind) || kind == E_OUTOFMEMORY || KxHasFailureReason(kind),
+             KxRefuseArgument(kind, L"Intent", KxArgumentFault::kWrongKind,
+                              L"an intent of a hole or a thread"));
+  KX_TRY(KxNameTheProperty(kind, L"Intent"));
   KxHoleNoteRecord record;
   KX_TRY(holeNote ? CopyHoleNoteSettings(*values, record)
                   : CopyThreadNoteSettings(*values, record));

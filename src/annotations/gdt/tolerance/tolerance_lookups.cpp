@@ -108,9 +108,13 @@ HRESULT ReadDatumReferenceFrameDefinition(ModelDatumReferenceFrameDefinition* de
   for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
     read.modifiers[slot] = ToInternalDatumModifier(modifiers[slot]);
   }
+  // The definition stores any object as its coordinate system: what is no matrix is refused here.
+  const auto noMatrix = [] {
+    return KxRefuseArgument(E_FAIL, L"Ucs", KxArgumentFault::kWrongKind, L"a matrix");
+  };
   CComPtr<Matrix> ucs;
-  KX_REQUIRE(SUCCEEDED(definition->get_Ucs(&ucs)) && ucs, E_FAIL);
-  KX_REQUIRE(SUCCEEDED(KxReadTransient(ucs, read.matrix)), E_FAIL);
+  KX_REQUIRE(SUCCEEDED(definition->get_Ucs(&ucs)) && ucs, noMatrix());
+  KX_REQUIRE(SUCCEEDED(KxReadTransient(ucs, read.matrix)), noMatrix());
   record = std::move(read);
   return S_OK;
 }

@@ -118,7 +118,7 @@ HRESULT KxMarkDefinitionToData(CKxTransientMarkDefinition& definition, KxMarking
       data.SetIsTwoWay(true);
       break;
     default:
-      return E_FAIL;
+      return KxRefuseArgument(E_FAIL, L"Direction", KxArgumentFault::kUnknownCode);
   }
   data.SetWrap(definition.Wrapping() == kWrappedMark);
   if (FaceCollection* faces = definition.WrapFaces()) {

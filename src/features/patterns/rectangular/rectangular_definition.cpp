@@ -684,7 +684,9 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::ReadForCreation(
   KX_TRY(get_CreationMethod(&method));
   FeatureOperationEnum operation = kJoinOperation;
   KX_TRY(get_Operation(&operation));
-  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation, E_INVALIDARG);
+  KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation,
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kOutOfRange,
+                              L"a pattern joins or makes new bodies"));
   record.inputs.features = features;
   record.inputs.creationMethod = method;
   record.inputs.createNewSolids = operation == kNewBodyOperation;

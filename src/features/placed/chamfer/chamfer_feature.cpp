@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/edges.h"
@@ -139,8 +140,8 @@ HRESULT CKxChamferFeatures::AddDistanceChamfer(IDispatch* edges, VARIANT distanc
   KX_CLEAR_OUT(result);
   KX_REQUIRE(edges, KxRefuseArgument(E_INVALIDARG, L"edges", KxArgumentFault::kNotGiven));
   KxChamferInput input;
-  KX_TRY(ReadEdges(edges, false, input));
-  KX_TRY(ReadChamferValue(distance, input.first));
+  KX_TRY(KxNameTheArgument(ReadEdges(edges, false, input), L"edges"));
+  KX_TRY(KxNameTheArgument(ReadChamferValue(distance, input.first), L"distance"));
   input.smoothChain = smoothChain != VARIANT_FALSE;
   input.distanceOption = distanceOption != VARIANT_FALSE;
   input.option = option != VARIANT_FALSE;

@@ -164,11 +164,12 @@ HRESULT CKxHoleFeatures::AddDistanceHole(RDxHoleTypeEnum shape, IDispatch* place
                                          const VARIANT& angle, HoleFeature** result) {
   KX_CLEAR_OUT(result);
   KxHoleInputs inputs;
-  KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
+  KX_TRY(KxNameTheArgument(KxDecodeHolePlacement(placement, inputs.placement), L"placement"));
   inputs.extent.termination = RDxTerminationEnum::kDistance;
   inputs.extent.direction = direction;
   KX_TRY(ReadDrillPoint(drillPointType, angle, inputs.extent));
-  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter));
+  KX_TRY(KxNameTheArgument(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter),
+                           L"diameter"));
   KX_TRY(KxReadValueOrText(depth, kHostValueRules, inputs.extent.depth));
   KX_TRY(ReadShape(shape, first, second, inputs.shape));
   return Create(inputs, result);
@@ -181,13 +182,14 @@ HRESULT CKxHoleFeatures::AddToHole(RDxHoleTypeEnum shape, IDispatch* placement,
                                    const VARIANT& angle, HoleFeature** result) {
   KX_CLEAR_OUT(result);
   KxHoleInputs inputs;
-  KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
+  KX_TRY(KxNameTheArgument(KxDecodeHolePlacement(placement, inputs.placement), L"placement"));
   KX_TRY(KxRequireHoleEnd(termination, Factory()->DocumentSupport()));
   inputs.extent.termination = RDxTerminationEnum::kTo;
   inputs.extent.flag = terminationFlag != VARIANT_FALSE;
   KX_TRY(KxReadFaceOrPlaneEnd(nullptr, termination, inputs.extent.to));
   KX_TRY(ReadDrillPoint(drillPointType, angle, inputs.extent));
-  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter));
+  KX_TRY(KxNameTheArgument(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter),
+                           L"diameter"));
   KX_TRY(ReadShape(shape, first, second, inputs.shape));
   return Create(inputs, result);
 }
@@ -198,10 +200,11 @@ HRESULT CKxHoleFeatures::AddThroughAllHole(RDxHoleTypeEnum shape, IDispatch* pla
                                            HoleFeature** result) {
   KX_CLEAR_OUT(result);
   KxHoleInputs inputs;
-  KX_TRY(KxDecodeHolePlacement(placement, inputs.placement));
+  KX_TRY(KxNameTheArgument(KxDecodeHolePlacement(placement, inputs.placement), L"placement"));
   inputs.extent.termination = RDxTerminationEnum::kThroughAll;
   inputs.extent.direction = direction;
-  KX_TRY(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter));
+  KX_TRY(KxNameTheArgument(KxReadValueOrText(diameter, kHostValueRules, inputs.diameter),
+                           L"diameter"));
   KX_TRY(ReadShape(shape, first, second, inputs.shape));
   return Create(inputs, result);
 }

@@ -190,7 +190,7 @@ HRESULT CKxTransientBendDefinition::get_HasUnfoldMethod(VARIANT_BOOL* has) {
 }
 
 HRESULT CKxTransientBendDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(has));
   unfold_ = {};
   hasUnfold_ = false;
   return S_OK;
@@ -363,7 +363,7 @@ HRESULT CKxBendDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxBendDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(has));
   MBxBend* bend = nullptr;
   KX_TRY(GetBend(bend));
   IKxSheetMetalFeatureService* service = nullptr;

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/contour_flange/contour_flange_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -41,7 +42,10 @@ HRESULT CKxContourFlangeDefinition::CheckRolledBack() const {
   const MBxContourFlangeFeature* flange = Feature().ContourFlangeNode();
   KX_REQUIRE(flange && Feature().GetInternalFeature(), E_FAIL);
   // These edits are taken only while the end of the features stands above the flange.
-  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*flange), E_FAIL);
+  KX_REQUIRE(!RDxBrowserUtil::IsAnyNodeAboveStopNode(*flange),
+             KxFailBecause(E_FAIL,
+                           L"the flange's extent is edited only while the end of the "
+                           L"features stands above the flange: move the end there first"));
   return S_OK;
 }
 
@@ -141,7 +145,8 @@ HRESULT CKxContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
              KxRefuseArgument(E_INVALIDARG, L"DistanceExtentEdges", KxArgumentFault::kNotGiven));
   std::vector<MIxEDGE> read;
   KX_TRY(KxCollectEdgeEntities(edges, read));
-  KX_REQUIRE(!read.empty(), E_FAIL);
+  KX_REQUIRE(!read.empty(),
+             KxRefuseArgument(E_FAIL, L"DistanceExtentEdges", KxArgumentFault::kEmpty));
   KX_TRY(CheckRolledBack());
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
@@ -396,7 +401,7 @@ HRESULT CKxContourFlangeDefinition::GetExtentTypeForEdge(IDispatch* edge,
 }
 
 HRESULT CKxContourFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(value));
   MBxContourFlangeFeature* flange = nullptr;
   IKxContourFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));

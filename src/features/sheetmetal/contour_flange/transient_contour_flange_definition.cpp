@@ -1,4 +1,5 @@
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
@@ -176,15 +177,20 @@ HRESULT CKxTransientContourFlangeDefinition::get_DistanceExtentEdges(EdgeCollect
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_DistanceExtentEdges(IDispatch* edges) {
-  KX_REQUIRE(distanceMode_, E_FAIL);
+  KX_REQUIRE(distanceMode_, KxFailBecause(E_FAIL,
+                                          L"a flange along its edges takes no "
+                                          L"DistanceExtentEdges: it is not pushed out "
+                                          L"of its path's plane"));
   KX_REQUIRE(edges,
              KxRefuseArgument(E_INVALIDARG, L"DistanceExtentEdges", KxArgumentFault::kNotGiven));
   CComQIPtr<EdgeCollection> collection(edges);
-  KX_REQUIRE(collection, E_INVALIDARG);
+  KX_REQUIRE(collection, KxRefuseArgument(E_INVALIDARG, L"DistanceExtentEdges",
+                                          KxArgumentFault::kWrongKind, L"an edge collection"));
   std::vector<MIxEDGE> read;
   KX_TRY(KxCollectEdgeEntities(collection, read));
   for (const MIxEDGE& edge : read) {
-    KX_REQUIRE(edge.IsLinear(), E_FAIL);
+    KX_REQUIRE(edge.IsLinear(), KxRefuseArgument(E_FAIL, L"DistanceExtentEdges",
+                                                 KxArgumentFault::kWrongKind, L"straight edges"));
   }
   distanceExtentEdges_ = collection;
   return S_OK;
@@ -276,7 +282,10 @@ HRESULT CKxTransientContourFlangeDefinition::get_BendExtent(BendExtentTypeEnum* 
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_BendExtent(BendExtentTypeEnum extent) {
-  KX_REQUIRE(distanceExtentEdges_, E_INVALIDARG);
+  KX_REQUIRE(distanceExtentEdges_,
+             KxFailBecause(E_INVALIDARG,
+                           L"BendExtent is taken once DistanceExtentEdges are given: "
+                           L"the bend stands along them"));
   bendExtendAligned_ = extent == kAlignedBendExtent;
   return S_OK;
 }
@@ -416,7 +425,7 @@ HRESULT CKxTransientContourFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* v
 }
 
 HRESULT CKxTransientContourFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(value));
   unfoldStyle_ = {};
   return S_OK;
 }

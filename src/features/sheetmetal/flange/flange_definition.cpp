@@ -492,8 +492,7 @@ HRESULT CKxTransientFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* has) {
 }
 
 HRESULT CKxTransientFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"HasUnfoldMethod",
-                                                    KxArgumentFault::kOutOfRange, L"False alone"));
+  KX_TRY(KxRequireUnfoldMethodGivenUp(has));
   unfoldStyle_ = nullptr;
   return S_OK;
 }

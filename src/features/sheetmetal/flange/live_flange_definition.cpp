@@ -331,8 +331,7 @@ HRESULT CKxFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, KxRefuseArgument(E_INVALIDARG, L"HasUnfoldMethod",
-                                                    KxArgumentFault::kOutOfRange, L"False alone"));
+  KX_TRY(KxRequireUnfoldMethodGivenUp(has));
   RDxFeature* plate = nullptr;
   MBxFlangeFeature* flange = nullptr;
   IKxFlangeOperations* operations = nullptr;

@@ -358,7 +358,7 @@ HRESULT CKxFoldDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxFoldDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(value));
   RDxFeature* fold = nullptr;
   IKxFoldOperations* operations = nullptr;
   KX_TRY(BeginEdit(fold, operations));

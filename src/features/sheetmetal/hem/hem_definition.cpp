@@ -338,7 +338,7 @@ HRESULT CKxHemDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxHemDefinition::put_HasUnfoldMethod(VARIANT_BOOL value) {
-  KX_REQUIRE(value == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(value));
   RDxFeature* hem = nullptr;
   IKxHemOperations* operations = nullptr;
   KX_TRY(BeginEdit(hem, operations));

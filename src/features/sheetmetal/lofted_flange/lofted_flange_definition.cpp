@@ -1,6 +1,7 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_definition.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -231,7 +232,7 @@ HRESULT CKxTransientLoftedFlangeDefinition::get_HasUnfoldMethod(VARIANT_BOOL* ha
 }
 
 HRESULT CKxTransientLoftedFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(has));
   unfoldMethodNotSet_ = true;
   unfoldStyle_ = {};
   return S_OK;
@@ -314,7 +315,10 @@ HRESULT CKxLoftedFlangeDefinition::put_TypeOption(VARIANT_BOOL option) {
   const MBxLoftedFlange* sheet = nullptr;
   KX_TRY(GetSheet(sheet));
   // The kind without a value has no option to set.
-  KX_REQUIRE(!sheet->GetValue(MBxLoftedFlange::kTypeFlag).value_or(false), E_FAIL);
+  KX_REQUIRE(!sheet->GetValue(MBxLoftedFlange::kTypeFlag).value_or(false),
+             KxFailBecause(E_FAIL,
+                           L"a lofted flange of no value has no TypeOption: give it a "
+                           L"kind with a value first (SetLoftedFlangeType)"));
   if (sheet->GetValue(MBxLoftedFlange::kTypeOption) == (option != VARIANT_FALSE)) {
     return S_OK;
   }
@@ -489,7 +493,7 @@ HRESULT CKxLoftedFlangeDefinition::put_UnfoldMethod(UnfoldMethod* method) {
 }
 
 HRESULT CKxLoftedFlangeDefinition::put_HasUnfoldMethod(VARIANT_BOOL has) {
-  KX_REQUIRE(has == VARIANT_FALSE, E_INVALIDARG);
+  KX_TRY(KxRequireUnfoldMethodGivenUp(has));
   MBxLoftedFlangeFeature* flange = nullptr;
   IKxLoftedFlangeOperations* operations = nullptr;
   KX_TRY(BeginEdit(flange, operations));

@@ -1,6 +1,7 @@
 #include "features/sheetmetal/lofted_flange/lofted_flange_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/objects.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
@@ -23,9 +24,12 @@ HRESULT ReadDefinition(const CCalvoraPvtFactory* factory, LoftedFlangeDefinition
   CComPtr<Path> profiles[2];
   KX_TRY(definition->get_ProfileOne(&profiles[0]));
   KX_TRY(definition->get_ProfileTwo(&profiles[1]));
+  constexpr const wchar_t* kProfiles[] = {L"ProfileOne", L"ProfileTwo"};
   for (int which = 0; which < 2; ++which) {
-    KX_REQUIRE(profiles[which], E_INVALIDARG);
-    KX_TRY(KxReadLoftedFlangePath(factory, profiles[which], loops[which]));
+    KX_REQUIRE(profiles[which],
+               KxRefuseArgument(E_INVALIDARG, kProfiles[which], KxArgumentFault::kNotGiven));
+    KX_TRY(KxNameTheProperty(KxReadLoftedFlangePath(factory, profiles[which], loops[which]),
+                             kProfiles[which]));
   }
   transient->GetValues(values);
   values.profileOne = loops[0].loop;

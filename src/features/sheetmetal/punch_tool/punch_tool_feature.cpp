@@ -1,12 +1,15 @@
 #include "features/sheetmetal/punch_tool/punch_tool_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_handle.h"
 #include "components/hub/reference_components.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/measures.h"
+#include "core/arguments/own_objects.h"
 #include "core/arguments/variants.h"
 #include "core/factory/private_factory.h"
+#include "dsgmodel/sketch/sketch.h"
 #include "dsgmodel/sketch/views.h"
 #include "featsvc/sheetmetal/punch_tool_service.h"
 #include "features/sheetmetal/values.h"
@@ -55,8 +58,8 @@ MBxPunchRepresentation RepresentationOfCode(LONG code) {
 
 // The sketch points where a punch tool stamps, all of one sketch. `notAPoint` for an item that
 // is no sketch point; the refusals say why of `argument`.
-HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, std::wstring_view argument,
-                    RDxSketchOccGeoms& points) {
+HRESULT ReadCenters(const CCalvoraPvtFactory* factory, IUnknown* centers, HRESULT notAPoint,
+                    std::wstring_view argument, RDxSketchOccGeoms& points) {
   points.clear();
   return KxForEachItem(centers, [&](IUnknown* item) -> HRESULT {
     KX_REQUIRE(
@@ -66,6 +69,8 @@ HRESULT ReadCenters(IUnknown* centers, HRESULT notAPoint, std::wstring_view argu
     const auto* geometry = handle.Detail<RDxIGeometry2>();
     KX_REQUIRE(geometry && *geometry && geometry->GetPlanarSketch(),
                KxRefuseArgument(E_FAIL, argument, KxArgumentFault::kGone));
+    // A punch stands on points of its own part: those of another would put it there.
+    KX_TRY(KxRequireOwnNode(factory, geometry->GetPlanarSketch(), argument));
     KX_REQUIRE(points.empty() || points.front().GetPlanarSketch() == geometry->GetPlanarSketch(),
                KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kWrongKind,
                                 L"points of one sketch"));
@@ -165,7 +170,7 @@ HRESULT CKxPunchToolFeature::put_Centers(ObjectCollection* centers) {
   KX_REQUIRE(centers, KxRefuseArgument(E_INVALIDARG, L"Centers", KxArgumentFault::kNotGiven));
   KX_REQUIRE(PunchNode(), E_FAIL);
   RDxSketchOccGeoms points;
-  KX_TRY(ReadCenters(centers, E_INVALIDARG, L"Centers", points));
+  KX_TRY(ReadCenters(Factory(), centers, E_INVALIDARG, L"Centers", points));
   MBRDxPunchToolFeature* punch = nullptr;
   IKxPunchToolService* service = nullptr;
   KX_TRY(BeginEdit(punch, service));
@@ -267,11 +272,12 @@ HRESULT CKxPunchToolFeatures::AddPunchTool(ObjectCollection* centers, qStampDefi
   IKxPunchToolService* service = nullptr;
   KX_TRY(KxGetPunchToolService(Factory(), service));
   RDxSketchOccGeoms points;
-  KX_TRY(ReadCenters(centers, E_FAIL, L"centers", points));
+  KX_TRY(ReadCenters(Factory(), centers, E_FAIL, L"centers", points));
   // An angle left out is none; one that cannot be read is refused, not taken for none.
   KxFeatureValue turn{0.0, L"0.0"};
   if (!KxIsMissing(angle)) {
-    KX_TRY(KxReadSheetMetalValue(Factory(), angle, RDxUnitKind::kAngle, turn));
+    KX_TRY(KxNameTheArgument(KxReadSheetMetalValue(Factory(), angle, RDxUnitKind::kAngle, turn),
+                             L"angle"));
   }
   UTxGUID guid;
   KX_TRY(TemplateOfDefinition(Factory(), definition, guid));

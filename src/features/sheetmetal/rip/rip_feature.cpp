@@ -1,7 +1,9 @@
 #include "features/sheetmetal/rip/rip_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/faces.h"
+#include "core/arguments/own_objects.h"
 #include "core/clients_definition.h"
 #include "featsvc/sheetmetal/sheet_metal_service.h"
 #include "idl/topology.h"
@@ -46,6 +48,10 @@ HRESULT CKxRipFeatures::Add(RipDefinition* definition, RipFeature** result) {
   KX_TRY(transient->GetSheetMetalService(service));
   KxRipValues values;
   KX_TRY(transient->GetValues(values));
+  // The rip is made in the part of its face: a face of another part is refused as the Face, not
+  // taken for that part.
+  KX_TRY(KxNameTheProperty(KxRequireOwnNode(Factory(), values.face ? values.face.Body() : nullptr),
+                           L"Face"));
   RDxFeature* rip = nullptr;
   KX_TRY(service->Rips().CreateRip(values, rip));
   return WrapNewFeature(rip, result);

@@ -34,8 +34,10 @@ HRESULT ReadStyleArgument(IUnknown* object, HRESULT unsupported, Kind*& node) {
   KX_REQUIRE(support, KxRefuseArgument(unsupported, {}, KxArgumentFault::kWrongKind));
   KxObjectHandle handle;
   const HRESULT got = support->GetObject(&handle);
+  // An object of this library whose model object is missing stands for one deleted, or of a
+  // document that is closed.
   KX_REQUIRE(SUCCEEDED(got) || got == E_OUTOFMEMORY,
-             KxRefuseArgument(got, {}, KxArgumentFault::kWrongKind));
+             KxRefuseArgument(got, {}, KxArgumentFault::kGone));
   KX_TRY(got);
   RSeIDed* internal = handle.Node();
   node = KxMetaCast<Kind>(internal);

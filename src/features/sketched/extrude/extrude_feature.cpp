@@ -1,6 +1,7 @@
 #include "features/sketched/extrude/extrude_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/measures.h"
@@ -133,6 +134,7 @@ HRESULT CKxExtrudeFeature::SetProfile(Profile* profile) {
 HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirectionEnum direction) {
   KxMeasure measure;
   KX_TRY(KxReadRawMeasure(distance, measure, L"distance"));
+  KX_TRY(KxRequireExtrusionDirection(direction, true));
   RDxFeature* feature = nullptr;
   IKxExtrudeOperations* operations = nullptr;
   KxExtrusionValues values;
@@ -142,7 +144,8 @@ HRESULT CKxExtrudeFeature::UseDistance(VARIANT distance, PartFeatureExtentDirect
   values.extent = kDistanceExtent;
   values.direction = direction;
   values.distance = measure.Input();
-  return operations->RedefineExtrusion(*feature, values);
+  // The direction is judged already: what the host refuses of the extent is its distance.
+  return KxNameTheArgument(operations->RedefineExtrusion(*feature, values), L"distance");
 }
 
 HRESULT CKxExtrudeFeature::UseToFaceOrPlane(IDispatch* toEntity, VARIANT_BOOL toFlag) {

@@ -79,7 +79,7 @@ HRESULT KxRibDefinitionBase::put_ProfileCurves(IUnknown* curves) {
 
 HRESULT KxRibDefinitionBase::put_Thickness(VARIANT thickness) {
   return Edit([&](KxRibValues& values) {
-    return KxRibSettings::SetValue(Factory(), thickness, RDxUnitKind::kLength, L"thickness",
+    return KxRibSettings::SetValue(Factory(), thickness, RDxUnitKind::kLength, L"Thickness",
                                    values.thickness);
   });
 }

@@ -54,7 +54,7 @@ HRESULT CKxRibFeatures::CreateRibDefinition(IUnknown* profileCurves,
   KX_TRY(definition->put_ProfileDrivesExtent(profileDrivesExtent));
   KX_TRY(definition->put_ExtentReversed(extentReversed));
   KX_TRY(KxNameTheArgument(definition->put_ProfileCurves(profileCurves), L"profileCurves"));
-  KX_TRY(definition->put_Thickness(thickness));
+  KX_TRY(KxNameTheProperty(definition->put_Thickness(thickness), L"thickness"));
   KX_TRY(definition->SetDefaultExtent());
   return definition->QueryInterface(KX_IID_AND_OUT(result));
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/gone.h"
 #include "apikit/object_collection.h"
 #include "apikit/object_factory.h"
@@ -33,12 +34,8 @@ HRESULT SetValue(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind 
   KX_TRY(KxVariantToExpression(factory, value, kind, text, number, isText));
   KX_REQUIRE(aboveZero.empty() || number > 0,
              KxRefuseArgument(E_INVALIDARG, aboveZero, KxArgumentFault::kOutOfRange, L"above 0"));
-  // A number is written in the document's unit when the rib is made: one with no finite value
-  // there is refused now, as a made rib's parameter refuses it.
-  if (!isText) {
-    std::wstring written;
-    KX_TRY(KxWriteInDocumentUnits(*factory, number, kind, written));
-  }
+  // Stored as given: a number with no finite value in the document's unit is refused where the
+  // rib is made of it, which names the property.
   stored = {isText ? text : std::wstring(), number};
   return S_OK;
 }
@@ -170,12 +167,22 @@ HRESULT MakeRecord(const CCalvoraPvtFactory& factory, const KxRibValues& values,
   record.modeOption = values.modeOption;
   record.bossPoints = values.bossPoints;
   using enum RDxUnitKind;
-  KX_TRY(TextOf(factory, values.thickness, kLength, record.thickness));
-  KX_TRY(TextOf(factory, values.extentDistance, kLength, record.extentDistance));
-  KX_TRY(TextOf(factory, values.angle, kAngle, record.angle));
-  KX_TRY(TextOf(factory, values.bossAngle, kAngle, record.bossAngle));
-  KX_TRY(TextOf(factory, values.bossSecondaryLength, kLength, record.bossSecondaryLength));
-  KX_TRY(TextOf(factory, values.bossPrimaryLength, kLength, record.bossPrimaryLength));
+  const struct {
+    const KxRibValue& value;
+    RDxUnitKind kind;
+    const wchar_t* property;
+    std::wstring& text;
+  } written[] = {
+      {values.thickness, kLength, L"Thickness", record.thickness},
+      {values.extentDistance, kLength, L"ExtentDistance", record.extentDistance},
+      {values.angle, kAngle, L"Angle", record.angle},
+      {values.bossAngle, kAngle, L"Angle", record.bossAngle},
+      {values.bossSecondaryLength, kLength, L"SecondaryLength", record.bossSecondaryLength},
+      {values.bossPrimaryLength, kLength, L"PrimaryLength", record.bossPrimaryLength},
+  };
+  for (const auto& field : written) {
+    KX_TRY(KxNameTheProperty(TextOf(factory, field.value, field.kind, field.text), field.property));
+  }
   return S_OK;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/measures.h"
@@ -11,6 +12,7 @@
 #include "core/factory/private_factory.h"
 #include "core/own_object.h"
 #include "dsgmodel/features/paths.h"
+#include "dsgmodel/work/directions.h"
 #include "featsvc/feature_creator.h"
 #include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 #include "idl/parameters/parameter.h"
@@ -39,6 +41,10 @@ HRESULT GetDirectionSource(const RDxVector3& vector, CCalvoraPvtFactory& factory
     KX_REQUIRE(line->GetRefLine(), E_FAIL);
     return factory.GetObjectFromRefInContext(line->GetRefLine(), context, KX_IID_AND_OUT(result));
   }
+  KX_REQUIRE(!RDxFragment::GetImmediateKindOfPredecessor<RDxPlaneToVectorAdapter>(vector),
+             KxFailBecause(E_FAIL,
+                           L"the Direction that a work plane gave is not read back: the "
+                           L"surface keeps the plane's normal, not the plane"));
   const RDxBrepId* id = RDxFragment::GetImmediateKindOfPredecessor<RDxFaceVectorId>(vector);
   if (!id) {
     id = RDxFragment::GetImmediateKindOfPredecessor<RDxEdgeVectorId>(vector);

@@ -1,5 +1,6 @@
 #include "features/surfaces/ruled_surface/ruled_surface_feature.h"
 
+#include "apikit/call_boundary.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
@@ -94,13 +95,16 @@ HRESULT CKxRuledSurfaceFeatures::Add(RuledSurfaceDefinition* definition,
   KX_TRY(definition->get_Edges(&edges));
   KX_TRY(definition->get_Direction(&direction));
   KX_TRY(definition->get_Distance(&distance));
-  KX_TRY(KxReadRuledSurfaceDistance(Factory(), distance, inputs.distance));
+  // What the definition stored is judged here, under the names of its properties.
+  KX_TRY(KxNameTheProperty(KxReadRuledSurfaceDistance(Factory(), distance, inputs.distance),
+                           L"Distance"));
   KX_TRY(definition->get_Angle(&angle));
-  KX_TRY(ReadSetAngle(Factory(), angle, inputs.angle));
+  KX_TRY(KxNameTheProperty(ReadSetAngle(Factory(), angle, inputs.angle), L"Angle"));
   KxPathLoop held;
-  KX_TRY(KxReadRuledSurfaceEdges(Factory(), edges, inputs.edges, held));
+  KX_TRY(
+      KxNameTheProperty(KxReadRuledSurfaceEdges(Factory(), edges, inputs.edges, held), L"Edges"));
   if (inputs.type == RDxRuledSurfaceTypeEnum::kDirection) {
-    KX_TRY(KxGetDirectionInputPath(direction, inputs.direction));
+    KX_TRY(KxNameTheProperty(KxGetDirectionInputPath(direction, inputs.direction), L"Direction"));
   }
   VARIANT_BOOL alternate = VARIANT_FALSE;
   KX_TRY(definition->get_AlternateSide(&alternate));

@@ -40,7 +40,8 @@ HRESULT CopyVariant(const CComVariant& value, VARIANT* result) {
 
 // A value for the host: a text, or else a number; nothing changes for a missing one.
 HRESULT ReadValue(const VARIANT& value, KxFeatureValue& read, std::wstring_view name) {
-  return KxIsMissingValue(value) ? S_OK : KxReadLoftEndValue(value, read, name);
+  return KxIsMissingValue(value) ? S_OK
+                                 : KxNameTheProperty(KxReadLoftEndValue(value, read, name), name);
 }
 
 HRESULT ReadEnd(LoftDefinition& definition, bool start, KxLoftEnd& end, CComPtr<IDispatch>& plane) {
@@ -61,14 +62,16 @@ HRESULT ReadEnd(LoftDefinition& definition, bool start, KxLoftEnd& end, CComPtr<
     KX_TRY(definition.get_EndFlipTakeOffDirection(&flip));
     KX_TRY(definition.get_EndTangentPlane(&plane));
   }
+  const wchar_t* weightName = start ? L"StartWeight" : L"EndWeight";
+  const wchar_t* angleName = start ? L"StartAngle" : L"EndAngle";
   CComVariant weightText = weight;
   CComVariant angleText = angle;
-  KX_TRY(KxParameterVariantToText(weight, weightText));
-  KX_TRY(KxParameterVariantToText(angle, angleText));
+  KX_TRY(KxNameTheProperty(KxParameterVariantToText(weight, weightText), weightName));
+  KX_TRY(KxNameTheProperty(KxParameterVariantToText(angle, angleText), angleName));
   end.condition = condition;
   end.angle.number = kLoftRightAngle;
-  KX_TRY(ReadValue(weightText, end.weight, start ? L"StartWeight" : L"EndWeight"));
-  KX_TRY(ReadValue(angleText, end.angle, start ? L"StartAngle" : L"EndAngle"));
+  KX_TRY(ReadValue(weightText, end.weight, weightName));
+  KX_TRY(ReadValue(angleText, end.angle, angleName));
   end.flip = flip != VARIANT_FALSE;
   end.tangentPlane = plane;
   return S_OK;

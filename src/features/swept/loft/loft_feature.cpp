@@ -395,21 +395,22 @@ HRESULT CKxLoftFeatures::Add(IDispatch* sections, FeatureOperationEnum operation
                           KxLoftEnd& end) -> HRESULT {
     end.condition = condition;
     end.angle.number = kLoftRightAngle;
-    if (!KxIsOmittedValue(weight)) {
-      KX_TRY(KxReadLoftEndValue(weight, end.weight, start ? L"startWeight" : L"endWeight"));
-    }
-    if (!KxIsOmittedValue(angle)) {
-      KX_TRY(KxReadLoftEndValue(angle, end.angle, start ? L"startAngle" : L"endAngle"));
-    }
-    if (condition == kFreeLoftCondition) {
-      // A free end has neither a weight nor an angle to take.
-      KX_REQUIRE(KxIsOmittedValue(weight),
-                 KxFailBecause(E_FAIL, std::wstring(start ? L"startWeight" : L"endWeight") +
-                                           L" is not taken: a free end has no weight"));
-      KX_REQUIRE(KxIsOmittedValue(angle),
-                 KxFailBecause(E_FAIL, std::wstring(start ? L"startAngle" : L"endAngle") +
-                                           L" is not taken: a free end has no angle"));
-    }
+    // A free end has neither a weight nor an angle to take: whatever it is given fails (E_FAIL),
+    // saying what is wrong with it.
+    const bool free = condition == kFreeLoftCondition;
+    const auto read = [free](const VARIANT& value, KxFeatureValue& into, std::wstring_view name,
+                             std::wstring_view lacks) -> HRESULT {
+      if (KxIsOmittedValue(value)) {
+        return S_OK;
+      }
+      KX_TRY(KxRecode(KxReadLoftEndValue(value, into, name), free ? E_FAIL : E_INVALIDARG));
+      KX_REQUIRE(!free,
+                 KxFailBecause(E_FAIL, std::wstring(name) + L" is not taken: a free end has no " +
+                                           std::wstring(lacks)));
+      return S_OK;
+    };
+    KX_TRY(read(weight, end.weight, start ? L"startWeight" : L"endWeight", L"weight"));
+    KX_TRY(read(angle, end.angle, start ? L"startAngle" : L"endAngle", L"angle"));
     if (condition != kFreeLoftCondition && condition != kSharpPointLoftCondition &&
         KxIsOmittedValue(weight)) {
       end.weight.number = 1.0;

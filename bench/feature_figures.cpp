@@ -19,7 +19,7 @@
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
-#include "script_value.h"
+#include "script.h"
 
 namespace {
 
@@ -165,38 +165,27 @@ class EditGrowth {
 // new body, the part's volume read after each.
 class ScriptedSolids {
  public:
-  ScriptedSolids() {
-    CComPtr<CKxApplication> host;
-    Check(CKxApplication::Start(host));
-    host_ = ScriptValue(host.p);
-    part_ = host_(L"NewPart");
-  }
-
   // Set sketch = part.Sketches.Add(part.WorkPlanes.Item("XY Plane"))
   // sketch.SketchLines.AddAsTwoPointRectangle host.Point2d(x, 0), host.Point2d(x + 1, 1)
   // part.PartFeatures.ExtrudeFeatures.AddByDistance sketch.Profiles.AddRegionProfile(), 0.5, _
   //                                                 kDefaultDirection, kNewBody
   void Add() {
-    const ScriptValue plane = part_(L"WorkPlanes")(L"Item", {CComVariant(L"XY Plane")});
-    const ScriptValue sketch = part_(L"Sketches")(L"Add", {plane});
+    const Script sketch = SketchOnXYPlane(part_);
     const double x = 3.0 * count_++;
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", {Point(x, 0), Point(x + 1, 1)});
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point(x, 0), Point(x + 1, 1));
     part_(L"PartFeatures")(L"ExtrudeFeatures")(
-        L"AddByDistance",
-        {sketch(L"Profiles")(L"AddRegionProfile"), CComVariant(0.5),
-         CComVariant(LONG{kDefaultExtentDirection}), CComVariant(LONG{kNewBodyOperation})});
+        L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 0.5,
+        LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
   }
 
   // volume = part.MassProperties.Volume
   double Volume() const { return part_(L"MassProperties")(L"Volume").Number(); }
 
  private:
-  CComVariant Point(double x, double y) const {
-    return host_(L"Point2d", {CComVariant(x), CComVariant(y)});
-  }
+  Script Point(double x, double y) const { return host_(L"Point2d", x, y); }
 
-  ScriptValue host_{CComVariant()};
-  ScriptValue part_{CComVariant()};
+  const Script host_ = ScriptHost(ScriptArguments::kByValue);
+  const Script part_ = host_(L"NewPart");
   int count_ = 0;
 };
 

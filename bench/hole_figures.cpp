@@ -29,7 +29,7 @@
 #include "paramcore/parameters/param_util.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
-#include "script_value.h"
+#include "script.h"
 
 namespace {
 
@@ -172,21 +172,15 @@ class DrilledPlate {
 class ScriptedPlate {
  public:
   explicit ScriptedPlate(int points) {
-    CComPtr<CKxApplication> host;
-    Check(CKxApplication::Start(host));
-    host_ = ScriptValue(host.p);
-    part_ = host_(L"NewPart");
-    const ScriptValue sketch = NewSketch();
-    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", {Point(0, 0), Point(kSide, kSide)});
+    const Script sketch = SketchOnXYPlane(part_);
+    sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point(0, 0), Point(kSide, kSide));
     part_(L"PartFeatures")(L"ExtrudeFeatures")(
-        L"AddByDistance",
-        {sketch(L"Profiles")(L"AddRegionProfile"), CComVariant(kThickness),
-         CComVariant(LONG{kReversedExtentDirection}), CComVariant(LONG{kNewBodyOperation})});
-    const ScriptValue centers = NewSketch()(L"SketchPoints");
+        L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), kThickness,
+        LONG{kReversedExtentDirection}, LONG{kNewBodyOperation});
+    const Script centers = SketchOnXYPlane(part_)(L"SketchPoints");
     for (int number = 0; number < points; ++number) {
-      const CComVariant position =
-          Point(kPitch * (1 + number % kRow), kPitch * (1 + number / kRow));
-      points_.push_back(centers(L"Add", {position}));
+      const Script position = Point(kPitch * (1 + number % kRow), kPitch * (1 + number / kRow));
+      points_.push_back(centers(L"Add", position));
     }
   }
 
@@ -201,26 +195,19 @@ class ScriptedPlate {
   // Set holes = part.PartFeatures.HoleFeatures
   // holes.AddThroughAllHole1 holes.CreateSketchPlacement(points), "1 mm", kDefaultDirection
   void Add() {
-    const ScriptValue points = host_(L"NewCollection");
-    points(L"Add", {points_.at(holes_++)});
-    const ScriptValue holes = part_(L"PartFeatures")(L"HoleFeatures");
-    holes(L"AddThroughAllHole1", {holes(L"CreateSketchPlacement", {points}), CComVariant(L"1 mm"),
-                                  CComVariant(LONG{kDefaultExtentDirection})});
+    const Script points = host_(L"NewCollection");
+    points(L"Add", points_.at(holes_++));
+    const Script holes = part_(L"PartFeatures")(L"HoleFeatures");
+    holes(L"AddThroughAllHole1", holes(L"CreateSketchPlacement", points), L"1 mm",
+          LONG{kDefaultExtentDirection});
   }
 
  private:
-  ScriptValue NewSketch() const {
-    const ScriptValue plane = part_(L"WorkPlanes")(L"Item", {CComVariant(L"XY Plane")});
-    return part_(L"Sketches")(L"Add", {plane});
-  }
+  Script Point(double x, double y) const { return host_(L"Point2d", x, y); }
 
-  CComVariant Point(double x, double y) const {
-    return host_(L"Point2d", {CComVariant(x), CComVariant(y)});
-  }
-
-  ScriptValue host_{CComVariant()};
-  ScriptValue part_{CComVariant()};
-  std::vector<CComVariant> points_;
+  const Script host_ = ScriptHost(ScriptArguments::kByValue);
+  const Script part_ = host_(L"NewPart");
+  std::vector<Script> points_;
   int holes_ = 0;
 };
 

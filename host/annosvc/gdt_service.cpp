@@ -8,7 +8,6 @@
 #include "annomodel/dimensions.h"
 #include "annomodel/gdt_styles.h"
 #include "annosvc/anchor_nodes.h"
-#include "annosvc/datum_labels.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
@@ -567,7 +566,10 @@ class GdtService final : public IKxGdtService {
   static HRESULT Relabel(DUx3daDatumCollector& datum, const std::wstring& label) {
     KX_REQUIRE(DUx3daIsDatumLabel(label), RefuseLabel());
     KX_REQUIRE(datum.GetNameState(), KxFailGone(E_INVALIDARG));
-    KX_TRY(KxRequireFreeDatumLabel(*datum.GetFragment(), label, &datum));
+    const DUx3daDatumCollector* other = DUx3daFindDatum(*datum.GetFragment(), label);
+    KX_REQUIRE(!other || other == &datum,
+               KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
+                                L"a label that no other datum has"));
     datum.GetNameState()->SetLabel(label);
     return S_OK;
   }

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "apikit/call_boundary.h"
+#include "apikit/object_support.h"
 #include "apikit/reason_words.h"
+#include "apikit/variant_readers.h"
 #include "objstore/handle.h"
 
 namespace {
@@ -50,11 +52,25 @@ std::wstring_view Words(KxArgumentFault fault) {
 
 // Why the last text was no expression, kept in room of its own: noting it allocates nothing, so
 // that a parse that fails on the way to a success never loses memory that the call needed.
+// A fault of measure keeps the measure given and the one due one after the other, split where the
+// second begins.
 struct ExpressionFaultRoom {
+  static constexpr std::size_t kNoSplit = std::size_t(-1);
+
   std::array<wchar_t, 256> text{};
   std::size_t length = 0;
+  std::size_t split = kNoSplit;
 
   std::wstring_view View() const { return {text.data(), length}; }
+  bool IsOfMeasure() const { return split != kNoSplit; }
+  std::wstring_view Given() const { return View().substr(0, split); }
+  std::wstring_view Due() const { return View().substr(split); }
+
+  void Append(std::wstring_view piece) {
+    const std::size_t taken = std::min(piece.size(), text.size() - length);
+    std::copy_n(piece.begin(), taken, text.begin() + length);
+    length += taken;
+  }
 };
 
 // Calls come from one thread, as the call boundary's own count assumes.
@@ -68,22 +84,97 @@ ExpressionFaultRoom& ExpressionFault() {
 
 void KxNoteExpressionFault(std::initializer_list<std::wstring_view> why) {
   ExpressionFaultRoom& room = ExpressionFault();
-  room.length = 0;
-  for (const std::wstring_view piece : why) {
-    const std::size_t taken = std::min(piece.size(), room.text.size() - room.length);
-    std::copy_n(piece.begin(), taken, room.text.begin() + room.length);
-    room.length += taken;
-  }
+  KxForgetExpressionFault();
+  for (const std::wstring_view piece : why)
+    room.Append(piece);
+}
+
+void KxNoteMeasureFault(std::wstring_view given, std::wstring_view due) {
+  ExpressionFaultRoom& room = ExpressionFault();
+  KxForgetExpressionFault();
+  room.Append(given);
+  room.split = room.length;
+  room.Append(due);
 }
 
 void KxForgetExpressionFault() {
   ExpressionFault().length = 0;
+  ExpressionFault().split = ExpressionFaultRoom::kNoSplit;
+}
+
+namespace {
+
+// What a value of another form than the one due is, in the words of a refusal; empty for a text, a
+// number and what is missing, which other words fit. A reference counts as what it refers to.
+std::wstring_view FormOf(VARTYPE type) {
+  if (type & VT_ARRAY)
+    return L"an array";
+  switch (type & ~VT_BYREF) {
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+      return L"an object";
+    case VT_BOOL:
+      return L"a Boolean";
+    case VT_DATE:
+      return L"a date";
+    case VT_ERROR:
+      return L"an error value";
+    default:
+      return {};
+  }
+}
+
+// Whether the object stands for a model object that is deleted, or of a closed document.
+bool IsGone(IUnknown* object) {
+  CComPtr<_IKxObjectSupport> support;
+  KxObjectHandle handle;
+  if (FAILED(
+          object->QueryInterface(IidOf<_IKxObjectSupport>(), reinterpret_cast<void**>(&support))))
+    return false;
+  support->GetObject(&handle);
+  return !handle;
+}
+
+}  // namespace
+
+HRESULT KxRefuseForm(HRESULT failure, std::wstring_view argument, std::wstring_view given,
+                     std::wstring_view due) {
+  return KxGiveReason(failure, argument.empty(),
+                      {argument, L" is ", given, L" where ", due, L" is due"});
+}
+
+HRESULT KxRefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type,
+                            std::wstring_view due, std::wstring_view detail) {
+  if (changed == E_OUTOFMEMORY)
+    return changed;
+  const VARIANT* plain = KxInnermostVariant(value);
+  if (!plain || changed == DISP_E_OVERFLOW)
+    return KxRefuseConversion(changed, type, {}, detail);
+  const bool isObject = plain->vt == VT_DISPATCH || plain->vt == VT_UNKNOWN;
+  if ((isObject && !plain->punkVal) || plain->vt == VT_EMPTY || plain->vt == VT_NULL)
+    return KxRefuseArgument(changed, {}, KxArgumentFault::kNotGiven);
+  if (isObject && IsGone(plain->punkVal))
+    return KxRefuseArgument(changed, {}, KxArgumentFault::kGone);
+  // Where an object is due, a text or a number is named for what it is too.
+  const bool isObjectDue = type == VT_DISPATCH || type == VT_UNKNOWN;
+  const VARTYPE held = plain->vt & ~VT_BYREF;
+  const std::wstring_view given = !isObjectDue || !FormOf(held).empty() ? FormOf(held)
+                                  : held == VT_BSTR                     ? L"a text"
+                                                                        : L"a number";
+  return given.empty() ? KxRefuseConversion(changed, type, {}, detail)
+                       : KxRefuseForm(changed, {}, given, due);
 }
 
 HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument, KxArgumentFault fault,
                          std::wstring_view detail) {
-  const std::wstring_view why =
-      fault == KxArgumentFault::kNotExpression ? ExpressionFault().View() : L"";
+  const ExpressionFaultRoom& expression = ExpressionFault();
+  if (fault == KxArgumentFault::kNotExpression && expression.IsOfMeasure()) {
+    const bool detailed = !detail.empty();
+    return KxGiveReason(failure, argument.empty(),
+                        {argument, L" is ", expression.Given(), L" where ", expression.Due(),
+                         L" is due", detailed ? L" (" : L"", detail, detailed ? L")" : L""});
+  }
+  const std::wstring_view why = fault == KxArgumentFault::kNotExpression ? expression.View() : L"";
   const bool detailed = !detail.empty() || !why.empty();
   const bool both = !detail.empty() && !why.empty();
   return KxGiveReason(failure, argument.empty(),

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/description.h"
 #include "apikit/gone.h"
+#include "apikit/property_of_argument.h"
 #include "apikit/reason_words.h"
 #include "apikit/type_lib.h"
+#include "apikit/variant_readers.h"
 #include "objstore/call_state.h"
 #include "objstore/database.h"
 #include "platform/atl/com_ptr.h"
@@ -26,6 +29,97 @@ constexpr std::size_t kRoom = 512;
 // Reasons hidden beyond this depth of nested calls are forgotten.
 constexpr std::size_t kHideable = 16;
 
+// A value as a reader saw it, to be told again among the arguments of a call: its type without
+// references, and its number, its object or a hash of its text. Objects of every interface count as
+// one type.
+struct Fingerprint {
+  VARTYPE type = VT_EMPTY;
+  std::uint64_t bits = 0;
+  bool isKnown = false;
+
+  bool operator==(const Fingerprint&) const = default;
+};
+
+Fingerprint PrintOfObject(const void* object) {
+  return {VT_UNKNOWN, reinterpret_cast<std::uintptr_t>(object), true};
+}
+
+std::uint64_t HashOfText(BSTR text) {
+  constexpr std::uint64_t kOffset = 14695981039346656037u;
+  constexpr std::uint64_t kPrime = 1099511628211u;
+  std::uint64_t hash = kOffset;
+  const UINT length = text ? SysStringLen(text) : 0;
+  for (UINT index = 0; index < length; ++index)
+    hash = (hash ^ static_cast<std::uint64_t>(text[index])) * kPrime;
+  return hash;
+}
+
+// The number held at `payload`, of the types that clients pass numbers and flags in; another type
+// is told by its type alone.
+std::uint64_t BitsOfNumber(VARTYPE type, const void* payload) {
+  switch (type) {
+    case VT_I2:
+    case VT_BOOL:
+      return static_cast<std::uint16_t>(*static_cast<const SHORT*>(payload));
+    case VT_I4:
+      return static_cast<std::uint32_t>(*static_cast<const LONG*>(payload));
+    case VT_R8:
+      return std::bit_cast<std::uint64_t>(*static_cast<const double*>(payload));
+    default:
+      return 0;
+  }
+}
+
+// A value of the type, held at `payload`; for a null `payload`, a null reference to one.
+Fingerprint PrintOfPayload(VARTYPE type, const void* payload) {
+  if (!payload)
+    return {static_cast<VARTYPE>(type | VT_BYREF), 0, true};
+  // A copy of an array is told by its shape: its elements are not read.
+  if (type & VT_ARRAY) {
+    const SAFEARRAY* array = *static_cast<SAFEARRAY* const*>(payload);
+    const std::uint64_t shape = array ? (std::uint64_t{array->cDims} << 32) |
+                                            (array->cDims ? array->rgsabound[0].cElements : 0)
+                                      : 0;
+    return {type, shape, true};
+  }
+  if (type == VT_DISPATCH || type == VT_UNKNOWN)
+    return PrintOfObject(*static_cast<IUnknown* const*>(payload));
+  if (type == VT_BSTR)
+    return {VT_BSTR, HashOfText(*static_cast<const BSTR*>(payload)), true};
+  return {type, BitsOfNumber(type, payload), true};
+}
+
+Fingerprint PrintOfVariant(const VARIANT& value) {
+  const VARIANT* inner = KxInnermostVariant(value);
+  if (!inner)
+    return {};
+  const bool byReference = (inner->vt & VT_BYREF) != 0;
+  return PrintOfPayload(inner->vt & ~VT_BYREF, byReference ? inner->byref : &inner->byref);
+}
+
+// The same of an argument of the member's, at its address; not known for what is no input. A
+// plain number or text is told as a VARIANT that holds it is. Flags and codes, which readers of
+// values do not refuse, are left out, so that they never make a refused value's holder ambiguous.
+Fingerprint PrintOfArgument(const KxParameterDescription& parameter, const void* address) {
+  if (!parameter.IsInput() || !address)
+    return {};
+  if (parameter.byReference)
+    address = *static_cast<const void* const*>(address);
+  if (!address)
+    return {};
+  switch (parameter.type) {
+    case VT_VARIANT:
+      return PrintOfVariant(*static_cast<const VARIANT*>(address));
+    case VT_DISPATCH:
+    case VT_UNKNOWN:
+    case VT_R8:
+    case VT_BSTR:
+      return PrintOfPayload(parameter.type, address);
+    default:
+      return {};
+  }
+}
+
 // A reason, and the failure that it was given for. An unnamed one is a predicate whose subject,
 // the argument that the member is about, the outermost call names.
 struct Reason {
@@ -36,6 +130,8 @@ struct Reason {
   std::wstring text;
   // The length of the argument's name that begins the text, when the reason names one.
   std::size_t subject = 0;
+  // The value that an unnamed argument's reason is about, when its reader told it.
+  Fingerprint refused;
   // The depth of the call that gave it, while a call that it runs hides it.
   int depth = 0;
 };
@@ -61,6 +157,7 @@ void Exchange(Reason& first, Reason& second) {
   std::swap(first.failure, second.failure);
   std::swap(first.unnamed, second.unnamed);
   std::swap(first.subject, second.subject);
+  std::swap(first.refused, second.refused);
   std::swap(first.depth, second.depth);
   first.text.swap(second.text);
 }
@@ -69,6 +166,7 @@ void Forget(Reason& reason) {
   reason.failure = S_OK;
   reason.unnamed = false;
   reason.subject = 0;
+  reason.refused = {};
   reason.text.clear();
 }
 
@@ -139,6 +237,22 @@ const wchar_t* SubjectOf(const KxMemberDescription& member) {
   return input ? input->name : nullptr;
 }
 
+// The one input that holds the value that the reason of an unnamed argument is about; else null.
+const wchar_t* HolderOfRefused(const KxMemberDescription& member, const void* const* arguments) {
+  if (!arguments || !Current().refused.isKnown)
+    return nullptr;
+  const wchar_t* holder = nullptr;
+  for (std::size_t position = 0; position < member.parameters.count; ++position) {
+    const KxParameterDescription& parameter = member.parameters[position];
+    if (PrintOfArgument(parameter, arguments[position]) != Current().refused)
+      continue;
+    if (holder)
+      return nullptr;
+    holder = parameter.name;
+  }
+  return holder;
+}
+
 const wchar_t* FirstNullOut(const KxMemberDescription& member, std::uint32_t nullOuts) {
   for (std::size_t position = 0; position < member.parameters.count; ++position) {
     if (nullOuts & (std::uint32_t{1} << position))
@@ -152,7 +266,8 @@ const wchar_t* FirstNullOut(const KxMemberDescription& member, std::uint32_t nul
 // null pointer that it was given for an out argument, whatever the code, or, refused, that its
 // one input is not valid. A member that is not implemented, or memory that ran out, refused no
 // pointer.
-void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nullOuts) {
+void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nullOuts,
+                     const void* const* arguments) {
   const bool reasoned = HasReasonFor(result);
   const bool refused = result == E_INVALIDARG || result == E_POINTER;
   const bool blamesNullOut = nullOuts != 0 && result != E_NOTIMPL && result != E_OUTOFMEMORY;
@@ -162,6 +277,8 @@ void NameTheArgument(HRESULT result, const IID& iid, int slot, std::uint32_t nul
   if (!member)
     return;
   const wchar_t* subject = SubjectOf(*member);
+  if (!subject && reasoned)
+    subject = HolderOfRefused(*member, arguments);
   const wchar_t* nullOut = FirstNullOut(*member, nullOuts);
   try {
     if (reasoned) {
@@ -325,12 +442,13 @@ constexpr int kNoSlot = -1;
 // The way out of a named member's call that cannot leave quietly; a failure of the outermost call
 // is described for its client.
 KX_OUT_OF_LINE HRESULT LeaveAndReport(HRESULT result, const IID& iid, const wchar_t* interfaceName,
-                                      const wchar_t* memberName, int slot, std::uint32_t nullOuts) {
+                                      const wchar_t* memberName, int slot, std::uint32_t nullOuts,
+                                      const void* const* arguments) {
   result = LeaveAnyCall(result);
   if (SUCCEEDED(result) || depth > 0)
     return result;
   if (slot != kNoSlot)
-    NameTheArgument(result, iid, slot, nullOuts);
+    NameTheArgument(result, iid, slot, nullOuts, arguments);
   ExplainClosedDocument(result);
   LeaveErrorObject(iid, interfaceName, memberName, result);
   return result;
@@ -346,14 +464,22 @@ HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName
                     const wchar_t* memberName) {
   if (LeftQuietly(result))
     return result;
-  return LeaveAndReport(result, iid, interfaceName, memberName, kNoSlot, 0);
+  return LeaveAndReport(result, iid, interfaceName, memberName, kNoSlot, 0, nullptr);
 }
 
 HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                     const wchar_t* memberName, int slot, std::uint32_t nullOuts) {
   if (LeftQuietly(result))
     return result;
-  return LeaveAndReport(result, iid, interfaceName, memberName, slot, nullOuts);
+  return LeaveAndReport(result, iid, interfaceName, memberName, slot, nullOuts, nullptr);
+}
+
+HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                    const wchar_t* memberName, int slot, std::uint32_t nullOuts,
+                    const void* const* arguments) {
+  if (LeftQuietly(result))
+    return result;
+  return LeaveAndReport(result, iid, interfaceName, memberName, slot, nullOuts, arguments);
 }
 
 void KxNoteClosedDocument() {
@@ -370,6 +496,7 @@ HRESULT KxGiveReason(HRESULT failure, bool unnamed, std::initializer_list<std::w
   current.failure = failure;
   current.unnamed = unnamed;
   current.subject = unnamed ? 0 : subject;
+  current.refused = {};
   current.text.clear();
   try {
     for (const std::wstring_view part : words)
@@ -425,6 +552,40 @@ HRESULT KxNameTheProperty(HRESULT result, std::wstring_view property) {
     // Without memory for the name the reason stays as it was given.
   }
   return result;
+}
+
+namespace {
+
+HRESULT TellRefused(HRESULT result, const Fingerprint& print) {
+  if (HasReasonFor(result) && Current().unnamed)
+    Current().refused = print;
+  return result;
+}
+
+}  // namespace
+
+HRESULT KxTellRefusedValue(HRESULT result, const VARIANT& value) {
+  return TellRefused(result, PrintOfVariant(value));
+}
+
+HRESULT KxTellRefusedObject(HRESULT result, IUnknown* object) {
+  return TellRefused(result, PrintOfObject(object));
+}
+
+HRESULT KxNameThePropertyOfArgument(HRESULT result,
+                                    std::span<const KxPropertyOfArgument> properties) {
+  if (!HasReasonFor(result) || Current().unnamed || Current().subject == 0)
+    return result;
+  const std::wstring_view subject = std::wstring_view(Current().text).substr(0, Current().subject);
+  for (const KxPropertyOfArgument& named : properties) {
+    if (named.argument == subject)
+      return KxNameTheProperty(result, named.property);
+  }
+  return result;
+}
+
+HRESULT KxFailBecauseOf(HRESULT failure, std::wstring_view subject, std::wstring_view predicate) {
+  return KxGiveReason(failure, false, {subject, predicate}, subject.size());
 }
 
 bool KxHasFailureReason(HRESULT result) {

@@ -4,24 +4,11 @@
 #include <new>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "platform/atl/com_bstr.h"
 
 namespace {
-
-// A client can tie its VARIANTs into a ring, so the nesting is followed only this far.
-constexpr int kDeepestNesting = 16;
-
-const VARIANT* Innermost(const VARIANT& value) {
-  const VARIANT* inner = &value;
-  for (int depth = 0; inner && depth < kDeepestNesting; ++depth) {
-    if (inner->vt != (VT_BYREF | VT_VARIANT)) {
-      return inner;
-    }
-    inner = inner->pvarVal;
-  }
-  return nullptr;
-}
 
 bool IsNumber(VARTYPE type) {
   switch (type) {
@@ -60,7 +47,9 @@ HRESULT SplitOffText(const VARIANT& value, std::wstring& text, CComVariant& plai
 
 HRESULT ChangeNumberType(CComVariant& plain, VARTYPE type) {
   const HRESULT changed = IsNumber(plain.vt) ? plain.ChangeType(type) : DISP_E_TYPEMISMATCH;
-  return SUCCEEDED(changed) ? changed : KxRefuseConversion(changed, type, {}, L"nor a text");
+  return SUCCEEDED(changed)
+             ? changed
+             : KxRefuseUnconverted(changed, plain, type, L"a number or a text", L"nor a text");
 }
 
 HRESULT RefuseMissing() {
@@ -77,26 +66,97 @@ HRESULT SplitOffGivenText(const VARIANT& value, std::wstring& text, CComVariant&
 
 }  // namespace
 
+namespace {
+
+// A client can tie its VARIANTs into a ring, so the nesting is followed only this far.
+constexpr int kDeepestNesting = 16;
+
+}  // namespace
+
+const VARIANT* KxInnermostVariant(const VARIANT& value) {
+  const VARIANT* inner = &value;
+  for (int depth = 0; inner && depth < kDeepestNesting; ++depth) {
+    if (inner->vt != (VT_BYREF | VT_VARIANT)) {
+      return inner;
+    }
+    inner = inner->pvarVal;
+  }
+  return nullptr;
+}
+
 bool KxIsMissing(const VARIANT& value) {
-  const VARIANT* inner = Innermost(value);
+  const VARIANT* inner = KxInnermostVariant(value);
   return inner && (inner->vt == VT_EMPTY || inner->vt == VT_NULL ||
                    (inner->vt == VT_ERROR && inner->scode == DISP_E_PARAMNOTFOUND));
 }
 
+namespace {
+
+HRESULT StringOrLong(const VARIANT& value, std::wstring& text, LONG& number, bool& isText) {
+  number = 0;
+  CComVariant plain;
+  KX_TRY(SplitOffGivenText(value, text, plain, isText));
+  if (!isText) {
+    KX_TRY(ChangeNumberType(plain, VT_I4));
+    number = plain.lVal;
+  }
+  return S_OK;
+}
+
+HRESULT StringOrDouble(const VARIANT& value, std::wstring& text, double& number, bool& isText) {
+  number = 0;
+  CComVariant plain;
+  KX_TRY(SplitOffGivenText(value, text, plain, isText));
+  if (!isText) {
+    KX_TRY(ChangeNumberType(plain, VT_R8));
+    KX_REQUIRE(std::isfinite(plain.dblVal),
+               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
+    number = plain.dblVal;
+  }
+  return S_OK;
+}
+
+HRESULT StringOrObject(const VARIANT& value, std::wstring& text, CComPtr<IUnknown>& object,
+                       bool& isText) {
+  object = nullptr;
+  CComVariant plain;
+  KX_TRY(SplitOffGivenText(value, text, plain, isText));
+  if (!isText) {
+    KX_REQUIRE(plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN, DISP_E_TYPEMISMATCH);
+    object = plain.vt == VT_DISPATCH ? plain.pdispVal : plain.punkVal;
+  }
+  return S_OK;
+}
+
+HRESULT StringOrObjectOrLong(const VARIANT& value, std::wstring& text, CComPtr<IUnknown>& object,
+                             LONG& number, bool& isText) {
+  number = 0;
+  const HRESULT result = StringOrObject(value, text, object, isText);
+  if (result == DISP_E_TYPEMISMATCH) {
+    return StringOrLong(value, text, number, isText);
+  }
+  KX_TRY(result);
+  return isText || object ? S_OK : RefuseMissing();
+}
+
+}  // namespace
+
 namespace KxUtil {
 
 HRESULT DereferenceVariant(const VARIANT& value, CComVariant& plain) {
-  const VARIANT* inner = Innermost(value);
+  const VARIANT* inner = KxInnermostVariant(value);
   KX_REQUIRE(inner && (!(inner->vt & VT_BYREF) || inner->byref),
-             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongType,
-                              L"a reference that leads to no value"));
+             KxTellRefusedValue(KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongType,
+                                                 L"a reference that leads to no value"),
+                                value));
   // A value that could not be made for want of memory holds that failure in its place.
   KX_REQUIRE(inner->vt != VT_ERROR || inner->scode != E_OUTOFMEMORY, E_OUTOFMEMORY);
   // A type that no VARIANT has cannot be copied; the code stays, and the reason names the type.
   const HRESULT copied = plain.CopyIndirect(inner);
   if (copied == DISP_E_BADVARTYPE || copied == E_INVALIDARG) {
-    return KxRefuseArgument(copied, {}, KxArgumentFault::kWrongType,
-                            L"a value of a type that is not known");
+    return KxTellRefusedValue(KxRefuseArgument(copied, {}, KxArgumentFault::kWrongType,
+                                               L"a value of a type that is not known"),
+                              value);
   }
   return copied;
 }
@@ -118,51 +178,23 @@ HRESULT ReadString(const VARIANT& value, std::wstring& text, bool& isText) {
   return split == E_INVALIDARG && KxIsMissing(value) ? S_OK : split;
 }
 
+// Each tells the value that it refused, for the outermost call to name.
 HRESULT GetStringOrLong(const VARIANT& value, std::wstring& text, LONG& number, bool& isText) {
-  number = 0;
-  CComVariant plain;
-  KX_TRY(SplitOffGivenText(value, text, plain, isText));
-  if (!isText) {
-    KX_TRY(ChangeNumberType(plain, VT_I4));
-    number = plain.lVal;
-  }
-  return S_OK;
+  return KxTellRefusedValue(StringOrLong(value, text, number, isText), value);
 }
 
 HRESULT GetStringOrDouble(const VARIANT& value, std::wstring& text, double& number, bool& isText) {
-  number = 0;
-  CComVariant plain;
-  KX_TRY(SplitOffGivenText(value, text, plain, isText));
-  if (!isText) {
-    KX_TRY(ChangeNumberType(plain, VT_R8));
-    KX_REQUIRE(std::isfinite(plain.dblVal),
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
-    number = plain.dblVal;
-  }
-  return S_OK;
+  return KxTellRefusedValue(StringOrDouble(value, text, number, isText), value);
 }
 
 HRESULT GetStringOrObject(const VARIANT& value, std::wstring& text, CComPtr<IUnknown>& object,
                           bool& isText) {
-  object = nullptr;
-  CComVariant plain;
-  KX_TRY(SplitOffGivenText(value, text, plain, isText));
-  if (!isText) {
-    KX_REQUIRE(plain.vt == VT_DISPATCH || plain.vt == VT_UNKNOWN, DISP_E_TYPEMISMATCH);
-    object = plain.vt == VT_DISPATCH ? plain.pdispVal : plain.punkVal;
-  }
-  return S_OK;
+  return KxTellRefusedValue(StringOrObject(value, text, object, isText), value);
 }
 
 HRESULT GetStringOrObjectOrLong(const VARIANT& value, std::wstring& text, CComPtr<IUnknown>& object,
                                 LONG& number, bool& isText) {
-  number = 0;
-  const HRESULT result = GetStringOrObject(value, text, object, isText);
-  if (result == DISP_E_TYPEMISMATCH) {
-    return GetStringOrLong(value, text, number, isText);
-  }
-  KX_TRY(result);
-  return isText || object ? S_OK : RefuseMissing();
+  return KxTellRefusedValue(StringOrObjectOrLong(value, text, object, number, isText), value);
 }
 
 }  // namespace KxUtil

@@ -1,12 +1,13 @@
 #include "asmmodel/mass_service.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "apikit/early_return.h"
 #include "asmmodel/mass_sum.h"
-#include "compmodel/derived_components.h"
-#include "dsgmodel/component_instance.h"
 #include "dsgmodel/mass_attribute.h"
+#include "objstore/database.h"
 
 namespace {
 
@@ -23,24 +24,27 @@ HRESULT ChangeOverride(std::optional<double>& setting, double value) {
 }  // namespace
 
 bool MassService::IsAvailable(const MIxMassPropRequestor& request) const {
-  return cachedRevisions_ == CurrentRevisions() &&
-         cached_.volumePrecision <= request.volumePrecision &&
+  return Holds() && cached_.volumePrecision <= request.volumePrecision &&
          cached_.areaPrecision <= request.areaPrecision;
 }
 
 // This modeler has one precision for each shape, so the request cannot refine the results.
 MIxMassPropState MassService::Calculate(const MIxMassPropRequestor& request) {
-  Revisions revisions = CurrentRevisions();
-  if (revisions == cachedRevisions_) {
+  if (Holds()) {
     return cached_;
   }
+  cacheHolds_ = false;
+  const std::uint64_t moment = RSeDatabase::RevisionMoment();
   // A request that keeps no results measures every body afresh, keeping no terms either.
   const MIxMassPropState state = request.cacheResults
-                                     ? MassSum(component_, keptBodies_).Of(component_)
+                                     ? MassSum(component_, keptBodies_, shares_).Of(component_)
                                      : MassSum().Of(component_);
   if (request.cacheResults && !state.IsInvalid()) {
+    cachedReads_.clear();
+    CollectMassDatabases(component_, cachedReads_, &shares_);
     cached_ = state;
-    cachedRevisions_ = std::move(revisions);
+    cachedMoment_ = moment;
+    cacheHolds_ = true;
   }
   return state;
 }
@@ -52,22 +56,11 @@ HRESULT MassService::SetOverrides(RDxComponent& subject, double mass, double vol
   return RDxMassAttribute::SetSettings(subject, settings);
 }
 
-void MassService::CollectRevisions(const RDxComponent& component, Revisions& revisions) {
-  if (!revisions.emplace(component.ObjID(), component.Database()->Revision()).second) {
-    return;
-  }
-  for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
-    if (const RDxComponent* placed = instance->GetComponent()) {
-      CollectRevisions(*placed, revisions);
-    }
-  }
-  for (const RDxComponent* source : RDxKxUtil::GetDerivationSources(component)) {
-    CollectRevisions(*source, revisions);
-  }
-}
-
-MassService::Revisions MassService::CurrentRevisions() const {
-  Revisions revisions;
-  CollectRevisions(component_, revisions);
-  return revisions;
+bool MassService::Holds() const {
+  std::span<const RSeObjID> changed;
+  return cacheHolds_ && RSeDatabase::RevisedSince(cachedMoment_, changed) &&
+         std::ranges::none_of(changed, [&](RSeObjID database) {
+           return cachedReads_.contains(database) ||
+                  (shares_.Follows(component_) && shares_.Reads(database));
+         });
 }

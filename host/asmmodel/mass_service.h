@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <optional>
 
 #include "apikit/mass_property_service.h"
+#include "asmmodel/derived_shares.h"
 #include "asmmodel/mass_sum.h"
 #include "dsgmodel/component.h"
 #include "modelquery/mass_properties.h"
@@ -19,14 +19,16 @@ class MassService final : public IFxMassProp, public IKxMassPropertyService {
   HRESULT SetOverrides(RDxComponent& subject, double mass, double volume) override;
 
  private:
-  // The revision of each component that counts towards the results, by its id.
-  using Revisions = std::map<RSeObjID, std::uint64_t>;
-
-  static void CollectRevisions(const RDxComponent& component, Revisions& revisions);
-  Revisions CurrentRevisions() const;
+  // Whether the cached results hold: no database that they read changed since.
+  bool Holds() const;
 
   RDxComponent& component_;
   MIxMassPropState cached_;
-  Revisions cachedRevisions_;
+  bool cacheHolds_ = false;
+  // The moment of the store at which the results were computed, and the databases that they read
+  // but those that `shares_` follows.
+  std::uint64_t cachedMoment_ = 0;
+  MassDatabases cachedReads_;
+  DerivedShares shares_;
   MassSum::KeptBodies keptBodies_;
 };

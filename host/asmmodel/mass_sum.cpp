@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "apikit/call_boundary.h"
+#include "asmmodel/derived_shares.h"
 #include "asmmodel/features/body_modifying.h"
 #include "browsetree/entry.h"
 #include "compmodel/derived_components.h"
@@ -48,6 +49,9 @@ void Add(MIxMassPropState& sum, const MIxMassPropState& term, const ZmGeMatrix3d
   }
   sum.volumePrecision = std::max(sum.volumePrecision, term.volumePrecision);
   sum.areaPrecision = std::max(sum.areaPrecision, term.areaPrecision);
+  if (sum.unknownBecause.empty()) {
+    sum.unknownBecause = term.unknownBecause;
+  }
 }
 
 void Override(MIxMeasure& measure, double value) {
@@ -116,6 +120,10 @@ std::optional<std::vector<const RDxNode*>> ReadByMeasure(const RDxBody& body) {
 }
 
 }  // namespace
+
+void MassSum::AddTo(MIxMassPropState& sum, const MIxMassPropState& term) {
+  Add(sum, term);
+}
 
 // While the stop node stays last, a node moves below it or above only by leaving the browser or
 // coming into it, which its entries, and so a stamp, show.
@@ -269,14 +277,14 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
   MIxMassPropState sum;
   if (const auto* part = KxMetaCast<RDxPart>(&component)) {
     sum = SumOfBodies(*part, settings.density);
-    for (const RDxDerivedPart* derived : part->GetFragment()->GetNodesOfKind<RDxDerivedPart>()) {
-      if (!derived->IsUnsuppressed())
-        continue;
-      if (!derived->IsFrozen() && derived->IsSourceClosed()) {
-        KxFailBecause(E_FAIL, L"the source of " + derived->GetName() + L" is closed");
+    if (DerivedShares::Has(*part)) {
+      const std::optional<MIxMassPropState> derived =
+          shares_ && keptFor_ == part ? shares_->Sum(*part, settings.density)
+                                      : DerivedShares::Of(*part, settings.density);
+      if (!derived) {
         return {.invalid = true};
       }
-      Add(sum, derived->GetMass(settings.density));
+      Add(sum, *derived);
     }
     for (const RDxDerivedAssembly* derived :
          part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {

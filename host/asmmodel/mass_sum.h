@@ -11,6 +11,7 @@
 #include "dsgmodel/component_instance.h"
 #include "modelquery/mass_properties.h"
 
+class DerivedShares;
 class RDxBody;
 class RDxNode;
 class RDxPart;
@@ -48,8 +49,13 @@ class MassSum {
   };
 
   MassSum() = default;
-  // Keeps the terms of the part's own bodies in `kept` from one sum to the next.
-  MassSum(const RDxComponent& keptFor, KeptBodies& kept) : keptFor_(&keptFor), kept_(&kept) {}
+  // Keeps the terms of the part's own bodies in `kept` from one sum to the next, and what its
+  // derived parts add in `shares` (see `DerivedShares`).
+  MassSum(const RDxComponent& keptFor, KeptBodies& kept, DerivedShares& shares)
+      : keptFor_(&keptFor), kept_(&kept), shares_(&shares) {}
+
+  // Adds what a term measures to a sum, as a component's bodies are added.
+  static void AddTo(MIxMassPropState& sum, const MIxMassPropState& term);
 
   const MIxMassPropState& Of(const RDxComponent& component);
   // The part that the instance places, less the cuts that the assembly's features make in it
@@ -63,4 +69,5 @@ class MassSum {
   std::map<const RDxComponent*, MIxMassPropState> measured_;
   const RDxComponent* keptFor_ = nullptr;
   KeptBodies* kept_ = nullptr;
+  DerivedShares* shares_ = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "compmodel/design_view_util.h"
 #include "dsgmodel/assembly.h"
@@ -190,19 +189,22 @@ bool LieApart(const RDxDerivedPart::Shapes& shapes) {
   return true;
 }
 
-// The shapes moved by the motion, one body each or merged into one, which is known only while
-// their boxes lie apart.
-// What the component `name` takes, moved by its motion and merged where it asks so; unknown,
-// saying why, where the host cannot compute it.
+// What nothing is known of, and why.
+MIxMassPropState Unknown(double density, std::wstring why) {
+  MIxMassPropState unknown = MIxStateOfShape(nullptr, density);
+  unknown.unknownBecause = std::move(why);
+  return unknown;
+}
+
+// What the component `name` takes, moved by its motion, one body each or merged into one, which
+// is known only while their boxes lie apart; unknown, saying why, where the host cannot compute
+// it.
 MIxMassPropState MassOfShapes(const RDxDerivedPart::Shapes& shapes,
                               const KxDerivedTransform& transform, bool merged, double density,
                               const std::wstring& name) {
   MIxMassPropState sum;
   ZmGeMatrix3d motion;
-  const auto unknown = [&](const std::wstring& why) {
-    KxFailBecause(E_FAIL, why);
-    return MIxStateOfShape(nullptr, density);
-  };
+  const auto unknown = [&](const std::wstring& why) { return Unknown(density, why); };
   if (FAILED(transform.GetMotion(motion)) || motion.isSingular()) {
     return unknown(L"the motion of " + name + L" has no finite value that keeps its volume");
   }
@@ -600,14 +602,12 @@ MIxMassPropState RDxKxUtil::GetDerivedAssemblyMass(const RDxDerivedAssembly& der
     return {};
   }
   if (tree.SimplifiesBeyondSize()) {
-    KxFailBecause(E_FAIL, L"the simplification that " + derived.GetName() +
-                              L" asks for is not computed here: only removing bodies by size is");
-    return MIxStateOfShape(nullptr, density);
+    return Unknown(density, L"the simplification that " + derived.GetName() +
+                                L" asks for is not computed here: only removing bodies by size is");
   }
   if (const std::wstring closed = ClosedOccurrenceOf(derived); !closed.empty()) {
-    KxFailBecause(E_FAIL, L"occurrence " + closed + L", which " + derived.GetName() +
-                              L" takes, is of a closed document");
-    return MIxStateOfShape(nullptr, density);
+    return Unknown(density, L"occurrence " + closed + L", which " + derived.GetName() +
+                                L" takes, is of a closed document");
   }
   const bool merged = tree.style != 0x13B03;
   return MassOfShapes(derived.GetIncludedShapes(), tree.transform, merged, density,

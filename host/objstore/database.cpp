@@ -1,6 +1,7 @@
 #include "objstore/database.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <new>
 
@@ -18,6 +19,34 @@ constexpr int kMaximumUpdatePasses = 32;
 bool refusingEdits = false;
 std::size_t refusedEdits = 0;
 std::uint64_t storeRevision = 0;
+
+// The databases whose revision moved, the latest entries of them, half let go at a time. A run of
+// changes of one database that no moment divides is one entry. Its room is never asked for, so
+// that a change never needs memory.
+struct RevisionLog {
+  static constexpr std::size_t kLogged = 1 << 14;
+
+  std::array<RSeObjID, kLogged> databases;
+  std::size_t logged = 0;
+  std::uint64_t unlogged = 0;  // The entries let go.
+  bool divided = true;         // A moment was taken since the last entry.
+};
+RevisionLog revisionLog;
+
+void LogRevision(RSeObjID database) {
+  RevisionLog& log = revisionLog;
+  if (!log.divided && log.databases[log.logged - 1] == database) {
+    return;
+  }
+  if (log.logged == RevisionLog::kLogged) {
+    const std::size_t kept = RevisionLog::kLogged / 2;
+    std::copy(log.databases.begin() + kept, log.databases.end(), log.databases.begin());
+    log.logged = kept;
+    log.unlogged += kept;
+  }
+  log.databases[log.logged++] = database;
+  log.divided = false;
+}
 
 std::vector<RSeDatabase*> heldForCall;
 HRESULT callFailure = S_OK;
@@ -81,6 +110,21 @@ RSeDatabase::~RSeDatabase() {
 
 std::uint64_t RSeDatabase::StoreRevision() {
   return storeRevision;
+}
+
+std::uint64_t RSeDatabase::RevisionMoment() {
+  revisionLog.divided = true;
+  return revisionLog.unlogged + revisionLog.logged;
+}
+
+bool RSeDatabase::RevisedSince(std::uint64_t moment, std::span<const RSeObjID>& databases) {
+  const RevisionLog& log = revisionLog;
+  if (moment < log.unlogged || moment > log.unlogged + log.logged) {
+    return false;
+  }
+  databases = std::span<const RSeObjID>(log.databases.data(), log.logged)
+                  .subspan(static_cast<std::size_t>(moment - log.unlogged));
+  return true;
 }
 
 RSeIDed* RSeDatabase::Find(RSeObjID id) const {
@@ -468,6 +512,7 @@ void RSeDatabase::TakeBack(RSeTxnEvent replayed, std::uint64_t transactionId) {
 void RSeDatabase::Advance() {
   ++revision_;
   ++storeRevision;
+  LogRevision(idBase_);
 }
 
 void RSeNoteMissing(const RSeIRef& handle) {

@@ -264,11 +264,19 @@ HRESULT CKxMassProps::SetOverrides(double mass, double volume) {
   return service->SetOverrides(*subject, mass, volume);
 }
 
-HRESULT CKxMassProps::FailUnknown(Measure which) {
+// What the results say of themselves, where no body or component of the subject says more.
+HRESULT CKxMassProps::FailUnknown(Measure which, const MIxMassPropState& state) {
   RDxComponent* subject = nullptr;
   KX_TRY(GetSubject(subject));
   const std::wstring why = KxWhyMassIsUnknown(*subject, which == &MIxMassPropState::area);
-  return why.empty() ? E_FAIL : KxFailBecause(E_FAIL, L"the measure is unknown: " + why);
+  if (!why.empty()) {
+    return KxFailBecause(E_FAIL, L"the measure is unknown: " + why);
+  }
+  return FailAsResultsSay(state);
+}
+
+HRESULT CKxMassProps::FailAsResultsSay(const MIxMassPropState& state) {
+  return state.unknownBecause.empty() ? E_FAIL : KxFailBecause(E_FAIL, state.unknownBecause);
 }
 
 HRESULT CKxMassProps::GetMeasure(Measure which, double* result) {
@@ -277,7 +285,7 @@ HRESULT CKxMassProps::GetMeasure(Measure which, double* result) {
   KX_TRY(Compute(state));
 
   const MIxMeasure& measure = state.*which;
-  KX_REQUIRE(measure.value, FailUnknown(which));
+  KX_REQUIRE(measure.value, FailUnknown(which, state));
   *result = quantityValues_ && !measure.overridden ? measure.byQuantity : *measure.value;
   if (includeCosmetic_) {
     *result += measure.cosmetic;
@@ -295,7 +303,7 @@ HRESULT CKxMassProps::IsOverridden(Measure which, VARIANT_BOOL* result) {
 HRESULT CKxMassProps::GetInertia(Inertia& inertia, bool ofMoments) {
   MIxMassPropState state;
   KX_TRY(Compute(state));
-  KX_REQUIRE(state.distribution, FailUnknown(&MIxMassPropState::mass));
+  KX_REQUIRE(state.distribution, FailUnknown(&MIxMassPropState::mass, state));
   KX_REQUIRE(state.distribution->total > 0,
              KxFailBecause(E_FAIL,
                            L"the document has no mass, so it has no centre of mass or "

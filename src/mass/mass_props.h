@@ -39,8 +39,9 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
   HRESULT SetOverrides(double mass, double volume);
 
   HRESULT GetMeasure(Measure which, double* result);
-  // The failure of a measure that is unknown, which says why.
-  HRESULT FailUnknown(Measure which);
+  // E_FAIL for a measure that is not known, saying why where the subject or the results know.
+  HRESULT FailUnknown(Measure which, const MIxMassPropState& state);
+  static HRESULT FailAsResultsSay(const MIxMassPropState& state);
   HRESULT IsOverridden(Measure which, VARIANT_BOOL* result);
   // Fails, saying why, where the centre, or unless `ofMoments` is false the moments, overflow.
   HRESULT GetInertia(Inertia& inertia, bool ofMoments = true);

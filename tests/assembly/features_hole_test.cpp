@@ -70,7 +70,7 @@ TEST_F(AssemblyPlacedFeatureTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyThe
       {"a bore of no diameter", [&] { return hole(L"SetCounterbore", L"0 mm", L"2 mm"); }, E_FAIL,
        L"HoleFeature.SetCounterbore failed: diameter is out of its range (above 0)"},
       {"a sink at a length", [&] { return hole(L"SetCountersink", L"12 mm", L"5 mm"); }, E_FAIL,
-       L"HoleFeature.SetCountersink failed: angle is not an expression of its measure"},
+       L"HoleFeature.SetCountersink failed: angle is a length where an angle is due"},
       {"a spot face of a blank diameter", [&] { return hole(L"SetSpotface", L" ", 1.0); }, E_FAIL,
        L"HoleFeature.SetSpotface failed: diameter is not an expression of its measure"},
   });

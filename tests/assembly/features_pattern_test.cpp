@@ -166,6 +166,15 @@ TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
                                                 1.2, LONG{kDefaultRectangularPatternSpacing}))
           .Result(),
       E_INVALIDARG);
+  // Its occurrences are occurrences only: anything else is refused as an argument.
+  const Late axes = Late(host_)(L"NewCollection");
+  ASSERT_OK(axes(L"Add", XAxis()).Result());
+  const Late notOccurrences =
+      Definition(kDefaultRectangularPatternSpacing).Assign(L"AffectedOccurrences", axes);
+  EXPECT_HR(notOccurrences.Result(), E_INVALIDARG);
+  EXPECT_EQ(notOccurrences.Description(),
+            L"RectangularPatternFeatureDefinition.AffectedOccurrences failed: AffectedOccurrences "
+            L"is of the wrong kind (its item 1 is no occurrence)");
   // Copies that cut are none that a pattern makes.
   const Late cutting = Definition(kDefaultRectangularPatternSpacing);
   ASSERT_OK(cutting.Put(L"Operation", LONG{kCutOperation}));

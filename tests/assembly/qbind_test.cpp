@@ -44,8 +44,7 @@ TEST_F(qBindTest, AValueOfTheWrongMeasureIsNamed) {
   ExpectRefusals({
       {"a flush offset in degrees",
        [&] { return Late(definitions_.p)(L"AddFlushDefinition", top.p, L"5 deg"); }, E_INVALIDARG,
-       L"qBindDefinitions.AddFlushDefinition failed: offset is not an expression of its "
-       L"measure"},
+       L"qBindDefinitions.AddFlushDefinition failed: offset is an angle where a length is due"},
   });
 }
 

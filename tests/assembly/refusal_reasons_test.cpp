@@ -291,16 +291,16 @@ TEST_F(PatternRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
          return Patterns()(L"AddCircularPattern", Components(), ZAxis(), true, L"5 mm", LONG{2});
        },
        E_INVALIDARG,
-       L"OccurrencePatterns.AddCircularPattern failed: angleOffset is not an expression of its "
-       L"measure"},
+       L"OccurrencePatterns.AddCircularPattern failed: angleOffset is a length where an angle is "
+       L"due"},
       {"a column offset in degrees",
        [&] {
          return Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, L"5 deg",
                            LONG{2});
        },
        E_INVALIDARG,
-       L"OccurrencePatterns.AddRectangularPattern failed: columnOffset is not an expression of its "
-       L"measure"},
+       L"OccurrencePatterns.AddRectangularPattern failed: columnOffset is an angle where a length "
+       L"is due"},
       {"a pattern of no such name", [&] { return Patterns()(L"Item", L"no such"); }, E_INVALIDARG,
        L"OccurrencePatterns.Item failed: no item is named \"no such\""},
       {"a component's choice of no code",

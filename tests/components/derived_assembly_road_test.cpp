@@ -70,13 +70,16 @@ TEST_F(DerivedAssemblyRoadTest, DerivesExcludesScalesUndoesAndShrinkwrapsAsAClie
   EXPECT_EQ(Components()(L"Count").Integer(), 1);
   EXPECT_HR(copy(L"DeriveStyle").Result(), E_FAIL);
   EXPECT_HR(Shrinkwraps()(L"Add", copy).Result(), E_FAIL);
-  // The reference host cannot take fillets away.
-  const Late volume = Mass()(L"Volume");
-  EXPECT_HR(volume.Result(), E_FAIL);
-  EXPECT_EQ(volume.Description(), L"MassProperties.Volume failed: the simplification that " +
-                                      wrapped(L"Name").Text() +
-                                      L" asks for is not computed here: only removing bodies by "
-                                      L"size is");
+  // The reference host cannot take fillets away, which each read says, of kept results too.
+  for (int read = 0; read < 2; ++read) {
+    const Late volume = Mass()(L"Volume");
+    EXPECT_HR(volume.Result(), E_FAIL);
+    EXPECT_EQ(volume.Description(), L"MassProperties.Volume failed: the simplification that " +
+                                        wrapped(L"Name").Text() +
+                                        L" asks for is not computed here: only removing bodies by "
+                                        L"size is")
+        << read;
+  }
 }
 
 // A derived assembly's definition and a shrinkwrap's, each walked by both roads over its own

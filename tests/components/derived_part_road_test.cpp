@@ -1,8 +1,13 @@
+#include <array>
 #include <cmath>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "compmodel/design_view_util.h"
 #include "components/derived_part_test.h"
+#include "dsgmodel/mass_attribute.h"
+#include "idl/mass.h"
 #include "idl/parameters/kinds.h"
 #include "support/definition_roads.h"
 #include "support/transients.h"
@@ -35,8 +40,8 @@ class DerivedPartRoadTest : public DerivedPartTest {
   }
   // Makes the part a plate "plate" of 2 by 3 extruded by its parameter "Height" of 4 cm, which it
   // answers.
-  static Late MakePlate(const TestDocument& plate) {
-    EXPECT_OK(plate->put_FullFileName(CComBSTR(L"plate")));
+  static Late MakePlate(const TestDocument& plate, const wchar_t* name = L"plate") {
+    EXPECT_OK(plate->put_FullFileName(CComBSTR(name)));
     const Late source = Late(plate.Script());
     const Late height =
         source(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Height", L"4 cm", L"cm");
@@ -180,6 +185,155 @@ TEST_F(DerivedPartRoadTest, EachDerivedVolumeFollowsWhatItReadsAlone) {
   EXPECT_NEAR(Volume(), 30 + 3, kTolerance);
   ASSERT_OK(first.Put(L"SuppressLinkToFile", false));
   EXPECT_NEAR(Volume(), 36 + 3, kTolerance);
+}
+
+// What a client reads of the part's measure, each failure kept as its code.
+struct Reading {
+  HRESULT volumeRead = S_OK;
+  std::wstring why;
+  double volume = 0;
+  double area = 0;
+  double mass = 0;
+  std::array<double, 3> center{};
+  std::array<double, 6> tensor{};
+  bool operator==(const Reading&) const = default;
+};
+
+Reading Read(const Late& properties) {
+  Reading reading;
+  const auto mass = properties.As<MassProperties>();
+  reading.volumeRead = mass->get_Volume(&reading.volume);
+  if (FAILED(reading.volumeRead)) {
+    reading.why = ErrorInfoDescription();
+    return reading;
+  }
+  EXPECT_OK(mass->get_Area(&reading.area));
+  EXPECT_OK(mass->get_Mass(&reading.mass));
+  const Late center = properties(L"CenterOfMass");
+  reading.center = {center(L"X").Number(), center(L"Y").Number(), center(L"Z").Number()};
+  auto& t = reading.tensor;
+  EXPECT_OK(mass->XYZMomentsOfInertia(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]));
+  return reading;
+}
+
+// Plates of their own, each derived at a scale of its own; the part's measure is read after each
+// change by a client that keeps results, whose reading takes up the shares of the derived parts
+// that did not change, and by one that keeps none, which adds all: the same numbers to the last
+// bit.
+class DerivedSumsTest : public DerivedPartRoadTest {
+ protected:
+  struct Plate {
+    TestDocument document;
+    Late height;
+    Late component;
+  };
+
+  Plate& AddPlate() {
+    const std::wstring name = L"plate-" + std::to_wstring(plates_.size());
+    const TestDocument document = NewPart();
+    const Late height = MakePlate(document, name.c_str());
+    const Late definition = Components()(L"CreateDefinition", name.c_str());
+    EXPECT_OK(definition.Put(L"ScaleFactor", 1 + 0.1 * static_cast<double>(plates_.size() % 4)));
+    const Late component = Components()(L"Add", definition);
+    EXPECT_OK(component.Result());
+    return plates_.emplace_back(Plate{document, height, component});
+  }
+
+  void ExpectAsAddedAfresh(const std::wstring& step) const {
+    SCOPED_TRACE(step);
+    const Late afresh = Mass();
+    ASSERT_OK(afresh.Put(L"CacheResults", false));
+    const Reading expected = Read(afresh);
+    EXPECT_EQ(Read(kept_), expected);
+    EXPECT_EQ(Read(Mass()), expected);
+  }
+
+  std::vector<Plate> plates_;
+  const Late kept_ = Mass();
+};
+
+TEST_F(DerivedSumsTest, AKeptSumIsTheSumOfAllAfterEveryChangeOfThePartOrItsSources) {
+  for (int made = 0; made < 5; ++made) {
+    AddPlate();
+    ExpectAsAddedAfresh(L"plate " + std::to_wstring(made));
+  }
+  const auto undo = [](const TestDocument& document) { ASSERT_OK(document->Undo()); };
+  const auto redo = [](const TestDocument& document) { ASSERT_OK(document->Redo()); };
+  const auto feature = [&](std::size_t index) {
+    return plates_[index].component(L"DerivedSolidFeature");
+  };
+  const Late states = Late(plates_[4].document.Script())(L"ModelStates");
+  const struct {
+    const wchar_t* step;
+    std::function<void()> edit;
+  } edits[] = {
+      {L"the block derived too", [&] { ASSERT_OK(Components()(L"Add", Definition()).Result()); }},
+      {L"the third plate taller",
+       [&] { ASSERT_OK(plates_[2].height.Put(L"Expression", L"5.5 cm")); }},
+      {L"undone in its document", [&] { undo(plates_[2].document); }},
+      {L"redone there", [&] { redo(plates_[2].document); }},
+      {L"the second scaled",
+       [&] {
+         const Late definition = plates_[1].component(L"Definition");
+         ASSERT_OK(definition.Put(L"ScaleFactor", 0.7));
+         ASSERT_OK(plates_[1].component.Put(L"Definition", definition));
+       }},
+      {L"undone in the part", [&] { undo(part_); }},
+      {L"redone in the part", [&] { redo(part_); }},
+      {L"the fourth's body suppressed", [&] { ASSERT_OK(feature(3).Put(L"Suppressed", true)); }},
+      {L"a plate more, the fourth still suppressed", [&] { AddPlate(); }},
+      {L"the fourth's body back", [&] { ASSERT_OK(feature(3).Put(L"Suppressed", false)); }},
+      {L"the first's link suppressed",
+       [&] { ASSERT_OK(plates_[0].component.Put(L"SuppressLinkToFile", true)); }},
+      {L"the first plate taller while its link is suppressed",
+       [&] { ASSERT_OK(plates_[0].height.Put(L"Expression", L"7 cm")); }},
+      {L"the first's link back",
+       [&] { ASSERT_OK(plates_[0].component.Put(L"SuppressLinkToFile", false)); }},
+      {L"the third deleted", [&] { ASSERT_OK(plates_[2].component(L"Delete").Result()); }},
+      {L"the deletion undone", [&] { undo(part_); }},
+      {L"the fifth plate's model state with another height",
+       [&] {
+         const Late state = states(L"Add", L"Tall");
+         const Late table = states(L"ModelStateTable");
+         ASSERT_OK(table(L"Columns")(L"Add", plates_[4].height).Result());
+         ASSERT_OK(table(L"Rows")(L"Item", L"Tall")(L"Item", 2).Put(L"Value", L"9 cm"));
+         ASSERT_OK(state(L"Activate").Result());
+       }},
+      {L"its first model state again",
+       [&] { ASSERT_OK(states(L"Item", 1)(L"Activate").Result()); }},
+      {L"the switch undone", [&] { undo(plates_[4].document); }},
+      {L"a model state of the part with the fifth's body suppressed",
+       [&] {
+         const Late own = Document()(L"ModelStates");
+         const Late state = own(L"Add", L"Light");
+         const Late table = own(L"ModelStateTable");
+         ASSERT_OK(table(L"Columns")(L"Add", feature(4)).Result());
+         ASSERT_OK(table(L"Rows")(L"Item", L"Light")(L"Item", 2).Put(L"Value", L"Suppressed"));
+         ASSERT_OK(state(L"Activate").Result());
+       }},
+      {L"the part's first model state again",
+       [&] { ASSERT_OK(Document()(L"ModelStates")(L"Item", 1)(L"Activate").Result()); }},
+      {L"a denser part",
+       [&] {
+         RDxMassSettings settings = RDxMassAttribute::SettingsOf(part_.Root());
+         settings.density = 7.85;
+         ASSERT_OK(RDxMassAttribute::SetSettings(part_.Root(), settings));
+       }},
+      {L"a plate more, then undone",
+       [&] {
+         AddPlate();
+         ExpectAsAddedAfresh(L"the plate");
+         undo(part_);
+       }},
+      {L"the second plate's document closed", [&] { ASSERT_OK(plates_[1].document->Close()); }},
+      {L"its component deleted", [&] { ASSERT_OK(plates_[1].component(L"Delete").Result()); }},
+  };
+  for (const auto& [step, edit] : edits) {
+    edit();
+    ExpectAsAddedAfresh(step);
+  }
+  ASSERT_OK(part_->Close());
+  EXPECT_HR(Read(kept_).volumeRead, E_FAIL);
 }
 
 // The copies come through a table of the part's derived parameters that names the component.
@@ -523,6 +677,31 @@ TEST_F(DerivedPartRoadTest, AnEntityTakesTheStatesThatItsObjectCanBeBroughtIn) {
   const Late body = definition(L"BodyEntities")(L"Item", LONG{1});
   ASSERT_OK(body.Put(L"IncludeStatus", LONG{kDerivedIncludeAsReference}));
   EXPECT_EQ(definition(L"BodiesInclusion").Integer(), kDerivedIncludeAsReference);
+}
+
+// What cannot be computed says why on every read, whether the results are kept or not: the
+// second read finds what the first one kept.
+TEST_F(DerivedPartRoadTest, AMassThatCannotBeComputedSaysWhyOnEveryRead) {
+  ASSERT_OK(Late(source_.Script())(L"AddBlock", 2.0, 3.0, 4.0).Result());
+  const Late definition = Definition();
+  ASSERT_OK(definition.Put(L"DeriveStyle", LONG{kDeriveAsSingleBodyWithSeams}));
+  const Late component = Components()(L"Add", definition);
+  ASSERT_OK(component.Result());
+  const std::wstring why = L"the bodies that " + component(L"Name").Text() +
+                           L" merges into one touch or overlap, and this modeler unites no solids";
+  for (const bool kept : {true, false}) {
+    const Late mass = Mass();
+    ASSERT_OK(mass.Put(L"CacheResults", kept));
+    for (int read = 0; read < 2; ++read) {
+      for (const wchar_t* member : {L"Volume", L"CenterOfMass"}) {
+        const Late refused = mass(member);
+        EXPECT_HR(refused.Result(), E_FAIL);
+        EXPECT_EQ(refused.Description(),
+                  L"MassProperties." + std::wstring(member) + L" failed: " + why)
+            << kept << read;
+      }
+    }
+  }
 }
 
 // A part that derives no body has no mass, and one whose coordinate system at 1E308 places the

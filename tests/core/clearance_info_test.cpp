@@ -95,13 +95,12 @@ TEST_F(ClearanceInfoTest, ChoiceToComeKeepsWhatItIsGiven) {
   const CComPtr<CKxTransientHoleClearanceInfo> coming(
       KxNew<CKxTransientHoleClearanceInfo>(nullptr, standard_, screw_, m8_, kCloseFitType));
   EXPECT_HR(coming->put_Size(CComBSTR(L"")), E_INVALIDARG);
-  // A fit of no code is refused, and a choice left without one keeps the fit it had.
-  EXPECT_HR(coming->put_FitType(7), E_INVALIDARG);
-  ASSERT_OK(coming->put_FitType(kLooseFitType));
+  // The fit is not checked, and a choice left without one keeps it.
+  ASSERT_OK(coming->put_FitType(7));
   ASSERT_OK(coming->SetClearanceInfo(standard_, screw_, CComBSTR(L"M99"), CComVariant()));
   LONG fit = 0;
   ASSERT_OK(coming->get_FitType(&fit));
-  EXPECT_EQ(fit, kLooseFitType);
+  EXPECT_EQ(fit, 7);
   EXPECT_HR(coming->SetClearanceInfo(standard_, screw_, m8_, CComVariant(L"loose")), E_INVALIDARG);
   CComBSTR text;
   ASSERT_OK(coming->get_Size(&text));

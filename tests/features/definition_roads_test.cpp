@@ -366,48 +366,8 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SolidSweepDefinition.TwistAngle", {kReadBack}, kParameterOfItself},
       {"SolidSweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
       {"SolidSweepDefinition.DirectionEntity", objects, directionOfItsOrientation},
-      {"RectangularPatternFeatureDefinition.DirectionOneCount",
-       {"0", "-1", "1e308", "12345"},
-       kAddNamesNoProperty},
-      {"RectangularPatternFeatureDefinition.DirectionOneStartPoint",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"RectangularPatternFeatureDefinition.DirectionOneSpacing",
-       {"0", "1e308"},
-       kAddNamesNoProperty},
-      {"RectangularPatternFeatureDefinition.DirectionTwoStartPoint",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"CircularPatternFeatureDefinition.Angle", {"0", "1e308"}, kAddNamesNoProperty},
-      {"CircularPatternFeatureDefinition.OccurrenceCount",
-       {"0", "-1", "1e308", "12345"},
-       kAddNamesNoProperty},
-      {"CircularPatternFeatureDefinition.RotationAxis",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"MirrorFeatureDefinition.MirrorPlane",
-       {"an object of another document"},
-       kAddNamesNoProperty},
-      {"SweepDefinition.SweepType", {"0", "-1", "12345"}, kAddNamesNoProperty},
-      {"SolidSweepDefinition.Orientation", {"0", "-1", "12345"}, kAddNamesNoProperty},
-      {"SketchHolePlacementDefinition.CenterPoints",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"SketchDrivenPatternDefinition.Faces",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"UnwrapDefinition.Faces",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"UnwrapDefinition.FirstEdges",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"UnwrapDefinition.SecondEdges",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
-      {"UnwrapDefinition.SeamEdges",
-       {"an object of the wrong kind", "an object of another document"},
-       kAddNamesNoProperty},
+      {"RectangularPatternFeatureDefinition.DirectionOneSpacing", {"0"}, kAddNamesNoProperty},
+      {"CircularPatternFeatureDefinition.Angle", {"0"}, kAddNamesNoProperty},
   };
   const RoadsWalked walked =
       WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
@@ -716,17 +676,12 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   for (const char* removal : {"RemoveHoles", "RemoveChamfers", "RemoveFillets", "RemovePockets",
                               "RemoveEmbosses", "RemoveTunnels"}) {
     ownDifferences.push_back({std::string("SimplifyDefinition.") + removal, codes, unmappedCode});
-    ownDifferences.push_back(
-        {std::string("SimplifyDefinition.") + removal, codes, kAddNamesNoProperty});
   }
   for (const char* limit : {"MaxDiagonal", "MaxHoleDiameter", "MaxChamferDistance",
                             "MaxFilletRadius", "MaxPocketDepth", "MaxEmbossHeight"}) {
     ownDifferences.push_back({std::string("SimplifyDefinition.") + limit, {"-1"}, kCheckedAtAdd});
-    ownDifferences.push_back(
-        {std::string("SimplifyDefinition.") + limit, {"-1"}, kAddNamesNoProperty});
   }
-  ownDifferences.push_back({"SlotDefinition.Width", {"1e308", "12345"}, kAddNamesNoProperty});
-  ownDifferences.push_back({"SimplifyDefinition.EnvelopingType", codes, kAddNamesNoProperty});
+  ownDifferences.push_back({"SlotDefinition.Width", {"12345"}, kAddNamesNoProperty});
   const RoadsWalked walked =
       WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
   EXPECT_GT(walked.cells, 100u);

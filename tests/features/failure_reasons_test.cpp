@@ -239,8 +239,8 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
                          VARIANT_TRUE);
        },
        E_INVALIDARG,
-       L"CircularPatternFeatures.CreateDefinition failed: an argument is not an expression of "
-       L"its measure"},
+       L"CircularPatternFeatures.CreateDefinition failed: angle is not an expression of its "
+       L"measure (no parameter is named abc)"},
       {"the one input refused without a reason",
        [&] { return Collection({})(L"Add", static_cast<IDispatch*>(nullptr)); }, E_INVALIDARG,
        L"ObjectCollection.Add failed: item is not valid"},
@@ -322,8 +322,8 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return features_(L"RectangularPatternFeatures")(L"AddByDefinition", definition);
        },
        E_INVALIDARG,
-       L"RectangularPatternFeatures.AddByDefinition failed: the first direction's count is above "
-       L"10000, the most occurrences that a pattern places"},
+       L"RectangularPatternFeatures.AddByDefinition failed: DirectionOneCount is above 10000, the "
+       L"most occurrences that a pattern places"},
       {"a circular pattern of more than the most",
        [&] { return circularPattern(Collection({pin}), zAxis, 10001, kIdenticalPatternCreation); },
        E_INVALIDARG,
@@ -336,7 +336,7 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
          return patterns(L"AddByDefinition", definition);
        },
        E_INVALIDARG,
-       L"CircularPatternFeatures.AddByDefinition failed: its count is above 10000, the most "
+       L"CircularPatternFeatures.AddByDefinition failed: OccurrenceCount is above 10000, the most "
        L"occurrences that a pattern places"},
       {"a fixed plane of no x axis",
        [&] {
@@ -785,14 +785,14 @@ TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
                              LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
        },
        E_INVALIDARG,
-       L"ExtrudeFeatures.AddByDistance failed: distance is not an expression of its measure"},
+       L"ExtrudeFeatures.AddByDistance failed: distance is an angle where a length is due"},
       {"a fillet's radius in degrees",
        [&] {
          return features_(L"FilletFeatures")(L"AddFromEdges", Edges({Edge()}), L"5 deg", false,
                                              false, false, false, false, false);
        },
        E_INVALIDARG,
-       L"FilletFeatures.AddFromEdges failed: radius is not an expression of its measure"},
+       L"FilletFeatures.AddFromEdges failed: radius is an angle where a length is due"},
       {"a fillet of no edges",
        [&] {
          return features_(L"FilletFeatures")(L"AddFromEdges", Edges({}), 0.1, false, false, false,
@@ -805,26 +805,24 @@ TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
                                               false, false, false);
        },
        E_INVALIDARG,
-       L"ChamferFeatures.AddDistanceChamfer failed: distance is not an expression of its measure"},
+       L"ChamferFeatures.AddDistanceChamfer failed: distance is an angle where a length is due"},
       {"a revolution's angle in mm",
        [&] {
          return features_(L"RevolveFeatures")(L"AddByAngle", circleProfile_, line_, L"5 mm",
                                               LONG{kDefaultExtentDirection}, LONG{kJoinOperation});
        },
-       E_INVALIDARG,
-       L"RevolveFeatures.AddByAngle failed: angle is not an expression of its measure"},
+       E_INVALIDARG, L"RevolveFeatures.AddByAngle failed: angle is a length where an angle is due"},
       {"a coil's pitch in degrees",
        [&] {
          return Coils()(L"AddSpiralCoil", circleProfile_, line_, L"5 deg", 3, LONG{kJoinOperation},
                         false, false);
        },
-       E_INVALIDARG,
-       L"CoilFeatures.AddSpiralCoil failed: pitch is not an expression of its measure"},
+       E_INVALIDARG, L"CoilFeatures.AddSpiralCoil failed: pitch is an angle where a length is due"},
       {"an emboss's depth in degrees",
        [&] {
          return Embosses()(L"AddKind1", circleProfile_, L"5 deg", LONG{kDefaultExtentDirection});
        },
-       E_INVALIDARG, L"EmbossFeatures.AddKind1 failed: depth is not an expression of its measure"},
+       E_INVALIDARG, L"EmbossFeatures.AddKind1 failed: depth is an angle where a length is due"},
       {"a rectangular pattern's spacing in degrees",
        [&] {
          return features_(L"RectangularPatternFeatures")(
@@ -834,7 +832,7 @@ TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
              LONG{kIdenticalPatternCreation}, LONG{kIdenticalPatternOrientation});
        },
        E_INVALIDARG,
-       L"RectangularPatternFeatures.Add failed: spacingOne is not an expression of its measure"},
+       L"RectangularPatternFeatures.Add failed: spacingOne is an angle where a length is due"},
       {"a circular pattern's angle in mm",
        [&] {
          return features_(L"CircularPatternFeatures")(L"Add", Collection({pin}), line_,
@@ -842,11 +840,11 @@ TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
                                                       LONG{kIdenticalPatternCreation});
        },
        E_INVALIDARG,
-       L"CircularPatternFeatures.Add failed: angle is not an expression of its measure"},
+       L"CircularPatternFeatures.Add failed: angle is a length where an angle is due"},
       {"a move's offset in degrees",
        [&] { return moves(L"AddFreeDragMoveOperation", 1.0, L"1 deg", 0.0); }, E_INVALIDARG,
-       L"MoveDefinition.AddFreeDragMoveOperation failed: yOffset is not an expression of its "
-       L"measure"},
+       L"MoveDefinition.AddFreeDragMoveOperation failed: yOffset is an angle where a length is "
+       L"due"},
   };
   ExpectRefusals(cases);
 }

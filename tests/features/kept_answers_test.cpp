@@ -9,8 +9,11 @@
 #include "apikit/type_lib.h"
 #include "dsgmodel/features/sheetmetal/fold.h"
 #include "features/feature_test.h"
+#include "idl/features/placed/clearance.h"
 #include "idl/features/placed/hole.h"
+#include "idl/features/placed/thread.h"
 #include "idl/features/sketched/extrude.h"
+#include "idl/features/surfaces/thicken.h"
 #include "idl/mass.h"
 #include "platform/type_library.h"
 
@@ -212,6 +215,45 @@ KeptAnswer OfUnusedThreadInformation(const KeptReach&,
   return read(info);
 }
 
+// Clearance information from the hole features' table of fasteners, with the fit `fit`: what
+// `read` reads of it.
+KeptAnswer OfClearanceInformation(const KeptReach&, LONG fit,
+                                  const std::function<KeptAnswer(const Late& info)>& read) {
+  const TestDocument document = NewPart();
+  const Late holes = Late(document.Script())(L"PartFeatures")(L"HoleFeatures");
+  const Late info =
+      holes(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", LONG{fit});
+  if (FAILED(info.Result())) {
+    return KeptAnswerOf(info);
+  }
+  return read(info);
+}
+
+// A fit that is none of the host's fits.
+constexpr LONG kNoFit = 0x502D6A4;
+
+// A face offset's definition of the top of a block, at the distance `distance`.
+KeptAnswer AFaceOffsetDefinitionAt(const KeptReach& reach, const wchar_t* distance) {
+  const TestDocument document = NewPart();
+  const Late part(document.Script());
+  const Late block = KeptReach::Block(part, reach.Point2(0, 0), reach.Point2(4, 4), 2);
+  const Late faces = Late(reach.host)(L"NewFaceCollection");
+  EXPECT_OK(faces(L"Add", block(L"SurfaceBodies")(L"Item", 1)(L"Faces")(L"Item", 1)).Result());
+  return KeptAnswerOf(part(L"PartFeatures")(L"FaceOffsetFeatures")(
+      L"CreateDefinition", faces, distance, false, true, true, 0.1,
+      LONG{kOffsetApproximationType2}));
+}
+
+// A tap made from explicit values with the diameter reference `reference`, running the full
+// length or to `depth`.
+KeptAnswer ATapOf(LONG reference, bool fullLength, const CComVariant& depth) {
+  const TestDocument document = NewPart();
+  const CComVariant none;
+  return KeptAnswerOf(Late(document.Script())(L"PartFeatures")(L"HoleFeatures")(
+      L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", reference, fullLength,
+      L"", depth, none, none, none, none, none, none, none));
+}
+
 struct KeptRow {
   const char* what;
   std::function<KeptAnswer(const KeptReach&)> ask;
@@ -277,6 +319,33 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
          });
        },
        {E_FAIL, L"null"}},
+      {"clearance information is made with a fit that is none of the host's, and keeps it",
+       [](const KeptReach& reach) {
+         return OfClearanceInformation(
+             reach, kNoFit, [](const Late& info) { return KeptAnswerOf(info(L"FitType")); });
+       },
+       {S_OK, std::to_wstring(kNoFit)}},
+      {"clearance information in memory takes a fit that is none of the host's",
+       [](const KeptReach& reach) {
+         return OfClearanceInformation(reach, kNormalFitType, [](const Late& info) {
+           EXPECT_OK(info.Put(L"FitType", kNoFit));
+           EXPECT_OK(
+               info(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", kNoFit).Result());
+           return KeptAnswerOf(info(L"FitType"));
+         });
+       },
+       {S_OK, std::to_wstring(kNoFit)}},
+      {"a tap is made with a diameter reference of no code, which sets none",
+       [](const KeptReach&) { return ATapOf(LONG{0x5509}, true, CComVariant()); },
+       {S_OK, L"an object"}},
+      {"a tap is made with a depth of every digit that it is given",
+       [](const KeptReach&) {
+         return ATapOf(LONG{kThreadMinorDiameter}, false, CComVariant(1e300));
+       },
+       {S_OK, L"an object"}},
+      {"a face offset's definition keeps a distance of an empty text",
+       [](const KeptReach& reach) { return AFaceOffsetDefinitionAt(reach, L""); },
+       {S_OK, L"an object"}},
       {"three calls of GetTypeInfo hand out three references of their own",
        ThreeTypeInfosHanded,
        {S_OK, L"the library's description, each time"}},

@@ -324,6 +324,44 @@ TEST_F(StoreTest, TheObjectsStampedSinceAStampAreListedInTheOrderOfTheirStamps) 
   EXPECT_EQ(since.back(), ledger_);
 }
 
+// Each database whose revision moved after a moment is listed once for each run of its changes
+// that no later moment divides, undo and close included; a moment from before many more runs is not
+// answered.
+TEST_F(StoreTest, TheDatabasesRevisedSinceAMomentAreListedInTheOrderOfTheirChanges) {
+  RSeDatabase other;
+  Ledger* copy = nullptr;
+  ASSERT_OK(other.Transact(L"Create", [&] { copy = other.Create<Ledger>(); }));
+  const auto revisedSince = [&](std::uint64_t moment) {
+    std::span<const RSeObjID> databases;
+    EXPECT_TRUE(RSeDatabase::RevisedSince(moment, databases));
+    return std::vector(databases.begin(), databases.end());
+  };
+  const RSeObjID mine = database_->DatabaseID();
+  const RSeObjID others = other.DatabaseID();
+  const std::uint64_t before = RSeDatabase::RevisionMoment();
+  EXPECT_THAT(revisedSince(before), testing::IsEmpty());
+  ASSERT_OK(database_->Transact(L"Edit", [&] {
+    ledger_->number.Set(1);
+    ledger_->list.Append(2);
+  }));
+  ASSERT_OK(other.Transact(L"Edit", [&] { copy->number.Set(1); }));
+  ASSERT_OK(database_->Undo());
+  EXPECT_THAT(revisedSince(before), ElementsAre(mine, others, mine));
+  const std::uint64_t divided = RSeDatabase::RevisionMoment();
+  ASSERT_OK(database_->Redo());
+  other.Close();
+  EXPECT_THAT(revisedSince(divided), ElementsAre(mine, others));
+  EXPECT_THAT(revisedSince(before), ElementsAre(mine, others, mine, mine, others));
+
+  for (int number = 0; number < 40'000; ++number) {
+    RSeDatabase::RevisionMoment();
+    ASSERT_OK(database_->Transact(L"Edit", [&] { ledger_->number.Set(number); }));
+  }
+  std::span<const RSeObjID> databases;
+  EXPECT_FALSE(RSeDatabase::RevisedSince(before, databases));
+  EXPECT_THAT(revisedSince(RSeDatabase::RevisionMoment()), testing::IsEmpty());
+}
+
 // What hears of an undo or redo within a client's call and cannot follow it in another database
 // fails the call: the step is taken back with the other's edits, and both are as they were.
 TEST_F(StoreTest, AnUndoOrRedoGoesWithTheCallThatFails) {

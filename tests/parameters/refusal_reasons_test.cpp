@@ -83,10 +83,10 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"shaft's, as g6)"},
       {"tolerance('SetToDeviation', 0.1, '2 deg')",
        [&] { return tolerance(L"SetToDeviation", 0.1, L"2 deg"); }, E_INVALIDARG,
-       L"Tolerance.SetToDeviation failed: lower is not an expression of its measure"},
+       L"Tolerance.SetToDeviation failed: lower is an angle where a length is due"},
       {"tolerance('SetToSymmetric', '2 deg')",
        [&] { return tolerance(L"SetToSymmetric", L"2 deg"); }, E_INVALIDARG,
-       L"Tolerance.SetToSymmetric failed: value is not an expression of its measure"},
+       L"Tolerance.SetToSymmetric failed: value is an angle where a length is due"},
       {"tolerance('SetToDeviation', '', 0.1)",
        [&] { return tolerance(L"SetToDeviation", L"", 0.1); }, E_INVALIDARG,
        L"Tolerance.SetToDeviation failed: upper is empty"},
@@ -332,8 +332,8 @@ TEST_F(RefusalReasonsTest, AnExpressionListSaysWhatItRefuses) {
             L"ExpressionList.SetExpressionList failed: index is out of its range (0 to 1)");
   EXPECT_HR(list->SetExpressionList(texts.GetSafeArrayPtr(), VARIANT_TRUE, 1), E_INVALIDARG);
   EXPECT_EQ(ErrorInfoDescription(),
-            L"ExpressionList.SetExpressionList failed: the entry of list that index selects is not "
-            L"an expression of its measure");
+            L"ExpressionList.SetExpressionList failed: the entry of list that index selects is an "
+            L"angle where a length is due");
 }
 
 }  // namespace

@@ -190,8 +190,7 @@ TEST_F(PatternsTest, RefusedCountsSayWhy) {
          return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({circle_}), point_,
                                             Missing(), 3, L"10 mm"));
        },
-       E_INVALIDARG,
-       L"SketchCircularPatterns.Add failed: Angle is not an expression of its measure"},
+       E_INVALIDARG, L"SketchCircularPatterns.Add failed: Angle is a length where an angle is due"},
       {"a pattern of nothing",
        [&] { return circular_(L"Add", circular_(L"CreateDefinition", CollectionOf({}), point_)); },
        E_FAIL, L"SketchCircularPatterns.Add failed: the definition's ParentGeometry is empty"},

@@ -442,8 +442,8 @@ TEST_F(SketchRefusalsTest, ThreeDimensionalSketchesNameThePointsThatTheyRefuse) 
                                         L"2 deg");
        },
        E_INVALIDARG,
-       L"HelicalCurves.CreateConstantShapeDefinition failed: height is not an expression of its "
-       L"measure"},
+       L"HelicalCurves.CreateConstantShapeDefinition failed: height is an angle where a length "
+       L"is due"},
       {"a helix's row of no pitch",
        [&] {
          const Late variable =

@@ -22,6 +22,10 @@ class ArgumentSource {
   // What to try in place of `usual`.
   Values Alternatives(const KxParameterDescription& parameter, const Value& usual);
 
+  // The object to delete in place of `usual` while it is given: `usual` itself when it is an
+  // object, else a user parameter where a VARIANT is due a number or a text.
+  std::optional<Value> ToDelete(const KxParameterDescription& parameter, const Value& usual) const;
+
   // Lets go of the swept stage. From now on its twin supplies the objects.
   void ReleaseOwnObjects();
 

@@ -8,6 +8,8 @@
 #include "apikit/host_object.h"
 #include "apikit/object_support.h"
 #include "idl/collections.h"
+#include "idl/parameters/kinds.h"
+#include "idl/parameters/parameter.h"
 #include "platform/text.h"
 #include "support/test_document.h"
 #include "sweep/trial.h"
@@ -90,6 +92,34 @@ Values ObjectPool::EachKind(const KxParameterDescription& parameter) const {
   for (const Group& group : groups_) {
     if (Admits(parameter, group))
       values.push_back(AsArgument(group.label, group.objects.front(), parameter));
+  }
+  return values;
+}
+
+// A user parameter comes before a model parameter, whose deletion would take a feature's
+// dimension away with it and so upset members that are not given it.
+Values ObjectPool::StandIns(const KxParameterDescription& parameter) const {
+  enum class Sort { kNoParameter, kUserParameter, kParameter };
+  const auto sortOf = [](IUnknown* object) {
+    if (!As<Parameter>(object))
+      return Sort::kNoParameter;
+    return As<UserParameter>(object) ? Sort::kUserParameter : Sort::kParameter;
+  };
+  const auto firstOf = [&](std::initializer_list<Sort> sorts) -> const Group* {
+    for (const Group& group : groups_) {
+      const bool stands = group.isOfModel && !group.isCollection && Admits(parameter, group) &&
+                          NodeBehind(group.objects.front());
+      if (stands && std::ranges::find(sorts, sortOf(group.objects.front())) != sorts.end())
+        return &group;
+    }
+    return nullptr;
+  };
+  Values values;
+  const Group* parameterGroup = firstOf({Sort::kUserParameter});
+  for (const Group* group : {firstOf({Sort::kNoParameter}),
+                             parameterGroup ? parameterGroup : firstOf({Sort::kParameter})}) {
+    if (group)
+      values.push_back(AsArgument(group->label, group->objects.front(), parameter));
   }
   return values;
 }

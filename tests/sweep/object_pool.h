@@ -17,6 +17,12 @@ class ObjectPool {
   // One of each kind that the parameter's type admits.
   Values EachKind(const KxParameterDescription& parameter) const;
 
+  // Objects of the model for a VARIANT where a number or a text is due, if the parameter takes any:
+  // the first that is no parameter, and the first parameter (a user parameter if there is one),
+  // which readers of a value may take for its value. The last stands for the others where one is
+  // deleted or comes from elsewhere.
+  Values StandIns(const KxParameterDescription& parameter) const;
+
   // This pool's counterpart of a value of another pool.
   std::optional<Value> Like(const Value& value, const KxParameterDescription& parameter) const;
 

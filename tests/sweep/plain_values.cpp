@@ -62,8 +62,10 @@ Values HostileArrays(VARTYPE type) {
           ArrayOf(otherType, {{3, 0}})};
 }
 
+// An angle stands where a length is due, as a length ("2 cm" among the ordinary values) does where
+// an angle is.
 Values HostileTexts() {
-  Values values = Texts({L"", L" ", L"%s%n{0}<a>&", L"1e999 cm", L"a\0b"sv, L"\xD800",
+  Values values = Texts({L"", L" ", L"%s%n{0}<a>&", L"1e999 cm", L"30 deg", L"a\0b"sv, L"\xD800",
                          std::wstring(kVeryLong, L'x'), std::wstring(kVeryLong, L'(')});
   values.emplace_back("null text", KxZeroOf(VT_BSTR));
   return values;
@@ -94,6 +96,8 @@ Values HostileVariants() {
   values.push_back(ArrayOf(VT_VARIANT, {{2, 0}}));
   Append(values, HostileNumbers(VT_I4));
   Append(values, HostileNumbers(VT_R8));
+  // Beyond 32 bits, for a VARIANT that holds a whole number.
+  Append(values, Numbers(VT_R8, {3e9}));
   Append(values, HostileTexts());
   return values;
 }

@@ -143,14 +143,17 @@ bool Sweep::FindAcceptedArguments(const Specimen& specimen, const Target& target
 
 void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target, bool provoked) {
   Values arguments = UsualArguments(specimen, target);
-  for (Value& argument : arguments) {
-    if (!argument.Object())
+  for (size_t index = 0; index < arguments.size(); ++index) {
+    const std::optional<Value> deleted =
+        SourceFor(specimen).ToDelete(target.member->parameters[index], arguments[index]);
+    if (!deleted)
       continue;
     const Checkpoint checkpoint(databases_);
-    if (Delete(NodeBehind(argument.Object()))) {
-      const std::string label = std::exchange(argument.label, "deleted " + argument.label);
+    if (Delete(NodeBehind(deleted->Object()))) {
+      const Value usual = std::exchange(arguments[index], *deleted);
+      arguments[index].label = "deleted " + deleted->label;
       Try({specimen, target, arguments}, nullptr, provoked);
-      argument.label = label;
+      arguments[index] = usual;
     }
   }
 }

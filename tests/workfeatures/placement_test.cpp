@@ -313,7 +313,7 @@ TEST_F(PlacementTest, RefusalsNameTheArgumentAndWhy) {
        [&] { return planes_(L"AddByPlaneAndPoint", lid, origin_); }, E_FAIL,
        L"WorkPlanes.AddByPlaneAndPoint failed: plane is deleted"},
       {"OffsetPlane(xy_, '3 deg')", [&] { return OffsetPlane(xy_, L"3 deg"); }, E_INVALIDARG,
-       L"WorkPlanes.AddByPlaneAndOffset failed: offset is not an expression of its measure"},
+       L"WorkPlanes.AddByPlaneAndOffset failed: offset is an angle where a length is due"},
       {"planes_('AddByThreePoints', origin_, origin_, origin_)",
        [&] { return planes_(L"AddByThreePoints", origin_, origin_, origin_); }, E_INVALIDARG,
        L"WorkPlanes.AddByThreePoints failed: its inputs fix no position for it"},

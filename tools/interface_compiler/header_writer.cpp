@@ -196,6 +196,19 @@ std::string NullOutMask(const Member& member) {
   return mask.empty() ? "0u" : mask;
 }
 
+// The address of each argument, for a member that takes more than one: a reason that a reader
+// gave of a value, not knowing its name, is named by the argument that holds the value. Empty for
+// a member whose one input a reason of an unnamed argument is about anyway.
+std::string ArgumentAddresses(const Member& member) {
+  const auto inputs = std::ranges::count_if(
+      member.parameters, [](const Parameter& parameter) { return parameter.in || !parameter.out; });
+  std::string list;
+  for (const Parameter& parameter : member.parameters) {
+    list += (list.empty() ? "&" : ", &") + parameter.name;
+  }
+  return inputs > 1 ? list : std::string();
+}
+
 // The interface that a failure of the member names. A Proxy twin's members that its public
 // interface declares are named by that interface, as a client who holds it knows them.
 const std::string& PublicNameOf(const Interface& interface, const Member& member) {
@@ -225,9 +238,14 @@ void WriteSlotDefinition(std::ostream& out, const Interface& interface, const Me
   out << "  KxEnterCall();\n  HRESULT kxResult;\n  try {\n    kxResult = " << CppName(member) << "("
       << ArgumentList(member) << ");\n  } catch (...) {\n"
       << "    kxResult = KxEscapedResult();\n  }\n";
+  const std::string arguments = ArgumentAddresses(member);
+  if (!arguments.empty()) {
+    out << "  const void* const kxArguments[] = {" << arguments << "};\n";
+  }
   const std::string leave = "KxLeaveCall(kxResult, IidOf<::" + interface.name + ">(), L\"" +
                             PublicNameOf(interface, member) + "\", L\"" + member.name + "\", " +
-                            std::to_string(member.slot) + ", " + NullOutMask(member) + ")";
+                            std::to_string(member.slot) + ", " + NullOutMask(member) +
+                            (arguments.empty() ? "" : ", kxArguments") + ")";
   if (outs.empty()) {
     out << "  return " << leave << ";\n}\n\n";
   } else {

@@ -35,11 +35,28 @@ enum class KxArgumentFault {
 KX_HOST_API HRESULT KxRefuseArgument(HRESULT failure, std::wstring_view argument,
                                      KxArgumentFault fault, std::wstring_view detail = {});
 
+// Answers `failure`, saying of `argument` that it is `given` where `due` is due ("is an object
+// where a number is due"). An empty `argument` is named as KxRefuseArgument names it.
+KX_HOST_API HRESULT KxRefuseForm(HRESULT failure, std::wstring_view argument,
+                                 std::wstring_view given, std::wstring_view due);
+
+// KxRefuseConversion of a value that it reads too, where the argument takes `due` ("a number",
+// "a number or a text"): a null object or Null is not given, an object of the model that is gone
+// is deleted or of a closed document, and an object, an array, a Boolean, a date or an error
+// value is named for what it is, as a text or a number is where an object is due. `value` may
+// hold references. Exhausted memory stays unexplained.
+KX_HOST_API HRESULT KxRefuseUnconverted(HRESULT changed, const VARIANT& value, VARTYPE type,
+                                        std::wstring_view due, std::wstring_view detail = {});
+
 // Why the expression that was parsed last in the running call is none ("no parameter is named
 // Depth"); a refusal of an argument that is no expression of its measure says it too. Parsing an
 // expression forgets it, and so does an outermost call when it begins. The pieces are joined in
 // room of its own, so noting a fault allocates nothing.
 KX_HOST_API void KxNoteExpressionFault(std::initializer_list<std::wstring_view> why);
+// The same for an expression of another measure than the one that is due ("a length", "an
+// angle"): a refusal of it as no expression of its measure then says that it is `given` where
+// `due` is due.
+KX_HOST_API void KxNoteMeasureFault(std::wstring_view given, std::wstring_view due);
 KX_HOST_API void KxForgetExpressionFault();
 
 // Refuses a value that did not change to `type` with the code of the change (`changed`): a number

@@ -27,6 +27,12 @@ KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* i
 // document is closed, says that its document is closed.
 KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
                                 const wchar_t* memberName, int slot, std::uint32_t nullOuts);
+// The same for a member of several inputs, where `arguments` holds the address of each of its
+// arguments: a reason given of an unnamed argument, by a reader that told which value it refused
+// (KxTellRefusedValue), gets the name of the one input that holds that value.
+KX_HOST_API HRESULT KxLeaveCall(HRESULT result, const IID& iid, const wchar_t* interfaceName,
+                                const wchar_t* memberName, int slot, std::uint32_t nullOuts,
+                                const void* const* arguments);
 
 // Memory ran out during the call, for an object that it could then not make or where exhausted
 // memory was caught and answered. A call that fails without saying why (E_FAIL) failed for that.
@@ -58,6 +64,12 @@ KX_HOST_API HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument
 // A member that passes its own argument on to such a property names that argument so. Answers
 // `result`.
 KX_HOST_API HRESULT KxNameTheProperty(HRESULT result, std::wstring_view property);
+// Tells, of the reason for `result` that is about an unnamed argument, the value that was refused,
+// as the member was given it: an object, or a VARIANT (read through its references). The
+// outermost call then names the input that holds that value, when only one does. Telling
+// allocates nothing. Answers `result`.
+KX_HOST_API HRESULT KxTellRefusedValue(HRESULT result, const VARIANT& value);
+KX_HOST_API HRESULT KxTellRefusedObject(HRESULT result, IUnknown* object);
 
 // The reason given for `result`, when the call last left was given one for that very result; else
 // empty.

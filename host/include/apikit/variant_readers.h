@@ -7,6 +7,9 @@
 #include "platform/com.h"
 #include "platform/export.h"
 
+// The VARIANT that nested references to VARIANTs lead to; null for a ring or a null reference.
+KX_HOST_API const VARIANT* KxInnermostVariant(const VARIANT& value);
+
 // Whether the client left an optional argument out: VT_EMPTY, VT_NULL or DISP_E_PARAMNOTFOUND.
 KX_HOST_API bool KxIsMissing(const VARIANT& value);
 

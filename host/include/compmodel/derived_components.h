@@ -115,7 +115,7 @@ class KX_HOST_API RDxDerivedAssemblyCopier : public RDxDerivedGeometryCopier {
 // tree's motion, so they follow the source at once. While its link is suppressed or broken it
 // measures the shapes that the source had then. Each body comes through a reference feature of
 // its own, whose suppression leaves that body out; it is suppressed itself only with all of them.
-class KX_HOST_API RDxDerivedPart : public RDxNode, public RDxDerivedCollector {
+class KX_HOST_API RDxDerivedPart final : public RDxNode, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedPart, RDxNode);
 
  public:

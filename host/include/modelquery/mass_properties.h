@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "basekit/guid.h"
 #include "modelquery/moments.h"
@@ -47,6 +48,10 @@ struct MIxMassPropState {
 
   double volumePrecision = 0;
   double areaPrecision = 0;
+
+  // Why the measures are unknown, where the computation knows it; empty else. It is kept with
+  // the results, so that a read of kept results says it as the first read did.
+  std::wstring unknownBecause = {};
 };
 
 class MIxShape;

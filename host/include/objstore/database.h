@@ -103,6 +103,13 @@ class KX_HOST_API RSeDatabase {
   // The same for every database of the process together: it differs after any change of any of
   // them, a close included, and never comes back to a value that it had.
   static std::uint64_t StoreRevision();
+  // A moment of the store, for `RevisedSince` to tell later which databases changed after it.
+  static std::uint64_t RevisionMoment();
+  // The `DatabaseID` of each database whose revision moved after `moment`, once for each run of
+  // its changes between two moments, in their order; false when the store no longer keeps so
+  // many. What is worked out from many documents can follow the few that changed since without
+  // asking each.
+  static bool RevisedSince(std::uint64_t moment, std::span<const RSeObjID>& databases);
 
   // Moves with every transaction that commits a change, and with every undo and redo; an edit
   // within a transaction, an aborted one and a reading leave it alone. What a client prepares

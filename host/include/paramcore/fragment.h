@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -57,6 +58,14 @@ class KX_HOST_API RDxFragment : public RSeIDed {
       found.push_back(static_cast<T*>(node));
     }
     return found;
+  }
+  // All the nodes of a class that none derives from, as `GetNodesOfKind<T>` lists them: the list
+  // itself, whose `Reshapes` tell whether it only grew since. Null while it never had any.
+  template <class T>
+  requires std::is_final_v<T>
+  const RSeObjectList<RDxNode>* GetListOfClass() const {
+    const auto found = nodesByClass_.find(&RSeMetaOf<T>());
+    return found == nodesByClass_.end() ? nullptr : found->second.get();
   }
   // The same for a kind named by its meta type, with the kinds derived from it.
   std::vector<RDxNode*> GetNodesOfKind(const RSeMetaType& kind) const { return NodesOfKind(kind); }

@@ -5,6 +5,7 @@
 #include "paramcore/parameters/param_util.h"
 #include "paramcore/parameters/tolerance_manager.h"
 #include "paramcore/units/precision_refusal.h"
+#include "paramcore/units/unit_util.h"
 
 template <class Value>
 HRESULT KxParameterFactory::SetOption(Value RDxToleranceOptions::*option, Value value) {
@@ -60,7 +61,8 @@ HRESULT KxParameterFactory::SetToleranceText(RDxToleranceValueType valueType, in
     const RDxUnitComplex unit = context.CurrentUnitSystem().Instance(
         valueType == RDxToleranceValueType::kLinear ? RDxUnitKind::kLength : RDxUnitKind::kAngle);
     const auto expression = RDxExpression::Parse(tolerance, context, nullptr, unit);
-    KX_REQUIRE(expression && expression->Evaluate()->type == unit.BaseType(),
+    const auto quantity = expression ? expression->Evaluate() : std::nullopt;
+    KX_REQUIRE(quantity && RDxUnitUtil::IsOfMeasure(quantity->type, unit.BaseType()),
                KxRefuseArgument(E_INVALIDARG, L"tolerance", KxArgumentFault::kNotExpression));
     settings.push_back({valueType, precision, *expression});
   }

@@ -5,6 +5,7 @@
 #include "paramcore/factory/parameter_factory.h"
 #include "paramcore/parameters/design_unit.h"
 #include "paramcore/parameters/param_util.h"
+#include "paramcore/units/unit_util.h"
 #include "platform/number_text.h"
 
 namespace {
@@ -103,7 +104,7 @@ HRESULT KxParameterFactory::SetDeviation(RDxReal& parameter, double RDxTolerance
   const auto expression =
       RDxExpression::Parse(deviation, RDxParamUtil::GetUnitContext(&root_), &root_, unit);
   const auto difference = expression ? expression->AsDifference().Evaluate() : std::nullopt;
-  KX_REQUIRE(difference && difference->type == unit.BaseType(),
+  KX_REQUIRE(difference && RDxUnitUtil::IsOfMeasure(difference->type, unit.BaseType()),
              KxRefuseArgument(E_INVALIDARG, field == &RDxTolerance::upper ? L"upper" : L"lower",
                               KxArgumentFault::kNotExpression));
   return SetToleranceField(parameter, field, difference->value);

@@ -2,6 +2,7 @@
 
 #include "paramcore/expressions/expression.h"
 #include "paramcore/parameters/param_util.h"
+#include "paramcore/units/unit_util.h"
 
 namespace RDxParamUtil {
 
@@ -12,7 +13,7 @@ std::optional<double> EvaluateMeasure(const RDxFragment& fragment, std::wstring_
   const std::optional<RDxExpression> expression =
       RDxExpression::Parse(text, context, &fragment, unit);
   const std::optional<RDxQuantity> quantity = expression ? expression->Evaluate() : std::nullopt;
-  if (!quantity || quantity->type != unit.BaseType())
+  if (!quantity || !RDxUnitUtil::IsOfMeasure(quantity->type, unit.BaseType()))
     return std::nullopt;
   return quantity->value;
 }

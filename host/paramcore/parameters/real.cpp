@@ -160,7 +160,7 @@ bool RDxReal::IsHeld(const RDxExpression& expression, double value) const {
 
 std::optional<double> RDxReal::ValueOf(const RDxExpression& expression) const {
   const auto quantity = expression.Evaluate();
-  if (!quantity || quantity->type != unit_->BaseType()) {
+  if (!quantity || !RDxUnitUtil::IsOfMeasure(quantity->type, unit_->BaseType())) {
     return std::nullopt;
   }
   return quantity->value;

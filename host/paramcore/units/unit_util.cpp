@@ -4,6 +4,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "apikit/argument_refusal.h"
 #include "paramcore/expressions/expression.h"
 #include "paramcore/expressions/scanner.h"
 #include "paramcore/units/number_display.h"
@@ -73,10 +74,21 @@ bool IsValidEqn(std::wstring_view text, const RDxUnitContext& context, const RDx
   return true;
 }
 
+bool IsOfMeasure(const RDxBaseType& given, const RDxBaseType& due) {
+  if (given == due) {
+    return true;
+  }
+  KxNoteMeasureFault(MeasureWords(given), MeasureWords(due));
+  return false;
+}
+
 std::optional<double> Evaluate(std::wstring_view text, const RDxUnitContext& context,
                                const RDxFragment* fragment, const RDxUnitComplex& unit) {
   RDxEquationValue result;
-  if (!IsValidEqn(text, context, fragment, unit, result) || result.unit != unit) {
+  if (!IsValidEqn(text, context, fragment, unit, result)) {
+    return std::nullopt;
+  }
+  if (!IsOfMeasure(result.unit.BaseType(), unit.BaseType())) {
     return std::nullopt;
   }
   return result.value;

@@ -1011,7 +1011,12 @@ HRESULT KxSketch3dEntityEditor::AddBend(RDxSketch3d& sketch, RDxGeometry3& first
     RDxFragment& fragment = *sketch.GetFragment();
     RDxReal* parameter = nullptr;
     if (radius) {
-      KX_TRY(RDxParamUtil::MakeModelParameter(fragment, *radius, RDxUnitKind::kLength, parameter));
+      KX_TRY(KxNameTheArgument(
+          RDxParamUtil::MakeModelParameter(fragment, *radius, RDxUnitKind::kLength, parameter),
+          L"value"));
+      KX_REQUIRE(
+          parameter->GetValue() > 0,
+          KxRefuseArgument(E_INVALIDARG, L"value", KxArgumentFault::kOutOfRange, L"above 0"));
     } else {
       // The radius whose arc leaves three quarters of the shorter line.
       const ZmGeVector3d along = (firstFar->GetPoint() - at).normalized();

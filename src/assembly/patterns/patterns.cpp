@@ -191,12 +191,17 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
   KX_TRY(ReadComponents(parentComponents, L"parentComponents", record.components));
   KX_TRY(ReadDirection(columnEntity, L"columnEntity", record.columnEntity));
   LONG number = 0;
-  KX_TRY(KxGetStringOrLong(columnCount, number, record.columnCountText));
+  // Arguments left out look alike, so each read names its own.
+  KX_TRY(KxNameTheArgument(KxGetStringOrLong(columnCount, number, record.columnCountText),
+                           L"columnCount"));
   record.columnCount = number;
-  KX_TRY(KxGetStringOrDouble(columnOffset, record.columnOffset, record.columnOffsetText));
+  KX_TRY(KxNameTheArgument(
+      KxGetStringOrDouble(columnOffset, record.columnOffset, record.columnOffsetText),
+      L"columnOffset"));
   record.columnNaturalDirection = columnEntityNaturalDirection != VARIANT_FALSE;
   if (IsGiven(rowCount)) {
-    KX_TRY(KxGetStringOrLong(rowCount, number, record.rowCountText));
+    KX_TRY(
+        KxNameTheArgument(KxGetStringOrLong(rowCount, number, record.rowCountText), L"rowCount"));
     record.rowCount = number;
     if (IsGiven(rowEntity)) {
       CComVariant entity;
@@ -206,7 +211,8 @@ HRESULT CKxOccurrencePatterns::AddRectangularPattern(
                  KxRefuseArgument(changed, L"rowEntity", KxArgumentFault::kWrongKind));
       KX_TRY(ReadDirection(entity.pdispVal, L"rowEntity", record.rowEntity));
     }
-    KX_TRY(KxGetStringOrDouble(rowOffset, record.rowOffset, record.rowOffsetText));
+    KX_TRY(KxNameTheArgument(KxGetStringOrDouble(rowOffset, record.rowOffset, record.rowOffsetText),
+                             L"rowOffset"));
     record.rowNaturalDirection = rowEntityNaturalDirection != VARIANT_FALSE;
   }
   IKxAssemblyService* service = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/measures.h"
 #include "core/factory/private_factory.h"
 #include "paramcore/units/unit_context.h"
@@ -46,8 +47,10 @@ HRESULT KxToDisplayExpressionText(CCalvoraPvtFactory* factory, RDxUnitKind kind,
   return S_OK;
 }
 
-HRESULT KxValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                                std::wstring& text) {
+namespace {
+
+HRESULT ValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                              std::wstring& text) {
   KX_REQUIRE(factory, E_INVALIDARG);
   CComVariant copy;
   KX_TRY(copy.Copy(&value));
@@ -73,6 +76,13 @@ HRESULT KxValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& valu
     text += L' ' + unit;
   }
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxValueToExpressionText(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                                std::wstring& text) {
+  return KxTellRefusedValue(ValueToExpressionText(factory, value, kind, text), value);
 }
 
 HRESULT KxEvaluateUnitExpression(CCalvoraPvtFactory* factory, RDxUnitKind kind,

@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
+#include "core/arguments/objects.h"
 #include "core/factory/private_factory.h"
 #include "idl/parameters/parameter.h"
 #include "paramcore/units/unit_manager.h"
@@ -69,7 +70,8 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
     KX_TRY(Evaluate(factory, measure.text, kind, measure.number));
   } else {
     if (measure.parameter) {
-      KX_TRY(measure.parameter->get_NominalValue(&measure.number));
+      KX_TRY(KxExplainFailedRead(measure.parameter->get_NominalValue(&measure.number),
+                                 measure.parameter));
     }
     KX_TRY(KxWriteInDocumentUnits(*factory, measure.number, kind, measure.text));
   }
@@ -80,21 +82,34 @@ HRESULT ReadPositiveMeasure(CCalvoraPvtFactory* factory, const VARIANT& value, R
 
 }  // namespace
 
-HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
-                              std::wstring& text, double& number, bool& isText,
-                              KxParameterText parameterText) {
+namespace {
+
+HRESULT VariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                            std::wstring& text, double& number, bool& isText,
+                            KxParameterText parameterText) {
   Measure measure;
   KX_TRY(ReadMeasure(value, measure));
   if (measure.parameter) {
     CComBSTR read;
-    KX_TRY(parameterText == KxParameterText::kName ? measure.parameter->get_Name(&read)
-                                                   : measure.parameter->get_Expression(&read));
+    KX_TRY(KxExplainFailedRead(parameterText == KxParameterText::kName
+                                   ? measure.parameter->get_Name(&read)
+                                   : measure.parameter->get_Expression(&read),
+                               measure.parameter));
     measure.text = read.View();
   }
   text = std::move(measure.text);
   number = measure.number;
   isText = measure.isText || measure.parameter;
   return isText ? Evaluate(factory, text, kind, number) : S_OK;
+}
+
+}  // namespace
+
+HRESULT KxVariantToExpression(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                              std::wstring& text, double& number, bool& isText,
+                              KxParameterText parameterText) {
+  return KxTellRefusedValue(
+      VariantToExpression(factory, value, kind, text, number, isText, parameterText), value);
 }
 
 std::optional<RDxUnitComplex> KxMakeUnitOfKind(RDxUnitKind kind, const RDxUnitManager& manager) {
@@ -124,18 +139,25 @@ HRESULT KxWriteInDocumentUnits(const CCalvoraPvtFactory& factory, double number,
 
 HRESULT KxSetLengthFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
                                std::wstring& text) {
-  return ReadPositiveMeasure(factory, value, RDxUnitKind::kLength, text);
+  return KxTellRefusedValue(ReadPositiveMeasure(factory, value, RDxUnitKind::kLength, text), value);
 }
 
 HRESULT KxSetAngleFromVariant(CCalvoraPvtFactory* factory, const VARIANT& value,
                               std::wstring& text) {
-  return ReadPositiveMeasure(factory, value, RDxUnitKind::kAngle, text);
+  return KxTellRefusedValue(ReadPositiveMeasure(factory, value, RDxUnitKind::kAngle, text), value);
 }
 
 HRESULT KxNameTheRefusedMeasure(CCalvoraPvtFactory* factory, HRESULT result,
                                 std::initializer_list<KxGivenMeasure> measures) {
+  // An expression of another measure is refused as that measure where its own is due.
   constexpr std::wstring_view kUnnamed = L"an argument is not an expression of its measure";
-  if (SUCCEEDED(result) || !factory || !KxFailureReason(result).starts_with(kUnnamed))
+  constexpr std::wstring_view kUnnamedMeasure = L"an argument is ";
+  constexpr std::wstring_view kMeasureDue = L" is due";
+  if (SUCCEEDED(result) || !factory)
+    return result;
+  const std::wstring reason = KxFailureReason(result);
+  if (!reason.starts_with(kUnnamed) &&
+      !(reason.starts_with(kUnnamedMeasure) && reason.ends_with(kMeasureDue)))
     return result;
   RDxFragment* root = nullptr;
   RDxUnitManager* manager = nullptr;

@@ -47,7 +47,7 @@ struct KxGivenMeasure {
   RDxUnitKind kind;
 };
 
-// When `result` failed because an argument that it does not name is no expression of its measure,
-// names the first of `measures` that is a text and no such expression. Answers `result`.
+// When `result` failed for an argument that it does not name, names the first of `measures` that
+// is a text and no expression of its measure, since that is what was refused. Answers `result`.
 HRESULT KxNameTheRefusedMeasure(CCalvoraPvtFactory* factory, HRESULT result,
                                 std::initializer_list<KxGivenMeasure> measures);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/database.h"
 #include "apikit/document_support.h"
 #include "apikit/topology_markers.h"
@@ -51,9 +52,10 @@ HRESULT ReadPathedObject(IUnknown* object, FBxPathedObject& pathed, HRESULT refu
   const CComQIPtr<_IKxObjectSupport> support(object);
   if (support)
     return support->GetPathedObject(&pathed);
-  return object ? KxRefuseArgument(refused, {}, KxArgumentFault::kWrongKind,
-                                   L"an object of the model is needed")
-                : KxRefuseArgument(refused, {}, KxArgumentFault::kNotGiven);
+  return KxTellRefusedObject(object ? KxRefuseArgument(refused, {}, KxArgumentFault::kWrongKind,
+                                                       L"an object of the model is needed")
+                                    : KxRefuseArgument(refused, {}, KxArgumentFault::kNotGiven),
+                             object);
 }
 
 }  // namespace

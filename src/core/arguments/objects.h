@@ -35,6 +35,11 @@ HRESULT KxRequirePathedObject(IUnknown* object, FBxPathedObject& pathed);
 HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument = {},
                             std::wstring_view detail = {});
 
+// A member of an object that a client passed, called for its value, answered `read`: when that
+// failed because what the object stands for is gone, the failure keeps its code and says so of the
+// argument that the member is about. Answers `read`.
+HRESULT KxExplainFailedRead(HRESULT read, IUnknown* object);
+
 // E_INVALIDARG unless the object stands for a `Kind`, saying which of those it is.
 template <class Kind>
 HRESULT KxResolveNode(IUnknown* object, Kind*& node) {

@@ -1,6 +1,7 @@
 #include "core/arguments/own_objects.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 
 HRESULT KxRequireOwnNode(const CCalvoraPvtFactory* factory, const RSeIDed* node) {
@@ -37,11 +38,21 @@ HRESULT KxRequireSameDocument(const CCalvoraPvtFactory* factory, const CCalvoraP
   return S_OK;
 }
 
+HRESULT KxExplainFailedRead(HRESULT read, IUnknown* object) {
+  return SUCCEEDED(read) || !object || KxGetInternalObject(object)
+             ? read
+             : KxRefuseMissingNode(read, object);
+}
+
 HRESULT KxRefuseMissingNode(HRESULT failure, IUnknown* object, std::wstring_view argument,
                             std::wstring_view detail) {
-  if (!object)
-    return KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven, detail);
+  if (!object) {
+    return KxTellRefusedObject(
+        KxRefuseArgument(failure, argument, KxArgumentFault::kNotGiven, detail), object);
+  }
   const bool gone = KxAnswers(object, IidOf<_IKxObjectSupport>()) && !KxGetInternalObject(object);
-  return KxRefuseArgument(failure, argument,
-                          gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind, detail);
+  return KxTellRefusedObject(
+      KxRefuseArgument(failure, argument,
+                       gone ? KxArgumentFault::kGone : KxArgumentFault::kWrongKind, detail),
+      object);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/variant_readers.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/texts.h"
@@ -24,7 +25,7 @@ HRESULT ReadNumber(const CComVariant& plain, bool onlyNumbers, KxFeatureValue& r
   CComVariant number;
   const HRESULT converted = number.ChangeType(VT_R8, &plain);
   KX_REQUIRE(SUCCEEDED(converted),
-             KxRefuseArgument(converted, {}, KxArgumentFault::kNotNumber, L"nor a text"));
+             KxRefuseUnconverted(converted, plain, VT_R8, L"a number or a text", L"nor a text"));
   KX_REQUIRE(std::isfinite(number.dblVal),
              KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
   result = {number.dblVal, {}};
@@ -45,14 +46,16 @@ HRESULT ReadParameterValue(IUnknown* object, KxFeatureValue& result) {
   const CComQIPtr<Parameter> parameter(object);
   KX_REQUIRE(parameter, KxRefuseMissingNode(E_FAIL, object, {}, L"a parameter is needed"));
   CComVariant value;
-  KX_TRY(parameter->get_Value(&value));
+  KX_TRY(KxExplainFailedRead(parameter->get_Value(&value), object));
   return ReadNumber(value, true, result);
 }
 
 }  // namespace
 
-HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
-                          KxFeatureValue& result) {
+namespace {
+
+HRESULT ReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
+                        KxFeatureValue& result) {
   using Missing = KxValueOrTextRules::Missing;
   using Objects = KxValueOrTextRules::Objects;
   if (KxIsMissing(value) && rules.missing != Missing::kConverted) {
@@ -75,6 +78,13 @@ HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
                                                     : ReadParameterValue(object, result);
   }
   return ReadNumber(plain, rules.onlyNumbers, result);
+}
+
+}  // namespace
+
+HRESULT KxReadValueOrText(const VARIANT& value, const KxValueOrTextRules& rules,
+                          KxFeatureValue& result) {
+  return KxTellRefusedValue(ReadValueOrText(value, rules, result), value);
 }
 
 HRESULT KxReadFeatureValue(const VARIANT& value, KxFeatureValue& result) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/variant_readers.h"
 #include "platform/atl/com_ptr.h"
@@ -25,7 +26,9 @@ HRESULT KxConvertVariant(const VARIANT& value, CComPtr<Interface>& result) {
   CComPtr<IDispatch> object;
   KX_TRY(KxConvertVariant(value, object));
   const CComQIPtr<Interface> typed(object);
-  KX_REQUIRE(typed || !object, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind));
+  KX_REQUIRE(
+      typed || !object,
+      KxTellRefusedValue(KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind), value));
   result = typed;
   return S_OK;
 }
@@ -39,10 +42,14 @@ HRESULT KxReadOptional(const VARIANT& value, Value& result) {
 // An argument that was left out gives E_INVALIDARG, and so does a null object.
 template <class Value>
 HRESULT KxReadRequired(const VARIANT& value, Value& result) {
-  KX_REQUIRE(!KxIsMissing(value), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+  const auto notGiven = [&] {
+    return KxTellRefusedValue(KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven),
+                              value);
+  };
+  KX_REQUIRE(!KxIsMissing(value), notGiven());
   KX_TRY(KxConvertVariant(value, result));
   if constexpr (requires { result.p; }) {
-    KX_REQUIRE(result, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
+    KX_REQUIRE(result, notGiven());
   }
   return S_OK;
 }

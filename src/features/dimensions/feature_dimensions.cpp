@@ -71,9 +71,9 @@ HRESULT CKxFeatureDimensions::ListItems(Entries& dimensions) {
   KX_TRY(GetDimensionedFeatures(Feature(), features));
   for (const RDxNode* feature : features) {
     for (UCxFeatureDimensionStateAttr* dimension : UCxFeatureDimensionsOf(*feature)) {
+      // A dimension whose parameter was deleted has nothing left to show.
       const RDxReal* parameter = dimension->GetFeatureDimReal();
-      KX_REQUIRE(parameter, E_FAIL);
-      if (!parameter->IsInternalParameter()) {
+      if (parameter && !parameter->IsInternalParameter()) {
         dimensions.push_back(dimension);
       }
     }

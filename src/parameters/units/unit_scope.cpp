@@ -124,8 +124,10 @@ HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::ws
   KX_TRY(ParseUnitArgument(unit, argument, parsed));
   const auto displayed = RDxUnitUtil::DisplayExactDouble(context_, *parsed, value);
   // A value that no number of the unit holds, as 1e308 cm in millimetres.
-  KX_REQUIRE(displayed, KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                                         L"finite in the document's units"));
+  KX_REQUIRE(displayed,
+             KxTellRefusedValue(KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
+                                                 L"finite in the document's units"),
+                                CComVariant(value)));
   text = *displayed;
   return S_OK;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
 #include "core/arguments/objects.h"
@@ -110,8 +111,11 @@ HRESULT CKxProfiles::AddOpenProfileFromEntity(VARIANT entity, Profile** result) 
   RDxSketchOccGeom curve;
   KX_TRY(KxConvertVariant(entity, object));
   KX_TRY(ReadSketchEntity(object, curve, L"entity", L"a sketch curve"));
-  KX_REQUIRE(RDxProfileUtil::IsTraversable(curve), E_FAIL);
-  KX_REQUIRE(!KxIsA<RDxSketchRigidSetDef>(curve.GetPlanarSketch()), E_FAIL);
+  KX_REQUIRE(RDxProfileUtil::IsTraversable(curve),
+             KxFailBecause(E_FAIL, L"entity is no curve that a profile can run along"));
+  KX_REQUIRE(
+      !KxIsA<RDxSketchRigidSetDef>(curve.GetPlanarSketch()),
+      KxFailBecause(E_FAIL, L"entity lies in a sketch block's definition, which makes no profile"));
   return Build(result, &Operations::BuildOpenProfileFromGeometry, curve);
 }
 

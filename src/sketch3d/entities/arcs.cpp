@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "apikit/transient_values.h"
 #include "core/arguments/objects.h"
@@ -194,6 +195,6 @@ HRESULT CKxSketchArcs3D::AddByThreePoints(IUnknown* point1, IUnknown* point2, IU
   KX_TRY(ReadCenter(point2, over, L"point2"));
   KX_TRY(ReadEnd(point3, last, end, L"point3"));
   const std::optional<ZmGeCircArc3d> shape = ZmGeCircArc3d::through(first, over, last);
-  KX_REQUIRE(shape, E_INVALIDARG);
+  KX_REQUIRE(shape, KxFailBecause(E_INVALIDARG, L"point1, point2 and point3 lie on one line"));
   return AddArc(*shape, start, end, result);
 }

@@ -370,7 +370,7 @@ HRESULT CKxPointCloud::put_ComponentFlag(VARIANT_BOOL flag) {
 
 HRESULT CKxPointCloud::MapPoint(Point* point, bool toModel, Point** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(point, E_INVALIDARG);
+  KX_REQUIRE(point, KxRefuseArgument(E_INVALIDARG, L"point", KxArgumentFault::kNotGiven));
   ZmGePoint3d value;
   KX_TRY(KxReadTransient(point, value));
   ZmGeMatrix3d transform;

@@ -34,7 +34,7 @@ HRESULT ReadPlacement(const VARIANT& transformation, ZmGeMatrix3d& placement) {
     return S_OK;
   CComPtr<IDispatch> matrix;
   KX_TRY(KxConvertVariant(transformation, matrix));
-  KX_REQUIRE(matrix, E_FAIL);
+  KX_REQUIRE(matrix, KxRefuseArgument(E_FAIL, L"transformation", KxArgumentFault::kNotGiven));
   KX_TRY(KxReadTransient(matrix.p, placement));
   ZmGePoint3d origin;
   ZmGeVector3d axes[3];
@@ -51,7 +51,8 @@ HRESULT ReadOptions(const VARIANT& options, KxPointCloudAttachment& attachment) 
   if (!object)
     return S_OK;
   const CComQIPtr<NameValueMap> map(object);
-  KX_REQUIRE(map, E_INVALIDARG);
+  KX_REQUIRE(map, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kWrongKind,
+                                   L"a map of names and values"));
   LONG count = 0;
   KX_TRY(map->get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {
@@ -63,12 +64,15 @@ HRESULT ReadOptions(const VARIANT& options, KxPointCloudAttachment& attachment) 
     if (folded == L"density") {
       LONG density = 0;
       KX_TRY(KxConvertVariant(value, density));
-      KX_REQUIRE(density >= 1 && density <= kMostDensity, E_INVALIDARG);
+      KX_REQUIRE(density >= 1 && density <= kMostDensity,
+                 KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kOutOfRange,
+                                  L"a Density from 1 to " + std::to_wstring(kMostDensity)));
       attachment.density = density;
     } else if (folded == L"maximumpointcount") {
       LONG most = 0;
       KX_TRY(KxConvertVariant(value, most));
-      KX_REQUIRE(most >= 0, E_INVALIDARG);
+      KX_REQUIRE(most >= 0, KxRefuseArgument(E_INVALIDARG, L"options", KxArgumentFault::kOutOfRange,
+                                             L"a MaximumPointCount from 0"));
       attachment.maximumPointCount = most;
     }
   }

@@ -70,9 +70,10 @@ TEST_F(DatumRoadTest, DatumsAreBornWithAnIdentifierOrTargetsAndTakeTheNextLabel)
   EXPECT_HR(second(L"Definition")(L"DatumLabel").Result(), E_FAIL);
 }
 
-// A datum is born of a definition only under a label that no datum has, as a datum's own
-// definition relabels it only so; the refusal makes nothing.
-TEST_F(DatumRoadTest, ADatumIsBornOnlyUnderAFreeLabel) {
+// A definition of a label that a datum has joins that datum, by every road that makes datums:
+// no second datum has the label. Only a relabelling is refused a taken label, as it would merge two
+// datums.
+TEST_F(DatumRoadTest, ADefinitionOfATakenLabelJoinsItsDatum) {
   const Late bottom = Document()(L"CreateGeometryIntent", Face(1), At(2, 1.5, 0));
   const auto identifier = [&] {
     return Datums()(L"CreateDatumIdentifierDefinition", bottom, PlaneOf(Face(1)), At(2, -1, 0));
@@ -83,18 +84,27 @@ TEST_F(DatumRoadTest, ADatumIsBornOnlyUnderAFreeLabel) {
   ASSERT_OK(labelled.Put(L"DatumLabel", L"A"));
   const Late targets = Datums()(L"CreateDatumTargetsDefinition", Collection(workPoint_));
   ASSERT_OK(targets.Put(L"DatumLabel", L"A"));
-  const wchar_t* const kWhy =
-      L"ModelDatums.AddFromDefinition failed: DatumLabel is of the wrong kind (a label that no "
-      L"other datum has)";
-  for (const Late& definition : {labelled, targets}) {
-    const Late refused = Datums()(L"AddFromDefinition", definition);
-    EXPECT_HR(refused.Result(), E_INVALIDARG);
-    EXPECT_EQ(refused.Description(), kWhy);
+  const Late definition = Datums()(L"CreateDefinition", Collection(workPoint_));
+  ASSERT_OK(definition.Put(L"DatumLabel", L"A"));
+  const Late made[] = {Datums()(L"AddFromDefinition", labelled),
+                       Datums()(L"AddFromDefinition", targets), Datums()(L"Add", definition)};
+  for (const Late& joined : made) {
+    ASSERT_OK(joined.Result());
+    EXPECT_TRUE(IsSameObject(joined.Object(), first.Object()));
   }
   EXPECT_EQ(Datums()(L"Count").Integer(), 1);
+  EXPECT_EQ(Document()(L"ModelAnnotations")(L"DatumIdentifiers")(L"Count").Integer(), 2);
+  EXPECT_EQ(first(L"DatumTargets")(L"Count").Integer(), 2);
+
   ASSERT_OK(labelled.Put(L"DatumLabel", L"B"));
-  ASSERT_OK(Datums()(L"AddFromDefinition", labelled).Result());
+  const Late second = Datums()(L"AddFromDefinition", labelled);
+  ASSERT_OK(second.Result());
   EXPECT_EQ(Datums()(L"Count").Integer(), 2);
+  const Late relabelled = second(L"DatumIdentifier")(L"Definition").Assign(L"DatumLabel", L"A");
+  EXPECT_HR(relabelled.Result(), E_INVALIDARG);
+  EXPECT_EQ(relabelled.Description(),
+            L"ModelDatumIdentifierDefinition.DatumLabel failed: DatumLabel is of the wrong kind (a "
+            L"label that no other datum has)");
 }
 
 // A datum's targets are made anew from a definition in memory, which its copy may give.

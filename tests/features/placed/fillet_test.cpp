@@ -708,8 +708,8 @@ TEST_F(FilletTest, AnEdgeSetOfNoRadiusIsRefusedWhenAdded) {
       {"no radius", [&] { return withRadius(CComVariant()); }, E_FAIL,
        L"FilletFeatures.AddFromDefinition failed: the radius of edge set 1 is not given"},
       {"a radius that is an angle", [&] { return withRadius(CComVariant(L"5 deg")); }, E_FAIL,
-       L"FilletFeatures.AddFromDefinition failed: the radius of edge set 1 is not an expression "
-       L"of its measure"},
+       L"FilletFeatures.AddFromDefinition failed: the radius of edge set 1 is an angle where a "
+       L"length is due"},
   });
 }
 

@@ -208,7 +208,7 @@ TEST_F(ShellTest, ArgumentsAreChecked) {
          return Shells()(L"Add", Shells()(L"CreateDefinition", Faces({Top()}), L"1 deg",
                                           LONG{kInsideShellDirection}));
        },
-       E_INVALIDARG, L"ShellFeatures.Add failed: Thickness is not an expression of its measure"},
+       E_INVALIDARG, L"ShellFeatures.Add failed: Thickness is an angle where a length is due"},
       {"a tolerance out of its range",
        [&] { return definition.Assign(L"ApproximationTolerance", 1.5); }, E_INVALIDARG,
        L"ShellDefinition.ApproximationTolerance failed: ApproximationTolerance is out of its range "

@@ -95,8 +95,7 @@ TEST_F(SheetMetalClientRoadTest, AFlangeHeightThatIsNoLengthIsNamed) {
          return Flanges()(L"CreateFlangeDefinition", TopEdgeAt(face, 10), L"90 deg", L"5 deg");
        },
        E_INVALIDARG,
-       L"FlangeFeatures.CreateFlangeDefinition failed: height is not an expression of its "
-       L"measure"},
+       L"FlangeFeatures.CreateFlangeDefinition failed: height is an angle where a length is due"},
   });
 }
 

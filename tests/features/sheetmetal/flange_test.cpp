@@ -328,6 +328,10 @@ TEST_F(FlangeFeatureTest, AHeightOfNoLengthIsRefused) {
   ASSERT_OK(live(L"HeightExtent")(L"Distance").Put(L"Expression", L"0 mm"));
   EXPECT_HR(FlatMass()(L"Volume").Result(), E_FAIL);
   EXPECT_HR(Mass()(L"Volume").Result(), E_FAIL);
+  // The failure names the flange, as the browser shows it, not the sheet that it generated.
+  EXPECT_NE(Mass()(L"Volume").Description().find(flange(L"Name").Text() + L" is not healthy"),
+            std::wstring::npos)
+      << Mass()(L"Volume").Description();
 }
 
 // A flange whose face is gone stands on nothing: it falls sick, the undo brings it back and the

@@ -208,10 +208,14 @@ TEST_F(FaceOffsetDefinitionTest, InMemoryItKeepsWhatItIsGiven) {
   EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
   EXPECT_HR(definition.Put(L"InputFaces", static_cast<IDispatch*>(nullptr)), E_INVALIDARG);
 
-  // An empty text is no distance, as the made feature's distance refuses it.
+  // An empty text is kept, and is no distance to Add, as the made feature's distance refuses it.
   const Late empty = NewDefinition(CComVariant(L""));
-  EXPECT_HR(empty.Result(), E_INVALIDARG);
-  EXPECT_EQ(empty.Description(), L"FaceOffsetFeatures.CreateDefinition failed: distance is empty");
+  ASSERT_OK(empty.Result());
+  const LONG count = Offsets()(L"Count").Integer();
+  const Late refused = Offsets()(L"Add", 0, empty);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_EQ(refused.Description(), L"FaceOffsetFeatures.Add failed: distance is empty");
+  EXPECT_EQ(Offsets()(L"Count").Integer(), count);
   const Late offset = Offsets()(L"Add", 0, NewDefinition());
   EXPECT_HR(offset(L"Definition")(L"Distance").Put(L"Expression", L""), E_INVALIDARG);
 

@@ -742,7 +742,7 @@ TEST_F(LoftTest, AddByDefinitionNamesTheValueThatItRefuses) {
       {"a free end's empty weight", {{L"StartWeight", L""}}, L"StartWeight is empty"},
       {"a free end's weight that is a length",
        {{L"StartWeight", L"5 mm"}},
-       L"StartWeight is not an expression of its measure"},
+       L"StartWeight is a length where a plain number is due"},
       {"an angle that is no angle",
        {{L"StartCondition", direction}, {L"StartAngle", L"abc"}},
        L"StartAngle is not an expression of its measure (no parameter is named abc)"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apikit/early_return.h"
+#include "apikit/property_of_argument.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
 
@@ -25,11 +26,20 @@ bool AreValid(const Settings::Values& values) {
   const auto isRemoval = [](Settings::EFeatureRemovalOption option) {
     return IsWithin(option, Settings::EFeatureRemovalOption::kAll);
   };
-  const auto isLength = [](double length) { return length >= 0; };
   return IsWithin(values.level, Settings::EEnvelopingLevel::kLevel6) &&
          IsWithin(values.type, Settings::EEnvelopingType::kType3) &&
-         std::ranges::all_of(values.removals, isRemoval) &&
-         std::ranges::all_of(values.lengths, isLength) && values.maxDiagonal >= 0;
+         std::ranges::all_of(values.removals, isRemoval);
+}
+
+// E_INVALIDARG for a size below 0, which says which size it is (kSimplifyLimitNames).
+HRESULT CheckLimits(const Settings::Values& values) {
+  for (std::size_t group = 0; group < values.lengths.size(); ++group) {
+    KX_REQUIRE(values.lengths[group] >= 0,
+               KxFailBecauseOf(E_INVALIDARG, kSimplifyLimitNames[group], L" is below 0"));
+  }
+  KX_REQUIRE(values.maxDiagonal >= 0,
+             KxFailBecauseOf(E_INVALIDARG, kSimplifyDiagonalName, L" is below 0"));
+  return S_OK;
 }
 
 bool AreBodiesOf(const RDxFragment& fragment, const RDxBodies& bodies) {
@@ -45,6 +55,7 @@ HRESULT CheckRecord(const PMxPartSimplifyData& record, RDxFragment*& fragment) {
   KX_REQUIRE(part && !part->IsDeleted() && part->GetFragment(), E_INVALIDARG);
   fragment = part->GetFragment();
   KX_REQUIRE(AreValid(record.GetValues()), E_INVALIDARG);
+  KX_TRY(CheckLimits(record.GetValues()));
   KX_REQUIRE(AreBodiesOf(*fragment, record.GetEnvelopeBodies()) &&
                  AreBodiesOf(*fragment, record.GetExcludedBodies()) &&
                  AreBodiesOf(*fragment, record.GetPreserveBodies()),

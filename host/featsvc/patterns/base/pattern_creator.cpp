@@ -39,6 +39,20 @@ HRESULT MakeSpacing(RDxPattern& pattern, int direction,
   return S_OK;
 }
 
+// The arguments of each direction of a rectangular pattern, by the names that the collection's
+// members give them.
+struct DirectionNames {
+  const wchar_t* entity;
+  const wchar_t* startPoint;
+  const wchar_t* count;
+  const wchar_t* spacing;
+  const wchar_t* spacingType;
+};
+constexpr DirectionNames kNames[] = {
+    {L"directionOneEntity", L"startPointOne", L"countOne", L"spacingOne", L"spacingTypeOne"},
+    {L"directionTwoEntity", L"startPointTwo", L"countTwo", L"spacingTwo", L"spacingTypeTwo"},
+};
+
 }  // namespace
 
 HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatternRecord& record,
@@ -65,8 +79,10 @@ HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternReco
   polar.SetState(Polar::kPointEntity, values.point.Keep(fragment));
   polar.SetValue(Polar::kMidPlane, record.midPlane);
   polar.SetValue(Polar::kIncremental, !record.spreadWithinAngle);
-  KX_TRY(polar.SetParameter(Polar::kCount, values.count, RDxUnitKind::kUnitless));
-  KX_TRY(polar.SetParameter(Polar::kAngle, values.angle, RDxUnitKind::kAngle));
+  KX_TRY(KxNameTheArgument(polar.SetParameter(Polar::kCount, values.count, RDxUnitKind::kUnitless),
+                           L"count"));
+  KX_TRY(KxNameTheArgument(polar.SetParameter(Polar::kAngle, values.angle, RDxUnitKind::kAngle),
+                           L"angle"));
   KX_REQUIRE(polar.GetOccurrenceCount() >= 1,
              KxRefusePatternCount(KxValueOf(polar, Polar::kCount), L"its count"));
   KX_TRY(MakeSpacing(polar, 1, Polar::kIrregularSpacing, values.irregular, RDxUnitKind::kAngle));
@@ -98,22 +114,10 @@ HRESULT KxReadRectangularPattern(const RDxFragment& fragment,
   KX_TRY(KxReadPatternCommon(record.inputs, fragment, values.common));
   KX_REQUIRE(record.directions[0].entity,
              KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
-  // The arguments of each direction, by the names that the collection's members give them.
-  struct Names {
-    const wchar_t* entity;
-    const wchar_t* startPoint;
-    const wchar_t* count;
-    const wchar_t* spacing;
-    const wchar_t* spacingType;
-  };
-  static constexpr Names kNames[] = {
-      {L"directionOneEntity", L"startPointOne", L"countOne", L"spacingOne", L"spacingTypeOne"},
-      {L"directionTwoEntity", L"startPointTwo", L"countTwo", L"spacingTwo", L"spacingTypeTwo"},
-  };
   for (int index = 0; index < 2; ++index) {
     const KxRectangularDirectionInputs& direction = record.directions[index];
     KxRectangularPatternValues::Direction& read = values.directions[index];
-    const Names& names = kNames[index];
+    const DirectionNames& names = kNames[index];
     // A start point is judged even for a direction that the pattern does not have, as a made
     // pattern's definition judges it.
     KX_TRY(KxReadPatternEntity(direction.startPoint, fragment, KxIsPatternPoint, read.startPoint,
@@ -155,8 +159,12 @@ HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
     rectangular.SetValue(states.spacingType, direction.spacingType);
     rectangular.SetValue(states.orientation, direction.orientation);
     rectangular.SetState(states.startPoint, read.startPoint.Keep(fragment));
-    KX_TRY(rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless));
-    KX_TRY(rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength));
+    KX_TRY(KxNameTheArgument(
+        rectangular.SetParameter(states.count, read.count, RDxUnitKind::kUnitless),
+        kNames[index].count));
+    KX_TRY(KxNameTheArgument(
+        rectangular.SetParameter(states.spacing, read.spacing, RDxUnitKind::kLength),
+        kNames[index].spacing));
     KX_REQUIRE(rectangular.GetDirectionCount(index + 1) >= 1,
                KxRefusePatternCount(
                    KxValueOf(rectangular, states.count),

@@ -279,7 +279,9 @@ HRESULT KxWriteHoleStates(RDxFeature& hole, const KxHoleInputs& inputs) {
 
 HRESULT KxWriteHoleStatesUnchecked(RDxFeature& hole, const KxHoleInputs& inputs) {
   KX_TRY(WritePlacement(hole, inputs.placement));
-  KX_TRY(hole.SetParameter(Hole::kDiameter, inputs.diameter.Input(), RDxUnitKind::kLength));
+  KX_TRY(KxNameTheArgument(
+      hole.SetParameter(Hole::kDiameter, inputs.diameter.Input(), RDxUnitKind::kLength),
+      L"diameter"));
   KX_TRY(WriteShape(hole, inputs.shape));
   return WriteExtent(hole, inputs.extent);
 }

@@ -12,6 +12,7 @@
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/object_support.h"
+#include "apikit/property_of_argument.h"
 #include "dsgmodel/features/placed/hole.h"
 #include "idl/collections.h"
 #include "idl/features/codes.h"
@@ -381,7 +382,9 @@ HRESULT KxWriteSlotPrimitive(RDxFragment& fragment, SlotDefinition& definition, 
   KX_TRY(ReadDefinition(definition, values));
   KX_TRY(KxCheckHolePlacement(fragment, values.hole.placement, L"definition"));
   RDxFeature* made = fragment.Create<RDxHole>();
-  KX_TRY(KxWriteHoleStatesUnchecked(*made, values.hole));
+  // The hole's diameter is the slot's width.
+  static constexpr KxPropertyOfArgument kWidth[] = {{L"diameter", L"Width"}};
+  KX_TRY(KxNameThePropertyOfArgument(KxWriteHoleStatesUnchecked(*made, values.hole), kWidth));
   KX_TRY(WriteSlotStates(*made, values));
   KX_TRY(KxCheckHoleCanExist(*made));
   slot = made;

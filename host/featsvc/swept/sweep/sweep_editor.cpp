@@ -1,5 +1,6 @@
 #include "sweep_editor.h"
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/sketch/point2.h"
@@ -173,9 +174,10 @@ HRESULT EntityNode(RDxFragment& fragment, const KxSweepEntity& entity, RDxNode*&
     } else if (const MIxFACE face(entity.brep); face) {
       node = RDxFaceSet::Create(fragment, std::span(&face, 1));
     }
-    return node ? S_OK : E_INVALIDARG;
+    return node ? S_OK : KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind);
   }
-  KX_REQUIRE(!entity.node || entity.node->GetFragment() == &fragment, E_INVALIDARG);
+  KX_REQUIRE(!entity.node || entity.node->GetFragment() == &fragment,
+             KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
   node = entity.node;
   return S_OK;
 }
@@ -217,10 +219,11 @@ HRESULT ApplySolid(RDxFeature& sweep, const KxSolidSweepInputs& inputs) {
   KX_TRY(KxNameTheProperty(
       sweep.SetParameter(RDxSweep::kTwist, inputs.twist.Input(), RDxUnitKind::kAngle),
       L"TwistAngle"));
-  KX_TRY(SetEntity(sweep, RDxSweep::kTwistAxis, inputs.twistAxis));
-  KX_TRY(SetEntity(
-      sweep, RDxSweep::kDirection,
-      orientation == RDxSweepOrientEnum::kDirection ? inputs.direction : KxSweepEntity{}));
+  KX_TRY(KxNameTheProperty(SetEntity(sweep, RDxSweep::kTwistAxis, inputs.twistAxis), L"TwistAxis"));
+  KX_TRY(KxNameTheProperty(
+      SetEntity(sweep, RDxSweep::kDirection,
+                orientation == RDxSweepOrientEnum::kDirection ? inputs.direction : KxSweepEntity{}),
+      L"DirectionEntity"));
   return sweep.SetOperation(inputs.operation, inputs.bodies);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "dsgmodel/features/direct/simplify.h"
@@ -54,9 +55,18 @@ class PMxPartSimplifyData {
   std::vector<MIxFACE> preserveFaces_;
 };
 
+// What a refusal of a length below zero calls each group's largest size, in the order of the
+// groups, and the largest diagonal of a body that it removes.
+inline constexpr const wchar_t* kSimplifyLimitNames[] = {
+    L"the largest hole's diameter",    L"the largest fillet's radius",
+    L"the largest chamfer's distance", L"the deepest pocket's depth",
+    L"the highest emboss's height",    L"the largest tunnel's size"};
+static_assert(std::size(kSimplifyLimitNames) == RDxPartSimplifySettings::kGroupCount);
+inline constexpr const wchar_t* kSimplifyDiagonalName = L"the largest diagonal of a body";
+
 // Makes, reads and edits simplifications. A record whose bodies or faces are not of its part, whose
 // part is missing, whose values are outside their enumerations or whose lengths are below zero
-// gives E_INVALIDARG.
+// gives E_INVALIDARG; a length below zero is said to be, by its name above.
 class IKxSimplifyOperations {
  public:
   virtual ~IKxSimplifyOperations() = default;

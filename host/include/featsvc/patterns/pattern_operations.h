@@ -5,16 +5,28 @@
 // through their own interfaces; an object of another document, or of a kind that an input does
 // not take, gives E_INVALIDARG and nothing is made or changed.
 
+#include <string_view>
 #include <vector>
 
+#include "apikit/argument_refusal.h"
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/features/patterns/rectangular/rectangular_pattern.h"
 #include "idl/features/pattern_boundary.h"
 #include "idl/features/patterns/pattern_codes.h"
+#include "idl/features/patterns/rectangular.h"
 #include "platform/atl/com_variant.h"
 #include "platform/com.h"
 
 struct ObjectCollection;
+
+// A rectangular pattern's orientation is a code of PatternOrientationEnum, which a client's
+// definition judges where it is put and the editor where it is set; else E_INVALIDARG, naming
+// `argument`.
+inline HRESULT KxRequirePatternOrientation(LONG orientation, std::wstring_view argument) {
+  const bool known =
+      orientation >= kIdenticalPatternOrientation && orientation <= kDirectionTwoPatternOrientation;
+  return known ? S_OK : KxRefuseArgument(E_INVALIDARG, argument, KxArgumentFault::kUnknownCode);
+}
 
 // Occurrences of one direction, from 2 to the count, that take a value of their own for the step
 // into each: an angle for a circular pattern, a length for a rectangular one.

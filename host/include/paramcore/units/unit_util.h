@@ -33,6 +33,11 @@ KX_HOST_API bool IsValidEqn(std::wstring_view text, const RDxUnitContext& contex
                             const RDxFragment* fragment, const RDxUnitComplex& unit,
                             RDxEquationValue& result);
 
+// Whether a quantity of the type `given` measures what one of `due` does. When it does not, a
+// refusal of its text as no expression of its measure says what it measures instead ("offset is
+// an angle where a length is due").
+KX_HOST_API bool IsOfMeasure(const RDxBaseType& given, const RDxBaseType& due);
+
 // The value in database units of an expression that must be of the kind of `unit`.
 KX_HOST_API std::optional<double> Evaluate(std::wstring_view text, const RDxUnitContext& context,
                                            const RDxFragment* fragment, const RDxUnitComplex& unit);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "annosvc/datum_labels.h"
 #include "annosvc/gdt_service.h"
 #include "annotations/core/hub.h"
 #include "annotations/core/lookups.h"
@@ -444,18 +443,6 @@ HRESULT CKxModelDatums::Add(ModelDatumDefinition* definition, ModelDatum** resul
   return AddTargets(utils, label, geometry, result);
 }
 
-// A datum born of a definition takes a label that no datum has, as a datum's definition gives
-// one only so; an empty label is the next free one.
-HRESULT CKxModelDatums::RequireFreeLabel(const std::wstring& label) {
-  if (label.empty()) {
-    return S_OK;
-  }
-  RDxComplexTemplate* component = nullptr;
-  KX_TRY(Hub().GetComponent(component));
-  KX_REQUIRE(component && component->GetFragment(), E_FAIL);
-  return KxRequireFreeDatumLabel(*component->GetFragment(), label);
-}
-
 // An identifier's definition makes the identifier, whose datum is the new one.
 HRESULT CKxModelDatums::AddFromDefinition(IDispatch* definition, ModelDatum** result) {
   KX_REQUIRE(definition, KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kNotGiven));
@@ -465,16 +452,12 @@ HRESULT CKxModelDatums::AddFromDefinition(IDispatch* definition, ModelDatum** re
     std::vector<UCx3daDatumTargetUtil> utils;
     std::wstring label;
     KX_TRY(Kx3daUtil::BuildDatumTargetUtils(*Factory(), targets, utils, label));
-    KX_TRY(RequireFreeLabel(label));
     return AddTargets(utils, label, nullptr, result);
   }
   const CComQIPtr<ModelDatumIdentifierDefinition> identifierDefinition(definition);
   KX_REQUIRE(identifierDefinition,
              KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
                               L"a datum identifier's or targets' definition"));
-  CComBSTR label;
-  KX_TRY(identifierDefinition->get_DatumLabel(&label));
-  KX_TRY(RequireFreeLabel(std::wstring(label.View())));
   CComPtr<ModelDatumIdentifiers> identifiers;
   KX_TRY(Hub().get_DatumIdentifiers(&identifiers));
   KX_REQUIRE(identifiers, E_FAIL);

@@ -80,8 +80,6 @@ class CKxModelDatums final : public KxGdtCollection<KxAutomation<KxObject, Model
   // Makes the targets, with the datum of the label when there is none, as `Add` does.
   HRESULT AddTargets(std::vector<UCx3daDatumTargetUtil>& utils, const std::wstring& label,
                      RDxNode* geometry, ModelDatum** result);
-  // E_INVALIDARG, naming DatumLabel, for a label that a datum has already.
-  HRESULT RequireFreeLabel(const std::wstring& label);
 
   bool IsItem(const DUx3daDatumCollector& datum) const override {
     return !datum.GetParentFeature();

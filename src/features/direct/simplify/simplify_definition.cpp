@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -32,16 +33,18 @@ constexpr int kPockets = static_cast<int>(Group::kPockets);
 constexpr int kEmbosses = static_cast<int>(Group::kEmbosses);
 constexpr int kTunnels = static_cast<int>(Group::kTunnels);
 
-// E_NOTIMPL for a code outside the table.
+// E_NOTIMPL for a code outside the table, which says so of `property`, the definition's property
+// that holds it, or else of the value that the running member is given.
 template <class Enum, std::size_t kCount>
-HRESULT ToHost(const LONG (&codes)[kCount], LONG code, Enum& value) {
+HRESULT ToHost(const LONG (&codes)[kCount], LONG code, Enum& value,
+               std::wstring_view property = {}) {
   for (std::size_t index = 0; index < kCount; ++index) {
     if (codes[index] == code) {
       value = static_cast<Enum>(index);
       return S_OK;
     }
   }
-  return E_NOTIMPL;
+  return KxRefuseArgument(E_NOTIMPL, property, KxArgumentFault::kUnknownCode);
 }
 
 template <class Enum, std::size_t kCount>
@@ -54,10 +57,16 @@ HRESULT ToCode(const LONG (&codes)[kCount], Enum value, LONG& code) {
 
 // The host's values of the client's codes and lengths; the lists are not read.
 HRESULT ToHostValues(const KxSimplifySettings& settings, Settings::Values& values) {
-  KX_TRY(ToHost(kLevels, settings.level, values.level));
-  KX_TRY(ToHost(kTypes, settings.type, values.type));
+  // The properties of each group's removal, in the order of the groups.
+  static constexpr std::wstring_view kRemovalProperties[] = {L"RemoveHoles",    L"RemoveFillets",
+                                                             L"RemoveChamfers", L"RemovePockets",
+                                                             L"RemoveEmbosses", L"RemoveTunnels"};
+  static_assert(std::size(kRemovalProperties) == KxSimplifySettings::kGroupCount);
+  KX_TRY(ToHost(kLevels, settings.level, values.level, L"EnvelopingLevel"));
+  KX_TRY(ToHost(kTypes, settings.type, values.type, L"EnvelopingType"));
   for (int group = 0; group < KxSimplifySettings::kGroupCount; ++group) {
-    KX_TRY(ToHost(kRemovals, settings.removals[group], values.removals[group]));
+    KX_TRY(ToHost(kRemovals, settings.removals[group], values.removals[group],
+                  kRemovalProperties[group]));
   }
   values.lengths = settings.lengths;
   values.maxDiagonal = settings.maxDiagonal;

@@ -1,6 +1,7 @@
 #include "features/direct/simplify/simplify_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/property_of_argument.h"
 #include "core/clients_definition.h"
 #include "featsvc/direct/simplify_operations.h"
 
@@ -42,6 +43,12 @@ HRESULT CKxSimplifyFeatures::Add(SimplifyDefinition* definition, SimplifyFeature
   KX_TRY(KxWriteSimplifyData(Factory(), definition, record));
   IKxFeatureCreator* creator = nullptr;
   KX_TRY(GetFeatureCreator(creator));
-  KX_TRY(creator->Simplifications().CreateSimplifyFeature(record));
+  // The definition's properties that hold the sizes that the host names in its refusals.
+  static constexpr KxPropertyOfArgument kLimits[] = {
+      {kSimplifyLimitNames[0], L"MaxHoleDiameter"},    {kSimplifyLimitNames[1], L"MaxFilletRadius"},
+      {kSimplifyLimitNames[2], L"MaxChamferDistance"}, {kSimplifyLimitNames[3], L"MaxPocketDepth"},
+      {kSimplifyLimitNames[4], L"MaxEmbossHeight"},    {kSimplifyDiagonalName, L"MaxDiagonal"}};
+  KX_TRY(KxNameThePropertyOfArgument(creator->Simplifications().CreateSimplifyFeature(record),
+                                     kLimits));
   return WrapNewFeature(record.GetFeature(), result);
 }

@@ -7,6 +7,7 @@
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
+#include "features/patterns/base/pattern_properties.h"
 #include "features/patterns/circular/circular_feature_of.h"
 
 template class CKxCircularPatternOf<CKxPartFeatureBase>;
@@ -124,7 +125,11 @@ HRESULT CKxCircularPatternFeatures::AddByDefinition(CircularPatternFeatureDefini
   KX_TRY(ReadBoundary(*definition, boundary, record.boundary));
   // A set without items is as none.
   KX_TRY(transient->ReadIrregularInputs(record.irregular));
-  return Create(record, result);
+  static constexpr KxPropertyOfArgument kProperties[] = {{L"axis", L"RotationAxis"},
+                                                         {L"count", L"OccurrenceCount"},
+                                                         {L"its count", L"OccurrenceCount"},
+                                                         {L"angle", L"Angle"}};
+  return KxNamePatternProperties(Create(record, result), kProperties);
 }
 
 HRESULT CKxCircularPatternFeatures::CreateDefinition(ObjectCollection* features, IDispatch* axis,

@@ -4,6 +4,7 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/clients_definition.h"
 #include "dsgmodel/assembly.h"
+#include "features/patterns/base/pattern_properties.h"
 #include "features/patterns/mirror/mirror_feature_of.h"
 
 #include "core/factory/private_factory.h"
@@ -81,7 +82,8 @@ HRESULT CKxMirrorFeatures::AddByDefinition(MirrorFeatureDefinition* definition,
   record.inputs.creationMethod = method;
   record.plane = plane;
   record.removeOriginal = remove != VARIANT_FALSE;
-  return Create(record, result);
+  static constexpr KxPropertyOfArgument kProperties[] = {{L"plane", L"MirrorPlane"}};
+  return KxNamePatternProperties(Create(record, result), kProperties);
 }
 
 HRESULT CKxMirrorFeatures::CreateDefinition(ObjectCollection* features, IDispatch* plane,

@@ -30,14 +30,6 @@ bool IsSpacingType(LONG type) {
          type <= kFitToPathLengthRectangularPatternSpacing;
 }
 
-// Both definitions take an orientation by this one check.
-HRESULT RequireOrientation(LONG method) {
-  const bool known =
-      method >= kIdenticalPatternOrientation && method <= kDirectionTwoPatternOrientation;
-  KX_REQUIRE(known, KxRefuseArgument(E_INVALIDARG, L"method", KxArgumentFault::kUnknownCode));
-  return S_OK;
-}
-
 // A direction along a line has no start point of its own.
 bool IsLine(const RDxNode* entity) {
   return KxIsA<RDxLine3>(entity) || KxIsA<RDxLine2>(entity);
@@ -215,7 +207,7 @@ HRESULT CKxRectangularPatternFeatureDefinition::get_OrientationMethod(
 
 HRESULT CKxRectangularPatternFeatureDefinition::put_OrientationMethod(
     PatternOrientationEnum method) {
-  KX_TRY(RequireOrientation(method));
+  // The code goes to the editor as it is, which judges it.
   return EditPattern([&](IKxPatternEdits& edits, RDxPattern& pattern) {
     return edits.SetPatternOrientation(pattern, kFirstDirection, method);
   });
@@ -442,7 +434,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_OrientationMethod(
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_OrientationMethod(
     PatternOrientationEnum method) {
-  KX_TRY(RequireOrientation(method));
+  KX_TRY(KxRequirePatternOrientation(method, L"method"));
   orientation_ = method;
   return S_OK;
 }

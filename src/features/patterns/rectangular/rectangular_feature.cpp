@@ -12,6 +12,7 @@
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
 #include "features/hub/part_features.h"
+#include "features/patterns/base/pattern_properties.h"
 #include "features/patterns/rectangular/rectangular_feature_of.h"
 #include "idl/workfeatures/work_axes.h"
 
@@ -150,5 +151,18 @@ HRESULT CKxRectangularPatternFeatures::AddByDefinition(
   KX_TRY(KxReadClientsDefinition(definition, E_FAIL, given));
   KxRectangularCreation creation;
   KX_TRY(given->ReadForCreation(creation));
-  return Create(creation.record, result);
+  static constexpr KxPropertyOfArgument kProperties[] = {
+      {L"directionOneEntity", L"DirectionOneEntity"},
+      {L"startPointOne", L"DirectionOneStartPoint"},
+      {L"countOne", L"DirectionOneCount"},
+      {L"the first direction's count", L"DirectionOneCount"},
+      {L"spacingOne", L"DirectionOneSpacing"},
+      {L"spacingTypeOne", L"DirectionOneSpacingType"},
+      {L"directionTwoEntity", L"DirectionTwoEntity"},
+      {L"startPointTwo", L"DirectionTwoStartPoint"},
+      {L"countTwo", L"DirectionTwoCount"},
+      {L"the second direction's count", L"DirectionTwoCount"},
+      {L"spacingTwo", L"DirectionTwoSpacing"},
+      {L"spacingTypeTwo", L"DirectionTwoSpacingType"}};
+  return KxNamePatternProperties(Create(creation.record, result), kProperties);
 }

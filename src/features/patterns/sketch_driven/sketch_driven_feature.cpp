@@ -1,6 +1,7 @@
 #include "features/patterns/sketch_driven/sketch_driven_feature.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/variants.h"
@@ -9,6 +10,7 @@
 #include "dsgmodel/assembly.h"
 #include "featsvc/feature_service.h"
 #include "featsvc/patterns/pattern_operations.h"
+#include "features/patterns/base/pattern_properties.h"
 
 template class CKxSketchDrivenPatternOf<CKxPartFeatureBase>;
 
@@ -30,11 +32,11 @@ HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* defin
   KX_TRY(given->get_BasePoint(&basePoint));
   CComPtr<ObjectCollection> faces;
   if (IDispatch* heldFaces = given->HeldFaces()) {
-    KX_TRY(KxDistinctFaceCollection(*Factory(), heldFaces, faces));
+    KX_TRY(KxNameTheProperty(KxDistinctFaceCollection(*Factory(), heldFaces, faces), L"Faces"));
   }
   // The host makes new solids or joins the copies to the bodies of what they copy.
   KX_REQUIRE(operation == kJoinOperation || operation == kNewBodyOperation,
-             KxRefuseArgument(E_INVALIDARG, L"definition", KxArgumentFault::kWrongKind,
+             KxRefuseArgument(E_INVALIDARG, L"Operation", KxArgumentFault::kWrongKind,
                               L"an operation that joins or makes new bodies"));
   KxSketchDrivenPatternRecord record;
   record.inputs.features = features;
@@ -43,6 +45,8 @@ HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* defin
   record.faces = faces;
   record.sketch = sketch;
   record.basePoint = basePoint;
+  static constexpr KxPropertyOfArgument kProperties[] = {
+      {L"sketch", L"Sketch"}, {L"basePoint", L"BasePoint"}, {L"faces", L"Faces"}};
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeatureService(service));
   RDxFragment* root = nullptr;
@@ -51,11 +55,14 @@ HRESULT CKxSketchDrivenPatternFeatures::Add(SketchDrivenPatternDefinition* defin
     auto* assembly = KxMetaCast<RDxAssembly>(root->GetContainer());
     KX_REQUIRE(assembly, E_FAIL);
     RDxBodyModifyingFeature* made = nullptr;
-    KX_TRY(service->AssemblyFeatures().CreateSketchDrivenPattern(*assembly, record, made));
+    KX_TRY(KxNamePatternProperties(
+        service->AssemblyFeatures().CreateSketchDrivenPattern(*assembly, record, made),
+        kProperties));
     return WrapNewFeature(made, result);
   }
   RDxFeature* feature = nullptr;
-  KX_TRY(service->Patterns().CreateSketchDrivenPattern(*root, record, feature));
+  KX_TRY(KxNamePatternProperties(
+      service->Patterns().CreateSketchDrivenPattern(*root, record, feature), kProperties));
   return WrapNewFeature(feature, result);
 }
 

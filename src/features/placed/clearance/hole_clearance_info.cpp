@@ -49,8 +49,6 @@ HRESULT KxReadFitCode(const VARIANT& fit, LONG fallback, LONG& code) {
     return KxRefuseArgument(E_INVALIDARG, L"fit", KxArgumentFault::kWrongKind,
                             L"a HoleClearanceFitTypeEnum");
   }
-  int internalFit = 0;
-  KX_TRY(KxReadFitType(read, internalFit));
   code = read;
   return S_OK;
 }
@@ -216,9 +214,8 @@ HRESULT CKxTransientHoleClearanceInfo::get_FitType(LONG* fit) {
   return KxGetValue(fit_, fit);
 }
 
+// Information in memory keeps any fit; what takes it in reads it by the host's fits.
 HRESULT CKxTransientHoleClearanceInfo::put_FitType(LONG fit) {
-  int internalFit = 0;
-  KX_TRY(KxReadFitType(fit, internalFit, L"FitType"));
   fit_ = fit;
   return S_OK;
 }

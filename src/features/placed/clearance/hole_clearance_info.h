@@ -68,7 +68,8 @@ class CKxTransientHoleClearanceInfo final : public KxAutomation<KxObject, HoleCl
 HRESULT KxReadFitType(LONG fit, int& internalFit, std::wstring_view argument = L"fit");
 
 // The fit that a member takes as a VARIANT, which every member reads alike: one left out gives
-// `fallback`; else it is a HoleClearanceFitTypeEnum, as a 32-bit integer.
+// `fallback`; else it is a 32-bit integer, kept as given. Only what sets a feature's fastener
+// reads it as one of the host's fits (`KxReadFitType`).
 HRESULT KxReadFitCode(const VARIANT& fit, LONG fallback, LONG& code);
 
 // E_INVALIDARG, naming the first that is, when the standard, the fastener type or the size is

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 #include <iterator>
 #include <locale>
 
@@ -12,7 +11,6 @@
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/arguments/collections.h"
 #include "core/arguments/input_ids.h"
-#include "core/arguments/known_codes.h"
 #include "core/arguments/measures.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/value_or_text.h"
@@ -33,6 +31,7 @@
 #include "objstore/services.h"
 #include "paramcore/units/unit_manager.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/number_text.h"
 #include "topomatch/thread_database.h"
 #include "topomatch/thread_settings.h"
 
@@ -331,6 +330,9 @@ HRESULT GetDefaultDiameterReference(CCalvoraPvtFactory& factory, LONG& code) {
 
 constexpr std::wstring_view kThreadDepth = L"threadDepth";
 
+// The decimals that a depth given as a number is written with.
+constexpr int kThreadDepthDecimals = 6;
+
 HRESULT RequirePositiveDepth(double depth) {
   if (!std::isfinite(depth)) {
     return KxRefuseArgument(E_INVALIDARG, kThreadDepth, KxArgumentFault::kNotFinite);
@@ -368,13 +370,9 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
     KX_TRY(RequirePositiveDepth(number.dblVal));
     const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);
     KX_REQUIRE(unit, E_FAIL);
-    // Six decimals with the decimal mark of the program's locale. A stream would keep to itself
-    // that memory ran out, so the text is written into a buffer.
-    wchar_t written[64] = {};
-    const int length =
-        std::swprintf(written, std::size(written), L"%.6f", unit->DisplayEvaluate(number.dblVal));
-    KX_REQUIRE(length > 0, E_FAIL);
-    text.assign(written, static_cast<std::size_t>(length));
+    // Six decimals after every digit of the whole part, with the decimal mark of the program's
+    // locale: no depth is cut short.
+    text = FormatFixed(unit->DisplayEvaluate(number.dblVal), kThreadDepthDecimals);
     const wchar_t mark = std::use_facet<std::numpunct<wchar_t>>(std::locale()).decimal_point();
     std::replace(text.begin(), text.end(), L'.', mark);
   }
@@ -408,7 +406,7 @@ HRESULT CKxHoleFeatures::CreateStandardThreadInfo(
     VARIANT threadDepth, VARIANT value1, VARIANT value2, VARIANT value3, VARIANT value4,
     VARIANT value5, VARIANT value6, VARIANT value7, HoleTapInfo** result) {
   KX_CLEAR_OUT(result);
-  KX_TRY(KxRequireKnownCode(diameterReference, kKxThreadDiameterReferences, L"diameterReference"));
+  // A reference of none of the four codes leaves the record's own, as the tap's maker sets it.
   CComBSTR type;
   KX_TRY(KxReadThreadType(threadType, metric, internal, type));
   CKxStandardThreadInfo::TableValues values;

@@ -143,8 +143,13 @@ KxHolePlacementData::~KxHolePlacementData() {
 HRESULT KxHolePlacementData::Unpack(KxHolePlacementRecord& record, bool& firstFlag,
                                     bool& secondFlag) const {
   record = {};
-  if (sketchPoints && KxAnswers(sketchPoints, IidOf<IEnumUnknown>())) {
-    KX_TRY(ReadSketchPoints(sketchPoints, record.points, false));
+  // A definition in memory keeps what its CenterPoints are given; they are judged here.
+  if (sketchPoints) {
+    KX_REQUIRE(KxAnswers(sketchPoints, IidOf<IEnumUnknown>()),
+               KxRefuseArgument(E_FAIL, L"CenterPoints", KxArgumentFault::kWrongKind,
+                                L"a collection of sketch points"));
+    KX_TRY(
+        KxNameTheProperty(ReadSketchPoints(sketchPoints, record.points, false), L"CenterPoints"));
   }
   RDxHolePlacementInputs& inputs = record.inputs;
   KX_TRY(PathedField(planeFace, inputs.plane));

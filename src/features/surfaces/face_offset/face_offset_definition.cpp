@@ -9,6 +9,7 @@
 #include "core/arguments/known_codes.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/host_object_enumerators.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/features/surfaces/face_offset.h"
@@ -96,9 +97,8 @@ HRESULT CKxTransientFaceOffsetDefinition::SetDistance(const VARIANT& distance) {
     distance_ = std::move(usual);
     return S_OK;
   }
-  KxFaceOffsetInputs read;
-  KX_TRY(KxReadFaceOffsetDistance(distance, read));
-  return distance_.Copy(&distance);
+  // Kept as given: Add reads it.
+  return KxCopyArgument(distance, distance_, L"distance");
 }
 
 HRESULT CKxTransientFaceOffsetDefinition::ReadInputs(const CCalvoraPvtFactory* factory,

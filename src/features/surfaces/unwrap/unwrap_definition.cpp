@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_factory.h"
 #include "core/arguments/collections.h"
 #include "core/factory/private_factory.h"
@@ -24,17 +25,20 @@ HRESULT HandOutAs(const KxObject& holder, IDispatch* held, Interface** result) {
 }
 
 // The entities of a collection's items, in the order in which it enumerates them: E_FAIL for one
-// that is no entity of a body.
+// that is no entity of a body. A refusal names `property`, which held the collection.
 template <class Handle>
-HRESULT ReadEntities(IDispatch* collection, std::vector<Handle>& entities) {
+HRESULT ReadEntities(IDispatch* collection, std::vector<Handle>& entities,
+                     std::wstring_view property) {
   // An entity is no stored node: it is judged below.
   KxCollectionReading reading = KxModelObjectsReading();
   reading.needsObject = false;
   std::vector<FBxPathedObject> objects;
-  KX_TRY(KxCollectPathedObjects(nullptr, collection, objects, reading));
+  KX_TRY(
+      KxNameTheProperty(KxCollectPathedObjects(nullptr, collection, objects, reading), property));
   for (const FBxPathedObject& object : objects) {
     const auto* entity = object.As<MIxFBxObject>();
-    KX_REQUIRE(entity, E_FAIL);
+    KX_REQUIRE(entity, KxRefuseArgument(E_FAIL, property, KxArgumentFault::kWrongKind,
+                                        L"entities of a body"));
     entities.emplace_back(entity->Entity());
   }
   return S_OK;
@@ -139,15 +143,15 @@ HRESULT CKxTransientUnwrapDefinition::ReadRecord(KxUnwrapRecord& record) const {
   record.firstOption = firstOption_;
   record.secondOption = secondOption_;
   KX_REQUIRE(faces_, KxRefuseArgument(E_INVALIDARG, L"Faces", KxArgumentFault::kNotGiven));
-  KX_TRY(ReadEntities(faces_, record.faces));
+  KX_TRY(ReadEntities(faces_, record.faces, L"Faces"));
   if (firstEdges_) {
-    KX_TRY(ReadEntities(firstEdges_, record.firstEdges));
+    KX_TRY(ReadEntities(firstEdges_, record.firstEdges, L"FirstEdges"));
   }
   if (secondEdges_) {
-    KX_TRY(ReadEntities(secondEdges_, record.secondEdges));
+    KX_TRY(ReadEntities(secondEdges_, record.secondEdges, L"SecondEdges"));
   }
   if (seamEdges_) {
-    KX_TRY(ReadEntities(seamEdges_, record.seamEdges));
+    KX_TRY(ReadEntities(seamEdges_, record.seamEdges, L"SeamEdges"));
   }
   record.orientation = orientation_;
   if (vertex_) {

@@ -273,6 +273,8 @@ HRESULT CKxTransientSolidSweepDefinition::GetInputs(KxSolidSweepInputs& inputs) 
   inputs.path = path_.path->GetLoop3();
   inputs.operation = operation_;
   inputs.flag = flag_;
+  // A definition in memory keeps any code it is given; a sweep is made of known ones alone.
+  KX_TRY(KxRequireSweepOrientation(orientation_, L"Orientation"));
   inputs.orientation = orientation_;
   inputs.twist = {twist_.value, twist_.text};
   for (RDxBody* body : bodies_) {
@@ -280,10 +282,10 @@ HRESULT CKxTransientSolidSweepDefinition::GetInputs(KxSolidSweepInputs& inputs) 
     inputs.bodies.push_back(body);
   }
   if (orientation_ == kDirectionSweepOrientation) {
-    KX_TRY(ReadSweepEntity(direction_, true, inputs.direction, {}));
+    KX_TRY(ReadSweepEntity(direction_, true, inputs.direction, L"DirectionEntity"));
   }
   if (twistAxis_) {
-    KX_TRY(ReadSweepEntity(twistAxis_, false, inputs.twistAxis, {}));
+    KX_TRY(ReadSweepEntity(twistAxis_, false, inputs.twistAxis, L"TwistAxis"));
   }
   return S_OK;
 }

@@ -258,7 +258,7 @@ HRESULT CKxTransientSweepDefinition::GetInputs(const CCalvoraPvtFactory* factory
       break;
     }
     default:
-      return E_FAIL;
+      return KxRefuseArgument(E_FAIL, L"SweepType", KxArgumentFault::kUnknownCode);
   }
   inputs.profile = profile_;
   inputs.path = path_.path->GetLoop3();

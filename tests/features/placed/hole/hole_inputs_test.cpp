@@ -92,37 +92,49 @@ TEST_F(HoleInputsTest, EveryRoadRefusesADrillPointThatOpensNoAngle) {
   EXPECT_EQ(hole(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
-// A fit and a diameter reference are codes of their enumerations wherever they are passed.
-TEST_F(HoleInputsTest, CodesOutsideTheirEnumerationsAreRefusedByEveryMember) {
+// A fit is a code of its enumeration where a feature's fastener is set by it: information in
+// memory keeps any fit that it is given. A tap's maker sets only a diameter reference of a code.
+TEST_F(HoleInputsTest, CodesOutsideTheirEnumerationsAreRefusedWhereTheyAreUsed) {
   const Late clearance = Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8");
   ASSERT_OK(clearance.Result());
+  const Late hole = AddDistanceHole(Point(1, 1));
   for (const LONG code : {LONG{0}, LONG{1}, LONG{0x502D6A4}}) {
     SCOPED_TRACE(code);
     const Late made =
         Holes()(L"CreateClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", code);
-    EXPECT_HR(made.Result(), E_INVALIDARG);
-    EXPECT_EQ(FailureReasonOf(made), L"fit is an unknown code");
-    EXPECT_HR(clearance.Put(L"FitType", code), E_INVALIDARG);
-    EXPECT_HR(
-        clearance(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", code).Result(),
-        E_INVALIDARG);
+    ASSERT_OK(made.Result());
+    EXPECT_EQ(made(L"FitType").Integer(), code);
+    ASSERT_OK(clearance.Put(L"FitType", code));
+    EXPECT_EQ(clearance(L"FitType").Integer(), code);
+    ASSERT_OK(clearance.Put(L"FitType", LONG{kNormalFitType}));
+    ASSERT_OK(
+        clearance(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", code).Result());
+    EXPECT_EQ(clearance(L"FitType").Integer(), code);
+    const Late taken = hole.Assign(L"ClearanceInfo", made);
+    EXPECT_HR(taken.Result(), E_INVALIDARG);
+    EXPECT_EQ(taken.Description(), L"HoleFeature.ClearanceInfo failed: fit is an unknown code");
+    EXPECT_FALSE(hole(L"IsClearanceHole").Flag());
   }
-  EXPECT_EQ(clearance(L"FitType").Integer(), kNormalFitType);
   ASSERT_OK(clearance.Put(L"FitType", LONG{kLooseFitType}));
-  const Late hole = AddDistanceHole(Point(1, 1));
   ASSERT_OK(hole.Put(L"ClearanceInfo", clearance));
-  EXPECT_EQ(hole(L"ClearanceInfo")(L"FitType").Integer(), kLooseFitType);
+  const Late live = hole(L"ClearanceInfo");
+  EXPECT_EQ(live(L"FitType").Integer(), kLooseFitType);
+  EXPECT_HR(live(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw", L"M8", LONG{1}).Result(),
+            E_INVALIDARG);
+  EXPECT_EQ(live(L"FitType").Integer(), kLooseFitType);
 
   const auto tap = [&](LONG reference) {
     const CComVariant none;
     return Holes()(L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H", reference,
                    true, L"", none, none, none, none, none, none, none, none);
   };
+  // A reference of no code sets none: the tap keeps the one that its record starts with.
   for (const LONG code : {LONG{0}, LONG{0x5500}, LONG{0x5509}}) {
     SCOPED_TRACE(code);
-    const Late refused = tap(code);
-    EXPECT_HR(refused.Result(), E_INVALIDARG);
-    EXPECT_EQ(FailureReasonOf(refused), L"diameterReference is an unknown code");
+    const Late kept = tap(code);
+    ASSERT_OK(kept.Result());
+    ASSERT_OK(hole.Put(L"ThreadInfo", kept));
+    EXPECT_EQ(hole(L"ThreadInfo")(L"HoleDiameterReference").Integer(), kThreadMinorDiameter);
   }
   const Late pitch = tap(kThreadPitchDiameter);
   ASSERT_OK(pitch.Result());
@@ -358,8 +370,8 @@ TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
        L"(above 0)"},
       {"a tap to a depth of no length", [&] { return tapToDepth(CComVariant(L"3 deg")); },
        E_INVALIDARG,
-       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is not an expression "
-       L"of its measure"},
+       L"HoleFeatures.CreateStandardThreadInfoFromTable failed: threadDepth is an angle where a "
+       L"length is due"},
       {"no thread", [&] { return hole.Assign(L"ThreadInfo", nothing); }, E_INVALIDARG,
        L"HoleFeature.ThreadInfo failed: ThreadInfo is not given"},
       {"a work point as thread", [&] { return hole.Assign(L"ThreadInfo", workPoint); }, E_FAIL,
@@ -377,8 +389,6 @@ TEST_F(HoleInputsTest, EveryRefusalNamesItsArgumentAndWhy) {
        E_INVALIDARG,
        L"HoleFeatures.CreateClearanceInfo failed: fit is of the wrong kind (a "
        L"HoleClearanceFitTypeEnum)"},
-      {"a fit put of no code", [&] { return clearance.Assign(L"FitType", LONG{1}); }, E_INVALIDARG,
-       L"HoleClearanceInfo.FitType failed: FitType is an unknown code"},
       {"a fastener of no row",
        [&] {
          return fitted(L"ClearanceInfo")(L"SetClearanceInfo", L"ISO", L"Socket Head Cap Screw",

@@ -5,6 +5,7 @@
 
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/property_of_argument.h"
 #include "modelquery/shape.h"
 
 RSE_DEFINE_OBJECT(RDxPatternInputs);
@@ -246,9 +247,9 @@ std::size_t KxPatternCount(std::optional<double> value) {
 
 HRESULT KxRefusePatternCount(std::optional<double> value, std::wstring_view subject) {
   if (value && *value >= static_cast<double>(kMaxPatternOccurrences + 1)) {
-    return KxFailBecause(E_INVALIDARG, std::wstring(subject) + L" is above " +
-                                           std::to_wstring(kMaxPatternOccurrences) +
-                                           L", the most occurrences that a pattern places");
+    return KxFailBecauseOf(E_INVALIDARG, subject,
+                           L" is above " + std::to_wstring(kMaxPatternOccurrences) +
+                               L", the most occurrences that a pattern places");
   }
-  return KxFailBecause(E_INVALIDARG, std::wstring(subject) + L" is below 1");
+  return KxFailBecauseOf(E_INVALIDARG, subject, L" is below 1");
 }

@@ -292,9 +292,12 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
         Add(sum, RDxKxUtil::GetDerivedAssemblyMass(*derived, settings.density));
     }
   }
-  if (const auto* assembly = KxMetaCast<RDxAssembly>(&component);
-      assembly && AssemblyFeatureUtils::ChangesNestedOccurrences(*assembly)) {
-    return {.invalid = true};
+  if (const auto* assembly = KxMetaCast<RDxAssembly>(&component)) {
+    if (const std::wstring why = AssemblyFeatureUtils::WhyNestedOccurrencesChange(*assembly);
+        !why.empty()) {
+      KxFailBecause(E_FAIL, why);
+      return {.invalid = true};
+    }
   }
   for (const RDxComponentInstance* instance : RDxActiveInstancesOf(component)) {
     const RDxComponent* placed = instance->GetComponent();

@@ -438,4 +438,19 @@ TEST_F(AssemblyFeaturesTest, DimensionsGiveThePrimitivesParameters) {
   EXPECT_FALSE(Same(seen, dimensions));
 }
 
+// A cut that reaches into an occurrence inside a subassembly leaves the assembly's volume unknown,
+// and the failure names the cut and the occurrence that it reaches into.
+TEST_F(AssemblyFeaturesTest,
+       ACutOfAnOccurrenceInsideASubassemblyNamesItselfAsWhyTheVolumeIsUnknown) {
+  const TestDocument inner = NewAssembly();
+  const Late innermost(inner.Place(part_, 0, 0, 0));
+  const Late held(assembly_.Place(inner, 0, 0, 4));
+  const Late bore = Bore();
+  ASSERT_OK(VolumeResult());
+  ASSERT_OK(bore(L"AddParticipant", held(L"CreateGeometryProxy", innermost)).Result());
+  EXPECT_HR(VolumeResult(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL),
+            L"what Extrusion2 changes inside Assembly:1 is beyond this modeler");
+}
+
 }  // namespace

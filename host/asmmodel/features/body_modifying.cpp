@@ -415,7 +415,8 @@ std::vector<RDxOccurrencePath> PathsTouchedBySurfaceFeatures(const RDxAssembly& 
 // would otherwise be walked for each.
 struct TouchedOccurrences {
   std::vector<RSeObjID> first;
-  bool nested = false;
+  // The first occurrence inside which one is touched, by its name; empty where none is.
+  std::wstring nestedIn;
 };
 
 const TouchedOccurrences& TouchedBySurfaceFeatures(const RDxAssembly& assembly) {
@@ -427,7 +428,9 @@ const TouchedOccurrences& TouchedBySurfaceFeatures(const RDxAssembly& assembly) 
     touched = {};
     for (const RDxOccurrencePath& path : PathsTouchedBySurfaceFeatures(assembly)) {
       touched.first.push_back(path.GetInstances().front()->ObjID());
-      touched.nested = touched.nested || path.GetInstances().size() > 1;
+      if (touched.nestedIn.empty() && path.GetInstances().size() > 1) {
+        touched.nestedIn = path.GetInstances().front()->GetName();
+      }
     }
     assemblyId = assembly.ObjID();
     revision = now;
@@ -444,9 +447,10 @@ bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
 
 }  // namespace
 
-bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
-  if (TouchedBySurfaceFeatures(assembly).nested) {
-    return true;
+std::wstring AssemblyFeatureUtils::WhyNestedOccurrencesChange(const RDxAssembly& assembly) {
+  if (const std::wstring& within = TouchedBySurfaceFeatures(assembly).nestedIn; !within.empty()) {
+    return L"the sheets that the assembly's surface features make inside " + within +
+           L" are beyond this modeler";
   }
   for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
     const RDxFeature* primitive = feature->GetPrimitive();
@@ -454,12 +458,20 @@ bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly)
       continue;
     }
     for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
-      if (participant->GetPassivePath().GetInstances().size() > 1) {
-        return true;
+      const RDxOccurrencePath::Instances& path = participant->GetPassivePath().GetInstances();
+      if (path.size() > 1) {
+        const RDxComponentInstance* outer = path.front();
+        return L"what " + feature->GetName() + L" changes inside " +
+               (outer ? outer->GetName() : std::wstring(L"a subassembly")) +
+               L" is beyond this modeler";
       }
     }
   }
-  return false;
+  return {};
+}
+
+bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
+  return !WhyNestedOccurrencesChange(assembly).empty();
 }
 
 namespace {

@@ -99,6 +99,8 @@ KX_HOST_API std::vector<RDxBodyOverrider*> FindParticipantsForOccurrence(
 // Whether an active feature of the assembly changes an occurrence within one that it places,
 // which this modeler does not measure.
 KX_HOST_API bool ChangesNestedOccurrences(const RDxAssembly& assembly);
+// The same, saying which feature and inside which occurrence; empty where none does.
+KX_HOST_API std::wstring WhyNestedOccurrencesChange(const RDxAssembly& assembly);
 
 // Whether an active feature of the assembly changes the occurrence that the instance places.
 KX_HOST_API bool IsChangedByFeatures(const RDxComponentInstance& instance);

@@ -1,7 +1,7 @@
 // What a derived part costs to add, each from a one-block source of its own, and what reading,
 // scaling and applying one definition costs, in a part of 2,000 derived parts over one of 100;
-// and what the deriving part's volume costs to read once a part is added, at 1,000 over 100, in a
-// part whose volume was read after each part added before it.
+// and what the deriving part's volume costs to read after one more derived cube, at 1,000 over
+// 100, its volume having been read after each cube before it, as a script does.
 
 #include <cmath>
 #include <string>
@@ -93,8 +93,8 @@ double EditGrowth() {
   return secondsEach(kManyParts) / secondsEach(kFewParts);
 }
 
-// A part that derives so many others, each a 1 cm cube of its own, as a script makes them: it
-// reads the volume after each one that it adds.
+// A part that derives so many others, each a 1 cm cube of its own, as a script makes them,
+// reading the volume after each.
 class DerivedCubes {
  public:
   explicit DerivedCubes(int count) {

@@ -1,3 +1,4 @@
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "compmodel/finish.h"
 #include "dsgmodel/topology_sets.h"
@@ -264,7 +265,7 @@ TEST_F(AssemblySurfaceFeaturesTest, MidSurfaceOfAnOccurrencesBody) {
 }
 
 // A face offset of a face that a sub-assembly's occurrence shows leaves the assembly unmeasured
-// too, since this modeler measures no change within a placed assembly.
+// too, since this modeler measures no change within a placed assembly, and says inside which.
 TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithinAPlacedAssemblyLeavesTheTopUnmeasured) {
   const TestDocument top = NewAssembly();
   const Late placed(top.Place(assembly_, 10, 0, 0));
@@ -275,9 +276,16 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithinAPlacedAssemblyLeavesTheTopU
                     offsets(L"CreateDefinition", faces, 0.5, false, false, true, 0.1, LONG{0xED02}))
                 .Result());
   EXPECT_HR(Late(top.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL),
+            L"the sheets that the assembly's surface features make inside Assembly:1 are beyond "
+            L"this modeler");
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
   ASSERT_OK(Late(top.Script())(L"Undo").Result());
   EXPECT_NEAR(Late(top.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
+  // Deleting the occurrence leaves the offset touching nothing, and the assembly empty.
+  ASSERT_OK(Late(top.Script())(L"Redo").Result());
+  ASSERT_OK(placed(L"Delete").Result());
+  EXPECT_NEAR(Late(top.Script())(L"MassProperties")(L"Volume").Number(), 0, 1e-9);
 }
 
 // A face offset that a later model left without simulation definition, as only fixtures make one:

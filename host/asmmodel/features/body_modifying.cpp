@@ -402,7 +402,11 @@ std::vector<RDxOccurrencePath> PathsTouchedBySurfaceFeatures(const RDxAssembly& 
     }
     for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(*faces)) {
       const auto* id = RDxFragment::GetImmediateKindOfPredecessor<RDxBrepId>(*member);
-      if (id && !id->GetOccurrencePath().IsEmpty()) {
+      // The id does not follow the instances of its path: one deleted since leaves it touching
+      // nothing.
+      if (id && !id->GetOccurrencePath().IsEmpty() &&
+          std::ranges::none_of(id->GetOccurrencePath().GetInstances(),
+                               [](const RDxComponentInstance* instance) { return !instance; })) {
         paths.push_back(id->GetOccurrencePath());
       }
     }

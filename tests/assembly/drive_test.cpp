@@ -310,8 +310,13 @@ TEST_F(DriveTest, TheTwoDrivesOfAConstraintShareItsSettingsAndDifferInTheirRules
   EXPECT_EQ(std::wstring(many), L"3000000000");
 
   EXPECT_HR(settings->StartRecording(CComBSTR(L"take"), CComBSTR(L""), 101), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"quality is out of its range (0 to 100)");
   EXPECT_HR(settings->StartSizedRecording(CComBSTR(L"take"), 0, 10, 1, VARIANT_FALSE),
             E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"width is out of its range (above 0)");
+  EXPECT_HR(settings->StartSizedRecording(CComBSTR(L"take"), 10, 10, -1, VARIANT_FALSE),
+            E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"count is out of its range (above 0)");
   const CComQIPtr<IConnectionPointContainer> container(settings);
   CComPtr<IConnectionPoint> point;
   EXPECT_HR(container->FindConnectionPoint(IidOf<DriveSettingsSink>(), &point),

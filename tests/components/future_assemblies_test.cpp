@@ -64,6 +64,8 @@ TEST_F(NewerAssemblyTest, DerivesTheOccurrencesOfTheFileExactlyAndKeepsItsDefini
   EXPECT_EQ(below(L"Item", LONG{1})(L"Name").Text(), L"Part:1");
 
   EXPECT_HR(second.Put(L"IncludeStatus", LONG{0x1234}), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL),
+            L"IncludeStatus is an unknown code (0x6A01, 0x6A02 or 0x6A04)");
   for (const LONG status : {kDerivedIncludeMixed, kDerivedExcludeAll}) {
     ASSERT_OK(second.Put(L"IncludeStatus", status));
     EXPECT_EQ(second(L"IncludeStatus").Integer(), status);
@@ -133,6 +135,9 @@ TEST_F(NewerAssemblyTest, ARereadingDetachesWhatWasMadeOverTheOldEntries) {
   ASSERT_OK(definition.Put(L"PositionalRepresentation", L"Open"));
   EXPECT_EQ(definition(L"PositionalRepresentation").Text(), L"Open");
   EXPECT_HR(before(L"IncludeStatus").Result(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL),
+            L"the occurrence was taken before the definition read its "
+            L"file again: take it again");
   EXPECT_HR(before.Put(L"IncludeStatus", LONG{kDerivedIncludeAll}), E_FAIL);
   EXPECT_HR(before(L"Name").Result(), E_FAIL);
   EXPECT_HR(group(L"GroupFlag").Result(), E_FAIL);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
@@ -468,7 +469,11 @@ HRESULT CKxDriveBase::StartSizedRecording(BSTR file, LONG width, LONG height, LO
                                           VARIANT_BOOL stretch) {
   KX_REQUIRE(!recording_, KxFailBecause(E_FAIL, L"a recording is running"));
   KX_REQUIRE(file, KxRefuseArgument(E_INVALIDARG, L"file", KxArgumentFault::kNotGiven));
-  KX_REQUIRE(width > 0 && height > 0 && count > 0, E_INVALIDARG);
+  for (const auto& [name, value] :
+       {std::pair(L"width", width), std::pair(L"height", height), std::pair(L"count", count)}) {
+    KX_REQUIRE(value > 0,
+               KxRefuseArgument(E_INVALIDARG, name, KxArgumentFault::kOutOfRange, L"above 0"));
+  }
   LONG setting = 0;
   KX_TRY(get_RecordingSetting(&setting));
   IKxDriveService* service = nullptr;

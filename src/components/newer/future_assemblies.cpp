@@ -1,6 +1,7 @@
 #include "components/newer/future_assemblies.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
@@ -129,7 +130,10 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::GetEntry(CKxDerivedFutureEntityNode*
   entry = nullptr;
   CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
-  KX_REQUIRE(data->generation == generation_, E_FAIL);
+  KX_REQUIRE(data->generation == generation_,
+             KxFailBecause(E_FAIL,
+                           L"the occurrence was taken before the definition read its file "
+                           L"again: take it again"));
   entry = &entry_;
   return S_OK;
 }
@@ -149,7 +153,9 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::get_GroupFlag(VARIANT_BOOL* group) {
 
 HRESULT CKxDerivedFutureAssemblyOccurrence::put_IncludeStatus(DerivedComponentOptionEnum status) {
   USHORT state = 0;
-  KX_REQUIRE(KxGetStateOfInclusion(status, state), E_FAIL);
+  KX_REQUIRE(KxGetStateOfInclusion(status, state),
+             KxRefuseArgument(E_FAIL, L"IncludeStatus", KxArgumentFault::kUnknownCode,
+                              L"0x6A01, 0x6A02 or 0x6A04"));
   CKxDerivedFutureEntityNode* entry = nullptr;
   KX_TRY(GetEntry(entry));
   KX_REQUIRE(entry->node, E_FAIL);

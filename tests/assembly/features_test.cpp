@@ -439,7 +439,8 @@ TEST_F(AssemblyFeaturesTest, DimensionsGiveThePrimitivesParameters) {
 }
 
 // A cut that reaches into an occurrence inside a subassembly leaves the assembly's volume unknown,
-// and the failure names the cut and the occurrence that it reaches into.
+// and the failure names the cut and the occurrence that it reaches into, until that occurrence is
+// deleted.
 TEST_F(AssemblyFeaturesTest,
        ACutOfAnOccurrenceInsideASubassemblyNamesItselfAsWhyTheVolumeIsUnknown) {
   const TestDocument inner = NewAssembly();
@@ -451,6 +452,13 @@ TEST_F(AssemblyFeaturesTest,
   EXPECT_HR(VolumeResult(), E_FAIL);
   EXPECT_EQ(KxFailureReason(E_FAIL),
             L"what Extrusion2 changes inside Assembly:1 is beyond this modeler");
+  // The occurrence deleted inside, the cut reaches no further than the blocks placed here, and
+  // lists no participant that leads nowhere; undoing the delete brings the failure back.
+  ASSERT_OK(innermost(L"Delete").Result());
+  EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
+  EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+  ASSERT_OK(Late(inner.Script())(L"Undo").Result());
+  EXPECT_HR(VolumeResult(), E_FAIL);
 }
 
 }  // namespace

@@ -462,8 +462,9 @@ std::wstring AssemblyFeatureUtils::WhyNestedOccurrencesChange(const RDxAssembly&
       continue;
     }
     for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+      // One whose occurrence is deleted changes nothing.
       const RDxOccurrencePath::Instances& path = participant->GetPassivePath().GetInstances();
-      if (path.size() > 1) {
+      if (path.size() > 1 && participant->GetPassivePath().IsValid()) {
         const RDxComponentInstance* outer = path.front();
         return L"what " + feature->GetName() + L" changes inside " +
                (outer ? outer->GetName() : std::wstring(L"a subassembly")) +

@@ -138,8 +138,8 @@ HRESULT CKxAssemblyPartFeatureBase::get_Participants(ComponentOccurrencesEnumera
 HRESULT CKxAssemblyPartFeatureBase::AppendParticipantOccurrences(
     const RDxBodyModifyingFeature& feature, KxObjectList& occurrences) const {
   for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
-    // A participant whose document is closed is gone with it.
-    if (participant->GetPassivePath().IsClosed())
+    // A participant whose document is closed, or whose occurrence is deleted, is gone with it.
+    if (!participant->GetPassivePath().IsValid())
       continue;
     FBxPath path;
     KX_TRY(KxCombineObjectPath(Occurrence(), participant->GetPassivePath(), path));

@@ -457,6 +457,10 @@ TEST_F(AssemblyFeaturesTest,
   ASSERT_OK(innermost(L"Delete").Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+  EXPECT_EQ(bore(L"Faces")(L"Count").Integer(), 2);
+  const Late box = bore(L"RangeBox");
+  EXPECT_NEAR(box(L"MinPoint")(L"Z").Number(), 0, 1e-9);
+  EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 4, 1e-9);
   ASSERT_OK(Late(inner.Script())(L"Undo").Result());
   EXPECT_HR(VolumeResult(), E_FAIL);
 }

@@ -123,6 +123,8 @@ TEST_F(NewerPartTest, ARereadingDetachesWhatWasMadeOverTheOldEntries) {
     const Late before = solids(L"Item", LONG{1});
     ASSERT_OK(reread());
     EXPECT_HR(before(L"IncludeStatus").Result(), E_FAIL);
+    EXPECT_EQ(KxFailureReason(E_FAIL),
+              L"the entity was taken before the definition read its file again: take it again");
     EXPECT_HR(before.Put(L"IncludeEntity", true), E_FAIL);
     EXPECT_HR(before(L"ReferencedEntity").Result(), E_FAIL);
     EXPECT_EQ(solids(L"Count").Integer(), 2);

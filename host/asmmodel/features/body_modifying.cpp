@@ -304,7 +304,14 @@ std::vector<RDxBodyOverrider*> RDxBodyModifyingFeature::GetAffectedParticipants(
   std::vector<RDxBodyOverrider*> participants;
   for (RDxNode* dependent : Dependents()) {
     auto* participant = KxMetaCast<RDxBodyOverrider>(dependent);
-    if (participant && !participant->IsDeleted() && participant->GetFeature() == this) {
+    if (!participant || participant->IsDeleted() || participant->GetFeature() != this) {
+      continue;
+    }
+    // One whose occurrence was deleted inside a placed assembly leads nowhere, and changes
+    // nothing, until an undo brings the occurrence back; one of a closed document stays, for its
+    // readers to tell.
+    const RDxOccurrencePath& path = participant->GetPassivePath();
+    if (path.IsValid() || path.IsClosed()) {
       participants.push_back(participant);
     }
   }
@@ -462,9 +469,8 @@ std::wstring AssemblyFeatureUtils::WhyNestedOccurrencesChange(const RDxAssembly&
       continue;
     }
     for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
-      // One whose occurrence is deleted changes nothing.
       const RDxOccurrencePath::Instances& path = participant->GetPassivePath().GetInstances();
-      if (path.size() > 1 && participant->GetPassivePath().IsValid()) {
+      if (path.size() > 1) {
         const RDxComponentInstance* outer = path.front();
         return L"what " + feature->GetName() + L" changes inside " +
                (outer ? outer->GetName() : std::wstring(L"a subassembly")) +

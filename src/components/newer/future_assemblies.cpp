@@ -1,7 +1,6 @@
 #include "components/newer/future_assemblies.h"
 
 #include "apikit/argument_refusal.h"
-#include "apikit/call_boundary.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/derived_operations.h"
 #include "compmodel/newer_release.h"
@@ -130,10 +129,7 @@ HRESULT CKxDerivedFutureAssemblyOccurrence::GetEntry(CKxDerivedFutureEntityNode*
   entry = nullptr;
   CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(Definition().GetData(data));
-  KX_REQUIRE(data->generation == generation_,
-             KxFailBecause(E_FAIL,
-                           L"the occurrence was taken before the definition read its file "
-                           L"again: take it again"));
+  KX_TRY(KxRequireSameReading(*data, generation_, L"occurrence"));
   entry = &entry_;
   return S_OK;
 }

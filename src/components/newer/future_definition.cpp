@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_entities.h"
@@ -39,6 +40,15 @@ bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state) 
     default:
       return false;
   }
+}
+
+HRESULT KxRequireSameReading(const CKxDerivedFutureComponentDefinitionData& data,
+                             unsigned generation, std::wstring_view kind) {
+  return data.generation == generation
+             ? S_OK
+             : KxFailBecause(E_FAIL, L"the " + std::wstring(kind) +
+                                         L" was taken before the definition read its file again: "
+                                         L"take it again");
 }
 
 void CKxDerivedFutureEntityNode::SetState(USHORT newState) {
@@ -361,7 +371,7 @@ HRESULT CKxDerivedFuturePartEntity::GetEntry(CKxDerivedFutureEntityNode*& entry)
   entry = nullptr;
   CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(OwnerAs<CKxDerivedFuturePartEntities>().Definition().GetData(data));
-  KX_REQUIRE(data->generation == generation_, E_FAIL);
+  KX_TRY(KxRequireSameReading(*data, generation_, L"entity"));
   entry = &entry_;
   return S_OK;
 }

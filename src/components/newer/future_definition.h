@@ -182,6 +182,11 @@ class CKxDerivedFuturePartEntities final : public KxAutomation<KxObject, Derived
 // mixed; false for another value.
 bool KxGetStateOfInclusion(DerivedComponentOptionEnum inclusion, USHORT& state);
 
+// S_OK where an object made over an entry of the data, when it was in `generation`, still reaches
+// it; else E_FAIL, saying that the `kind` of object must be taken again.
+HRESULT KxRequireSameReading(const CKxDerivedFutureComponentDefinitionData& data,
+                             unsigned generation, std::wstring_view kind);
+
 // The states of the bodies in the terms of an inclusion: all included, all excluded, or mixed.
 DerivedComponentOptionEnum KxGetInclusionOfNodes(
     const std::vector<CKxDerivedFutureEntityNode*>& entries);

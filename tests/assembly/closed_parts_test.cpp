@@ -89,6 +89,22 @@ TEST_F(ClosedPartTest, ACutWhoseParticipantIsClosedIsSick) {
   EXPECT_NEAR(Volume().Number(), 1 - pi / 16, 1e-6);
 }
 
+// A cut of an occurrence inside a subassembly, whose part is then closed, leaves the mass failing
+// for the closed document.
+TEST_F(ClosedPartTest, ACutInsideASubassemblyWhosePartIsClosedFailsTheMassForTheClosedPart) {
+  const TestDocument third = NewPart();
+  ASSERT_OK(Cube(third).Result());
+  const TestDocument inner = NewAssembly();
+  const Late innermost(inner.Place(third, 0, 0, 0));
+  const Late held(assembly_.Place(inner, 0, 0, 2));
+  const Late bore = Bore();
+  ASSERT_OK(bore(L"AddParticipant", held(L"CreateGeometryProxy", innermost)).Result());
+  const std::wstring name = innermost(L"Name").Text();
+  ASSERT_OK(third.Script()->Close());
+  EXPECT_EQ(Volume().Description(),
+            L"MassProperties.Volume failed: occurrence " + name + L" is of a closed document");
+}
+
 // What a closed part held, or its document, fails saying that the document is closed.
 TEST_F(ClosedPartTest, WhatAClosedPartHeldSaysThatItsDocumentIsClosed) {
   const Late body = firstCube_;

@@ -84,6 +84,26 @@ TEST_F(AssemblySlotTest, ASlotWithoutOccurrencesTakesThoseItMeets) {
   EXPECT_EQ(slot(L"Participants")(L"Count").Integer(), 1);
 }
 
+// A participant whose occurrence was deleted inside a placed assembly is listed by none, and a
+// list of occurrences given drops it, so undoing the delete does not bring it back.
+TEST_F(AssemblySlotTest, AListGivenDropsAParticipantThatLeadsNowhere) {
+  const Late slot = Slots()(L"Add", Definition());
+  ASSERT_OK(slot.Result());
+  const Late live = slot(L"Definition");
+  const TestDocument inner = NewAssembly();
+  const Late innermost(inner.Place(part_, 0, 0, 0));
+  const Late held(assembly_.Place(inner, 0, 0, 4));
+  const Late nested = held(L"CreateGeometryProxy", innermost);
+  ASSERT_OK(live.Put(L"AffectedOccurrences", Collection({a_, nested})));
+  ASSERT_EQ(slot(L"Participants")(L"Count").Integer(), 2);
+  ASSERT_OK(innermost(L"Delete").Result());
+  EXPECT_EQ(slot(L"Participants")(L"Count").Integer(), 1);
+  ASSERT_OK(live.Put(L"AffectedOccurrences", Collection({a_})));
+  ASSERT_OK(Late(inner.Script())(L"Undo").Result());
+  ASSERT_EQ(slot(L"Participants")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(slot(L"Participants")(L"Item", 1), a_));
+}
+
 // A hole made before the slot also changes A and B; given the occurrences that it has, the slot
 // keeps its participants as they stand.
 TEST_F(AssemblySlotTest, ASlotGivenItsOwnOccurrencesKeepsThemBesideAHole) {

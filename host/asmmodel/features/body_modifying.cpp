@@ -300,21 +300,26 @@ LONG RDxBodyModifyingFeature::GetTypeCode() const {
   return primitive_ ? primitive_->GetTypeCode() : kGenericTypeCode;
 }
 
-std::vector<RDxBodyOverrider*> RDxBodyModifyingFeature::GetAffectedParticipants() const {
+std::vector<RDxBodyOverrider*> RDxBodyModifyingFeature::GetParticipants() const {
   std::vector<RDxBodyOverrider*> participants;
   for (RDxNode* dependent : Dependents()) {
     auto* participant = KxMetaCast<RDxBodyOverrider>(dependent);
-    if (!participant || participant->IsDeleted() || participant->GetFeature() != this) {
-      continue;
-    }
-    // One whose occurrence was deleted inside a placed assembly leads nowhere, and changes
-    // nothing, until an undo brings the occurrence back; one of a closed document stays, for its
-    // readers to tell.
-    const RDxOccurrencePath& path = participant->GetPassivePath();
-    if (path.IsValid() || path.IsClosed()) {
+    if (participant && !participant->IsDeleted() && participant->GetFeature() == this) {
       participants.push_back(participant);
     }
   }
+  return participants;
+}
+
+// One whose occurrence was deleted inside a placed assembly leads nowhere, and changes nothing,
+// until an undo brings the occurrence back; one of a closed document stays, for its readers to
+// tell.
+std::vector<RDxBodyOverrider*> RDxBodyModifyingFeature::GetAffectedParticipants() const {
+  std::vector<RDxBodyOverrider*> participants = GetParticipants();
+  std::erase_if(participants, [](const RDxBodyOverrider* participant) {
+    const RDxOccurrencePath& path = participant->GetPassivePath();
+    return !path.IsValid() && !path.IsClosed();
+  });
   return participants;
 }
 
@@ -469,8 +474,9 @@ std::wstring AssemblyFeatureUtils::WhyNestedOccurrencesChange(const RDxAssembly&
       continue;
     }
     for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
+      // One of a closed document changes nothing that is known; the mass says it is closed.
       const RDxOccurrencePath::Instances& path = participant->GetPassivePath().GetInstances();
-      if (path.size() > 1) {
+      if (path.size() > 1 && !participant->GetPassivePath().IsClosed()) {
         const RDxComponentInstance* outer = path.front();
         return L"what " + feature->GetName() + L" changes inside " +
                (outer ? outer->GetName() : std::wstring(L"a subassembly")) +

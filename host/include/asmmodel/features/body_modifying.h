@@ -68,6 +68,9 @@ class KX_HOST_API RDxBodyModifyingFeature : public RDxAssemblyFeature {
   RDxFeature* GetPrimitive() const { return primitive_; }
   // One for each participant, each the primitive.
   std::vector<RDxFeature*> GetPrimitiveFeatures() const;
+  // Every one, those that lead nowhere since an occurrence inside a placed assembly was deleted
+  // too.
+  std::vector<RDxBodyOverrider*> GetParticipants() const;
   // Those that lead to an occurrence, or to one of a closed document.
   std::vector<RDxBodyOverrider*> GetAffectedParticipants() const;
   RDxBodyOverrider* FindParticipant(const RDxOccurrencePath& path) const;

@@ -407,6 +407,13 @@ HRESULT CKxAssemblyPartFeatureBase::SetParticipantPaths(
       removed.push_back(present[index]);
     }
   }
+  // One that leads nowhere is not named either, so an undo inside the placed assembly does not
+  // bring it back into the list given.
+  for (RDxBodyOverrider* participant : feature->GetParticipants()) {
+    if (std::ranges::find(present, participant) == present.end()) {
+      removed.push_back(participant);
+    }
+  }
   if (added.empty() && removed.empty()) {
     return S_OK;
   }

@@ -65,15 +65,20 @@ HRESULT Execute(const wchar_t* engineName, const std::wstring& source, ScriptSit
     return REGDB_E_CLASSNOTREG;
   }
 
-  const bool started =
+  const bool initialised =
       SUCCEEDED(parser->InitNew()) && SUCCEEDED(engine->SetScriptSite(site)) &&
-      SUCCEEDED(engine->AddNamedItem(ScriptSite::kGlobalName, SCRIPTITEM_ISVISIBLE)) &&
-      SUCCEEDED(engine->SetScriptState(SCRIPTSTATE_STARTED));
+      SUCCEEDED(engine->AddNamedItem(ScriptSite::kGlobalName, SCRIPTITEM_ISVISIBLE));
   events.SetEngine(engine);
-  const HRESULT result = started
-                             ? parser->ParseScriptText(source.c_str(), nullptr, nullptr, nullptr, 0,
-                                                       0, SCRIPTTEXT_ISVISIBLE, nullptr, nullptr)
-                             : E_UNEXPECTED;
+  // Text parsed before the engine starts is compiled at once and run when it starts, so an
+  // error reported until then is one of compiling.
+  HRESULT result = initialised
+                       ? parser->ParseScriptText(source.c_str(), nullptr, nullptr, nullptr, 0, 0,
+                                                 SCRIPTTEXT_ISVISIBLE, nullptr, nullptr)
+                       : E_UNEXPECTED;
+  if (SUCCEEDED(result) && !site->Error()) {
+    site->StartRunning();
+    result = engine->SetScriptState(SCRIPTSTATE_STARTED);
+  }
   // The sinks call into the engine, so they leave before it closes.
   events.DisconnectAll();
   engine->Close();
@@ -89,8 +94,12 @@ std::wstring SystemMessage(HRESULT code) {
 
 void Report(const std::wstring& file, const ScriptError& error) {
   const std::wstring place = error.line ? file + L':' + std::to_wstring(*error.line) : file;
-  const std::wstring text =
-      error.description.empty() ? SystemMessage(error.code) : error.description;
+  std::wstring text = error.description;
+  if (!error.running) {
+    text = text.empty() ? L"The script does not compile" : L"The script does not compile: " + text;
+  } else if (text.empty()) {
+    text = SystemMessage(error.code);
+  }
   std::fprintf(stderr, "%s: %s (0x%08X)\n", ToUtf8(place).c_str(), ToUtf8(Trim(text)).c_str(),
                static_cast<unsigned>(error.code));
 }
@@ -116,7 +125,7 @@ int Run(const std::wstring& file, const std::vector<std::wstring>& arguments) {
   if (SUCCEEDED(result) && !site->Error()) {
     return EXIT_SUCCESS;
   }
-  Report(file, site->Error().value_or(ScriptError{result}));
+  Report(file, site->Error().value_or(ScriptError{result, {}, {}, site->Running()}));
   return EXIT_FAILURE;
 }
 

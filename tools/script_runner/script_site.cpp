@@ -23,7 +23,7 @@ HRESULT ScriptSite::OnScriptError(IActiveScriptError* error) {
   source.Attach(exception.bstrSource);
   description.Attach(exception.bstrDescription);
   helpFile.Attach(exception.bstrHelpFile);
-  error_ = {exception.scode, std::wstring(description.View())};
+  error_ = {exception.scode, std::wstring(description.View()), {}, running_};
 
   DWORD context = 0;
   ULONG linesBefore = 0;

@@ -17,6 +17,8 @@ struct ScriptError {
   HRESULT code;
   std::wstring description = {};
   std::optional<ULONG> line = {};
+  /// False for an error found while the script was compiled, before any of it ran.
+  bool running = true;
 };
 
 /// What a script engine sees of the runner: it supplies `WScript` and is told of errors.
@@ -27,6 +29,9 @@ class ScriptSite : public ComObject<IActiveScriptSite> {
   explicit ScriptSite(IDispatch* global) : global_(global) {}
 
   const std::optional<ScriptError>& Error() const { return error_; }
+  bool Running() const { return running_; }
+  /// What is reported from now on is an error of running the script.
+  void StartRunning() { running_ = true; }
 
   HRESULT GetLCID(LCID* locale) override;
   HRESULT GetItemInfo(LPCOLESTR name, DWORD wanted, IUnknown** item, ITypeInfo** typeInfo) override;
@@ -41,4 +46,5 @@ class ScriptSite : public ComObject<IActiveScriptSite> {
  private:
   CComPtr<IDispatch> global_;
   std::optional<ScriptError> error_;
+  bool running_ = false;
 };

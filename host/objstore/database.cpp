@@ -228,6 +228,8 @@ void RSeDatabase::ClearHistory() {
   done_.clear();
   undone_.clear();
   baseSerial_ = ++stateSerials;
+  // What the open step makes from here on comes after the state where the history starts.
+  openStep_.serial = ++stateSerials;
   if (heldForCall_ && savepoints_.size() == 1) {
     openStep_.changes.clear();
     openChanges_ = 0;

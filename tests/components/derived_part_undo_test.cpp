@@ -56,6 +56,13 @@ TEST_F(DerivedUndoTest, TheSourcesUndoTakesBackOnlyTheFollowThatAnsweredThatStep
   Undo(part_);
   EXPECT_EQ(Read(part_, L"W"), 6);
   EXPECT_EQ(Health(), kOutOfDateHealth);
+  // The source given the value that it holds changes nothing, and the copies stay behind.
+  const std::size_t sourceSteps = source_.Database().UndoCount();
+  Write(source_, L"W", 1);
+  EXPECT_EQ(source_.Database().UndoCount(), sourceSteps);
+  EXPECT_EQ(Steps(), added);
+  EXPECT_EQ(part_.Database().RedoCount(), 1u);
+  EXPECT_EQ(Health(), kOutOfDateHealth);
 
   Undo(source_);
   EXPECT_EQ(Read(part_, L"W"), 1);

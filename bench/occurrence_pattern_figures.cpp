@@ -1,5 +1,6 @@
 // What an occurrence pattern costs: setting its count and weighing the assembly, and reading
-// where each element stands, at 2,000 elements over 100.
+// where each element stands, at 2,000 elements over 100; and a rectangular pattern's column count
+// raised by one, at 3,000 columns over 300.
 
 #include "figures.h"
 #include "idl/assembly/patterns.h"
@@ -14,6 +15,7 @@
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "script.h"
 
 namespace {
 
@@ -103,9 +105,46 @@ double ElementGrowth() {
   return secondsEach(kManyElements) / secondsEach(kFewElements);
 }
 
+// A rectangular pattern of one block along the assembly's X axis, made and grown as a script
+// does: raising its column count by one adds a column, and moves no element that stands.
+class BlockColumns {
+ public:
+  explicit BlockColumns(int columns) : columns_(columns) {
+    const Script part = host_(L"NewPart");
+    part(L"AddBlock", 1.0, 1.0, 1.0);
+    const Script parents = host_(L"NewCollection");
+    parents(L"Add", assembly_(L"Place", part, 0.0, 0.0, 0.0));
+    const Script pattern = assembly_(L"OccurrencePatterns")(
+        L"AddRectangularPattern", parents, assembly_(L"WorkAxes")(L"Item", L"X Axis"), true,
+        L"2 cm", LONG{columns});
+    count_ = pattern(L"ColumnCount");
+  }
+
+  void AddColumn() {
+    ++columns_;
+    count_.Put(L"Expression", CComVariant(std::to_wstring(columns_).c_str()));
+  }
+
+ private:
+  const Script host_ = ScriptHost();
+  const Script assembly_ = host_(L"NewAssembly");
+  Script count_{CComVariant()};
+  int columns_;
+};
+
+double ColumnGrowth() {
+  constexpr int kRaises = 30;
+  const auto secondsEach = [](int columns) {
+    BlockColumns pattern(columns);
+    return SecondsEach(kRaises, [&] { pattern.AddColumn(); });
+  };
+  return secondsEach(3'000) / secondsEach(300);
+}
+
 }  // namespace
 
 Figures OccurrencePatternFigures() {
   return {{"assembly_pattern_count_growth", CountGrowth},
-          {"assembly_pattern_element_growth", ElementGrowth}};
+          {"assembly_pattern_element_growth", ElementGrowth},
+          {"occurrence_pattern_count_growth", ColumnGrowth}};
 }

@@ -1,5 +1,7 @@
 #include "asmmodel/unmeasured.h"
 
+#include <concepts>
+
 #include "asmmodel/features/body_modifying.h"
 #include "compmodel/derived_components.h"
 #include "dsgmodel/body.h"
@@ -9,13 +11,19 @@
 namespace {
 
 // The first component that the part derives whose source cannot compute what it takes, as a
-// source whose own bodies are derived.
+// source whose own bodies are derived; an occurrence of a closed document is named, as its
+// assembly names it.
 template <class Derived>
 std::wstring WhyDerivedOfKindIsUnknown(const RDxPart& part) {
   for (const Derived* derived : part.GetFragment()->GetNodesOfKind<Derived>()) {
-    if (!derived->IsDeleted() && derived->IsUnsuppressed() && derived->TakesUnwell()) {
-      return L"what " + derived->GetName() + L" takes from its source cannot be computed there";
-    }
+    if (derived->IsDeleted() || !derived->IsUnsuppressed() || !derived->TakesUnwell())
+      continue;
+    std::wstring why;
+    if constexpr (std::same_as<Derived, RDxDerivedAssembly>)
+      why = RDxKxUtil::WhyOccurrenceIsClosed(*derived);
+    return why.empty()
+               ? L"what " + derived->GetName() + L" takes from its source cannot be computed there"
+               : why;
   }
   return {};
 }

@@ -605,13 +605,19 @@ MIxMassPropState RDxKxUtil::GetDerivedAssemblyMass(const RDxDerivedAssembly& der
     return Unknown(density, L"the simplification that " + derived.GetName() +
                                 L" asks for is not computed here: only removing bodies by size is");
   }
-  if (const std::wstring closed = ClosedOccurrenceOf(derived); !closed.empty()) {
-    return Unknown(density, L"occurrence " + closed + L", which " + derived.GetName() +
-                                L" takes, is of a closed document");
+  if (const std::wstring why = WhyOccurrenceIsClosed(derived); !why.empty()) {
+    return Unknown(density, why);
   }
   const bool merged = tree.style != 0x13B03;
   return MassOfShapes(derived.GetIncludedShapes(), tree.transform, merged, density,
                       derived.GetName());
+}
+
+std::wstring RDxKxUtil::WhyOccurrenceIsClosed(const RDxDerivedAssembly& derived) {
+  const std::wstring closed = ClosedOccurrenceOf(derived);
+  return closed.empty() ? closed
+                        : L"occurrence " + closed + L", which " + derived.GetName() +
+                              L" takes, is of a closed document";
 }
 
 std::vector<const RDxComponent*> RDxKxUtil::GetDerivationSources(const RDxComponent& component) {

@@ -23,14 +23,16 @@ bool Holds(const std::vector<std::uint64_t>& stamps, std::uint64_t stamp) {
 
 // Has what live derived parts brought follow their sources: after every change of a document,
 // undo and redo included, each derived part that brought something from it brings it again, in a
-// transaction of its own part, which changes only what differs. A follow that changes nothing
-// makes no step, so the stamp of what a part brought tells its state only by what the follower
-// noted: for each state of the source, the stamps that are as the source is then. Undoing a
-// follow in the part brings back a stamp that its source's state does not have.
+// transaction of its own part, which changes only what differs; a transaction that changed
+// nothing is not followed. A follow that changes nothing makes no step, so the stamp of what a
+// part brought tells its state only by what the follower noted: for each state of the source,
+// the stamps that are as the source is then. Undoing a follow in the part brings back a stamp
+// that its source's state may not have.
 //
-// A follow that answers a step of the source is taken back with it: when the source undoes that
-// step and the part's last step is still that follow, the part undoes it too, and redoes it with
-// the step's redo, so what the follow deleted (with what stood on it) comes back as it was.
+// A follow that answers a step of the source, or its redo, is taken back with it: when the source
+// undoes that very step and the part's last step is still that follow, the part undoes it too,
+// and redoes it with the step's redo, so what the follow deleted (with what stood on it) comes
+// back as it was. Steps and states are told apart by their serials, which no other step has.
 class KxReferenceFollower final : public RSeTxnObserver {
  public:
   static KxReferenceFollower& Get() {
@@ -47,7 +49,7 @@ class KxReferenceFollower final : public RSeTxnObserver {
     if (found == followers_.end()) {
       if (!source || (derived.GetBrought().empty() && !derived.GetDerivedPartCopier()))
         return;
-      const Follower follower{&derived, derived.Database()->DatabaseID(), {}, {}};
+      const Follower follower{&derived, derived.Database()->DatabaseID(), {}, {}, {}};
       found = followers_.emplace(derived.ObjID(), follower).first;
     }
     Follower& one = found->second;
@@ -56,14 +58,11 @@ class KxReferenceFollower final : public RSeTxnObserver {
       return;
     const RSeObjID of = database->DatabaseID();
     bySource_[of].insert(derived.ObjID());
-    const std::uint64_t now = database->PendingTransactionId();
-    // A later state was given up by a call that failed, which takes its source back by one step
-    // at most; earlier states do not come back.
-    const std::uint64_t committed = database->TransactionId();
-    one.current.erase(one.current.upper_bound({of, now}), one.current.lower_bound({of + 1, 0}));
-    one.current.erase(one.current.lower_bound({of, 0}),
-                      one.current.lower_bound({of, committed > 0 ? committed - 1 : 0}));
-    std::vector<std::uint64_t>& stamps = one.current[{of, now}];
+    const std::uint64_t state = database->StateSerial();
+    // With nothing to redo, the states after this one are given up for good.
+    if (database->RedoCount() == 0)
+      one.current.erase(one.current.upper_bound({of, state}), one.current.lower_bound({of + 1, 0}));
+    std::vector<std::uint64_t>& stamps = one.current[{of, state}];
     if (!Holds(stamps, derived.GetBroughtStamp()))
       stamps.push_back(derived.GetBroughtStamp());
   }
@@ -75,24 +74,21 @@ class KxReferenceFollower final : public RSeTxnObserver {
     if (!database || found == followers_.end() || !derived.IsLinkLive() || derived.IsFrozen())
       return false;
     const auto state =
-        found->second.current.find({database->DatabaseID(), database->PendingTransactionId()});
+        found->second.current.find({database->DatabaseID(), database->StateSerial()});
     return state == found->second.current.end() || !Holds(state->second, derived.GetBroughtStamp());
   }
 
  private:
-  // A follow that made a step of its part, and the step of the source that it answered, each by
-  // its place in its history.
-  struct Answer {
-    std::size_t sourceDepth = 0;
-    std::size_t targetDepth = 0;
-  };
-
   struct Follower {
     RSeRef<RDxDerivedPart> derived;
     RSeObjID database = 0;  // Its part's, which forgets it when closed.
-    std::vector<Answer> answers;
-    // By each source's database and transaction id, the stamps of what it brought that were as
-    // that source was: a part that derives another source may come back to this one by undo.
+    // Each follow that answered a step of a source: the state that the follow reached in the part
+    // and the one that the step reached in the source, by their `StateSerial`.
+    std::set<std::pair<std::uint64_t, std::uint64_t>> answers;
+    // The source and its `ChangeCount` when it was last followed.
+    std::pair<RSeObjID, std::uint64_t> heard;
+    // By each source's database and state, the stamps of what it brought that were as that
+    // source was: a part that derives another source may come back to this one by undo.
     std::map<std::pair<RSeObjID, std::uint64_t>, std::vector<std::uint64_t>> current;
   };
 
@@ -134,43 +130,37 @@ class KxReferenceFollower final : public RSeTxnObserver {
     }
   }
 
-  // Depth of the step that the database's open or last transaction makes or made.
-  static std::size_t DepthOfLastStep(const RSeDatabase& database) {
-    return database.UndoCount() + (database.InTransaction() ? 1 : 0);
-  }
-
   void FollowStep(RDxDerivedPart& derived, RSeDatabase& source, RSeTxnEvent event) {
     RSeDatabase& target = *derived.Database();
     const auto found = followers_.find(derived.ObjID());
     if (found == followers_.end())
       return Follow(derived);
-    std::vector<Answer>& answers = found->second.answers;
-    if (event == RSeTxnEvent::kUndone || event == RSeTxnEvent::kRedone) {
-      const bool undone = event == RSeTxnEvent::kUndone;
-      const std::size_t sourceDepth = source.UndoCount() + (undone ? 1 : 0);
-      const std::size_t targetDepth = target.UndoCount() + (undone ? 0 : 1);
-      const bool answered = std::ranges::any_of(answers, [&](const Answer& answer) {
-        return answer.sourceDepth == sourceDepth && answer.targetDepth == targetDepth;
-      });
-      const std::wstring step = undone ? target.UndoName() : std::wstring(target.RedoName(0));
-      if (answered && step == kFollowStep && !target.InTransaction()) {
+    // A transaction that changed nothing of the source is no change to follow.
+    const std::pair<RSeObjID, std::uint64_t> heard{source.DatabaseID(), source.ChangeCount()};
+    if (event == RSeTxnEvent::kCommitted && found->second.heard == heard)
+      return;
+    found->second.heard = heard;
+    std::set<std::pair<std::uint64_t, std::uint64_t>>& answers = found->second.answers;
+    const bool undone = event == RSeTxnEvent::kUndone;
+    if (undone || event == RSeTxnEvent::kRedone) {
+      // Only the follow that answered this very step, and is the part's step next to it.
+      const std::uint64_t step = undone ? source.RedoSerial() : source.StateSerial();
+      const std::uint64_t follow = undone ? target.StateSerial() : target.RedoSerial();
+      const std::wstring name = undone ? target.UndoName() : std::wstring(target.RedoName(0));
+      if (answers.contains({follow, step}) && name == kFollowStep && !target.InTransaction()) {
         const HRESULT replayed = undone ? target.Undo() : target.Redo();
         if (replayed == E_OUTOFMEMORY)
           RSeDatabase::FailCall(replayed);
+        return Follow(derived);
       }
-      return Follow(derived);
     }
+    // A follow made for a step, or for its redo, answers it: the step's undo takes it back.
     const bool alone = !target.InTransaction();
-    const std::uint64_t revision = target.Revision();
+    const std::uint64_t changes = target.ChangeCount();
     Follow(derived);
-    if (event != RSeTxnEvent::kCommitted || !alone || target.Revision() == revision)
+    if (undone || event == RSeTxnEvent::kAborted || !alone || target.ChangeCount() == changes)
       return;
-    const Answer answer{DepthOfLastStep(source), DepthOfLastStep(target)};
-    // A step of either history that a new one replaces is answered no more.
-    std::erase_if(answers, [&](const Answer& kept) {
-      return kept.sourceDepth >= answer.sourceDepth || kept.targetDepth >= answer.targetDepth;
-    });
-    answers.push_back(answer);
+    answers.insert({target.StateSerial(), source.StateSerial()});
   }
 
   void Follow(RDxDerivedPart& derived) {

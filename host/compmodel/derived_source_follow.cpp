@@ -45,9 +45,9 @@ HRESULT BringParameters(RDxDerivedPart& derived, const RDxPart& source) {
 HRESULT RDxKxUtil::FollowSource(RDxDerivedPart& derived) {
   const auto* source = KxMetaCast<RDxPart>(derived.GetCompDef());
   KX_REQUIRE(source, S_OK);
-  const std::uint64_t revision = derived.Database()->Revision();
+  const std::uint64_t changes = derived.Database()->ChangeCount();
   KX_TRY(BringParameters(derived, *source));
   KX_TRY(BringReferenceObjects(derived));
-  NoteBrought(derived, derived.Database()->Revision() != revision);
+  NoteBrought(derived, derived.Database()->ChangeCount() != changes);
   return S_OK;
 }

@@ -19,6 +19,7 @@ constexpr int kMaximumUpdatePasses = 32;
 bool refusingEdits = false;
 std::size_t refusedEdits = 0;
 std::uint64_t storeRevision = 0;
+std::uint64_t stateSerials = 0;
 
 // The databases whose revision moved, the latest entries of them, half let go at a time. A run of
 // changes of one database that no moment divides is one entry. Its room is never asked for, so
@@ -162,7 +163,7 @@ HRESULT RSeDatabase::Begin(std::wstring_view name) {
       HoldForCall(name);
     }
     if (!InTransaction()) {
-      openStep_.name = name;
+      OpenStep(name);
     }
     savepoints_.push_back({openStep_.changes.size(), stale_.size()});
     ++epoch_;
@@ -194,6 +195,7 @@ void RSeDatabase::Abort() {
     changes.back()->Toggle();
     if (!changes.back()->LeavesAsItWas()) {
       --openChanges_;
+      ++changeCount_;
     }
     changes.pop_back();
     ++playbacks_;
@@ -225,6 +227,9 @@ std::wstring_view RSeDatabase::RedoName(std::size_t index) const {
 void RSeDatabase::ClearHistory() {
   done_.clear();
   undone_.clear();
+  baseSerial_ = ++stateSerials;
+  // What the open step makes from here on comes after the state where the history starts.
+  openStep_.serial = ++stateSerials;
   if (heldForCall_ && savepoints_.size() == 1) {
     openStep_.changes.clear();
     openChanges_ = 0;
@@ -279,6 +284,7 @@ void RSeDatabase::Close() {
   ClearHistory();
   ++transactionId_;
   ++playbacks_;
+  ++changeCount_;
   Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
 }
@@ -326,7 +332,7 @@ void RSeDatabase::FailCall(HRESULT result) {
 // The call's own transaction is opened before the first of its edits, and named after it.
 void RSeDatabase::HoldForCall(std::wstring_view name) {
   ReserveOneMore(heldForCall);
-  openStep_.name = name;
+  OpenStep(name);
   savepoints_.push_back({openStep_.changes.size(), stale_.size()});
   ++epoch_;
   heldForCall_ = true;
@@ -437,6 +443,7 @@ void RSeDatabase::Journal(std::unique_ptr<RSeChange> change) {
   }
   if (!changes.back()->LeavesAsItWas()) {
     ++openChanges_;
+    ++changeCount_;
   }
   Advance();
 }
@@ -492,6 +499,7 @@ void RSeDatabase::MoveStep(std::vector<Step>& from, std::vector<Step>& to) {
   from.pop_back();
   std::ranges::reverse(changes);
   ++playbacks_;
+  ++changeCount_;
   for (const auto& change : changes) {
     change->Toggle();
   }
@@ -507,6 +515,18 @@ void RSeDatabase::TakeBack(RSeTxnEvent replayed, std::uint64_t transactionId) {
   transactionId_ = transactionId;
   Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kAborted);
+}
+
+std::uint64_t RSeDatabase::StateSerial() const {
+  if (InTransaction() && openChanges_ > 0) {
+    return openStep_.serial;
+  }
+  return done_.empty() ? baseSerial_ : done_.back().serial;
+}
+
+void RSeDatabase::OpenStep(std::wstring_view name) {
+  openStep_.name = name;
+  openStep_.serial = ++stateSerials;
 }
 
 void RSeDatabase::Advance() {

@@ -164,6 +164,34 @@ TEST_F(PatternFixture, ARectangularPatternNumbersItsElementsByColumnThenRow) {
   EXPECT_THAT(PlaceOf(elements(L"Item", 4)), IsPoint(-2, 0, 0));
 }
 
+// A count given what it holds, by its expression or its value, changes nothing and is no step:
+// the redo list is kept. One more column adds its elements where they belong.
+TEST_F(PatternFixture, ACountGivenWhatItHoldsIsNoStep) {
+  const Late pattern = Patterns()(L"AddRectangularPattern", Components(), XAxis(), true, 3.0, 4,
+                                  YAxis(), true, 5.0, 2);
+  ASSERT_OK(pattern(L"ColumnOffset").Put(L"Expression", L"2 cm"));
+  ASSERT_OK(assembly_->Undo());
+  const std::size_t steps = assembly_.Database().UndoCount();
+  for (const wchar_t* count : {L"ColumnCount", L"RowCount"}) {
+    for (const wchar_t* property : {L"Expression", L"Value"}) {
+      const Late parameter = pattern(count);
+      ASSERT_OK(parameter.Put(property, parameter(property).Value())) << count << L"." << property;
+      EXPECT_EQ(assembly_.Database().UndoCount(), steps) << count << L"." << property;
+      EXPECT_EQ(assembly_.Database().RedoCount(), 1u) << count << L"." << property;
+    }
+  }
+  ASSERT_OK(assembly_->Redo());
+  const Late elements = pattern(L"OccurrencePatternElements");
+  const ZmGePoint3d last = PlaceOf(elements(L"Item", 8));
+  ASSERT_OK(pattern(L"ColumnCount").Put(L"Expression", L"5"));
+  EXPECT_EQ(elements(L"Count").Integer(), 10);
+  EXPECT_EQ(PlaceOf(elements(L"Item", 8)), last);
+  EXPECT_THAT(PlaceOf(elements(L"Item", 9)), IsPoint(12, 0, 0));
+  EXPECT_THAT(PlaceOf(elements(L"Item", 10)), IsPoint(12, 5, 0));
+  ASSERT_OK(assembly_->Undo());
+  EXPECT_EQ(elements(L"Count").Integer(), 8);
+}
+
 TEST_F(PatternFixture, AnIndependentElementStaysWhereItStands) {
   const Late pattern = AddCircular(4, L"90 deg");
   const Late second = pattern(L"OccurrencePatternElements")(L"Item", 2);

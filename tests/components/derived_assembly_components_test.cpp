@@ -144,6 +144,23 @@ TEST_F(DerivedAssemblyComponentsTest, ClosingTheSourceLeavesNoShapeUnlessTheLink
   EXPECT_NEAR(Volume(), 48, kTolerance);
 }
 
+// The placed part's document closed, the part's mass names the occurrence, as the assembly does.
+TEST_F(DerivedAssemblyComponentsTest, AClosedPlacedPartIsNamedByThePartsMass) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const std::wstring name = Late(first_)(L"Name").Text();
+  ASSERT_OK(Late(block_.Script())(L"Close").Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kSickHealth);
+  const Late volume = Mass()(L"Volume");
+  EXPECT_HR(volume.Result(), E_FAIL);
+  EXPECT_EQ(volume.Description(),
+            L"MassProperties.Volume failed: the measure is unknown: "
+            L"occurrence " +
+                name + L", which " + component(L"Name").Text() +
+                L" takes, is of a closed document");
+  EXPECT_HR(Late(pump_.Script())(L"MassProperties")(L"Volume").Result(), E_FAIL);
+}
+
 // The one body of a merged style is known while the boxes lie apart; a body each is always known.
 TEST_F(DerivedAssemblyComponentsTest, MergedStylesKnowTheMassOfBoxesThatLieApartOnly) {
   pump_.Place(block_, 1, 0, 0);

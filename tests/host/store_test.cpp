@@ -246,6 +246,47 @@ TEST_F(StoreTest, TheTransactionIdMovesWithCommittedStepsUndoAndRedoOnly) {
   EXPECT_FALSE(moved());
 }
 
+// A state's serial comes back with undo and redo, is known within the transaction that reaches
+// it, and never comes back once its step is given up; the change count stays for what changes
+// nothing, and moves with undo and redo.
+TEST_F(StoreTest, StatesAreNamedByTheirSerialsAndChangesCounted) {
+  const std::uint64_t first = database_->StateSerial();
+  std::uint64_t within = 0;
+  ASSERT_OK(ledger_->Transact(L"One", [&] {
+    EXPECT_EQ(database_->StateSerial(), first);
+    ledger_->number.Set(1);
+    within = database_->StateSerial();
+  }));
+  const std::uint64_t one = database_->StateSerial();
+  EXPECT_EQ(one, within);
+  EXPECT_NE(one, first);
+
+  std::uint64_t changes = database_->ChangeCount();
+  ASSERT_OK(ledger_->Transact(L"Same", [&] { ledger_->number.Set(1); }));
+  EXPECT_EQ(database_->ChangeCount(), changes);
+  EXPECT_EQ(database_->StateSerial(), one);
+
+  ASSERT_OK(database_->Undo());
+  EXPECT_EQ(database_->StateSerial(), first);
+  EXPECT_EQ(database_->RedoSerial(), one);
+  EXPECT_GT(database_->ChangeCount(), changes);
+  changes = database_->ChangeCount();
+  ASSERT_OK(database_->Redo());
+  EXPECT_EQ(database_->StateSerial(), one);
+  EXPECT_EQ(database_->RedoSerial(), 0u);
+  EXPECT_GT(database_->ChangeCount(), changes);
+
+  // Another step in place of one undone reaches a state of its own.
+  ASSERT_OK(database_->Undo());
+  ASSERT_OK(ledger_->Transact(L"Two", [&] { ledger_->number.Set(2); }));
+  const std::uint64_t two = database_->StateSerial();
+  EXPECT_NE(two, one);
+  EXPECT_NE(two, first);
+  ASSERT_OK(database_->Undo());
+  EXPECT_EQ(database_->StateSerial(), first);
+  EXPECT_EQ(database_->RedoSerial(), two);
+}
+
 // A change stamps what it changes above every stamp before it, but for a list that leaves the
 // stamp; the store counts each time it plays changes back, which stamps nothing.
 TEST_F(StoreTest, ChangesAreStampedAndPlaybacksCounted) {

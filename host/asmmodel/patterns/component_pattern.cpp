@@ -13,6 +13,7 @@
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
 #include "modelquery/resolution.h"
+#include "objstore/change.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxComponentPatternElement);
@@ -119,11 +120,17 @@ void RDxComponentPattern::SetParents(const std::vector<RDxComponentInstance*>& p
   Touch();
 }
 
+// The elements that stay where they were are left alone, so that a count given the value that it
+// holds changes nothing, and one more costs what it adds.
 void RDxComponentPattern::SetElements(std::vector<RDxComponentPatternElement*> elements) {
-  while (!elements_.empty())
+  const auto same = static_cast<std::size_t>(
+      std::ranges::mismatch(elements_.Items(), elements).in1 - elements_.begin());
+  if (same == elements_.size() && same == elements.size())
+    return;
+  while (elements_.size() > same)
     elements_.EraseAt(elements_.size() - 1);
-  for (RDxComponentPatternElement* element : elements)
-    elements_.Append(element);
+  for (std::size_t index = same; index < elements.size(); ++index)
+    elements_.Append(elements[index]);
   Touch();
 }
 
@@ -278,9 +285,14 @@ HRESULT RDxComponentPattern::Compute() {
     const std::optional<ZmGeMatrix3d> placement = PlacementOf(number);
     if (!placement)
       return E_FAIL;
+    // A copy that stands where it is placed is left alone: setting it again would stamp it, and
+    // what is kept of it would be worked out again.
     const std::vector<RDxComponentInstance*> copies = element->GetComponentInstances();
-    for (std::size_t index = 0; index < copies.size() && index < parents.size(); ++index)
-      copies[index]->SetTransform(*placement * parents[index]->GetTransform());
+    for (std::size_t index = 0; index < copies.size() && index < parents.size(); ++index) {
+      const ZmGeMatrix3d placed = *placement * parents[index]->GetTransform();
+      if (!RSeExactly<ZmGeMatrix3d>::Same(copies[index]->GetTransform(), placed))
+        copies[index]->SetTransform(placed);
+    }
   }
   return S_OK;
 }

@@ -350,6 +350,8 @@ KX_HOST_API MIxMassPropState GetDerivedPartMass(const RDxDerivedPart& derived, d
 // beyond removing parts by size leaves it unknown.
 KX_HOST_API MIxMassPropState GetDerivedAssemblyMass(const RDxDerivedAssembly& derived,
                                                     double density);
+// Names the occurrence that the derived assembly takes whose document is closed; empty for none.
+KX_HOST_API std::wstring WhyOccurrenceIsClosed(const RDxDerivedAssembly& derived);
 // The component that the source places at the path, and its placement there, where the
 // arrangement (when given) places the occurrences that it names; null for a path that leads
 // nowhere.

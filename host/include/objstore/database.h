@@ -86,6 +86,16 @@ class KX_HOST_API RSeDatabase {
   // What has been done so far is where the history starts: no undo takes it back.
   void ClearHistory();
 
+  // Names the state that the history has reached, unique in the process: the same after an undo
+  // as before the step that it took back, and never again once that step is given up. Within a
+  // transaction that has changed something, the state that its commit reaches.
+  std::uint64_t StateSerial() const;
+  // The state that the next Redo reaches; 0 when there is none.
+  std::uint64_t RedoSerial() const { return undone_.empty() ? 0 : undone_.back().serial; }
+  // Moves with every change that puts in another value than it takes out, and whenever changes
+  // are played back, so a transaction that leaves it as it was has changed nothing.
+  std::uint64_t ChangeCount() const { return changeCount_; }
+
   // Differs after any change, undo and redo included, so it tells whether a cache still holds.
   std::uint64_t Revision() const { return revision_; }
 
@@ -151,6 +161,7 @@ class KX_HOST_API RSeDatabase {
   struct Step {
     std::wstring name;
     RSeChanges changes;
+    std::uint64_t serial = 0;  // The state that it reaches.
   };
 
   void Store(std::unique_ptr<RSeIDed> object);
@@ -165,6 +176,7 @@ class KX_HOST_API RSeDatabase {
   void HoldForCall(std::wstring_view name);
   HRESULT EndCall(HRESULT result);
   void Advance();
+  void OpenStep(std::wstring_view name);
   std::uint64_t Stamp(const RSeIDed& object);
 
   const RSeObjID idBase_;
@@ -184,6 +196,8 @@ class KX_HOST_API RSeDatabase {
   std::uint64_t epoch_ = 0;  // Advances whenever a transaction begins or ends.
   std::uint64_t revision_ = 0;
   std::uint64_t transactionId_ = 0;
+  std::uint64_t changeCount_ = 0;
+  std::uint64_t baseSerial_ = 0;  // The state where the history starts.
   std::uint64_t stamps_ = 0;
   // The objects of the latest stamps, from the one after `unloggedStamps_`: room for them is made
   // once, so that a stamp never needs memory.

@@ -237,15 +237,25 @@ TEST_F(SheetMetalStylesTest, LibraryKeepsWhatIsSavedThere) {
   EXPECT_EQ(library(L"GapSize").Text(), L"0.5 mm");
 }
 
-// Only the thickness and the gap are left alone when given as they are; another length is written
-// again, so that the style differs from the library's from then on.
-TEST_F(SheetMetalStylesTest, SameLengthIsWrittenAgainButForThicknessAndGap) {
+// A length given the text that it holds changes nothing and is no step: the style stays as the
+// library's, and the redo list is kept. Another text makes it differ from the library's.
+TEST_F(SheetMetalStylesTest, ALengthGivenTheTextItHoldsIsNoStep) {
   const Late style = Styles()(L"Add", Active(), L"Shared");
   ASSERT_OK(style(L"SaveToGlobal").Result());
-  ASSERT_OK(style.Put(L"Thickness", L"1 mm"));
-  ASSERT_OK(style.Put(L"GapSize", L"0.5 mm"));
-  EXPECT_TRUE(style(L"UpToDate").Flag());
-  ASSERT_OK(style.Put(L"BendRadius", L"1 mm"));
+  ASSERT_OK(style.Put(L"MinimumRemnant", L"3 mm"));
+  ASSERT_OK(part_(L"Undo").Result());
+  const std::wstring remnant = style(L"MinimumRemnant").Text();
+  const TestDocument document(part_.As<HostDocument>());
+  const std::size_t steps = document.Database().UndoCount();
+  for (const wchar_t* name : {L"Thickness", L"GapSize", L"BendRadius", L"MinimumRemnant"}) {
+    ASSERT_OK(style.Put(name, style(name).Text().c_str())) << name;
+    EXPECT_EQ(document.Database().UndoCount(), steps) << name;
+    EXPECT_EQ(document.Database().RedoCount(), 1u) << name;
+    EXPECT_TRUE(style(L"UpToDate").Flag()) << name;
+  }
+  ASSERT_OK(part_(L"Redo").Result());
+  EXPECT_NE(style(L"MinimumRemnant").Text(), remnant);
+  ASSERT_OK(style.Put(L"BendRadius", L"2 mm"));
   EXPECT_FALSE(style(L"UpToDate").Flag());
 }
 

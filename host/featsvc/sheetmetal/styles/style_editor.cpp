@@ -495,6 +495,8 @@ HRESULT KxStyleEditor::RenameStyle(RDxNode& style, const std::wstring& name) {
 HRESULT KxStyleEditor::SetRuleLength(MBxSheetMetalRuleStyle& style, MBxRuleLength length,
                                      const std::wstring& text) {
   KX_REQUIRE(!text.empty(), E_INVALIDARG);
+  // The text that it holds changes nothing, and is no edit of the style.
+  KX_REQUIRE(style.GetValues().lengths[static_cast<int>(length)] != text, S_OK);
   return EditRule(style, [&]() -> HRESULT {
     MBxRuleStyleValues values = style.GetValues();
     values.lengths[static_cast<int>(length)] = text;

@@ -85,7 +85,7 @@ HRESULT CKxSheetMetalStyle::PutLength(MBxRuleLength length, BSTR text, bool zero
   KX_TRY(GetRule(style, operations));
   const std::wstring given(BstrView(text));
   // The thickness and the gap are left alone when they stay as they are; any other length is
-  // written again, and the style counts as edited.
+  // written again, which the service takes as no edit when the text is the one held.
   const bool keptWhenSame =
       length == MBxRuleLength::kThickness || length == MBxRuleLength::kGapSize;
   if (keptWhenSame && style->GetLength(length) == given) {

@@ -163,8 +163,8 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetPreviewOfAnOccurrencesFace) {
 }
 
 // Seen through an occurrence of an assembly that places this one, the face offset is its proxy,
-// whose participant is seen through that occurrence too. A face of the part's own document is
-// refused before the host is asked.
+// whose participant and sheet are seen through that occurrence too. A face of the part's own
+// document is refused before the host is asked.
 TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
   const Late offsets = Features()(L"FaceOffsetFeatures");
   const Late offset =
@@ -180,6 +180,11 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
   const Late participants = proxy(L"Participants");
   ASSERT_EQ(participants(L"Count").Integer(), 1);
   EXPECT_TRUE(Same(participants(L"Item", 1), placed(L"CreateGeometryProxy", b_)));
+  // Its sheet, a body of the assembly's own, stands as seen through the occurrence too.
+  const Late sheet = proxy(L"ResultBodies")(L"Item", 1);
+  ASSERT_OK(sheet.Result());
+  EXPECT_EQ(sheet(L"Name").Text(), offset(L"ResultBodies")(L"Item", 1)(L"Name").Text());
+  EXPECT_TRUE(Same(sheet, placed(L"CreateGeometryProxy", offset(L"ResultBodies")(L"Item", 1))));
 
   const Late own = Late(host_)(L"NewFaceCollection");
   ASSERT_OK(own(L"Add", block_(L"Faces")(L"Item", 1)).Result());

@@ -250,7 +250,9 @@ HRESULT CKxMassProps::GetDatabase(RSeDatabase*& database) {
 HRESULT CKxMassProps::RequireAssembly() {
   RDxComponent* subject = nullptr;
   KX_TRY(GetSubject(subject));
-  return KxIsA<RDxAssembly>(subject) ? S_OK : E_FAIL;
+  return KxIsA<RDxAssembly>(subject)
+             ? S_OK
+             : KxFailBecause(E_FAIL, L"only an assembly counts its occurrences by quantity");
 }
 
 // The subject comes first, so that a write to a closed document says so whatever the flags.

@@ -163,8 +163,9 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetPreviewOfAnOccurrencesFace) {
 }
 
 // Seen through an occurrence of an assembly that places this one, the face offset is its proxy,
-// whose participant is seen through that occurrence too. A face of the part's own document is
-// refused before the host is asked.
+// whose participant and sheet are seen through that occurrence too; a part's move refuses that
+// sheet. A face of the part's own
+// document is refused before the host is asked.
 TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
   const Late offsets = Features()(L"FaceOffsetFeatures");
   const Late offset =
@@ -180,6 +181,23 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetThroughAnOccurrence) {
   const Late participants = proxy(L"Participants");
   ASSERT_EQ(participants(L"Count").Integer(), 1);
   EXPECT_TRUE(Same(participants(L"Item", 1), placed(L"CreateGeometryProxy", b_)));
+  // Its sheet, a body of the assembly's own, stands as seen through the occurrence too.
+  const Late sheet = proxy(L"ResultBodies")(L"Item", 1);
+  ASSERT_OK(sheet.Result());
+  EXPECT_EQ(sheet(L"Name").Text(), offset(L"ResultBodies")(L"Item", 1)(L"Name").Text());
+  EXPECT_TRUE(Same(sheet, placed(L"CreateGeometryProxy", offset(L"ResultBodies")(L"Item", 1))));
+  // A part's move takes no body of an assembly.
+  const Late blocks = Late(host_)(L"NewCollection");
+  ASSERT_OK(blocks(L"Add", block_).Result());
+  const Late move = PartFeatures()(L"MoveFeatures")(L"CreateMoveDefinition", blocks);
+  ASSERT_OK(move.Result());
+  const Late sheets = Late(host_)(L"NewCollection");
+  ASSERT_OK(sheets(L"Add", sheet).Result());
+  const Late refused = move.Assign(L"BodiesToMove", sheets);
+  EXPECT_HR(refused.Result(), E_FAIL);
+  EXPECT_EQ(refused.Description(),
+            L"MoveDefinition.BodiesToMove failed: BodiesToMove is of the "
+            L"wrong kind (a body of a part)");
 
   const Late own = Late(host_)(L"NewFaceCollection");
   ASSERT_OK(own(L"Add", block_(L"Faces")(L"Item", 1)).Result());

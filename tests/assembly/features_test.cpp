@@ -282,7 +282,7 @@ TEST_F(AssemblyFeaturesTest, ToNextIsRefusedOnEveryRoad) {
 
 // What this host cannot cut exactly leaves the volume unknown, a tapered tool or one that runs
 // both ways through all, and each question that needs the shape names the cut and the first
-// occurrence that it leaves so.
+// occurrence that it leaves so, the occurrence's own mass too.
 TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
   const auto tapered = [&] {
     return Extrusions()(L"AddThroughAll", profile_, LONG{kDefaultExtentDirection}, kCut, L"5 deg");
@@ -295,16 +295,20 @@ TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
     ASSERT_OK(cut.Result());
     const std::wstring why = L"the shape that " + cut(L"Name").Text() + L" leaves of " +
                              a_(L"Name").Text() + L" is beyond this modeler";
-    const Late mass = Assembly()(L"MassProperties");
-    const auto measure = [&](const wchar_t* name) -> RefusalCase {
+    const auto measure = [&](const Late& of, const wchar_t* name) -> RefusalCase {
+      const Late mass = of(L"MassProperties");
       return {"a measure", [=] { return mass(name); }, E_FAIL,
               L"MassProperties." + std::wstring(name) + L" failed: the measure is unknown: " + why};
     };
     ExpectRefusals({
-        measure(L"Volume"),
-        measure(L"Area"),
-        measure(L"Mass"),
-        measure(L"CenterOfMass"),
+        measure(Assembly(), L"Volume"),
+        measure(Assembly(), L"Area"),
+        measure(Assembly(), L"Mass"),
+        measure(Assembly(), L"CenterOfMass"),
+        measure(a_, L"Volume"),
+        measure(a_, L"Area"),
+        measure(a_, L"Mass"),
+        measure(a_, L"CenterOfMass"),
         {"its box", [&] { return cut(L"RangeBox"); }, E_FAIL,
          L"ExtrudeFeature.RangeBox failed: " + why},
         {"its faces", [&] { return cut(L"Faces"); }, E_FAIL,

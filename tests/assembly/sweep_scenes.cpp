@@ -1,6 +1,7 @@
 #include "sweep/scenes.h"
 
 #include "assembly/constraints_scene.h"
+#include "assembly/deleted_occurrences_scene.h"
 #include "assembly/drives_scene.h"
 #include "assembly/features_scene.h"
 #include "assembly/joints_scene.h"
@@ -20,6 +21,10 @@ std::span<const SceneRow> AssemblyScenes() {
       {"FeatureBasedOccurrencePatterns", FeatureBasedPatternsScene},
       {"MirrorPatterns", MirrorPatternsScene},
       {"qBind", qBindScene},
+      {"DeletedFirstOccurrence", DeletedFirstOccurrenceScene},
+      {"DeletedLastOccurrence", DeletedLastOccurrenceScene},
+      {"DeletedAllOccurrences", DeletedAllOccurrencesScene},
+      {"DeletedInnerOccurrence", DeletedInnerOccurrenceScene},
   };
   return kScenes;
 }

@@ -180,6 +180,9 @@ TEST_F(MassPropertiesTest, AddsCosmeticsAndCountsQuantitiesOnRequest) {
 
   EXPECT_HR(Try(mass_, &MassProperties::get_QuantityValues), E_FAIL);
   EXPECT_HR(mass_->put_QuantityValues(VARIANT_TRUE), E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"MassProperties.QuantityValues failed: only an assembly counts "
+            L"its occurrences by quantity");
 }
 
 TEST_F(MassPropertiesTest, FailsRatherThanMakeUpANumber) {

@@ -11,4 +11,6 @@ struct Scene {
   std::vector<TestDocument> documents;
   // Objects to which no chain of properties leads from a document, such as transient definitions.
   std::vector<CComPtr<IUnknown>> objects = {};
+  // Objects whose model objects the scene deleted while it held them.
+  std::vector<CComPtr<IUnknown>> deleted = {};
 };

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "apikit/call_boundary.h"
+#include "apikit/object_support.h"
 #include "platform/text.h"
+#include "support/calls.h"
 
 // One that leaves the name to the slot begins with what it says of it.
 bool NamesAnArgument(const Trial& trial, std::wstring_view reason) {
@@ -55,6 +57,20 @@ void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result) {
     return;
   trial.Report("it fails without saying that it is deleted, with " + Code(result) + " " +
                Quoted(reason));
+}
+
+void CheckHandsOutNothingDeleted(const Trial& trial, const std::vector<CComPtr<IUnknown>>& given) {
+  for (IUnknown* object : given) {
+    const auto support = As<_IKxObjectSupport>(object);
+    KxObjectHandle handle;
+    const HRESULT result = support ? support->GetObject(&handle) : S_OK;
+    if (SUCCEEDED(result))
+      continue;
+    const std::wstring reason = KxFailureReason(result);
+    if (reason.ends_with(L"is deleted"))
+      trial.Report("it hands out " + Kind::Of(object).name + ", whose model object is deleted (" +
+                   Quoted(reason) + ")");
+  }
 }
 
 void CheckAnswerPastTheEnd(const Trial& trial, HRESULT result, LONG index) {

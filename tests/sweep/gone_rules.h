@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sweep/trial.h"
 
@@ -18,6 +19,10 @@ std::string Quoted(const std::wstring& reason);
 // E_FAIL or the code that the member's own rule gives for it. A member that refused one of its
 // arguments first may say that instead.
 void CheckAnswerWhileDeleted(const Trial& trial, HRESULT result);
+
+// What stands lists what it still reaches: an object whose model object stands hands out none
+// whose model object is deleted, as a feature lists no participant whose occurrence is gone.
+void CheckHandsOutNothingDeleted(const Trial& trial, const std::vector<CComPtr<IUnknown>>& given);
 
 // An indexed read that fails at `index`, the first past those from 1 that answered, says the range
 // of the index: from 1 to the one before. A bare E_FAIL is left alone, since without asking the

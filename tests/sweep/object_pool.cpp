@@ -132,8 +132,9 @@ std::optional<Value> ObjectPool::Like(const Value& value,
   return AsArgument(group->label, group->objects.front(), parameter);
 }
 
+// What a scene deleted is no usual argument: the sweep deletes each argument itself.
 void ObjectPool::Add(const Specimen& specimen) {
-  if (specimen.kind->interfaces.empty())
+  if (specimen.kind->interfaces.empty() || specimen.isDeleted)
     return;
   const auto group = std::ranges::find(groups_, specimen.kind, &Group::kind);
   if (group == groups_.end())

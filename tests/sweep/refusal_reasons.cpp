@@ -22,6 +22,13 @@ void CheckRefusalReason(const Trial& trial, HRESULT result, std::wstring_view de
                "\"): give the refusal its reason (KxRefuseArgument)");
 }
 
+void CheckMassFailureReason(const Trial& trial, HRESULT result, std::wstring_view description) {
+  if (std::wstring_view(trial.target.declarer->name) != L"MassProperties" || SUCCEEDED(result) ||
+      result == E_NOTIMPL || result == E_OUTOFMEMORY || !IsBareRefusal(description))
+    return;
+  trial.Report("the mass fails without saying why (\"" + ToUtf8(std::wstring(description)) + "\")");
+}
+
 void CheckProvokedFailureReason(const Trial& trial, HRESULT result, std::wstring_view description) {
   if (SUCCEEDED(result) || result == E_NOTIMPL || result == E_OUTOFMEMORY ||
       !IsBareRefusal(description))

@@ -17,3 +17,7 @@ void CheckRefusalReason(const Trial& trial, HRESULT result, std::wstring_view de
 // arguments make succeed fails once one of them is changed or deleted, and must say why. A member
 // that is not implemented, or memory that ran out, refuses no input.
 void CheckProvokedFailureReason(const Trial& trial, HRESULT result, std::wstring_view description);
+
+// The mass is computed or fails saying why: a member of mass properties that fails gives a reason,
+// whatever brought it.
+void CheckMassFailureReason(const Trial& trial, HRESULT result, std::wstring_view description);

@@ -16,6 +16,8 @@ struct Specimen {
   size_t home = 0;
   // Whether it is one that an empty document has too, leading to nothing that the scene added.
   bool isOfferedByEmptyDocuments = false;
+  // Whether the scene deleted its model object while it held it.
+  bool isDeleted = false;
 };
 
 using Specimens = std::vector<Specimen>;

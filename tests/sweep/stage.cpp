@@ -1,5 +1,9 @@
 #include "sweep/stage.h"
 
+#include <algorithm>
+
+#include "support/calls.h"
+
 Stage::Stage(Scene scene) : scene_(std::move(scene)) {
   const TestDocument assembly = NewAssembly();
   for (const TestDocument& document : scene_.documents) {
@@ -17,6 +21,8 @@ Specimens Stage::Explore(const EmptyDocumentsOffer* offer) const {
     explorer.Explore(scene_.documents[home].Script(), home);
   for (IUnknown* object : scene_.objects)
     explorer.Explore(object, 0);
+  for (IUnknown* object : scene_.deleted)
+    explorer.Explore(object, 0);
   for (ComponentOccurrence* occurrence : occurrences_) {
     explorer.ExploreThrough(*occurrence, ownAssembly);
     explorer.Explore(occurrence, ownAssembly);
@@ -24,7 +30,12 @@ Specimens Stage::Explore(const EmptyDocumentsOffer* offer) const {
   explorer.Explore(RunningHost()->Identity(), 0);
   if (offer)
     explorer.MarkWhatEmptyDocumentsOffer(*offer);
-  return explorer.Found();
+  Specimens found = explorer.Found();
+  for (Specimen& specimen : found) {
+    specimen.isDeleted = std::ranges::any_of(
+        scene_.deleted, [&](IUnknown* object) { return As<IUnknown>(object) == specimen.object; });
+  }
+  return found;
 }
 
 void Stage::Close() {

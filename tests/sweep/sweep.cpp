@@ -25,7 +25,8 @@ ObjectPool ClosedPool(Scene scene) {
 }
 
 // The first of a kind tends to be one that every document has, and the last of the same document
-// one that the scene made. The last of all may be an assembly's, which behaves differently.
+// one that the scene made. The last of all may be an assembly's, which behaves differently. What
+// the scene deleted is examined as well, since it answers as no other of its kind does.
 Specimens Representatives(const Specimens& found) {
   struct Choice {
     const Specimen* first;
@@ -43,7 +44,7 @@ Specimens Representatives(const Specimens& found) {
   Specimens chosen;
   std::ranges::copy_if(found, std::back_inserter(chosen), [&](const Specimen& specimen) {
     const auto [first, lastAtHome, last] = choices[specimen.kind];
-    return &specimen == first || &specimen == lastAtHome || &specimen == last;
+    return &specimen == first || &specimen == lastAtHome || &specimen == last || specimen.isDeleted;
   });
   return chosen;
 }
@@ -103,7 +104,12 @@ void Sweep::Examine(const Specimen& specimen) {
     if (target.member->IsWrite())
       WriteWhileRefused(specimen, target);
   }
-  DeleteAndUndo(specimen, answered);
+  if (specimen.isDeleted) {
+    const Activity activity = During("after its scene deleted its model object");
+    CallEveryMember(specimen, std::vector<AnswerRule>(answered.size(), CheckAnswerWhileDeleted));
+  } else {
+    DeleteAndUndo(specimen, answered);
+  }
   for (const bool isAnswered : answered)
     rulesWhileClosed_[slot].push_back(isAnswered ? CheckAnswerWhileClosed : nullptr);
 }
@@ -152,7 +158,9 @@ void Sweep::PassDeletedObjects(const Specimen& specimen, const Target& target, b
     if (Delete(NodeBehind(deleted->Object()))) {
       const Value usual = std::exchange(arguments[index], *deleted);
       arguments[index].label = "deleted " + deleted->label;
+      const bool wasDeleting = std::exchange(isDeleting_, true);
       Try({specimen, target, arguments}, nullptr, provoked);
+      isDeleting_ = wasDeleting;
       arguments[index] = usual;
     }
   }
@@ -191,7 +199,9 @@ void Sweep::DeleteAndUndo(const Specimen& specimen, const std::vector<bool>& ans
     }
     if (!Delete(specimen.anchor))
       return;
+    const bool wasDeleting = std::exchange(isDeleting_, true);
     CallEveryMember(specimen, rules);
+    isDeleting_ = wasDeleting;
   }
 
   const Activity activity = During("after the deletion was undone");
@@ -236,6 +246,13 @@ HRESULT Sweep::Try(const Trial& trial, AnswerRule rule, bool provoked) {
     CheckProvokedFailureReason(trial, outcome.result, outcome.description);
   if (rule)
     rule(trial, outcome.result);
+  // While the sweep has deleted something itself, what stands may lead to it, and the mass of an
+  // occurrence that it deleted is not held to its reasons yet.
+  if (!isDeleting_) {
+    CheckMassFailureReason(trial, outcome.result, outcome.description);
+    if (!trial.specimen.isDeleted)
+      CheckHandsOutNothingDeleted(trial, outcome.objects);
+  }
   for (IUnknown* object : outcome.objects) {
     if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)
       Examine(MakeSpecimen(object, &trial.specimen));

@@ -60,4 +60,6 @@ class Sweep {
   // For each of those examined, the rule of each target once the document is closed.
   std::vector<std::vector<AnswerRule>> rulesWhileClosed_;
   bool isClosed_ = false;
+  // While a call meets what the sweep deleted for it.
+  bool isDeleting_ = false;
 };

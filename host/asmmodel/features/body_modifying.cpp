@@ -713,9 +713,12 @@ SeenEntry MakeSeenEntry(const RDxComponentInstance& instance, const RDxBody& bod
 
 SeenShape FindSeenShape(const RDxComponentInstance& instance, const RDxBody& body) {
   SeenShapes& shapes = Seen();
-  const auto* part = KxMetaCast<RDxPart>(instance.GetComponent());
-  if (!part || RDxComponentOf(&body) != part) {
+  const RDxComponent* placed = instance.GetComponent();
+  if (!placed || RDxComponentOf(&body) != placed) {
     return {};  // The occurrence does not place it.
+  }
+  if (!KxIsA<RDxPart>(placed)) {
+    return {body.GetShape(), true};  // An assembly's own sheets, which features cut nowhere.
   }
   if (shapes.making) {
     return {body.GetShape(), false};

@@ -9,6 +9,7 @@
 #include "core/arguments/collections.h"
 #include "core/arguments/objects.h"
 #include "core/arguments/variants.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/part.h"
@@ -131,12 +132,22 @@ HRESULT KxGetPartOfArgument(IUnknown* argument, RDxPart*& part, HRESULT withoutS
   return part ? S_OK : E_FAIL;
 }
 
+namespace {
+
+// A body of an assembly, or of another kind of document, is not taken where a part's is due.
+HRESULT PartOfBody(IUnknown* argument, RDxPart*& part, const KxBodyArgumentCodes& codes) {
+  return KxExplainRefusal(KxGetPartOfArgument(argument, part, codes.withoutSupport), codes.argument,
+                          KxArgumentFault::kWrongKind, L"a body of a part");
+}
+
+}  // namespace
+
 HRESULT KxResolveBodyOfOwnPart(IUnknown* argument, RDxBody*& body, KxBodyArgumentCodes codes) {
   body = nullptr;
   KX_REQUIRE(argument, KxRefuseArgument(E_INVALIDARG, codes.argument, KxArgumentFault::kNotGiven));
   KX_TRY(CheckKind(argument, codes));
   RDxPart* part = nullptr;
-  KX_TRY(KxGetPartOfArgument(argument, part, codes.withoutSupport));
+  KX_TRY(PartOfBody(argument, part, codes));
   KxPartBody resolved;
   KX_TRY(KxResolvePartBody(argument, *part, resolved, codes));
   body = resolved.body;
@@ -156,7 +167,7 @@ HRESULT KxReadBodyList(ObjectCollection* collection, const RDxPart* part, RDxBod
     KX_TRY(CheckKind(item, codes));
     RDxPart* own = nullptr;
     if (!part) {
-      KX_TRY(KxGetPartOfArgument(item, own, codes.withoutSupport));
+      KX_TRY(PartOfBody(item, own, codes));
       part = own;
     }
     KxPartBody resolved;

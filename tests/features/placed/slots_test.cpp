@@ -436,7 +436,11 @@ TEST_F(SlotsTest, AddedSlotReadsBackAndTakesACopyOfItsDefinition) {
             E_INVALIDARG);
   ASSERT_OK(placement.Put(L"Points", Collection({point_, AddPoint(1, 3)})));
   EXPECT_EQ(placement(L"Points")(L"Count").Integer(), 2);
-  EXPECT_HR(Definition().Put(L"PlacementDefinition", placement), E_FAIL);
+  const Late kept = Definition().Assign(L"PlacementDefinition", placement);
+  EXPECT_HR(kept.Result(), E_FAIL);
+  EXPECT_EQ(kept.Description(),
+            L"SlotDefinition.PlacementDefinition failed: placement is that of a "
+            L"made slot, which keeps it");
 
   ASSERT_OK(slot(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(Slots()(L"Count").Integer(), 0);

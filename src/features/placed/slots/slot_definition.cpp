@@ -336,7 +336,8 @@ HRESULT CKxTransientSlotDefinition::get_PlacementDefinition(SlotPlacementDefinit
 
 HRESULT CKxTransientSlotDefinition::put_PlacementDefinition(SlotPlacementDefinition* placement) {
   const auto* ours = dynamic_cast<CKxSketchSlotPlacementDefinition*>(KxObject::From(placement));
-  KX_REQUIRE(!ours || !ours->HasSlot(), E_FAIL);
+  KX_REQUIRE(!ours || !ours->HasSlot(),
+             KxFailBecause(E_FAIL, L"placement is that of a made slot, which keeps it"));
   placement_ = placement;
   if (!placement) {
     return S_OK;

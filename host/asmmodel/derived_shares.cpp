@@ -9,6 +9,7 @@
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/part.h"
 #include "objstore/database.h"
+#include "paramcore/browser_util.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const RSeObjectList<RDxNode>* DerivedPartsOf(const RDxPart& part) {
 // Adds the share of one derived part; false, saying why, where it follows a closed source, of
 // which nothing is known.
 bool AddShare(const RDxDerivedPart& derived, double density, MIxMassPropState& sum) {
-  if (!derived.IsUnsuppressed()) {
+  if (!RDxKxUtil::AddsToItsPart(derived)) {
     return true;
   }
   if (!derived.IsFrozen() && derived.IsSourceClosed()) {
@@ -90,16 +91,17 @@ bool DerivedShares::Follows(const RDxComponent& component) const {
 
 // A share reads the derived part, its inputs, the playbacks of its database, which stamp nothing,
 // and the databases of its source (see `RDxDerivedPart::GetMass`). While the list of derived parts
-// only grew, each stands where it stood.
+// only grew, each stands where it stood; while the stop node stays last, each stays above it.
 std::size_t DerivedShares::SumsHolding(const RDxPart& part, double density) const {
   const RSeDatabase* database = part.Database();
+  const RDxFragment* fragment = part.GetFragment();
   const RSeObjectList<RDxNode>* list = DerivedPartsOf(part);
   std::span<const RSeIDed* const> stamped;
   std::span<const RSeObjID> revised;
-  if (part_ != &part || !database || playbacks_ != database->PlaybackCount() ||
-      density_ != density || (list ? list->Reshapes() : 0) != reshapes_ ||
-      (list ? list->size() : 0) < listed_ || !database->StampedSince(stamp_, stamped) ||
-      !RSeDatabase::RevisedSince(moment_, revised)) {
+  if (part_ != &part || !database || !fragment || !RDxBrowserUtil::IsStopNodeLast(*fragment) ||
+      playbacks_ != database->PlaybackCount() || density_ != density ||
+      (list ? list->Reshapes() : 0) != reshapes_ || (list ? list->size() : 0) < listed_ ||
+      !database->StampedSince(stamp_, stamped) || !RSeDatabase::RevisedSince(moment_, revised)) {
     return 0;
   }
   std::size_t holding = sums_.size();
@@ -170,7 +172,9 @@ std::optional<MIxMassPropState> DerivedShares::Sum(const RDxPart& part, double d
   reshapes_ = list ? list->Reshapes() : 0;
   listed_ = listed;
   density_ = density;
-  part_ = &part;
+  // What a roll-back leaves out comes back without a stamp of what stays out, so only a part that
+  // is not rolled back is kept.
+  part_ = RDxBrowserUtil::IsStopNodeLast(*part.GetFragment()) ? &part : nullptr;
   followed_ = &part;
   return known ? std::optional(sum) : std::nullopt;
 }

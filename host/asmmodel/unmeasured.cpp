@@ -13,7 +13,7 @@ namespace {
 template <class Derived>
 std::wstring WhyDerivedOfKindIsUnknown(const RDxPart& part) {
   for (const Derived* derived : part.GetFragment()->GetNodesOfKind<Derived>()) {
-    if (!derived->IsDeleted() && derived->IsUnsuppressed() && derived->TakesUnwell()) {
+    if (RDxKxUtil::AddsToItsPart(*derived) && derived->TakesUnwell()) {
       return L"what " + derived->GetName() + L" takes from its source cannot be computed there";
     }
   }

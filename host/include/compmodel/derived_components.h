@@ -234,6 +234,10 @@ class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCo
   bool IsShrinkwrap() const { return tree_->shrinkwrap; }
   const KxDerivedAssemblyTree& GetTree() const { return *tree_; }
   void SetTree(KxDerivedAssemblyTree tree) { tree_.Set(std::move(tree)); }
+  // The occurrences that it takes from an open source assembly as its definition lists them: the
+  // tree's, and those that the source gained since, included; the tree's own otherwise, and for a
+  // file of a newer release.
+  KxDerivedOccurrence GetOccurrences() const;
 
   // The shapes of the included occurrences' bodies in the source's space, as they are now or as
   // they were frozen; a null entry for one whose shape is not known. An occurrence whose collector
@@ -356,6 +360,9 @@ KX_HOST_API MIxMassPropState GetDerivedAssemblyMass(const RDxDerivedAssembly& de
 KX_HOST_API const RDxComponent* PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
                                          ZmGeMatrix3d& placement,
                                          const KxArrangement* arrangement = nullptr);
+// Whether a derived part or assembly adds what it brings to its part: it stands, unsuppressed,
+// above the end of features, as a body does.
+KX_HOST_API bool AddsToItsPart(const RDxNode& derived);
 // Whether the component's mass holds bodies that its own derived parts or assemblies bring.
 KX_HOST_API bool HasDerivedBodies(const RDxComponent& component);
 // The solids that the component's derived parts and assemblies bring, in its space: each body

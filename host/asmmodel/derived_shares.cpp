@@ -9,7 +9,6 @@
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/part.h"
 #include "objstore/database.h"
-#include "paramcore/browser_util.h"
 
 namespace {
 
@@ -91,17 +90,16 @@ bool DerivedShares::Follows(const RDxComponent& component) const {
 
 // A share reads the derived part, its inputs, the playbacks of its database, which stamp nothing,
 // and the databases of its source (see `RDxDerivedPart::GetMass`). While the list of derived parts
-// only grew, each stands where it stood; while the stop node stays last, each stays above it.
+// only grew, each stands where it stood.
 std::size_t DerivedShares::SumsHolding(const RDxPart& part, double density) const {
   const RSeDatabase* database = part.Database();
-  const RDxFragment* fragment = part.GetFragment();
   const RSeObjectList<RDxNode>* list = DerivedPartsOf(part);
   std::span<const RSeIDed* const> stamped;
   std::span<const RSeObjID> revised;
-  if (part_ != &part || !database || !fragment || !RDxBrowserUtil::IsStopNodeLast(*fragment) ||
-      playbacks_ != database->PlaybackCount() || density_ != density ||
-      (list ? list->Reshapes() : 0) != reshapes_ || (list ? list->size() : 0) < listed_ ||
-      !database->StampedSince(stamp_, stamped) || !RSeDatabase::RevisedSince(moment_, revised)) {
+  if (part_ != &part || !database || playbacks_ != database->PlaybackCount() ||
+      density_ != density || (list ? list->Reshapes() : 0) != reshapes_ ||
+      (list ? list->size() : 0) < listed_ || !database->StampedSince(stamp_, stamped) ||
+      !RSeDatabase::RevisedSince(moment_, revised)) {
     return 0;
   }
   std::size_t holding = sums_.size();
@@ -172,9 +170,7 @@ std::optional<MIxMassPropState> DerivedShares::Sum(const RDxPart& part, double d
   reshapes_ = list ? list->Reshapes() : 0;
   listed_ = listed;
   density_ = density;
-  // What a roll-back leaves out comes back without a stamp of what stays out, so only a part that
-  // is not rolled back is kept.
-  part_ = RDxBrowserUtil::IsStopNodeLast(*part.GetFragment()) ? &part : nullptr;
+  part_ = &part;
   followed_ = &part;
   return known ? std::optional(sum) : std::nullopt;
 }

@@ -289,11 +289,6 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
       }
       Add(sum, *derived);
     }
-    for (const RDxDerivedAssembly* derived :
-         part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {
-      if (RDxKxUtil::AddsToItsPart(*derived))
-        Add(sum, RDxKxUtil::GetDerivedAssemblyMass(*derived, settings.density));
-    }
   }
   if (const auto* assembly = KxMetaCast<RDxAssembly>(&component)) {
     if (const std::wstring why = AssemblyFeatureUtils::WhyNestedOccurrencesChange(*assembly);

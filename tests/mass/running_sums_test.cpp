@@ -219,6 +219,14 @@ class RunningSumsTest : public HostTest {
            const bool tall = states(L"ActiveModelState")(L"Name").Text() == L"Tall";
            static_cast<void>(states(L"Item", tall ? 1 : 2)(L"Activate").Result());
          }},
+        {L"the cover derives the source, or the pump, once more",
+         [&] {
+           const bool part = chance() < 0.5;
+           const Late kind = Late(cover_.Script())(L"ReferenceComponents")(
+               part ? L"DerivedPartComponents" : L"DerivedAssemblyComponents");
+           static_cast<void>(
+               kind(L"Add", kind(L"CreateDefinition", part ? L"source" : L"pump")).Result());
+         }},
         {L"a placement more in the pump",
          [&] { pump_.Place(source_, 0, 0, 12.0 * static_cast<double>(++placed_)); }},
         {L"undone in the target", [&] { Undo(target_, targetFloor); }},

@@ -217,7 +217,7 @@ class KX_HOST_API RDxDerivedPart final : public RDxNode, public RDxDerivedCollec
 // moved by its placement and then by the tree's motion, read where they are. Each occurrence comes
 // through a collector of its own, whose suppression leaves that occurrence out; it is suppressed
 // itself only with all of them.
-class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCollector {
+class KX_HOST_API RDxDerivedAssembly final : public RDxConstraint, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedAssembly, RDxConstraint);
 
  public:

@@ -1,7 +1,8 @@
 // What a derived part costs to add, each from a one-block source of its own, and what reading,
 // scaling and applying one definition costs, in a part of 2,000 derived parts over one of 100;
 // and what the deriving part's volume costs to read after one more derived cube, at 1,000 over
-// 100, its volume having been read after each cube before it, as a script does.
+// 100, its volume having been read after each cube before it, as a script does, each cube a part or
+// an assembly that places one.
 
 #include <cmath>
 #include <string>
@@ -93,11 +94,13 @@ double EditGrowth() {
   return secondsEach(kManyParts) / secondsEach(kFewParts);
 }
 
-// A part that derives so many others, each a 1 cm cube of its own, as a script makes them,
-// reading the volume after each.
+// A part that derives so many 1 cm cubes, as a script makes them, reading the volume after each:
+// each a part of its own, or an assembly of its own that places the one cube part that they share.
 class DerivedCubes {
  public:
-  explicit DerivedCubes(int count) {
+  DerivedCubes(int count, bool assemblies) : assemblies_(assemblies) {
+    cube_(L"AddBlock", 1.0, 1.0, 1.0);
+    cube_.Put(L"FullFileName", CComVariant(L"cube"));
     while (sources_.size() < static_cast<std::size_t>(count)) {
       Add();
       Volume();
@@ -106,8 +109,12 @@ class DerivedCubes {
 
   void Add() {
     const std::wstring name = L"cube-" + std::to_wstring(sources_.size());
-    const Script source = host_(L"NewPart");
-    source(L"AddBlock", 1.0, 1.0, 1.0);
+    const Script source = host_(assemblies_ ? L"NewAssembly" : L"NewPart");
+    if (assemblies_) {
+      source(L"Place", cube_, 0.0, 0.0, 0.0);
+    } else {
+      source(L"AddBlock", 1.0, 1.0, 1.0);
+    }
     source.Put(L"FullFileName", CComVariant(name.c_str()));
     sources_.push_back(source);
     components_(L"Add", components_(L"CreateDefinition", name.c_str()));
@@ -121,15 +128,18 @@ class DerivedCubes {
   }
 
  private:
+  const bool assemblies_;
   const Script host_ = ScriptHost();
+  const Script cube_ = host_(L"NewPart");
   const Script part_ = host_(L"NewPart");
-  const Script components_ = part_(L"ReferenceComponents")(L"DerivedPartComponents");
+  const Script components_ = part_(L"ReferenceComponents")(
+      assemblies_ ? L"DerivedAssemblyComponents" : L"DerivedPartComponents");
   std::vector<Script> sources_;
 };
 
-double VolumeGrowth() {
-  const auto secondsEach = [](int count) {
-    DerivedCubes part(count);
+double VolumeGrowthOf(bool assemblies) {
+  const auto secondsEach = [&](int count) {
+    DerivedCubes part(count, assemblies);
     double total = 0;
     for (int timed = 0; timed < kTimedReads; ++timed) {
       part.Add();
@@ -140,10 +150,19 @@ double VolumeGrowth() {
   return secondsEach(kManyCubes) / secondsEach(kFewCubes);
 }
 
+double VolumeGrowth() {
+  return VolumeGrowthOf(false);
+}
+
+double AssemblyVolumeGrowth() {
+  return VolumeGrowthOf(true);
+}
+
 }  // namespace
 
 Figures ComponentFigures() {
   return {{"derived_add_growth", AddGrowth},
           {"derived_edit_growth", EditGrowth},
-          {"derived_volume_growth", VolumeGrowth}};
+          {"derived_volume_growth", VolumeGrowth},
+          {"derived_assembly_volume_growth", AssemblyVolumeGrowth}};
 }

@@ -1,5 +1,6 @@
 // What a flange costs to add, and to edit, in a sheet-metal part of many flanges, over what it
-// costs in one of few.
+// costs in one of few; and what the part's volume costs to read after a face more, among many
+// faces over among few.
 
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "idl/topology.h"
 #include "measure.h"
 #include "platform/atl/com_variant.h"
+#include "script.h"
 
 namespace {
 
@@ -27,6 +29,9 @@ constexpr int kFewFlanges = 100;
 constexpr int kManyFlanges = 2'000;
 constexpr int kTimedAdds = 50;
 constexpr int kTimedEdits = 50;
+constexpr int kFewFaces = 20;
+constexpr int kManyFaces = 200;
+constexpr int kTimedFaces = 10;
 
 // A sheet-metal part of separate faces, each of its own sketch of a rectangle, with a flange on
 // an edge of each.
@@ -144,8 +149,33 @@ double EditGrowth() {
   return secondsAmong(kManyFlanges) / secondsAmong(kFewFlanges);
 }
 
+// The part's volume read after each new face, as a script makes them: each face a rectangle of
+// its own sketch beside the last, joined to the part's sheet.
+double VolumeGrowth() {
+  const auto secondsEach = [](int count) {
+    const Script host = ScriptHost();
+    const Script part = host(L"NewSheetMetalPart");
+    const Script faces = part(L"PartFeatures")(L"FaceFeatures");
+    double total = 0;
+    for (int made = 0; made < count; ++made) {
+      const Script sketch = SketchOnXYPlane(part);
+      sketch(L"SketchLines")(L"AddAsTwoPointRectangle", host(L"Point2d", 3.0 * made, 0.0),
+                             host(L"Point2d", 3.0 * made + 2, 1.0));
+      faces(L"Add",
+            faces(L"CreateFaceFeatureDefinition", sketch(L"Profiles")(L"AddRegionProfile")));
+      const double seconds = Seconds([&] { part(L"MassProperties")(L"Volume").Number(); });
+      if (made >= count - kTimedFaces)
+        total += seconds;
+    }
+    return total / kTimedFaces;
+  };
+  return secondsEach(kManyFaces) / secondsEach(kFewFaces);
+}
+
 }  // namespace
 
 Figures SheetMetalFigures() {
-  return {{"flange_add_growth", AddGrowth}, {"flange_edit_growth", EditGrowth}};
+  return {{"flange_add_growth", AddGrowth},
+          {"flange_edit_growth", EditGrowth},
+          {"sheet_metal_volume_growth", VolumeGrowth}};
 }

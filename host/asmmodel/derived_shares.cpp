@@ -12,23 +12,50 @@
 
 namespace {
 
-const RSeObjectList<RDxNode>* DerivedPartsOf(const RDxPart& part) {
-  const RDxFragment* fragment = part.GetFragment();
-  return fragment ? fragment->GetListOfClass<RDxDerivedPart>() : nullptr;
-}
+// The part's derived parts, then its derived assemblies, each list in its order: the shares in the
+// order in which they are added.
+struct ShareLists {
+  const RSeObjectList<RDxNode>* parts = nullptr;
+  const RSeObjectList<RDxNode>* assemblies = nullptr;
 
-// Adds the share of one derived part; false, saying why, where it follows a closed source, of
-// which nothing is known.
-bool AddShare(const RDxDerivedPart& derived, double density, MIxMassPropState& sum) {
-  if (!derived.IsUnsuppressed()) {
+  explicit ShareLists(const RDxPart& part) {
+    if (const RDxFragment* fragment = part.GetFragment()) {
+      parts = fragment->GetListOfClass<RDxDerivedPart>();
+      assemblies = fragment->GetListOfClass<RDxDerivedAssembly>();
+    }
+  }
+  std::size_t Parts() const { return parts ? parts->size() : 0; }
+  std::size_t Assemblies() const { return assemblies ? assemblies->size() : 0; }
+  std::size_t size() const { return Parts() + Assemblies(); }
+  const RDxNode& operator[](std::size_t index) const {
+    return index < Parts() ? *(*parts)[index] : *(*assemblies)[index - Parts()];
+  }
+};
+
+// Adds the share of one derived part or assembly; false, saying why, where a derived part follows
+// a closed source, of which nothing is known.
+bool AddShare(const RDxNode& share, double density, MIxMassPropState& sum) {
+  if (!RDxKxUtil::AddsToItsPart(share)) {
     return true;
   }
+  if (const auto* assembly = KxMetaCast<RDxDerivedAssembly>(&share)) {
+    MassSum::AddTo(sum, RDxKxUtil::GetDerivedAssemblyMass(*assembly, density));
+    return true;
+  }
+  const auto& derived = static_cast<const RDxDerivedPart&>(share);
   if (!derived.IsFrozen() && derived.IsSourceClosed()) {
     KxFailBecause(E_FAIL, L"the source of " + derived.GetName() + L" is closed");
     return false;
   }
   MassSum::AddTo(sum, derived.GetMass(density));
   return true;
+}
+
+const RDxComponent* SourceOf(const RDxNode& share) {
+  if (const auto* assembly = KxMetaCast<RDxDerivedAssembly>(&share)) {
+    return assembly->GetCompDef();
+  }
+  return static_cast<const RDxDerivedPart&>(share).GetCompDef();
 }
 
 void Collect(const RDxComponent& component, const DerivedShares* shares,
@@ -51,10 +78,11 @@ void Collect(const RDxComponent& component, const DerivedShares* shares,
       Collect(*source, nullptr, visited, databases);
     }
   };
-  if (!shares || !shares->Follows(component)) {
-    for (const RDxDerivedPart* derived : fragment->GetNodesOfKind<RDxDerivedPart>()) {
-      collectSource(*derived);
-    }
+  if (shares && shares->Follows(component)) {
+    return;
+  }
+  for (const RDxDerivedPart* derived : fragment->GetNodesOfKind<RDxDerivedPart>()) {
+    collectSource(*derived);
   }
   for (const RDxDerivedAssembly* derived : fragment->GetNodesOfKind<RDxDerivedAssembly>()) {
     collectSource(*derived);
@@ -70,14 +98,14 @@ void CollectMassDatabases(const RDxComponent& component, MassDatabases& database
 }
 
 bool DerivedShares::Has(const RDxPart& part) {
-  const RSeObjectList<RDxNode>* derived = DerivedPartsOf(part);
-  return derived && !derived->empty();
+  return ShareLists(part).size() > 0;
 }
 
 std::optional<MIxMassPropState> DerivedShares::Of(const RDxPart& part, double density) {
   MIxMassPropState sum;
-  for (const RDxDerivedPart* derived : part.GetFragment()->GetNodesOfKind<RDxDerivedPart>()) {
-    if (!AddShare(*derived, density, sum)) {
+  const ShareLists shares(part);
+  for (std::size_t index = 0; index < shares.size(); ++index) {
+    if (!AddShare(shares[index], density, sum)) {
       return std::nullopt;
     }
   }
@@ -90,19 +118,24 @@ bool DerivedShares::Follows(const RDxComponent& component) const {
 
 // A share reads the derived part, its inputs, the playbacks of its database, which stamp nothing,
 // and the databases of its source (see `RDxDerivedPart::GetMass`). While the list of derived parts
-// only grew, each stands where it stood.
+// only grew, each stands where it stood; a derived part more moves the derived assemblies after it.
 std::size_t DerivedShares::SumsHolding(const RDxPart& part, double density) const {
   const RSeDatabase* database = part.Database();
-  const RSeObjectList<RDxNode>* list = DerivedPartsOf(part);
+  const ShareLists lists(part);
+  const std::pair reshapes(lists.parts ? lists.parts->Reshapes() : 0,
+                           lists.assemblies ? lists.assemblies->Reshapes() : 0);
   std::span<const RSeIDed* const> stamped;
   std::span<const RSeObjID> revised;
   if (part_ != &part || !database || playbacks_ != database->PlaybackCount() ||
-      density_ != density || (list ? list->Reshapes() : 0) != reshapes_ ||
-      (list ? list->size() : 0) < listed_ || !database->StampedSince(stamp_, stamped) ||
+      density_ != density || reshapes != reshapes_ || lists.Parts() < listed_.first ||
+      lists.Assemblies() < listed_.second || !database->StampedSince(stamp_, stamped) ||
       !RSeDatabase::RevisedSince(moment_, revised)) {
     return 0;
   }
   std::size_t holding = sums_.size();
+  if (lists.Parts() != listed_.first) {
+    holding = std::min(holding, listed_.first);
+  }
   for (const RSeIDed* object : stamped) {
     if (const auto found = readBy_.find(object); found != readBy_.end()) {
       holding = std::min(holding, found->second);
@@ -116,12 +149,12 @@ std::size_t DerivedShares::SumsHolding(const RDxPart& part, double density) cons
   return holding;
 }
 
-void DerivedShares::NoteReads(const RDxDerivedPart& derived, std::size_t index) {
+void DerivedShares::NoteReads(const RDxNode& derived, std::size_t index) {
   readBy_.try_emplace(&derived, index);
   for (const RDxNode* input : derived.Dependencies()) {
     readBy_.try_emplace(input, index);
   }
-  if (const RDxComponent* source = derived.GetCompDef()) {
+  if (const RDxComponent* source = SourceOf(derived)) {
     MassDatabases read;
     CollectMassDatabases(*source, read);
     for (const RSeObjID database : read) {
@@ -152,12 +185,12 @@ std::optional<MIxMassPropState> DerivedShares::Sum(const RDxPart& part, double d
     std::erase_if(readBy_, [&](const auto& read) { return read.second >= holding; });
     std::erase_if(databases_, [&](const auto& read) { return read.second >= holding; });
   }
-  const RSeObjectList<RDxNode>* list = DerivedPartsOf(part);
-  const std::size_t listed = list ? list->size() : 0;
+  const ShareLists lists(part);
+  const std::size_t listed = lists.size();
   MIxMassPropState sum = holding > 0 ? sums_.back() : MIxMassPropState();
   bool known = true;
   for (std::size_t index = holding; known && index < listed; ++index) {
-    const auto& derived = static_cast<const RDxDerivedPart&>(*(*list)[index]);
+    const RDxNode& derived = lists[index];
     known = AddShare(derived, density, sum);
     if (known) {
       NoteReads(derived, index);
@@ -167,8 +200,9 @@ std::optional<MIxMassPropState> DerivedShares::Sum(const RDxPart& part, double d
   stamp_ = stamp;
   playbacks_ = database->PlaybackCount();
   moment_ = moment;
-  reshapes_ = list ? list->Reshapes() : 0;
-  listed_ = listed;
+  reshapes_ = {lists.parts ? lists.parts->Reshapes() : 0,
+               lists.assemblies ? lists.assemblies->Reshapes() : 0};
+  listed_ = {lists.Parts(), lists.Assemblies()};
   density_ = density;
   part_ = &part;
   followed_ = &part;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "dsgmodel/component.h"
@@ -24,11 +25,11 @@ class DerivedShares;
 void CollectMassDatabases(const RDxComponent& component, MassDatabases& databases,
                           const DerivedShares* shares = nullptr);
 
-// What the derived parts of a part add to its mass: the share of each (`RDxDerivedPart::GetMass`),
-// added up among themselves in their order. Kept from one sum to the next, the sums up to each are
-// taken up to the first derived part whose share may differ now, by what the store logged as
-// changed since, and the shares from there are added to them in the same order: the same numbers
-// as adding all.
+// What the derived parts and assemblies of a part add to its mass: the share of each derived part
+// (`RDxDerivedPart::GetMass`), then of each derived assembly (`RDxKxUtil::GetDerivedAssemblyMass`),
+// added up among themselves in that order. Kept from one sum to the next, the sums up to each are
+// taken up to the first share that may differ now, by what the store logged as changed since, and
+// the shares from there are added to them in the same order: the same numbers as adding all.
 class DerivedShares {
  public:
   // Whether the part has any, whose total `Sum` gives.
@@ -47,8 +48,8 @@ class DerivedShares {
  private:
   // How many of the sums kept still hold for the part; none where they cannot be taken up.
   std::size_t SumsHolding(const RDxPart& part, double density) const;
-  // What the share of the derived part at `index` reads.
-  void NoteReads(const RDxDerivedPart& derived, std::size_t index);
+  // What the share of the derived part or assembly at `index` reads.
+  void NoteReads(const RDxNode& derived, std::size_t index);
 
   // The part and the moment of the store at the last sum kept; null while none is whole.
   const RDxPart* part_ = nullptr;
@@ -56,14 +57,13 @@ class DerivedShares {
   std::uint64_t stamp_ = 0;
   std::uint64_t playbacks_ = 0;
   std::uint64_t moment_ = 0;
-  // Of the list of the part's derived parts.
-  std::uint64_t reshapes_ = 0;
-  std::size_t listed_ = 0;
+  // Of the lists of the part's derived parts and derived assemblies.
+  std::pair<std::uint64_t, std::uint64_t> reshapes_;
+  std::pair<std::size_t, std::size_t> listed_;
   double density_ = 0;
-  // The sum up to and with each derived part, from the first; up to one that failed.
+  // The sum up to and with each share, from the first; up to one that failed.
   std::vector<MIxMassPropState> sums_;
-  // The first derived part whose share a stamp of the object, or a change of the database, may
-  // change.
+  // The first share that a stamp of the object, or a change of the database, may change.
   std::unordered_map<const RSeIDed*, std::size_t> readBy_;
   std::unordered_map<RSeObjID, std::size_t> databases_;
 };

@@ -142,9 +142,12 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
     if (const auto found = kept_->readBy.find(node); found != kept_->readBy.end()) {
       first = std::min(first, found->second);
     }
+    // A node made on a body changes what every body that reads that one measures, as a
+    // combine that keeps its tool reads it, from the first of them.
     for (const RDxNode* input : node->Dependencies()) {
       if (const auto place = kept_->places.find(input); place != kept_->places.end()) {
-        first = std::min(first, place->second);
+        const auto reader = kept_->readBy.find(input);
+        first = std::min(first, reader != kept_->readBy.end() ? reader->second : place->second);
       }
     }
   };
@@ -291,11 +294,6 @@ MIxMassPropState MassSum::Measure(const RDxComponent& component) {
         return {.invalid = true};
       }
       Add(sum, *derived);
-    }
-    for (const RDxDerivedAssembly* derived :
-         part->GetFragment()->GetNodesOfKind<RDxDerivedAssembly>()) {
-      if (derived->IsUnsuppressed())
-        Add(sum, RDxKxUtil::GetDerivedAssemblyMass(*derived, settings.density));
     }
   }
   if (const auto* assembly = KxMetaCast<RDxAssembly>(&component)) {

@@ -16,11 +16,13 @@ namespace {
 template <class Derived>
 std::wstring WhyDerivedOfKindIsUnknown(const RDxPart& part) {
   for (const Derived* derived : part.GetFragment()->GetNodesOfKind<Derived>()) {
-    if (derived->IsDeleted() || !derived->IsUnsuppressed() || !derived->TakesUnwell())
+    if (!RDxKxUtil::AddsToItsPart(*derived) || !derived->TakesUnwell()) {
       continue;
+    }
     std::wstring why;
-    if constexpr (std::same_as<Derived, RDxDerivedAssembly>)
+    if constexpr (std::same_as<Derived, RDxDerivedAssembly>) {
       why = RDxKxUtil::WhyOccurrenceIsClosed(*derived);
+    }
     return why.empty()
                ? L"what " + derived->GetName() + L" takes from its source cannot be computed there"
                : why;

@@ -191,6 +191,13 @@ HRESULT KxDerivation::OpenFutureAssemblySource(RDxPart& target, const std::wstri
   return OpenAssembly(target, FWxOpenFutureCADSupport::FindAssembly(fileName), node);
 }
 
+KxDerivedOccurrence KxDerivation::OccurrencesNow(const RDxAssembly& source,
+                                                 const KxDerivedOccurrence& stored) {
+  KxDerivedOccurrence fresh = KxDerivedAssemblyTree::OfSource(source).bodies;
+  KeepStates(fresh, stored);
+  return fresh;
+}
+
 HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
                              std::unique_ptr<KxAssemblyDerivationNode>& node) {
   node.reset();
@@ -199,10 +206,8 @@ HRESULT KxDerivation::NodeOf(RDxDerivedAssembly& derived,
   KX_REQUIRE(source && target, E_FAIL);
   node = std::make_unique<KxAssemblyDerivationNode>();
   const KxDerivedAssemblyTree& stored = derived.GetTree();
-  KxDerivedOccurrence fresh = KxDerivedAssemblyTree::OfSource(*source).bodies;
-  KeepStates(fresh, stored.bodies);
   node->tree = stored;
-  node->tree.bodies = std::move(fresh);
+  node->tree.bodies = OccurrencesNow(*source, stored.bodies);
   // The positional representation is kept by its id, and read back under the name it has now.
   node->tree.positional = KxPositionalNameNow(*source, stored.positionalId, stored.positional);
   node->target = target;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "asmmodel/features/body_modifying.h"
 #include "compmodel/design_view_util.h"
+#include "compmodel/newer_release.h"
 #include "dsgmodel/assembly.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/component_instance.h"
@@ -72,19 +74,33 @@ std::vector<std::pair<RDxNode*, RDxNode*>> RDxDerivedPart::GetBrought() const {
   return brought;
 }
 
+// Of an open source, its bodies as a tree made now lists them, each with the state that the stored
+// tree gave it: a body that the source gained since is included, as the definition shows it. A
+// file of a newer release is taken as its tree was read.
 std::vector<const RDxBody*> RDxDerivedPart::IncludedSourceBodies() const {
   std::vector<const RDxBody*> included;
   const auto* source = KxMetaCast<RDxPart>(GetCompDef());
+  const RDxFragment* fragment = source ? source->GetFragment() : nullptr;
   const KxDerivedNode* bodies = GetTree().Folder(KxDerivedFolder::kBodies);
   if (!bodies) {
     return included;
   }
-  for (const KxDerivedNode& leaf : bodies->children) {
-    if (leaf.GetState() == KxDerivedState::kIncluded) {
-      const RDxNode* node =
-          source && source->GetFragment() ? source->GetFragment()->GetNode(leaf.source) : nullptr;
-      included.push_back(KxMetaCast<RDxBody>(node));
+  if (!fragment || RDxFutureDerivedSynchronizer::Of(*this)) {
+    for (const KxDerivedNode& leaf : bodies->children) {
+      if (leaf.GetState() == KxDerivedState::kIncluded)
+        included.push_back(
+            KxMetaCast<RDxBody>(fragment ? fragment->GetNode(leaf.source) : nullptr));
     }
+    return included;
+  }
+  std::unordered_map<RDxNodeId, int> states;
+  for (const KxDerivedNode& leaf : bodies->children) {
+    states.emplace(leaf.source, leaf.GetState());
+  }
+  for (const RDxBody* body : source->GetSolidBodies()) {
+    const auto stored = states.find(body->GetNodeId());
+    if (stored == states.end() || stored->second == KxDerivedState::kIncluded)
+      included.push_back(body);
   }
   return included;
 }
@@ -240,7 +256,7 @@ std::wstring ClosedOccurrenceOf(const RDxDerivedAssembly& derived) {
   if (!source) {
     return closed;
   }
-  derived.GetTree().bodies.ForEach([&](const KxDerivedOccurrence& node) {
+  derived.GetOccurrences().ForEach([&](const KxDerivedOccurrence& node) {
     if (!closed.empty() || !node.IsIncludedLeaf())
       return;
     const RDxComponent* component = source;
@@ -421,6 +437,13 @@ const RDxComponent* RDxKxUtil::PlacedAt(const RDxComponent& source, const RDxPas
   return path.IsEmpty() ? nullptr : component;
 }
 
+KxDerivedOccurrence RDxDerivedAssembly::GetOccurrences() const {
+  const auto* source = KxMetaCast<RDxAssembly>(GetCompDef());
+  return source && !RDxFutureDerivedSynchronizer::Of(*this)
+             ? KxDerivation::OccurrencesNow(*source, GetTree().bodies)
+             : GetTree().bodies;
+}
+
 std::vector<RDxDerivedAssembly::Placed> RDxDerivedAssembly::PlaceOccurrences() const {
   std::vector<Placed> placed;
   const RDxComponent* source = GetCompDef();
@@ -434,7 +457,7 @@ std::vector<RDxDerivedAssembly::Placed> RDxDerivedAssembly::PlaceOccurrences() c
     });
     return placed;
   }
-  tree.bodies.ForEach([&](const KxDerivedOccurrence& node) {
+  GetOccurrences().ForEach([&](const KxDerivedOccurrence& node) {
     if (node.IsIncludedLeaf() && !arrangement.Suppresses(node.path)) {
       Placed& occurrence = placed.emplace_back(Placed{node.path, {}});
       AddPlacedShapes(*source, node.path, arrangement, occurrence.shapes);
@@ -450,7 +473,7 @@ bool RDxDerivedAssembly::TakesUnwell() const {
     return false;
   }
   bool unwell = false;
-  GetTree().bodies.ForEach([&](const KxDerivedOccurrence& node) {
+  GetOccurrences().ForEach([&](const KxDerivedOccurrence& node) {
     if (unwell || !node.IsIncludedLeaf() || arrangement.Suppresses(node.path))
       return;
     ZmGeMatrix3d placement;
@@ -469,6 +492,11 @@ bool RDxDerivedAssembly::TakesUnwell() const {
   return unwell;
 }
 
+bool RDxKxUtil::AddsToItsPart(const RDxNode& derived) {
+  return !derived.IsDeleted() && derived.IsUnsuppressed() &&
+         RDxBrowserUtil::IsAnyNodeAboveStopNode(derived);
+}
+
 bool RDxKxUtil::HasDerivedBodies(const RDxComponent& component) {
   const RDxFragment* fragment = component.GetFragment();
   if (!fragment)
@@ -477,12 +505,10 @@ bool RDxKxUtil::HasDerivedBodies(const RDxComponent& component) {
   const auto assemblies = fragment->GetNodesOfKind<RDxDerivedAssembly>();
   return std::ranges::any_of(parts,
                              [](const RDxDerivedPart* derived) {
-                               return !derived->IsDeleted() && derived->IsUnsuppressed() &&
-                                      !derived->GetTree().workingBody;
+                               return AddsToItsPart(*derived) && !derived->GetTree().workingBody;
                              }) ||
          std::ranges::any_of(assemblies, [](const RDxDerivedAssembly* derived) {
-           return !derived->IsDeleted() && derived->IsUnsuppressed() &&
-                  !derived->IsDerivedAsWorkSurface();
+           return AddsToItsPart(*derived) && !derived->IsDerivedAsWorkSurface();
          });
 }
 
@@ -517,7 +543,7 @@ std::optional<std::vector<MIxShape>> RDxKxUtil::GetDerivedSolids(const RDxCompon
   }
   for (const RDxDerivedPart* derived : fragment->GetNodesOfKind<RDxDerivedPart>()) {
     const KxDerivedPartTree& tree = derived->GetTree();
-    if (derived->IsDeleted() || !derived->IsUnsuppressed() || tree.workingBody) {
+    if (!AddsToItsPart(*derived) || tree.workingBody) {
       continue;
     }
     if (!AddMovedShapes(derived->GetIncludedShapes(), tree.transform, !tree.multipleBodies,
@@ -527,7 +553,7 @@ std::optional<std::vector<MIxShape>> RDxKxUtil::GetDerivedSolids(const RDxCompon
   }
   for (const RDxDerivedAssembly* derived : fragment->GetNodesOfKind<RDxDerivedAssembly>()) {
     const KxDerivedAssemblyTree& tree = derived->GetTree();
-    if (derived->IsDeleted() || !derived->IsUnsuppressed() || derived->IsDerivedAsWorkSurface()) {
+    if (!AddsToItsPart(*derived) || derived->IsDerivedAsWorkSurface()) {
       continue;
     }
     if (tree.SimplifiesBeyondSize() || !AddMovedShapes(derived->GetIncludedShapes(), tree.transform,

@@ -186,7 +186,7 @@ RDxFutureDerivedSynchronizer* RDxFutureDerivedSynchronizer::Of(const RDxNode& de
   if (!fragment)
     return nullptr;
   for (RDxFutureDerivedSynchronizer* synchronizer :
-       fragment->GetNodes().Items<RDxFutureDerivedSynchronizer>()) {
+       fragment->GetNodesOfKind<RDxFutureDerivedSynchronizer>()) {
     if (static_cast<const RDxNode*>(synchronizer->GetDerivedPart()) == &derived ||
         static_cast<const RDxNode*>(synchronizer->GetDerivedAssembly()) == &derived)
       return synchronizer;

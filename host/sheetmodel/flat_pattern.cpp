@@ -11,6 +11,7 @@
 #include "geomlib/line_seg.h"
 #include "modelquery/resolution.h"
 #include "paramcore/browser_collector.h"
+#include "paramcore/browser_util.h"
 #include "sheetmodel/parent_features.h"
 #include "sheetmodel/styles.h"
 
@@ -107,7 +108,8 @@ std::optional<MIxShape> FlatShapeOf(const RDxBody& body, const MBxUserSettingsAt
     if (!plate) {
       return std::nullopt;
     }
-    if (!plate->IsUnsuppressed()) {
+    // A flange that is suppressed, or rolled back below the end of features, lays out nothing.
+    if (!plate->IsUnsuppressed() || !RDxBrowserUtil::IsAnyNodeAboveStopNode(*plate)) {
       continue;
     }
     const std::optional<MBxFlangeShapeValues> values = plate->GetShapeValues();

@@ -1,11 +1,63 @@
+#include <functional>
+
 #include "components/derived_assembly_test.h"
 #include "support/definition_roads.h"
+#include "support/mass_reading.h"
 
 namespace {
 
 constexpr double kTolerance = 1e-9;
 
 using DerivedAssemblyRoadTest = DerivedAssemblyTest;
+
+// An occurrence that the source gains, by a placement, a pattern's count or a mirror, is one that
+// the definition lists as included: it is taken at once, as a part that derives the source afresh
+// takes it, to the last bit.
+TEST_F(DerivedAssemblyRoadTest, AnOccurrenceThatTheSourceGainsIsTakenAsByAPartDerivedAfresh) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  const Late kept = Mass();
+  EXPECT_NEAR(ReadMass(kept).volume, 48, kTolerance);
+  const Late pump(pump_.Script());
+  const Late patterns = pump(L"OccurrencePatterns");
+  Late grid(nullptr);
+  const struct {
+    const wchar_t* step;
+    std::function<void()> edit;
+    double volume;
+  } steps[] = {
+      {L"a placement more", [&] { pump_.Place(block_, 0, 10, 0); }, 72},
+      {L"a pattern of two",
+       [&] {
+         grid = patterns(L"AddRectangularPattern", Collection({first_}),
+                         pump(L"WorkAxes")(L"Item", L"X Axis"), true, 3.0, LONG{2});
+         ASSERT_OK(grid.Result());
+       },
+       96},
+      {L"its count raised", [&] { ASSERT_OK(grid(L"ColumnCount").Put(L"Expression", L"3")); }, 120},
+      {L"a mirror of the second",
+       [&] {
+         const Late mirrors = patterns(L"OccurrenceMirrorPatterns");
+         ASSERT_OK(mirrors(L"Add", mirrors(L"CreateDefinition", true, Collection({second_}),
+                                           pump(L"WorkPlanes")(L"Item", L"YZ Plane")))
+                       .Result());
+       },
+       144},
+  };
+  for (const auto& [step, edit, volume] : steps) {
+    SCOPED_TRACE(step);
+    edit();
+    EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+    EXPECT_EQ(component(L"Definition")(L"Occurrences")(L"Count").Integer(), volume / 24);
+    const TestDocument twin = NewPart();
+    const Late twins = Late(twin.Script())(L"ReferenceComponents")(L"DerivedAssemblyComponents");
+    ASSERT_OK(twins(L"Add", twins(L"CreateDefinition", L"pump")).Result());
+    const MassReading afresh = ReadMass(Late(twin.Script())(L"MassProperties"));
+    EXPECT_NEAR(afresh.volume, volume, kTolerance);
+    EXPECT_EQ(ReadMass(kept), afresh);
+    EXPECT_EQ(ReadMassAfresh(Mass()), afresh);
+  }
+}
 
 TEST_F(DerivedAssemblyRoadTest, DerivesExcludesScalesUndoesAndShrinkwrapsAsAClientWould) {
   const Late definition = Components()(L"CreateDefinition", L"pump");

@@ -9,7 +9,9 @@
 #include "dsgmodel/mass_attribute.h"
 #include "idl/mass.h"
 #include "idl/parameters/kinds.h"
+#include "paramcore/stop_node.h"
 #include "support/definition_roads.h"
+#include "support/mass_reading.h"
 #include "support/transients.h"
 
 namespace {
@@ -187,35 +189,6 @@ TEST_F(DerivedPartRoadTest, EachDerivedVolumeFollowsWhatItReadsAlone) {
   EXPECT_NEAR(Volume(), 36 + 3, kTolerance);
 }
 
-// What a client reads of the part's measure, each failure kept as its code.
-struct Reading {
-  HRESULT volumeRead = S_OK;
-  std::wstring why;
-  double volume = 0;
-  double area = 0;
-  double mass = 0;
-  std::array<double, 3> center{};
-  std::array<double, 6> tensor{};
-  bool operator==(const Reading&) const = default;
-};
-
-Reading Read(const Late& properties) {
-  Reading reading;
-  const auto mass = properties.As<MassProperties>();
-  reading.volumeRead = mass->get_Volume(&reading.volume);
-  if (FAILED(reading.volumeRead)) {
-    reading.why = ErrorInfoDescription();
-    return reading;
-  }
-  EXPECT_OK(mass->get_Area(&reading.area));
-  EXPECT_OK(mass->get_Mass(&reading.mass));
-  const Late center = properties(L"CenterOfMass");
-  reading.center = {center(L"X").Number(), center(L"Y").Number(), center(L"Z").Number()};
-  auto& t = reading.tensor;
-  EXPECT_OK(mass->XYZMomentsOfInertia(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]));
-  return reading;
-}
-
 // Plates of their own, each derived at a scale of its own; the part's measure is read after each
 // change by a client that keeps results, whose reading takes up the shares of the derived parts
 // that did not change, and by one that keeps none, which adds all: the same numbers to the last
@@ -243,9 +216,9 @@ class DerivedSumsTest : public DerivedPartRoadTest {
     SCOPED_TRACE(step);
     const Late afresh = Mass();
     ASSERT_OK(afresh.Put(L"CacheResults", false));
-    const Reading expected = Read(afresh);
-    EXPECT_EQ(Read(kept_), expected);
-    EXPECT_EQ(Read(Mass()), expected);
+    const MassReading expected = ReadMass(afresh);
+    EXPECT_EQ(ReadMass(kept_), expected);
+    EXPECT_EQ(ReadMass(Mass()), expected);
   }
 
   std::vector<Plate> plates_;
@@ -333,7 +306,54 @@ TEST_F(DerivedSumsTest, AKeptSumIsTheSumOfAllAfterEveryChangeOfThePartOrItsSourc
     ExpectAsAddedAfresh(step);
   }
   ASSERT_OK(part_->Close());
-  EXPECT_HR(Read(kept_).volumeRead, E_FAIL);
+  EXPECT_HR(ReadMass(kept_).volumeRead, E_FAIL);
+}
+
+// Rolled back below the end of features, the derived part adds nothing to its part, nor to an
+// assembly that places it; rolled forward, it counts again.
+TEST_F(DerivedSumsTest, ADerivedPartBelowTheEndOfFeaturesAddsNothing) {
+  ASSERT_OK(Components()(L"Add", Definition()).Result());
+  const TestDocument assembly = NewAssembly();
+  assembly.Place(part_, 5, 0, 0);
+  const Late placed = Late(assembly.Script())(L"MassProperties");
+  EXPECT_NEAR(ReadMass(kept_).volume, 24, kTolerance);
+  EXPECT_NEAR(ReadMass(placed).volume, 24, kTolerance);
+  const RDxDerivedPart* derived = part_.Fragment().GetNodesOfKind<RDxDerivedPart>().front();
+  part_.Edit([&] { return part_.Fragment().GetStopNode()->MoveBefore(*derived); });
+  ExpectAsAddedAfresh(L"rolled back");
+  EXPECT_EQ(ReadMass(kept_).volume, 0);
+  EXPECT_EQ(ReadMass(placed).volume, 0);
+  part_.Edit([&] {
+    part_.Fragment().GetStopNode()->MoveToEnd();
+    return S_OK;
+  });
+  ExpectAsAddedAfresh(L"rolled forward");
+  EXPECT_NEAR(ReadMass(kept_).volume, 24, kTolerance);
+  EXPECT_NEAR(ReadMass(placed).volume, 24, kTolerance);
+}
+
+// A body that the source gains is one that its definition lists as included: it is taken at once,
+// as a part derived afresh from the source takes it, to the last bit.
+TEST_F(DerivedSumsTest, ABodyThatTheSourceGainsIsTakenAsByAPartDerivedAfresh) {
+  const Late component = Components()(L"Add", Definition());
+  ASSERT_OK(component.Result());
+  EXPECT_NEAR(ReadMass(kept_).volume, 24, kTolerance);
+  ASSERT_OK(Late(source_.Script())(L"AddBlock", 1.0, 2.0, 0.5).Result());
+  EXPECT_EQ(component(L"HealthStatus").Integer(), kUpToDateHealth);
+  EXPECT_EQ(component(L"Definition")(L"BodyEntities")(L"Count").Integer(), 2);
+  ExpectAsAddedAfresh(L"a body more in the source");
+  EXPECT_NEAR(ReadMass(kept_).volume, 25, kTolerance);
+  const TestDocument twin = NewPart();
+  const Late twinComponents = Late(twin.Script())(L"ReferenceComponents")(L"DerivedPartComponents");
+  ASSERT_OK(twinComponents(L"Add", twinComponents(L"CreateDefinition", L"source")).Result());
+  EXPECT_EQ(ReadMass(kept_), ReadMass(Late(twin.Script())(L"MassProperties")));
+  // A body excluded by the definition stays out, and the next one that the source gains comes in.
+  const Late definition = component(L"Definition");
+  ASSERT_OK(definition(L"BodyEntities")(L"Item", LONG{1}).Put(L"IncludeEntity", false));
+  ASSERT_OK(component.Put(L"Definition", definition));
+  ASSERT_OK(Late(source_.Script())(L"AddBlock", 1.0, 1.0, 1.0).Result());
+  ExpectAsAddedAfresh(L"the first excluded, a body more");
+  EXPECT_NEAR(ReadMass(kept_).volume, 2, kTolerance);
 }
 
 // The copies come through a table of the part's derived parameters that names the component.

@@ -1,40 +1,15 @@
 #include <array>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
 #include "dsgmodel/mass_attribute.h"
 #include "feature_test.h"
 #include "idl/mass.h"
+#include "support/mass_reading.h"
 
 namespace {
-
-// What a client reads of a measure, each failure kept as its code.
-struct Reading {
-  HRESULT volumeRead = S_OK;
-  double volume = 0;
-  double area = 0;
-  double mass = 0;
-  std::array<double, 3> center{};
-  std::array<double, 6> tensor{};
-  bool operator==(const Reading&) const = default;
-};
-
-Reading Read(const Late& properties) {
-  Reading reading;
-  const auto mass = properties.As<MassProperties>();
-  reading.volumeRead = mass->get_Volume(&reading.volume);
-  if (FAILED(reading.volumeRead)) {
-    return reading;
-  }
-  EXPECT_OK(mass->get_Area(&reading.area));
-  EXPECT_OK(mass->get_Mass(&reading.mass));
-  const Late center = properties(L"CenterOfMass");
-  reading.center = {center(L"X").Number(), center(L"Y").Number(), center(L"Z").Number()};
-  auto& t = reading.tensor;
-  EXPECT_OK(mass->XYZMomentsOfInertia(&t[0], &t[1], &t[2], &t[3], &t[4], &t[5]));
-  return reading;
-}
 
 // Blocks side by side on the XY plane, each a new body; the part's measure is read after each
 // change by a client that keeps results, whose reading adds only the bodies that may have changed
@@ -60,9 +35,9 @@ class BodySumsTest : public FeaturePartTest {
     SCOPED_TRACE(step);
     const Late afresh = Mass();
     ASSERT_OK(afresh.Put(L"CacheResults", false));
-    const Reading expected = Read(afresh);
-    EXPECT_EQ(Read(kept_), expected);
-    EXPECT_EQ(Read(Mass()), expected);
+    const MassReading expected = ReadMass(afresh);
+    EXPECT_EQ(ReadMass(kept_), expected);
+    EXPECT_EQ(ReadMass(Mass()), expected);
   }
 
   const Late kept_ = Mass();
@@ -137,7 +112,30 @@ TEST_F(BodySumsTest, AKeptSumIsTheSumOfAllAfterEveryEditUndoAndRedo) {
     ExpectAsAddedAfresh(step);
   }
   ASSERT_OK(part_->Close());
-  EXPECT_HR(Read(kept_).volumeRead, E_FAIL);
+  EXPECT_HR(ReadMass(kept_).volumeRead, E_FAIL);
+}
+
+// A join that keeps its tool, a block apart, holds a copy of it: a hole through the tool, made
+// after the sum was kept, goes through the copy too, and reaches the sum of the base before it.
+TEST_F(BodySumsTest, AnEditOfAToolReachesTheSumOfTheBodyThatTakesFromIt) {
+  const Late base = Block(0);
+  const Late tool = Block(3);
+  ASSERT_OK(features_(L"CombineFeatures")(L"Add", base(L"SurfaceBodies")(L"Item", 1),
+                                          Collection({tool(L"SurfaceBodies")(L"Item", 1)}),
+                                          LONG{kJoinOperation}, true)
+                .Result());
+  constexpr double kBlock = 1.5 * 1.25;
+  EXPECT_NEAR(ReadMass(kept_).volume, 3 * kBlock, 1e-12);
+  const Late hole = Hole(tool, 3);
+  ASSERT_OK(hole.Result());
+  ExpectAsAddedAfresh(L"a hole through the tool");
+  const auto holed = [](double radius) {
+    return 3 * kBlock - 2 * std::numbers::pi * radius * radius;
+  };
+  EXPECT_NEAR(ReadMass(kept_).volume, holed(0.15), 1e-12);
+  ASSERT_OK(hole(L"HoleDiameter").Put(L"Expression", L"8 mm"));
+  ExpectAsAddedAfresh(L"the hole made wider");
+  EXPECT_NEAR(ReadMass(kept_).volume, holed(0.4), 1e-12);
 }
 
 }  // namespace

@@ -158,6 +158,10 @@ KX_HOST_API HRESULT OpenAssemblySource(RDxPart& target, const std::wstring& file
 // The same of an assembly of a newer release, which no other derivation may open.
 KX_HOST_API HRESULT OpenFutureAssemblySource(RDxPart& target, const std::wstring& fileName,
                                              std::unique_ptr<KxAssemblyDerivationNode>& node);
+// The source's occurrences as a tree made now lists them, with the states that `stored` gave to
+// those that the source still has: one that it gained since is included.
+KX_HOST_API KxDerivedOccurrence OccurrencesNow(const RDxAssembly& source,
+                                               const KxDerivedOccurrence& stored);
 // A node over the tree that a derived assembly keeps; E_FAIL while its source is not open.
 KX_HOST_API HRESULT NodeOf(RDxDerivedAssembly& derived,
                            std::unique_ptr<KxAssemblyDerivationNode>& node);

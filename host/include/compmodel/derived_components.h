@@ -217,7 +217,7 @@ class KX_HOST_API RDxDerivedPart final : public RDxNode, public RDxDerivedCollec
 // moved by its placement and then by the tree's motion, read where they are. Each occurrence comes
 // through a collector of its own, whose suppression leaves that occurrence out; it is suppressed
 // itself only with all of them.
-class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCollector {
+class KX_HOST_API RDxDerivedAssembly final : public RDxConstraint, public RDxDerivedCollector {
   RSE_OBJECT(RDxDerivedAssembly, RDxConstraint);
 
  public:
@@ -234,6 +234,10 @@ class KX_HOST_API RDxDerivedAssembly : public RDxConstraint, public RDxDerivedCo
   bool IsShrinkwrap() const { return tree_->shrinkwrap; }
   const KxDerivedAssemblyTree& GetTree() const { return *tree_; }
   void SetTree(KxDerivedAssemblyTree tree) { tree_.Set(std::move(tree)); }
+  // The occurrences that it takes from an open source assembly as its definition lists them: the
+  // tree's, and those that the source gained since, included; the tree's own otherwise, and for a
+  // file of a newer release.
+  KxDerivedOccurrence GetOccurrences() const;
 
   // The shapes of the included occurrences' bodies in the source's space, as they are now or as
   // they were frozen; a null entry for one whose shape is not known. An occurrence whose collector
@@ -358,6 +362,9 @@ KX_HOST_API std::wstring WhyOccurrenceIsClosed(const RDxDerivedAssembly& derived
 KX_HOST_API const RDxComponent* PlacedAt(const RDxComponent& source, const RDxPassiveOccPath& path,
                                          ZmGeMatrix3d& placement,
                                          const KxArrangement* arrangement = nullptr);
+// Whether a derived part or assembly adds what it brings to its part: it stands, unsuppressed,
+// above the end of features, as a body does.
+KX_HOST_API bool AddsToItsPart(const RDxNode& derived);
 // Whether the component's mass holds bodies that its own derived parts or assemblies bring.
 KX_HOST_API bool HasDerivedBodies(const RDxComponent& component);
 // The solids that the component's derived parts and assemblies bring, in its space: each body

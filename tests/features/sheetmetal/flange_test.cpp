@@ -267,6 +267,37 @@ TEST_F(FlangeFeatureTest, NameSuppressionAndDeletionActOnTheFlange) {
   EXPECT_EQ(Flanges()(L"Count").Integer(), 1);
 }
 
+// Rolled back below the end of features, a flange is laid out flat no more than it is folded, as
+// when it is suppressed, and its bend radius reaches neither.
+TEST_F(FlangeFeatureTest, AFlangeBelowTheEndOfFeaturesIsLeftOutOfBothMeasures) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Result());
+  const auto volumes = [&] {
+    return std::array{Mass()(L"Volume").Number(), FlatMass()(L"Volume").Number(),
+                      FlatMass()(L"Area").Number()};
+  };
+  EXPECT_GT(volumes()[1], 5 + kFlangeTolerance);
+  ASSERT_OK(flange.Put(L"Suppressed", true));
+  const std::array suppressed = volumes();
+  EXPECT_NEAR(suppressed[0], 5, kFlangeTolerance);
+  EXPECT_NEAR(suppressed[1], 5, kFlangeTolerance);
+  EXPECT_NEAR(suppressed[2], 2 * (50 + 1 + 0.5), kFlangeTolerance);
+  ASSERT_OK(flange.Put(L"Suppressed", false));
+
+  document_.Edit([&] {
+    return document_.Fragment().GetStopNode()->MoveBefore(*NodeOf<RDxNode>(flange.Object()));
+  });
+  EXPECT_EQ(flange(L"HealthStatus").Integer(), 0x2E09);
+  EXPECT_EQ(volumes(), suppressed);
+  ASSERT_OK(part_(L"ActiveSheetMetalStyle").Put(L"BendRadius", L"5 mm"));
+  EXPECT_EQ(volumes(), suppressed);
+  document_.Edit([&] {
+    document_.Fragment().GetStopNode()->MoveToEnd();
+    return S_OK;
+  });
+  EXPECT_GT(volumes()[1], 5 + kFlangeTolerance);
+}
+
 TEST_F(FlangeFeatureTest, RedefinitionIsOneEditThatUndoes) {
   const Late flange = Flanges()(L"Add", Definition());
   const Late redefined = Definition(L"90 deg", 2.5);

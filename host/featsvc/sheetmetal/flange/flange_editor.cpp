@@ -200,6 +200,19 @@ HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, const KxFeatureValu
   return TakeMeasure(fragment, current, nullptr, nullptr, value, kind, parameter);
 }
 
+// The bend radius, which the style may give; the plate is a feature of it, which it could not be
+// made of beyond the sizes measured.
+HRESULT TakeBendRadius(RDxFragment& fragment, const MBxFlangePlate& plate,
+                       const MBxUserSettingsAttribute& settings,
+                       const MBxSheetMetalRuleStyle* style, const KxFeatureValue& value,
+                       RDxReal*& radius) {
+  KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
+                     settings.GetState(MBxUserSettingsAttribute::kBendRadius),
+                     style ? &style->GetBendRadius() : nullptr, value, RDxUnitKind::kLength,
+                     radius));
+  return RDxFeature::RefuseUnmeasurableLength(*radius);
+}
+
 // A distance height; a wall of no height, or one below the edge, is no flange.
 HRESULT TakeHeight(RDxFragment& fragment, RDxReal* current, const KxFeatureValue& value,
                    RDxReal*& height) {
@@ -306,15 +319,8 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   bend.SetState(MBxBend::kEdges, edges);
 
   RDxReal* radius = nullptr;
-  // The plate is a feature of its radius, which it could not be made of beyond the sizes measured.
-  const auto takeRadius = [&]() -> HRESULT {
-    KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
-                       settings->GetState(MBxUserSettingsAttribute::kBendRadius),
-                       style ? &style->GetBendRadius() : nullptr, values.bendRadius,
-                       RDxUnitKind::kLength, radius));
-    return RDxFeature::RefuseUnmeasurableLength(*radius);
-  };
-  KX_TRY(KxNameTheProperty(takeRadius(), L"BendRadius"));
+  KX_TRY(KxNameTheProperty(
+      TakeBendRadius(fragment, plate, *settings, style, values.bendRadius, radius), L"BendRadius"));
   plate.SetState(MBxFlangePlate::kBendRadius, radius);
   bend.SetState(MBxBend::kBendRadius, radius);
   bend.SetUnfoldStyleState(MBxUnfoldStyleState(values.unfoldStyle));
@@ -407,10 +413,7 @@ HRESULT KxFlangeEditor::SetBendRadius(RDxFeature&, MBxFlangeFeature& flange,
         KX_REQUIRE(settings, E_FAIL);
         const MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
         RDxReal* parameter = nullptr;
-        KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
-                           settings->GetState(MBxUserSettingsAttribute::kBendRadius),
-                           style ? &style->GetBendRadius() : nullptr, radius, RDxUnitKind::kLength,
-                           parameter));
+        KX_TRY(TakeBendRadius(fragment, plate, *settings, style, radius, parameter));
         KX_REQUIRE(parameter->GetValue() > 0,
                    KxRefuseArgument(E_INVALIDARG, L"BendRadius", KxArgumentFault::kOutOfRange,
                                     L"above 0"));

@@ -517,12 +517,22 @@ HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view predicate) {
 }
 
 HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument) {
-  if (!HasReasonFor(result) || !Current().unnamed || argument.empty())
+  if (!HasReasonFor(result) || argument.empty())
+    return result;
+  // What a member of the argument said of itself ("it is deleted") is said of the argument.
+  constexpr std::wstring_view kItself = L"it ";
+  Reason& current = Current();
+  const bool ofItself =
+      !current.unnamed && current.subject == 0 && current.text.starts_with(kItself);
+  if (!current.unnamed && !ofItself)
     return result;
   try {
-    Current().text.insert(0, argument);
-    Current().unnamed = false;
-    Current().subject = argument.size();
+    if (ofItself)
+      current.text.replace(0, kItself.size() - 1, argument);
+    else
+      current.text.insert(0, argument);
+    current.unnamed = false;
+    current.subject = argument.size();
   } catch (...) {
     // Without memory for the name the reason stays as it was given.
   }

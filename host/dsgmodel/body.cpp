@@ -16,10 +16,8 @@
 #include "idl/topology.h"
 #include "idl/workfeatures/work_surfaces.h"
 #include "paramcore/attribute.h"
-#include "paramcore/browser_collector.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/recompute.h"
-#include "sheetmodel/parent_features.h"
 
 RSE_DEFINE_OBJECT(RDxBody);
 
@@ -170,27 +168,15 @@ RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
   return Measure(before, nullptr);
 }
 
-namespace {
-
-// The name that users see for a feature: what a sheet-metal feature generates (its plate, bend or
-// corner) goes by the name of the feature that made it.
-std::wstring ShownName(const RDxFeature& feature) {
-  const auto* membership = KxFindAttribute<RDxBrowserCollectorChildAttribute>(&feature);
-  const auto* parent = KxMetaCast<MBxParentFeature>(membership ? membership->GetParent() : nullptr);
-  return parent ? parent->GetName() : feature.GetName();
-}
-
-}  // namespace
-
 std::wstring RDxBody::WhyUnmeasured() const {
   const RDxFeature* unknownAfter = nullptr;
   if (Measure(nullptr, &unknownAfter).get()) {
     return {};
   }
   if (unknownAfter) {
-    return unknownAfter->IsHealthy()
-               ? L"the shape that " + ShownName(*unknownAfter) + L" leaves is beyond this modeler"
-               : ShownName(*unknownAfter) + L" is not healthy";
+    return unknownAfter->IsHealthy() ? L"the shape that " + unknownAfter->GetShownName() +
+                                           L" leaves is beyond this modeler"
+                                     : unknownAfter->GetShownName() + L" is not healthy";
   }
   if (!IsPresent() || !IsHealthy()) {
     return GetName() + L" is not healthy";
@@ -201,9 +187,9 @@ std::wstring RDxBody::WhyUnmeasured() const {
     for (const auto& [node, depth] : Drill().depths) {
       const auto hole = std::ranges::find(features, node, &RDxFeature::GetNodeId);
       if (!depth && hole != features.end()) {
-        return (*hole)->IsHealthy()
-                   ? L"the shape that " + ShownName(**hole) + L" leaves is beyond this modeler"
-                   : ShownName(**hole) + L" is not healthy";
+        return (*hole)->IsHealthy() ? L"the shape that " + (*hole)->GetShownName() +
+                                          L" leaves is beyond this modeler"
+                                    : (*hole)->GetShownName() + L" is not healthy";
       }
     }
   }
@@ -211,7 +197,7 @@ std::wstring RDxBody::WhyUnmeasured() const {
   for (const RDxNode* input : Dependencies()) {
     const auto* maker = KxMetaCast<RDxFeature>(input);
     if (maker && maker->GetStartedBody() == this && maker->IsHealthy()) {
-      return L"the shape that " + ShownName(*maker) + L" makes is beyond this modeler";
+      return L"the shape that " + maker->GetShownName() + L" makes is beyond this modeler";
     }
   }
   return GetName() + L" has no shape of its own";

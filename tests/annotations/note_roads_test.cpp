@@ -87,7 +87,8 @@ TEST_F(NoteRoadsTest, BothRoadsAgreeOrTheMadeNoteSaysSo) {
       {Document(),
        Annotations(),
        CComVariant(Annotations().Object()),
-       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}},
+       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())},
+       CComVariant(Late(other_.Script()).Object())},
       ownDifferences);
   EXPECT_GT(walked.cells, 20u);
   EXPECT_EQ(Listed(walked), "");

@@ -131,16 +131,15 @@ TEST_F(AssemblyChamferTest, AChamferKeepsTheEdgesOfItsOccurrences) {
 
 // Each kind is made of edges and a face as the occurrences show them, in one reading: a face of A
 // bounds no edge of B, though the part's face bounds the part's edge.
-// A chamfer refused for its size names itself as the browser would show it, though the part
-// feature that shapes it has no name of its own.
+// A chamfer refused for its size names the distance that gave it, where it is given, not the
+// part feature that would shape it.
 TEST_F(AssemblyChamferTest, AChamferRefusedForItsSizeIsNamed) {
   const Late refused =
       Chamfers()(L"AddDistanceChamfer", Edges({EdgeOfA(1)}), 1e40, true, false, true);
   EXPECT_HR(refused.Result(), E_INVALIDARG);
-  EXPECT_THAT(refused.Description(),
-              testing::StartsWith(L"ChamferFeatures.AddDistanceChamfer failed: nothing can be "
-                                  L"made of Chamfer"));
-  EXPECT_THAT(refused.Description(), testing::HasSubstr(L"is not 0 and not of a size"));
+  EXPECT_EQ(refused.Description(),
+            L"ChamferFeatures.AddDistanceChamfer failed: distance, 1e+40 cm, is not 0 and not of "
+            L"a size that can be measured (1e-06 cm to 1e+30 cm)");
   EXPECT_EQ(Chamfers()(L"Count").Integer(), 0);
 }
 

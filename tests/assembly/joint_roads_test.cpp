@@ -58,7 +58,8 @@ TEST_F(JointRoadsTest, BothRoadsAgreeOrTheMadeJointSaysSo) {
       {Document(),
        Joints(),
        CComVariant(Joints().Object()),
-       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}},
+       {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())},
+       CComVariant(Late(other_.Script()).Object())},
       ownDifferences);
   EXPECT_GT(walked.cells, 100u);
   EXPECT_EQ(Listed(walked), "");

@@ -188,8 +188,9 @@ TEST_F(ImportedDefinitionTest, BothRoadsAgreeOrTheMadeComponentSaysSo) {
       "a made component's translator options are fixed once it is imported: its definition's "
       "put refuses each (E_FAIL, or E_INVALIDARG as the option says), even the value it reads, "
       "while the client's definition sets them for the import to come";
-  OwnDifferences ownDifferences = {
-      {"ImportedGenericComponentDefinition.Option5Text", {"\"\""}, optionsOfTheImport}};
+  OwnDifferences ownDifferences = {{"ImportedGenericComponentDefinition.Option5Text",
+                                    {"\"\"", "\"abc\"", "a text of the wrong measure"},
+                                    optionsOfTheImport}};
   for (const char* option : {"Option39", "Options22And23", "Option24", "Option5Text", "Option31"}) {
     ownDifferences.push_back({std::string("ImportedGenericComponentDefinition.") + option,
                               {kReadBack},

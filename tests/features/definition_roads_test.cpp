@@ -30,18 +30,15 @@ RoadsScene PartScene(const Late& part, const Late& features, const TestDocument&
   return {part,
           features,
           CComVariant(part(L"WorkPlanes")(L"Item", 1).Object()),
-          {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())}};
+          {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())},
+          CComVariant(Late(other.Script()).Object())};
 }
 
 // A part with a block, a profile on its base and a circle on its top, from which the kinds are
 // made, and a second part, whose work plane is the object of another document.
 class DefinitionRoadsTest : public SketchedFeatureTest {
  protected:
-  Late Faces(const Late& face) const {
-    const Late faces = Late(host_.p)(L"NewFaceCollection");
-    EXPECT_OK(faces(L"Add", face).Result());
-    return faces;
-  }
+  Late Faces(const Late& face) const { return FacesOf({face}); }
   Late Block() const { return Late(ObjectOf<IDispatch>(part_, block_->GetEntity()).p); }
   Late BlockEdge(std::size_t index) const {
     return Late(ObjectOf<IDispatch>(part_, PartsOf<MIxEDGE>(block_)[index]));
@@ -299,8 +296,8 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SweepDefinition.ParticipatingSolids", {kReadBack}, noSolidsOfANewBody},
       {"SweepDefinition.TaperAngle", {kReadBack}, kParameterOfItself},
       {"SweepDefinition.TwistAngle", {kReadBack}, kParameterOfItself},
-      {"LoftDefinition.StartWeight", {"0", "Empty", "12345"}, freeEnd},
-      {"LoftDefinition.EndWeight", {"0", "Empty", "12345"}, freeEnd},
+      {"LoftDefinition.StartWeight", {"0", "1e-7", "Empty", "12345"}, freeEnd},
+      {"LoftDefinition.EndWeight", {"0", "1e-7", "Empty", "12345"}, freeEnd},
       {"CircularPatternFeatureDefinition.Operation", {"0", "-1", "12345"}, operationUnread},
       {"MirrorFeatureDefinition.Operation", {"0", "-1", "12345"}, operationUnread},
       {"LoftDefinition.CentreLine",
@@ -347,9 +344,13 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"RibDefinition.Thickness", {}, kNotImplemented},
       {"FaceOffsetDefinition.ApproximationType", {"0", "-1", "12345"}, kCheckedAtAdd},
       {"SweepDefinition.GuideRail",
-       {"an object of the wrong kind", "an object of another document"},
+       {"an object of the wrong kind", "an object of another document",
+        "a parameter of this document", "a parameter of another document", "a deleted parameter"},
        pathSweepUnguided},
-      {"SweepDefinition.GuideSurface", {"an object of another document"}, pathSweepUnguided},
+      {"SweepDefinition.GuideSurface",
+       {"an object of another document", "a parameter of this document",
+        "a parameter of another document", "a deleted parameter"},
+       pathSweepUnguided},
       {"SweepDefinition.Operation", {"0", "-1", "12345"}, kCheckedAtAdd},
       {"SweepDefinition.Orientation", {"0", "-1", "12345"}, kCheckedAtAdd},
       {"SweepDefinition.ScaleMode", {"0", "-1", "12345"}, kCheckedAtAdd},
@@ -366,8 +367,6 @@ TEST_F(DefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"SolidSweepDefinition.TwistAngle", {kReadBack}, kParameterOfItself},
       {"SolidSweepDefinition.TwistAngle", {"1e308"}, kCheckedAtAdd},
       {"SolidSweepDefinition.DirectionEntity", objects, directionOfItsOrientation},
-      {"RectangularPatternFeatureDefinition.DirectionOneSpacing", {"0"}, kAddNamesNoProperty},
-      {"CircularPatternFeatureDefinition.Angle", {"0"}, kAddNamesNoProperty},
   };
   const RoadsWalked walked =
       WalkBothRoads(kinds, PartScene(Part(), features_, other_), ownDifferences);
@@ -493,7 +492,7 @@ TEST_F(SheetDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
       {"FlangeDefinition.FlangeAngle", {kReadBack}, kParameterOfItself},
       {"HemDefinition.BendOptions", {kReadBack}, kOtherOptions},
       {"HemDefinition.Edges", {kReadBack}, bodyInputs},
-      {"FoldDefinition.FoldAngle", {kReadBack}, kNotImplemented},
+      {"FoldDefinition.FoldAngle", {}, kNotImplemented},
       {"FoldDefinition.BendOptions", {kReadBack}, kOtherOptions},
       {"FoldDefinition.SecondFoldOption", {kReadBack}, secondOptionAsMade},
       {"BendDefinition.Edges", {kReadBack}, faceFeatureBends},
@@ -561,7 +560,7 @@ TEST_F(CornerDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
   const RoadsWalked walked = WalkBothRoads(
       kinds, PartScene(script_, features_, other_),
       {{"CornerDefinition.PercentOverlap",
-        {"0", kReadBack},
+        {"0", "1e-7", kReadBack},
         "the client's definition takes an overlap only once its overlap type is one; the made "
         "corner keeps it for that type"},
        {"CornerDefinition.GapSize", {kReadBack}, kParameterOfItself},
@@ -664,9 +663,11 @@ TEST_F(FaceDefinitionRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
        {kReadBack},
        "a draft from a plane has no edges: the client's definition reads none and refuses none, "
        "while the made draft reads an empty list and takes it"},
-      {"FinishDefinition.Comment", {"\"\""}, notHeld},
+      {"FinishDefinition.Comment", {"\"\"", "\"abc\"", "a text of the wrong measure"}, notHeld},
       {"FinishDefinition.Depth", {"\"\""}, notHeld},
-      {"FinishDefinition.Hardness", {"\"\""}, hardnessAsText},
+      {"FinishDefinition.Hardness",
+       {"\"\"", "\"abc\"", "a text of the wrong measure"},
+       hardnessAsText},
   };
   for (const char* shape : {"Distance", "Length", "Width", "DrillPointAngle", "CounterboreWidth",
                             "CounterboreDepth", "CountersinkWidth", "CountersinkAngle",
@@ -725,7 +726,7 @@ TEST_F(CoreCavityRoadsTest, BothRoadsAgreeOrTheMadeFeatureSaysSo) {
          "answers E_FAIL and changes nothing): it is given a new definition instead"});
   }
   ownDifferences.push_back({"CoreCavityDefinition.Tolerance",
-                            {"1e308"},
+                            {"1e308", "1e31", "1e-7"},
                             "the client's definition takes any tolerance above 0, which the made "
                             "one takes through no put of its own"});
   const RoadsWalked walked =

@@ -210,8 +210,8 @@ TEST_F(FailureReasonsTest, EveryRoadReadsWhatWasWrong) {
              LONG{kFitToPathLengthRectangularPatternSpacing});
        },
        E_INVALIDARG,
-       L"RectangularPatternFeatures.CreateDefinition failed: spacingTypeOne is an unknown code (a "
-       L"work axis has no path length to fit)"},
+       L"RectangularPatternFeatures.CreateDefinition failed: spacingTypeOne fits the occurrences "
+       L"to a path's length, and a work axis that the pattern follows has no path length to fit"},
       {"a mid-surface of a point",
        [&] { return features_(L"MidSurfaceFeatures")(L"Add", LONG{0}, Collection({Origin()})); },
        E_INVALIDARG, L"MidSurfaceFeatures.Add failed: bodies is of the wrong kind"},

@@ -30,13 +30,16 @@ class FeaturePartTest : public PartTest {
 
   RDxStopNode& Marker() const { return *part_.Fragment().GetStopNode(); }
 
-  // A new ObjectCollection of the items.
-  Late Collection(std::initializer_list<Late> items) const {
-    const Late collection = Late(host_.p)(L"NewCollection");
+  // A new ObjectCollection of the items, or a FaceCollection.
+  Late Collection(std::initializer_list<Late> items, const wchar_t* kind = L"NewCollection") const {
+    const Late collection = Late(host_.p)(kind);
     for (const Late& item : items) {
       EXPECT_OK(collection(L"Add", item).Result());
     }
     return collection;
+  }
+  Late FacesOf(std::initializer_list<Late> items) const {
+    return Collection(items, L"NewFaceCollection");
   }
 
   // An extrusion 3 high of a four by two outline closed on the right by a half circle of radius

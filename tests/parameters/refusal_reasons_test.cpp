@@ -171,6 +171,15 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        [&] { return units(L"GetStringFromValue", 1.0, L"furlong"); }, E_FAIL,
        L"UnitsOfMeasure.GetStringFromValue failed: unit is an unknown code (no unit has that "
        L"name)"},
+      {"units('GetStringFromValue', 1e308, 'mm')",
+       [&] { return units(L"GetStringFromValue", 1e308, L"mm"); }, E_FAIL,
+       L"UnitsOfMeasure.GetStringFromValue failed: value is out of its range (finite in the "
+       L"document's units)"},
+      {"units('GetStringFromValue', NaN, 'mm'), as JScript passes it",
+       [&] {
+         return units(L"GetStringFromValue", std::numeric_limits<double>::quiet_NaN(), L"mm");
+       },
+       E_FAIL, L"UnitsOfMeasure.GetStringFromValue failed: value is not a finite number"},
       {"units('GetTypeFromString', 'furlong')",
        [&] { return units(L"GetTypeFromString", L"furlong"); }, E_FAIL,
        L"UnitsOfMeasure.GetTypeFromString failed: unitText is an unknown code (no unit has that "

@@ -35,29 +35,66 @@ std::string NarrowName(std::wstring_view text) {
   return {text.begin(), text.end()};
 }
 
+// The parameters that a property is given: a length of this document, one of another and one
+// deleted.
+struct GivenParameters {
+  CComVariant own;
+  CComVariant other;
+  CComVariant deleted;
+};
+
+GivenParameters ParametersOf(const RoadsScene& scene) {
+  EXPECT_EQ(scene.otherDocument.vt, VT_DISPATCH) << "the scene names no other document";
+  // A walk may follow another in the same documents, whose parameters' names are taken.
+  static int walks = 0;
+  const std::wstring walk = std::to_wstring(++walks);
+  const auto added = [&walk](const Late& document, const wchar_t* name) {
+    const Late parameter = document(L"Parameters")(L"UserParameters")(
+        L"AddByExpression", (name + walk).c_str(), L"5 mm", L"mm");
+    EXPECT_OK(parameter.Result());
+    return CComVariant(parameter.Object());
+  };
+  GivenParameters parameters = {added(scene.document, L"RoadLength"),
+                                scene.otherDocument.vt == VT_DISPATCH
+                                    ? added(Late(scene.otherDocument.pdispVal), L"RoadLength")
+                                    : CComVariant(),
+                                added(scene.document, L"RoadGone")};
+  EXPECT_OK(Late(parameters.deleted.pdispVal)(L"Delete").Result());
+  return parameters;
+}
+
 // The objects that a property of an interface is given: one of the wrong kind, then those of
-// another document.
-std::vector<GivenValue> ObjectsGiven(const RoadsScene& scene) {
+// another document, and the parameters.
+std::vector<GivenValue> ObjectsGiven(const RoadsScene& scene, const GivenParameters& parameters) {
   std::vector<GivenValue> objects = {{"an object of the wrong kind", scene.wrongKind}};
   for (std::size_t index = 0; index < scene.foreign.size(); ++index) {
     const std::string number = index == 0 ? "" : ", " + std::to_string(index + 1);
     objects.push_back({"an object of another document" + number, scene.foreign[index]});
   }
+  objects.insert(objects.end(), {{"a parameter of this document", parameters.own},
+                                 {"a parameter of another document", parameters.other},
+                                 {"a deleted parameter", parameters.deleted}});
   return objects;
 }
 
-// The values of a property of the type, by which both roads are walked.
-std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
-                                  const RoadsScene& scene) {
+// The values of a property of the type, by which both roads are walked. A mass is the measure of
+// no property that a definition holds: "5 kg" is of the wrong measure for each.
+std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter, const RoadsScene& scene,
+                                  const GivenParameters& parameters) {
   std::vector<GivenValue> values = {{kReadBack, CComVariant(), true}};
+  const std::vector<GivenValue> numbers = {{"0", CComVariant(0.0)},
+                                           {"-1", CComVariant(-1.0)},
+                                           {"1e308", CComVariant(1e308)},
+                                           {"1e31", CComVariant(1e31)},
+                                           {"1e-7", CComVariant(1e-7)}};
+  const std::vector<GivenValue> texts = {{"\"\"", CComVariant(L"")},
+                                         {"\"abc\"", CComVariant(L"abc")},
+                                         {"a text of the wrong measure", CComVariant(L"5 kg")}};
   switch (parameter.type) {
     case VT_VARIANT:
-      values.insert(values.end(), {{"0", CComVariant(0.0)},
-                                   {"-1", CComVariant(-1.0)},
-                                   {"1e308", CComVariant(1e308)},
-                                   {"\"\"", CComVariant(L"")},
-                                   {"Empty", CComVariant()},
-                                   {"12345", CComVariant(LONG{12345})}});
+      values.insert(values.end(), numbers.begin(), numbers.end());
+      values.insert(values.end(), texts.begin(), texts.end());
+      values.insert(values.end(), {{"Empty", CComVariant()}, {"12345", CComVariant(LONG{12345})}});
       break;
     case VT_I4:
       values.insert(values.end(), {{"0", CComVariant(LONG{0})},
@@ -65,12 +102,10 @@ std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
                                    {"12345", CComVariant(LONG{12345})}});
       return values;
     case VT_R8:
-      values.insert(
-          values.end(),
-          {{"0", CComVariant(0.0)}, {"-1", CComVariant(-1.0)}, {"1e308", CComVariant(1e308)}});
+      values.insert(values.end(), numbers.begin(), numbers.end());
       return values;
     case VT_BSTR:
-      values.push_back({"\"\"", CComVariant(L"")});
+      values.insert(values.end(), texts.begin(), texts.end());
       return values;
     case VT_DISPATCH:
     case VT_UNKNOWN:
@@ -78,7 +113,7 @@ std::vector<GivenValue> ValuesFor(const KxParameterDescription& parameter,
     default:
       return values;
   }
-  std::ranges::move(ObjectsGiven(scene), std::back_inserter(values));
+  std::ranges::move(ObjectsGiven(scene, parameters), std::back_inserter(values));
   return values;
 }
 
@@ -135,7 +170,8 @@ RoadsScene WorkPlaneScene(const Late& document, const Late& made, const Late& wr
   return {document,
           made,
           CComVariant(wrongKind.Object()),
-          {CComVariant(other(L"WorkPlanes")(L"Item", 1).Object())}};
+          {CComVariant(other(L"WorkPlanes")(L"Item", 1).Object())},
+          CComVariant(other.Object())};
 }
 
 // Where the made object's definition refuses what the client's takes (E_NOTIMPL is a put that the
@@ -144,6 +180,7 @@ RoadsScene WorkPlaneScene(const Late& document, const Late& made, const Late& wr
 RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& scene,
                           const OwnDifferences& ownDifferences) {
   RoadsWalked walked;
+  const GivenParameters parameters = ParametersOf(scene);
   const LONG before = scene.made(L"Count").Integer();
   const auto undoCell = [&] {
     while (scene.made(L"Count").Integer() > before && SUCCEEDED(scene.document(L"Undo").Result())) {
@@ -174,7 +211,7 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
       }
       ++walked.properties;
       const std::string property = NarrowName(kind.interfaceName) + "." + NarrowName(member->name);
-      for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene)) {
+      for (const GivenValue& given : ValuesFor(member->Arguments()[0], scene, parameters)) {
         const std::string cell = property + " = " + given.name;
         const Late first = kind.create();
         const Late made = kind.add(kind.staleOnceTheModelChanges ? first : kind.create());
@@ -206,20 +243,29 @@ RoadsWalked WalkBothRoads(const std::vector<RoadKind>& kinds, const RoadsScene& 
         // A value that the client's definition stores and the made one's put judges, Add refuses
         // naming the property: the roads then agree.
         bool refusedAtAdd = false;
-        if (SUCCEEDED(ownPut) && (addsUnchanged || (FAILED(madePut) && madePut != E_NOTIMPL))) {
+        // Where the made object stands in the way of another, Add is judged alone, once the
+        // made object is undone: a definition that goes stale with the model cannot be.
+        const bool addsAlone = !addsUnchanged && !kind.staleOnceTheModelChanges;
+        const bool madeSound = SUCCEEDED(madePut) && sound(made);
+        if (SUCCEEDED(ownPut) &&
+            (addsUnchanged || addsAlone || (FAILED(madePut) && madePut != E_NOTIMPL))) {
+          if (addsAlone) {
+            undoCell();
+          }
           // What the client's definition stored, Add judges.
           const Late added = kind.add(ownWhole);
-          if (FAILED(added.Result()) && addsUnchanged && !Names(added, member->name)) {
+          const bool judged = addsUnchanged || addsAlone;
+          if (FAILED(added.Result()) && judged && !Names(added, member->name)) {
             named = false;
             fault = "Add refuses what the definition stored without naming the property: " +
                     NarrowName(added.Description());
-          } else if (FAILED(added.Result()) && addsUnchanged) {
+          } else if (FAILED(added.Result()) && judged) {
             refusedAtAdd = true;
           } else if (SUCCEEDED(added.Result()) && FAILED(madePut) && madePut != E_NOTIMPL &&
                      sound(added)) {
             fault = "Add makes a sound object of what the made definition refuses";
           }
-        } else if (FAILED(ownPut) && SUCCEEDED(madePut) && sound(made)) {
+        } else if (FAILED(ownPut) && madeSound) {
           fault = "the made definition keeps a sound object of what the client's refuses";
         }
         if (fault.empty() && SUCCEEDED(ownPut) != SUCCEEDED(madePut) && !refusedAtAdd) {

@@ -3,15 +3,16 @@
 // Every property that a kind's definition can be given, walked by both roads: the client's
 // definition in memory and the made object's own. The properties come from the interface
 // descriptions, so that none is forgotten. Each is given the values that a careless client gives:
-// 0, a negative, 1e308, "", Empty, an unknown code, an object of the wrong kind and one of another
-// document, after the value that each definition reads back of itself (a good value, the one a
-// client copies from one definition to another). The two puts agree: both take the value or both
-// refuse it. Where the made object's definition refuses a value that the client's takes, the object
-// that Add would make of it is refused or sick; where the made one takes a value that the client's
-// refuses, the object is sick. A cell that differs otherwise stands, with its reason, in the table
-// of the kinds' own differences. Whichever road refuses, says which property: a put that judges a
-// value names it, and Add of a client's definition that stored a value and then refuses it names
-// the property that held it.
+// 0, a negative, 1e308, 1e31, 1e-7, "", "abc", a text of the wrong measure, Empty, an unknown code,
+// an object of the wrong kind and one of another document, and a parameter of this document, of
+// another and a deleted one, after the value that each definition reads back of itself (a good
+// value, the one a client copies from one definition to another). The two puts agree: both take the
+// value or both refuse it. Where the made object's definition refuses a value that the client's
+// takes, the object that Add would make of it is refused or sick; where the made one takes a value
+// that the client's refuses, the object is sick. A cell that differs otherwise stands, with its
+// reason, in the table of the kinds' own differences. Whichever road refuses, says which property:
+// a put that judges a value names it, and Add of a client's definition that stored a value and then
+// refuses it names the property that held it.
 
 #include <functional>
 #include <string>
@@ -70,12 +71,14 @@ inline constexpr const char* kAddNamesNoProperty =
 
 // Where the kinds are walked: the document whose undo takes each cell's objects back, the
 // collection that counts them, the object of the wrong kind and those of another document (the
-// first is "an object of another document", the next "an object of another document, 2").
+// first is "an object of another document", the next "an object of another document, 2"), and
+// that other document, whose parameter is given beside one of this document and a deleted one.
 struct RoadsScene {
   Late document;
   Late made;
   CComVariant wrongKind;
   std::vector<CComVariant> foreign;
+  CComVariant otherDocument;
 };
 
 // The walk over what `made` counts in `document`, whose object of the wrong kind is `wrongKind` and

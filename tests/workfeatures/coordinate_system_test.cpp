@@ -217,7 +217,8 @@ TEST_F(CoordinateSystemTest, BothRoadsOfItsDefinitionAgreeOrTheMadeSystemSaysSo)
                     {Late(part_.Script()),
                      systems_,
                      CComVariant(Late(part_.Script())(L"WorkPlanes")(L"Item", 1).Object()),
-                     {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())}},
+                     {CComVariant(Late(other.Script())(L"WorkPlanes")(L"Item", 1).Object())},
+                     CComVariant(Late(other.Script()).Object())},
                     {});
   EXPECT_GT(walked.cells, 2u);
   EXPECT_EQ(Listed(walked), "");

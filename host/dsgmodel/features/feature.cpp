@@ -17,10 +17,13 @@
 #include "modelquery/apart.h"
 #include "modelquery/resolution.h"
 #include "modelquery/shape.h"
+#include "paramcore/browser_collector.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/node_set.h"
 #include "paramcore/parameters/real.h"
 #include "paramcore/units/base_type.h"
+#include "platform/atl/com_variant.h"
+#include "sheetmodel/parent_features.h"
 
 RSE_DEFINE_OBJECT(RDxFeature);
 RSE_DEFINE_OBJECT(RDxBaseSolidCollector);
@@ -70,17 +73,31 @@ RDxBody* BodyNamedBefore(const RDxNode& node, const std::function<bool(const RDx
 
 }  // namespace
 
+HRESULT RDxFeature::RefuseUnmeasurableLength(const RDxReal& parameter) {
+  const std::wstring why =
+      parameter.GetUnitType().BaseType() == RDxBaseType::Of(RDxBaseQuantity::kLength)
+          ? MIxWhyLengthIsNotMeasurable(parameter.GetValue())
+          : std::wstring();
+  if (why.empty()) {
+    return S_OK;
+  }
+  // A number given in database units is the value refused, by which the member names its input.
+  return KxTellRefusedValue(KxFailBecauseOfArgument(E_INVALIDARG, L", " + why),
+                            CComVariant(parameter.GetValue()));
+}
+
 HRESULT RDxFeature::SetParameter(RDxStateSlot<RDxReal> slot, const RDxParameterInput& input,
                                  RDxUnitKind kind) {
   RDxReal* parameter = GetState(slot);
   if (parameter) {
     Touch();
-    return RDxParamUtil::SetParameter(*parameter, input);
+    KX_TRY(RDxParamUtil::SetParameter(*parameter, input));
+    return RefuseUnmeasurableLength(*parameter);
   }
   KX_TRY(RDxParamUtil::MakeModelParameter(*GetFragment(), input, kind, parameter));
   SetState(slot, parameter);
   AddAttribute<UCxFeatureDimensionStateAttr>(parameter);
-  return S_OK;
+  return RefuseUnmeasurableLength(*parameter);
 }
 
 std::vector<ZmGePoint3d> RDxFeature::LocateDimension(const RDxReal& parameter) const {
@@ -164,13 +181,20 @@ std::wstring RDxFeature::WhyItMakesNothing() const {
   return WhyNothingIsMade();
 }
 
+std::wstring RDxFeature::GetShownName() const {
+  const auto* membership = KxFindAttribute<RDxBrowserCollectorChildAttribute>(this);
+  const auto* parent = KxMetaCast<MBxParentFeature>(membership ? membership->GetParent() : nullptr);
+  if (parent) {
+    return parent->GetName();
+  }
+  const RDxNode* owner = GetName().empty() ? GetOwningNode() : nullptr;
+  return owner ? owner->GetName() : GetName();
+}
+
 HRESULT RDxFeature::RefuseWhatMakesNothing() const {
   const std::wstring fault = WhyItMakesNothing();
   if (!fault.empty()) {
-    // A feature that another owns is known to clients by the owner's name.
-    const RDxNode* owner = GetName().empty() ? GetOwningNode() : nullptr;
-    const std::wstring& name = owner ? owner->GetName() : GetName();
-    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + name + L": " + fault);
+    return KxFailBecause(E_INVALIDARG, L"nothing can be made of " + GetShownName() + L": " + fault);
   }
   return S_OK;
 }

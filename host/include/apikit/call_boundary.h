@@ -53,6 +53,7 @@ KX_HOST_API HRESULT KxFailBecauseOfArgument(HRESULT failure, std::wstring_view p
 
 // Gives `argument` as the name of the unnamed argument that the reason for `result` is about, when
 // there is such a reason: a member that passed several arguments on says which one was refused.
+// A reason that a member of the argument gave of itself ("it is deleted") names it so too.
 // Answers `result`.
 KX_HOST_API HRESULT KxNameTheArgument(HRESULT result, std::wstring_view argument);
 

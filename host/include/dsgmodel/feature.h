@@ -81,9 +81,14 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   using RDxInstance::RDxInstance;
 
   // Changes the parameter at the slot, or makes one there that is shown as a dimension.
-  // E_INVALIDARG for an input that is no measure of that kind.
+  // E_INVALIDARG for an input that is no measure of that kind, or for a length that no feature
+  // can be made of (RefuseUnmeasurableLength).
   HRESULT SetParameter(RDxStateSlot<RDxReal> slot, const RDxParameterInput& input,
                        RDxUnitKind kind);
+  // E_INVALIDARG for a length that is not 0 and beyond the sizes that a measure holds, refused
+  // where it is given, so that the refusal names the argument that gave it (", 1e+31 cm, is not
+  // 0 and not ..."), not the parameter that would hold it; S_OK for any other parameter.
+  static HRESULT RefuseUnmeasurableLength(const RDxReal& parameter);
   // The points between which the dimension of one of its parameters is drawn. Unless the kind knows
   // better, a length is laid out from the origin along the X axis, and all else stands there.
   virtual std::vector<ZmGePoint3d> LocateDimension(const RDxReal& parameter) const;
@@ -127,9 +132,13 @@ class KX_HOST_API RDxFeature : public RDxInstance {
   // beyond the sizes that a measure holds (`MIxIsMeasurableLength`).
   std::wstring WhyItMakesNothing() const;
   bool CanBeMade() const { return WhyItMakesNothing().empty(); }
-  // E_INVALIDARG with those words as the reason where they make nothing: an edit of its own that
-  // asks it is refused, and rolled back.
+  // E_INVALIDARG with those words as the reason where they make nothing, of the feature by its
+  // shown name: an edit of its own that asks it is refused, and rolled back.
   HRESULT RefuseWhatMakesNothing() const;
+  // The name that users see for it: what a sheet-metal feature generates (its plate, bend or
+  // corner) goes by the name of the feature that made it, and a feature without a name of its
+  // own that another owns by the owner's.
+  std::wstring GetShownName() const;
 
   // What it leaves of a body that it affects, given the shape that the body has before it. Unless
   // the kind knows better: a join of that one body, or a cut, by a tool solid that lies apart from

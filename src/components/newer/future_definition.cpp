@@ -5,6 +5,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "apikit/property_of_argument.h"
 #include "compmodel/derived_components.h"
 #include "compmodel/design_view_util.h"
 #include "components/derived/derived_part_entities.h"
@@ -224,6 +225,17 @@ void CKxDerivedFutureComponentDefinition::MarkStale() {
 HRESULT CKxDerivedFutureComponentDefinition::GetIncludeList(KxFutureImport& import, bool part) {
   CKxDerivedFutureComponentDefinitionData* data = nullptr;
   KX_TRY(GetData(data));
+  // A name that the file lacks reads nothing: the refusal names the property that holds it.
+  const auto lacks = [&](const std::wstring& name,
+                         std::vector<std::wstring> (*list)(const std::wstring&)) {
+    return !data->root && !name.empty() && std::ranges::count(list(data->fileName), name) == 0;
+  };
+  KX_REQUIRE(!lacks(designView_, &FWxOpenFutureCADSupport::GetDesignViewRepresentations),
+             KxFailBecauseOf(E_FAIL, L"DesignViewRepresentation",
+                             L" is no design view representation that the file holds"));
+  KX_REQUIRE(!lacks(positional_, &FWxOpenFutureCADSupport::GetPositionalRepresentations),
+             KxFailBecauseOf(E_FAIL, L"PositionalRepresentation",
+                             L" is no positional representation that the file holds"));
   // The definition is the argument of the members that take what it includes.
   KX_REQUIRE(data->root && data->translator,
              KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kGone, L"it reads no file"));

@@ -1,6 +1,7 @@
 #include "core/arguments/transient_measure.h"
 
 #include <cmath>
+#include <limits>
 
 #include "apikit/argument_refusal.h"
 #include "apikit/early_return.h"
@@ -59,9 +60,12 @@ HRESULT KxTransientMeasure::AsVariant(CComVariant& value) const {
   if (IsText()) {
     value = expression_.c_str();
     KX_REQUIRE(value.vt == VT_BSTR, E_OUTOFMEMORY);
-  } else if (count_) {
+  } else if (count_ && number_ >= static_cast<double>(std::numeric_limits<LONG>::min()) &&
+             number_ <= static_cast<double>(std::numeric_limits<LONG>::max())) {
     value = static_cast<LONG>(number_);
   } else {
+    // A count beyond 32 bits is handed out as it is held, so that what reads it judges it, not
+    // a count that wrapped.
     value = number_;
   }
   return S_OK;

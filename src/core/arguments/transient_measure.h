@@ -20,7 +20,8 @@ class KxTransientMeasure {
     kEvaluated,  // the text's value now
     kZero,       // 0, as a count given as a text has
   };
-  // A count holds whole numbers, truncated toward zero, and hands them out as VT_I4.
+  // A count holds whole numbers, truncated toward zero, and hands them out as VT_I4 (as VT_R8
+  // beyond its range).
   KxTransientMeasure(RDxUnitKind kind, std::wstring expression, double number,
                      TextNumber textNumber = TextNumber::kKept, bool count = false);
 

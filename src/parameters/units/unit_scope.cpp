@@ -46,6 +46,16 @@ HRESULT RefuseDocumentUnit(std::wstring_view argument) {
                           L"a unit of a document's, where there is none");
 }
 
+// A value that no number of the unit holds, as 1e308 cm in millimetres, or one that is no number
+// at all, as NaN from JScript.
+HRESULT RefuseUndisplayed(double value) {
+  const HRESULT refused = std::isnan(value)
+                              ? KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kNotFinite)
+                              : KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
+                                                 L"finite in the document's units");
+  return KxTellRefusedValue(refused, CComVariant(value));
+}
+
 }  // namespace
 
 HRESULT KxEvaluation::RequireFit(std::wstring_view expression) const {
@@ -113,7 +123,7 @@ HRESULT KxUnitScope::FormatValue(double value, const VARIANT& unit, bool fullPre
       fullPrecision ? FullPrecision(parsed->DisplayEvaluate(value), context_.DisplaySettings())
                     : RDxUnitUtil::kContextPrecision;
   const auto displayed = RDxUnitUtil::ConvertAndDisplayDouble(context_, *parsed, value, precision);
-  KX_REQUIRE(displayed, E_FAIL);
+  KX_REQUIRE(displayed, RefuseUndisplayed(value));
   text = *displayed;
   return S_OK;
 }
@@ -123,11 +133,7 @@ HRESULT KxUnitScope::FormatExactValue(double value, const VARIANT& unit, std::ws
   std::optional<RDxUnitComplex> parsed;
   KX_TRY(ParseUnitArgument(unit, argument, parsed));
   const auto displayed = RDxUnitUtil::DisplayExactDouble(context_, *parsed, value);
-  // A value that no number of the unit holds, as 1e308 cm in millimetres.
-  KX_REQUIRE(displayed,
-             KxTellRefusedValue(KxRefuseArgument(E_FAIL, {}, KxArgumentFault::kOutOfRange,
-                                                 L"finite in the document's units"),
-                                CComVariant(value)));
+  KX_REQUIRE(displayed, RefuseUndisplayed(value));
   text = *displayed;
   return S_OK;
 }

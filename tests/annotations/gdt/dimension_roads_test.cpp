@@ -34,7 +34,8 @@ class DimensionRoadsTest : public HoledBlockTest {
     return {Document(),
             made,
             CComVariant(Dimensions().Object()),
-            {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())}};
+            {CComVariant(ForeignIntent().Object()), CComVariant(ForeignParameter().Object())},
+            CComVariant(Late(other_.Script()).Object())};
   }
 
   const TestDocument other_ = NewPart();
@@ -98,8 +99,9 @@ TEST_F(DimensionRoadsTest, BothRoadsAgreeOrTheMadeDimensionSaysSo) {
   for (const RoadKind& kind : kinds) {
     const std::wstring_view wide = kind.interfaceName;
     const std::string name(wide.begin(), wide.end());
-    ownDifferences.push_back(
-        {name + ".Parameter", {"an object of another document, 2"}, parameterStored});
+    ownDifferences.push_back({name + ".Parameter",
+                              {"an object of another document, 2", "a parameter of this document"},
+                              parameterStored});
     ownDifferences.push_back({name + ".Precision", {"-1", "12345"}, precisionUnchecked});
     ownDifferences.push_back({name + ".TolerancePrecision", {"-1", "12345"}, precisionUnchecked});
     for (const char* arrowhead : {".ArrowheadType", ".FirstArrowheadType", ".SecondArrowheadType"})

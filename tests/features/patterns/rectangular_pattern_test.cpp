@@ -269,8 +269,10 @@ TEST_F(RectangularPatternTest, NeitherDefinitionTakesWhatThePatternCannotKeep) {
   for (const LONG code : {LONG{12345}, LONG{0x8404}, LONG{0}}) {
     const Late put = live.Assign(L"OrientationMethod", code);
     EXPECT_HR(put.Result(), E_INVALIDARG) << code;
-    EXPECT_THAT(put.Description(), testing::HasSubstr(L"method is an unknown code"));
-    EXPECT_HR(definition.Put(L"OrientationMethod", code), E_INVALIDARG) << code;
+    EXPECT_THAT(put.Description(), testing::HasSubstr(L"OrientationMethod is an unknown code"));
+    const Late stored = definition.Assign(L"OrientationMethod", code);
+    EXPECT_HR(stored.Result(), E_INVALIDARG) << code;
+    EXPECT_THAT(stored.Description(), testing::HasSubstr(L"OrientationMethod is an unknown code"));
   }
   EXPECT_EQ(live(L"OrientationMethod").Integer(), kDirectionTwoPatternOrientation);
 }

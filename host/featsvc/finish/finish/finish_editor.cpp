@@ -21,7 +21,13 @@ constexpr wchar_t kEditFinishName[] = L"Edit Finish";
 
 constexpr unsigned kTextProperties[] = {kFinishAppearance,       kFinishProcess, kFinishDescription,
                                         kFinishShortDescription, kFinishComment, kFinishHardness};
-constexpr unsigned kLengthProperties[] = {kFinishThickness, kFinishDepth};
+// The lengths, by the definition's properties that give them.
+struct LengthProperty {
+  unsigned bit;
+  const wchar_t* name;
+};
+constexpr LengthProperty kLengthProperties[] = {{kFinishThickness, L"Thickness"},
+                                                {kFinishDepth, L"Depth"}};
 
 bool IsFinish(const RDxNode* node) {
   return KxIsA<CMxFinishConstraint>(node) && !node->IsDeleted();
@@ -107,9 +113,9 @@ HRESULT Fill(RDxFragment& fragment, CMxFinishState& state, const CMxFinishData& 
       state.SetProperty(bit, nullptr);
     }
   }
-  for (const unsigned bit : kLengthProperties) {
+  for (const auto& [bit, name] : kLengthProperties) {
     if (record.IsAllowed(bit) && !record.GetText(bit).empty()) {
-      KX_TRY(SetLength(fragment, state, bit, record.GetText(bit)));
+      KX_TRY(KxNameTheProperty(SetLength(fragment, state, bit, record.GetText(bit)), name));
     } else if (state.GetProperty(bit)) {
       state.SetProperty(bit, nullptr);
     }

@@ -3,6 +3,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
+#include "apikit/property_of_argument.h"
 #include "dsgmodel/assembly_feature.h"
 #include "dsgmodel/features/patterns/circular/polar_pattern.h"
 #include "dsgmodel/features/patterns/mirror/mirror_pattern.h"
@@ -53,6 +54,16 @@ constexpr DirectionNames kNames[] = {
     {L"directionTwoEntity", L"startPointTwo", L"countTwo", L"spacingTwo", L"spacingTypeTwo"},
 };
 
+// A step of 0 between occurrences lays the second on the seed, whatever else is given: the
+// refusal names that step, where the pattern's own check could only say that they meet.
+HRESULT RefuseStepOfZero(std::size_t count, std::optional<double> step,
+                         std::wstring_view argument) {
+  KX_REQUIRE(
+      count < 2 || !step || *step != 0,
+      KxFailBecauseOf(E_INVALIDARG, argument, L" is 0, which lays an occurrence on its seed"));
+  return S_OK;
+}
+
 }  // namespace
 
 HRESULT KxReadCircularPattern(const RDxFragment& fragment, const KxCircularPatternRecord& record,
@@ -85,6 +96,9 @@ HRESULT KxWriteCircularShape(RDxPolarPattern& polar, const KxCircularPatternReco
                            L"angle"));
   KX_REQUIRE(polar.GetOccurrenceCount() >= 1,
              KxRefusePatternCount(KxValueOf(polar, Polar::kCount), L"its count"));
+  if (values.irregular.empty()) {
+    KX_TRY(RefuseStepOfZero(polar.GetOccurrenceCount(), KxValueOf(polar, Polar::kAngle), L"angle"));
+  }
   KX_TRY(MakeSpacing(polar, 1, Polar::kIrregularSpacing, values.irregular, RDxUnitKind::kAngle));
   return KxWritePatternBoundary(polar, values.boundary);
 }
@@ -169,6 +183,10 @@ HRESULT KxWriteRectangularShape(RDxRectangularPattern& rectangular,
                KxRefusePatternCount(
                    KxValueOf(rectangular, states.count),
                    index == 0 ? L"the first direction's count" : L"the second direction's count"));
+    if (read.irregular.empty()) {
+      KX_TRY(RefuseStepOfZero(rectangular.GetDirectionCount(index + 1),
+                              KxValueOf(rectangular, states.spacing), kNames[index].spacing));
+    }
     KX_TRY(MakeSpacing(rectangular, index + 1, states.irregularSpacing, read.irregular,
                        RDxUnitKind::kLength));
   }

@@ -215,7 +215,7 @@ HRESULT KxPatternEditor::SetPatternStartPoint(RDxPattern& pattern, int direction
 HRESULT KxPatternEditor::SetPatternOrientation(RDxPattern& pattern, int direction,
                                                LONG orientation) {
   KX_REQUIRE(IsDirection(direction), E_INVALIDARG);
-  KX_TRY(KxRequirePatternOrientation(orientation, L"method"));
+  KX_TRY(KxRequirePatternOrientation(orientation, {}));
   return KxEditPattern<RDxRectangularPattern>(pattern, [&](RDxRectangularPattern& rectangular) {
     rectangular.SetValue(RDxRectangularPattern::DirectionOf(direction).orientation,
                          static_cast<int>(orientation));

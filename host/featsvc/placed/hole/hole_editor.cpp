@@ -1,5 +1,8 @@
 #include "hole_editor.h"
 
+#include <cmath>
+#include <cwchar>
+
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
@@ -410,6 +413,13 @@ HRESULT KxHoleExtentEdits::SetToEnd(RDxFeature& hole, const KxExtentEnd& end) {
 
 HRESULT KxHoleEditor::SetHoleThread(RDxFeature& hole, const NMxThreadInfo& thread) {
   KX_REQUIRE(KxIsA<RDxHole>(&hole), E_INVALIDARG);
+  // A depth given as a number too large for the document's unit is written as one that is not
+  // finite, which no expression reads.
+  const std::wstring& depth = thread.GetThreadDepth();
+  wchar_t* end = nullptr;
+  const double written = depth.empty() ? 0 : std::wcstod(depth.c_str(), &end);
+  KX_REQUIRE(thread.isFullLength() || !end || *end != L'\0' || std::isfinite(written),
+             KxFailBecauseOfArgument(E_INVALIDARG, L"'s thread depth is not a finite length"));
   // A tap that stops short of the hole's depth keeps its depth as a parameter of the hole.
   return hole.Transact(L"Edit Hole", [&]() -> HRESULT {
     RDxThreadAttribute::Write(hole, thread);

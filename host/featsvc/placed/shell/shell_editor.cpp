@@ -5,6 +5,7 @@
 
 #include "annomodel/feature_dimension.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/part.h"
 #include "featsvc/surfaces/offset_approximation.h"
@@ -106,7 +107,7 @@ HRESULT SetFaceSets(RDxFeature& shell, std::vector<RDxThicknessOverride*> overri
   for (const KxShellFaceSet& set : added) {
     KX_REQUIRE(!set.faces.empty(), RefuseFaces(KxArgumentFault::kEmpty, L"faces"));
     RDxReal* thickness = nullptr;
-    KX_TRY(MakeThickness(shell, set.thickness, thickness));
+    KX_TRY(KxNameTheArgument(MakeThickness(shell, set.thickness, thickness), L"thickness"));
     overrides.push_back(fragment.CreateHelper<RDxThicknessOverride>(
         RDxFaceSet::Create(fragment, set.faces), thickness));
   }
@@ -151,7 +152,9 @@ HRESULT Fill(RDxFeature& shell, const KxShellRecord& record) {
   KX_REQUIRE(method >= 0, RefuseCode(L"Method"));
   KX_REQUIRE(approximation >= 0, RefuseCode(L"ApproximationType"));
   RDxFragment& fragment = *shell.GetFragment();
-  KX_TRY(shell.SetParameter(RDxShell::kThickness, record.thickness.Input(), RDxUnitKind::kLength));
+  KX_TRY(KxNameTheProperty(
+      shell.SetParameter(RDxShell::kThickness, record.thickness.Input(), RDxUnitKind::kLength),
+      L"Thickness"));
   shell.SetValue(RDxShell::kDirection, direction);
   shell.SetValue(RDxShell::kMethod, method);
   shell.SetState(RDxShell::kInputFaces, RDxFaceSet::Create(fragment, record.inputFaces));

@@ -93,7 +93,7 @@ HRESULT SetLength(Node& node, RDxStateSlot<RDxReal> slot, const KxFeatureValue& 
                                             RDxUnitKind::kLength, parameter));
     node.SetState(slot, parameter);
   }
-  return S_OK;
+  return RDxFeature::RefuseUnmeasurableLength(*parameter);
 }
 
 HRESULT MakeLengthParameter(RDxFragment& fragment, const KxFeatureValue& value,

@@ -1,5 +1,6 @@
 #include "cut_editor.h"
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/geometry3.h"
@@ -66,7 +67,8 @@ HRESULT Create(RDxProfile& profile, RDxTerminationEnum termination, bool cutNorm
 }
 
 HRESULT SetDistance(RDxFeature& cut, const KxFeatureValue& distance) {
-  return cut.SetParameter(MBxCut::kDistance, distance.Input(), RDxUnitKind::kLength);
+  return KxNameTheProperty(
+      cut.SetParameter(MBxCut::kDistance, distance.Input(), RDxUnitKind::kLength), L"distance");
 }
 
 }  // namespace

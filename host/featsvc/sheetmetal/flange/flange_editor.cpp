@@ -200,13 +200,25 @@ HRESULT TakeMeasure(RDxFragment& fragment, RDxReal* current, const KxFeatureValu
   return TakeMeasure(fragment, current, nullptr, nullptr, value, kind, parameter);
 }
 
-// A distance height; a wall of no height is no flange.
+// The bend radius, which the style may give; the plate is a feature of it, which it could not be
+// made of beyond the sizes measured.
+HRESULT TakeBendRadius(RDxFragment& fragment, const MBxFlangePlate& plate,
+                       const MBxUserSettingsAttribute& settings,
+                       const MBxSheetMetalRuleStyle* style, const KxFeatureValue& value,
+                       RDxReal*& radius) {
+  KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
+                     settings.GetState(MBxUserSettingsAttribute::kBendRadius),
+                     style ? &style->GetBendRadius() : nullptr, value, RDxUnitKind::kLength,
+                     radius));
+  return RDxFeature::RefuseUnmeasurableLength(*radius);
+}
+
+// A distance height; a wall of no height, or one below the edge, is no flange.
 HRESULT TakeHeight(RDxFragment& fragment, RDxReal* current, const KxFeatureValue& value,
                    RDxReal*& height) {
   KX_TRY(TakeMeasure(fragment, current, value, RDxUnitKind::kLength, height));
-  KX_REQUIRE(
-      height->GetValue() != 0,
-      KxRefuseArgument(E_INVALIDARG, L"height", KxArgumentFault::kOutOfRange, L"other than 0"));
+  KX_REQUIRE(height->GetValue() > 0,
+             KxRefuseArgument(E_INVALIDARG, L"height", KxArgumentFault::kOutOfRange, L"above 0"));
   return S_OK;
 }
 
@@ -264,7 +276,9 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   }
 
   RDxReal* angle = nullptr;
-  KX_TRY(TakeMeasure(fragment, profile->GetAngle(), values.angle, RDxUnitKind::kAngle, angle));
+  KX_TRY(KxNameTheProperty(
+      TakeMeasure(fragment, profile->GetAngle(), values.angle, RDxUnitKind::kAngle, angle),
+      L"FlangeAngle"));
   profile->SetAngle(angle);
   profile->SetBendLocationType(LocationOf(values.bendPosition)->type);
   plate.SetValue(MBxFlangePlate::kOffsetDirection, values.bendPosition == 0x12505
@@ -282,7 +296,8 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
     profile->SetToHeight(offset, ReferenceOf(fragment, values.toReference));
   } else {
     RDxReal* height = nullptr;
-    KX_TRY(TakeHeight(fragment, profile->GetHeight(), values.height, height));
+    KX_TRY(KxNameTheProperty(TakeHeight(fragment, profile->GetHeight(), values.height, height),
+                             L"height"));
     const HeightMeasure* measure = MeasureOf(values.heightMeasure);
     const bool legacy = values.heightKind == kLegacyDistanceHeightExtent;
     profile->SetHeightType(legacy ? 0 : measure->type, measure->aligned);
@@ -304,10 +319,8 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   bend.SetState(MBxBend::kEdges, edges);
 
   RDxReal* radius = nullptr;
-  KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
-                     settings->GetState(MBxUserSettingsAttribute::kBendRadius),
-                     style ? &style->GetBendRadius() : nullptr, values.bendRadius,
-                     RDxUnitKind::kLength, radius));
+  KX_TRY(KxNameTheProperty(
+      TakeBendRadius(fragment, plate, *settings, style, values.bendRadius, radius), L"BendRadius"));
   plate.SetState(MBxFlangePlate::kBendRadius, radius);
   bend.SetState(MBxBend::kBendRadius, radius);
   bend.SetUnfoldStyleState(MBxUnfoldStyleState(values.unfoldStyle));
@@ -321,9 +334,10 @@ HRESULT Apply(RDxFragment& fragment, const KxFlangeValues& values, RDxBody& body
   KX_REQUIRE(corner, E_FAIL);
   corner->SetValue(MBxCornerState::kAutoMiter, values.autoMiter);
   RDxReal* gap = nullptr;
-  KX_TRY(TakeMeasure(fragment, corner->GetGapSize(), thickness,
-                     style ? &style->GetThickness() : nullptr, values.gapSize, RDxUnitKind::kLength,
-                     gap));
+  KX_TRY(KxNameTheProperty(TakeMeasure(fragment, corner->GetGapSize(), thickness,
+                                       style ? &style->GetThickness() : nullptr, values.gapSize,
+                                       RDxUnitKind::kLength, gap),
+                           L"GapSize"));
   corner->SetState(MBxCornerState::kGapSize, gap);
   RDxBody* const affected[] = {&body};
   KX_TRY(plate.SetOperation(kJoinOperation, affected));
@@ -399,10 +413,7 @@ HRESULT KxFlangeEditor::SetBendRadius(RDxFeature&, MBxFlangeFeature& flange,
         KX_REQUIRE(settings, E_FAIL);
         const MBxSheetMetalRuleStyle* style = settings->GetSheetMetalRuleStyle();
         RDxReal* parameter = nullptr;
-        KX_TRY(TakeMeasure(fragment, plate.GetState(MBxFlangePlate::kBendRadius),
-                           settings->GetState(MBxUserSettingsAttribute::kBendRadius),
-                           style ? &style->GetBendRadius() : nullptr, radius, RDxUnitKind::kLength,
-                           parameter));
+        KX_TRY(TakeBendRadius(fragment, plate, *settings, style, radius, parameter));
         KX_REQUIRE(parameter->GetValue() > 0,
                    KxRefuseArgument(E_INVALIDARG, L"BendRadius", KxArgumentFault::kOutOfRange,
                                     L"above 0"));

@@ -54,14 +54,19 @@ HRESULT WriteShape(RDxFeature& hem, const KxHemShapeValues& values) {
   const std::optional<MBxHemShape> shape = KxHemShapeOfCode(values.hemType);
   KX_REQUIRE(shape, E_INVALIDARG);
   hem.SetValue(MBxHem::kShape, *shape);
-  KX_TRY(hem.SetParameter(MBxHem::kLengthOrRadius, values.lengthOrRadius.Input(),
-                          RDxUnitKind::kLength));
-  if (HasGapAndLength(*shape)) {
+  // A refusal names the property of the hem's shape that gives the value.
+  const bool gapAndLength = HasGapAndLength(*shape);
+  KX_TRY(KxNameTheProperty(hem.SetParameter(MBxHem::kLengthOrRadius, values.lengthOrRadius.Input(),
+                                            RDxUnitKind::kLength),
+                           gapAndLength ? L"Length" : L"Radius"));
+  if (gapAndLength) {
     hem.ClearState(MBxHem::kAngle);
-    return hem.SetParameter(MBxHem::kGap, values.gap.Input(), RDxUnitKind::kLength);
+    return KxNameTheProperty(
+        hem.SetParameter(MBxHem::kGap, values.gap.Input(), RDxUnitKind::kLength), L"Gap");
   }
   hem.ClearState(MBxHem::kGap);
-  return hem.SetParameter(MBxHem::kAngle, values.angle.Input(), RDxUnitKind::kAngle);
+  return KxNameTheProperty(
+      hem.SetParameter(MBxHem::kAngle, values.angle.Input(), RDxUnitKind::kAngle), L"Angle");
 }
 
 // Within a transaction: the edges, and the one edge set that covers them by the width.

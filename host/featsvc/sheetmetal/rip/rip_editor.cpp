@@ -1,6 +1,7 @@
 #include "rip_editor.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "dsgmodel/body.h"
 #include "dsgmodel/brep_id.h"
@@ -114,7 +115,8 @@ HRESULT Apply(RDxFeature& rip, const KxRipValues& values) {
   SetPoint(rip, MBxRip::kSecondPoint,
            type == MBxRipType::kPointToPoint ? values.second : KxRipPoint{});
   if (HasGap(values.gap)) {
-    KX_TRY(rip.SetParameter(MBxRip::kGap, values.gap.Input(), RDxUnitKind::kLength));
+    KX_TRY(KxNameTheProperty(
+        rip.SetParameter(MBxRip::kGap, values.gap.Input(), RDxUnitKind::kLength), L"Gap"));
   } else {
     rip.ClearState(MBxRip::kGap);
   }

@@ -67,8 +67,10 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
   const RDxStateSlot<RDxReal> thickness = carries ? RDxRib::kProfileDepth : RDxRib::kLength;
   const RDxStateSlot<RDxReal> distance = carries ? RDxRib::kLength : RDxRib::kProfileDepth;
   rib.SetValue(RDxRib::kProfileCarriesThickness, carries);
-  KX_TRY(SetText(rib, thickness, record.thickness, RDxUnitKind::kLength));
-  KX_TRY(SetText(rib, distance, record.extentDistance, RDxUnitKind::kLength));
+  KX_TRY(KxNameTheProperty(SetText(rib, thickness, record.thickness, RDxUnitKind::kLength),
+                           L"Thickness"));
+  KX_TRY(KxNameTheProperty(SetText(rib, distance, record.extentDistance, RDxUnitKind::kLength),
+                           L"ExtentDistance"));
   KX_REQUIRE(IsAboveZero(rib, thickness),
              KxFailBecause(E_INVALIDARG, L"its thickness is not above 0"));
   KX_REQUIRE(!finite || IsAboveZero(rib, distance),
@@ -82,9 +84,12 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
   rib.SetValue(RDxRib::kModeOption, record.modeOption);
   KX_TRY(SetText(rib, RDxRib::kAngle, record.angle, RDxUnitKind::kAngle));
   KX_TRY(SetText(rib, RDxRib::kBossAngle, record.bossAngle, RDxUnitKind::kAngle));
-  KX_TRY(
-      SetText(rib, RDxRib::kBossSecondaryLength, record.bossSecondaryLength, RDxUnitKind::kLength));
-  KX_TRY(SetText(rib, RDxRib::kBossPrimaryLength, record.bossPrimaryLength, RDxUnitKind::kLength));
+  KX_TRY(KxNameTheProperty(
+      SetText(rib, RDxRib::kBossSecondaryLength, record.bossSecondaryLength, RDxUnitKind::kLength),
+      L"SecondaryLength"));
+  KX_TRY(KxNameTheProperty(
+      SetText(rib, RDxRib::kBossPrimaryLength, record.bossPrimaryLength, RDxUnitKind::kLength),
+      L"PrimaryLength"));
   rib.SetState(RDxRib::kBossPoints, fragment.CreateHelper<RDxPoint2dSet>(record.bossPoints));
 
   if (record.body) {
@@ -102,7 +107,7 @@ HRESULT Fill(RDxFeature& rib, RDxPlanarSketch& sketch, const KxRibRecord& record
 
 HRESULT Check(const KxRibRecord& record, RDxPlanarSketch*& sketch) {
   sketch = SketchOf(record.profileCurves);
-  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+  KX_REQUIRE(sketch, KxRefuseArgument(E_INVALIDARG, L"ProfileCurves", KxArgumentFault::kWrongKind,
                                       L"curves of one sketch of a part"));
   KX_REQUIRE(
       ArePoints(record.bossPoints),

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/scratch_bodies.h"
 #include "asmmodel/features/feature_making.h"
@@ -84,11 +85,12 @@ HRESULT WriteInputs(RDxFeature& feature, const std::vector<MIxFACE>& faces,
                                        ? RDxFaceSet::Create(*feature.GetFragment(), faces, paths)
                                        : RDxFaceSet::Create(*feature.GetFragment(), faces));
   if (!inputs.keepDistance || !feature.GetState(States::kDistance)) {
-    KX_TRY(feature.SetParameter(States::kDistance,
-                                inputs.distanceText.empty()
-                                    ? RDxParameterInput(inputs.distance)
-                                    : RDxParameterInput(inputs.distanceText),
-                                RDxUnitKind::kLength));
+    KX_TRY(KxNameTheProperty(
+        feature.SetParameter(States::kDistance,
+                             inputs.distanceText.empty() ? RDxParameterInput(inputs.distance)
+                                                         : RDxParameterInput(inputs.distanceText),
+                             RDxUnitKind::kLength),
+        L"distance"));
   }
   feature.SetValue(States::kReverse, inputs.reverse);
   feature.SetValue(States::kAutomaticFaceChain, inputs.automaticFaceChain);

@@ -21,7 +21,7 @@ struct ObjectCollection;
 
 // A rectangular pattern's orientation is a code of PatternOrientationEnum, which a client's
 // definition judges where it is put and the editor where it is set; else E_INVALIDARG, naming
-// `argument`.
+// `argument` (none for a property's put, whose slot names the property).
 inline HRESULT KxRequirePatternOrientation(LONG orientation, std::wstring_view argument) {
   const bool known =
       orientation >= kIdenticalPatternOrientation && orientation <= kDirectionTwoPatternOrientation;

@@ -172,6 +172,8 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values, 
   if (given.parameter) {
     KX_REQUIRE(KxAnswers(given.parameter, IidOf<_IKxObjectSupport>()), E_FAIL);
     RSeIDed* promoted = KxGetInternalObject(given.parameter);
+    // A parameter deleted since it was given drives nothing: it is not left out unsaid.
+    KX_REQUIRE(promoted, KxRefuseArgument(E_INVALIDARG, L"Parameter", KxArgumentFault::kGone));
     KX_TRY(KxNameTheProperty(KxRequireOwnNode(values.Factory(), promoted), L"Parameter"));
     record.promoted = KxMetaCast<RDxReal>(promoted);
   }

@@ -1,6 +1,5 @@
 #include "features/finish/finish/finish_definition.h"
 
-#include <cwchar>
 #include <memory>
 
 #include "apikit/argument_refusal.h"
@@ -22,16 +21,15 @@
 #include "paramcore/units/unit_context.h"
 #include "paramcore/units/unit_util.h"
 #include "platform/atl/com_safe_array.h"
+#include "platform/number_text.h"
 
 namespace {
 
 constexpr unsigned kTextBits[] = {kFinishComment, kFinishDescription, kFinishShortDescription};
 
-// A number as the finish keeps it: six decimals and no unit.
+// A number as the finish keeps it: six decimals and no unit, all its digits however large.
 std::wstring NumberText(double number) {
-  wchar_t text[64] = {};
-  std::swprintf(text, std::size(text), L"%f", number);
-  return text;
+  return FormatFixed(number, 6);
 }
 
 // The text of a thickness or hardness that a client gives; empty for an empty VARIANT.
@@ -900,7 +898,7 @@ HRESULT KxFinishDefinitionToData(CCalvoraPvtFactory& factory, FinishDefinition* 
       CComVariant value;
       std::wstring text;
       KX_TRY((definition->*property.getter)(&value));
-      KX_TRY(ValueText(value, text));
+      KX_TRY(KxNameTheProperty(ValueText(value, text), property.name));
       record.SetText(property.bit, text);
     }
   }

@@ -5,6 +5,7 @@
 #include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
 #include "core/clients_definition.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "featsvc/feature_service.h"
 #include "features/finish/finish/finish_definition.h"
@@ -43,7 +44,7 @@ HRESULT CKxFinishFeatures::Add(FinishDefinition* definition, FinishFeature** res
   CCalvoraPvtFactory* factory = nullptr;
   KX_REQUIRE(SUCCEEDED(GetFeatureService(service)) && SUCCEEDED(GetFactory(factory)), E_FAIL);
   CMxFinishData record;
-  KX_REQUIRE(SUCCEEDED(KxFinishDefinitionToData(*factory, definition, record)), E_FAIL);
+  KX_TRY(KxRecode(KxFinishDefinitionToData(*factory, definition, record), E_FAIL));
   CMxFinishConstraint* finish = nullptr;
   KX_TRY(service->Finishes().CreateFinish(record, finish));
   return WrapNewFeature(finish, result);

@@ -434,7 +434,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_OrientationMethod(
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_OrientationMethod(
     PatternOrientationEnum method) {
-  KX_TRY(KxRequirePatternOrientation(method, L"method"));
+  KX_TRY(KxRequirePatternOrientation(method, {}));
   orientation_ = method;
   return S_OK;
 }

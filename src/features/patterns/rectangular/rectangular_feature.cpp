@@ -129,13 +129,15 @@ HRESULT CKxRectangularPatternFeatures::CreateDefinition(
              KxRefuseArgument(E_INVALIDARG, L"directionOneEntity", KxArgumentFault::kNotGiven));
   KX_REQUIRE(Factory(), E_FAIL);
   const bool alongAxis = KxAnswersAny<WorkAxis>(directionOneEntity);
+  // The pattern itself refuses that fit along a work axis: said here as Add says it.
+  KX_REQUIRE(spacingTypeOne != kFitToPathLengthRectangularPatternSpacing || !alongAxis,
+             KxFailBecauseOf(E_INVALIDARG, L"spacingTypeOne",
+                             L" fits the occurrences to a path's length, and a work axis that "
+                             L"the pattern follows has no path length to fit"));
   KX_REQUIRE(spacingTypeOne == kDefaultRectangularPatternSpacing ||
                  spacingTypeOne == kFitRectangularPatternSpacing ||
-                 (spacingTypeOne == kFitToPathLengthRectangularPatternSpacing && !alongAxis),
-             KxRefuseArgument(E_INVALIDARG, L"spacingTypeOne", KxArgumentFault::kUnknownCode,
-                              spacingTypeOne == kFitToPathLengthRectangularPatternSpacing
-                                  ? L"a work axis has no path length to fit"
-                                  : L""));
+                 spacingTypeOne == kFitToPathLengthRectangularPatternSpacing,
+             KxRefuseArgument(E_INVALIDARG, L"spacingTypeOne", KxArgumentFault::kUnknownCode));
   CComPtr<CKxTransientRectangularPatternFeatureDefinition> made;
   KX_TRY(CKxTransientRectangularPatternFeatureDefinition::Create(
       *this, features, directionOneEntity, directionOneDefault, countOne, spacingOne,

@@ -214,11 +214,13 @@ HRESULT CKxShellDefinition::MakeRecord(KxShellRecord& record) {
   for (const CComPtr<CKxShellThicknessFaceSet>& set : faceSets_.Objects()) {
     KX_REQUIRE(set, E_FAIL);
     KxShellFaceSet read;
-    KX_TRY(KxReadValueOrText(set->StoredThickness(), kThicknessRules, read.thickness));
+    KX_TRY(KxNameTheArgument(
+        KxReadValueOrText(set->StoredThickness(), kThicknessRules, read.thickness), L"thickness"));
     KX_TRY(KxReadShellFaces(set->StoredFaces(), read.faces));
     record.faceSets.push_back(std::move(read));
   }
-  KX_TRY(KxReadValueOrText(thickness_, kThicknessRules, record.thickness));
+  KX_TRY(KxNameTheProperty(KxReadValueOrText(thickness_, kThicknessRules, record.thickness),
+                           L"Thickness"));
   record.direction = direction_;
   record.method = method_;
   if (inputFaces_) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_collection.h"
 #include "core/arguments/edges.h"
 #include "core/arguments/measures.h"
@@ -85,14 +86,18 @@ HRESULT CKxCornerChamferFeatures::Add(CornerChamferDefinition* definition,
   KX_REQUIRE(std::ranges::all_of(values.edges, [](const MIxEDGE& edge) { return edge.IsLinear(); }),
              E_INVALIDARG);
   KX_TRY(transient->get_ChamferType(&values.type));
-  KX_TRY(ReadValue(transient->FirstValue(), values.first));
+  // A refusal names the argument of the Set member that gave the value.
+  const bool twoDistances = values.type == kTwoDistancesChamfer;
+  KX_TRY(KxNameTheProperty(ReadValue(transient->FirstValue(), values.first),
+                           twoDistances ? L"distanceOne" : L"distance"));
   switch (values.type) {
     case kDistanceChamfer:
       break;
     case kDistanceAndAngleChamfer:
     case kTwoDistancesChamfer:
       KX_TRY(ReadFace(transient->Face(), values.face));
-      KX_TRY(ReadValue(transient->SecondValue(), values.second));
+      KX_TRY(KxNameTheProperty(ReadValue(transient->SecondValue(), values.second),
+                               twoDistances ? L"distanceTwo" : L"angle"));
       break;
     default:
       return E_FAIL;

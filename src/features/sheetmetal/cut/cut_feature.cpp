@@ -62,7 +62,8 @@ HRESULT ReadDistance(const VARIANT& given, KxFeatureValue& distance) {
     return S_OK;
   }
   CComVariant number;
-  KX_TRY(number.ChangeType(VT_R8, &value));
+  const HRESULT changed = number.ChangeType(VT_R8, &value);
+  KX_REQUIRE(SUCCEEDED(changed), KxRefuseUnconverted(changed, value, VT_R8, L"a number or a text"));
   distance.number = number.dblVal;
   return S_OK;
 }
@@ -311,7 +312,7 @@ HRESULT CKxTransientCutDefinition::Create(IKxSheetMetalFeatureService& service, 
   RDxProfile* profile = profile_.get();
   KX_REQUIRE(profile, KxFailByOwnRule(*this, E_FAIL, L"the definition's profile is deleted"));
   KxFeatureValue distance;
-  KX_TRY(ReadDistance(distance_, distance));
+  KX_TRY(KxNameTheProperty(ReadDistance(distance_, distance), L"distance"));
   VARIANT_BOOL normal = VARIANT_FALSE;
   KX_TRY(get_CutNormal(&normal));
   const bool cutNormal = normal != VARIANT_FALSE;

@@ -308,6 +308,10 @@ HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
   KX_TRY(GetDimension(dimension, service));
   if (const DUx3daOrientedPlaneConstraint* plane = dimension->GetAnnotationPlane()) {
     point = plane->GetPlane().nearestPoint(point);
+    // A point so far off that its digits are lost on the way does not reach the plane.
+    KX_REQUIRE(plane->GetPlane().contains(point),
+               KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kOutOfRange,
+                                L"a point that can be taken onto the dimension's plane"));
   }
   return service->SetTextPosition(*dimension, point);
 }

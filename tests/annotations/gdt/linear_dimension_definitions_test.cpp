@@ -299,9 +299,9 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionsCopyKeepsItsTextButNoValu
   EXPECT_NEAR(made(L"TextPosition")(L"X").Number(), 4, 1e-12);
   EXPECT_NEAR(made(L"TextPosition")(L"Y").Number(), 1.5, 1e-12);
   // A point too far off to be taken onto the plane is refused, and the text stays.
-  const Late far = made.Assign(L"TextPosition", At(1e308, 0, 0));
-  EXPECT_HR(far.Result(), E_INVALIDARG);
-  EXPECT_EQ(far.Description(),
+  const Late distant = made.Assign(L"TextPosition", At(1e308, 0, 0));
+  EXPECT_HR(distant.Result(), E_INVALIDARG);
+  EXPECT_EQ(distant.Description(),
             L"LinearModelDimensionDefinition.TextPosition failed: TextPosition is out of its range "
             L"(a point that can be taken onto the dimension's plane)");
   EXPECT_NEAR(made(L"TextPosition")(L"X").Number(), 4, 1e-12);
@@ -533,6 +533,50 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeTextWithoutTheValuesTagGetsItInFront
   EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 1.0);
   ASSERT_OK(text.Put(L"TextFactor1", 2.5));
   EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+// What keeps a definition from making a dimension names the property that holds it: a tolerance
+// out of the host's range, and one intent given twice; a made dimension that is none to inspect
+// says so.
+TEST_F(LinearDimensionDefinitionsTest, RefusalsOfAddNameWhatHoldsTheFault) {
+  const auto definition = [&](const MIxENTITY& one, const MIxENTITY& two) {
+    return Linear()(L"CreateDefinition", Intent(one), Intent(two), PlaneOn(side_), At(4, 1, 1),
+                    LONG{kAlignedLinearDimension});
+  };
+  const auto tolerated = [&](double tolerance) {
+    const Late given = definition(bottom_, top_);
+    EXPECT_OK(given(L"Tolerance")(L"SetToSymmetric", tolerance).Result());
+    return Linear()(L"Add", given);
+  };
+  const wchar_t* const kOneIntent =
+      L"LinearModelDimensions.Add failed: IntentOne and IntentTwo are one intent, so there is no "
+      L"length to measure";
+  const Late twice = definition(bottom_, top_);
+  ASSERT_OK(twice.Put(L"IntentTwo", twice(L"IntentOne")));
+  ExpectRefusals({
+      {"a symmetric tolerance below 0", [&] { return tolerated(-1); }, E_INVALIDARG,
+       L"LinearModelDimensions.Add failed: Tolerance is out of its range (0 or more, for a "
+       L"symmetric tolerance)"},
+      {"a symmetric tolerance of 20000", [&] { return tolerated(20000); }, E_INVALIDARG,
+       L"LinearModelDimensions.Add failed: Tolerance is out of its range (a tolerance of at most "
+       L"10000 each way)"},
+      {"one intent given twice", [&] { return Linear()(L"Add", twice); }, E_FAIL, kOneIntent},
+      {"the same face twice", [&] { return Linear()(L"Add", definition(top_, top_)); }, E_FAIL,
+       kOneIntent},
+  });
+  const Late made = Linear()(L"Add", definition(bottom_, top_))(L"Definition");
+  InspectionDimensionShapeEnum shape{};
+  CComBSTR label;
+  CComBSTR rate;
+  EXPECT_HR(made.As<ModelDimensionDefinition>()->GetInspectionDimension(&shape, &label, &rate),
+            E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"LinearModelDimensionDefinition.GetInspectionDimension failed: the dimension is none "
+            L"to inspect");
 }
 
 }  // namespace

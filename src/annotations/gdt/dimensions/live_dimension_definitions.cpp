@@ -17,6 +17,7 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
+#include "core/document_state.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "platform/atl/com_bstr.h"
@@ -325,7 +326,8 @@ HRESULT CKxModelDimensionDefinitionBase::GetInspectionDimension(InspectionDimens
   IKxDimensionService* service = nullptr;
   KX_TRY(GetDimension(dimension, service));
   const DUxDimBoxState& box = dimension->GetBoxState();
-  KX_REQUIRE(box.usage == DUxDimBoxState::kInspectionUsage, E_FAIL);
+  KX_REQUIRE(box.usage == DUxDimBoxState::kInspectionUsage,
+             KxFailByOwnRule(*this, E_FAIL, L"the dimension is none to inspect"));
   const auto* row = std::ranges::find(kInspectionShapes, box.inspectionShape,
                                       &std::pair<int, InspectionDimensionShapeEnum>::first);
   KX_REQUIRE(row != std::end(kInspectionShapes), E_UNEXPECTED);

@@ -18,6 +18,7 @@
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
 #include "core/document_state.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "platform/atl/com_bstr.h"
@@ -747,9 +748,10 @@ HRESULT CKxRoundDimensionDefinitionBase::get_Intent(GeometryIntent** result) {
 }
 
 HRESULT CKxRoundDimensionDefinitionBase::put_Intent(GeometryIntent* intent) {
+  KX_REQUIRE(intent, KxRefuseArgument(E_FAIL, L"Intent", KxArgumentFault::kNotGiven));
   DUx3DDimension* dimension = nullptr;
   IKxDimensionService* service = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetDimension(dimension, service)), E_FAIL);
+  KX_TRY(KxRecode(GetDimension(dimension, service), E_FAIL));
   return Kx3daUtil::AddDimensionAnchor(Factory(), dimension, intent);
 }
 

@@ -33,6 +33,18 @@ HRESULT AppendAnchor(DUx3DDimension& dimension, const KxAnchorRecord& record) {
   return S_OK;
 }
 
+// Whether the anchors are two that stand for one place of one piece of geometry.
+bool AreOneAnchor(const std::vector<KxAnchorRecord>& anchors) {
+  if (anchors.size() != 2) {
+    return false;
+  }
+  const KxAnchorRecord& first = anchors[0];
+  const KxAnchorRecord& second = anchors[1];
+  return first.entity == second.entity && first.geometry == second.geometry &&
+         first.place == second.place && first.fraction == second.fraction &&
+         first.point.isEqualTo(second.point);
+}
+
 // A plane of the fragment that lies and turns as this one does, or else a new one.
 DUx3daOrientedPlaneConstraint* PlaneFor(RDxFragment& fragment, const ZmGePlane& plane,
                                         double rotation) {
@@ -158,10 +170,15 @@ class DimensionService final : public IKxDimensionService {
 
   HRESULT AddAnchor(DUx3DDimension& dimension, const KxAnchorRecord& anchor) override {
     KX_REQUIRE(Owns(dimension), KxFailGone(E_INVALIDARG));
-    KX_REQUIRE(dimension.GetAnchors().size() < 3, E_FAIL);
+    KX_REQUIRE(dimension.GetAnchors().size() < 3,
+               KxFailBecause(E_FAIL, L"the dimension has three anchors, the most that it takes"));
     return dimension.Transact(kEditDimension, [&] {
       KX_TRY(AppendAnchor(dimension, anchor));
-      return DUxMeasureDimension(dimension) ? S_OK : E_FAIL;
+      KX_REQUIRE(DUxMeasureDimension(dimension),
+                 KxFailBecause(E_FAIL,
+                               L"the dimension, with the anchor added, gives no measure "
+                               L"that this host can compute"));
+      return S_OK;
     });
   }
 
@@ -234,8 +251,9 @@ class DimensionService final : public IKxDimensionService {
 
  private:
   // The refusals name the definition's property that holds what is refused; those of the
-  // tolerance are said of the argument that the member is about, which gave the record.
-  static HRESULT CheckBox(const DUxDimBoxState& box) {
+  // tolerance name `toleranceName`, or, where it is empty, the argument that the member is about,
+  // which gave the record.
+  static HRESULT CheckBox(const DUxDimBoxState& box, std::wstring_view toleranceName = {}) {
     if (DUxIsShownBoxState(box))
       return S_OK;
     const auto places = [](int precision) {
@@ -254,8 +272,8 @@ class DimensionService final : public IKxDimensionService {
       return KxRefuseArgument(E_INVALIDARG, L"Value", KxArgumentFault::kNotFinite);
     const DUxDimTolerance& tolerance = box.tolerance;
     if (tolerance.method == DUxDimTolerance::kSymmetric && tolerance.upper < 0)
-      return refuse({}, L"0 or more, for a symmetric tolerance");
-    return refuse({},
+      return refuse(toleranceName, L"0 or more, for a symmetric tolerance");
+    return refuse(toleranceName,
                   L"a tolerance of at most " + FormatNumber(kDUxWidestTolerance) + L" each way");
   }
 
@@ -276,7 +294,7 @@ class DimensionService final : public IKxDimensionService {
     KX_REQUIRE(
         !record.anchors.empty() && record.anchors.size() <= 3,
         KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOutOfRange, L"one to three anchors"));
-    return CheckBox(record.box);
+    return CheckBox(record.box, L"Tolerance");
   }
 
   // Everything but its name and style; E_FAIL, to undo it all, for a dimension that the host
@@ -293,12 +311,18 @@ class DimensionService final : public IKxDimensionService {
     for (const KxAnchorRecord& anchor : record.anchors) {
       KX_TRY(AppendAnchor(dimension, anchor));
     }
-    // A length that vanishes on its plane is no linear dimension there.
-    KX_REQUIRE(
-        !KxIsA<DUx3daLinDim>(&dimension) ||
-            DUxQualifiesOnPlane(dimension, kLinearKindBit, record.plane),
-        KxRefuseArgument(E_FAIL, L"the definition's AnnotationPlane", KxArgumentFault::kWrongKind,
-                         L"a plane on which the dimension's length does not vanish"));
+    // A length that vanishes on its plane is no linear dimension there; between two anchors
+    // that are one it vanishes on every plane.
+    if (KxIsA<DUx3daLinDim>(&dimension) &&
+        !DUxQualifiesOnPlane(dimension, kLinearKindBit, record.plane)) {
+      KX_REQUIRE(!AreOneAnchor(record.anchors),
+                 KxFailBecause(E_FAIL, std::wstring(record.anchors[0].argument) + L" and " +
+                                           std::wstring(record.anchors[1].argument) +
+                                           L" are one intent, so there is no length to measure"));
+      return KxRefuseArgument(E_FAIL, L"the definition's AnnotationPlane",
+                              KxArgumentFault::kWrongKind,
+                              L"a plane on which the dimension's length does not vanish");
+    }
     KX_REQUIRE(DUxMeasureDimension(dimension),
                KxFailBecause(E_FAIL,
                              L"the dimension's geometry gives no measure that this host "

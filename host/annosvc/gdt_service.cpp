@@ -10,6 +10,7 @@
 #include "annosvc/anchor_nodes.h"
 #include "annosvc/gdt_seed.h"
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "apikit/gone.h"
 #include "dsgmodel/brep_id.h"
@@ -70,16 +71,30 @@ bool IsTargetType(TargetType type) {
          type == TargetType::kRectangularArea;
 }
 
-// Whether every datum that a line names, in each compartment and entry, is one of the fragment's.
-bool NamesOwnDatums(const RDxFragment& fragment, const DUx3daGDTLineData& data) {
-  const auto own = [&](const RSeRef<DUx3daDatumNameState>& state) {
-    return !state.get() || state.get()->GetFragment() == &fragment;
+// The row's property that names a datum of another fragment, in the compartments in order: its
+// datum, its co-datum, then the second entry; empty when every datum is the fragment's.
+std::wstring_view ForeignDatum(const RDxFragment& fragment, const DUx3daGDTLineData& data) {
+  constexpr std::wstring_view kDatums[] = {L"PrimaryDatum", L"SecondaryDatum", L"TertiaryDatum"};
+  constexpr std::wstring_view kCoDatums[] = {L"PrimaryCoDatum", L"SecondaryCoDatum",
+                                             L"TertiaryCoDatum"};
+  const auto foreign = [&](const RSeRef<DUx3daDatumNameState>& state) {
+    return state.get() && state.get()->GetFragment() != &fragment;
   };
-  return std::ranges::all_of(data.datums, [&](const DUx3daGDTCompositeDatumData& compartment) {
-    return own(compartment.first.datum) && own(compartment.first.coDatum) &&
-           (!compartment.second ||
-            (own(compartment.second->datum) && own(compartment.second->coDatum)));
-  });
+  for (std::size_t place = 0; place < data.datums.size(); ++place) {
+    const DUx3daGDTCompositeDatumData& compartment = data.datums[place];
+    const std::size_t named = std::min(place, std::size(kDatums) - 1);
+    if (foreign(compartment.first.datum)) {
+      return kDatums[named];
+    }
+    if (foreign(compartment.first.coDatum)) {
+      return kCoDatums[named];
+    }
+    if (compartment.second &&
+        (foreign(compartment.second->datum) || foreign(compartment.second->coDatum))) {
+      return L"a datum of the row";
+    }
+  }
+  return {};
 }
 
 // Whether an anchor may follow what the record names: a face, an edge or a vertex, or work
@@ -568,8 +583,8 @@ class GdtService final : public IKxGdtService {
     KX_REQUIRE(datum.GetNameState(), KxFailGone(E_INVALIDARG));
     const DUx3daDatumCollector* other = DUx3daFindDatum(*datum.GetFragment(), label);
     KX_REQUIRE(!other || other == &datum,
-               KxRefuseArgument(E_INVALIDARG, L"DatumLabel", KxArgumentFault::kWrongKind,
-                                L"a label that no other datum has"));
+               KxFailBecause(E_INVALIDARG,
+                             L"DatumLabel \"" + label + L"\" is the label of another datum"));
     datum.GetNameState()->SetLabel(label);
     return S_OK;
   }
@@ -627,8 +642,9 @@ class GdtService final : public IKxGdtService {
         KX_REQUIRE(Owns(*drf), KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
         data.TakeDatumsFrom(*drf);
       }
-      KX_REQUIRE(NamesOwnDatums(fragment, data),
-                 KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kOtherDocument));
+      const std::wstring_view foreign = ForeignDatum(fragment, data);
+      KX_REQUIRE(foreign.empty(),
+                 KxRefuseArgument(E_INVALIDARG, foreign, KxArgumentFault::kOtherDocument));
       DUx3daGDTLine* line = row.source.get();
       const bool keep = line && std::ranges::find(old, line) != old.end() &&
                         std::ranges::find(lines, line) == lines.end();

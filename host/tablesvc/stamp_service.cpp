@@ -198,7 +198,6 @@ HRESULT KxStampService::PlaceStamp(ULONGLONG handle, RSeIDed*& feature) {
   KX_TRY(Find(handle, record, stamp));
   RDxFragment* fragment = root_->GetFragment();
   KX_REQUIRE(fragment && !database_.IsClosed(), E_FAIL);
-  KX_REQUIRE(!record->madeStamp.HasTarget(), KxFailBecause(E_FAIL, L"the definition is used up"));
   // A placed stamp's definition places another of the same values.
   std::vector<std::wstring> expressions;
   KxqStampGrid table = stamp->table;
@@ -216,7 +215,6 @@ HRESULT KxStampService::PlaceStamp(ULONGLONG handle, RSeIDed*& feature) {
   RDxqStampFeature* made = nullptr;
   KX_TRY(database_.Transact(
       kPlaceStamp, [&] { return KxMakeqStamp(*fragment, *stamp, expressions, table, made); }));
-  record->madeStamp = made;
   feature = made;
   return S_OK;
 }

@@ -94,9 +94,6 @@ class KxStampService : public IKxTableService {
     RSeFatTransactedRef placed;
     // Made by a placed stamp's own definition, which gives it back when it makes the next.
     bool renewed = false;
-    // The stamp that the handle placed: while it stands, the handle is used up, whichever
-    // collection placed it; a placing taken back, or undone, leaves it free again.
-    RSeFatTransactedRef madeStamp;
     std::vector<FreshInput> inputs;
     KxqStampGrid table;
   };

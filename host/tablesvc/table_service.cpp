@@ -18,6 +18,7 @@
 #include "compmodel/derived_components.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/part.h"
+#include "featsvc/sheetmetal/service.h"
 #include "idl/common.h"
 #include "objstore/representation.h"
 #include "paramcore/parameters/design_unit.h"
@@ -141,9 +142,11 @@ class KxTableService final : public KxStampService {
   HRESULT AddColumn(const RSeIDed* object, LONG setting) override {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
+    KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
     auto* node = const_cast<RDxNode*>(KxMetaCast<RDxNode>(object));
-    // A part's features, and an assembly's own, which its features collection lists.
-    const bool feature = KxIsA<RDxFeature, RDxBodyModifyingFeature>(node);
+    // A part's features, sheet-metal features that generate features of their own among them,
+    // and an assembly's own, which its features collection lists.
+    const bool feature = KxIsA<RDxFeature, RDxBodyModifyingFeature, MBxParentFeature>(node);
     if (!feature && !KxIsA<RDxReal>(node)) {
       return KxFailBecause(E_INVALIDARG, L"object is neither a numeric parameter nor a feature");
     }
@@ -830,7 +833,12 @@ class KxTableService final : public KxStampService {
     RDxNode* node = column.GetNode();
     KX_REQUIRE(node, E_FAIL);
     if (column.IsFeature()) {
-      node->SetSuppressed(SameWithoutCase(text, kSuppressedCell));
+      const bool suppressed = SameWithoutCase(text, kSuppressedCell);
+      if (auto* generating = KxMetaCast<MBxParentFeature>(node)) {
+        KxSetSheetMetalSuppressed(*generating, suppressed);
+      } else {
+        node->SetSuppressed(suppressed);
+      }
       return S_OK;
     }
     auto* parameter = KxMetaCast<RDxReal>(node);

@@ -95,8 +95,12 @@ TEST_F(AssemblySweepTest, DefinitionNamesTheOccurrencesThatItCuts) {
   ASSERT_OK(definition.Put(L"AffectedOccurrences", chosen));
   EXPECT_TRUE(Same(definition(L"AffectedOccurrences")(L"Item", 1), b_));
   ASSERT_OK(chosen(L"Add", profile_).Result());
-  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_INVALIDARG);
-  EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 1);
+  // A refused put has emptied the held list first.
+  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_NOINTERFACE);
+  EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 0);
+  const Late named = Late(host_)(L"NewCollection");
+  ASSERT_OK(named(L"Add", b_).Result());
+  ASSERT_OK(definition.Put(L"AffectedOccurrences", named));
   // Solids are a part's bodies: a definition in an assembly takes none, and says why.
   const Late solids = Late(host_)(L"NewCollection");
   ASSERT_OK(solids(L"Add", profile_).Result());

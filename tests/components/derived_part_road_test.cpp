@@ -636,16 +636,6 @@ TEST_F(DerivedPartRoadTest, WhatADerivedPartCannotMakeAsItReadsIsRefusedNamingIt
   cases.push_back({L"CreateCoordinateSystemDef", scales(1, 1, 1e-9), scales(1, 1, 0.5),
                    L"the z of SetScaleFactors is out of its range (above 0.000001 and at most "
                    L"1000)"});
-  cases.push_back(
-      {L"CreateTransformDef",
-       [](const Late& definition) {
-         return definition(L"SetTransformMatrix", Transient<Matrix>(ZmGeMatrix3d()), true).Result();
-       },
-       [](const Late& definition) {
-         return definition(L"SetTransformMatrix", Transient<Matrix>(ZmGeMatrix3d()), false)
-             .Result();
-       },
-       L"the mirror of SetTransformMatrix is True, while its matrix does not mirror"});
 
   for (const Case& row : cases) {
     const Late definition = Components()(row.kind, L"source");

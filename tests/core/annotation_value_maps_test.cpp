@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "annomodel/annotations.h"
 #include "annomodel/leaders.h"
 #include "support/host_test.h"
@@ -30,30 +33,40 @@ TEST(AnnotationValueMapsTest, EveryArrowheadMapsToTheHostAndBack) {
   }
 }
 
-TEST(AnnotationValueMapsTest, SidesAndLinearTypesRefuseWhatTheyDoNotName) {
-  const auto sides = [](LONG side, LONG* internal) {
-    return Kx3daUtil::ToInternalSideSelector(side, internal);
-  };
-  const auto linearTypes = [](LONG type, LONG* internal) {
-    return Kx3daUtil::ToInternalLinearDimensionType(type, internal);
-  };
+TEST(AnnotationValueMapsTest, SidesRefuseWhatTheyDoNotName) {
   struct Case {
-    HRESULT (*map)(LONG, LONG*);
     LONG value;
     HRESULT expected;
     LONG internal;
   };
   const Case cases[] = {
-      {sides, 0x13601, S_OK, 0},      {sides, 0x13602, S_OK, 2},
-      {sides, 0x13603, S_OK, 1},      {sides, 0x13604, E_INVALIDARG, 0},
-      {linearTypes, 0xEB01, S_OK, 2}, {linearTypes, 0xEB02, S_OK, 0},
-      {linearTypes, 0xEB03, S_OK, 1}, {linearTypes, 0xEB04, E_INVALIDARG, 0},
-      {linearTypes, 0xEB05, S_OK, 5}, {linearTypes, 0xEB06, S_OK, 4},
+      {0x13601, S_OK, 0},
+      {0x13602, S_OK, 2},
+      {0x13603, S_OK, 1},
+      {0x13604, E_INVALIDARG, 0},
   };
   for (const Case& test : cases) {
     LONG internal = -1;
-    EXPECT_HR(test.map(test.value, &internal), test.expected) << std::hex << test.value;
+    EXPECT_HR(Kx3daUtil::ToInternalSideSelector(test.value, &internal), test.expected)
+        << std::hex << test.value;
     EXPECT_EQ(internal, test.internal) << std::hex << test.value;
+  }
+}
+
+// The arc length, like any type outside the table, maps to no linear type of the host.
+TEST(AnnotationValueMapsTest, LinearTypesMapOnlyThoseThatTheyName) {
+  const std::pair<LONG, std::optional<LONG>> cases[] = {
+      {0xEB01, 2},
+      {0xEB02, 0},
+      {0xEB03, 1},
+      {0xEB04, std::nullopt},
+      {0xEB05, 5},
+      {0xEB06, 4},
+      {0xEB09, std::nullopt},
+      {0, std::nullopt},
+  };
+  for (const auto& [type, internal] : cases) {
+    EXPECT_EQ(Kx3daUtil::ToInternalLinearDimensionType(type), internal) << std::hex << type;
   }
 }
 

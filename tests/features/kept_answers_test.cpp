@@ -7,6 +7,7 @@
 #include <string>
 
 #include "apikit/type_lib.h"
+#include "app/qstamp_builder.h"
 #include "dsgmodel/features/sheetmetal/fold.h"
 #include "features/feature_test.h"
 #include "idl/features/placed/clearance.h"
@@ -16,6 +17,8 @@
 #include "idl/features/surfaces/thicken.h"
 #include "idl/mass.h"
 #include "platform/type_library.h"
+#include "support/solids.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -51,6 +54,12 @@ KeptAnswer KeptAnswerOf(const Late& read) {
   if (value.vt == VT_I4) {
     return {read.Result(), std::to_wstring(value.lVal)};
   }
+  if (value.vt == VT_R8) {
+    return {read.Result(), std::to_wstring(value.dblVal)};
+  }
+  if (value.vt == VT_BSTR) {
+    return {read.Result(), L"\"" + std::wstring(value.bstrVal) + L"\""};
+  }
   return {read.Result(), L"a value of type " + std::to_wstring(value.vt)};
 }
 
@@ -78,6 +87,15 @@ struct KeptReach {
     sketch(L"SketchLines")(L"AddAsTwoPointRectangle", corner, opposite);
     return Extrude(part, sketch, height);
   }
+  // A sheet-metal face of a 10 by 5 rectangle on the XY plane.
+  void Plate(const Late& part) const {
+    const Late plate = part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", L"XY Plane"));
+    plate(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(10, 5));
+    const Late faces = part(L"PartFeatures")(L"FaceFeatures");
+    EXPECT_OK(faces(L"Add",
+                    faces(L"CreateFaceFeatureDefinition", plate(L"Profiles")(L"AddRegionProfile")))
+                  .Result());
+  }
   static Late Extrude(const Late& part, const Late& sketch, double height) {
     return part(L"PartFeatures")(L"ExtrudeFeatures")(
         L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), height,
@@ -92,12 +110,7 @@ KeptAnswer OfAKeptFold(const KeptReach& reach,
   const TestDocument document = NewSheetMetalPart();
   const Late part(document.Script());
   const Late features = part(L"PartFeatures");
-  const Late plate = part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", L"XY Plane"));
-  plate(L"SketchLines")(L"AddAsTwoPointRectangle", reach.Point2(0, 0), reach.Point2(10, 5));
-  const Late faces = features(L"FaceFeatures");
-  EXPECT_OK(
-      faces(L"Add", faces(L"CreateFaceFeatureDefinition", plate(L"Profiles")(L"AddRegionProfile")))
-          .Result());
+  reach.Plate(part);
   const Late line = part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", L"XY Plane"))(
       L"SketchLines")(L"AddByTwoPoints", reach.Point2(4, 0), reach.Point2(4, 5));
   const Late folds = features(L"FoldFeatures");
@@ -254,6 +267,125 @@ KeptAnswer ATapOf(LONG reference, bool fullLength, const CComVariant& depth) {
       L"", depth, none, none, none, none, none, none, none));
 }
 
+// A block of 4 x 3 x 2 from the origin: what Add answers of a linear dimension of the type `type`
+// from its bottom to its top, on the plane of its side at x = 4.
+KeptAnswer ALinearDimensionOfType(const KeptReach&, LONG type) {
+  const TestDocument document = NewPart();
+  const Late part(document.Script());
+  const RDxBody* block = AddBlock(document, 4, 3, 2);
+  const auto face = [&](const ZmGePoint3d& point, const ZmGeVector3d& normal) {
+    for (const MIxFACE& each : PartsOf<MIxFACE>(block)) {
+      const ZmGePlane* plane = each.Plane();
+      if (plane && plane->contains(point) && plane->normal().isParallelTo(normal)) {
+        return Late(ObjectOf<IDispatch>(document, each));
+      }
+    }
+    return Late(static_cast<IDispatch*>(nullptr));
+  };
+  const auto intent = [&](const Late& of) { return part(L"CreateGeometryIntent", of); };
+  const Late annotations = part(L"ModelAnnotations");
+  const Late linear = annotations(L"ModelDimensions")(L"LinearModelDimensions");
+  const Late definition = linear(
+      L"CreateDefinition", intent(face({0, 0, 0}, {0, 0, 1})), intent(face({0, 0, 2}, {0, 0, 1})),
+      annotations(L"CreateAnnotationPlaneDefinition", face({4, 0, 0}, {1, 0, 0})),
+      Late(Transient<Point>(ZmGePoint3d(4, 1, 1))), type);
+  EXPECT_OK(definition.Result());
+  return KeptAnswerOf(linear(L"Add", definition));
+}
+
+// A part with a model state "Long": what its first cell's put of `name` answers, and the name
+// that the state then has.
+KeptAnswer TheStateLongNamed(const KeptReach&, const wchar_t* name) {
+  const TestDocument document = NewPart();
+  const Late states = Late(document.Script())(L"ModelStates");
+  const Late state = states(L"Add", L"Long");
+  EXPECT_OK(state.Result());
+  const HRESULT put =
+      states(L"ModelStateTable")(L"Rows")(L"Item", L"Long")(L"Item", LONG{1}).Put(L"Value", name);
+  return {put, state(L"Name").Text()};
+}
+
+// A qStamp definition of a file, placed once by `placing` ("qStampFeatures" or
+// "qStampComponents"): what placing it again by the qStamps answers.
+KeptAnswer AqStampDefinitionPlacedAgain(const KeptReach&, const wchar_t* placing) {
+  KxSeedqStampTemplate(L"kept-boss.qst", L"Boss");
+  const TestDocument document = NewPart();
+  const Late part(document.Script());
+  const Late stamps = part(L"PartFeatures")(L"qStampFeatures");
+  const Late definition = stamps(L"CreateqStampDefinition", L"kept-boss.qst");
+  const Late first = std::wstring_view(placing) == L"qStampFeatures"
+                         ? stamps
+                         : part(L"ReferenceComponents")(L"qStampComponents");
+  EXPECT_OK(first(L"Add", definition).Result());
+  return KeptAnswerOf(stamps(L"Add", definition));
+}
+
+// A part that derives a block of another by a transform definition whose matrix is the identity
+// and whose mirror flag is set: what Add answers.
+KeptAnswer ADerivedPartMirroredByItsFlagAlone(const KeptReach&) {
+  const TestDocument source = NewPart();
+  EXPECT_OK(source->put_FullFileName(CComBSTR(L"kept-source")));
+  EXPECT_OK(Late(source.Script())(L"AddBlock", 2.0, 3.0, 4.0).Result());
+  const TestDocument document = NewPart();
+  const Late components = Late(document.Script())(L"ReferenceComponents")(L"DerivedPartComponents");
+  const Late definition = components(L"CreateTransformDef", L"kept-source");
+  EXPECT_OK(definition(L"SetTransformMatrix", Transient<Matrix>(ZmGeMatrix3d()), true).Result());
+  return KeptAnswerOf(components(L"Add", definition));
+}
+
+// A block, and on the XY plane a work plane: what `read` answers of a circular pattern's
+// definition in memory of the block about the Z axis.
+KeptAnswer OfACircularPatternDefinition(
+    const KeptReach& reach,
+    const std::function<KeptAnswer(const Late& definition, const Late& part)>& read) {
+  const TestDocument document = NewPart();
+  const Late part(document.Script());
+  const Late block = KeptReach::Block(part, reach.Point2(0, 0), reach.Point2(4, 4), 2);
+  const Late definition = part(L"PartFeatures")(L"CircularPatternFeatures")(
+      L"CreateDefinition", reach.Collection({block}), part(L"WorkAxes")(L"Item", 3), true, LONG{4},
+      L"360 deg", true);
+  EXPECT_OK(definition.Result());
+  return read(definition, part);
+}
+
+// A collection of one work plane given as occurrences.
+KeptAnswer GivenAPlaneAsOccurrences(const KeptReach& reach, const Late& part,
+                                    const std::function<HRESULT(const Late& planes)>& give) {
+  return {give(reach.Collection({part(L"WorkPlanes")(L"Item", 1)})), L"null"};
+}
+
+// A sheet-metal part with a face of 10 by 5 on the XY plane and a path of two lines on the XZ
+// plane: what a contour flange's definition in memory reads of its BendRadius once given a
+// parameter of the part.
+KeptAnswer AContourFlangeBentByAParameter(const KeptReach& reach) {
+  const TestDocument document = NewSheetMetalPart();
+  const Late part(document.Script());
+  const Late features = part(L"PartFeatures");
+  reach.Plate(part);
+  const Late lines =
+      part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", L"XZ Plane"))(L"SketchLines");
+  const Late rise = lines(L"AddByTwoPoints", reach.Point2(10, 0), reach.Point2(10, 2));
+  lines(L"AddByTwoPoints", reach.Point2(10, 2), reach.Point2(12, 2));
+  const Late definition = features(L"ContourFlangeFeatures")(
+      L"CreateContourFlangeDefinition", features(L"CreatePath", rise), CComVariant::Missing());
+  const Late bend =
+      part(L"Parameters")(L"UserParameters")(L"AddByExpression", L"Bend", L"4 mm", L"mm");
+  const HRESULT put = definition.Put(L"BendRadius", bend);
+  return {put, KeptAnswerOf(definition(L"BendRadius")).out};
+}
+
+// A tap whose seven values are all the text `text`: what its TapDrillDiameter reads.
+KeptAnswer ATapDrillOfTheText(const KeptReach&, const wchar_t* text) {
+  const TestDocument document = NewPart();
+  const CComVariant value(text);
+  const Late tap = Late(document.Script())(L"PartFeatures")(L"HoleFeatures")(
+      L"CreateStandardThreadInfo", true, true, true, L"10", L"1.5", L"6H",
+      LONG{kThreadMinorDiameter}, true, L"", CComVariant(), value, value, value, value, value,
+      value, value);
+  EXPECT_OK(tap.Result());
+  return KeptAnswerOf(tap(L"TapDrillDiameter"));
+}
+
 struct KeptRow {
   const char* what;
   std::function<KeptAnswer(const KeptReach&)> ask;
@@ -346,6 +478,72 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
       {"a face offset's definition keeps a distance of an empty text",
        [](const KeptReach& reach) { return AFaceOffsetDefinitionAt(reach, L""); },
        {S_OK, L"an object"}},
+      {"a linear dimension of a type without mapping is made",
+       [](const KeptReach& reach) { return ALinearDimensionOfType(reach, LONG{0xEB09}); },
+       {S_OK, L"an object"}},
+      {"a linear dimension of the arc length's type is refused",
+       [](const KeptReach& reach) { return ALinearDimensionOfType(reach, LONG{0xEB04}); },
+       {E_INVALIDARG, L"null"}},
+      {"a state's first cell given its name in other letters writes nothing",
+       [](const KeptReach& reach) { return TheStateLongNamed(reach, L"LONG"); },
+       {S_OK, L"Long"}},
+      {"a qStamp definition placed by the qStamps keeps its handle and places again",
+       [](const KeptReach& reach) {
+         return AqStampDefinitionPlacedAgain(reach, L"qStampFeatures");
+       },
+       {S_OK, L"an object"}},
+      {"a qStamp definition placed as a component has given its handle back",
+       [](const KeptReach& reach) {
+         return AqStampDefinitionPlacedAgain(reach, L"qStampComponents");
+       },
+       {E_FAIL, L"null"}},
+      {"a derived part of a mirror flag over a matrix that does not mirror is made",
+       ADerivedPartMirroredByItsFlagAlone,
+       {S_OK, L"an object"}},
+      {"an extrusion's definition given a work plane as its occurrences answers as its query did",
+       [](const KeptReach& reach) {
+         const TestDocument document = NewPart();
+         const Late part(document.Script());
+         const Late sketch = part(L"Sketches")(L"Add", part(L"WorkPlanes")(L"Item", 3));
+         sketch(L"SketchLines")(L"AddAsTwoPointRectangle", reach.Point2(0, 0), reach.Point2(2, 2));
+         const Late definition = part(L"PartFeatures")(L"ExtrudeFeatures")(
+             L"CreateDefinition", sketch(L"Profiles")(L"AddRegionProfile"),
+             LONG{kNewBodyOperation});
+         return GivenAPlaneAsOccurrences(reach, part, [&](const Late& planes) {
+           return definition(L"SetOccurrences", planes).Result();
+         });
+       },
+       {E_NOINTERFACE, L"null"}},
+      {"a pattern's definition given a work plane as its occurrences answers as its query did",
+       [](const KeptReach& reach) {
+         return OfACircularPatternDefinition(reach, [&](const Late& definition, const Late& part) {
+           return GivenAPlaneAsOccurrences(reach, part, [&](const Late& planes) {
+             return definition.Put(L"AffectedOccurrences", planes);
+           });
+         });
+       },
+       {E_NOINTERFACE, L"null"}},
+      {"a pattern's definition stores an angle of the wrong measure, and refuses it",
+       [](const KeptReach& reach) {
+         return OfACircularPatternDefinition(reach, [](const Late& definition, const Late&) {
+           const HRESULT put = definition.Put(L"Angle", L"3 mm");
+           return KeptAnswer{put, KeptAnswerOf(definition(L"Angle")).out};
+         });
+       },
+       {E_INVALIDARG, L"\"3 mm\""}},
+      {"a contour flange's definition in memory keeps the name of a parameter given it",
+       AContourFlangeBentByAParameter,
+       {S_OK, L"\"Bend\""}},
+      {"a tap's value reads the text M10 as 0.1",
+       [](const KeptReach& reach) { return ATapDrillOfTheText(reach, L"M10"); },
+       {S_OK, std::to_wstring(0.1)}},
+      {"a tap's depth given an object fails as its conversion to a number fails",
+       [](const KeptReach&) {
+         const TestDocument document = NewPart();
+         const Late plane = Late(document.Script())(L"WorkPlanes")(L"Item", 1);
+         return ATapOf(LONG{kThreadMinorDiameter}, false, CComVariant(plane.Object()));
+       },
+       {DISP_E_TYPEMISMATCH, L"null"}},
       {"three calls of GetTypeInfo hand out three references of their own",
        ThreeTypeInfosHanded,
        {S_OK, L"the library's description, each time"}},

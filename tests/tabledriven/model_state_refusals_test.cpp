@@ -146,6 +146,26 @@ TEST_F(ModelStateRefusalsTest, ATableWithoutColumnsSaysWhy) {
   });
 }
 
+// A column of nothing, and a deleted state's row, say what is wrong.
+TEST_F(ModelStateRefusalsTest, NothingAndADeletedStatesRowSayWhy) {
+  const Late state = States()(L"Add", L"Short");
+  const Late columns = Table()(L"Columns");
+  const Late row = Table()(L"Rows")(L"Item", L"Short");
+  ASSERT_OK(row.Result());
+  ExpectRefusals({
+      {"a column of nothing",
+       [&] { return columns(L"Add", Late(static_cast<IDispatch*>(nullptr)), LONG{0}); },
+       E_INVALIDARG, L"ModelStateTableColumns.Add failed: object is not given"},
+  });
+  ASSERT_OK(state(L"Delete").Result());
+  ExpectRefusals({
+      {"a deleted state's row's Index", [&] { return row(L"Index"); }, E_FAIL,
+       L"ModelStateTableRow.Index failed: it is deleted"},
+      {"a deleted state's row's MemberName", [&] { return row(L"MemberName"); }, E_FAIL,
+       L"ModelStateTableRow.MemberName failed: it is deleted"},
+  });
+}
+
 // Once the part is closed, the states say so.
 TEST_F(ModelStateRefusalsTest, AClosedPartsStatesSaySo) {
   const Late states = States();

@@ -25,21 +25,24 @@ TEST_F(QStampComponentsTest, APlacedDefinitionIsAComponentOfThePartAndIsUsedUp) 
   ASSERT_OK(definition.Result());
   const Late component = Components()(L"Add", definition.Object());
   ASSERT_OK(component.Result());
-  // Placed once, by either collection: its handle is given back, or it is used up.
+  // A component's placing gives the handle back; a qStamp's keeps it, so the definition places
+  // again, also as a component, which then gives it back.
   const Late fresh = Stamps()(L"CreateqStampDefinition", L"components-boss.qst");
   ASSERT_OK(Stamps()(L"Add", fresh.Object()).Result());
+  ASSERT_OK(Stamps()(L"Add", fresh.Object()).Result());
+  ASSERT_OK(Components()(L"Add", fresh.Object()).Result());
+  EXPECT_EQ(Stamps()(L"Count").Integer(), 4);
   ExpectRefusals({
       {"a component's definition placed again",
        [&] { return Components()(L"Add", definition.Object()); }, E_FAIL,
        L"qStampComponents.Add failed: the definition is used up, or its stamp is gone"},
-      {"a qStamp's definition placed again", [&] { return Stamps()(L"Add", fresh.Object()); },
-       E_FAIL, L"qStamps.Add failed: the definition is used up"},
-      {"a qStamp's definition placed as a component",
-       [&] { return Components()(L"Add", fresh.Object()); }, E_FAIL,
-       L"qStampComponents.Add failed: the definition is used up"},
+      {"a qStamp's definition placed again after it was placed as a component",
+       [&] { return Stamps()(L"Add", fresh.Object()); }, E_FAIL,
+       L"qStamps.Add failed: the definition is used up, or its stamp is gone"},
   });
-  EXPECT_EQ(Stamps()(L"Count").Integer(), 2);
-  ASSERT_OK(Part()(L"Undo").Result());
+  for (int step = 0; step < 3; ++step) {
+    ASSERT_OK(Part()(L"Undo").Result());
+  }
   EXPECT_EQ(Stamps()(L"Count").Integer(), 1);
 
   EXPECT_EQ(component(L"Type").Integer(), kqStampComponentObject);

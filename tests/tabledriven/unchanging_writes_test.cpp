@@ -27,6 +27,8 @@ TEST_F(UnchangingWritesTest, AreNoUndoStepsByEveryRoad) {
        [&] { return rows(L"Item", L"Long")(L"Item", LONG{3}).Put(L"Value", L"Unsuppressed"); }},
       {"a state's first cell to its name",
        [&] { return rows(L"Item", L"Long")(L"Item", LONG{1}).Put(L"Value", L"Long"); }},
+      {"a state's first cell to its name in other letters",
+       [&] { return rows(L"Item", L"Long")(L"Item", LONG{1}).Put(L"Value", L"LONG"); }},
       {"the active state's Activate",
        [&] { return States()(L"ActiveModelState")(L"Activate").Result(); }},
       {"a state's Name to its name", [&] { return long_.Put(L"Name", L"Long"); }},
@@ -49,25 +51,15 @@ TEST_F(UnchangingWritesTest, AreNoUndoStepsByEveryRoad) {
   EXPECT_DOUBLE_EQ(Length(), 2.0);
   EXPECT_NEAR(twice(L"Value").Number(), 4.0, 1e-12);
 
-  // A change of case is a change, and one step, whether the state's Name or its first cell
-  // takes it.
-  const struct {
-    const char* what;
-    std::function<HRESULT()> rename;
-  } renames[] = {
-      {"Name", [&] { return long_.Put(L"Name", L"long"); }},
-      {"the first cell",
-       [&] { return rows(L"Item", L"Long")(L"Item", LONG{1}).Put(L"Value", L"long"); }},
-  };
-  for (const auto& [what, rename] : renames) {
-    SCOPED_TRACE(what);
-    const std::size_t steps = part_.Database().UndoCount();
-    ASSERT_OK(rename());
-    EXPECT_EQ(part_.Database().UndoCount(), steps + 1);
-    EXPECT_EQ(long_(L"Name").Text(), L"long");
-    ASSERT_OK(Part()(L"Undo").Result());
-    EXPECT_EQ(long_(L"Name").Text(), L"Long");
-  }
+  // A state's first cell given its name in other letters writes nothing; its Name takes a change
+  // of case as a change, and one step.
+  EXPECT_EQ(long_(L"Name").Text(), L"Long");
+  const std::size_t steps = part_.Database().UndoCount();
+  ASSERT_OK(long_.Put(L"Name", L"long"));
+  EXPECT_EQ(part_.Database().UndoCount(), steps + 1);
+  EXPECT_EQ(long_(L"Name").Text(), L"long");
+  ASSERT_OK(Part()(L"Undo").Result());
+  EXPECT_EQ(long_(L"Name").Text(), L"Long");
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ bool IsNameTaken(const MBxParentFeature& feature, const std::wstring& name) {
 
 }  // namespace
 
+void KxSetSheetMetalSuppressed(MBxParentFeature& feature, bool suppressed) {
+  for (RDxNode* generated : GeneratedBy(feature)) {
+    generated->SetSuppressed(suppressed);
+  }
+  feature.SetSuppressed(suppressed);
+}
+
 HRESULT KxSheetMetalService::GetUserSettings(MBxUserSettingsAttribute*& settings) {
   settings = MBxUserSettingsAttribute::Of(part_);
   return settings ? S_OK : E_FAIL;
@@ -70,12 +77,8 @@ HRESULT KxSheetMetalService::RenameFeature(MBxParentFeature& feature, const std:
 
 HRESULT KxSheetMetalService::SetFeatureSuppressed(MBxParentFeature& feature, bool suppressed) {
   KX_TRY(KxRefuseUnsuppressingUnderInput(feature, suppressed));
-  return feature.Transact(L"Suppress Feature", [&] {
-    for (RDxNode* generated : GeneratedBy(feature)) {
-      generated->SetSuppressed(suppressed);
-    }
-    feature.SetSuppressed(suppressed);
-  });
+  return feature.Transact(L"Suppress Feature",
+                          [&] { KxSetSheetMetalSuppressed(feature, suppressed); });
 }
 
 HRESULT KxSheetMetalService::AddASide(const MIxFACE& face, MBxASideConstraint*& side) {

@@ -17,6 +17,10 @@
 #include "styles/style_editor.h"
 #include "unfold/unfold_editor.h"
 
+// Within a transaction: suppresses the feature, or takes its suppression back, with what it
+// generated.
+void KxSetSheetMetalSuppressed(MBxParentFeature& feature, bool suppressed);
+
 // The sheet-metal feature service of one sheet-metal part.
 class KxSheetMetalService final : public IKxSheetMetalFeatureService {
  public:

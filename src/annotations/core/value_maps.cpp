@@ -93,9 +93,9 @@ HRESULT Kx3daUtil::ToInternalSideSelector(LONG side, LONG* internal) {
   return MapToInternal(kSides, side, internal, {});
 }
 
-HRESULT Kx3daUtil::ToInternalLinearDimensionType(LONG type, LONG* internal,
-                                                 std::wstring_view argument) {
-  return MapToInternal(kLinearDimensionTypes, type, internal, argument);
+std::optional<LONG> Kx3daUtil::ToInternalLinearDimensionType(LONG type) {
+  const ValueRow* row = ByApi(kLinearDimensionTypes, type);
+  return row ? std::optional<LONG>(row->internal) : std::nullopt;
 }
 
 LONG Kx3daUtil::ToApiGdtSymbol(LONG internal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/com.h"
@@ -19,9 +20,8 @@ HRESULT ToInternalArrowheadType(LONG type, LONG* internal,
 HRESULT ToApiArrowheadType(LONG internal, LONG* type);
 // The side of a dimension's text; E_INVALIDARG for a value that is not one.
 HRESULT ToInternalSideSelector(LONG side, LONG* internal);
-// The host's type of a linear dimension; E_INVALIDARG for a value that is not one.
-HRESULT ToInternalLinearDimensionType(LONG type, LONG* internal,
-                                      std::wstring_view argument = L"DimensionType");
+// The host's type of a linear dimension; none for a value that is not one.
+std::optional<LONG> ToInternalLinearDimensionType(LONG type);
 
 // Values that clients may leave unmapped fall to the host's or their own first value.
 LONG ToApiGdtSymbol(LONG internal);

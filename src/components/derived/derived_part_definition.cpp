@@ -217,11 +217,6 @@ HRESULT CKxDerivedPartDefinition::CheckApplicable() const {
              KxRefuseArgument(E_FAIL, L"DeriveStyle", kUnknownCode, L"0x13B01 to 0x13B04"));
   KX_REQUIRE(node_, E_NOINTERFACE);
   const KxDerivedTransform& transform = node_->tree.transform;
-  KX_REQUIRE(!transform.explicitTransform || !transform.general || transform.mirror == 0 ||
-                 transform.matrix.determinant() < 0,
-             KxFailBecause(E_FAIL,
-                           L"the mirror of SetTransformMatrix is True, while its matrix "
-                           L"does not mirror"));
   static constexpr const wchar_t* kScaleNames[] = {
       L"the x of SetScaleFactors", L"the y of SetScaleFactors", L"the z of SetScaleFactors"};
   for (int axis = 0; axis < 3; ++axis) {

@@ -35,8 +35,9 @@ class CKxDerivedPartDefinition : public KxObject {
   // Makes the coordinate system's matrix the tree's motion; others have nothing to compose.
   virtual HRESULT ComposeTransformation() { return S_OK; }
   // Refuses, naming the property, what a put stored that the derived part could not make as it
-  // reads: a code that an inclusion or the derive style does not take, a mirror that the matrix
-  // does not make, a scale beyond the range of `ScaleFactor`.
+  // reads: a code that an inclusion or the derive style does not take, a scale beyond the range
+  // of `ScaleFactor`. A mirror flag sets the mirror code and nothing judges it against the
+  // matrix.
   HRESULT CheckApplicable() const;
 
   HRESULT get_Type(LONG* type);

@@ -17,9 +17,10 @@ HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccur
     CComPtr<IKxComponentOccurrence> occurrence;
     FBxPath path;
     KX_TRY(occurrences->get_Item(index, &item));
-    // What is no occurrence is a refused argument, whatever the object answered.
-    KX_REQUIRE(SUCCEEDED(item.QueryInterface(&occurrence)),
-               KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kWrongKind,
+    // What is no occurrence answers as the object answered the query.
+    const HRESULT queried = item.QueryInterface(&occurrence);
+    KX_REQUIRE(SUCCEEDED(queried),
+               KxRefuseArgument(queried, {}, KxArgumentFault::kWrongKind,
                                 L"its item " + std::to_wstring(index) + L" is no occurrence"));
     KX_TRY(occurrence->GetPath(&path));
     paths.push_back(RDxOccurrenceUtil::GetPath(path));

@@ -7,7 +7,8 @@
 
 // Occurrences that a client passes.
 
-// The path of each item of the collection, all of which must be occurrences.
+// The path of each item of the collection, all of which must be occurrences: an item that is
+// none fails with the code that its query for an occurrence gave.
 HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths);
 
 // The root and the private factory of the document that an occurrence shows.

@@ -21,14 +21,31 @@ double KxTransientMeasure::Stored(double number) const {
   return count_ ? std::trunc(number) : number;
 }
 
-HRESULT KxTransientMeasure::Read(CCalvoraPvtFactory* factory, const VARIANT& value) {
+HRESULT KxTransientMeasure::Read(CCalvoraPvtFactory* factory, const VARIANT& value,
+                                 KxParameterText parameterText) {
+  return ReadAs(factory, value, parameterText, false);
+}
+
+HRESULT KxTransientMeasure::ReadKeepingText(CCalvoraPvtFactory* factory, const VARIANT& value) {
+  return ReadAs(factory, value, KxParameterText::kExpression, true);
+}
+
+HRESULT KxTransientMeasure::ReadAs(CCalvoraPvtFactory* factory, const VARIANT& value,
+                                   KxParameterText parameterText, bool keepRefusedText) {
   CComVariant plain;
   KX_TRY(KxUtil::DereferenceVariant(value, plain));
   std::wstring text;
   double number = 0;
   bool isText = false;
-  KX_TRY(KxVariantToExpression(factory, plain, kind_, text, number, isText,
-                               KxParameterText::kExpression));
+  const HRESULT read =
+      KxVariantToExpression(factory, plain, kind_, text, number, isText, parameterText);
+  if (FAILED(read)) {
+    // The number that a refused text leaves is not its value: only a count's is taken, as 0.
+    if (keepRefusedText && read == E_INVALIDARG && isText && !text.empty()) {
+      TakeText(std::move(text), number_);
+    }
+    return read;
+  }
   if (!isText) {
     KX_REQUIRE(std::isfinite(number),
                KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotFinite));
@@ -36,13 +53,17 @@ HRESULT KxTransientMeasure::Read(CCalvoraPvtFactory* factory, const VARIANT& val
     number_ = Stored(number);
     return S_OK;
   }
+  TakeText(std::move(text), number);
+  return S_OK;
+}
+
+void KxTransientMeasure::TakeText(std::wstring text, double number) {
   expression_ = std::move(text);
   if (textNumber_ == TextNumber::kEvaluated) {
     number_ = Stored(number);
   } else if (textNumber_ == TextNumber::kZero) {
     number_ = 0;
   }
-  return S_OK;
 }
 
 void KxTransientMeasure::Set(std::wstring expression, double number) {

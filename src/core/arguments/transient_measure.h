@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/arguments/measures.h"
 #include "featsvc/feature_value.h"
 #include "paramcore/units/unit_system.h"
 #include "platform/atl/com_variant.h"
@@ -11,7 +12,8 @@ class CCalvoraPvtFactory;
 
 // A value that a definition in memory holds for a feature yet to be made, an operation yet to be
 // applied or a boundary yet to be given: an expression, which counts when it is not empty, or a
-// number in database units. A parameter given for it stands by its expression.
+// number in database units. A parameter given for it stands by its expression, unless its reader
+// says that it stands by its name.
 class KxTransientMeasure {
  public:
   // What a text that is read leaves in the number.
@@ -29,10 +31,13 @@ class KxTransientMeasure {
   double Number() const { return number_; }
   bool IsText() const { return !expression_.empty(); }
 
-  // A number, a text that is an expression of the kind, or a parameter. What it cannot read, and
-  // a text that is no such expression (E_INVALIDARG), leave both the expression and the number as
-  // they were.
-  HRESULT Read(CCalvoraPvtFactory* factory, const VARIANT& value);
+  // A number, a text that is an expression of the kind, or a parameter, which stands by its
+  // expression or by its name as `parameterText` says. What it cannot read, and a text that is no
+  // such expression (E_INVALIDARG), leave both the expression and the number as they were.
+  HRESULT Read(CCalvoraPvtFactory* factory, const VARIANT& value,
+               KxParameterText parameterText = KxParameterText::kExpression);
+  // As Read, but a text that is no expression of the kind is stored all the same, and refused.
+  HRESULT ReadKeepingText(CCalvoraPvtFactory* factory, const VARIANT& value);
   // As a copy of a live value has it: the parameter's expression and its value now.
   void Set(std::wstring expression, double number);
   void SetNumber(double number);
@@ -45,6 +50,9 @@ class KxTransientMeasure {
 
  private:
   double Stored(double number) const;
+  HRESULT ReadAs(CCalvoraPvtFactory* factory, const VARIANT& value, KxParameterText parameterText,
+                 bool keepRefusedText);
+  void TakeText(std::wstring text, double number);
 
   RDxUnitKind kind_;
   TextNumber textNumber_;

@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "core/arguments/variants.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/item_lookup.h"
@@ -136,7 +137,7 @@ HRESULT CKxModelStateTableRow::FindHostRow(IKxTableService& service, const RDxDe
 
 HRESULT CKxModelStateTableRow::get_Index(LONG* result) {
   KX_REQUIRE(result, E_INVALIDARG);
-  KX_REQUIRE(FactoryRow(), E_FAIL);
+  KX_REQUIRE(FactoryRow(), KxFailGone());
   IKxTableService* service = nullptr;
   KX_TRY(Table().GetTableService(service));
   const RDxDeselTable* table = Table().GetActiveTable();
@@ -154,7 +155,8 @@ HRESULT CKxModelStateTableRow::get_Parent(ModelStateTable** result) {
 HRESULT CKxModelStateTableRow::get_MemberName(BSTR* result) {
   KX_CLEAR_OUT(result);
   const UFKxFactoryRow* member = FactoryRow();
-  KX_REQUIRE(member && !member->GetMemberName().empty(), E_FAIL);
+  KX_REQUIRE(member, KxFailGone());
+  KX_REQUIRE(!member->GetMemberName().empty(), E_FAIL);
   return KxTableTextOut(member->GetMemberName(), result);
 }
 
@@ -217,7 +219,8 @@ HRESULT CKxModelStateTableRow::get_Item(VARIANT column, ModelStateTableCell** re
       break;
   }
   const UFKxFactoryRow* member = FactoryRow();
-  KX_REQUIRE(member && !member->GetMemberName().empty(), E_FAIL);
+  KX_REQUIRE(member, KxFailGone());
+  KX_REQUIRE(!member->GetMemberName().empty(), E_FAIL);
   ULONG row = 0;
   KX_REQUIRE(SUCCEEDED(FindHostRow(*service, *table, row)),
              KxFailBecause(E_FAIL, L"the row is no longer in the table"));

@@ -376,8 +376,7 @@ HRESULT CKxModelStateTableCell::put_Value(BSTR text) {
   std::wstring present;
   KX_TRY(ReadText(present));
   const std::wstring_view written = BstrView(text);
-  // A value given again in other letters is no change; a name is, as `Name` renames by case.
-  if (key_.column == 0 ? present == written : EqualsIgnoringCase(present, std::wstring(written)))
+  if (EqualsIgnoringCase(present, std::wstring(written)))
     return S_OK;
   const KxTableCell cell{static_cast<ULONG>(key_.row), static_cast<ULONG>(key_.column)};
   if (key_.column != 0) {

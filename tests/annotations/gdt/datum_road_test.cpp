@@ -103,8 +103,8 @@ TEST_F(DatumRoadTest, ADefinitionOfATakenLabelJoinsItsDatum) {
   const Late relabelled = second(L"DatumIdentifier")(L"Definition").Assign(L"DatumLabel", L"A");
   EXPECT_HR(relabelled.Result(), E_INVALIDARG);
   EXPECT_EQ(relabelled.Description(),
-            L"ModelDatumIdentifierDefinition.DatumLabel failed: DatumLabel is of the wrong kind (a "
-            L"label that no other datum has)");
+            L"ModelDatumIdentifierDefinition.DatumLabel failed: DatumLabel \"A\" is the label of "
+            L"another datum");
 }
 
 // A datum's targets are made anew from a definition in memory, which its copy may give.

@@ -522,3 +522,42 @@ TEST_F(FeatureControlFramesTest, WhatCannotMakeAFrameSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A datum of a row that cannot be one names the row's property: a work plane, a deleted
+// identifier and one of another part, whether Add finds it in memory or a made row's put is
+// given it; and a made row's projected zone's value, while the zone is off, says why it has none.
+TEST_F(FeatureControlFramesTest, ADatumThatIsNoneNamesTheRowsProperty) {
+  const TestDocument other = NewPart();
+  const Late foreign = AddIdentifierOn(other, AddBlock(other, 4, 3, 2));
+  const Late deleted = AddIdentifier();
+  ASSERT_OK(deleted(L"Delete").Result());
+  const Late plane = Document()(L"WorkPlanes")(L"Item", LONG{1});
+  const auto added = [&](const Late& datum) {
+    const Late definition = Definition();
+    EXPECT_OK(definition(L"Rows")(L"Item", LONG{1}).Put(L"PrimaryDatum", datum));
+    return Frames()(L"Add", definition);
+  };
+  const Late row = Frames()(L"Add", Definition())(L"Definition")(L"Rows")(L"Item", LONG{1});
+  const std::wstring add = L"ModelFeatureControlFrames.Add failed: PrimaryDatum is ";
+  const std::wstring put = L"ModelFeatureControlFrameRow.PrimaryDatum failed: PrimaryDatum is ";
+  ExpectRefusals({
+      {"a work plane in memory", [&] { return added(plane); }, E_NOINTERFACE,
+       add + L"of the wrong kind (a datum identifier)"},
+      {"a deleted identifier in memory", [&] { return added(deleted); }, E_FAIL, add + L"deleted"},
+      {"an identifier of another part in memory", [&] { return added(foreign); }, E_INVALIDARG,
+       add + L"of another document"},
+      {"a made row's work plane", [&] { return row.Assign(L"PrimaryDatum", plane); }, E_FAIL,
+       put + L"of the wrong kind (a datum identifier)"},
+      {"a made row's deleted identifier", [&] { return row.Assign(L"PrimaryDatum", deleted); },
+       E_FAIL, put + L"deleted"},
+      {"a made row's projected zone while it is off", [&] { return row(L"ProjectedZoneValue"); },
+       E_FAIL,
+       L"ModelFeatureControlFrameRow.ProjectedZoneValue failed: the projected zone is off: it has "
+       L"no value"},
+  });
+  EXPECT_EQ(Frames()(L"Count").Integer(), 1);
+}
+
+}  // namespace

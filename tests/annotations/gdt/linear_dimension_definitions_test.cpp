@@ -143,8 +143,13 @@ TEST_F(LinearDimensionDefinitionsTest, ADefinitionStartsFromItsDefaultsAndItsCop
   EXPECT_DOUBLE_EQ(copy(L"Tolerance")(L"Lower").Number(), -0.05);
   EXPECT_NEAR(copy(L"TextPosition")(L"Z").Number(), 3, 1e-12);
 
-  // A type outside the table makes nothing.
-  EXPECT_HR(Linear()(L"Add", definition).Result(), E_INVALIDARG);
+  // A type outside the table is skipped; the plane, on which a vertex alone measures nothing,
+  // refuses it.
+  const Late refused = Linear()(L"Add", definition);
+  EXPECT_HR(refused.Result(), E_FAIL);
+  EXPECT_EQ(refused.Description(),
+            L"LinearModelDimensions.Add failed: the definition's AnnotationPlane is of the wrong "
+            L"kind (a plane on which the dimension's length does not vanish)");
   EXPECT_EQ(Linear()(L"Count").Integer(), 0);
 }
 
@@ -291,6 +296,14 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeDefinitionsCopyKeepsItsTextButNoValu
   // The text stands on the dimension's plane; it has no position of its own, and a line
   // spacing of 0 fails its edit.
   ASSERT_OK(made.Put(L"TextPosition", At(6, 1.5, 1)));
+  EXPECT_NEAR(made(L"TextPosition")(L"X").Number(), 4, 1e-12);
+  EXPECT_NEAR(made(L"TextPosition")(L"Y").Number(), 1.5, 1e-12);
+  // A point too far off to be taken onto the plane is refused, and the text stays.
+  const Late distant = made.Assign(L"TextPosition", At(1e308, 0, 0));
+  EXPECT_HR(distant.Result(), E_INVALIDARG);
+  EXPECT_EQ(distant.Description(),
+            L"LinearModelDimensionDefinition.TextPosition failed: TextPosition is out of its range "
+            L"(a point that can be taken onto the dimension's plane)");
   EXPECT_NEAR(made(L"TextPosition")(L"X").Number(), 4, 1e-12);
   EXPECT_NEAR(made(L"TextPosition")(L"Y").Number(), 1.5, 1e-12);
   EXPECT_HR(text(L"Position").Result(), E_FAIL);
@@ -460,10 +473,10 @@ TEST_F(LinearDimensionDefinitionsTest, ANewPlaneGivesALinearDimensionTheTypeThat
   EXPECT_DOUBLE_EQ(points(L"ModelValue").Number(), 50);
 }
 
-// A type outside the table makes no dimension and leaves a made one as it is, also the one that
-// a script gets from "&HEB06" without its "&"; one made again while it measures along an edge
-// keeps measuring along it.
-TEST_F(LinearDimensionDefinitionsTest, ATypeOutsideTheTableIsRefusedAndOneAlongAnEdgeIsKept) {
+// A type outside the table makes a dimension and leaves the way a made one measures as it was,
+// also the one that a script gets from "&HEB06" without its "&"; the arc length alone is refused.
+// One made again while it measures along an edge keeps measuring along it.
+TEST_F(LinearDimensionDefinitionsTest, ATypeOutsideTheTableIsSkippedAndOneAlongAnEdgeIsKept) {
   using enum DUxDimState::LinearType;
   const auto definition = [&](LONG type) {
     return Linear()(L"CreateDefinition", Intent(VertexAt({0, 0, 2})), Intent(VertexAt({4, 0, 2})),
@@ -473,13 +486,23 @@ TEST_F(LinearDimensionDefinitionsTest, ATypeOutsideTheTableIsRefusedAndOneAlongA
   ASSERT_OK(dimension.Result());
   auto* node = NodeOf<DUx3DDimension>(dimension.Object());
   EXPECT_EQ(node->GetState().linearType, kVertical);
-  for (const LONG type :
-       {LONG{0xEB07}, LONG{kArcLengthLinearDimension}, LONG{0}, LONG(0xFFFFEB06)}) {
+  for (const LONG type : {LONG{0xEB07}, LONG{0xEB09}, LONG{0}, LONG(0xFFFFEB06)}) {
     EXPECT_EQ(definition(type)(L"LinearDimensionType").Integer(), type);
-    EXPECT_HR(Linear()(L"Add", definition(type)).Result(), E_INVALIDARG) << type;
-    EXPECT_HR(dimension.Put(L"Definition", definition(type)), E_INVALIDARG) << type;
+    const Late made = Linear()(L"Add", definition(type));
+    ASSERT_OK(made.Result()) << type;
+    // A new dimension measures as the host starts one.
+    EXPECT_EQ(NodeOf<DUx3DDimension>(made.Object())->GetState().linearType, kAligned) << type;
+    EXPECT_OK(dimension.Put(L"Definition", definition(type))) << type;
+    EXPECT_EQ(node->GetState().linearType, kVertical) << type;
   }
-  EXPECT_EQ(Linear()(L"Count").Integer(), 1);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 5);
+  const Late arc = Linear()(L"Add", definition(kArcLengthLinearDimension));
+  EXPECT_HR(arc.Result(), E_INVALIDARG);
+  EXPECT_EQ(arc.Description(),
+            L"LinearModelDimensions.Add failed: LinearDimensionType is the arc length, a type "
+            L"that this builder does not make");
+  EXPECT_HR(dimension.Put(L"Definition", definition(kArcLengthLinearDimension)), E_INVALIDARG);
+  EXPECT_EQ(Linear()(L"Count").Integer(), 5);
   EXPECT_EQ(node->GetState().linearType, kVertical);
   ASSERT_OK(dimension.Put(L"Definition", definition(kAlignedLinearDimension)));
   EXPECT_EQ(node->GetState().linearType, kAligned);
@@ -510,6 +533,50 @@ TEST_F(LinearDimensionDefinitionsTest, AMadeTextWithoutTheValuesTagGetsItInFront
   EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 1.0);
   ASSERT_OK(text.Put(L"TextFactor1", 2.5));
   EXPECT_DOUBLE_EQ(text(L"TextFactor1").Number(), 2.5);
+}
+
+}  // namespace
+
+namespace {
+
+// What keeps a definition from making a dimension names the property that holds it: a tolerance
+// out of the host's range, and one intent given twice; a made dimension that is none to inspect
+// says so.
+TEST_F(LinearDimensionDefinitionsTest, RefusalsOfAddNameWhatHoldsTheFault) {
+  const auto definition = [&](const MIxENTITY& one, const MIxENTITY& two) {
+    return Linear()(L"CreateDefinition", Intent(one), Intent(two), PlaneOn(side_), At(4, 1, 1),
+                    LONG{kAlignedLinearDimension});
+  };
+  const auto tolerated = [&](double tolerance) {
+    const Late given = definition(bottom_, top_);
+    EXPECT_OK(given(L"Tolerance")(L"SetToSymmetric", tolerance).Result());
+    return Linear()(L"Add", given);
+  };
+  const wchar_t* const kOneIntent =
+      L"LinearModelDimensions.Add failed: IntentOne and IntentTwo are one intent, so there is no "
+      L"length to measure";
+  const Late twice = definition(bottom_, top_);
+  ASSERT_OK(twice.Put(L"IntentTwo", twice(L"IntentOne")));
+  ExpectRefusals({
+      {"a symmetric tolerance below 0", [&] { return tolerated(-1); }, E_INVALIDARG,
+       L"LinearModelDimensions.Add failed: Tolerance is out of its range (0 or more, for a "
+       L"symmetric tolerance)"},
+      {"a symmetric tolerance of 20000", [&] { return tolerated(20000); }, E_INVALIDARG,
+       L"LinearModelDimensions.Add failed: Tolerance is out of its range (a tolerance of at most "
+       L"10000 each way)"},
+      {"one intent given twice", [&] { return Linear()(L"Add", twice); }, E_FAIL, kOneIntent},
+      {"the same face twice", [&] { return Linear()(L"Add", definition(top_, top_)); }, E_FAIL,
+       kOneIntent},
+  });
+  const Late made = Linear()(L"Add", definition(bottom_, top_))(L"Definition");
+  InspectionDimensionShapeEnum shape{};
+  CComBSTR label;
+  CComBSTR rate;
+  EXPECT_HR(made.As<ModelDimensionDefinition>()->GetInspectionDimension(&shape, &label, &rate),
+            E_FAIL);
+  EXPECT_EQ(ErrorInfoDescription(),
+            L"LinearModelDimensionDefinition.GetInspectionDimension failed: the dimension is none "
+            L"to inspect");
 }
 
 }  // namespace

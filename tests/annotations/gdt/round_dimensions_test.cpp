@@ -165,7 +165,15 @@ TEST_F(RoundDimensionsTest, AMadeDiametersDefinitionReadsAndEditsItLive) {
   EXPECT_TRUE(definition(L"ArrowheadsInside").Flag());
   EXPECT_TRUE(definition(L"LeaderFromCenter").Flag());
   // A second anchor leaves a diameter unmeasurable, so it is refused.
-  EXPECT_HR(definition.Put(L"Intent", Intent(Top())), E_FAIL);
+  const Late second = definition.Assign(L"Intent", Intent(Top()));
+  EXPECT_HR(second.Result(), E_FAIL);
+  EXPECT_EQ(second.Description(),
+            L"DiameterModelDimensionDefinition.Intent failed: the dimension, with the anchor "
+            L"added, gives no measure that this host can compute");
+  const Late none = definition.Assign(L"Intent", Late(static_cast<IDispatch*>(nullptr)));
+  EXPECT_HR(none.Result(), E_FAIL);
+  EXPECT_EQ(none.Description(),
+            L"DiameterModelDimensionDefinition.Intent failed: Intent is not given");
   EXPECT_DOUBLE_EQ(diameter(L"ModelValue").Number(), 10);
 
   const Late copy = definition(L"Copy");

@@ -230,8 +230,14 @@ TEST_F(RectangularPatternTest, ADefinitionInMemoryKeepsWhatItAccepts) {
   EXPECT_FALSE(definition(L"HasBoundary").Flag());
   EXPECT_HR(definition(L"Copy").Result(), E_NOTIMPL);
 
-  // A refused text leaves the count as it was; a number empties the expression.
+  // A refused text is stored all the same, and the pattern is not made of it; a number empties
+  // the expression.
   EXPECT_HR(definition.Put(L"DirectionOneCount", L"4 mm"), E_INVALIDARG);
+  EXPECT_EQ(definition(L"DirectionOneCount").Text(), L"4 mm");
+  const Late refused = Patterns()(L"AddByDefinition", definition);
+  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_THAT(refused.Description(), testing::HasSubstr(L"DirectionOneCount"));
+  ASSERT_OK(definition.Put(L"DirectionOneCount", LONG{3}));
   EXPECT_EQ(definition(L"DirectionOneCount").Integer(), 3);
   ASSERT_OK(definition.Put(L"DirectionOneSpacing", 2.54));
   EXPECT_EQ(definition(L"DirectionOneSpacing").Value().vt, VT_R8);

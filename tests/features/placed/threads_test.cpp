@@ -422,19 +422,29 @@ TEST_F(ThreadsTest, ValuesPassAsTextsInTheCLocale) {
   };
   CComSafeArray<BSTR> texts(1);
   const Case cases[] = {
-      {CComVariant(5), S_OK, 5.0},          {CComVariant(0.1), S_OK, 0.1},
-      {CComVariant(L"0,75"), S_OK, 0.75},   {CComVariant(L"0.2500"), S_OK, 0.25},
-      {CComVariant(L"1e-05"), S_OK, 1e-05}, {CComVariant(L"8.5 mm"), S_OK, 8.5},
+      {CComVariant(5), S_OK, 5.0},
+      {CComVariant(0.1), S_OK, 0.1},
+      {CComVariant(L"0,75"), S_OK, 0.75},
+      {CComVariant(L"0.2500"), S_OK, 0.25},
+      {CComVariant(L"8.5 mm"), S_OK, 8.5},
       {CComVariant(), S_OK, std::nullopt},
+      // The first character that is no sign and no digit is read as the point, whatever it is.
+      {CComVariant(L"M10"), S_OK, 0.1},
+      {CComVariant(L"1e3"), S_OK, 1.3},
+      {CComVariant(L"1e-05"), S_OK, 1.0},
+      {CComVariant(1e-05), S_OK, 1.0},
+      {CComVariant(L"-2x5"), S_OK, -2.5},
+      {CComVariant(L"abc"), S_OK, 0.0},
+      {CComVariant(L"+-"), S_OK, 0.0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << "vt " << test.given.vt);
     ASSERT_HR(info.Put(L"TapDrillDiameter", test.given), test.result);
     EXPECT_EQ(NumberOf(info(L"TapDrillDiameter")), test.read);
   }
-  // A text that does not start with a number fails to read, and is kept.
+  // Every value getter reads its text so.
   ASSERT_OK(info.Put(L"MajorDiameterMax", L"M10"));
-  EXPECT_HR(info(L"MajorDiameterMax").Result(), E_FAIL);
+  EXPECT_EQ(NumberOf(info(L"MajorDiameterMax")), 0.1);
   // A null BSTR or an array is refused and changes nothing.
   ASSERT_OK(info.Put(L"TapDrillDiameter", L"8.5"));
   VARIANT nullText;

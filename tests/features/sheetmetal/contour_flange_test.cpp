@@ -342,6 +342,42 @@ TEST_F(ContourFlangeTest, DefinitionKeepsWhatItRefuses) {
   EXPECT_EQ(Create(Edge(1)).Put(L"DistanceExtentEdges", Edge(1)), E_FAIL);
 }
 
+// A parameter given as a bend radius or a gap stands by its name, so that the made flange follows
+// it; one of another document names no parameter here, and is refused as the flange refuses it.
+TEST_F(ContourFlangeTest, AParameterGivenInMemoryIsFollowedByTheMadeFlange) {
+  const Late parameters = part_(L"Parameters")(L"UserParameters");
+  const Late bend = parameters(L"AddByExpression", L"Bend", L"4 mm", L"mm");
+  const Late gap = parameters(L"AddByExpression", L"Gap", L"2 mm", L"mm");
+  const Late definition = CreatePushedOut();
+  ASSERT_OK(definition(L"SetDistanceExtent", 2.0, LONG{kDefaultExtentDirection}).Result());
+  ASSERT_OK(definition.Put(L"BendRadius", bend));
+  ASSERT_OK(definition.Put(L"GapSize", gap));
+  EXPECT_EQ(definition(L"BendRadius").Text(), L"Bend");
+  EXPECT_EQ(definition(L"GapSize").Text(), L"Gap");
+  const Late made = Flanges()(L"Add", definition)(L"Definition");
+  ASSERT_OK(made.Result());
+  EXPECT_NEAR(made(L"BendRadius")(L"Value").Number(), 0.4, kTestTolerance);
+  ASSERT_OK(bend.Put(L"Expression", L"6 mm"));
+  ASSERT_OK(gap.Put(L"Expression", L"3 mm"));
+  EXPECT_NEAR(made(L"BendRadius")(L"Value").Number(), 0.6, kTestTolerance);
+  EXPECT_NEAR(made(L"GapSize")(L"Value").Number(), 0.3, kTestTolerance);
+
+  const TestDocument other = NewSheetMetalPart();
+  const Late foreign = Late(other.Script())(L"Parameters")(L"UserParameters")(
+      L"AddByExpression", L"Far", L"4 mm", L"mm");
+  const Late fresh = CreatePushedOut();
+  for (const wchar_t* property : {L"BendRadius", L"GapSize"}) {
+    SCOPED_TRACE(testing::PrintToString(property));
+    const Late refused = fresh.Assign(property, foreign);
+    EXPECT_HR(refused.Result(), E_INVALIDARG);
+    EXPECT_EQ(refused.Description(), L"ContourFlangeDefinition." + std::wstring(property) +
+                                         L" failed: " + property +
+                                         L" is not an expression of its measure (no parameter "
+                                         L"is named Far)");
+    EXPECT_EQ(fresh(property).Text(), L"1 mm");
+  }
+}
+
 TEST_F(ContourFlangeTest, PushedOutFlangeReadsBackAndShapesNothing) {
   const Late flange = AddPushedOut();
   ASSERT_OK(flange.Result());

@@ -176,6 +176,33 @@ TEST_F(FlangeFeatureTest, FlangeIsABendAndAWallOnTheEdge) {
   EXPECT_EQ(MBxGetBendRecords(document_.Fragment()).size(), 1u);
 }
 
+// A model state takes a flange and a face as columns, as it takes any feature, and suppresses the
+// flange with the bend and the wall that it made.
+TEST_F(FlangeFeatureTest, AModelStateSuppressesAFlange) {
+  const Late flange = Flanges()(L"Add", Definition());
+  ASSERT_OK(flange.Result());
+  const Late states = part_(L"ModelStates");
+  const Late flat = states(L"Add", L"Flat");
+  ASSERT_OK(flat.Result());
+  const Late columns = states(L"ModelStateTable")(L"Columns");
+  ASSERT_OK(columns(L"Add", flange, LONG{0}).Result());
+  ASSERT_OK(columns(L"Add", face_, LONG{0}).Result());
+  EXPECT_EQ(columns(L"Count").Integer(), 3);
+  const Late row = states(L"ModelStateTable")(L"Rows")(L"Item", L"Flat");
+  EXPECT_EQ(row(L"Item", LONG{2})(L"Value").Text(), L"Unsuppressed");
+  ASSERT_OK(row(L"Item", LONG{2}).Put(L"Value", L"Suppressed"));
+
+  ASSERT_OK(flat(L"Activate").Result());
+  EXPECT_TRUE(flange(L"Suppressed").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kFlangeTolerance);
+  ASSERT_OK(states(L"Item", LONG{1})(L"Activate").Result());
+  EXPECT_FALSE(flange(L"Suppressed").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), Folded(std::numbers::pi / 2, 5, 2.5), kFlangeTolerance);
+  ASSERT_OK(part_(L"Undo").Result());
+  EXPECT_TRUE(flange(L"Suppressed").Flag());
+  EXPECT_NEAR(Mass()(L"Volume").Number(), 5, kFlangeTolerance);
+}
+
 // The body's box holds what its mass is measured on, the flange's wall with the plate, and so its
 // centre of mass; suppressed, the flange takes its wall out of the box again.
 TEST_F(FlangeFeatureTest, TheBodysBoxHoldsItsFlange) {

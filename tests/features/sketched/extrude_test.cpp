@@ -327,14 +327,14 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
   EXPECT_EQ(feature(L"GetExtentKind").Integer(), kDistanceExtent);
 }
 
-// A definition's occurrences are occurrences only: anything else is refused as an argument, as
-// every member that reads occurrences refuses it.
+// A definition's occurrences are occurrences only: an item that is none fails as it answered the
+// query for an occurrence.
 TEST_F(ExtrudeTest, ADefinitionTakesOnlyOccurrencesAsItsOccurrences) {
   const Late definition = Extrusions()(L"CreateDefinition", profile_, kNewBodyOperation);
   const Late chosen = Late(host_.p)(L"NewCollection");
   ASSERT_OK(chosen(L"Add", Part()(L"WorkPlanes")(L"Item", 1)).Result());
   const Late refused = definition(L"SetOccurrences", chosen);
-  EXPECT_HR(refused.Result(), E_INVALIDARG);
+  EXPECT_HR(refused.Result(), E_NOINTERFACE);
   EXPECT_EQ(refused.Description(),
             L"ExtrudeDefinition.SetOccurrences failed: occurrences is of the wrong kind (its item "
             L"1 is no occurrence)");

@@ -182,16 +182,20 @@ HRESULT CopyDimensionSettings(CKxTransientModelDimensionDefinitionBase& values, 
 
 HRESULT CopyLinearDimensionSettings(CKxTransientLinearModelDimensionDefinition& values,
                                     KxDimensionRecord& record) {
-  // An arc length, like any type outside the table, makes no linear dimension.
-  LONG type = 0;
-  KX_TRY(ToInternalLinearDimensionType(values.LinearType(), &type));
+  // An arc length is no linear dimension; any other type outside the table leaves the way it
+  // measures as it was.
+  KX_REQUIRE(values.LinearType() != kArcLengthLinearDimension,
+             KxFailBecause(E_INVALIDARG,
+                           L"LinearDimensionType is the arc length, a type that "
+                           L"this builder does not make"));
+  const std::optional<LONG> type = ToInternalLinearDimensionType(values.LinearType());
   const KxSidedDimensionValues& sides = values.Sides();
   KX_REQUIRE(sides.intentOne, E_FAIL);
   KX_TRY(CopyDimensionSettings(values, RDxUnitKind::kLength, record));
   record.kind = KxDimensionRecord::Kind::kLinear;
   // One along an edge stays so.
-  if (record.state.linearType != DUxDimState::LinearType::kAlignedToEdge) {
-    record.state.linearType = static_cast<DUxDimState::LinearType>(type);
+  if (type && record.state.linearType != DUxDimState::LinearType::kAlignedToEdge) {
+    record.state.linearType = static_cast<DUxDimState::LinearType>(*type);
   }
   KX_TRY(CopySides(sides, record.state));
   return AddAnchors(kLinearDimensionKind,

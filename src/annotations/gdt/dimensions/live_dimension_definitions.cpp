@@ -17,6 +17,8 @@
 #include "apikit/argument_refusal.h"
 #include "apikit/get_value.h"
 #include "apikit/transient_values.h"
+#include "core/document_state.h"
+#include "core/explained_refusal.h"
 #include "core/factory/private_factory.h"
 #include "core/transient.h"
 #include "platform/atl/com_bstr.h"
@@ -308,6 +310,10 @@ HRESULT CKxModelDimensionDefinitionBase::put_TextPosition(Point* position) {
   KX_TRY(GetDimension(dimension, service));
   if (const DUx3daOrientedPlaneConstraint* plane = dimension->GetAnnotationPlane()) {
     point = plane->GetPlane().nearestPoint(point);
+    // A point so far off that its digits are lost on the way does not reach the plane.
+    KX_REQUIRE(plane->GetPlane().contains(point),
+               KxRefuseArgument(E_INVALIDARG, L"TextPosition", KxArgumentFault::kOutOfRange,
+                                L"a point that can be taken onto the dimension's plane"));
   }
   return service->SetTextPosition(*dimension, point);
 }
@@ -321,7 +327,8 @@ HRESULT CKxModelDimensionDefinitionBase::GetInspectionDimension(InspectionDimens
   IKxDimensionService* service = nullptr;
   KX_TRY(GetDimension(dimension, service));
   const DUxDimBoxState& box = dimension->GetBoxState();
-  KX_REQUIRE(box.usage == DUxDimBoxState::kInspectionUsage, E_FAIL);
+  KX_REQUIRE(box.usage == DUxDimBoxState::kInspectionUsage,
+             KxFailByOwnRule(*this, E_FAIL, L"the dimension is none to inspect"));
   const auto* row = std::ranges::find(kInspectionShapes, box.inspectionShape,
                                       &std::pair<int, InspectionDimensionShapeEnum>::first);
   KX_REQUIRE(row != std::end(kInspectionShapes), E_UNEXPECTED);
@@ -741,9 +748,10 @@ HRESULT CKxRoundDimensionDefinitionBase::get_Intent(GeometryIntent** result) {
 }
 
 HRESULT CKxRoundDimensionDefinitionBase::put_Intent(GeometryIntent* intent) {
+  KX_REQUIRE(intent, KxRefuseArgument(E_FAIL, L"Intent", KxArgumentFault::kNotGiven));
   DUx3DDimension* dimension = nullptr;
   IKxDimensionService* service = nullptr;
-  KX_REQUIRE(SUCCEEDED(GetDimension(dimension, service)), E_FAIL);
+  KX_TRY(KxRecode(GetDimension(dimension, service), E_FAIL));
   return Kx3daUtil::AddDimensionAnchor(Factory(), dimension, intent);
 }
 

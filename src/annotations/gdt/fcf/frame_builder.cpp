@@ -92,7 +92,12 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
   std::size_t compartments = 0;
   for (std::size_t slot = 0; slot < DUx3daDRF::kSlots; ++slot) {
     GdtSymbolEnum modifier = kNoGdtSymbol;
-    KX_TRY(KxGetRowDatum(row, slot, datums[slot]));
+    // A row in memory holds what it is given; what is no datum identifier is named for it.
+    const HRESULT held = KxGetRowDatum(row, slot, datums[slot]);
+    KX_REQUIRE(held != E_NOINTERFACE,
+               KxRefuseArgument(held, KxRowDatumName(slot), KxArgumentFault::kWrongKind,
+                                L"a datum identifier"));
+    KX_TRY(held);
     KX_TRY(KxGetRowModifier(row, slot, &modifier));
     identifiers[slot] = datums[slot];
     modifiers[slot] = modifier;
@@ -110,12 +115,10 @@ HRESULT ReadRow(const RDxFragment& fragment, ModelFeatureControlFrameRow& row,
     }
     DUx3daGDTCompositeDatumData& compartment = data.datums[slot % 3];
     DUx3daDatumNameState* state = nullptr;
-    // A row's datums by the properties that hold them: the three, then their co-datums.
-    constexpr std::wstring_view kDatumNames[] = {L"PrimaryDatum",     L"SecondaryDatum",
-                                                 L"TertiaryDatum",    L"PrimaryCoDatum",
-                                                 L"SecondaryCoDatum", L"TertiaryCoDatum"};
-    KX_TRY(KxRecode(
-        KxNameTheArgument(KxReadDatumIdentifier(datums[slot], state), kDatumNames[slot]), E_FAIL));
+    const std::wstring_view name = KxRowDatumName(slot);
+    KX_TRY(KxNameRefusal(
+        KxRecode(KxNameTheArgument(KxReadDatumIdentifier(datums[slot], state), name), E_FAIL),
+        name));
     const auto symbol = static_cast<std::int32_t>(Kx3daUtil::ToInternalGdtSymbol(modifiers[slot]));
     if (slot < 3) {
       compartment.first.datum = state;

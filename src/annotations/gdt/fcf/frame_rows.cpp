@@ -131,6 +131,13 @@ HRESULT RowValue(const Value& value, Result* result) {
 
 }  // namespace
 
+std::wstring_view KxRowDatumName(std::size_t place) {
+  constexpr std::wstring_view kNames[] = {L"PrimaryDatum",     L"SecondaryDatum",
+                                          L"TertiaryDatum",    L"PrimaryCoDatum",
+                                          L"SecondaryCoDatum", L"TertiaryCoDatum"};
+  return place < std::size(kNames) ? kNames[place] : std::wstring_view();
+}
+
 HRESULT KxGetRowDatum(ModelFeatureControlFrameRow& row, std::size_t place,
                       CComPtr<IDispatch>& datum) {
   datum.Release();
@@ -290,7 +297,8 @@ HRESULT CKxModelFeatureControlFrameRow::PutDatumAt(std::size_t place, IDispatch*
   KX_TRY(line.Read(data));
   DUx3daDatumNameState* state = nullptr;
   if (datum) {
-    KX_TRY(KxRecode(KxReadDatumIdentifier(datum, state), E_FAIL));
+    KX_TRY(KxNameRefusal(KxRecode(KxReadDatumIdentifier(datum, state), E_FAIL),
+                         KxRowDatumName(place)));
   }
   DUx3daDRF* current = data->drf.get();
   DUx3daDRF* found = nullptr;
@@ -467,7 +475,10 @@ HRESULT CKxModelFeatureControlFrameRow::GetZoneValue(bool projected, double* res
   KX_TRY(Line().Read(data));
   const bool modifier = projected ? data->projectedZoneMod : data->offsetUZMod;
   const DUx3daGDTZoneData& zone = projected ? data->projectedZone : data->offsetUZ;
-  KX_REQUIRE(modifier && zone.on, E_FAIL);
+  KX_REQUIRE(modifier, KxFailByOwnRule(*this, E_FAIL,
+                                       projected ? L"the projected zone is off: it has no value"
+                                                 : L"the offset zone is off: it has no value"));
+  KX_REQUIRE(zone.on, KxFailByOwnRule(*this, E_FAIL, L"the zone was given no value"));
   return RowValue(zone.value, result);
 }
 

@@ -171,6 +171,9 @@ class CKxTransientModelFeatureControlFrameRows final
   std::vector<std::unique_ptr<KxChild<CKxTransientModelFeatureControlFrameRow>>> rows_;
 };
 
+// The row's property that holds the datum at the place: the three datums, then their co-datums.
+std::wstring_view KxRowDatumName(std::size_t place);
+
 // A row's datum and modifier at the place, read as clients read them.
 HRESULT KxGetRowDatum(ModelFeatureControlFrameRow& row, std::size_t place,
                       CComPtr<IDispatch>& datum);

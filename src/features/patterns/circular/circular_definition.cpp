@@ -286,7 +286,7 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::get_Angle(VARIANT* angle) 
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::put_Angle(VARIANT angle) {
-  return angle_.Read(Factory(), angle);
+  return angle_.ReadKeepingText(Factory(), angle);
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::get_OccurrenceCount(VARIANT* count) {
@@ -294,7 +294,7 @@ HRESULT CKxTransientCircularPatternFeatureDefinition::get_OccurrenceCount(VARIAN
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::put_OccurrenceCount(VARIANT count) {
-  return count_.Read(Factory(), count);
+  return count_.ReadKeepingText(Factory(), count);
 }
 
 HRESULT CKxTransientCircularPatternFeatureDefinition::GetDistributionCount(int, VARIANT& count) {

@@ -444,7 +444,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionOneCount(V
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionOneCount(VARIANT count) {
-  return one_.count.Read(Factory(), count);
+  return one_.count.ReadKeepingText(Factory(), count);
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionOneEntity(
@@ -489,7 +489,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionOneSpacing
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionOneSpacing(VARIANT spacing) {
-  return one_.spacing.Read(Factory(), spacing);
+  return one_.spacing.ReadKeepingText(Factory(), spacing);
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionOneMidPlane(
@@ -508,7 +508,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionTwoCount(V
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionTwoCount(VARIANT count) {
-  return two_.count.Read(Factory(), count);
+  return two_.count.ReadKeepingText(Factory(), count);
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionTwoEntity(
@@ -553,7 +553,7 @@ HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionTwoSpacing
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::put_DirectionTwoSpacing(VARIANT spacing) {
-  return two_.spacing.Read(Factory(), spacing);
+  return two_.spacing.ReadKeepingText(Factory(), spacing);
 }
 
 HRESULT CKxTransientRectangularPatternFeatureDefinition::get_DirectionTwoMidPlane(

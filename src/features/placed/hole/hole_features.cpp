@@ -363,9 +363,11 @@ HRESULT ApplyThreadDepth(CCalvoraPvtFactory& factory, const VARIANT& depth, NMxT
     }
     KX_TRY(RequirePositiveDepth(value));
   } else {
+    // What is no number fails as its conversion to one fails, as a tap's values do.
     CComVariant number;
-    if (FAILED(number.ChangeType(VT_R8, &depth))) {
-      return RefuseKind(kThreadDepth, L"a length");
+    if (const HRESULT converted = number.ChangeType(VT_R8, &depth); FAILED(converted)) {
+      return KxRefuseArgument(converted, kThreadDepth, KxArgumentFault::kWrongKind,
+                              L"a number or a text");
     }
     KX_TRY(RequirePositiveDepth(number.dblVal));
     const std::optional<RDxUnitComplex> unit = KxMakeUnitOfKind(RDxUnitKind::kLength, *manager);

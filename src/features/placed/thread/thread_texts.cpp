@@ -10,6 +10,7 @@
 #include "apikit/variant_readers.h"
 #include "core/arguments/variants.h"
 #include "objstore/services.h"
+#include "platform/number_text.h"
 #include "topomatch/thread_database.h"
 
 namespace {
@@ -43,6 +44,18 @@ std::optional<double> LeadingNumber(const std::wstring& text, bool whole = false
     return std::nullopt;
   }
   return negative ? -value : value;
+}
+
+// Whether the text, after one sign at most, starts with a digit or a point and a digit.
+bool StartsNumber(std::wstring_view text) {
+  if (text.starts_with(L'+') || text.starts_with(L'-')) {
+    text.remove_prefix(1);
+  }
+  const auto digit = [](wchar_t character) { return character >= L'0' && character <= L'9'; };
+  if (text.starts_with(L'.')) {
+    text.remove_prefix(1);
+  }
+  return !text.empty() && digit(text.front());
 }
 
 }  // namespace
@@ -104,10 +117,20 @@ HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result) {
     result->vt = VT_EMPTY;
     return S_OK;
   }
-  const std::optional<double> number = LeadingNumber(text);
-  KX_REQUIRE(number, E_FAIL);
+  // The first character that is no sign and no digit stands for the decimal point, whatever it
+  // is: "0,75" reads 0.75 and "M10" reads 0.1. A text that starts no number reads 0.
+  std::wstring pointed = text;
+  if (const std::size_t point = pointed.find_first_not_of(L"+-0123456789");
+      point != std::wstring::npos) {
+    pointed[point] = L'.';
+  }
+  std::wstring_view rest = pointed;
+  const std::optional<double> number = ConsumeNumber(rest);
+  KX_REQUIRE(
+      number || !StartsNumber(pointed),
+      KxFailBecause(E_FAIL, L"the value \"" + text + L"\" is beyond the numbers that it reads"));
   result->vt = VT_R8;
-  result->dblVal = *number;
+  result->dblVal = number.value_or(0);
   return S_OK;
 }
 

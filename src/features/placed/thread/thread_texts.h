@@ -27,9 +27,9 @@ HRESULT KxVariantToThreadText(const VARIANT& value, std::wstring_view argument, 
 // A value of a thread table: as above, but a null BSTR stays empty, as a left-out value does.
 HRESULT KxTableValueToThreadText(const VARIANT& value, std::wstring& text);
 
-// An empty text gives VT_EMPTY; else the decimal number that starts the text (a comma stands for
-// the point; an exponent and trailing text are allowed) as VT_R8. E_FAIL for a text that does not
-// start with a number.
+// An empty text gives VT_EMPTY; else, as VT_R8, the decimal number that starts the text once its
+// first character that is no sign and no digit is made the point (trailing text is allowed), or 0
+// where no number starts it. E_FAIL for a number beyond those that a double holds.
 HRESULT KxThreadTextToVariant(const std::wstring& text, VARIANT* result);
 
 // The number that starts the text, a comma standing for the point; 0 when there is none.

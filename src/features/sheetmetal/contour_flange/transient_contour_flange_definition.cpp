@@ -83,8 +83,9 @@ HRESULT CKxTransientContourFlangeDefinition::ReadLength(const VARIANT& value,
 
 HRESULT CKxTransientContourFlangeDefinition::ReadChecked(
     const VARIANT& value, std::wstring (*check)(std::optional<double>), Measure& measure) const {
+  // A parameter stands by its name, so that the flange made follows it.
   Measure read = measure;
-  KX_TRY(ReadLength(value, read));
+  KX_TRY(read.Read(GetSheetMetalPvtFactory().Factory(), value, KxParameterText::kName));
   KX_TRY(KxRefuseFault(check(read.Number())));
   measure = read;
   return S_OK;

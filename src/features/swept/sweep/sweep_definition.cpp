@@ -88,9 +88,11 @@ HRESULT CKxTransientSweepDefinition::get_AffectedOccurrences(ObjectCollection** 
   return Factory()->MakeObjectCollection(occurrences_, KX_IID_AND_OUT(result));
 }
 
-// Each call names them anew; one that fails leaves those of before.
+// Each call names them anew: the held ones go first, so one that fails leaves none.
 HRESULT CKxTransientSweepDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
   KX_REQUIRE(occurrences, E_INVALIDARG);
+  occurrences_.clear();
+  occurrencePaths_.clear();
   std::vector<RDxOccurrencePath> paths;
   KX_TRY(KxGetOccurrencePaths(occurrences, paths));
   std::vector<CComPtr<IUnknown>> objects;

@@ -53,9 +53,11 @@ TEST_F(CircularPatternTest, CopiesOfAPinTurnAboutAnAxisAndJoinItsBody) {
   EXPECT_EQ(definition(L"Angle").Text(), L"360 deg");
   EXPECT_EQ(definition(L"PositioningMethod").Integer(), kFittedPatternPositioning);
 
+  // A text of the wrong measure is stored all the same, and refused.
   EXPECT_HR(definition.Put(L"OccurrenceCount", L"4 mm"), E_INVALIDARG);
+  EXPECT_EQ(definition(L"OccurrenceCount").Text(), L"4 mm");
+  ASSERT_OK(definition.Put(L"OccurrenceCount", LONG{4}));
   EXPECT_EQ(definition(L"OccurrenceCount").Value().vt, VT_I4);
-  EXPECT_EQ(definition(L"OccurrenceCount").Integer(), 4);
 
   const Late pattern = Patterns()(L"AddByDefinition", definition);
   ASSERT_OK(pattern.Result());
@@ -309,11 +311,13 @@ TEST_F(CircularPatternTest, ATransientDefinitionHoldsWhatItIsGiven) {
   EXPECT_OK(definition.Put(L"CreationMethod", LONG{0xB9FF}));
   EXPECT_EQ(definition(L"CreationMethod").Integer(), 0xB9FF);
 
-  // A refused text leaves both the text and the number as they were.
+  // A refused text is stored all the same; a value that is no text leaves what was there.
   ASSERT_OK(definition.Put(L"OccurrenceCount", L"8"));
   EXPECT_EQ(definition(L"OccurrenceCount").Text(), L"8");
+  EXPECT_HR(definition.Put(L"OccurrenceCount", Late(host_)(L"NewCollection")), E_INVALIDARG);
+  EXPECT_EQ(definition(L"OccurrenceCount").Text(), L"8");
   EXPECT_HR(definition.Put(L"Angle", L"3 mm"), E_INVALIDARG);
-  EXPECT_EQ(definition(L"Angle").Number(), 1.5);
+  EXPECT_EQ(definition(L"Angle").Text(), L"3 mm");
   EXPECT_HR(definition.Put(L"PositioningMethod", LONG{0}), E_INVALIDARG);
 
   // Solids: an empty collection keeps those held; a body of the part replaces them.

@@ -119,6 +119,14 @@ TEST_F(AssemblyFeaturesTest, ThroughCutDrillsEveryBlockThatItMeets) {
   EXPECT_HR(Try(bore.As<PartFeature>(), &PartFeature::get_RangeBox), S_FALSE);
 }
 
+// The assembly numbers the cuts that it makes as a part numbers its extrusions, one by one.
+TEST_F(AssemblyFeaturesTest, CutsAreNumberedOneByOne) {
+  for (const wchar_t* name : {L"Extrusion1", L"Extrusion2", L"Extrusion3"}) {
+    EXPECT_EQ(Bore()(L"Name").Text(), name);
+  }
+  EXPECT_TRUE(Same(Extrusions()(L"Item", L"Extrusion2"), Extrusions()(L"Item", 2)));
+}
+
 TEST_F(AssemblyFeaturesTest, ParticipantsComeAndGoInOneEditEach) {
   const Late bore = Bore();
   ASSERT_OK(bore(L"RemoveParticipant", b_).Result());
@@ -451,7 +459,7 @@ TEST_F(AssemblyFeaturesTest,
   ASSERT_OK(bore(L"AddParticipant", held(L"CreateGeometryProxy", innermost)).Result());
   EXPECT_HR(VolumeResult(), E_FAIL);
   EXPECT_EQ(KxFailureReason(E_FAIL),
-            L"what Extrusion2 changes inside Assembly:1 is beyond this modeler");
+            L"what Extrusion1 changes inside Assembly:1 is beyond this modeler");
   // The occurrence deleted inside, the cut reaches no further than the blocks placed here, and
   // lists no participant that leads nowhere; undoing the delete brings the failure back.
   ASSERT_OK(innermost(L"Delete").Result());

@@ -132,7 +132,9 @@ TEST_F(AssemblyFeaturesTest, ParticipantsComeAndGoInOneEditEach) {
   ASSERT_OK(bore(L"RemoveParticipant", b_).Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 64 - pi / 2, 1e-6);
-  EXPECT_HR(bore(L"RemoveParticipant", b_).Result(), E_INVALIDARG);
+  ExpectRefusals({{"no participant", [&] { return bore(L"RemoveParticipant", b_); }, E_INVALIDARG,
+                   L"ExtrudeFeature.RemoveParticipant failed: occurrence is no participant of the "
+                   L"feature"}});
 
   ASSERT_OK(bore(L"AddParticipant", b_).Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
@@ -304,15 +306,19 @@ TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
     const std::wstring why = L"the shape that " + cut(L"Name").Text() + L" leaves of " +
                              a_(L"Name").Text() + L" is beyond this modeler";
     const Late mass = Assembly()(L"MassProperties");
-    const auto measure = [&](const wchar_t* name) -> RefusalCase {
-      return {"a measure", [=] { return mass(name); }, E_FAIL,
+    const Late placed = a_(L"MassProperties");
+    const auto measure = [&](const Late& of, const wchar_t* name) -> RefusalCase {
+      return {"a measure", [=] { return of(name); }, E_FAIL,
               L"MassProperties." + std::wstring(name) + L" failed: the measure is unknown: " + why};
     };
     ExpectRefusals({
-        measure(L"Volume"),
-        measure(L"Area"),
-        measure(L"Mass"),
-        measure(L"CenterOfMass"),
+        measure(mass, L"Volume"),
+        measure(mass, L"Area"),
+        measure(mass, L"Mass"),
+        measure(mass, L"CenterOfMass"),
+        measure(placed, L"Volume"),
+        measure(placed, L"Area"),
+        measure(placed, L"Mass"),
         {"its box", [&] { return cut(L"RangeBox"); }, E_FAIL,
          L"ExtrudeFeature.RangeBox failed: " + why},
         {"its faces", [&] { return cut(L"Faces"); }, E_FAIL,
@@ -447,7 +453,8 @@ TEST_F(AssemblyFeaturesTest, DimensionsGiveThePrimitivesParameters) {
 }
 
 // A cut that reaches into an occurrence inside a subassembly leaves the assembly's volume unknown,
-// and the failure names the cut and the occurrence that it reaches into, until that occurrence is
+// and so the volume of the subassembly's occurrence and of the one inside, and its faces and box;
+// each failure names the cut and the occurrence that it reaches into, until that occurrence is
 // deleted.
 TEST_F(AssemblyFeaturesTest,
        ACutOfAnOccurrenceInsideASubassemblyNamesItselfAsWhyTheVolumeIsUnknown) {
@@ -456,21 +463,39 @@ TEST_F(AssemblyFeaturesTest,
   const Late held(assembly_.Place(inner, 0, 0, 4));
   const Late bore = Bore();
   ASSERT_OK(VolumeResult());
-  ASSERT_OK(bore(L"AddParticipant", held(L"CreateGeometryProxy", innermost)).Result());
-  EXPECT_HR(VolumeResult(), E_FAIL);
-  EXPECT_EQ(KxFailureReason(E_FAIL),
-            L"what Extrusion1 changes inside Assembly:1 is beyond this modeler");
+  const Late seen = held(L"CreateGeometryProxy", innermost);
+  EXPECT_NEAR(held(L"MassProperties")(L"Volume").Number(), 32, kTolerance);
+  ASSERT_OK(bore(L"AddParticipant", seen).Result());
+  const std::wstring why = L"what Extrusion1 changes inside Assembly:1 is beyond this modeler";
+  ExpectRefusals({
+      {"the assembly's volume", [&] { return Assembly()(L"MassProperties")(L"Volume"); }, E_FAIL,
+       L"MassProperties.Volume failed: " + why},
+      {"the subassembly's", [&] { return held(L"MassProperties")(L"Volume"); }, E_FAIL,
+       L"MassProperties.Volume failed: " + why},
+      {"its mass", [&] { return held(L"MassProperties")(L"Mass"); }, E_FAIL,
+       L"MassProperties.Mass failed: " + why},
+      {"the one cut inside", [&] { return seen(L"MassProperties")(L"Area"); }, E_FAIL,
+       L"MassProperties.Area failed: " + why},
+      {"the cut's faces", [&] { return bore(L"Faces"); }, E_FAIL,
+       L"ExtrudeFeature.Faces failed: " + why},
+      {"its box", [&] { return bore(L"RangeBox"); }, E_FAIL,
+       L"ExtrudeFeature.RangeBox failed: " + why},
+  });
+  EXPECT_NEAR(OccurrenceVolume(a_), 32 - pi / 2, 1e-6);
   // The occurrence deleted inside, the cut reaches no further than the blocks placed here, and
   // lists no participant that leads nowhere; undoing the delete brings the failure back.
   ASSERT_OK(innermost(L"Delete").Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+  EXPECT_NEAR(held(L"MassProperties")(L"Volume").Number(), 0, kTolerance);
   EXPECT_EQ(bore(L"Faces")(L"Count").Integer(), 2);
   const Late box = bore(L"RangeBox");
   EXPECT_NEAR(box(L"MinPoint")(L"Z").Number(), 0, 1e-9);
   EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 4, 1e-9);
   ASSERT_OK(Late(inner.Script())(L"Undo").Result());
   EXPECT_HR(VolumeResult(), E_FAIL);
+  EXPECT_HR(held(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL), why);
 }
 
 }  // namespace

@@ -199,7 +199,8 @@ HRESULT CKxAssemblyPartFeatureBase::RemoveParticipant(ComponentOccurrence* occur
   RDxOccurrencePath path;
   KX_TRY(ReadParticipantPath(occurrence, path));
   RDxBodyOverrider* participant = feature->FindParticipant(path);
-  KX_REQUIRE(participant, E_INVALIDARG);
+  KX_REQUIRE(participant,
+             KxFailBecause(E_INVALIDARG, L"occurrence is no participant of the feature"));
   return operations->RemoveParticipant(*feature, *participant);
 }
 

@@ -1,5 +1,7 @@
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
@@ -328,6 +330,26 @@ TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
     EXPECT_NEAR(Volume(), 64, kTolerance);
     ASSERT_OK(cut(L"ApplyThreeFlagOperation", false, false, false).Result());
   }
+}
+
+// A second cut where the first ran meets no planar face across it, so what the two leave of each
+// block is unknown, and each occurrence's measure says so as the assembly's does.
+TEST_F(AssemblyFeaturesTest, TwoCutsAtOnePlaceLeaveEachOccurrenceUnmeasured) {
+  ASSERT_OK(Bore().Result());
+  ASSERT_OK(Bore().Result());
+  std::vector<RefusalCase> refusals;
+  for (const Late& occurrence : {a_, b_}) {
+    const std::wstring why =
+        L" failed: the measure is unknown: the shape that Extrusion2 leaves of " +
+        occurrence(L"Name").Text() + L" is beyond this modeler";
+    for (const wchar_t* measure : {L"Volume", L"Area", L"Mass"}) {
+      refusals.push_back({"a measure", [=] { return occurrence(L"MassProperties")(measure); },
+                          E_FAIL, L"MassProperties." + std::wstring(measure) + why});
+    }
+  }
+  refusals.push_back({"the assembly's", [&] { return Assembly()(L"MassProperties")(L"Volume"); },
+                      E_FAIL, refusals.front().description});
+  ExpectRefusals(refusals);
 }
 
 // Through an occurrence of an assembly that places this one, the feature is its Proxy.

@@ -1,6 +1,9 @@
 // What a cut costs to add across two placed blocks in an assembly that has many features, what
-// counting the assembly's features costs for each of them, and what one cut costs for each of the
-// occurrences that it meets, each over the same with few.
+// counting the assembly's features costs for each of them, what one cut costs for each of the
+// occurrences that it meets, and what counting a cut's participants costs for each of them, each
+// over the same with few.
+
+#include <memory>
 
 #include "figures.h"
 #include "idl/collections.h"
@@ -16,6 +19,7 @@
 #include "idl/workfeatures/work_planes.h"
 #include "measure.h"
 #include "platform/atl/com_variant.h"
+#include "script.h"
 
 namespace {
 
@@ -184,10 +188,56 @@ double CutParticipantsGrowth() {
   return secondsEachAmong(kManyOccurrences) / secondsEachAmong(kFewOccurrences);
 }
 
+constexpr int kFewParticipants = 300;
+constexpr int kManyParticipants = 3'000;
+constexpr int kTimedReads = 20;
+
+// The same rows of blocks and circles as a script makes them, and one cut through all of them:
+//
+//   Set cut = assembly.Features.ExtrudeFeatures.AddThroughAll(profile, kDefaultDirection, kCut)
+//   n = cut.Participants.Count
+class ScriptedCutOfRows {
+ public:
+  explicit ScriptedCutOfRows(int count) {
+    part_(L"AddBlock", kSide, kSide, kSide);
+    const Script sketch = SketchOnXYPlane(assembly_);
+    const Script circles = sketch(L"SketchCircles");
+    for (int index = 0; index < count; ++index) {
+      const double x = kSpacing * (index % kColumns);
+      const double y = kSpacing * (index / kColumns);
+      assembly_(L"Place", part_, x, y, 0.0);
+      circles(L"AddByCenterRadius", host_(L"Point2d", x + kSide / 2, y + kSide / 2), kBoreRadius);
+    }
+    const Script profile = sketch(L"Profiles")(L"AddRegionProfile");
+    cut_ = std::make_unique<Script>(assembly_(L"Features")(L"ExtrudeFeatures")(
+        L"AddThroughAll", profile, LONG{kDefaultExtentDirection}, LONG{kCutOperation}));
+  }
+
+  double Count() const { return (*cut_)(L"Participants")(L"Count").Number(); }
+
+ private:
+  const Script host_ = ScriptHost(ScriptArguments::kByValue);
+  const Script part_ = host_(L"NewPart");
+  const Script assembly_ = host_(L"NewAssembly");
+  std::unique_ptr<Script> cut_;
+};
+
+// Counting a cut's participants costs what each of them costs, not what each costs against all
+// the others.
+double ParticipantsCountGrowth() {
+  const auto secondsEachAmong = [](int count) {
+    const ScriptedCutOfRows rows(count);
+    Check(rows.Count() == count ? S_OK : E_FAIL);
+    return SecondsEach(kTimedReads, [&] { rows.Count(); }) / count;
+  };
+  return secondsEachAmong(kManyParticipants) / secondsEachAmong(kFewParticipants);
+}
+
 }  // namespace
 
 Figures AssemblyFeatureFigures() {
   return {{"assembly_feature_add_growth", AddGrowth},
           {"assembly_features_count_growth", CountGrowth},
-          {"assembly_cut_participants_growth", CutParticipantsGrowth}};
+          {"assembly_cut_participants_growth", CutParticipantsGrowth},
+          {"participants_count_growth", ParticipantsCountGrowth}};
 }

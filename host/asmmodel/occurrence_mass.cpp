@@ -1,5 +1,6 @@
 #include "asmmodel/occurrence_mass.h"
 
+#include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
 #include "asmmodel/mass_sum.h"
 #include "dsgmodel/occurrence_path.h"
@@ -20,7 +21,13 @@ const RDxComponentInstance* ChangedInstance(const FBxPath& path) {
 bool AmKxOccurrenceUtil::IsMassPropertiesAvailable(const FBxPath& path,
                                                    const MIxMassPropRequestor& request) {
   const auto* service = KxGetInterface<IFxMassProp>(path.End());
-  return service && service->IsAvailable(request) && !ChangedInstance(path);
+  return service && service->IsAvailable(request) && !ChangedInstance(path) &&
+         AssemblyFeatureUtils::WhyUnknownWithin(RDxOccurrenceUtil::GetPath(path)).empty();
+}
+
+std::wstring AmKxOccurrenceUtil::WhyUnknownInOccurrence(const FBxPath& path) {
+  const RDxComponentInstance* changed = ChangedInstance(path);
+  return changed ? AssemblyFeatureUtils::WhyUnknownInOccurrence(*changed) : std::wstring();
 }
 
 MIxMassPropState AmKxOccurrenceUtil::GetMassProperties(const FBxPath& path,
@@ -28,6 +35,14 @@ MIxMassPropState AmKxOccurrenceUtil::GetMassProperties(const FBxPath& path,
   auto* service = KxGetInterface<IFxMassProp>(path.End());
   ZmGeMatrix3d transform;
   if (!service || FAILED(RDxOccurrenceUtil::GetNetTransform(path, transform))) {
+    return {.invalid = true};
+  }
+  // What an assembly along the path changes inside a placed one is not measured, as the
+  // assembly's own mass is not.
+  if (const std::wstring why =
+          AssemblyFeatureUtils::WhyUnknownWithin(RDxOccurrenceUtil::GetPath(path));
+      !why.empty()) {
+    KxFailBecause(E_FAIL, why);
     return {.invalid = true};
   }
   const RDxComponentInstance* changed = ChangedInstance(path);

@@ -16,6 +16,7 @@
 #include "core/transient.h"
 #include "dsgmodel/assembly.h"
 #include "features/sheetmetal/flat_pattern.h"
+#include "objpaths/path.h"
 #include "objstore/services.h"
 #include "sheetmodel/flat_pattern.h"
 
@@ -235,11 +236,19 @@ HRESULT CKxMassProps::GetSubject(RDxComponent*& subject) {
   RSeDatabase* database = nullptr;
   KX_TRY(GetDatabase(database));
   if (!occurrence_.IsEmpty()) {
-    database = occurrence_.ConvertTo(*database).End();
-    KX_REQUIRE(database, E_FAIL);
+    FBxPath path;
+    KX_TRY(GetOccurrencePath(*database, path));
+    database = path.End();
   }
   subject = KxMetaCast<RDxComponent>(database->Segment().GetRoot());
   return subject ? S_OK : E_FAIL;
+}
+
+HRESULT CKxMassProps::GetOccurrencePath(RSeDatabase& database, FBxPath& path) const {
+  path = occurrence_.ConvertTo(database);
+  KX_REQUIRE(!path.IsNull() && path.End(),
+             KxFailBecause(E_FAIL, L"the occurrence that it measures is deleted"));
+  return S_OK;
 }
 
 HRESULT CKxMassProps::GetDatabase(RSeDatabase*& database) {
@@ -273,6 +282,16 @@ HRESULT CKxMassProps::FailUnknown(Measure which, const MIxMassPropState& state) 
   const std::wstring why = KxWhyMassIsUnknown(*subject, which == &MIxMassPropState::area);
   if (!why.empty()) {
     return KxFailBecause(E_FAIL, L"the measure is unknown: " + why);
+  }
+  // The assembly's own features may leave unknown what the occurrence's part measures alone.
+  if (!occurrence_.IsEmpty()) {
+    RSeDatabase* database = nullptr;
+    FBxPath path;
+    KX_TRY(GetDatabase(database));
+    KX_TRY(GetOccurrencePath(*database, path));
+    if (const std::wstring seen = AmKxOccurrenceUtil::WhyUnknownInOccurrence(path); !seen.empty()) {
+      return KxFailBecause(E_FAIL, L"the measure is unknown: " + seen);
+    }
   }
   return FailAsResultsSay(state);
 }
@@ -343,7 +362,8 @@ HRESULT CKxMassProps::AskHost(MIxMassPropState& state) {
   KX_TRY(GetDatabase(database));
 
   if (!occurrence_.IsEmpty()) {
-    const FBxPath path = occurrence_.ConvertTo(*database);
+    FBxPath path;
+    KX_TRY(GetOccurrencePath(*database, path));
     if (RemembersPrecisions() && !AmKxOccurrenceUtil::IsMassPropertiesAvailable(path, Request())) {
       ForgetPrecisions();
     }

@@ -9,6 +9,7 @@
 #include "modelquery/mass_properties.h"
 #include "objpaths/passive_occ_path.h"
 
+class FBxPath;
 class RDxComponent;
 class RSeDatabase;
 
@@ -35,6 +36,8 @@ class CKxMassProps final : public KxAutomation<XObjectSupport, MassProperties> {
 
   HRESULT GetSubject(RDxComponent*& subject);
   HRESULT GetDatabase(RSeDatabase*& database);
+  // The path of the occurrence measured, in the document; E_FAIL, saying so, once it is deleted.
+  HRESULT GetOccurrencePath(RSeDatabase& database, FBxPath& path) const;
   HRESULT RequireAssembly();
   HRESULT SetOverrides(double mass, double volume);
 

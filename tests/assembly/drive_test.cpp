@@ -278,6 +278,13 @@ TEST_F(DriveTest, TheTwoDrivesOfAConstraintShareItsSettingsAndDifferInTheirRules
   EXPECT_OK(settings->put_PauseDelay(0.001));
   EXPECT_OK(drive->put_PauseDelay(0));
   EXPECT_HR(drive->put_PauseDelay(-1), E_INVALIDARG);
+  // A pause is written whole, to the most that a timer of milliseconds waits, and one beyond it
+  // is refused for its size.
+  ASSERT_OK(drive->put_PauseDelay(2147483.5));
+  EXPECT_EQ(Get(settings, &DriveConstraintSettingsObject::get_PauseDelay), 2147483.5);
+  EXPECT_HR(drive->put_PauseDelay(1e300), E_INVALIDARG);
+  EXPECT_EQ(KxFailureReason(E_INVALIDARG), L"PauseDelay is out of its range");
+  EXPECT_EQ(Get(drive, &DriveSettingsObject::get_PauseDelay), 2147483.5);
   ASSERT_OK(settings->put_Repetitions(3));
   EXPECT_EQ(Get(drive, &DriveSettingsObject::get_Repetitions), 3);
 

@@ -14,6 +14,7 @@ TEST_F(AssemblyPlacedFeatureTest, ThroughHoleDrillsBothBlocksAndADistanceOnlyThe
   const Late hole = ThroughHole();
   ASSERT_OK(hole.Result());
   EXPECT_EQ(hole(L"Type").Integer(), kHoleFeatureObject);
+  EXPECT_EQ(hole(L"Name").Text(), L"Hole1");
   EXPECT_EQ(Holes()(L"Type").Integer(), kHoleFeaturesObject);
   EXPECT_EQ(Holes()(L"Count").Integer(), 1);
   EXPECT_EQ(Features()(L"Count").Integer(), 1);

@@ -95,6 +95,7 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
   EXPECT_EQ(Features()(L"Count").Integer(), 0);
   EXPECT_EQ(PartFeatures()(L"FaceOffsetFeatures")(L"Count").Integer(), 0);
   EXPECT_HR(offset(L"Name").Result(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL), L"it has no name of its own");
   EXPECT_EQ(offset(L"HealthStatus").Integer(), 0x2E02);
   EXPECT_EQ(offset(L"ResultBodies")(L"Count").Integer(), 1);
   const Late participants = offset(L"Participants");
@@ -127,6 +128,8 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetOfAnOccurrencesFace) {
   ASSERT_OK(offset(L"ApplyThreeFlagOperation", false, false, false).Result());
   EXPECT_EQ(offsets(L"Count").Integer(), 0);
   EXPECT_HR(offset(L"HealthStatus").Result(), E_FAIL);
+  EXPECT_HR(offset(L"Name").Result(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL), L"it is deleted");
   EXPECT_NEAR(Late(assembly_.Script())(L"MassProperties")(L"Volume").Number(), 64, 1e-9);
   ASSERT_OK(Late(assembly_.Script())(L"Undo").Result());
   ASSERT_EQ(offsets(L"Count").Integer(), 1);
@@ -304,6 +307,54 @@ TEST_F(AssemblySurfaceFeaturesTest, FaceOffsetWithinAPlacedAssemblyLeavesTheTopU
   ASSERT_OK(Late(top.Script())(L"Redo").Result());
   ASSERT_OK(placed(L"Delete").Result());
   EXPECT_NEAR(Late(top.Script())(L"MassProperties")(L"Volume").Number(), 0, 1e-9);
+}
+
+// A face offset and a mid-surface of the top assembly over a face of a block inside a placed
+// subassembly stand when that block is deleted, or the subassembly's occurrence: they list no
+// participant and no input face, as a cut passes over a participant that leads nowhere, until an
+// undo brings the occurrence back.
+TEST_F(AssemblySurfaceFeaturesTest, SurfaceFeaturesPassOverADeletedOccurrence) {
+  const TestDocument top = NewAssembly();
+  const Late placed(top.Place(assembly_, 10, 0, 0));
+  const Late inside = placed(L"CreateGeometryProxy", b_);
+  const Late faces = Late(host_)(L"NewFaceCollection");
+  ASSERT_OK(faces(L"Add", placed(L"CreateGeometryProxy", FaceSet()(L"Item", 1))).Result());
+  const Late offsets = Late(top.Script())(L"Features")(L"FaceOffsetFeatures");
+  const Late offset =
+      offsets(L"Add", LONG{0},
+              offsets(L"CreateDefinition", faces, 0.5, false, false, true, 0.1, LONG{0xED02}));
+  const Late bodies = Late(host_)(L"NewCollection");
+  ASSERT_OK(
+      bodies(L"Add", placed(L"CreateGeometryProxy", b_(L"CreateGeometryProxy", block_))).Result());
+  const Late mid = Late(top.Script())(L"Features")(L"MidSurfaceFeatures")(L"Add", LONG{0}, bodies);
+  ASSERT_OK(mid.Result());
+  for (const Late& feature : {offset, mid}) {
+    ASSERT_EQ(feature(L"Participants")(L"Count").Integer(), 1);
+    EXPECT_TRUE(Same(feature(L"Participants")(L"Item", 1), inside));
+  }
+  EXPECT_EQ(offset(L"Definition")(L"InputFaces")(L"Count").Integer(), 1);
+
+  const struct {
+    const char* what;
+    Late deleted;
+    Late undo;
+  } deletions[] = {{"inside", b_, Late(assembly_.Script())}, {"here", placed, Late(top.Script())}};
+  for (const auto& [what, deleted, undo] : deletions) {
+    ASSERT_OK(deleted(L"Delete").Result()) << what;
+    for (const Late& feature : {offset, mid}) {
+      EXPECT_EQ(feature(L"HealthStatus").Integer(), 0x2E02) << what;
+      EXPECT_EQ(feature(L"Participants")(L"Count").Integer(), 0) << what;
+    }
+    const Late listed = offset(L"Definition")(L"InputFaces");
+    ASSERT_OK(listed.Result()) << what;
+    EXPECT_FALSE(listed.Object()) << what;
+    EXPECT_EQ(offset(L"Name").Description(),
+              L"FaceOffsetFeature.Name failed: it has no name of its own")
+        << what;
+    ASSERT_OK(undo(L"Undo").Result()) << what;
+    EXPECT_TRUE(Same(offset(L"Participants")(L"Item", 1), inside)) << what;
+    EXPECT_TRUE(Same(mid(L"Participants")(L"Item", 1), inside)) << what;
+  }
 }
 
 // A face offset that a later model left without simulation definition, as only fixtures make one:

@@ -1,5 +1,7 @@
 #include <functional>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "apikit/call_boundary.h"
 #include "asmmodel/features/body_modifying.h"
@@ -119,12 +121,22 @@ TEST_F(AssemblyFeaturesTest, ThroughCutDrillsEveryBlockThatItMeets) {
   EXPECT_HR(Try(bore.As<PartFeature>(), &PartFeature::get_RangeBox), S_FALSE);
 }
 
+// The assembly numbers the cuts that it makes as a part numbers its extrusions, one by one.
+TEST_F(AssemblyFeaturesTest, CutsAreNumberedOneByOne) {
+  for (const wchar_t* name : {L"Extrusion1", L"Extrusion2", L"Extrusion3"}) {
+    EXPECT_EQ(Bore()(L"Name").Text(), name);
+  }
+  EXPECT_TRUE(Same(Extrusions()(L"Item", L"Extrusion2"), Extrusions()(L"Item", 2)));
+}
+
 TEST_F(AssemblyFeaturesTest, ParticipantsComeAndGoInOneEditEach) {
   const Late bore = Bore();
   ASSERT_OK(bore(L"RemoveParticipant", b_).Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 1);
   EXPECT_NEAR(Volume(), 64 - pi / 2, 1e-6);
-  EXPECT_HR(bore(L"RemoveParticipant", b_).Result(), E_INVALIDARG);
+  ExpectRefusals({{"no participant", [&] { return bore(L"RemoveParticipant", b_); }, E_INVALIDARG,
+                   L"ExtrudeFeature.RemoveParticipant failed: occurrence is no participant of the "
+                   L"feature"}});
 
   ASSERT_OK(bore(L"AddParticipant", b_).Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
@@ -320,6 +332,26 @@ TEST_F(AssemblyFeaturesTest, ToolBeyondTheHoleCutLeavesNoVolume) {
   }
 }
 
+// A second cut where the first ran meets no planar face across it, so what the two leave of each
+// block is unknown, and each occurrence's measure says so as the assembly's does.
+TEST_F(AssemblyFeaturesTest, TwoCutsAtOnePlaceLeaveEachOccurrenceUnmeasured) {
+  ASSERT_OK(Bore().Result());
+  ASSERT_OK(Bore().Result());
+  std::vector<RefusalCase> refusals;
+  for (const Late& occurrence : {a_, b_}) {
+    const std::wstring why =
+        L" failed: the measure is unknown: the shape that Extrusion2 leaves of " +
+        occurrence(L"Name").Text() + L" is beyond this modeler";
+    for (const wchar_t* measure : {L"Volume", L"Area", L"Mass"}) {
+      refusals.push_back({"a measure", [=] { return occurrence(L"MassProperties")(measure); },
+                          E_FAIL, L"MassProperties." + std::wstring(measure) + why});
+    }
+  }
+  refusals.push_back({"the assembly's", [&] { return Assembly()(L"MassProperties")(L"Volume"); },
+                      E_FAIL, refusals.front().description});
+  ExpectRefusals(refusals);
+}
+
 // Through an occurrence of an assembly that places this one, the feature is its Proxy.
 TEST_F(AssemblyFeaturesTest, FeatureThroughAnOccurrenceIsItsProxy) {
   const Late bore = Bore();
@@ -443,7 +475,8 @@ TEST_F(AssemblyFeaturesTest, DimensionsGiveThePrimitivesParameters) {
 }
 
 // A cut that reaches into an occurrence inside a subassembly leaves the assembly's volume unknown,
-// and the failure names the cut and the occurrence that it reaches into, until that occurrence is
+// and so the volume of the subassembly's occurrence and of the one inside, and its faces and box;
+// each failure names the cut and the occurrence that it reaches into, until that occurrence is
 // deleted.
 TEST_F(AssemblyFeaturesTest,
        ACutOfAnOccurrenceInsideASubassemblyNamesItselfAsWhyTheVolumeIsUnknown) {
@@ -452,21 +485,39 @@ TEST_F(AssemblyFeaturesTest,
   const Late held(assembly_.Place(inner, 0, 0, 4));
   const Late bore = Bore();
   ASSERT_OK(VolumeResult());
-  ASSERT_OK(bore(L"AddParticipant", held(L"CreateGeometryProxy", innermost)).Result());
-  EXPECT_HR(VolumeResult(), E_FAIL);
-  EXPECT_EQ(KxFailureReason(E_FAIL),
-            L"what Extrusion2 changes inside Assembly:1 is beyond this modeler");
+  const Late seen = held(L"CreateGeometryProxy", innermost);
+  EXPECT_NEAR(held(L"MassProperties")(L"Volume").Number(), 32, kTolerance);
+  ASSERT_OK(bore(L"AddParticipant", seen).Result());
+  const std::wstring why = L"what Extrusion1 changes inside Assembly:1 is beyond this modeler";
+  ExpectRefusals({
+      {"the assembly's volume", [&] { return Assembly()(L"MassProperties")(L"Volume"); }, E_FAIL,
+       L"MassProperties.Volume failed: " + why},
+      {"the subassembly's", [&] { return held(L"MassProperties")(L"Volume"); }, E_FAIL,
+       L"MassProperties.Volume failed: " + why},
+      {"its mass", [&] { return held(L"MassProperties")(L"Mass"); }, E_FAIL,
+       L"MassProperties.Mass failed: " + why},
+      {"the one cut inside", [&] { return seen(L"MassProperties")(L"Area"); }, E_FAIL,
+       L"MassProperties.Area failed: " + why},
+      {"the cut's faces", [&] { return bore(L"Faces"); }, E_FAIL,
+       L"ExtrudeFeature.Faces failed: " + why},
+      {"its box", [&] { return bore(L"RangeBox"); }, E_FAIL,
+       L"ExtrudeFeature.RangeBox failed: " + why},
+  });
+  EXPECT_NEAR(OccurrenceVolume(a_), 32 - pi / 2, 1e-6);
   // The occurrence deleted inside, the cut reaches no further than the blocks placed here, and
   // lists no participant that leads nowhere; undoing the delete brings the failure back.
   ASSERT_OK(innermost(L"Delete").Result());
   EXPECT_EQ(bore(L"Participants")(L"Count").Integer(), 2);
   EXPECT_NEAR(Volume(), 64 - pi, 1e-6);
+  EXPECT_NEAR(held(L"MassProperties")(L"Volume").Number(), 0, kTolerance);
   EXPECT_EQ(bore(L"Faces")(L"Count").Integer(), 2);
   const Late box = bore(L"RangeBox");
   EXPECT_NEAR(box(L"MinPoint")(L"Z").Number(), 0, 1e-9);
   EXPECT_NEAR(box(L"MaxPoint")(L"Z").Number(), 4, 1e-9);
   ASSERT_OK(Late(inner.Script())(L"Undo").Result());
   EXPECT_HR(VolumeResult(), E_FAIL);
+  EXPECT_HR(held(L"MassProperties")(L"Volume").Result(), E_FAIL);
+  EXPECT_EQ(KxFailureReason(E_FAIL), why);
 }
 
 }  // namespace

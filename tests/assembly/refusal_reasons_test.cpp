@@ -45,6 +45,8 @@ TEST_F(AssemblyRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
   ASSERT_OK(rigid.Result());
   const Late rotational = Joints()(L"Add", define(kRotationalJointType));
   ASSERT_OK(rotational.Result());
+  const Late slider = Joints()(L"Add", define(kSliderJointType));
+  ASSERT_OK(slider.Result());
   ExpectRefusals({
       {"a new mate's drive played", [&] { return mate(L"DriveSettings")(L"PlayForward"); }, E_FAIL,
        L"PlayForward failed: nothing of the drive is set yet"},
@@ -75,6 +77,18 @@ TEST_F(AssemblyRefusalTest, EachRefusalNamesItsArgumentAndWhy) {
       {"an increment of an unknown kind",
        [&] { return rotational(L"DriveSettings")(L"SetIncrement", LONG{99999}, L"2 cm"); },
        E_INVALIDARG, L"DriveSettingsObject.SetIncrement failed: kind is an unknown code"},
+      {"a linear increment of an unknown kind",
+       [&] { return mate(L"DriveSettings")(L"SetIncrement", LONG{77}, L"2 cm"); }, E_INVALIDARG,
+       L"DriveSettingsObject.SetIncrement failed: kind is an unknown code"},
+      {"a slider definition's position beyond every length",
+       [&] { return define(kSliderJointType).Assign(L"LinearPosition", 1e308); }, E_INVALIDARG,
+       L"LinearPosition is not a finite length"},
+      {"a slider's position beyond every length",
+       [&] { return slider(L"Definition").Assign(L"LinearPosition", 1e308); }, E_FAIL,
+       L"LinearPosition is not a finite length"},
+      {"a rotational joint's angle beyond every angle",
+       [&] { return rotational(L"Definition").Assign(L"AngularPosition", 1e308); }, E_FAIL,
+       L"AngularPosition is not a finite angle"},
       {"an export with no file to take its name from",
        [&] {
          const Late exports = Document()(L"PyrelExports");

@@ -3,6 +3,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "dsgmodel/component_instance.h"
 #include "dsgmodel/mass_attribute.h"
@@ -11,6 +13,7 @@
 #include "modelquery/mass_properties.h"
 #include "objpaths/path.h"
 #include "support/host_test.h"
+#include "support/refusals.h"
 #include "support/solids.h"
 
 namespace {
@@ -99,9 +102,18 @@ TEST_F(MassPropertiesTest, AnOccurrenceHandsOutItsOwnMeasure) {
   EXPECT_THAT(mass(L"CenterOfMass").Object(), IsPoint(6, 7.5, 9));
   EXPECT_THAT(Late(assembly.Script())(L"MassProperties")(L"Volume").Number(), Near(48));
 
+  // Taken before the occurrence was deleted, it says so of every measure until an undo.
   ASSERT_OK(moved->Delete());
-  EXPECT_HR(mass(L"Volume").Result(), E_FAIL);
+  std::vector<RefusalCase> refusals;
+  for (const wchar_t* measure : {L"Volume", L"Mass", L"Area", L"CenterOfMass"}) {
+    refusals.push_back({"a measure", [=] { return mass(measure); }, E_FAIL,
+                        L"MassProperties." + std::wstring(measure) +
+                            L" failed: the occurrence that it measures is deleted"});
+  }
+  ExpectRefusals(refusals);
   EXPECT_HR(Late(moved.p)(L"MassProperties").Result(), E_FAIL);
+  ASSERT_OK(Late(assembly.Script())(L"Undo").Result());
+  EXPECT_THAT(mass(L"Volume").Number(), Near(24));
 }
 
 TEST_F(MassPropertiesTest, SumsNestedOccurrencesAndFollowsTheirChanges) {

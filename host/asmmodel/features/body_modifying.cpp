@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <unordered_set>
 
 #include "browsetree/entry.h"
@@ -461,30 +463,62 @@ bool IsTouchedBySurfaceFeatures(const RDxComponentInstance& instance) {
              TouchedBySurfaceFeatures(*assembly).first.end();
 }
 
-}  // namespace
+std::wstring SheetsInsideAreUnknown(const std::wstring& within) {
+  return L"the sheets that the assembly's surface features make inside " + within +
+         L" are beyond this modeler";
+}
 
-std::wstring AssemblyFeatureUtils::WhyNestedOccurrencesChange(const RDxAssembly& assembly) {
-  if (const std::wstring& within = TouchedBySurfaceFeatures(assembly).nestedIn; !within.empty()) {
-    return L"the sheets that the assembly's surface features make inside " + within +
-           L" are beyond this modeler";
+// Why what the feature changes in the participant's occurrence, inside one that the assembly
+// places, is unknown; empty where the assembly places it itself. One of a closed document changes
+// nothing that is known: the mass says it is closed.
+std::wstring WhyNestedChangeUnknown(const RDxBodyModifyingFeature& feature,
+                                    const RDxBodyOverrider& participant) {
+  const RDxOccurrencePath::Instances& path = participant.GetPassivePath().GetInstances();
+  if (path.size() < 2 || participant.GetPassivePath().IsClosed()) {
+    return {};
   }
+  const RDxComponentInstance* outer = path.front();
+  return L"what " + feature.GetName() + L" changes inside " +
+         (outer ? outer->GetName() : std::wstring(L"a subassembly")) + L" is beyond this modeler";
+}
+
+// The same for the first participant, of the assembly's active features that change shapes, whose
+// path `concerns` takes.
+std::wstring WhyNestedChangesUnknown(
+    const RDxAssembly& assembly, const std::function<bool(const RDxOccurrencePath&)>& concerns) {
   for (const RDxBodyModifyingFeature* feature : RDxBodyModifyingFeaturesOf(assembly)) {
     const RDxFeature* primitive = feature->GetPrimitive();
     if (!feature->IsActive() || (primitive && !primitive->GetTemplate().altersShape)) {
       continue;
     }
     for (const RDxBodyOverrider* participant : feature->GetAffectedParticipants()) {
-      // One of a closed document changes nothing that is known; the mass says it is closed.
-      const RDxOccurrencePath::Instances& path = participant->GetPassivePath().GetInstances();
-      if (path.size() > 1 && !participant->GetPassivePath().IsClosed()) {
-        const RDxComponentInstance* outer = path.front();
-        return L"what " + feature->GetName() + L" changes inside " +
-               (outer ? outer->GetName() : std::wstring(L"a subassembly")) +
-               L" is beyond this modeler";
+      if (!concerns(participant->GetPassivePath())) {
+        continue;
+      }
+      if (std::wstring why = WhyNestedChangeUnknown(*feature, *participant); !why.empty()) {
+        return why;
       }
     }
   }
   return {};
+}
+
+// Whether the instances of one path begin with those of the other.
+bool OneLeadsInto(std::span<const RSeRef<RDxComponentInstance>> first,
+                  std::span<const RSeRef<RDxComponentInstance>> second) {
+  const std::size_t shared = std::min(first.size(), second.size());
+  return std::equal(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(shared),
+                    second.begin(),
+                    [](const auto& one, const auto& other) { return one.get() == other.get(); });
+}
+
+}  // namespace
+
+std::wstring AssemblyFeatureUtils::WhyNestedOccurrencesChange(const RDxAssembly& assembly) {
+  if (const std::wstring& within = TouchedBySurfaceFeatures(assembly).nestedIn; !within.empty()) {
+    return SheetsInsideAreUnknown(within);
+  }
+  return WhyNestedChangesUnknown(assembly, [](const RDxOccurrencePath&) { return true; });
 }
 
 bool AssemblyFeatureUtils::ChangesNestedOccurrences(const RDxAssembly& assembly) {
@@ -526,6 +560,34 @@ bool AssemblyFeatureUtils::IsChangedByFeatures(const RDxComponentInstance& insta
     return false;
   }
   return !FeaturesChanging(instance).empty() || IsTouchedBySurfaceFeatures(instance);
+}
+
+// At each level of the path, the assembly there may change an occurrence inside another that it
+// places, one that lies within the occurrence or holds it.
+std::wstring AssemblyFeatureUtils::WhyUnknownWithin(const RDxOccurrencePath& occurrence) {
+  const RDxOccurrencePath::Instances& instances = occurrence.GetInstances();
+  for (std::size_t level = 0; level < instances.size(); ++level) {
+    const RDxComponentInstance* instance = instances[level];
+    const RDxFragment* fragment = instance ? instance->GetFragment() : nullptr;
+    const auto* assembly = fragment ? KxMetaCast<RDxAssembly>(fragment->GetContainer()) : nullptr;
+    if (!assembly || !HasShapeChangingFeatures(*assembly)) {
+      continue;
+    }
+    const std::span<const RSeRef<RDxComponentInstance>> below(
+        instances.begin() + static_cast<std::ptrdiff_t>(level), instances.end());
+    const auto concerns = [&](const RDxOccurrencePath& path) {
+      return path.GetInstances().size() > 1 && OneLeadsInto(path.GetInstances(), below);
+    };
+    for (const RDxOccurrencePath& path : PathsTouchedBySurfaceFeatures(*assembly)) {
+      if (concerns(path)) {
+        return SheetsInsideAreUnknown(path.GetInstances().front()->GetName());
+      }
+    }
+    if (std::wstring why = WhyNestedChangesUnknown(*assembly, concerns); !why.empty()) {
+      return why;
+    }
+  }
+  return {};
 }
 
 namespace {
@@ -822,6 +884,9 @@ std::optional<std::vector<MIxENTITY>> AssemblyFeatureUtils::FacesInParticipant(
 
 std::wstring AssemblyFeatureUtils::WhyFacesUnknown(const RDxBodyModifyingFeature& feature) {
   for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
+    if (std::wstring why = WhyNestedChangeUnknown(feature, *participant); !why.empty()) {
+      return why;
+    }
     const RDxComponentInstance* instance = participant->GetTarget();
     if (instance && participant->GetPassivePath().GetInstances().size() == 1) {
       if (std::wstring why = WhyUnknownInOccurrence(*instance); !why.empty()) {

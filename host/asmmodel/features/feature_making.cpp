@@ -80,8 +80,13 @@ HRESULT KxMakeAssemblyFeature(RDxAssembly& assembly, const wchar_t* action,
     KX_TRY(make(fragment, primitive));
     KX_REQUIRE(primitive, E_FAIL);
     primitive->RemoveFromBrowser();
+    // A primitive made of its template took the next name of the stem already: the feature takes
+    // it over, so that the assembly numbers its features as a part does.
+    std::wstring name = primitive->GetName();
+    if (!name.starts_with(stem)) {
+      name = fragment.NextName(stem);
+    }
     primitive->SetName({});
-    const std::wstring name = fragment.NextName(stem);
     made = fragment.Create<RDxBodyModifyingFeature>(kind, primitive);
     made->SetName(name);
     made->ShowInBrowser();

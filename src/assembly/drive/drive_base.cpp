@@ -16,6 +16,7 @@
 #include "paramcore/expressions/expression.h"
 #include "paramcore/units/unit_manager.h"
 #include "platform/atl/com_bstr.h"
+#include "platform/number_text.h"
 
 namespace {
 
@@ -74,12 +75,8 @@ std::wstring WholeText(double value) {
   return text;
 }
 
-// Fixed, with six decimals, and the point of the C locale.
-std::wstring DecimalText(double value) {
-  wchar_t text[64] = {};
-  std::swprintf(text, std::size(text), L"%f", value);
-  return text;
-}
+// A pause is written with six decimals after every digit of its whole part.
+constexpr int kPauseDecimals = 6;
 
 }  // namespace
 
@@ -305,7 +302,7 @@ HRESULT CKxDriveBase::put_PauseDelay(double seconds) {
   if (std::abs(*stored - seconds) <= kPauseTolerance)
     return S_OK;
   KxDriveSettingsEdit edit = MaskedEdit(kPauseMask);
-  edit.pause = DecimalText(seconds);
+  edit.pause = FormatFixed(seconds, kPauseDecimals);
   return EditSettings(edit);
 }
 
@@ -347,10 +344,10 @@ HRESULT CKxDriveBase::SetIncrementOf(LONG kind, BSTR text) {
   StopDrive(true);
   KX_REQUIRE(text, KxRefuseArgument(E_INVALIDARG, L"increment", KxArgumentFault::kNotGiven));
   const bool steps = kind != policy_.amountKind;
+  // A kind that is neither reads the text as an amount here and as a number of steps in the host;
+  // a refusal then says that the kind is not known, which is more likely wrong than the text.
+  const bool known = kind == policy_.stepsKind || kind == policy_.amountKind;
   if (policy_.testsTexts) {
-    // A kind that is neither reads the text as an amount; the refusal then says that the kind
-    // is not known, which is more likely wrong than the text.
-    const bool known = kind == policy_.stepsKind || kind == policy_.amountKind;
     KX_REQUIRE(IsValidDriveText(text, kind == policy_.stepsKind ? 2
                                       : IsAngular()             ? 1
                                                                 : 0),
@@ -362,7 +359,9 @@ HRESULT CKxDriveBase::SetIncrementOf(LONG kind, BSTR text) {
   KxDriveSettingsEdit edit =
       MaskedEdit(kIncrementMask | kStepCountMask, steps ? kStepCountMask : 0);
   edit.increment = std::wstring(BstrView(text));
-  return EditSettings(edit);
+  const HRESULT edited = EditSettings(edit);
+  return FAILED(edited) && !known ? KxRefuseArgument(edited, L"kind", KxArgumentFault::kUnknownCode)
+                                  : edited;
 }
 
 HRESULT CKxDriveBase::GetIncrement(DriveConstraintIncrementEnum* kind, BSTR* text) {

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "apikit/property_of_argument.h"
+#include "apikit/variant_readers.h"
 #include "assembly/joints/joint.h"
 #include "assembly/joints/live_definition.h"
 #include "assembly/joints/transient_definition.h"
@@ -200,6 +203,25 @@ const wchar_t* KindWord(AssemblyJointTypeEnum type) {
 }
 
 }  // namespace
+
+HRESULT KxJointValueText(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                         std::wstring_view property, HRESULT refused, std::wstring& text) {
+  text.clear();
+  std::wstring converted;
+  const HRESULT read = KxValueToExpressionText(factory, value, kind, converted);
+  if (SUCCEEDED(read) && !converted.empty()) {
+    text = std::move(converted);
+    return S_OK;
+  }
+  const VARIANT* plain = KxInnermostVariant(value);
+  const VARTYPE type = plain ? plain->vt & ~VT_BYREF : VT_EMPTY;
+  if (type == VT_R8 || type == VT_R4) {
+    return KxFailBecauseOf(
+        refused, property,
+        kind == RDxUnitKind::kAngle ? L" is not a finite angle" : L" is not a finite length");
+  }
+  return KxRefuseArgument(refused, property, KxArgumentFault::kNotExpression);
+}
 
 HRESULT KxRequireOffered(AssemblyJointTypeEnum type, const KxJointValueOffer& offer) {
   if (!offer.kindHas) {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "asmmodel/joint_record.h"
 #include "idl/assembly/joints.h"
+#include "paramcore/units/unit_system.h"
 
 class CCalvoraPvtFactory;
 
@@ -26,6 +30,12 @@ struct KxJointValueOffer {
 // S_OK where the value is offered; else E_FAIL, saying that a joint of `type` has no such value,
 // or that the limit has none while its switch is off.
 HRESULT KxRequireOffered(AssemblyJointTypeEnum type, const KxJointValueOffer& offer);
+
+// The text that a definition keeps for a value of its property `property`, of the measure `kind`;
+// else `refused`, saying that a number is not a finite length or angle, as one beyond any that the
+// document's unit writes is not, or that anything else is no expression of its measure.
+HRESULT KxJointValueText(CCalvoraPvtFactory* factory, const VARIANT& value, RDxUnitKind kind,
+                         std::wstring_view property, HRESULT refused, std::wstring& text);
 
 // The same for one origin (0 or 1): its intent, alignment, kind, offsets and references.
 HRESULT KxReadJointOrigin(CCalvoraPvtFactory* factory, AssemblyJointDefinition& definition,

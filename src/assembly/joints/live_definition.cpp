@@ -120,9 +120,7 @@ HRESULT CKxAssmJointDefinition::EditValue(std::wstring KxJointValuesEdit::*text,
   edit.alignmentFlipped = joint->IsJointAlignmentFlipped();
   if (text) {
     std::wstring converted;
-    KX_REQUIRE(
-        SUCCEEDED(KxValueToExpressionText(Factory(), value, kind, converted)) && !converted.empty(),
-        KxRefuseArgument(E_FAIL, property, KxArgumentFault::kNotExpression));
+    KX_TRY(KxJointValueText(Factory(), value, kind, property, E_FAIL, converted));
     edit.*text = std::move(converted);
   }
   return Joint()->EditValues(edit);

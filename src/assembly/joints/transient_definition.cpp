@@ -116,9 +116,7 @@ HRESULT CKxTransientAssmJointDefinition::SetText(const KxJointValueOffer& offer,
                                                  std::wstring& text, HRESULT refused) {
   KX_TRY(KxRequireOffered(type_, offer));
   std::wstring converted;
-  const HRESULT read = KxValueToExpressionText(Factory(), value, kind, converted);
-  KX_REQUIRE(SUCCEEDED(read) && !converted.empty(),
-             KxRefuseArgument(refused, offer.property, KxArgumentFault::kNotExpression));
+  KX_TRY(KxJointValueText(Factory(), value, kind, offer.property, refused, converted));
   text = std::move(converted);
   return S_OK;
 }

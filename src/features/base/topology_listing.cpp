@@ -82,7 +82,8 @@ HRESULT HandOutListing(KxObjectList& items, const KxListingRule& rule, Kind kind
   return KxCreate<Collection>(result, KxCollectionContents(std::move(items)), kind);
 }
 
-// The occurrence, within the context, through which a member of an assembly's set is seen.
+// The occurrence, within the context, through which a member of an assembly's set is seen;
+// S_FALSE where its occurrence is deleted or of a closed document, so that it stands for nothing.
 HRESULT MemberOccurrence(const RDxTopology& member, IKxComponentOccurrence* context,
                          CComPtr<IKxComponentOccurrence>& occurrence) {
   occurrence.Release();
@@ -90,6 +91,9 @@ HRESULT MemberOccurrence(const RDxTopology& member, IKxComponentOccurrence* cont
   if (!id || id->GetOccurrencePath().IsEmpty()) {
     occurrence = context;
     return S_OK;
+  }
+  if (!id->GetOccurrencePath().IsValid()) {
+    return S_FALSE;
   }
   FBxPath path;
   KX_TRY(KxCombineObjectPath(context, id->GetOccurrencePath(), path));
@@ -109,14 +113,17 @@ KxListingEnd CollectSet(CCalvoraPvtFactory& factory, const Set& set, const KxLis
   for (RDxTopology* member : RDxFragment::GetImmediateKindOfPredecessors<RDxTopology>(set)) {
     CComPtr<IKxComponentOccurrence> seenThrough;
     KxListingRule memberRule = rule;
+    HRESULT seen = S_OK;
     if (rule.throughMemberPaths) {
-      const HRESULT seen = MemberOccurrence(*member, rule.occurrence, seenThrough);
+      seen = MemberOccurrence(*member, rule.occurrence, seenThrough);
       if (FAILED(seen)) {
         return {true, seen};
       }
       memberRule.occurrence = seenThrough;
     }
-    const KxListingEnd end = AppendMember(factory, *objects, *member, memberRule, items);
+    const KxListingEnd end = seen == S_OK
+                                 ? AppendMember(factory, *objects, *member, memberRule, items)
+                                 : AppendEntity(*objects, MIxENTITY(), rule, items);
     if (end.ended) {
       return end;
     }

@@ -106,6 +106,11 @@ KX_HOST_API bool ChangesNestedOccurrences(const RDxAssembly& assembly);
 // The same, saying which feature and inside which occurrence; empty where none does.
 KX_HOST_API std::wstring WhyNestedOccurrencesChange(const RDxAssembly& assembly);
 
+// Why an active feature of an assembly along the path leaves unknown what the occurrence at its
+// end weighs, by changing an occurrence inside a placed one that lies within it or holds it,
+// which this modeler does not measure; empty where none does.
+KX_HOST_API std::wstring WhyUnknownWithin(const RDxOccurrencePath& occurrence);
+
 // Whether an active feature of the assembly changes the occurrence that the instance places.
 KX_HOST_API bool IsChangedByFeatures(const RDxComponentInstance& instance);
 

@@ -131,12 +131,14 @@ HRESULT CKxAssemblyPartFeatureBase::get_Participants(ComponentOccurrencesEnumera
   RDxBodyModifyingFeature* feature = nullptr;
   KX_TRY(GetNode(feature));
   KxObjectList occurrences;
-  KX_TRY(AppendParticipantOccurrences(*feature, occurrences));
+  std::unordered_set<IUnknown*> listed;
+  KX_TRY(AppendParticipantOccurrences(*feature, occurrences, listed));
   return KxMakeOccurrencesEnumerator(occurrences, result);
 }
 
 HRESULT CKxAssemblyPartFeatureBase::AppendParticipantOccurrences(
-    const RDxBodyModifyingFeature& feature, KxObjectList& occurrences) const {
+    const RDxBodyModifyingFeature& feature, KxObjectList& occurrences,
+    std::unordered_set<IUnknown*>& listed) const {
   for (const RDxBodyOverrider* participant : feature.GetAffectedParticipants()) {
     // A participant whose document is closed, or whose occurrence is deleted, is gone with it.
     if (!participant->GetPassivePath().IsValid())
@@ -146,7 +148,7 @@ HRESULT CKxAssemblyPartFeatureBase::AppendParticipantOccurrences(
     KX_REQUIRE(!path.IsNull(), E_FAIL);
     CComPtr<IUnknown> occurrence;
     KX_TRY(KxGetOccurrenceAtPath(path, KX_IID_AND_OUT(&occurrence)));
-    if (std::ranges::find(occurrences, occurrence) == occurrences.end()) {
+    if (listed.insert(occurrence.p).second) {
       occurrences.push_back(occurrence);
     }
   }
@@ -199,7 +201,8 @@ HRESULT CKxAssemblyPartFeatureBase::RemoveParticipant(ComponentOccurrence* occur
   RDxOccurrencePath path;
   KX_TRY(ReadParticipantPath(occurrence, path));
   RDxBodyOverrider* participant = feature->FindParticipant(path);
-  KX_REQUIRE(participant, E_INVALIDARG);
+  KX_REQUIRE(participant,
+             KxFailBecause(E_INVALIDARG, L"occurrence is no participant of the feature"));
   return operations->RemoveParticipant(*feature, *participant);
 }
 

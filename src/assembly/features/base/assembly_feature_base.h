@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_set>
 
 #include "apikit/object_list.h"
 #include "asmmodel/features/body_modifying.h"
@@ -80,9 +81,10 @@ class CKxAssemblyPartFeatureBase : public CKxPartFeatureBase, public KxAssemblyP
   HRESULT CollectParticipantFaces(std::optional<FaceQueryType> type, Faces** result);
 
   // Appends the occurrence of each participant of the feature, as this object's occurrence sees
-  // it, that is not there yet.
+  // it, that is not among those `listed` yet, and adds it to them.
   HRESULT AppendParticipantOccurrences(const RDxBodyModifyingFeature& feature,
-                                       KxObjectList& occurrences) const;
+                                       KxObjectList& occurrences,
+                                       std::unordered_set<IUnknown*>& listed) const;
 
  private:
   // The path, in the assembly at the top, of a client's occurrence; E_INVALIDARG for one that

@@ -107,10 +107,11 @@ HRESULT CKxAmClientFeature::get_Participants(ComponentOccurrencesEnumerator** re
   RDxNodes children;
   KX_TRY(ListChildren(*feature, children));
   KxObjectList occurrences;
+  std::unordered_set<IUnknown*> listed;
   for (RDxNode* child : children) {
     const auto* modifying = KxMetaCast<RDxBodyModifyingFeature>(child);
     if (modifying) {
-      KX_TRY(AppendParticipantOccurrences(*modifying, occurrences));
+      KX_TRY(AppendParticipantOccurrences(*modifying, occurrences, listed));
     }
   }
   return KxMakeOccurrencesEnumerator(occurrences, result);

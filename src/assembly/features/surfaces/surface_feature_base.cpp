@@ -1,5 +1,7 @@
 #include "assembly/features/surfaces/surface_feature_base.h"
 
+#include "apikit/call_boundary.h"
+#include "apikit/gone.h"
 #include "apikit/occurrence.h"
 #include "asmmodel/features/assembly_feature_operations.h"
 #include "core/enumerators/host_object_enumerators.h"
@@ -12,6 +14,13 @@
 #include "featsvc/feature_service.h"
 #include "objpaths/path.h"
 #include "paramcore/fragment.h"
+
+// A standing one has no name to give: the assembly names only the features that change bodies.
+HRESULT CKxAssemblySurfaceFeatureBase::get_Name(BSTR* name) {
+  KX_CLEAR_OUT(name);
+  KX_REQUIRE(GetInternalFeature(), KxFailGone());
+  return KxFailBecause(E_FAIL, L"it has no name of its own");
+}
 
 // Suppression is held by the simulation definition that the feature belongs to; one without reads
 // unsuppressed and cannot be suppressed.
@@ -62,7 +71,9 @@ HRESULT CKxAssemblySurfaceFeatureBase::get_Participants(ComponentOccurrencesEnum
   }
   KxObjectList occurrences;
   const RDxOccurrencePath kept = KeptOccurrencePath(*feature);
-  if (!kept.IsEmpty()) {
+  // An occurrence deleted since, here or inside a placed assembly, takes part no more, as a cut's
+  // participant does not.
+  if (kept.IsValid() && !kept.IsEmpty()) {
     FBxPath path;
     KX_TRY(KxCombineObjectPath(Occurrence(), kept, path));
     KX_REQUIRE(!path.IsNull(), E_FAIL);

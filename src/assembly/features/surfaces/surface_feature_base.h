@@ -13,6 +13,7 @@ class CKxAssemblySurfaceFeatureBase : public CKxAssemblyPartFeatureBase {
 
   RDxFeature* GetInternalFeature() const override { return NodeAs<RDxFeature>(); }
 
+  HRESULT get_Name(BSTR* name) override;
   HRESULT get_Suppressed(VARIANT_BOOL* value) override;
   HRESULT put_Suppressed(VARIANT_BOOL value) override;
   HRESULT ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_BOOL second,

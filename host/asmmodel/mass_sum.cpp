@@ -263,12 +263,6 @@ MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
       addCut(&shape);
     }
   }
-  // The occurrence's own mass says why, as the assembly's does.
-  if (!sum.volume.value && sum.unknownBecause.empty()) {
-    if (std::wstring why = AssemblyFeatureUtils::WhyUnknownInOccurrence(instance); !why.empty()) {
-      sum.unknownBecause = L"the measure is unknown: " + why;
-    }
-  }
   ApplySettings(sum, settings);
   return sum;
 }

@@ -191,7 +191,7 @@ void RSeDatabase::Abort() {
   }
   const Savepoint savepoint = savepoints_.back();
   for (RSeChanges& changes = openStep_.changes; changes.size() > savepoint.changes;) {
-    changes.back()->Toggle();
+    PlayBack(*changes.back());
     if (!changes.back()->LeavesAsItWas()) {
       --openChanges_;
     }
@@ -279,6 +279,7 @@ void RSeDatabase::Close() {
   ClearHistory();
   ++transactionId_;
   ++playbacks_;
+  ++unstampedPlaybacks_;
   Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
 }
@@ -493,7 +494,14 @@ void RSeDatabase::MoveStep(std::vector<Step>& from, std::vector<Step>& to) {
   std::ranges::reverse(changes);
   ++playbacks_;
   for (const auto& change : changes) {
-    change->Toggle();
+    PlayBack(*change);
+  }
+}
+
+void RSeDatabase::PlayBack(RSeChange& change) {
+  change.Toggle();
+  if (const RSeIDed* object = change.Stamped()) {
+    object->stamp_ = Stamp(*object);
   }
 }
 

@@ -30,6 +30,9 @@ constexpr int kTimedEdits = 20;
 constexpr int kFewBodies = 200;
 constexpr int kManyBodies = 2'000;
 constexpr int kTimedBodies = 20;
+constexpr int kFewUndoneBodies = 300;
+constexpr int kManyUndoneBodies = 3'000;
+constexpr int kTimedUndos = 10;
 
 // A part of separate solids, each with its own sketch of a rectangle, feature and solid.
 class SolidsPart {
@@ -181,6 +184,13 @@ class ScriptedSolids {
   // volume = part.MassProperties.Volume
   double Volume() const { return part_(L"MassProperties")(L"Volume").Number(); }
 
+  // count = part.PartFeatures.Count
+  double FeatureCount() const { return part_(L"PartFeatures")(L"Count").Number(); }
+
+  // part.Undo, and part.Redo
+  void Undo() const { part_(L"Undo"); }
+  void Redo() const { part_(L"Redo"); }
+
  private:
   Script Point(double x, double y) const { return host_(L"Point2d", x, y); }
 
@@ -206,6 +216,25 @@ double BodyVolumeGrowth() {
   return secondsAmong(kManyBodies) / secondsAmong(kFewBodies);
 }
 
+// The first read after an undo, and after the redo that follows it, of the last body added costs
+// what the undo and the redo touch, whatever the part's other bodies: they have not changed. Each
+// stays under 3.
+double UndoReadGrowth(double (ScriptedSolids::*read)() const) {
+  const auto secondsAmong = [read](int count) {
+    ScriptedSolids part;
+    for (int made = 0; made < count; ++made)
+      part.Add();
+    (part.*read)();
+    return SecondsEach(kTimedUndos, [&] {
+      part.Undo();
+      (part.*read)();
+      part.Redo();
+      (part.*read)();
+    });
+  };
+  return secondsAmong(kManyUndoneBodies) / secondsAmong(kFewUndoneBodies);
+}
+
 }  // namespace
 
 Figures FeatureFigures() {
@@ -217,5 +246,7 @@ Figures FeatureFigures() {
        [growth] { return growth->Of(&SolidsPart::AddSketchOnFreshPlane); }},
       {"feature_rename_growth", [growth] { return growth->Of(&SolidsPart::RenameFeature); }},
       {"body_volume_growth", BodyVolumeGrowth},
+      {"undo_volume_growth", [] { return UndoReadGrowth(&ScriptedSolids::Volume); }},
+      {"undo_count_growth", [] { return UndoReadGrowth(&ScriptedSolids::FeatureCount); }},
   };
 }

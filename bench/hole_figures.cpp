@@ -35,14 +35,16 @@ namespace {
 
 constexpr int kFewHoles = 100;
 constexpr int kManyHoles = 2'000;
+constexpr int kFewAddedHoles = 500;
+constexpr int kManyAddedHoles = 5'000;
 constexpr int kTimedHoles = 50;
 constexpr int kTimedEdits = 5;
 constexpr int kFewThreadedHoles = 100;
 constexpr int kManyThreadedHoles = 1'000;
 constexpr int kTimedThreads = 20;
-constexpr int kRow = 50;            // Sketch points in a row.
+constexpr int kRow = 100;           // Sketch points in a row.
 constexpr double kPitch = 0.2;      // Between sketch points, in centimetres.
-constexpr double kSide = 11;        // Of the square plate.
+constexpr double kSide = 21;        // Of the square plate.
 constexpr double kThickness = 0.5;  // Below the sketch plane, so that its top stays there.
 
 // A square plate extruded down from the XY plane, with a sketch of points on its top face, each
@@ -219,7 +221,7 @@ double AddGrowth() {
     plate.Fill(count);
     return SecondsEach(kTimedHoles, [&] { plate.Add(); });
   };
-  return secondsAmong(kManyHoles) / secondsAmong(kFewHoles);
+  return secondsAmong(kManyAddedHoles) / secondsAmong(kFewAddedHoles);
 }
 
 double MassGrowth() {

@@ -78,14 +78,14 @@ void ApplySettings(MIxMassPropState& state, const RDxMassSettings& settings) {
   }
 }
 
-// Where a kept sum may be taken up: the store, its playbacks, the stop node and the density as they
-// were, nothing awaiting an update, and the store's log of what it stamped since.
+// Where a kept sum may be taken up: the store, its unstamped playbacks, the stop node and the
+// density as they were, nothing awaiting an update, and the store's log of what it stamped since.
 bool CanTakeUp(const MassSum::KeptBodies& kept, const RDxPart& part, double density,
                std::span<const RSeIDed* const>& stamped) {
   const RSeDatabase* database = part.Database();
   const RDxFragment* fragment = part.GetFragment();
   return database && fragment && kept.database == database &&
-         kept.playbacks == database->PlaybackCount() && kept.density == density &&
+         kept.playbacks == database->UnstampedPlaybackCount() && kept.density == density &&
          !database->InTransaction() && !database->HasStaleObjects() &&
          RDxBrowserUtil::IsStopNodeLast(*fragment) && database->StampedSince(kept.stamp, stamped);
 }
@@ -165,25 +165,38 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
   }
   const RSeObjectList<RDxBody>& stored = part.GetStoredBodies();
   std::vector<const RDxBody*> after;  // The bodies from the first that may differ.
+  std::vector<std::size_t> afterAt;   // Where each stands among the stored ones.
   std::vector<const RDxBody*> absent;
-  const bool appended =
-      takenUp && !arrives && first == kept_->bodies.size() && stored.Reshapes() == kept_->reshapes;
-  // Only appended since: the bodies kept are still the first, and those not present still are not.
-  for (std::size_t index = appended ? kept_->stored : 0; index < stored.size(); ++index) {
+  // Only the last bodies may differ: those kept before the first that may are still the first,
+  // where they stood among the stored ones, and those not present before them still are not. So
+  // after an append, and after an undo or redo of the last body.
+  const std::size_t standing = takenUp ? std::min(first, kept_->bodies.size()) : 0;
+  const auto standsWhereItStood = [&] {
+    const std::size_t at = kept_->storedAt[standing - 1];
+    return at < stored.size() && stored[at] == kept_->bodies[standing - 1];
+  };
+  const bool onlyLast = takenUp && !arrives && stored.Rearrangements() == kept_->rearrangements &&
+                        (standing == 0 || standsWhereItStood());
+  const std::size_t from = onlyLast && standing > 0 ? kept_->storedAt[standing - 1] + 1 : 0;
+  for (std::size_t index = from; index < stored.size(); ++index) {
     const RDxBody* body = stored[index];
-    (body->IsSolid() && body->IsPresent() ? after : absent).push_back(body);
-  }
-  if (!appended) {
-    after.clear();
-    const std::vector<RDxBody*> present = part.GetSolidBodies();
-    if (takenUp) {
-      std::size_t same = 0;
-      while (same < std::min(first, present.size()) && present[same] == kept_->bodies[same]) {
-        ++same;
-      }
-      first = same;
+    if (body->IsSolid() && body->IsPresent()) {
+      after.push_back(body);
+      afterAt.push_back(index);
+    } else {
+      absent.push_back(body);
     }
-    after.assign(present.begin() + static_cast<std::ptrdiff_t>(first), present.end());
+  }
+  if (onlyLast) {
+    first = standing;
+  } else {
+    std::size_t same = 0;
+    while (same < standing && same < after.size() && after[same] == kept_->bodies[same]) {
+      ++same;
+    }
+    first = same;
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(first));
+    afterAt.erase(afterAt.begin(), afterAt.begin() + static_cast<std::ptrdiff_t>(first));
   }
   MIxMassPropState sum = first > 0 ? kept_->sums[first - 1] : MIxMassPropState();
   if (!keeps) {
@@ -195,7 +208,7 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
   // Not to be taken up until it is whole again, should memory run out on the way.
   KeptBodies& kept = *kept_;
   kept.database = nullptr;
-  if (!appended) {
+  if (!onlyLast) {
     kept.absent.clear();
   }
   for (const RDxBody* body : absent) {
@@ -206,29 +219,43 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
     kept.measuredAlways = kNone;
   }
   if (first < kept.bodies.size()) {
+    // Each node of `readBy` was put in for the body that it names, so those of the bodies let go
+    // are the last.
+    const std::size_t read = kept.readFrom[first];
+    for (std::size_t index = read; index < kept.readInOrder.size(); ++index) {
+      kept.readBy.erase(kept.readInOrder[index]);
+    }
+    for (std::size_t index = first; index < kept.bodies.size(); ++index) {
+      kept.places.erase(kept.bodies[index]);
+    }
+    kept.readInOrder.resize(read);
+    kept.readFrom.resize(first);
     kept.bodies.resize(first);
     kept.sums.resize(first);
-    std::erase_if(kept.readBy, [&](const auto& read) { return read.second >= first; });
-    std::erase_if(kept.places, [&](const auto& place) { return place.second >= first; });
+    kept.storedAt.resize(first);
   }
-  for (const RDxBody* body : after) {
+  for (std::size_t number = 0; number < after.size(); ++number) {
+    const RDxBody* body = after[number];
     Add(sum, StateOf(*body, density));
     const std::size_t index = kept.bodies.size();
     kept.places.emplace(body, index);
+    kept.readFrom.push_back(kept.readInOrder.size());
     const std::optional<std::vector<const RDxNode*>> read = ReadByMeasure(*body);
     for (const RDxNode* node : read.value_or(std::vector<const RDxNode*>())) {
-      kept.readBy.try_emplace(node, index);
+      if (kept.readBy.try_emplace(node, index).second) {
+        kept.readInOrder.push_back(node);
+      }
     }
     if (!read) {
       kept.measuredAlways = std::min(kept.measuredAlways, index);
     }
     kept.bodies.push_back(body);
     kept.sums.push_back(sum);
+    kept.storedAt.push_back(afterAt[number]);
   }
   kept.stamp = database->LastStamp();
-  kept.playbacks = database->PlaybackCount();
-  kept.reshapes = stored.Reshapes();
-  kept.stored = stored.size();
+  kept.playbacks = database->UnstampedPlaybackCount();
+  kept.rearrangements = stored.Rearrangements();
   kept.density = density;
   // What a roll-back leaves out comes back without a stamp of what stays out, so only a part that
   // is not rolled back is kept.

@@ -31,16 +31,20 @@ class MassSum {
     const RSeDatabase* database = nullptr;
     std::uint64_t stamp = 0;
     std::uint64_t playbacks = 0;
-    // Of the part's list of stored bodies, and how many of them were read.
-    std::uint64_t reshapes = 0;
-    std::size_t stored = 0;
+    // Of the part's list of stored bodies.
+    std::uint64_t rearrangements = 0;
     double density = 0;
     std::vector<const RDxBody*> bodies;
     std::vector<MIxMassPropState> sums;
+    // Where each body stands among the stored ones.
+    std::vector<std::size_t> storedAt;
     // The first body that each node's stamp may change the measure of, and where each body
-    // stands.
+    // stands; the nodes of `readBy` in the order of their bodies, and where each body's begin, so
+    // that letting go of the last bodies costs what they read.
     std::unordered_map<const RDxNode*, std::size_t> readBy;
     std::unordered_map<const RDxNode*, std::size_t> places;
+    std::vector<const RDxNode*> readInOrder;
+    std::vector<std::size_t> readFrom;
     // What the stored bodies that were not present read, which they may come back by.
     std::unordered_set<const RDxNode*> absent;
     // The first body that is measured again at every reading, for what it reads is too much to

@@ -192,7 +192,7 @@ void RSeDatabase::Abort() {
   }
   const Savepoint savepoint = savepoints_.back();
   for (RSeChanges& changes = openStep_.changes; changes.size() > savepoint.changes;) {
-    changes.back()->Toggle();
+    PlayBack(*changes.back());
     if (!changes.back()->LeavesAsItWas()) {
       --openChanges_;
       ++changeCount_;
@@ -285,6 +285,7 @@ void RSeDatabase::Close() {
   ++transactionId_;
   ++playbacks_;
   ++changeCount_;
+  ++unstampedPlaybacks_;
   Advance();
   RSeTxnObserver::NotifyAll(*this, RSeTxnEvent::kClosed);
 }
@@ -501,7 +502,14 @@ void RSeDatabase::MoveStep(std::vector<Step>& from, std::vector<Step>& to) {
   ++playbacks_;
   ++changeCount_;
   for (const auto& change : changes) {
-    change->Toggle();
+    PlayBack(*change);
+  }
+}
+
+void RSeDatabase::PlayBack(RSeChange& change) {
+  change.Toggle();
+  if (const RSeIDed* object = change.Stamped()) {
+    object->stamp_ = Stamp(*object);
   }
 }
 

@@ -39,7 +39,10 @@ bool RSeIDed::NeedsJournal(RSeStamping stamping) const {
   return database_ && database_->NoteChangeOf(*this, stamping);
 }
 
-void RSeIDed::Journal(std::unique_ptr<RSeChange> change) {
+void RSeIDed::Journal(std::unique_ptr<RSeChange> change, RSeStamping stamping) {
+  if (stamping == RSeStamping::kStamps) {
+    change->SetStamped(this);
+  }
   database_->Journal(std::move(change));
 }
 
@@ -52,7 +55,7 @@ void RSeIDed::ToggleExistence() {
   RSeChangeOf change([this] { SetPresent(IsDeleted()); });
   if (database_) {
     NoteChanged();
-    Journal(std::make_unique<decltype(change)>(change));
+    Journal(std::make_unique<decltype(change)>(change), RSeStamping::kStamps);
   } else {
     change.Toggle();
   }

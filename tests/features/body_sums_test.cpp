@@ -138,4 +138,73 @@ TEST_F(BodySumsTest, AnEditOfAToolReachesTheSumOfTheBodyThatTakesFromIt) {
   EXPECT_NEAR(ReadMass(kept_).volume, holed(0.4), 1e-12);
 }
 
+// Each kind of edit, undone and redone, with and without a reading between: an undo or a redo
+// stamps what it changes back, so the kept sum takes up the bodies before the first it reaches.
+TEST_F(BodySumsTest, AKeptSumFollowsEveryUndoAndRedoAsAFreshSumDoes) {
+  std::vector<Late> blocks;
+  for (int made = 0; made < 4; ++made) {
+    blocks.push_back(Block(3.0 * made, 1 + 0.25 * made));
+  }
+  std::vector<Late> holes;
+  double x = 12;
+  bool suppressed = false;
+  const struct {
+    const wchar_t* step;
+    std::function<void()> edit;
+  } edits[] = {
+      {L"a block more", [&] { blocks.push_back(Block(x += 3)); }},
+      {L"the second made taller",
+       [&] {
+         ASSERT_OK(blocks[1](L"UseDistance", L"3 cm", LONG{kDefaultExtentDirection}).Result());
+       }},
+      {L"a hole in the last", [&] { holes.push_back(Hole(blocks.back(), x)); }},
+      {L"the hole made wider",
+       [&] { ASSERT_OK(holes.back()(L"HoleDiameter").Put(L"Expression", L"6 mm")); }},
+      {L"the first suppressed or back",
+       [&] { ASSERT_OK(blocks[0].Put(L"Suppressed", suppressed = !suppressed)); }},
+      {L"the third from the end deleted",
+       [&] {
+         ASSERT_OK(blocks[blocks.size() - 3](L"ApplyThreeFlagOperation").Result());
+         blocks.erase(blocks.end() - 3);
+       }},
+      {L"the last deleted",
+       [&] {
+         ASSERT_OK(blocks.back()(L"ApplyThreeFlagOperation").Result());
+         blocks.pop_back();
+       }},
+      {L"a denser part",
+       [&] {
+         RDxMassSettings settings = RDxMassAttribute::SettingsOf(part_.Root());
+         settings.density += 1;
+         ASSERT_OK(RDxMassAttribute::SetSettings(part_.Root(), settings));
+       }},
+  };
+  for (const bool readBetween : {false, true}) {
+    for (const auto& [step, edit] : edits) {
+      const std::wstring name = std::wstring(step) + (readBetween ? L", read between" : L"");
+      const auto between = [&](const wchar_t* what) {
+        if (readBetween) {
+          ExpectAsAddedAfresh(name + what);
+        }
+      };
+      edit();
+      between(L"");
+      ASSERT_OK(part_->Undo());
+      between(L", undone");
+      ASSERT_OK(part_->Redo());
+      between(L", redone");
+      ASSERT_OK(part_->Undo());
+      ExpectAsAddedAfresh(name + L", undone again");
+      ASSERT_OK(part_->Redo());
+      ExpectAsAddedAfresh(name + L", redone again");
+      ASSERT_OK(part_->Undo());
+      ASSERT_OK(part_->Undo());
+      ExpectAsAddedAfresh(name + L", two undone");
+      ASSERT_OK(part_->Redo());
+      ASSERT_OK(part_->Redo());
+      ExpectAsAddedAfresh(name + L", two redone");
+    }
+  }
+}
+
 }  // namespace

@@ -319,14 +319,31 @@ TEST_F(StoreTest, ChangesAreStampedAndPlaybacksCounted) {
   EXPECT_GT(ledger_->ChangeStamp(), stamp);
   EXPECT_HR(database_->Transact(L"Refused", [] { return E_FAIL; }), E_FAIL);
   EXPECT_FALSE(played());
-  const std::uint64_t last = database_->LastStamp();
-  ASSERT_OK(database_->Undo());
+  // Undo and redo stamp what they change back, and only that, in the order that they change it,
+  // so what follows the stamps follows them.
+  const std::uint64_t unstamped = database_->UnstampedPlaybackCount();
+  const auto stampedByPlayback = [&](HRESULT (RSeDatabase::*replay)()) {
+    const std::uint64_t before = database_->LastStamp();
+    const std::uint64_t otherStamp = other->ChangeStamp();
+    EXPECT_OK(((*database_).*replay)());
+    EXPECT_EQ(other->ChangeStamp(), otherStamp);
+    std::span<const RSeIDed* const> objects;
+    EXPECT_TRUE(database_->StampedSince(before, objects));
+    return std::vector(objects.begin(), objects.end());
+  };
+  ASSERT_OK(database_->Transact(L"Edit", [&] { ledger_->number.Set(4); }));
+  EXPECT_FALSE(played());
+  EXPECT_THAT(stampedByPlayback(&RSeDatabase::Undo), ElementsAre(ledger_));
   EXPECT_TRUE(played());
-  ASSERT_OK(database_->Redo());
+  // The list of readers leaves its owner's stamp.
+  EXPECT_THAT(stampedByPlayback(&RSeDatabase::Undo), testing::IsEmpty());
+  EXPECT_THAT(stampedByPlayback(&RSeDatabase::Redo), testing::IsEmpty());
+  EXPECT_THAT(stampedByPlayback(&RSeDatabase::Redo), ElementsAre(ledger_));
   EXPECT_TRUE(played());
-  EXPECT_EQ(database_->LastStamp(), last);
+  EXPECT_EQ(database_->UnstampedPlaybackCount(), unstamped);
   database_->Close();
   EXPECT_TRUE(played());
+  EXPECT_NE(database_->UnstampedPlaybackCount(), unstamped);
 }
 
 TEST_F(StoreTest, TheObjectsStampedSinceAStampAreListedInTheOrderOfTheirStamps) {
@@ -723,6 +740,7 @@ TEST_F(StoreTest, ALongObjectListAgreesWithAVector) {
 // Whoever read a list's first objects knows them unchanged while its count of reshapes stays: it
 // stays at an append at the end alone, made or redone, and moves at every other change, made,
 // undone, redone or rolled back alike.
+// It rearranges at the same changes, but for taking its last object out.
 TEST_F(StoreTest, AnObjectListReshapesAtEveryChangeButAnAppendAtItsEnd) {
   RSeObjectList<Ledger>& list = ledger_->others;
   Ledger* const first = NewLedger();
@@ -740,25 +758,41 @@ TEST_F(StoreTest, AnObjectListReshapesAtEveryChangeButAnAppendAtItsEnd) {
     const char* name;
     std::function<HRESULT()> change;
     bool reshapes;
+    bool rearranges;
     std::vector<Ledger*> after;
     HRESULT result = S_OK;
   } steps[] = {
-      {"append", [&] { return edit([&] { list.Append(first); }); }, false, {first}},
-      {"append again", [&] { return edit([&] { list.Append(second); }); }, false, {first, second}},
-      {"undo an append", undo, true, {first}},
-      {"redo it", redo, false, {first, second}},
+      {"append", [&] { return edit([&] { list.Append(first); }); }, false, false, {first}},
+      {"append again",
+       [&] { return edit([&] { list.Append(second); }); },
+       false,
+       false,
+       {first, second}},
+      {"undo an append", undo, true, false, {first}},
+      {"redo it", redo, false, false, {first, second}},
       {"insert ahead",
        [&] { return edit([&] { list.Insert(0, third); }); },
        true,
+       true,
        {third, first, second}},
-      {"undo the insertion", undo, true, {first, second}},
-      {"redo the insertion", redo, true, {third, first, second}},
-      {"remove the last", [&] { return edit([&] { list.Remove(second); }); }, true, {third, first}},
-      {"undo it, which appends", undo, false, {third, first, second}},
+      {"undo the insertion", undo, true, true, {first, second}},
+      {"redo the insertion", redo, true, true, {third, first, second}},
+      {"remove the last",
+       [&] { return edit([&] { list.Remove(second); }); },
+       true,
+       false,
+       {third, first}},
+      {"undo it, which appends", undo, false, false, {third, first, second}},
       {"remove the first",
        [&] { return edit([&] { list.Remove(third); }); },
        true,
+       true,
        {first, second}},
+      {"remove the middle",
+       [&] { return edit([&] { list.Remove(first); }); },
+       true,
+       true,
+       {second}},
       {"a failed append",
        [&] {
          return ledger_->Transact(L"Fail", [&] {
@@ -767,14 +801,17 @@ TEST_F(StoreTest, AnObjectListReshapesAtEveryChangeButAnAppendAtItsEnd) {
          });
        },
        true,
-       {first, second},
+       false,
+       {second},
        E_FAIL},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.name);
     const std::uint64_t before = list.Reshapes();
+    const std::uint64_t arranged = list.Rearrangements();
     EXPECT_HR(step.change(), step.result);
     EXPECT_EQ(list.Reshapes() != before, step.reshapes);
+    EXPECT_EQ(list.Rearrangements() != arranged, step.rearranges);
     EXPECT_EQ(list.Items(), step.after);
   }
 }

@@ -351,6 +351,49 @@ TEST_F(HelicalCurves3DTest, RangeBoxAndLengthFollowEditsUndoAndRedo) {
   expectShape(1, HelixLength(1, 0.5, 2));
 }
 
+// Far from the origin a coil measures as it does at the origin, and as soon; its kept length is
+// what a twin made afresh reads, after each edit, undo and redo, read between them or not.
+TEST_F(HelicalCurves3DTest, ACoilFarFromTheOriginMeasuresAsOneMadeThereAfresh) {
+  const auto coilAt = [&](double x, double revolutions) {
+    const Late definition =
+        helices_(L"CreateConstantShapeDefinition", kPitchAndRevolutions, At(x, 0, 0), At(x, 0, 1),
+                 At(x + 1, 0, 0), 2.0, 0.5, revolutions);
+    EXPECT_OK(definition.Put(L"TaperAngle", 0.0));
+    return helices_(L"Add", definition);
+  };
+  const auto lengthOf = [](const Late& curve) {
+    return curve(L"DrivenEntities")(L"Item", 1)(L"Length").Number();
+  };
+  const double atOrigin = lengthOf(coilAt(0, 4));
+  for (const double x : {30.0, 300.0, 3000.0}) {
+    SCOPED_TRACE(x);
+    const Late curve = coilAt(x, 4);
+    // Twins of both shapes, each measured once, afresh.
+    const double fourTurns = lengthOf(coilAt(x, 4));
+    const double twoTurns = lengthOf(coilAt(x, 2));
+    EXPECT_NEAR(fourTurns, atOrigin, 1e-9 * atOrigin);
+    EXPECT_NEAR(twoTurns, HelixLength(1, 0.5, 2), 1e-4);
+    for (const bool read : {false, true}) {
+      const auto expectLength = [&](double length, bool always) {
+        if (read || always) {
+          EXPECT_EQ(lengthOf(curve), length);
+        }
+      };
+      expectLength(fourTurns, false);
+      const Late copy = curve(L"Definition")(L"Copy");
+      ASSERT_OK(copy.Put(L"Revolutions", 2.0));
+      ASSERT_OK(curve.Put(L"Definition", copy.Object()));
+      expectLength(twoTurns, false);
+      ASSERT_OK(part_->Undo());
+      expectLength(fourTurns, false);
+      ASSERT_OK(part_->Redo());
+      expectLength(twoTurns, true);
+      ASSERT_OK(part_->Undo());
+      expectLength(fourTurns, true);
+    }
+  }
+}
+
 TEST_F(HelicalCurves3DTest, TransientValuesKeepWhatARefusedCallFound) {
   const Late definition = Constant(kPitchAndRevolutions, 2.0, 0.5, 4.0);
   EXPECT_EQ(definition(L"StartTransitionType").Integer(), kNoTransition);

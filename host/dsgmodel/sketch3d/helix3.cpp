@@ -356,7 +356,12 @@ HRESULT RDxHelixSpline3::GetSplineLength(double& length) const {
   const Measured* shape = Current();
   KX_REQUIRE(shape, E_FAIL);
   if (!shape->length) {
-    shape->length = shape->curve.length(shape->curve.getInterval());
+    // Measured where it starts from the origin: the length does not change, and its derivatives
+    // keep the digits that coordinates far from the origin would take, so that the measure
+    // settles in as few steps as near the origin.
+    ZmGeNurbCurve3d moved = shape->curve;
+    moved.transformBy(ZmGeMatrix3d::translation(ZmGePoint3d::kOrigin - moved.startPoint()));
+    shape->length = moved.length(moved.getInterval());
   }
   length = *shape->length;
   return S_OK;

@@ -13,6 +13,8 @@
 // changes all leave their values as they were leaves the document as it was, and is no undo step.
 enum class RSeEffect { kChanges, kLeavesAsItWas };
 
+class RSeIDed;
+
 // One entry of the journal. It is its own inverse: toggling it does, undoes and redoes the change.
 class RSeChange {
  public:
@@ -22,8 +24,14 @@ class RSeChange {
 
   bool LeavesAsItWas() const { return effect_ == RSeEffect::kLeavesAsItWas; }
 
+  // The object that the change stamps, each time it is played back as when it was made; null for
+  // a change that leaves the stamp.
+  const RSeIDed* Stamped() const { return stamped_; }
+  void SetStamped(const RSeIDed* object) { stamped_ = object; }
+
  private:
   RSeEffect effect_;
+  const RSeIDed* stamped_ = nullptr;
 };
 
 // The change that a function object makes.

@@ -107,8 +107,15 @@ class KX_HOST_API RSeDatabase {
   // changed since without looking at each, while `PlaybackCount` stays the same.
   bool StampedSince(std::uint64_t stamp, std::span<const RSeIDed* const>& objects) const;
   // Moves whenever changes are played back over the objects, as undo, redo, an abort and a close
-  // do. They stamp nothing, so what is kept by stamps holds only while this stays the same.
+  // do. What is kept by the stamps of the objects that it read, or by the fields that it read
+  // alone, holds only while this stays the same: a stamp given without a change is not given
+  // again by a playback.
   std::uint64_t PlaybackCount() const { return playbacks_; }
+  // Moves whenever objects change without a stamp, as a close makes them all missing. Undo, redo
+  // and an abort stamp each object whose fields they change back, in the order that they do, so
+  // what follows the objects stamped since (`StampedSince`) follows them too while this stays the
+  // same.
+  std::uint64_t UnstampedPlaybackCount() const { return unstampedPlaybacks_; }
 
   // The same for every database of the process together: it differs after any change of any of
   // them, a close included, and never comes back to a value that it had.
@@ -178,6 +185,8 @@ class KX_HOST_API RSeDatabase {
   void Advance();
   void OpenStep(std::wstring_view name);
   std::uint64_t Stamp(const RSeIDed& object);
+  // Toggles a change of the journal, and stamps what it changes.
+  void PlayBack(RSeChange& change);
 
   const RSeObjID idBase_;
   std::vector<std::unique_ptr<RSeIDed>> objects_;
@@ -205,6 +214,7 @@ class KX_HOST_API RSeDatabase {
   std::size_t loggedStamps_ = 0;
   std::uint64_t unloggedStamps_ = 0;
   std::uint64_t playbacks_ = 0;
+  std::uint64_t unstampedPlaybacks_ = 0;
   bool closed_ = false;
   bool heldForCall_ = false;
 };

@@ -48,7 +48,9 @@ class KX_HOST_API RSeIDed {
   bool IsDeleted() const { return deleted_; }
 
   // Above the database's `LastStamp()` of any moment before the object was last changed, made,
-  // erased or noted changed; 0 for one that no database made. Undo, redo and abort stamp nothing.
+  // erased or noted changed; 0 for one that no database made. Undo, redo and abort stamp the
+  // objects whose fields they change back, as the changes did; a stamp given without a change
+  // (`NoteChanged`) is not given again.
   std::uint64_t ChangeStamp() const { return stamp_; }
   // Stamps the object, for what it gives may have changed though none of its fields did.
   void NoteChanged();
@@ -65,7 +67,7 @@ class KX_HOST_API RSeIDed {
   void Apply(Function toggle, RSeStamping stamping = RSeStamping::kStamps,
              RSeEffect effect = RSeEffect::kChanges) {
     if (NeedsJournal(stamping)) {
-      Journal(std::make_unique<RSeChangeOf<Function>>(std::move(toggle), effect));
+      Journal(std::make_unique<RSeChangeOf<Function>>(std::move(toggle), effect), stamping);
     } else {
       toggle();
     }
@@ -79,7 +81,7 @@ class KX_HOST_API RSeIDed {
   friend class RSeDatabase;
 
   bool NeedsJournal(RSeStamping stamping) const;
-  void Journal(std::unique_ptr<RSeChange> change);
+  void Journal(std::unique_ptr<RSeChange> change, RSeStamping stamping);
   void ToggleExistence();
   // Points the handle at this object, or at nothing.
   void SetPresent(bool present);

@@ -56,6 +56,10 @@ class RSeObjectList {
   // it stays, the first objects that a reader found, as many as the size it read with it, are
   // still those. Not journaled, for it only grows.
   std::uint64_t Reshapes() const { return reshapes_; }
+  // The same, but it stays also when the last object is taken out, as an undo of an append does:
+  // while it stays, the first objects that a reader found, as many as the smaller of the size it
+  // read with it and the size now, are still those.
+  std::uint64_t Rearrangements() const { return rearrangements_; }
 
   std::optional<std::size_t> IndexOf(const T* object) const { return sequence_.IndexOf(object); }
   bool Contains(const T* object) const { return IndexOf(object).has_value(); }
@@ -95,6 +99,9 @@ class RSeObjectList {
           if (listed || index != sequence_.Size()) {
             ++reshapes_;
           }
+          if (index + (listed ? 1 : 0) != sequence_.Size()) {
+            ++rearrangements_;
+          }
           if (listed) {
             sequence_.EraseAt(index);
           } else {
@@ -109,4 +116,5 @@ class RSeObjectList {
   RSeStamping stamping_;
   RSeSequence sequence_;
   std::uint64_t reshapes_ = 0;
+  std::uint64_t rearrangements_ = 0;
 };

@@ -246,13 +246,10 @@ HRESULT Sweep::Try(const Trial& trial, AnswerRule rule, bool provoked) {
     CheckProvokedFailureReason(trial, outcome.result, outcome.description);
   if (rule)
     rule(trial, outcome.result);
-  // While the sweep has deleted something itself, what stands may lead to it, and the mass of an
-  // occurrence that it deleted is not held to its reasons yet.
-  if (!isDeleting_) {
-    CheckMassFailureReason(trial, outcome.result, outcome.description);
-    if (!trial.specimen.isDeleted)
-      CheckHandsOutNothingDeleted(trial, outcome.objects);
-  }
+  CheckMassFailureReason(trial, outcome.result, outcome.description);
+  // While the sweep has deleted something itself, what stands may lead to it.
+  if (!isDeleting_ && !trial.specimen.isDeleted)
+    CheckHandsOutNothingDeleted(trial, outcome.objects);
   for (IUnknown* object : outcome.objects) {
     if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)
       Examine(MakeSpecimen(object, &trial.specimen));

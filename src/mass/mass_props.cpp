@@ -241,7 +241,8 @@ HRESULT CKxMassProps::GetSubject(RDxComponent*& subject) {
     database = path.End();
   }
   subject = KxMetaCast<RDxComponent>(database->Segment().GetRoot());
-  return subject ? S_OK : E_FAIL;
+  KX_REQUIRE(subject, KxFailBecause(E_FAIL, L"its document is neither a part nor an assembly"));
+  return S_OK;
 }
 
 HRESULT CKxMassProps::GetOccurrencePath(RSeDatabase& database, FBxPath& path) const {

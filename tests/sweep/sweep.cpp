@@ -247,8 +247,9 @@ HRESULT Sweep::Try(const Trial& trial, AnswerRule rule, bool provoked) {
   if (rule)
     rule(trial, outcome.result);
   CheckMassFailureReason(trial, outcome.result, outcome.description);
-  // While the sweep has deleted something itself, what stands may lead to it.
-  if (!isDeleting_ && !trial.specimen.isDeleted)
+  // While the sweep has deleted something itself, or closed the documents, what stands may lead
+  // to it; an object whose node is gone, as the tolerance of a deleted parameter, stands no more.
+  if (!isDeleting_ && !isClosed_ && !trial.specimen.isDeleted && !trial.specimen.anchor.IsDeleted())
     CheckHandsOutNothingDeleted(trial, outcome.objects);
   for (IUnknown* object : outcome.objects) {
     if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)

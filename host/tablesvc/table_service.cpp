@@ -141,6 +141,7 @@ class KxTableService final : public KxStampService {
   HRESULT AddColumn(const RSeIDed* object, LONG setting) override {
     RDxDeselTable* table = nullptr;
     KX_TRY(GetTable(table));
+    KX_REQUIRE(object, KxRefuseArgument(E_INVALIDARG, L"object", KxArgumentFault::kNotGiven));
     auto* node = const_cast<RDxNode*>(KxMetaCast<RDxNode>(object));
     // A part's features, and an assembly's own, which its features collection lists.
     const bool feature = KxIsA<RDxFeature, RDxBodyModifyingFeature>(node);

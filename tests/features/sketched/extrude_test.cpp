@@ -313,6 +313,22 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
        E_INVALIDARG,
        L"ExtrudeFeatures.AddFromTo failed: fromEntity is of the wrong kind (a face or a work "
        L"plane)"},
+      {"of no distance",
+       [&] {
+         return Extrusions()(L"AddByDistance", profile_, 0.0, kDefaultExtentDirection,
+                             kNewBodyOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddByDistance failed: nothing can be made of Extrusion2: its distance is "
+       L"0"},
+      {"from the profile's plane to that same plane",
+       [&] {
+         const Late plane = Part()(L"WorkPlanes")(L"Item", L"XY Plane");
+         return Extrusions()(L"AddFromTo", profile_, plane, false, plane, false, kNewBodyOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddFromTo failed: nothing can be made of Extrusion2: it runs from a plane "
+       L"to that same plane, so it has no height"},
       {"to the next of a work axis",
        [&] {
          return Extrusions()(L"AddToNextWithTerminator", profile_, kDefaultExtentDirection, axis,
@@ -325,6 +341,21 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
   ExpectRefusals(cases);
   EXPECT_EQ(Extrusions()(L"Count").Integer(), 1);
   EXPECT_EQ(feature(L"GetExtentKind").Integer(), kDistanceExtent);
+}
+
+// An extrusion from a plane to a plane has the height between them: once they are one plane it
+// has none, and falls sick as one of no distance does, until they part again.
+TEST_F(ExtrudeTest, AnExtrusionBetweenPlanesThatBecomeOneFallsSick) {
+  const Late xy = Part()(L"WorkPlanes")(L"Item", L"XY Plane");
+  const Late lid = Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", xy, 2.0);
+  const Late feature =
+      Extrusions()(L"AddFromTo", profile_, xy, false, lid, false, kNewBodyOperation);
+  ASSERT_OK(feature.Result());
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(lid(L"SetByPlaneAndOffset", xy, 0.0).Result());
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), kSickHealth);
+  ASSERT_OK(lid(L"SetByPlaneAndOffset", xy, 1.0).Result());
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
 // A definition's occurrences are occurrences only: anything else is refused as an argument, as

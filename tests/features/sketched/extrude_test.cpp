@@ -358,6 +358,32 @@ TEST_F(ExtrudeTest, AnExtrusionBetweenPlanesThatBecomeOneFallsSick) {
   EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
 }
 
+// An outline that loses a line bounds nothing, whether a hole is left inside it or not: the
+// extrusion made of it falls sick, and no new one is made of it.
+TEST_F(ExtrudeTest, AProfileLeftWithoutItsOutlineBoundsNothing) {
+  for (const bool withHole : {true, false}) {
+    SCOPED_TRACE(withHole);
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XZ Plane"));
+    ASSERT_OK(
+        sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(20, 0), Point2(28, 3)).Result());
+    if (withHole) {
+      ASSERT_OK(sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(22, 1.5), 0.5).Result());
+    }
+    const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
+    const Late feature =
+        Extrusions()(L"AddByDistance", profile, 1.0, kDefaultExtentDirection, kNewBodyOperation);
+    ASSERT_OK(feature.Result());
+    ASSERT_OK(sketch(L"SketchLines")(L"Item", 1)(L"Delete").Result());
+    EXPECT_EQ(feature(L"HealthStatus").Integer(), kSickHealth);
+    const Late again =
+        Extrusions()(L"AddByDistance", profile, 1.0, kDefaultExtentDirection, kNewBodyOperation);
+    EXPECT_HR(again.Result(), E_INVALIDARG);
+    EXPECT_THAT(again.Description(), ::testing::HasSubstr(L"its profile bounds nothing"));
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
+  }
+}
+
 // A definition's occurrences are occurrences only: anything else is refused as an argument, as
 // every member that reads occurrences refuses it.
 TEST_F(ExtrudeTest, ADefinitionTakesOnlyOccurrencesAsItsOccurrences) {

@@ -49,14 +49,11 @@ TEST_F(PlacementRefusalsTest, TheKindsDueAreTheKindsTaken) {
        L"WorkPoint.SetByPoint failed: point is of the wrong kind (a vertex or a point of a "
        L"sketch)"},
       {"a work axis placed on a work axis", [&] { return axes_(L"AddByLine", xAxis_); }, E_FAIL,
-       L"WorkAxes.AddByLine failed: line is of the wrong kind (a straight edge or a line of a "
-       L"sketch)"},
+       L"WorkAxes.AddByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
       {"a work axis placed on a plane", [&] { return axes_(L"AddByLine", xy_); }, E_INVALIDARG,
-       L"WorkAxes.AddByLine failed: line is of the wrong kind (a straight edge or a line of a "
-       L"sketch)"},
+       L"WorkAxes.AddByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
       {"a work axis set on a plane", [&] { return axis(L"SetByLine", xy_); }, E_INVALIDARG,
-       L"WorkAxis.SetByLine failed: line is of the wrong kind (a straight edge or a line of a "
-       L"sketch)"},
+       L"WorkAxis.SetByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
       {"a centroid of no edges", [&] { return points_(L"AddByCentroid", edges); }, E_INVALIDARG,
        L"WorkPoints.AddByCentroid failed: entities is empty"},
   });

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::wstring_view kAnalyticEdgeWords = L"a circular or elliptical edge";
 // An axis placed on a line takes no work axis.
-constexpr std::wstring_view kCopiedLineWords = L"a straight edge or a line of a sketch";
+constexpr std::wstring_view kCopiedLineWords = L"an edge or a line of a sketch";
 
 HRESULT RefuseKind(HRESULT refusal, std::wstring_view argument, std::wstring_view expected) {
   return KxRefuseArgument(refusal, argument, KxArgumentFault::kWrongKind, expected);

@@ -29,6 +29,15 @@ class Bends3DTest : public PartTest {
     ASSERT_OK(second_.Result());
   }
 
+  // The sum of the lengths of the curves that the path runs through.
+  static double LengthAlong(const Late& path) {
+    double sum = 0;
+    for (LONG index = 1; index <= path(L"Count").Integer(); ++index) {
+      sum += path(L"Item", index)(L"SketchEntity")(L"Length").Number();
+    }
+    return sum;
+  }
+
   const Late sketch_ = Late(part_.Script())(L"Sketches3D")(L"Add");
   const Late lines_ = sketch_(L"SketchLines3D");
   const Late arcs_ = sketch_(L"SketchArcs3D");
@@ -183,13 +192,7 @@ TEST_F(Bends3DTest, ARouteIsMeasuredAlongItsPathAsItsBendWidens) {
   const Late dimension =
       sketch_(L"DimensionConstraints3D")(L"AddLineLength", first_, CComVariant(), true);
   const Late path = sketch_(L"Profiles3D")(L"AddFromSketch")(L"Item", 1);
-  const auto length = [&] {
-    double sum = 0;
-    for (LONG index = 1; index <= path(L"Count").Integer(); ++index) {
-      sum += path(L"Item", index)(L"SketchEntity")(L"Length").Number();
-    }
-    return sum;
-  };
+  const auto length = [&] { return LengthAlong(path); };
   ASSERT_EQ(path(L"Count").Integer(), 4);
   EXPECT_NEAR(length(), 26 + kPi, 1e-9);
   EXPECT_NEAR(dimension(L"Parameter")(L"Value").Number(), 8, 1e-12);
@@ -222,13 +225,7 @@ TEST_F(Bends3DTest, ALineBentAtBothEndsKeepsBothBends) {
       IsSameObject(second_(L"EndSketchPoint").Object(), secondBend(L"StartSketchPoint").Object()));
 
   const Late path = sketch_(L"Profiles3D")(L"AddFromSketch")(L"Item", 1);
-  const auto length = [&] {
-    double sum = 0;
-    for (LONG index = 1; index <= path(L"Count").Integer(); ++index) {
-      sum += path(L"Item", index)(L"SketchEntity")(L"Length").Number();
-    }
-    return sum;
-  };
+  const auto length = [&] { return LengthAlong(path); };
   ASSERT_EQ(path(L"Count").Integer(), 5);
   EXPECT_NEAR(length(), 30 - 8 + 2 * kPi, 1e-9);
   ASSERT_OK(sketch_(L"GeometricConstraints3D")(L"Item", 1)(L"Radius").Put(L"Expression", L"3 cm"));

@@ -695,6 +695,24 @@ TEST_F(FailureReasonsTest, AFeatureWhoseBodyIsDeletedSaysSo) {
   });
 }
 
+// An extrusion made sick by the deletion of a line of its profile knows no faces, and says why.
+TEST_F(FailureReasonsTest, AFeatureMadeSickSaysWhyItsFacesAreUnknown) {
+  const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XZ Plane"));
+  const Late lines = sketch(L"SketchLines");
+  ASSERT_OK(lines(L"AddAsTwoPointRectangle", Point2(0, 0), Point2(2, 1)).Result());
+  const Late block = Extrusions()(L"AddByDistance", sketch(L"Profiles")(L"AddRegionProfile"), 1.0,
+                                  LONG{kDefaultExtentDirection}, LONG{kNewBodyOperation});
+  ASSERT_OK(block.Result());
+  ASSERT_OK(lines(L"Item", 1)(L"Delete").Result());
+  ASSERT_EQ(block(L"HealthStatus").Integer(), kSickHealth);
+  ExpectRefusals({
+      {"the faces of the sick extrusion", [&] { return block(L"Faces"); }, E_FAIL,
+       L"ExtrudeFeature.Faces failed: its faces are unknown: its profile bounds nothing"},
+      {"the box of the sick extrusion", [&] { return block(L"RangeBox"); }, E_FAIL,
+       L"ExtrudeFeature.RangeBox failed: its faces are unknown: its profile bounds nothing"},
+  });
+}
+
 // An item of a client's collection that is deleted is named as the argument's, not taken for the
 // member's own object.
 TEST_F(FailureReasonsTest, ADeletedItemIsTheArgumentsFault) {
@@ -845,6 +863,32 @@ TEST_F(MeasureReasonsTest, AWrongMeasureIsNamed) {
        [&] { return moves(L"AddFreeDragMoveOperation", 1.0, L"1 deg", 0.0); }, E_INVALIDARG,
        L"MoveDefinition.AddFreeDragMoveOperation failed: yOffset is an angle where a length is "
        L"due"},
+  };
+  ExpectRefusals(cases);
+}
+
+// What is not given, and a thread whose pitch is no number above 0, say so.
+TEST_F(MeasureReasonsTest, WhatIsMissingOrOfNoSizeSaysWhy) {
+  const auto nothing = static_cast<IDispatch*>(nullptr);
+  const CComVariant none;
+  const auto pitchOf = [&](const wchar_t* pitch) {
+    return features_(L"HoleFeatures")(L"CreateStandardThreadInfo", true, true, true, L"10", pitch,
+                                      L"6H", LONG{0x5503}, true, L"", none, none, none, none, none,
+                                      none, none, none)(L"NumericPitch");
+  };
+  const RefusalCase cases[] = {
+      {"a chamfer along no face",
+       [&] {
+         return features_(L"ChamferFeatures")(L"AddTwoDistancesChamfer", Edges({Edge()}), nothing,
+                                              0.1, 0.2, false, false);
+       },
+       E_FAIL, L"ChamferFeatures.AddTwoDistancesChamfer failed: face is not given"},
+      {"a thread of pitch 0", [&] { return pitchOf(L"0"); }, E_FAIL,
+       L"HoleTapInfo.NumericPitch failed: the thread's pitch \"0\" is no number above 0"},
+      {"a thread of pitch -1", [&] { return pitchOf(L"-1"); }, E_FAIL,
+       L"HoleTapInfo.NumericPitch failed: the thread's pitch \"-1\" is no number above 0"},
+      {"a thread of no pitch", [&] { return pitchOf(L""); }, E_FAIL,
+       L"HoleTapInfo.NumericPitch failed: the thread's pitch \"\" is no number above 0"},
   };
   ExpectRefusals(cases);
 }

@@ -40,7 +40,8 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"UserParameter.Expression failed: Expression is not an expression of its measure (mm)"},
       {"width.Assign('Name', 'Width Span')", [&] { return width.Assign(L"Name", L"Width Span"); },
        E_INVALIDARG,
-       L"UserParameter.Name failed: Name \"Width Span\" is no name for a parameter, or is taken"},
+       L"UserParameter.Name failed: Name \"Width Span\" is not formed as the name of a "
+       L"parameter"},
       {"width.Assign('Units', 2.5)", [&] { return width.Assign(L"Units", 2.5); }, E_INVALIDARG,
        L"UserParameter.Units failed: Units is of the wrong kind (the text of a unit, or its code)"},
       {"width.Assign('ModelValueType', LONG{99})",
@@ -63,8 +64,19 @@ TEST_F(RefusalReasonsTest, NameTheArgumentAndWhy) {
        L"name)"},
       {"models('AddByValue', 2.0, 'cm', 'Width')",
        [&] { return models(L"AddByValue", 2.0, L"cm", L"Width"); }, E_INVALIDARG,
-       L"ModelParameters.AddByValue failed: name \"Width\" is no name for a parameter, or is "
-       L"taken"},
+       L"ModelParameters.AddByValue failed: name \"Width\" is another parameter's name"},
+      {"hub_('UserParameters')('AddByExpression', 'Width', '1 mm', 'mm')",
+       [&] { return hub_(L"UserParameters")(L"AddByExpression", L"Width", L"1 mm", L"mm"); },
+       E_INVALIDARG,
+       L"UserParameters.AddByExpression failed: name \"Width\" is another parameter's name"},
+      {"width.Assign('Precision', LONG{100})",
+       [&] { return width.Assign(L"Precision", LONG{100}); }, E_INVALIDARG,
+       L"UserParameter.Precision failed: Precision is out of its range (0 to 8, or -1 for the "
+       L"document's)"},
+      {"width.Assign('ToleranceValue', 'zz')",
+       [&] { return width.Assign(L"ToleranceValue", L"zz"); }, E_FAIL,
+       L"UserParameter.ToleranceValue failed: the parameter is of a kind that keeps no tolerance "
+       L"value"},
       {"hub_('TestParameterName', 'a b')", [&] { return hub_(L"TestParameterName", L"a b"); },
        E_INVALIDARG,
        L"Parameters.TestParameterName failed: name \"a b\" is not formed as the name of a "

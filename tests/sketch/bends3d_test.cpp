@@ -29,6 +29,15 @@ class Bends3DTest : public PartTest {
     ASSERT_OK(second_.Result());
   }
 
+  // The sum of the lengths of the curves that the path runs through.
+  static double LengthAlong(const Late& path) {
+    double sum = 0;
+    for (LONG index = 1; index <= path(L"Count").Integer(); ++index) {
+      sum += path(L"Item", index)(L"SketchEntity")(L"Length").Number();
+    }
+    return sum;
+  }
+
   const Late sketch_ = Late(part_.Script())(L"Sketches3D")(L"Add");
   const Late lines_ = sketch_(L"SketchLines3D");
   const Late arcs_ = sketch_(L"SketchArcs3D");
@@ -183,13 +192,7 @@ TEST_F(Bends3DTest, ARouteIsMeasuredAlongItsPathAsItsBendWidens) {
   const Late dimension =
       sketch_(L"DimensionConstraints3D")(L"AddLineLength", first_, CComVariant(), true);
   const Late path = sketch_(L"Profiles3D")(L"AddFromSketch")(L"Item", 1);
-  const auto length = [&] {
-    double sum = 0;
-    for (LONG index = 1; index <= path(L"Count").Integer(); ++index) {
-      sum += path(L"Item", index)(L"SketchEntity")(L"Length").Number();
-    }
-    return sum;
-  };
+  const auto length = [&] { return LengthAlong(path); };
   ASSERT_EQ(path(L"Count").Integer(), 4);
   EXPECT_NEAR(length(), 26 + kPi, 1e-9);
   EXPECT_NEAR(dimension(L"Parameter")(L"Value").Number(), 8, 1e-12);
@@ -200,6 +203,45 @@ TEST_F(Bends3DTest, ARouteIsMeasuredAlongItsPathAsItsBendWidens) {
   ASSERT_OK(part_->Undo());
   EXPECT_NEAR(length(), 26 + kPi, 1e-9);
   EXPECT_NEAR(dimension(L"Parameter")(L"Value").Number(), 8, 1e-12);
+}
+
+// A line bent at both its ends keeps both bends: the route stays one chain, shorter at each
+// corner by what its arc cuts off, and follows either radius.
+TEST_F(Bends3DTest, ALineBentAtBothEndsKeepsBothBends) {
+  const Late third = lines_(L"AddByTwoPoints", second_(L"EndSketchPoint"), At(20, 10, 0));
+  const Late firstBend = arcs_(L"AddBetweenEntities", first_, second_, 2.0);
+  const Late secondBend = arcs_(L"AddBetweenEntities", second_, third, 2.0);
+  ASSERT_OK(firstBend.Result());
+  ASSERT_OK(secondBend.Result());
+  EXPECT_EQ(arcs_(L"Count").Integer(), 2);
+  EXPECT_EQ(sketch_(L"GeometricConstraints3D")(L"Count").Integer(), 2);
+  EXPECT_NEAR(firstBend(L"Length").Number(), kPi, 1e-9);
+  EXPECT_THAT(firstBend(L"Center"), IsPoint(8, 2, 0));
+  EXPECT_THAT(secondBend(L"Center"), IsPoint(12, 8, 0));
+  EXPECT_NEAR(second_(L"Length").Number(), 6.0, 1e-12);
+  EXPECT_TRUE(
+      IsSameObject(second_(L"StartSketchPoint").Object(), firstBend(L"EndSketchPoint").Object()));
+  EXPECT_TRUE(
+      IsSameObject(second_(L"EndSketchPoint").Object(), secondBend(L"StartSketchPoint").Object()));
+
+  const Late path = sketch_(L"Profiles3D")(L"AddFromSketch")(L"Item", 1);
+  const auto length = [&] { return LengthAlong(path); };
+  ASSERT_EQ(path(L"Count").Integer(), 5);
+  EXPECT_NEAR(length(), 30 - 8 + 2 * kPi, 1e-9);
+  ASSERT_OK(sketch_(L"GeometricConstraints3D")(L"Item", 1)(L"Radius").Put(L"Expression", L"3 cm"));
+  EXPECT_NEAR(second_(L"Length").Number(), 5.0, 1e-12);
+  EXPECT_NEAR(length(), 30 - 10 + 2.5 * kPi, 1e-9);
+  // Together the bends would take more than the line has.
+  EXPECT_HR(sketch_(L"GeometricConstraints3D")(L"Item", 2)(L"Radius").Put(L"Expression", L"8 cm"),
+            E_INVALIDARG);
+  EXPECT_NEAR(length(), 30 - 10 + 2.5 * kPi, 1e-9);
+
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(arcs_(L"Count").Integer(), 1);
+  EXPECT_NEAR(second_(L"Length").Number(), 8.0, 1e-12);
+  EXPECT_NEAR(firstBend(L"Length").Number(), kPi, 1e-9);
 }
 
 }  // namespace

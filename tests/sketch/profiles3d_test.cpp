@@ -11,6 +11,7 @@
 #include "objpaths/pathed_object.h"
 #include "support/host_test.h"
 #include "support/points.h"
+#include "support/refusals.h"
 #include "support/transients.h"
 
 namespace {
@@ -206,6 +207,35 @@ TEST_F(Profiles3DTest, DeleteIsRefusedWhileAFeatureFollowsTheWires) {
   EXPECT_HR(path(L"Count").Result(), E_FAIL);
   ASSERT_OK(part_->Undo());
   EXPECT_EQ(Count(path), 2);
+}
+
+// A route that loses a line inside its path leaves what is left in two: a profile made anew
+// has two paths, and one held from before says that it is stale until an undo joins it again.
+TEST_F(Profiles3DTest, AProfileWhosePathLosesAnInnerCurveIsStale) {
+  DrawRoute();
+  ASSERT_OK(lines_(L"AddByTwoPoints", second_(L"EndSketchPoint"), At(9, 4, 12), false).Result());
+  const Late held = profiles_(L"AddFromSketch");
+  const Late path = held(L"Item", 1);
+  ASSERT_EQ(Count(path), 3);
+  ASSERT_OK(second_(L"Delete").Result());
+  const Late fresh = profiles_(L"AddFromSketch");
+  ASSERT_OK(fresh.Result());
+  EXPECT_EQ(Count(fresh), 2);
+  const std::wstring stale =
+      L"failed: the profile is stale: a curve inside one of its paths is deleted, which leaves a "
+      L"gap; add the profile anew";
+  ExpectRefusals({
+      {"the paths of the held profile", [&] { return held(L"Count"); }, E_FAIL,
+       L"Profile3D.Count " + stale},
+      {"a path of the held profile", [&] { return held(L"Item", 1); }, E_FAIL,
+       L"Profile3D.Item " + stale},
+      {"the steps of its path", [&] { return path(L"Count"); }, E_FAIL,
+       L"ProfilePath3D.Count " + stale},
+  });
+  ASSERT_OK(part_->Undo());
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(Count(held), 1);
+  EXPECT_EQ(Count(path), 3);
 }
 
 TEST_F(Profiles3DTest, ASketchWithoutCurvesHasNothingToProfile) {

@@ -357,6 +357,37 @@ TEST_F(SketchRefusalsTest, EveryRefusalNamesItsArgumentAndWhy) {
                              line_(L"EndSketchPoint"), 0x4A01, nothing);
        },
        E_INVALIDARG, L"DimensionConstraints.AddTwoPointDistance failed: textPoint is not given"},
+      {"an entity projected from nothing",
+       [&] { return sketch_(L"AddByProjectingEntity", nothing); }, E_INVALIDARG,
+       L"PlanarSketch.AddByProjectingEntity failed: entity is not given"},
+      {"a circular pattern of no definition",
+       [&] { return sketch_(L"SketchCircularPatterns")(L"Add", nothing); }, E_INVALIDARG,
+       L"SketchCircularPatterns.Add failed: definition is not given"},
+      {"a fillet with a line of another part",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByFillet", line_, foreignLine_, 0.5, Flat(1, 0),
+                                       Flat(0, 1));
+       },
+       E_INVALIDARG, L"SketchArcs.AddByFillet failed: second is of another document"},
+      {"an ellipse whose major axis has no length",
+       [&] {
+         return sketch_(L"SketchEllipses")(L"Add", Flat(9, 9), Late(host_.p)(L"Vector2d", 0.0, 0.0),
+                                           2.0, 1.0);
+       },
+       E_INVALIDARG,
+       L"SketchEllipses.Add failed: majorAxis is of the wrong kind (a vector of some length)"},
+      {"an arc through one point three times",
+       [&] {
+         return sketch_(L"SketchArcs")(L"AddByThreePoints", Flat(9, 9), Flat(9, 9), Flat(9, 9));
+       },
+       E_INVALIDARG,
+       L"SketchArcs.AddByThreePoints failed: second is out of its range (another point than "
+       L"first)"},
+      {"whether a point of a planar sketch is one to insert at",
+       [&] { return sketch_(L"SketchPoints")(L"Add", Flat(7, 8), false)(L"InsertionPoint"); },
+       E_FAIL,
+       L"SketchPoint.InsertionPoint failed: only a point of a drawing's sketch is one to insert "
+       L"at or to connect to"},
   };
   ExpectRefusals(cases);
 }

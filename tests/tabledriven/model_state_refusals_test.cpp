@@ -29,6 +29,9 @@ TEST_F(ModelStateRefusalsTest, NameTheArgumentAndWhy) {
        [&] { return Table()(L"Columns")(L"Add", LONG{1}, LONG{0}); }, E_INVALIDARG,
        L"ModelStateTableColumns.Add failed: object is of the wrong kind (a numeric parameter or "
        L"a feature)"},
+      {"Table()('Columns')('Add', nothing, LONG{0})",
+       [&] { return Table()(L"Columns")(L"Add", static_cast<IDispatch*>(nullptr), LONG{0}); },
+       E_INVALIDARG, L"ModelStateTableColumns.Add failed: object is not given"},
       {"Table()('Rows')('Item', LONG{3})", [&] { return Table()(L"Rows")(L"Item", LONG{3}); },
        E_INVALIDARG, L"ModelStateTableRows.Item failed: index is out of its range (1 to 2)"},
       {"Table()('Rows')('Item', LONG{1})('Item', LONG{0})",

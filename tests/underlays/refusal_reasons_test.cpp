@@ -58,4 +58,25 @@ TEST_F(UnderlayRefusalTest, AnUnderlayStandsOnlyOnWhatItsPartHolds) {
   EXPECT_OK(live(L"SetBasePlaneAndOrigin", ownPlane, ownPoint).Result());
 }
 
+// A crop stands for a position in its cloud's list: once a reset empties the list, reading it
+// says that it is deleted.
+TEST_F(UnderlayRefusalTest, ACropOfACloudThatWasResetSaysItIsDeleted) {
+  const Late host = Late(host_);
+  const Late box =
+      host(L"OrientedBox", host(L"Point", 0.0, 0.0, 0.0), host(L"Vector", 1.0, 0.0, 0.0),
+           host(L"Vector", 0.0, 1.0, 0.0), host(L"Vector", 0.0, 0.0, 1.0));
+  const Late crops = Clouds()(L"Add", L"yard.vks")(L"Crops");
+  const Late crop = crops(L"Add", box, true);
+  ASSERT_OK(crop.Result());
+  ASSERT_OK(crops(L"Reset").Result());
+  ExpectRefusals({
+      {"the flag of a crop reset", [&] { return crop(L"Flag"); }, E_FAIL,
+       L"PointCloudCrop.Flag failed: it is deleted: the cloud holds no crop at its position"},
+      {"the box of a crop reset", [&] { return crop(L"Box"); }, E_FAIL,
+       L"PointCloudCrop.Box failed: it is deleted: the cloud holds no crop at its position"},
+  });
+  ASSERT_OK(crops(L"Add", box, false).Result());
+  EXPECT_FALSE(crop(L"Flag").Flag());
+}
+
 }  // namespace

@@ -30,4 +30,33 @@ TEST_F(PlaneArgumentNamesTest, AnOffsetThatIsNoLengthIsNamed) {
   });
 }
 
+using PlacementRefusalsTest = WorkFeatureTest;
+
+// A placement that takes some kinds of input and not others lists only those it takes; a
+// collection with nothing in it is named for that.
+TEST_F(PlacementRefusalsTest, TheKindsDueAreTheKindsTaken) {
+  const Late point = FixedPoint(1, 2, 3);
+  const Late axis = FixedAxis(At(0, 0, 0), Along(1, 1, 0));
+  const Late edges = Late(host_)(L"NewEdgeCollection");
+  ExpectRefusals({
+      {"a work point placed on a work point", [&] { return points_(L"AddByPoint", point); }, E_FAIL,
+       L"WorkPoints.AddByPoint failed: point is of the wrong kind (a vertex or a point of a "
+       L"sketch)"},
+      {"a work point placed on a plane", [&] { return points_(L"AddByPoint", xy_); }, E_INVALIDARG,
+       L"WorkPoints.AddByPoint failed: point is of the wrong kind (a vertex or a point of a "
+       L"sketch)"},
+      {"a work point set on a work point", [&] { return point(L"SetByPoint", origin_); }, E_FAIL,
+       L"WorkPoint.SetByPoint failed: point is of the wrong kind (a vertex or a point of a "
+       L"sketch)"},
+      {"a work axis placed on a work axis", [&] { return axes_(L"AddByLine", xAxis_); }, E_FAIL,
+       L"WorkAxes.AddByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
+      {"a work axis placed on a plane", [&] { return axes_(L"AddByLine", xy_); }, E_INVALIDARG,
+       L"WorkAxes.AddByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
+      {"a work axis set on a plane", [&] { return axis(L"SetByLine", xy_); }, E_INVALIDARG,
+       L"WorkAxis.SetByLine failed: line is of the wrong kind (an edge or a line of a sketch)"},
+      {"a centroid of no edges", [&] { return points_(L"AddByCentroid", edges); }, E_INVALIDARG,
+       L"WorkPoints.AddByCentroid failed: entities is empty"},
+  });
+}
+
 }  // namespace

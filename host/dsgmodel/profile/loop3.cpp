@@ -181,6 +181,17 @@ RDxTraversals RDxLoop3::GetTraversals() const {
   return planar;
 }
 
+bool RDxLoop3::HasGap() const {
+  const std::vector<RDxCurveTraversal*> steps = GetSteps();
+  for (std::size_t next = 1; next < steps.size(); ++next) {
+    const ZmGePoint3d end = CurveOf(*steps[next - 1])->endPoint();
+    if (!end.isEqualTo(CurveOf(*steps[next])->startPoint(), RDxOutlines::kJoint)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool RDxLoop3::IsClosed() const {
   const std::vector<RDxCurveTraversal*> steps = GetSteps();
   if (steps.empty()) {

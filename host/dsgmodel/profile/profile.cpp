@@ -51,6 +51,16 @@ std::vector<MIxWire> RDxSketch2dGeomTraverser::GetWires() const {
   return wires;
 }
 
+bool RDxSketch2dGeomTraverser::IsEmpty() const {
+  if (GetLoops().empty() && GetStrings().empty()) {
+    return true;
+  }
+  const auto* profile = KxMetaCast<RDxProfile>(this);
+  const std::optional<std::vector<MIxRegion>> regions =
+      profile ? profile->GetRegions() : std::nullopt;
+  return regions && regions->empty();
+}
+
 RDxLossResponse RDxSketch2dGeomTraverser::OnInputDeleted(const RDxNode& input) const {
   return &input == &sketch_ ? RDxLossResponse::kDeleteToo : RDxLossResponse::kCarryOn;
 }

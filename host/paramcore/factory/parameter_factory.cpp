@@ -133,9 +133,9 @@ HRESULT KxParameterFactory::AddParameter(RDxParameterRole role, Text name, RDxSc
   KX_REQUIRE(IsChoosable(role), E_INVALIDARG);
   KX_REQUIRE(role != kUser || !name.empty(),
              KxRefuseArgument(E_INVALIDARG, L"name", KxArgumentFault::kEmpty));
-  KX_REQUIRE(name.empty() || RDxParamUtil::IsDimensionNameValid(root_, name),
-             KxFailBecause(E_INVALIDARG, L"name \"" + std::wstring(name) +
-                                             L"\" is no name for a parameter, or is taken"));
+  if (!name.empty()) {
+    KX_TRY(RDxParamUtil::RequireFreeName(root_, name, L"name"));
+  }
   RDxScalar* created = nullptr;
   KX_TRY(root_.Transact(L"Add Parameter", [&] {
     KX_TRY(create(created));

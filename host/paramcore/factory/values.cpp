@@ -82,7 +82,11 @@ HRESULT KxParameterFactory::SetDisplayFormat(RDxReal& parameter, RDxEnglishLengt
 
 HRESULT KxParameterFactory::SetPrecision(RDxReal& parameter, int precision) {
   const bool isOwn = RDxUnitDisplaySettings::IsPrecision(precision);
-  KX_REQUIRE(isOwn || precision == kDefaultPrecision, E_INVALIDARG);
+  KX_REQUIRE(
+      isOwn || precision == kDefaultPrecision,
+      KxRefuseArgument(E_INVALIDARG, L"Precision", KxArgumentFault::kOutOfRange,
+                       L"0 to " + std::to_wstring(RDxUnitDisplaySettings::kLargestPrecision) +
+                           L", or -1 for the document's"));
   return Edit(parameter,
               [&] { parameter.SetPrecision(isOwn ? std::optional(precision) : std::nullopt); });
 }

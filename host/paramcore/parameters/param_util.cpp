@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
 #include "paramcore/expressions/operation.h"
 #include "paramcore/expressions/scanner.h"
@@ -67,6 +68,16 @@ bool IsWellFormedName(std::wstring_view name) {
 
 bool IsDimensionNameValid(const RDxFragment& fragment, std::wstring_view name) {
   return IsWellFormedName(name) && !FindParameter(fragment, name);
+}
+
+HRESULT RequireFreeName(const RDxFragment& fragment, std::wstring_view name,
+                        std::wstring_view argument) {
+  const std::wstring quoted = std::wstring(argument) + L" \"" + std::wstring(name) + L"\"";
+  KX_REQUIRE(IsWellFormedName(name),
+             KxFailBecause(E_INVALIDARG, quoted + L" is not formed as the name of a parameter"));
+  KX_REQUIRE(!FindParameter(fragment, name),
+             KxFailBecause(E_INVALIDARG, quoted + L" is another parameter's name"));
+  return S_OK;
 }
 
 }  // namespace RDxParamUtil

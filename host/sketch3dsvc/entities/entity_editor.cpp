@@ -1045,8 +1045,10 @@ HRESULT KxSketch3dEntityEditor::AddBend(RDxSketch3d& sketch, RDxGeometry3& first
     rounding->SetSketch3d(&sketch);
     bend->SetMembers(*one, *two, *rounding);
     made = rounding;
-    // The corner goes with the trim, unless something else stands on it.
-    if (corner->GetCurveUses().empty() && !corner->IsWorkGeometry()) {
+    // The corner goes with the trim, unless something else stands on it: a bend made before at
+    // the line's other end keeps it as the far end that its own corner is rounded towards.
+    if (corner->GetCurveUses().empty() && !corner->IsWorkGeometry() &&
+        RDxFragment::GetImmediateKindOfSuccessors<RDxBendConstraint>(*corner).empty()) {
       KX_TRY(RDxFragment::DeleteNodes({corner}));
     }
     return S_OK;

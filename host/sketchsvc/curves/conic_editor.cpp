@@ -36,9 +36,13 @@ HRESULT MoveEndsOnto(const ZmGeEllipArc2d& ellipse, const RDxEllipticArc2& arc) 
   return drag.Finish();
 }
 
-// Three points that lie in a line, or two of which are one, are on no circle.
-HRESULT RefuseThirdPoint() {
-  return KxRefuseArgument(E_INVALIDARG, L"third", KxArgumentFault::kOutOfRange,
+// Three points that lie in a line, or two of which are one, are on no circle: the refusal names
+// the first point that leaves them so.
+HRESULT RefuseThreePoints(const ZmGePoint2d& first, const ZmGePoint2d& second) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(!first.isEqualTo(second),
+             KxRefuseArgument(E_INVALIDARG, L"second", kOutOfRange, L"another point than first"));
+  return KxRefuseArgument(E_INVALIDARG, L"third", kOutOfRange,
                           L"off the line through first and second");
 }
 
@@ -64,7 +68,7 @@ HRESULT KxSketchConicEditor::AddArcByCenterStartEnd(RDxPlanarSketch& sketch, Inp
 HRESULT KxSketchConicEditor::AddArcThroughThreePoints(RDxPlanarSketch& sketch, Input start,
                                                       Input over, Input end, RDxArc2*& arc) {
   const auto shape = ZmGeCircArc2d::through(start.position, over.position, end.position);
-  KX_REQUIRE(shape, RefuseThirdPoint());
+  KX_REQUIRE(shape, RefuseThreePoints(start.position, over.position));
   return AddArcByCenterStartEnd(sketch, {shape->center()}, start, end, !shape->isClockWise(), arc);
 }
 
@@ -78,7 +82,7 @@ HRESULT KxSketchConicEditor::AddCircleThroughThreePoints(RDxPlanarSketch& sketch
                                                          Input second, Input third,
                                                          RDxArc2*& circle) {
   const auto shape = ZmGeCircArc2d::through(first.position, second.position, third.position);
-  KX_REQUIRE(shape, RefuseThirdPoint());
+  KX_REQUIRE(shape, RefuseThreePoints(first.position, second.position));
   return AddCircleByCenterRadius(sketch, {shape->center()}, shape->radius(), circle);
 }
 

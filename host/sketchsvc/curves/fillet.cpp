@@ -73,11 +73,21 @@ class FilletLeg {
   ZmGePoint2d pick_;
 };
 
-HRESULT CheckFilletSide(const KxFilletSide& side, const RDxPlanarSketch& sketch) {
-  KX_REQUIRE(side.curve && side.curve->GetPlanarSketch() == &sketch, E_INVALIDARG);
+HRESULT CheckFilletSide(const KxFilletSide& side, const RDxPlanarSketch& sketch,
+                        std::wstring_view argument) {
+  using enum KxArgumentFault;
+  KX_REQUIRE(side.curve, KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"a curve"));
+  const RDxPlanarSketch* owner = side.curve->GetPlanarSketch();
+  KX_REQUIRE(owner == &sketch || (owner && owner->Database() == sketch.Database()),
+             KxRefuseArgument(E_INVALIDARG, argument, kOtherDocument));
+  KX_REQUIRE(owner == &sketch,
+             KxRefuseArgument(E_INVALIDARG, argument, kWrongKind, L"an entity of another sketch"));
   const RDxGeometryEnum kind = side.curve->GetGeometryEnum();
-  KX_REQUIRE(kind == RDxGeometryEnum::kLine || kind == RDxGeometryEnum::kArc, E_FAIL);
-  return side.curve->IsDegenerate() ? E_FAIL : S_OK;
+  KX_REQUIRE(kind == RDxGeometryEnum::kLine || kind == RDxGeometryEnum::kArc,
+             KxRefuseArgument(E_FAIL, argument, kWrongKind, L"a line, an arc or a circle"));
+  KX_REQUIRE(!side.curve->IsDegenerate(),
+             KxRefuseArgument(E_FAIL, argument, kWrongKind, L"a curve of some length"));
+  return S_OK;
 }
 
 std::optional<double> EvaluateLength(const std::wstring& expression, const RDxFragment* fragment) {
@@ -114,8 +124,8 @@ std::optional<ZmGePoint2d> FindFilletCenter(const FilletLeg& first, const Fillet
 HRESULT KxSketchConicEditor::AddFilletArc(RDxPlanarSketch& sketch, const KxFilletSide& first,
                                           const KxFilletSide& second, const std::wstring& radius,
                                           RDxArc2*& arc) {
-  KX_TRY(CheckFilletSide(first, sketch));
-  KX_TRY(CheckFilletSide(second, sketch));
+  KX_TRY(CheckFilletSide(first, sketch, L"first"));
+  KX_TRY(CheckFilletSide(second, sketch, L"second"));
   KX_REQUIRE(first.curve != second.curve,
              KxFailBecause(E_INVALIDARG, L"first and second are one curve"));
   const std::optional<double> size = EvaluateLength(radius, sketch.GetFragment());

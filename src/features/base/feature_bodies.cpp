@@ -44,8 +44,19 @@ HRESULT GetBodiesShownFor(const RDxFeature& feature, RDxBodies& bodies) {
   return S_OK;
 }
 
+// Unknown faces are explained as the mass of the body that they lie on explains itself.
 HRESULT CheckFacesKnown(const RDxFeature& feature) {
-  return RDxKxUtil::AreFacesKnown(feature) ? S_OK : E_FAIL;
+  KX_REQUIRE(!RDxKxUtil::AreFacesKnown(feature), S_OK);
+  std::wstring why = feature.IsHealthy() ? L"" : feature.WhyItMakesNothing();
+  for (const RDxBody* body : feature.GetOutputBodies()) {
+    if (why.empty()) {
+      why = body->WhyUnmeasured();
+    }
+  }
+  if (why.empty()) {
+    why = feature.GetName() + L" is not healthy";
+  }
+  return KxFailBecause(E_FAIL, L"its faces are unknown: " + why);
 }
 
 // The feature that a pattern's entry stands for: itself, or what a sheet-metal feature wraps.

@@ -121,7 +121,9 @@ HRESULT CKxPartFeatureBase::ApplyThreeFlagOperation(VARIANT_BOOL first, VARIANT_
   IKxFeatureService* service = nullptr;
   KX_TRY(GetFeature(feature));
   // A client feature's child goes only with its owner, so nothing is asked of the host first.
-  KX_REQUIRE(!KxHasBrowserClientFeatureAttr(feature), E_FAIL);
+  KX_REQUIRE(
+      !KxHasBrowserClientFeatureAttr(feature),
+      KxFailBecause(E_FAIL, L"a client feature groups the feature, which goes only with it"));
   KX_TRY(GetCommonOperations(operations));
   KX_TRY(Factory()->GetFeatureService(service));
   KX_TRY(service->ApplyTwoFlagOperation(*feature, first, second));

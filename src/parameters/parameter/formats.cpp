@@ -3,6 +3,7 @@
 #include "annosvc/unit_util.h"
 #include "apikit/argument_refusal.h"
 #include "apikit/call_boundary.h"
+#include "core/explained_refusal.h"
 #include "paramcore/parameters/attributes.h"
 #include "paramcore/parameters/real.h"
 #include "parameters/code_run.h"
@@ -85,7 +86,8 @@ HRESULT CKxRealParameter::GetToleranceValue(BSTR* text) const {
 }
 
 HRESULT CKxRealParameter::SetToleranceValue(BSTR text) {
-  KX_TRY(Allows(KxParameterEdit::kToleranceValue));
+  KX_TRY(KxExplainFailure(Allows(KxParameterEdit::kToleranceValue),
+                          L"the parameter is of a kind that keeps no tolerance value"));
   KX_REQUIRE(!BstrView(text).empty(),
              KxRefuseArgument(E_INVALIDARG, L"ToleranceValue", KxArgumentFault::kEmpty));
   RDxReal* number = nullptr;

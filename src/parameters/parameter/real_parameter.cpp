@@ -75,9 +75,7 @@ HRESULT CKxRealParameter::Rename(BSTR name) {
 
   const std::wstring text = KxServiceText(name);
   KX_REQUIRE(text != parameter->GetName(), S_OK);
-  KX_REQUIRE(RDxParamUtil::IsDimensionNameValid(*parameter->GetFragment(), text),
-             KxFailBecause(E_INVALIDARG,
-                           L"Name \"" + text + L"\" is no name for a parameter, or is taken"));
+  KX_TRY(RDxParamUtil::RequireFreeName(*parameter->GetFragment(), text, L"Name"));
   KX_TRY(GetEditable(parameter));
   return KxCallParameterFactory(*Factory(), &IKxParameterFactory::RenameParameter, *parameter,
                                 text);

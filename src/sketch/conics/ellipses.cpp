@@ -17,6 +17,9 @@ HRESULT AddEllipticCurve(CKxSketchBase& sketch, IDispatch* center, IDispatch* ma
   KX_TRY(KxGetPoint2dInput(center, centerInput, L"center"));
   KX_TRY(KxExplainTransientRead(majorAxis, KxReadDirection(majorAxis, shape.axes.majorAxis),
                                 L"majorAxis"));
+  KX_REQUIRE(shape.axes.majorAxis.isDirection(),
+             KxRefuseArgument(E_INVALIDARG, L"majorAxis", KxArgumentFault::kWrongKind,
+                              L"a vector of some length"));
   KxSketchAddition add;
   KX_TRY(sketch.BeginAddition({}, add));
   KX_TRY(KxRequireEntityOf(*add.sketch, centerInput.point, L"center"));

@@ -114,8 +114,14 @@ HRESULT CKxSketchPoint::put_ConnectionPoint(VARIANT_BOOL value) {
 }
 
 HRESULT CKxSketchPoint::GetRoles(Roles& roles) const {
-  KX_REQUIRE(!HasSketchOccPath(), E_UNEXPECTED);
-  KX_REQUIRE(GetOwnerSketch().TypeCode() == kDrawingSketchObject, E_FAIL);
+  KX_REQUIRE(!HasSketchOccPath(),
+             KxFailBecause(E_UNEXPECTED,
+                           L"the point is seen in a block, whose definition holds "
+                           L"its roles"));
+  KX_REQUIRE(GetOwnerSketch().TypeCode() == kDrawingSketchObject,
+             KxFailBecause(E_FAIL,
+                           L"only a point of a drawing's sketch is one to insert at or to "
+                           L"connect to"));
   RDxPoint2* point = nullptr;
   KX_TRY(GetGeometry(point));
   if (const auto* attribute = KxFindAttribute<RDxPointAttribute>(point)) {

@@ -166,7 +166,7 @@ HRESULT CKxSketchPattern<Kind>::get_Definition(Definition** result) {
 
 template <class Kind>
 HRESULT CKxSketchPattern<Kind>::put_Definition(Definition* value) {
-  KX_REQUIRE(value, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{value, L"Definition"}}));
   typename Kind::Node* pattern = nullptr;
   KX_TRY(this->GetPatternAs(pattern));
   const CComPtr<DefinitionClass> live = LiveDefinition(*pattern);
@@ -247,7 +247,7 @@ HRESULT KxSketchPatterns<Kind>::GetPatternObject(typename Kind::Node* pattern, R
 template <class Kind>
 HRESULT KxSketchPatterns<Kind>::Add(typename Kind::Definition* definition, Pattern** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(definition, E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{definition, L"definition"}}));
   RSeFatTransactedRef made;
   KX_TRY(Kind::Apply(*definition, made, this->GetOwnerSketch(), false));
   auto* pattern = made.As<typename Kind::Node>();

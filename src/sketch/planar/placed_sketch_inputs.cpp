@@ -28,6 +28,8 @@ namespace {
 using enum KxArgumentFault;
 
 constexpr IID kProjectedWorkInputs[] = {kWorkPlaneId, kWorkAxisId, kWorkPointId};
+constexpr std::wstring_view kProjectedWords =
+    L"an edge, a vertex, a sketch entity, a work feature or an entity of an underlay";
 
 bool CanBeProjected(IUnknown* entity) {
   const auto isAnswered = [&](REFIID iid) { return KxAnswers(entity, iid); };
@@ -140,10 +142,13 @@ HRESULT CKxPlacedSketch::put_AxisIsX(VARIANT_BOOL value) {
 
 HRESULT CKxPlacedSketch::AddByProjectingEntity(IDispatch* entity, SketchEntity** result) {
   KX_CLEAR_OUT(result);
-  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity), E_INVALIDARG);
+  KX_TRY(KxRequireGiven({{entity, L"entity"}}));
+  KX_REQUIRE(KxAnswersAny<_IKxObjectSupport>(entity),
+             KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind, kProjectedWords));
   KxSketchEdit edit;
   KX_TRY(BeginEdit(edit));
-  KX_REQUIRE(CanBeProjected(entity) || IsUnderlayEntity(entity), E_INVALIDARG);
+  KX_REQUIRE(CanBeProjected(entity) || IsUnderlayEntity(entity),
+             KxRefuseArgument(E_INVALIDARG, L"entity", kWrongKind, kProjectedWords));
 
   FBxPathedObject source;
   FBxPathedObject self;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "apikit/call_boundary.h"
 
 #include "apikit/object_factory.h"
 #include "core/enumerators/wires.h"
@@ -64,6 +65,7 @@ HRESULT CKxProfile3D::ListItems(Entries& loops) {
   RDxProfile3d* profile = nullptr;
   KX_TRY(GetNode(profile));
   loops = profile->GetLoops();
+  KX_REQUIRE(std::ranges::none_of(loops, &RDxLoop3::HasGap), KxFailBecause(E_FAIL, kStaleProfile));
   return S_OK;
 }
 

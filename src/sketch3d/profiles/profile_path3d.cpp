@@ -1,5 +1,6 @@
 #include "sketch3d/profiles/profile_path3d.h"
 
+#include "apikit/call_boundary.h"
 #include "core/factory/private_factory.h"
 #include "sketch3d/profiles/profile3d.h"
 
@@ -31,6 +32,7 @@ CComPtr<CKxProfileEntity3D> CKxProfilePath3D::GetOrCreateEntityObject(
 HRESULT CKxProfilePath3D::ListItems(Entries& traversals) {
   RDxLoop3* loop = nullptr;
   KX_TRY(GetLoop(loop));
+  KX_REQUIRE(!loop->HasGap(), KxFailBecause(E_FAIL, kStaleProfile));
   traversals.clear();
   for (RDxCurveTraversal* step : loop->GetSteps()) {
     if (auto* traversal = KxMetaCast<RDxCurve3Traversal>(step)) {

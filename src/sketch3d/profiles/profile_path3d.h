@@ -1,10 +1,18 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/cache.h"
 #include "core/collection.h"
 #include "sketch3d/profiles/profile_entity3d.h"
 
 class CKxProfile3D;
+
+// Why a profile, and a path of it, no longer read: a curve deleted inside a path leaves what is
+// left no chain, which a profile made anew splits where this one cannot.
+inline constexpr std::wstring_view kStaleProfile =
+    L"the profile is stale: a curve inside one of its paths is deleted, which leaves a gap; add "
+    L"the profile anew";
 
 // One loop of a 3D profile, as the collection of its steps over curves of 3D sketches.
 class CKxProfilePath3D final

@@ -2,6 +2,7 @@
 
 #include "apikit/argument_refusal.h"
 #include "core/arguments/variants.h"
+#include "core/document_state.h"
 #include "core/enumerators/enum_variant.h"
 #include "core/transient.h"
 #include "geomlib/oriented_box.h"
@@ -84,8 +85,17 @@ CKxPointCloud& CKxPointCloudCrop::Cloud() const {
   return OwnerAs<CKxPointCloudCrops>().Cloud();
 }
 
+HRESULT CKxPointCloudCrop::RequireCrop() const {
+  LONG count = 0;
+  KX_REQUIRE(
+      SUCCEEDED(Cloud().GetCropCount(count)) && position_ < count,
+      KxFailByOwnRule(*this, E_FAIL, L"it is deleted: the cloud holds no crop at its position"));
+  return S_OK;
+}
+
 HRESULT CKxPointCloudCrop::get_Box(OrientedBox** result) {
   KX_CLEAR_OUT(result);
+  KX_TRY(RequireCrop());
   ZmGeOrientedBox box;
   KX_TRY(Cloud().GetCropBox(position_, box));
   return KxMakeTransient(Cloud().Factory(), box, result);
@@ -93,6 +103,7 @@ HRESULT CKxPointCloudCrop::get_Box(OrientedBox** result) {
 
 HRESULT CKxPointCloudCrop::get_Flag(VARIANT_BOOL* flag) {
   KX_CLEAR_OUT(flag);
+  KX_TRY(RequireCrop());
   LONG value = 1;
   KX_REQUIRE(SUCCEEDED(Cloud().GetCropFlag(position_, value)), E_FAIL);
   return KxGetFlag(value != 0, flag);

@@ -37,6 +37,8 @@ class CKxPointCloudCrop final : public KxAutomation<KxObject, PointCloudCrop> {
 
  private:
   CKxPointCloud& Cloud() const;
+  // E_FAIL, saying so, once the cloud holds no crop at the position, as after a reset.
+  HRESULT RequireCrop() const;
 
   const LONG position_;
 };

@@ -12,6 +12,8 @@ namespace KxAxisReaders {
 namespace {
 
 constexpr std::wstring_view kAnalyticEdgeWords = L"a circular or elliptical edge";
+// An axis placed on a line takes no work axis.
+constexpr std::wstring_view kCopiedLineWords = L"an edge or a line of a sketch";
 
 HRESULT RefuseKind(HRESULT refusal, std::wstring_view argument, std::wstring_view expected) {
   return KxRefuseArgument(refusal, argument, KxArgumentFault::kWrongKind, expected);
@@ -22,10 +24,9 @@ HRESULT RefuseKind(HRESULT refusal, std::wstring_view argument, std::wstring_vie
 HRESULT ByLine(const KxWorkInputs& inputs, KxAxisBy::Line& by, IDispatch* line) {
   if (inputs.IsMeshInput(line))
     return inputs.ResolveMeshInput(line, L"line", by.line);
-  KX_TRY(inputs.ResolveLineInput(line, L"line", by.line));
+  KX_TRY(inputs.ResolveLineInput(line, L"line", by.line, kCopiedLineWords));
   const auto* axis = KxNodeOf<RDxLine3>(by.line);
-  KX_REQUIRE(!axis || !axis->IsWorkLine(),
-             RefuseKind(E_FAIL, L"line", L"an edge or a line of a sketch"));
+  KX_REQUIRE(!axis || !axis->IsWorkLine(), RefuseKind(E_FAIL, L"line", kCopiedLineWords));
   return S_OK;
 }
 

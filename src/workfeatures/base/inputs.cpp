@@ -61,16 +61,16 @@ HRESULT KxWorkInputs::Open(bool anyComponent) {
 }
 
 HRESULT KxWorkInputs::ResolvePointInput(IUnknown* object, std::wstring_view argument,
-                                        KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kPointKinds),
-             Refuse(object, argument, kMeshVertexId, rules_.otherKind, kPointWords));
+                                        KxWorkInput& input, std::wstring_view kindsDue) const {
+  KX_REQUIRE(IsAmong(object, kPointKinds), Refuse(object, argument, kMeshVertexId, rules_.otherKind,
+                                                  kindsDue.empty() ? kPointWords : kindsDue));
   return Resolve(object, argument, rules_.lostSketchPoint, input);
 }
 
 HRESULT KxWorkInputs::ResolveLineInput(IUnknown* object, std::wstring_view argument,
-                                       KxWorkInput& input) const {
-  KX_REQUIRE(IsAmong(object, kLineKinds),
-             Refuse(object, argument, kMeshEdgeId, E_INVALIDARG, kLineWords));
+                                       KxWorkInput& input, std::wstring_view kindsDue) const {
+  KX_REQUIRE(IsAmong(object, kLineKinds), Refuse(object, argument, kMeshEdgeId, E_INVALIDARG,
+                                                 kindsDue.empty() ? kLineWords : kindsDue));
   KX_TRY(Resolve(object, argument, E_INVALIDARG, input));
   KX_REQUIRE(KxIsStraight(input), RefuseKind(E_INVALIDARG, argument, L"a straight line"));
   return S_OK;

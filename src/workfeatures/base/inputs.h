@@ -36,8 +36,11 @@ class KxWorkInputs {
   // from a plane of the document's own, for any component.
   HRESULT Open(bool anyComponent);
 
-  HRESULT ResolvePointInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
-  HRESULT ResolveLineInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
+  // A role that takes fewer kinds than every point or line names those it takes in `kindsDue`.
+  HRESULT ResolvePointInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input,
+                            std::wstring_view kindsDue = {}) const;
+  HRESULT ResolveLineInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input,
+                           std::wstring_view kindsDue = {}) const;
   // Straight or not.
   HRESULT ResolveCurveInput(IUnknown* object, std::wstring_view argument, KxWorkInput& input) const;
   // A work plane, a planar sketch or a face of any form.

@@ -14,6 +14,8 @@ namespace KxPointReaders {
 namespace {
 
 constexpr std::wstring_view kCentroidWords = L"an edge, an edge loop or a collection of edges";
+// A point placed on a point takes no work point.
+constexpr std::wstring_view kCopiedPointWords = L"a vertex or a point of a sketch";
 
 // E_FAIL for an object that is no such part of a body. What is refused is the `entities`.
 template <class Handle>
@@ -66,10 +68,10 @@ HRESULT ByCurveAndEntity(const KxWorkInputs& inputs, KxPointBy::CurveAndEntity& 
 HRESULT ByPoint(const KxWorkInputs& inputs, KxPointBy::Point& by, IDispatch* point) {
   if (inputs.IsMeshInput(point))
     return inputs.ResolveMeshInput(point, L"point", by.point);
-  KX_TRY(inputs.ResolvePointInput(point, L"point", by.point));
+  KX_TRY(inputs.ResolvePointInput(point, L"point", by.point, kCopiedPointWords));
   const auto* node = KxNodeOf<RDxPoint3>(by.point);
   KX_REQUIRE(!node || !node->IsWorkPoint(),
-             KxRefuseArgument(E_FAIL, L"point", KxArgumentFault::kWrongKind, L"a work point"));
+             KxRefuseArgument(E_FAIL, L"point", KxArgumentFault::kWrongKind, kCopiedPointWords));
   return S_OK;
 }
 
@@ -107,8 +109,11 @@ HRESULT ByCentroid(const KxWorkInputs& inputs, KxPointBy::Centroid& by, IDispatc
   }
   KX_REQUIRE(KxAnswersAny<EdgeCollection>(entities),
              KxRefuseArgument(E_FAIL, L"entities", KxArgumentFault::kWrongKind, kCentroidWords));
-  return KxForEachItem(entities,
-                       [&](IUnknown* edge) { return AppendEdge(inputs, edge, by.edges); });
+  KX_TRY(
+      KxForEachItem(entities, [&](IUnknown* edge) { return AppendEdge(inputs, edge, by.edges); }));
+  KX_REQUIRE(!by.edges.empty(),
+             KxRefuseArgument(E_INVALIDARG, L"entities", KxArgumentFault::kEmpty));
+  return S_OK;
 }
 
 }  // namespace KxPointReaders

@@ -401,4 +401,16 @@ TEST_F(ClientFeaturesTest, ConsumedObjectsStandAboveTheRun) {
   EXPECT_EQ(live(L"ConsumedObjects")(L"Count").Integer(), 1);
 }
 
+// A feature that a client feature groups goes only with it, and says so.
+TEST_F(ClientFeaturesTest, AGroupedFeatureIsNotDeletedAlone) {
+  ASSERT_OK(AddKit().Result());
+  ExpectRefusals({
+      {"a grouped extrusion deleted",
+       [&] { return first_(L"ApplyThreeFlagOperation", false, false, false); }, E_FAIL,
+       L"ExtrudeFeature.ApplyThreeFlagOperation failed: a client feature groups the feature, "
+       L"which goes only with it"},
+  });
+  EXPECT_EQ(Extrusions()(L"Count").Integer(), 2);
+}
+
 }  // namespace

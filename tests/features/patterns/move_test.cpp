@@ -6,6 +6,7 @@
 #include "idl/features/patterns/pattern_codes.h"
 #include "platform/text.h"
 #include "support/points.h"
+#include "support/refusals.h"
 
 namespace {
 
@@ -462,6 +463,29 @@ TEST_F(MoveTest, StepsSayWhyTheyFailOnceDeletedOrClosed) {
         << ToUtf8(answer.Description());
   }
   EXPECT_EQ(ray(L"Type").Integer(), kMoveAlongRayMoveOperationObject);
+}
+
+// A step about a work axis that is deleted later: what the move and the step held say why they
+// cannot be read.
+TEST_F(MoveTest, AStepWhoseAxisIsDeletedSaysWhy) {
+  const Late axis = Part()(L"WorkAxes")(L"AddFixed", Late(host_)(L"Point", 10.0, 0.0, 0.0),
+                                        Late(host_)(L"Vector", 0.0, 0.0, 1.0));
+  const Late move = AddDrag();
+  const Late live = move(L"Definition");
+  const Late turn = live(L"AddRotateAboutLineMoveOperation", axis, VARIANT_TRUE, L"90 deg");
+  ASSERT_OK(turn.Result());
+  part_.Edit([&] { return NodeOf<RDxNode>(axis.Object())->Delete(); });
+  ExpectRefusals({
+      {"the count of steps", [&] { return live(L"MoveOperationCount"); }, E_FAIL,
+       L"MoveDefinition.MoveOperationCount failed: the move's steps are deleted with an entity "
+       L"that one of them moves along or about"},
+      {"the angle of the step", [&] { return turn(L"Angle"); }, E_FAIL,
+       L"RotateAboutLineMoveOperation.Angle failed: the move's steps are deleted with an entity "
+       L"that one of them moves along or about"},
+  });
+  ASSERT_OK(part_->Undo());
+  EXPECT_EQ(live(L"MoveOperationCount").Integer(), 2);
+  EXPECT_NEAR(turn(L"Angle")(L"Value").Number(), std::numbers::pi / 2, kTolerance);
 }
 
 }  // namespace

@@ -313,6 +313,22 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
        E_INVALIDARG,
        L"ExtrudeFeatures.AddFromTo failed: fromEntity is of the wrong kind (a face or a work "
        L"plane)"},
+      {"of no distance",
+       [&] {
+         return Extrusions()(L"AddByDistance", profile_, 0.0, kDefaultExtentDirection,
+                             kNewBodyOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddByDistance failed: nothing can be made of Extrusion2: its distance is "
+       L"0"},
+      {"from the profile's plane to that same plane",
+       [&] {
+         const Late plane = Part()(L"WorkPlanes")(L"Item", L"XY Plane");
+         return Extrusions()(L"AddFromTo", profile_, plane, false, plane, false, kNewBodyOperation);
+       },
+       E_INVALIDARG,
+       L"ExtrudeFeatures.AddFromTo failed: nothing can be made of Extrusion2: it runs from a plane "
+       L"to that same plane, so it has no height"},
       {"to the next of a work axis",
        [&] {
          return Extrusions()(L"AddToNextWithTerminator", profile_, kDefaultExtentDirection, axis,
@@ -325,6 +341,47 @@ TEST_F(ExtrudeTest, RefusedExtentsNameTheirArgument) {
   ExpectRefusals(cases);
   EXPECT_EQ(Extrusions()(L"Count").Integer(), 1);
   EXPECT_EQ(feature(L"GetExtentKind").Integer(), kDistanceExtent);
+}
+
+// An extrusion from a plane to a plane has the height between them: once they are one plane it
+// has none, and falls sick as one of no distance does, until they part again.
+TEST_F(ExtrudeTest, AnExtrusionBetweenPlanesThatBecomeOneFallsSick) {
+  const Late xy = Part()(L"WorkPlanes")(L"Item", L"XY Plane");
+  const Late lid = Part()(L"WorkPlanes")(L"AddByPlaneAndOffset", xy, 2.0);
+  const Late feature =
+      Extrusions()(L"AddFromTo", profile_, xy, false, lid, false, kNewBodyOperation);
+  ASSERT_OK(feature.Result());
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
+  ASSERT_OK(lid(L"SetByPlaneAndOffset", xy, 0.0).Result());
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), kSickHealth);
+  ASSERT_OK(lid(L"SetByPlaneAndOffset", xy, 1.0).Result());
+  EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
+}
+
+// An outline that loses a line bounds nothing, whether a hole is left inside it or not: the
+// extrusion made of it falls sick, and no new one is made of it.
+TEST_F(ExtrudeTest, AProfileLeftWithoutItsOutlineBoundsNothing) {
+  for (const bool withHole : {true, false}) {
+    SCOPED_TRACE(withHole);
+    const Late sketch = Part()(L"Sketches")(L"Add", Part()(L"WorkPlanes")(L"Item", L"XZ Plane"));
+    ASSERT_OK(
+        sketch(L"SketchLines")(L"AddAsTwoPointRectangle", Point2(20, 0), Point2(28, 3)).Result());
+    if (withHole) {
+      ASSERT_OK(sketch(L"SketchCircles")(L"AddByCenterRadius", Point2(22, 1.5), 0.5).Result());
+    }
+    const Late profile = sketch(L"Profiles")(L"AddRegionProfile");
+    const Late feature =
+        Extrusions()(L"AddByDistance", profile, 1.0, kDefaultExtentDirection, kNewBodyOperation);
+    ASSERT_OK(feature.Result());
+    ASSERT_OK(sketch(L"SketchLines")(L"Item", 1)(L"Delete").Result());
+    EXPECT_EQ(feature(L"HealthStatus").Integer(), kSickHealth);
+    const Late again =
+        Extrusions()(L"AddByDistance", profile, 1.0, kDefaultExtentDirection, kNewBodyOperation);
+    EXPECT_HR(again.Result(), E_INVALIDARG);
+    EXPECT_THAT(again.Description(), ::testing::HasSubstr(L"its profile bounds nothing"));
+    ASSERT_OK(part_->Undo());
+    EXPECT_EQ(feature(L"HealthStatus").Integer(), kUpToDateHealth);
+  }
 }
 
 // A definition's occurrences are occurrences only: an item that is none fails as it answered the

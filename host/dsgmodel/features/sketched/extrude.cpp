@@ -57,7 +57,15 @@ std::wstring RDxExtrusion::WhyNothingIsMade() const {
   }
   const bool flat =
       distance && GetValue(kTermination) == RDxTerminationEnum::kDistance && height == 0;
-  return flat ? L"its distance is 0" : std::wstring();
+  if (flat) {
+    return L"its distance is 0";
+  }
+  const RDxPlane* from = GetState(kFromPlane);
+  const RDxPlane* to = GetState(kToPlane);
+  const bool inOnePlane = GetValue(kTermination) == RDxTerminationEnum::kFromTo && from && to &&
+                          from->GetPlane().isCoplanarTo(to->GetPlane());
+  return inOnePlane ? L"it runs from a plane to that same plane, so it has no height"
+                    : std::wstring();
 }
 
 HRESULT RDxExtrusion::Compute() {

@@ -34,6 +34,9 @@ class KX_HOST_API RDxLoop3 : public RDxObject {
   RDxTraversals GetTraversals() const;
 
   bool IsClosed() const;
+  // Whether a step that is gone has left two of those still there apart, one not ending where the
+  // next starts: what is left is no chain, and a profile made anew runs over it otherwise.
+  bool HasGap() const;
   // Whether one of its curves meets another anywhere but where one follows the other, or comes
   // twice: exactly for lines and arcs of one sketch, and by subdivision to a tolerance otherwise.
   bool IsSelfIntersecting() const;

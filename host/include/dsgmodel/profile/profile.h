@@ -32,8 +32,10 @@ class KX_HOST_API RDxSketch2dGeomTraverser : public RDxNode {
   RDxTraversals GetTraversals() const;
   // One for each loop, then the outline of each text, in the space of the component.
   std::vector<MIxWire> GetWires() const;
-  // Whether all that it went round or along is deleted, so that no feature can be made of it.
-  bool IsEmpty() const { return GetLoops().empty() && GetStrings().empty(); }
+  // Whether all that it went round or along is deleted, so that no feature can be made of it; or,
+  // of a profile, whether what is left of its loops bounds no material, as the hole that an
+  // outline deleted around it leaves.
+  bool IsEmpty() const;
 
  private:
   RDxLossResponse OnInputDeleted(const RDxNode& input) const override;

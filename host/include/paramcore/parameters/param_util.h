@@ -40,6 +40,10 @@ KX_HOST_API RDxScalars GetUserParameters(const RDxFragment& fragment, bool withL
 KX_HOST_API bool IsWellFormedName(std::wstring_view name);
 // Well formed, and no parameter's name yet.
 KX_HOST_API bool IsDimensionNameValid(const RDxFragment& fragment, std::wstring_view name);
+// S_OK for such a name; else E_INVALIDARG, which says of `argument` whether the name is not formed
+// as one or is another parameter's.
+KX_HOST_API HRESULT RequireFreeName(const RDxFragment& fragment, std::wstring_view name,
+                                    std::wstring_view argument);
 
 inline bool RenamedParam(const RDxScalar& parameter) {
   return parameter.Has(RDxScalar::Mark::kRenamed);

@@ -53,7 +53,7 @@ HRESULT CKxMoveDefinition::ListTransforms(std::vector<RDxNode*>& operations) con
   RDxMoveFeature* move = nullptr;
   KX_TRY(GetMoveFeature(move));
   const RDxTransformSet* set = move->GetState(RDxTransformation::kTransforms);
-  KX_REQUIRE(set, E_FAIL);
+  KX_REQUIRE(set, KxFailBecause(E_FAIL, kStepsLost));
   for (const RDxTransform* transform : set->GetTransforms()) {
     operations.push_back(OperationOf(*transform));
   }

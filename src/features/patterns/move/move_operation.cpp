@@ -1,6 +1,7 @@
 #include "features/patterns/move/move_operation.h"
 
 #include "apikit/argument_refusal.h"
+#include "apikit/call_boundary.h"
 #include "apikit/object_support.h"
 #include "core/arguments/objects.h"
 #include "core/document_state.h"
@@ -104,7 +105,8 @@ HRESULT CKxMoveOperationBase::GetMoveOperation(RDxMoveOperation*& operation) con
   KX_REQUIRE(!transient_, E_FAIL);
   KX_TRY(Definition().GetMoveFeature(move));
   operation = operation_.As<RDxMoveOperation>();
-  KX_REQUIRE(operation && operation->GetFragment() == move->GetFragment(), E_FAIL);
+  KX_REQUIRE(operation, KxFailBecause(E_FAIL, kStepsLost));
+  KX_REQUIRE(operation->GetFragment() == move->GetFragment(), E_FAIL);
   return S_OK;
 }
 

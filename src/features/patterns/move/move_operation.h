@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "core/arguments/transient_measure.h"
 #include "core/automation.h"
@@ -11,6 +12,11 @@
 #include "paramcore/units/unit_system.h"
 #include "platform/atl/com_ptr.h"
 #include "platform/atl/com_variant.h"
+
+// Why a made move lists no steps, and a step held from it reads nothing: deleting what a step
+// moves along or about takes the move's steps with it, until an undo.
+inline constexpr std::wstring_view kStepsLost =
+    L"the move's steps are deleted with an entity that one of them moves along or about";
 
 class CKxMoveDefinition;
 class IKxFeatureCreator;

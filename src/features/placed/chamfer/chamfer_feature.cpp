@@ -106,6 +106,7 @@ HRESULT CKxChamferFeatures::ReadEdges(IDispatch* edges, bool onOnePath, KxChamfe
 
 HRESULT CKxChamferFeatures::ReadFace(IDispatch* edges, IDispatch* face, bool onlyFirst,
                                      KxChamferInput& input) {
+  KX_REQUIRE(face, KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kNotGiven));
   const CComQIPtr<_IKxObjectSupport> support(face);
   KX_REQUIRE(support, KxRefuseArgument(E_FAIL, L"face", KxArgumentFault::kWrongKind, L"a face"));
   KX_TRY(KxExplainRefusal(support->GetPathedObject(&input.face), L"face", KxArgumentFault::kGone));

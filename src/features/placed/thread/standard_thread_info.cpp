@@ -200,7 +200,8 @@ HRESULT CKxStandardThreadInfo::get_NumericPitch(double* pitch) {
   KX_CLEAR_OUT(pitch);
   return ReadStraight([&](const AnsiThreadInfo& record) {
     const double raw = KxParseLocaleNumber(record.GetRawTPIorPitch());
-    KX_REQUIRE(raw > 0, E_FAIL);
+    KX_REQUIRE(raw > 0, KxFailBecause(E_FAIL, L"the thread's pitch \"" + record.GetRawTPIorPitch() +
+                                                  L"\" is no number above 0"));
     if (!record.UseTPIforPitchInfo()) {
       return KxGetValue(raw, pitch);
     }

@@ -366,6 +366,7 @@ HRESULT CKxSheetMetalStyles::Add(IUnknown* source, BSTR name, SheetMetalStyle** 
     return KxRefuseArgument(failure, L"source", KxArgumentFault::kWrongKind,
                             L"a sheet-metal style");
   };
+  KX_REQUIRE(source, KxRefuseArgument(E_FAIL, L"source", KxArgumentFault::kNotGiven));
   KX_REQUIRE(KxAnswers(source, IidOf<_IKxObjectSupport>()), wrongKind(E_FAIL));
   auto* style = KxMetaCast<RDxNode>(KxGetInternalObject(source));
   KX_REQUIRE(style, KxRefuseMissingNode(E_INVALIDARG, source, L"source"));

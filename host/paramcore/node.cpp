@@ -150,6 +150,9 @@ void RDxNode::LinkTo(RDxNode& input) {
                        KxRefuseArgument(E_INVALIDARG, {}, fault));
   }
   input.dependents_.Append(this);
+  if (!dependents_.empty()) {
+    joined_.emplace_back(this);
+  }
 }
 
 void RDxNode::UnlinkFrom(RDxNode& input) {

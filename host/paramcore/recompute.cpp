@@ -84,18 +84,27 @@ HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
 }
 
 HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
+  KX_TRY(RefuseJoinedCycle(nodes));
   RDxNodes narrowed;
-  KX_REQUIRE(OrderWithDependents(nodes, order_, narrowing_ ? &narrowed : nullptr),
-             RefuseCycle(nodes));
+  KX_REQUIRE(Ordered(nodes, true, order_, narrowing_ ? &narrowed : nullptr), RefuseCycle(nodes));
   for (RDxNode* node : order_) {
     node->awaitingUpdate_ = true;
   }
   ++awaitingRevision_;
+  RDxNodes followers;
   for (RDxNode* node : order_) {
     KX_TRY(UpdateNode(*node, touched.Contains(node)));
     node->awaitingUpdate_ = false;
     ++awaitingRevision_;
     Stamp(*node);
+    if (TakesOtherState(*node)) {
+      for (RDxNode* follower : node->Dependents()) {
+        followers.push_back(follower);
+      }
+    }
+  }
+  if (!followers.empty()) {
+    KX_TRY(RDxRecompute().Run(followers, touched));
   }
   // Where what a shown node makes is no longer all shown, the readers left out may read
   // otherwise after all: they are brought up to date now, with what follows them.
@@ -121,20 +130,71 @@ void RDxRecompute::Stamp(RDxNode& node) {
   }
 }
 
+// A node given a dependency while others stood on it lies on any cycle that the dependency closed;
+// all that follows those of this store is ordered whole, since the order of an update does not pass
+// to the dependents that take only a node's state.
+HRESULT RDxRecompute::RefuseJoinedCycle(const RDxNodes& nodes) {
+  if (nodes.empty() || RDxNode::joined_.empty()) {
+    return S_OK;
+  }
+  const RSeDatabase* database = nodes.front()->Database();
+  std::vector<RSeRef<RDxNode>> others;
+  RDxNodes joined;
+  for (const RSeRef<RDxNode>& ref : std::exchange(RDxNode::joined_, {})) {
+    if (RDxNode* node = ref.get(); node && !node->IsDeleted()) {
+      if (node->Database() == database) {
+        joined.push_back(node);
+      } else {
+        others.push_back(ref);
+      }
+    }
+  }
+  RDxNode::joined_ = std::move(others);
+  RDxNodes order;
+  return joined.empty() || Order(joined, false, false, order, nullptr) ? S_OK : RefuseCycle(nodes);
+}
+
+// Whether the dependents of a node that take only its state took other than it now has: they take
+// it now, and are to be brought up to date.
+bool RDxRecompute::TakesOtherState(RDxNode& node) {
+  using State = RDxNode::State;
+  if (node.IsDeleted() || !node.DependentsTakeOnlyItsState()) {
+    return false;
+  }
+  const std::pair<State, bool> now[] = {{State::kStateTaken, true},
+                                        {State::kTakenUnsuppressed, node.IsUnsuppressed()},
+                                        {State::kTakenShown, node.IsBrowserVisible()},
+                                        {State::kTakenSick, node.IsSick()},
+                                        {State::kTakenComatose, node.IsComatose()}};
+  if (std::ranges::all_of(
+          now, [&](const auto& taken) { return node.state_.Has(taken.first) == taken.second; })) {
+    return false;
+  }
+  for (const auto& [flag, on] : now) {
+    node.state_.Set(flag, on);
+  }
+  return true;
+}
+
+bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order, RDxNodes* narrowed) {
+  return Ordered(nodes, false, order, narrowed);
+}
+
 // The readers of what a node shows come after it, though they do not depend on it; should they
 // still close a cycle, the dependencies alone give the order.
-bool RDxRecompute::OrderWithDependents(const RDxNodes& nodes, RDxNodes& order, RDxNodes* narrowed) {
-  if (Order(nodes, true, order, narrowed)) {
+bool RDxRecompute::Ordered(const RDxNodes& nodes, bool passOver, RDxNodes& order,
+                           RDxNodes* narrowed) {
+  if (Order(nodes, true, passOver, order, narrowed)) {
     return true;
   }
   order.clear();
   if (narrowed) {
     narrowed->clear();
   }
-  return Order(nodes, false, order, nullptr);
+  return Order(nodes, false, passOver, order, nullptr);
 }
 
-bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order,
+bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, bool passOver, RDxNodes& order,
                          RDxNodes* narrowed) {
   // Each node reached counts on itself how many of its inputs it still awaits, so that ordering
   // many nodes makes no entry for each elsewhere. The marks are cleared whatever happens.
@@ -163,11 +223,17 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
   std::unordered_map<const RDxNode*, RDxNodes> readersAfter;
   // Those of a node shown elsewhere, found once for each, where a change may reach them all.
   std::unordered_map<const RDxNode*, RDxNodes> possibleOf;
+  // The dependents of a node that take only its state are brought after it where it changes.
+  const auto passedOver = [&](const RDxNode* node) {
+    return passOver && node->DependentsTakeOnlyItsState();
+  };
   for (std::size_t next = 0; next < reached.size(); ++next) {
     RDxNode* node = reached[next];
-    for (RDxNode* dependent : node->Dependents()) {
-      reach(dependent);
-      ++dependent->awaitedInputs_;
+    if (!passedOver(node)) {
+      for (RDxNode* dependent : node->Dependents()) {
+        reach(dependent);
+        ++dependent->awaitedInputs_;
+      }
     }
     for (const RDxNode* showing : withReaders ? node->GetShowingNodes() : RDxNodes()) {
       // A change that keeps what the others make reaches only the readers of what it makes and
@@ -211,8 +277,10 @@ bool RDxRecompute::Order(const RDxNodes& nodes, bool withReaders, RDxNodes& orde
   while (!ready.empty()) {
     order.push_back(ready.top());
     ready.pop();
-    for (RDxNode* dependent : order.back()->Dependents()) {
-      release(dependent);
+    if (!passedOver(order.back())) {
+      for (RDxNode* dependent : order.back()->Dependents()) {
+        release(dependent);
+      }
     }
     if (const auto readers = readersAfter.find(order.back()); readers != readersAfter.end()) {
       std::ranges::for_each(readers->second, release);

@@ -28,7 +28,12 @@ class RDxRecompute {
   RDxRecompute() = default;
   ~RDxRecompute();
 
-  static bool Order(const RDxNodes& nodes, bool withReaders, RDxNodes& order, RDxNodes* narrowed);
+  // `passOver` leaves out the dependents of nodes whose dependents take only their state.
+  static bool Ordered(const RDxNodes& nodes, bool passOver, RDxNodes& order, RDxNodes* narrowed);
+  static bool Order(const RDxNodes& nodes, bool withReaders, bool passOver, RDxNodes& order,
+                    RDxNodes* narrowed);
+  static HRESULT RefuseJoinedCycle(const RDxNodes& nodes);
+  static bool TakesOtherState(RDxNode& node);
   HRESULT Run(const RDxNodes& nodes, const RDxNodeSet& touched);
   static HRESULT UpdateNode(RDxNode& node, bool touched);
   static void Stamp(RDxNode& node);

@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <cstring>
 #include <numbers>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "assembly/patterns_fixture.h"
 #include "idl/features/codes.h"
 #include "idl/features/extents.h"
 #include "idl/parameters/parameter.h"
+#include "idl/parameters/units.h"
+#include "support/transients.h"
 
 namespace {
 
@@ -190,6 +197,118 @@ TEST_F(PatternFixture, ACountGivenWhatItHoldsIsNoStep) {
   EXPECT_THAT(PlaceOf(elements(L"Item", 10)), IsPoint(12, 5, 0));
   ASSERT_OK(assembly_->Undo());
   EXPECT_EQ(elements(L"Count").Integer(), 8);
+}
+
+// A rectangular pattern walked through seeded edits of its counts, offsets and suppression, with
+// undo and redo, places each copy after each step bit for bit where a pattern built afresh with the
+// same values places it. A copy moved by hand goes back at the next count.
+TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
+  struct Shape {
+    LONG columns = 3;
+    LONG rows = 2;
+    std::wstring columnOffset = L"3 cm";
+    std::wstring rowOffset = L"5 cm";
+    bool suppressed = false;
+  };
+  const auto add = [&](const Late& document, const Late& components, const Shape& shape) {
+    const Late made = document(L"OccurrencePatterns")(
+        L"AddRectangularPattern", components, document(L"WorkAxes")(L"Item", L"X Axis"), true,
+        shape.columnOffset.c_str(), shape.columns, document(L"WorkAxes")(L"Item", L"Y Axis"), true,
+        shape.rowOffset.c_str(), shape.rows);
+    EXPECT_OK(made.Result());
+    if (shape.suppressed) {
+      EXPECT_OK(made(L"Suppress").Result());
+    }
+    return made;
+  };
+  const auto placements = [](const Late& made) {
+    std::vector<ZmGeMatrix3d> placed;
+    const Late elements = made(L"OccurrencePatternElements");
+    for (LONG index = 1; index <= elements(L"Count").Integer(); ++index) {
+      const Late occurrence = elements(L"Item", index)(L"Occurrences")(L"Item", 1);
+      placed.push_back(
+          Get(occurrence.As<IKxComponentOccurrence>(), &IKxComponentOccurrence::GetTransform));
+    }
+    return placed;
+  };
+  const auto fresh = [&](const Shape& shape) {
+    const TestDocument twin = NewAssembly();
+    const Late document(twin.Script());
+    EXPECT_OK(document(L"UnitsOfMeasure").Put(L"LengthUnits", kCentimeterUnit));
+    const Late components = Late(host_)(L"NewCollection");
+    EXPECT_OK(components(L"Add", Late(twin.Place(part_, 4, 0, 0))).Result());
+    return placements(add(document, components, shape));
+  };
+  const auto same = [](const std::vector<ZmGeMatrix3d>& left,
+                       const std::vector<ZmGeMatrix3d>& right) {
+    return left.size() == right.size() &&
+           std::equal(left.begin(), left.end(), right.begin(), [](const auto& a, const auto& b) {
+             return std::memcmp(&a, &b, sizeof a) == 0;
+           });
+  };
+
+  Shape shape;
+  const Late pattern = add(Document(), Components(), shape);
+  ASSERT_OK(pattern(L"ColumnCount").Put(L"Expression", L"4"));
+  const Late moved = pattern(L"OccurrencePatternElements")(L"Item", 4)(L"Occurrences")(L"Item", 1);
+  ASSERT_OK(moved.As<ComponentOccurrence>()->put_Transformation(Transient<Matrix>(ZmGeMatrix3d())));
+  shape.columns = 5;
+  ASSERT_OK(pattern(L"ColumnCount").Put(L"Expression", L"5"));
+  ASSERT_TRUE(same(placements(pattern), fresh(shape)));
+
+  std::mt19937 random(65);
+  std::vector<Shape> undone{shape};
+  std::vector<Shape> redone;
+  for (int step = 0; step < 60; ++step) {
+    const int kind = std::uniform_int_distribution(0, 6)(random);
+    const int value = std::uniform_int_distribution(1, 5)(random);
+    Shape next = shape;
+    if (kind == 5 && undone.size() > 1) {
+      ASSERT_OK(assembly_->Undo());
+      redone.push_back(shape);
+      undone.pop_back();
+      shape = undone.back();
+    } else if (kind == 6 && !redone.empty()) {
+      ASSERT_OK(assembly_->Redo());
+      shape = redone.back();
+      redone.pop_back();
+      undone.push_back(shape);
+    } else {
+      HRESULT edited = S_OK;
+      if (kind == 0 && value != next.columns) {
+        next.columns = value;
+        edited = pattern(L"ColumnCount").Put(L"Expression", std::to_wstring(value).c_str());
+      } else if (kind == 1 && (value + 1) / 2 != next.rows) {
+        next.rows = (value + 1) / 2;
+        edited = pattern(L"RowCount").Put(L"Value", static_cast<double>(next.rows));
+      } else if (kind == 2 || kind == 3) {
+        std::wstring& offset = kind == 2 ? next.columnOffset : next.rowOffset;
+        const std::wstring text = std::to_wstring(value) + L".5 cm";
+        if (text == offset)
+          continue;
+        offset = text;
+        edited =
+            pattern(kind == 2 ? L"ColumnOffset" : L"RowOffset").Put(L"Expression", offset.c_str());
+      } else if (kind == 4) {
+        next.suppressed = !next.suppressed;
+        edited = pattern(next.suppressed ? L"Suppress" : L"Unsuppress").Result();
+      } else {
+        continue;
+      }
+      ASSERT_OK(edited) << step;
+      shape = next;
+      undone.push_back(shape);
+      redone.clear();
+    }
+    // A suppressed pattern is not computed, so copies grown meanwhile wait until it is brought
+    // back.
+    if (!shape.suppressed) {
+      ASSERT_TRUE(same(placements(pattern), fresh(shape))) << "step " << step << ", kind " << kind;
+    }
+    EXPECT_EQ(pattern(L"SuppressionState").Integer(),
+              shape.suppressed ? kPatternSuppressed : kPatternUnsuppressed)
+        << step;
+  }
 }
 
 TEST_F(PatternFixture, AnIndependentElementStaysWhereItStands) {

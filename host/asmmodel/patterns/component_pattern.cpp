@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <span>
+#include <unordered_set>
 
 #include "apikit/call_boundary.h"
 #include "apikit/early_return.h"
@@ -14,6 +16,7 @@
 #include "dsgmodel/occurrence_path.h"
 #include "modelquery/resolution.h"
 #include "objstore/change.h"
+#include "objstore/database.h"
 #include "paramcore/fragment.h"
 
 RSE_DEFINE_OBJECT(RDxComponentPatternElement);
@@ -252,6 +255,78 @@ std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
   return std::nullopt;
 }
 
+namespace {
+
+void AddLine(std::vector<double>& inputs, const std::optional<KxRelationLine>& line) {
+  inputs.push_back(line ? 1 : 0);
+  if (line) {
+    inputs.insert(inputs.end(), {line->anchor.x, line->anchor.y, line->anchor.z, line->direction.x,
+                                 line->direction.y, line->direction.z});
+  }
+}
+
+}  // namespace
+
+// Each value as PlacementOf takes it, so that the same values place each element the same.
+std::vector<double> RDxComponentPattern::PlacementInputs() const {
+  const RDxComponentPatternData& data = GetData();
+  std::vector<double> inputs;
+  if (const auto* polar = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(GetCopy())) {
+    const std::optional<KxRelationLine> axis = LineOf(data.column);
+    const RDxReal* angle = polar->GetAngle();
+    if (!axis || !angle)
+      return {};
+    inputs = {1, angle->GetValue(), data.incremental ? 1.0 : 0.0,
+              data.incremental ? 0.0 : CountOf(polar->GetCount()),
+              polar->GetReversed() ? 1.0 : 0.0};
+    AddLine(inputs, axis);
+    return inputs;
+  }
+  if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy())) {
+    const std::optional<KxRelationLine> column = LineOf(data.column);
+    const RDxReal* columnOffset = rect->GetColumnOffset();
+    if (!column || !columnOffset)
+      return {};
+    const RDxReal* rowOffset = rect->GetRowOffset();
+    inputs = {2,
+              columnOffset->GetValue(),
+              static_cast<double>(CountOf(rect->GetRowCount())),
+              data.columnMidPlane ? static_cast<double>(CountOf(rect->GetColumnCount())) : 0.0,
+              data.columnMidPlane ? 1.0 : 0.0,
+              data.columnFlip ? 1.0 : 0.0,
+              data.rowMidPlane ? 1.0 : 0.0,
+              data.rowFlip ? 1.0 : 0.0,
+              rowOffset ? 1.0 : 0.0,
+              rowOffset ? rowOffset->GetValue() : 0.0};
+    AddLine(inputs, column);
+    AddLine(inputs, LineOf(data.row));
+    return inputs;
+  }
+  return {};
+}
+
+std::vector<RDxComponentPatternElement*> RDxComponentPattern::ElementsToPlace(
+    const std::vector<double>& inputs, const std::vector<ZmGeMatrix3d>& parents) const {
+  const RSeDatabase* database = Database();
+  std::span<const RSeIDed* const> stamped;
+  if (inputs.empty() || !database || placed_.database != database ||
+      placed_.playbacks != database->PlaybackCount() ||
+      !RSeExactly<std::vector<double>>::Same(inputs, placed_.inputs) ||
+      !RSeExactly<std::vector<ZmGeMatrix3d>>::Same(parents, placed_.parents) ||
+      !database->StampedSince(placed_.stamp, stamped))
+    return GetElements();
+  std::vector<RDxComponentPatternElement*> elements;
+  std::unordered_set<const RDxComponentPatternElement*> seen;
+  for (const RSeIDed* object : stamped) {
+    const auto* element = KxMetaCast<RDxComponentPatternElement>(object);
+    if (const auto* instance = KxMetaCast<RDxComponentInstance>(object); instance && !element)
+      element = RDxFindOwningElement(*instance);
+    if (element && element->GetParentPattern() == this && seen.insert(element).second)
+      elements.push_back(const_cast<RDxComponentPatternElement*>(element));
+  }
+  return elements;
+}
+
 std::wstring RDxComponentPattern::WhyItPlacesNothing() const {
   const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy());
   if (!rect)
@@ -278,7 +353,11 @@ HRESULT RDxComponentPattern::Compute() {
       KX_TRY(Transact(L"Pattern Count", [&] { KxPatternOperations::Regrow(*this); }));
   }
   const std::vector<RDxComponentInstance*> parents = GetParents();
-  for (RDxComponentPatternElement* element : GetElements()) {
+  std::vector<ZmGeMatrix3d> parentPlaces;
+  for (const RDxComponentInstance* parent : parents)
+    parentPlaces.push_back(parent->GetTransform());
+  std::vector<double> inputs = PlacementInputs();
+  for (RDxComponentPatternElement* element : ElementsToPlace(inputs, parentPlaces)) {
     const int number = element->GetElementNumber();
     if (element->IsDeleted() || number == 1 || element->IsIndependent())
       continue;
@@ -293,6 +372,15 @@ HRESULT RDxComponentPattern::Compute() {
       if (!RSeExactly<ZmGeMatrix3d>::Same(copies[index]->GetTransform(), placed))
         copies[index]->SetTransform(placed);
     }
+  }
+  // Every element now stands where these place it: until one of them, an element or a copy
+  // changes, the next compute places only what was stamped since.
+  if (const RSeDatabase* database = Database()) {
+    placed_ = {.database = database,
+               .stamp = database->LastStamp(),
+               .playbacks = database->PlaybackCount(),
+               .inputs = std::move(inputs),
+               .parents = std::move(parentPlaces)};
   }
   return S_OK;
 }

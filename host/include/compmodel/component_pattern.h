@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,25 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
   // Its elements follow their parents however the parents stand.
   bool FollowsInputs() const override { return false; }
   RDxNodes GetOwnedNodes() const override;
+  // Its dependents are its elements, which it places itself.
+  bool DependentsTakeOnlyItsState() const override { return true; }
+  // What PlacementOf reads besides the element's number; empty where it is not known to read
+  // only these.
+  std::vector<double> PlacementInputs() const;
+  // The elements to place: those stamped since they were last placed, or whose copies were, while
+  // all that places them is as it was; else all of them.
+  std::vector<RDxComponentPatternElement*> ElementsToPlace(
+      const std::vector<double>& inputs, const std::vector<ZmGeMatrix3d>& parents) const;
+
+  // What its elements were last placed from, and the store's stamp and playbacks then.
+  struct Placed {
+    const RSeDatabase* database = nullptr;
+    std::uint64_t stamp = 0;
+    std::uint64_t playbacks = 0;
+    std::vector<double> inputs;
+    std::vector<ZmGeMatrix3d> parents;
+  };
+  Placed placed_;
 
   RSeField<DataType> type_;
   RDxLink<RDxComponentPatternInput> input_;

@@ -147,6 +147,11 @@ class KX_HOST_API RDxNode : public RDxObject {
   // Nodes that go with this one although they do not depend on it.
   virtual RDxNodes GetOwnedNodes() const { return {}; }
 
+  // True for a node whose dependents take from it only whether it is suppressed, well and shown,
+  // as a pattern's elements do: an update that leaves those as the dependents last took them does
+  // not reach the dependents.
+  virtual bool DependentsTakeOnlyItsState() const { return false; }
+
   // Nodes that show what this one gives without depending on it, as a body shows the holes that
   // are cut into it when its shape is read.
   virtual RDxNodes GetShowingNodes() const { return {}; }
@@ -196,6 +201,12 @@ class KX_HOST_API RDxNode : public RDxObject {
     kBehind = 1 << 5,
     kHiddenInScene = 1 << 6,
     kShared = 1 << 7,
+    // What the dependents took of a node whose dependents take only its state.
+    kStateTaken = 1 << 8,
+    kTakenUnsuppressed = 1 << 9,
+    kTakenShown = 1 << 10,
+    kTakenSick = 1 << 11,
+    kTakenComatose = 1 << 12,
   };
 
   void LinkTo(RDxNode& input);
@@ -213,6 +224,9 @@ class KX_HOST_API RDxNode : public RDxObject {
   // While an order of computation is worked out: this node is reached, and awaits so many inputs.
   bool ordering_ = false;
   std::uint32_t awaitedInputs_ = 0;
+  // Nodes given a dependency while others stood on them: the next update asks whether each now
+  // reaches itself, since the order does not pass to dependents that take only a node's state.
+  static inline std::vector<RSeRef<RDxNode>> joined_;
 };
 
 // A value from which its node is computed.

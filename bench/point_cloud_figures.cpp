@@ -1,5 +1,6 @@
 // What moving a point cloud and then converting a point costs, on a cloud of 1,000,000 seeded
-// points over one of 1,000: neither looks at the points.
+// points over one of 1,000: neither looks at the points. And what the first count of a part's
+// clouds after an undo and a redo of the last costs, among 10,000 clouds over among 1,000.
 
 #include <string>
 #include <vector>
@@ -13,12 +14,16 @@
 #include "measure.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/atl/com_variant.h"
+#include "script.h"
 
 namespace {
 
 constexpr int kFewPoints = 1'000;
 constexpr int kManyPoints = 1'000'000;
 constexpr int kTimedEdits = 200;
+constexpr int kFewClouds = 1'000;
+constexpr int kManyClouds = 10'000;
+constexpr int kTimedUndos = 10;
 
 template <class Interface, class Value>
 CComPtr<Interface> MakeTransient(const Value& value) {
@@ -70,8 +75,46 @@ double EditCost() {
   return secondsEach(kManyPoints) / secondsEach(kFewPoints);
 }
 
+// Clouds of a part as a script attaches them, all from one small seeded scan.
+class ScriptedClouds {
+ public:
+  ScriptedClouds() { RDxScanFile::Seed(L"bench-few.vks").SetPoints({{0, 0, 0}, {1, 0, 0}}); }
+
+  // part.PointClouds.Add "bench-few.vks"
+  void Add() const { part_(L"PointClouds")(L"Add", L"bench-few.vks"); }
+
+  // count = part.PointClouds.Count
+  double Count() const { return part_(L"PointClouds")(L"Count").Number(); }
+
+  // part.Undo, and part.Redo
+  void Undo() const { part_(L"Undo"); }
+  void Redo() const { part_(L"Redo"); }
+
+ private:
+  const Script host_ = ScriptHost(ScriptArguments::kByValue);
+  const Script part_ = host_(L"NewPart");
+};
+
+// The first count after an undo of the last cloud, and after its redo, costs what they touch,
+// whatever the other clouds. It stays under 3.
+double UndoCountGrowth() {
+  const auto secondsAmong = [](int count) {
+    const ScriptedClouds part;
+    for (int made = 0; made < count; ++made)
+      part.Add();
+    part.Count();
+    return SecondsEach(kTimedUndos, [&] {
+      part.Undo();
+      part.Count();
+      part.Redo();
+      part.Count();
+    });
+  };
+  return secondsAmong(kManyClouds) / secondsAmong(kFewClouds);
+}
+
 }  // namespace
 
 Figures PointCloudFigures() {
-  return {{"cloud_edit_cost", EditCost}};
+  return {{"cloud_edit_cost", EditCost}, {"cloud_undo_count_growth", UndoCountGrowth}};
 }

@@ -1,10 +1,15 @@
 #include <numbers>
+#include <random>
+#include <vector>
 
+#include "browsetree/entry.h"
 #include "cloudsvc/picks.h"
 #include "cloudsvc/scan_files.h"
 #include "compmodel/point_clouds.h"
 #include "idl/collections.h"
 #include "idl/underlays/point_clouds.h"
+#include "paramcore/browser_util.h"
+#include "paramcore/stop_node.h"
 #include "platform/atl/com_safe_array.h"
 #include "support/host_test.h"
 #include "support/points.h"
@@ -374,6 +379,91 @@ TEST_F(PointCloudTest, AGoneCloudFails) {
   ASSERT_OK(part_->Redo());
   EXPECT_EQ(cloud(L"Regions")(L"Count").Integer(), 1);
   EXPECT_EQ(cloud(L"Name").Text(), L"SITE.VKS");
+}
+
+// The clouds that the collection lists are those a fresh walk of the browser finds, in its order,
+// after seeded random attachments, deletions, moves of top entries and of the stop node, second
+// showings under another cloud and removals from the browser, renames, undo and redo, read after
+// some steps and not after others.
+TEST_F(PointCloudTest, TheListedCloudsAreThoseAFreshWalkFinds) {
+  std::mt19937 random(65);
+  const auto pick = [&](std::size_t count) {
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+  };
+  const auto fresh = [&] {
+    std::vector<RDxPointCloudHolder*> clouds;
+    for (RDxNode* node : RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(part_.Fragment())) {
+      if (auto* cloud = KxMetaCast<RDxPointCloudHolder>(node)) {
+        clouds.push_back(cloud);
+      }
+    }
+    return clouds;
+  };
+  const auto listed = [&] {
+    std::vector<RDxPointCloudHolder*> clouds;
+    const LONG count = Clouds()(L"Count").Integer();
+    for (LONG index = 1; index <= count; ++index) {
+      clouds.push_back(Holder(Clouds()(L"Item", index)));
+    }
+    return clouds;
+  };
+  int reads = 0;
+  for (int step = 0; step < 400; ++step) {
+    const std::vector<RDxPointCloudHolder*> shown = fresh();
+    const BKxEntry& root = part_.Fragment().RootEntry();
+    const std::size_t kind = shown.empty() ? 0 : pick(10);
+    RDxPointCloudHolder* cloud = shown.empty() ? nullptr : shown[pick(shown.size())];
+    RDxPointCloudHolder* other = shown.empty() ? nullptr : shown[pick(shown.size())];
+    switch (kind) {
+      case 0:
+      case 1:
+        ASSERT_OK(Clouds()(L"Add", L"site.vks").Result());
+        break;
+      case 2:
+        part_.Edit([&] { EXPECT_OK(cloud->Delete()); });
+        break;
+      case 3:
+        part_.Edit([&] {
+          root.Children()[pick(root.Children().size())]->MoveTo(pick(root.Children().size()));
+        });
+        break;
+      case 4:
+        if (cloud != other) {
+          part_.Edit([&] { cloud->ShowInBrowser(other); });
+        }
+        break;
+      case 5:
+        if (cloud->BrowserEntries().size() > 1) {
+          part_.Edit([&] { cloud->RemoveFromBrowser(cloud->GetBrowserParents().front()); });
+        }
+        break;
+      case 6:
+        part_.Edit([&] {
+          RDxStopNode* stop = RDxBrowserUtil::GetStopNode(&part_.Fragment());
+          if (pick(2) == 0) {
+            stop->MoveBefore(*cloud);
+          } else {
+            stop->MoveToEnd();
+          }
+        });
+        break;
+      case 7:
+        part_.Edit([&] { cloud->SetBrowserLabel(L"Cloud " + std::to_wstring(step)); });
+        break;
+      case 8:
+        ASSERT_TRUE(SUCCEEDED(part_->Undo()));
+        break;
+      default:
+        ASSERT_TRUE(SUCCEEDED(part_->Redo()));
+        break;
+    }
+    if (pick(3) != 0) {
+      ASSERT_EQ(listed(), fresh()) << "after step " << step;
+      ++reads;
+    }
+  }
+  EXPECT_EQ(listed(), fresh());
+  EXPECT_GT(reads, 200);
 }
 
 }  // namespace

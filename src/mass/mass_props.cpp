@@ -232,6 +232,9 @@ HRESULT CKxMassProps::PrincipalAxes(double* aboutX, double* aboutY, double* abou
   return HandOut(inertia.tensor.CalcPrincipleRotations(), aboutX, aboutY, aboutZ);
 }
 
+// A drawing, among the documents, has no mass to measure.
+constexpr wchar_t kNoMassInItsDocument[] = L"its document is neither a part nor an assembly";
+
 HRESULT CKxMassProps::GetSubject(RDxComponent*& subject) {
   RSeDatabase* database = nullptr;
   KX_TRY(GetDatabase(database));
@@ -241,7 +244,7 @@ HRESULT CKxMassProps::GetSubject(RDxComponent*& subject) {
     database = path.End();
   }
   subject = KxMetaCast<RDxComponent>(database->Segment().GetRoot());
-  KX_REQUIRE(subject, KxFailBecause(E_FAIL, L"its document is neither a part nor an assembly"));
+  KX_REQUIRE(subject, KxFailBecause(E_FAIL, kNoMassInItsDocument));
   return S_OK;
 }
 
@@ -379,7 +382,7 @@ HRESULT CKxMassProps::AskHost(MIxMassPropState& state) {
     return S_OK;
   }
   auto* service = KxGetInterface<IFxMassProp>(database);
-  KX_REQUIRE(service, E_FAIL);
+  KX_REQUIRE(service, KxFailBecause(E_FAIL, kNoMassInItsDocument));
   if (RemembersPrecisions() && !service->IsAvailable(Request())) {
     ForgetPrecisions();
   }

@@ -248,8 +248,11 @@ HRESULT Sweep::Try(const Trial& trial, AnswerRule rule, bool provoked) {
     rule(trial, outcome.result);
   CheckMassFailureReason(trial, outcome.result, outcome.description);
   // While the sweep has deleted something itself, or closed the documents, what stands may lead
-  // to it; an object whose node is gone, as the tolerance of a deleted parameter, stands no more.
-  if (!isDeleting_ && !isClosed_ && !trial.specimen.isDeleted && !trial.specimen.anchor.IsDeleted())
+  // to it. An object whose node is gone stands no more, and its `Parent` is the owner that it
+  // keeps, deleted with it: the tolerance of a deleted parameter hands out that parameter.
+  if (!isDeleting_ && !isClosed_ && !trial.specimen.isDeleted &&
+      !trial.specimen.anchor.IsDeleted() &&
+      std::wstring_view(trial.target.member->name) != L"Parent")
     CheckHandsOutNothingDeleted(trial, outcome.objects);
   for (IUnknown* object : outcome.objects) {
     if (!isClosed_ && kindsMet_.insert(&Kind::Of(object)).second)

@@ -247,11 +247,12 @@ HRESULT Sweep::Try(const Trial& trial, AnswerRule rule, bool provoked) {
   if (rule)
     rule(trial, outcome.result);
   CheckMassFailureReason(trial, outcome.result, outcome.description);
-  // While the sweep has deleted something itself, or closed the documents, what stands may lead
-  // to it. An object whose node is gone stands no more, and its `Parent` is the owner that it
-  // keeps, deleted with it: the tolerance of a deleted parameter hands out that parameter.
+  // What stands is an object of a node of its own, as a feature: a definition in memory hands
+  // back what it was given, deleted since or not. While the sweep has deleted something itself,
+  // or closed the documents, what stands may lead to it; and an object's `Parent` is the owner
+  // that it keeps, deleted with it.
   if (!isDeleting_ && !isClosed_ && !trial.specimen.isDeleted &&
-      !trial.specimen.anchor.IsDeleted() &&
+      NodeBehind(trial.specimen.object) &&
       std::wstring_view(trial.target.member->name) != L"Parent")
     CheckHandsOutNothingDeleted(trial, outcome.objects);
   for (IUnknown* object : outcome.objects) {

@@ -166,12 +166,12 @@ TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
                                                 1.2, LONG{kDefaultRectangularPatternSpacing}))
           .Result(),
       E_INVALIDARG);
-  // Its occurrences are occurrences only: an item that is none fails as it answered the query.
+  // Its occurrences are occurrences only: an item that is none is refused as an argument.
   const Late axes = Late(host_)(L"NewCollection");
   ASSERT_OK(axes(L"Add", XAxis()).Result());
   const Late notOccurrences =
       Definition(kDefaultRectangularPatternSpacing).Assign(L"AffectedOccurrences", axes);
-  EXPECT_HR(notOccurrences.Result(), E_NOINTERFACE);
+  EXPECT_HR(notOccurrences.Result(), E_INVALIDARG);
   EXPECT_EQ(notOccurrences.Description(),
             L"RectangularPatternFeatureDefinition.AffectedOccurrences failed: AffectedOccurrences "
             L"is of the wrong kind (its item 1 is no occurrence)");

@@ -96,7 +96,7 @@ TEST_F(AssemblySweepTest, DefinitionNamesTheOccurrencesThatItCuts) {
   EXPECT_TRUE(Same(definition(L"AffectedOccurrences")(L"Item", 1), b_));
   ASSERT_OK(chosen(L"Add", profile_).Result());
   // A refused put has emptied the held list first.
-  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_NOINTERFACE);
+  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_INVALIDARG);
   EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 0);
   const Late named = Late(host_)(L"NewCollection");
   ASSERT_OK(named(L"Add", b_).Result());

@@ -514,7 +514,7 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
          });
        },
        {E_NOINTERFACE, L"null"}},
-      {"a pattern's definition given a work plane as its occurrences answers as its query did",
+      {"a pattern's definition given a work plane as its occurrences refuses it as an argument",
        [](const KeptReach& reach) {
          return OfACircularPatternDefinition(reach, [&](const Late& definition, const Late& part) {
            return GivenAPlaneAsOccurrences(reach, part, [&](const Late& planes) {
@@ -522,7 +522,7 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
            });
          });
        },
-       {E_NOINTERFACE, L"null"}},
+       {E_INVALIDARG, L"null"}},
       {"a pattern's definition stores an angle of the wrong measure, and refuses it",
        [](const KeptReach& reach) {
          return OfACircularPatternDefinition(reach, [](const Late& definition, const Late&) {

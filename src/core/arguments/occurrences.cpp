@@ -6,7 +6,8 @@
 #include "apikit/occurrence.h"
 #include "idl/collections.h"
 
-HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths) {
+HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
+                             KxNotAnOccurrence refusal) {
   KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   paths.clear();
 
@@ -17,10 +18,10 @@ HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccur
     CComPtr<IKxComponentOccurrence> occurrence;
     FBxPath path;
     KX_TRY(occurrences->get_Item(index, &item));
-    // What is no occurrence answers as the object answered the query.
     const HRESULT queried = item.QueryInterface(&occurrence);
+    const HRESULT code = refusal == KxNotAnOccurrence::kAsQueried ? queried : E_INVALIDARG;
     KX_REQUIRE(SUCCEEDED(queried),
-               KxRefuseArgument(queried, {}, KxArgumentFault::kWrongKind,
+               KxRefuseArgument(code, {}, KxArgumentFault::kWrongKind,
                                 L"its item " + std::to_wstring(index) + L" is no occurrence"));
     KX_TRY(occurrence->GetPath(&path));
     paths.push_back(RDxOccurrenceUtil::GetPath(path));

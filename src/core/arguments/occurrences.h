@@ -7,9 +7,13 @@
 
 // Occurrences that a client passes.
 
-// The path of each item of the collection, all of which must be occurrences: an item that is
-// none fails with the code that its query for an occurrence gave.
-HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths);
+// How an item that is no occurrence is refused: with the code that its query for an occurrence
+// gave (an extrusion's definition), or as an argument (patterns and sweeps).
+enum class KxNotAnOccurrence { kAsQueried, kInvalidArgument };
+
+// The path of each item of the collection, all of which must be occurrences.
+HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
+                             KxNotAnOccurrence refusal = KxNotAnOccurrence::kAsQueried);
 
 // The root and the private factory of the document that an occurrence shows.
 HRESULT KxGetOccurrenceRep(IKxComponentOccurrence* occurrence, RDxComplexTemplate*& root,

@@ -212,7 +212,7 @@ HRESULT CKxTransientPatternDefinitionBase::get_AffectedOccurrences(ObjectCollect
 HRESULT CKxTransientPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
   occurrences_.clear();
   std::vector<RDxOccurrencePath> paths;
-  KX_TRY(KxGetOccurrencePaths(occurrences, paths));
+  KX_TRY(KxGetOccurrencePaths(occurrences, paths, KxNotAnOccurrence::kInvalidArgument));
   LONG count = 0;
   KX_TRY(occurrences->get_Count(&count));
   for (LONG index = 1; index <= count; ++index) {

@@ -94,7 +94,7 @@ HRESULT CKxTransientSweepDefinition::put_AffectedOccurrences(ObjectCollection* o
   occurrences_.clear();
   occurrencePaths_.clear();
   std::vector<RDxOccurrencePath> paths;
-  KX_TRY(KxGetOccurrencePaths(occurrences, paths));
+  KX_TRY(KxGetOccurrencePaths(occurrences, paths, KxNotAnOccurrence::kInvalidArgument));
   std::vector<CComPtr<IUnknown>> objects;
   LONG count = 0;
   KX_TRY(occurrences->get_Count(&count));

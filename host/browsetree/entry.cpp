@@ -52,6 +52,9 @@ void BKxEntry::InsertChild(std::size_t position, RDxNode& subject) {
 void BKxEntry::MoveTo(std::size_t position) {
   Parent()->children_.Remove(this);
   Parent()->children_.Insert(position, this);
+  // Stamps the entry, as every other change of a list of children stamps the child, so that those
+  // who follow the browser by the stamps can place the move.
+  parent_.Set(Parent());
 }
 
 void BKxEntry::Remove() {

@@ -383,13 +383,10 @@ TEST_F(PointCloudTest, AGoneCloudFails) {
 
 // The clouds that the collection lists are those a fresh walk of the browser finds, in its order,
 // after seeded random attachments, deletions, moves of top entries and of the stop node, second
-// showings under another cloud and removals from the browser, renames, undo and redo, read after
-// some steps and not after others.
+// showings under another cloud and removals from the browser, moves under another cloud, renames,
+// edits taken back, undo and redo in runs, read after some steps and not after others. Without
+// second showings each node has one entry, and the list follows the changes one by one.
 TEST_F(PointCloudTest, TheListedCloudsAreThoseAFreshWalkFinds) {
-  std::mt19937 random(65);
-  const auto pick = [&](std::size_t count) {
-    return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-  };
   const auto fresh = [&] {
     std::vector<RDxPointCloudHolder*> clouds;
     for (RDxNode* node : RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(part_.Fragment())) {
@@ -407,63 +404,91 @@ TEST_F(PointCloudTest, TheListedCloudsAreThoseAFreshWalkFinds) {
     }
     return clouds;
   };
-  int reads = 0;
-  for (int step = 0; step < 400; ++step) {
-    const std::vector<RDxPointCloudHolder*> shown = fresh();
-    const BKxEntry& root = part_.Fragment().RootEntry();
-    const std::size_t kind = shown.empty() ? 0 : pick(10);
-    RDxPointCloudHolder* cloud = shown.empty() ? nullptr : shown[pick(shown.size())];
-    RDxPointCloudHolder* other = shown.empty() ? nullptr : shown[pick(shown.size())];
-    switch (kind) {
-      case 0:
-      case 1:
-        ASSERT_OK(Clouds()(L"Add", L"site.vks").Result());
-        break;
-      case 2:
-        part_.Edit([&] { EXPECT_OK(cloud->Delete()); });
-        break;
-      case 3:
-        part_.Edit([&] {
-          root.Children()[pick(root.Children().size())]->MoveTo(pick(root.Children().size()));
-        });
-        break;
-      case 4:
-        if (cloud != other) {
-          part_.Edit([&] { cloud->ShowInBrowser(other); });
-        }
-        break;
-      case 5:
-        if (cloud->BrowserEntries().size() > 1) {
-          part_.Edit([&] { cloud->RemoveFromBrowser(cloud->GetBrowserParents().front()); });
-        }
-        break;
-      case 6:
-        part_.Edit([&] {
-          RDxStopNode* stop = RDxBrowserUtil::GetStopNode(&part_.Fragment());
-          if (pick(2) == 0) {
-            stop->MoveBefore(*cloud);
-          } else {
-            stop->MoveToEnd();
+  for (const bool showTwice : {false, true}) {
+    SCOPED_TRACE(showTwice ? "with second showings" : "each shown once");
+    std::mt19937 random(showTwice ? 65 : 66);
+    const auto pick = [&](std::size_t count) {
+      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    int reads = 0;
+    for (int step = 0; step < 400; ++step) {
+      const std::vector<RDxPointCloudHolder*> shown = fresh();
+      const BKxEntry& root = part_.Fragment().RootEntry();
+      const std::size_t kind = shown.empty() ? 0 : pick(12);
+      RDxPointCloudHolder* cloud = shown.empty() ? nullptr : shown[pick(shown.size())];
+      RDxPointCloudHolder* other = shown.empty() ? nullptr : shown[pick(shown.size())];
+      switch (kind) {
+        case 0:
+        case 1:
+          ASSERT_OK(Clouds()(L"Add", L"site.vks").Result());
+          break;
+        case 2:
+          part_.Edit([&] { EXPECT_OK(cloud->Delete()); });
+          break;
+        case 3:
+          part_.Edit([&] {
+            root.Children()[pick(root.Children().size())]->MoveTo(pick(root.Children().size()));
+          });
+          break;
+        case 4:
+          if (cloud != other && (showTwice || cloud->BrowserEntries().size() == 1)) {
+            part_.Edit([&] {
+              RDxNode* former = cloud->BrowserEntries().front()->Parent()->Subject();
+              cloud->ShowInBrowser(other);
+              if (!showTwice) {
+                cloud->RemoveFromBrowser(former);
+              }
+            });
           }
-        });
-        break;
-      case 7:
-        part_.Edit([&] { cloud->SetBrowserLabel(L"Cloud " + std::to_wstring(step)); });
-        break;
-      case 8:
-        ASSERT_TRUE(SUCCEEDED(part_->Undo()));
-        break;
-      default:
-        ASSERT_TRUE(SUCCEEDED(part_->Redo()));
-        break;
+          break;
+        case 5:
+          if (cloud->BrowserEntries().size() > 1) {
+            part_.Edit([&] { cloud->RemoveFromBrowser(cloud->GetBrowserParents().front()); });
+          }
+          break;
+        case 6:
+          part_.Edit([&] {
+            RDxStopNode* stop = RDxBrowserUtil::GetStopNode(&part_.Fragment());
+            if (pick(2) == 0) {
+              stop->MoveBefore(*cloud);
+            } else {
+              stop->MoveToEnd();
+            }
+          });
+          break;
+        case 7:
+          part_.Edit([&] { cloud->SetBrowserLabel(L"Cloud " + std::to_wstring(step)); });
+          break;
+        case 8:
+          // Taken back as a whole, for the edit fails after its changes.
+          EXPECT_EQ(
+              part_.Database().Transact(L"Taken back",
+                                        [&]() -> HRESULT {
+                                          root.Children()[pick(root.Children().size())]->MoveTo(0);
+                                          EXPECT_OK(cloud->Delete());
+                                          return E_FAIL;
+                                        }),
+              E_FAIL);
+          break;
+        case 9:
+          for (std::size_t undo = pick(3); undo < 3; ++undo) {
+            ASSERT_TRUE(SUCCEEDED(part_->Undo()));
+          }
+          break;
+        default:
+          for (std::size_t redo = pick(3); redo < 3; ++redo) {
+            ASSERT_TRUE(SUCCEEDED(part_->Redo()));
+          }
+          break;
+      }
+      if (pick(3) != 0) {
+        ASSERT_EQ(listed(), fresh()) << "after step " << step;
+        ++reads;
+      }
     }
-    if (pick(3) != 0) {
-      ASSERT_EQ(listed(), fresh()) << "after step " << step;
-      ++reads;
-    }
+    EXPECT_EQ(listed(), fresh());
+    EXPECT_GT(reads, 200);
   }
-  EXPECT_EQ(listed(), fresh());
-  EXPECT_GT(reads, 200);
 }
 
 }  // namespace

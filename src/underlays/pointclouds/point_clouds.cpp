@@ -12,6 +12,7 @@
 #include "idl/collections.h"
 #include "idl/components.h"
 #include "paramcore/complex_template.h"
+#include "paramcore/fragment.h"
 #include "platform/atl/com_bstr.h"
 #include "platform/text.h"
 #include "underlays/browser_nodes.h"
@@ -82,7 +83,13 @@ HRESULT ReadOptions(const VARIANT& options, KxPointCloudAttachment& attachment) 
 }  // namespace
 
 HRESULT CKxPointClouds::ListItems(Entries& clouds) {
-  return KxCollectBrowserNodes(Factory(), clouds);
+  clouds.clear();
+  KX_REQUIRE(Factory(), E_FAIL);
+  RDxFragment* root = nullptr;
+  KX_TRY(Factory()->GetRootFragment(root));
+  KX_REQUIRE(root, E_FAIL);
+  clouds = shown_.Nodes(*root);
+  return S_OK;
 }
 
 HRESULT CKxPointClouds::GetPointCloudObject(RDxPointCloudHolder* cloud,
@@ -97,11 +104,12 @@ HRESULT CKxPointClouds::GetPointCloudInterface(RDxPointCloudHolder* cloud,
   return KxGetNodeInterface(clouds_, *this, cloud, occurrence, iid, result);
 }
 
-HRESULT CKxPointClouds::WrapItem(RDxPointCloudHolder* const& cloud, PointCloud** result) {
-  return GetPointCloudInterface(cloud, nullptr, KX_IID_AND_OUT(result));
+HRESULT CKxPointClouds::WrapItem(RDxNode* const& cloud, PointCloud** result) {
+  return GetPointCloudInterface(static_cast<RDxPointCloudHolder*>(cloud), nullptr,
+                                KX_IID_AND_OUT(result));
 }
 
-KxItemNames CKxPointClouds::NamesOf(RDxPointCloudHolder* const& cloud) {
+KxItemNames CKxPointClouds::NamesOf(RDxNode* const& cloud) {
   KxItemNames names;
   std::wstring label;
   if (SUCCEEDED(KxGetBrowserName(cloud, label)))

@@ -5,13 +5,14 @@
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/collection.h"
+#include "core/model/kept_browser_walk.h"
 #include "core/ref_context_key.h"
 #include "underlays/pointclouds/point_cloud.h"
 
 // The point clouds attached to a part, in browser order. It makes the one object of each cloud
 // in each context, and attaches new clouds.
 class CKxPointClouds final
-    : public KxCollection<KxAutomation<KxObject, PointClouds>, PointCloud, RDxPointCloudHolder*> {
+    : public KxCollection<KxAutomation<KxObject, PointClouds>, PointCloud, RDxNode*> {
  public:
   using KxCollection::KxCollection;
 
@@ -28,11 +29,14 @@ class CKxPointClouds final
 
  private:
   HRESULT ListItems(Entries& clouds) override;
-  HRESULT WrapItem(RDxPointCloudHolder* const& cloud, PointCloud** result) override;
+  // Entries are the nodes that the kept walk gives, each a cloud, so that listing copies them
+  // whole.
+  HRESULT WrapItem(RDxNode* const& cloud, PointCloud** result) override;
   KxItemRules ItemRules() const override { return {.whenEmpty = E_FAIL}; }
-  KxItemNames NamesOf(RDxPointCloudHolder* const& cloud) override;
+  KxItemNames NamesOf(RDxNode* const& cloud) override;
 
   KxCache<KxRefContextKey, CKxPointCloud> clouds_;
+  KxKeptBrowserWalk shown_{[](const RDxNode& node) { return KxIsA<RDxPointCloudHolder>(&node); }};
 };
 
 // The point clouds of the factory's document; null when memory is exhausted.

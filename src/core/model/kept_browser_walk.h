@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "paramcore/node.h"
+
+class BKxEntry;
+class RDxFragment;
+class RSeIDed;
+
+// The nodes of a fragment's browser that a test picks, in the browser's order and each once, as a
+// walk of the whole browser finds them. Between reads it rereads only the top entries below which
+// the store stamped a change, undo and redo included, and walks the whole browser again where it
+// cannot tell which those are. The test may ask only what a node never stops being, its class.
+class KxKeptBrowserWalk {
+ public:
+  using Test = bool (*)(const RDxNode& node);
+
+  explicit KxKeptBrowserWalk(Test picks) : picks_(picks) {}
+
+  // Valid until the next call.
+  const RDxNodes& Nodes(const RDxFragment& fragment);
+
+ private:
+  // A child of the root entry, and where what it and all below it show stands among the nodes.
+  // Labels grow with the place of the branch.
+  struct Branch {
+    const BKxEntry* entry;
+    std::size_t first;
+    std::size_t count;
+    std::uint64_t label;
+  };
+
+  void Walk(const RDxFragment& fragment);
+  bool Follow(const BKxEntry& root, std::span<const RSeIDed* const> stamped);
+  bool Gather(const BKxEntry& top, RDxNodes& nodes) const;
+  bool Append(const BKxEntry& top);
+  bool Reread(std::size_t index);
+  std::size_t IndexOfLabel(std::uint64_t label) const;
+  void Relabel();
+  void Splice(std::size_t from, std::size_t to, std::vector<Branch> made, const RDxNodes& nodes);
+
+  Test picks_;
+  bool current_ = false;
+  // Each node below the root had one entry when last read, so no walk could find one twice.
+  bool single_ = false;
+  const BKxEntry* root_ = nullptr;
+  std::uint64_t database_ = 0;
+  std::uint64_t revision_ = 0;
+  std::uint64_t stamp_ = 0;
+  std::uint64_t playbacks_ = 0;
+  std::vector<Branch> branches_;
+  std::unordered_map<const BKxEntry*, std::uint64_t> labels_;
+  RDxNodes nodes_;
+};

@@ -127,16 +127,19 @@ bool KxSketch3dEntityCollectionBase::FollowChanges(const RDxSketch3d& sketch,
   std::ranges::sort(joining);
   for (const auto& [place, geometry] : joining) {
     bool placed = true;
-    const auto before = std::partition_point(
-        kept_.members.begin(), kept_.members.end(), [&](const RDxGeometry3* member) {
-          const std::optional<std::size_t> at = dependents.IndexOf(member);
-          placed = placed && at.has_value();
-          return at && *at < place;
-        });
+    const auto before = [&](const RDxGeometry3* member) {
+      const std::optional<std::size_t> at = dependents.IndexOf(member);
+      placed = placed && at.has_value();
+      return at && *at < place;
+    };
+    // What joins most often comes last, as what a redo brings back.
+    const auto at = kept_.members.empty() || before(kept_.members.back())
+                        ? kept_.members.end()
+                        : std::partition_point(kept_.members.begin(), kept_.members.end(), before);
     if (!placed) {
       return false;
     }
-    kept_.members.insert(before, geometry);
+    kept_.members.insert(at, geometry);
     kept_.held.insert(geometry);
   }
   kept_.stamp = database.LastStamp();

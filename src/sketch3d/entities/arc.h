@@ -11,6 +11,8 @@ class CKxSketchArc3D final : public KxCircularGeometry3D<SketchArc3D, SketchArc3
   using KxCircularGeometry3D::KxCircularGeometry3D;
 
   static constexpr KxItemRules kItemRules = {};
+  // Its kind, and its own links to its end points, say whether it is one.
+  static constexpr bool kListedByOwnFields = true;
   static bool Lists(const RDxGeometry3& geometry);
 
   HRESULT get_Geometry(Arc3d** result) override { return GetGeometryOut(result); }

@@ -12,6 +12,8 @@ class CKxSketchCircle3D final
   using KxCircularGeometry3D::KxCircularGeometry3D;
 
   static constexpr KxItemRules kItemRules = {};
+  // Its kind alone says whether it is one.
+  static constexpr bool kListedByOwnFields = true;
   static bool Lists(const RDxGeometry3& geometry);
 
   HRESULT get_Geometry(Circle3d** result) override { return GetGeometryOut(result); }

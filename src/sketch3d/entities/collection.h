@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
 #include "core/automation.h"
 #include "core/cache.h"
 #include "core/collection.h"
@@ -25,11 +29,34 @@ class KxSketch3dEntityCollectionBase : public KxObject {
   }
 
  protected:
-  // The sketch's geometry that `lists` keeps, in the host's order.
-  HRESULT ListGeometry(bool (*lists)(const RDxGeometry3&), std::vector<RDxGeometry3*>& members);
+  // The sketch's geometry that `lists` keeps, in the host's order. Where `lists` reads only the
+  // geometry's own fields and whether what it links to stands, the list is kept and follows what
+  // the store stamped since; otherwise the sketch is walked again.
+  HRESULT ListGeometry(bool (*lists)(const RDxGeometry3&), std::vector<RDxGeometry3*>& members,
+                       bool listedByOwnFields = false);
 
  private:
+  // The list last made, and where the store stood then.
+  struct Kept {
+    const RDxSketch3d* sketch = nullptr;
+    bool (*lists)(const RDxGeometry3&) = nullptr;
+    RSeObjID database = 0;
+    std::uint64_t stamp = 0;
+    std::uint64_t unstampedPlaybacks = 0;
+    std::vector<RDxGeometry3*> members;
+    std::unordered_set<RDxGeometry3*> held;
+  };
+
+  static void WalkSketch(const RDxSketch3d& sketch, bool (*lists)(const RDxGeometry3&),
+                         std::vector<RDxGeometry3*>& members);
+  void KeepWalk(const RDxSketch3d& sketch, const RSeDatabase& database,
+                bool (*lists)(const RDxGeometry3&));
+  // False where what changed since cannot be told, and the list must be made afresh.
+  bool FollowChanges(const RDxSketch3d& sketch, const RSeDatabase& database,
+                     bool (*lists)(const RDxGeometry3&));
+
   KxCache<KxRefContextKey, CKxSketchGeometry3DBase> entities_;
+  Kept kept_;
 };
 
 // The collection of one kind of entity of a 3D sketch. A kind derives from it to add its `Add`
@@ -49,7 +76,7 @@ class KxSketch3dEntityCollection
   using Entries = std::vector<RDxGeometry3*>;
 
   HRESULT ListItems(Entries& members) override {
-    return this->ListGeometry(&Entity::Lists, members);
+    return this->ListGeometry(&Entity::Lists, members, ListedByOwnFields());
   }
 
   HRESULT WrapItem(RDxGeometry3* const& member, typename Entity::Interface** result) override {
@@ -57,4 +84,13 @@ class KxSketch3dEntityCollection
   }
 
   KxItemRules ItemRules() const override { return Entity::kItemRules; }
+
+ private:
+  static constexpr bool ListedByOwnFields() {
+    if constexpr (requires { Entity::kListedByOwnFields; }) {
+      return Entity::kListedByOwnFields;
+    } else {
+      return false;
+    }
+  }
 };

@@ -10,6 +10,7 @@ class CKxSketchEllipse3D final
   using KxEllipticalGeometry3D::KxEllipticalGeometry3D;
 
   static constexpr KxItemRules kItemRules = {};
+  static constexpr bool kListedByOwnFields = true;
   static bool Lists(const RDxGeometry3& geometry) { return IsElliptical(geometry, false); }
 
   HRESULT get_Geometry(Ellipse3d** result) override { return GetGeometryOut(result); }
@@ -26,6 +27,7 @@ class CKxSketchEllipticalArc3D final
   using KxEllipticalGeometry3D::KxEllipticalGeometry3D;
 
   static constexpr KxItemRules kItemRules = {};
+  static constexpr bool kListedByOwnFields = true;
   static bool Lists(const RDxGeometry3& geometry) { return IsElliptical(geometry, true); }
 
   HRESULT get_Geometry(EllipticalArc3d** result) override { return GetGeometryOut(result); }

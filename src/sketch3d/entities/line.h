@@ -30,5 +30,7 @@ class CKxSketchLine3D final
   using CKxSketchLine3DT::CKxSketchLine3DT;
 
   static constexpr KxItemRules kItemRules = {};
+  // Its kind, and its own links to its end points, say whether it is one.
+  static constexpr bool kListedByOwnFields = true;
   static bool Lists(const RDxGeometry3& geometry);
 };

@@ -128,13 +128,46 @@ void RDxComponentPattern::SetParents(const std::vector<RDxComponentInstance*>& p
 void RDxComponentPattern::SetElements(std::vector<RDxComponentPatternElement*> elements) {
   const auto same = static_cast<std::size_t>(
       std::ranges::mismatch(elements_.Items(), elements).in1 - elements_.begin());
-  if (same == elements_.size() && same == elements.size())
+  KeepElements(same, {elements.begin() + static_cast<std::ptrdiff_t>(same), elements.end()});
+}
+
+void RDxComponentPattern::KeepElements(std::size_t kept,
+                                       const std::vector<RDxComponentPatternElement*>& added) {
+  if (kept >= elements_.size() && added.empty())
     return;
-  while (elements_.size() > same)
+  while (elements_.size() > kept)
     elements_.EraseAt(elements_.size() - 1);
-  for (std::size_t index = same; index < elements.size(); ++index)
-    elements_.Append(elements[index]);
+  for (RDxComponentPatternElement* element : added)
+    elements_.Append(element);
+  listed_ = {};
   Touch();
+}
+
+// The list changes only through SetElements and KeepElements, whose callers note it again, and
+// through playbacks; an element leaves the standing ones only by a deletion, which stamps it, or
+// by a playback. An element deleted since the note whose number lies beyond the list is not in it,
+// for each place of the list holds the element of its own number.
+bool RDxComponentPattern::ListsElementsInPlace() const {
+  const RSeDatabase* database = Database();
+  std::span<const RSeIDed* const> stamped;
+  if (!database || listed_.database != database || listed_.playbacks != database->PlaybackCount() ||
+      listed_.size != elements_.size() || !database->StampedSince(listed_.stamp, stamped))
+    return false;
+  const std::size_t size = elements_.size();
+  return std::ranges::none_of(stamped, [size](const RSeIDed* object) {
+    const auto* element = KxMetaCast<RDxComponentPatternElement>(object);
+    return element && element->IsDeleted() &&
+           static_cast<std::size_t>(element->GetElementNumber()) <= size;
+  });
+}
+
+void RDxComponentPattern::NoteElementsInPlace(std::uint64_t stamp) {
+  if (const RSeDatabase* database = Database()) {
+    listed_ = {.database = database,
+               .stamp = stamp,
+               .playbacks = database->PlaybackCount(),
+               .size = elements_.size()};
+  }
 }
 
 std::vector<RDxComponentInstance*> RDxComponentPattern::GetAllInstances() const {
@@ -346,9 +379,12 @@ HRESULT RDxComponentPattern::Compute() {
   // here, in the transaction of that edit, so that one undo takes both back.
   if (KxIsA<RDxPolarUnassociatedComponentPatternCopy, RDxRectUnassociatedComponentPatternCopy>(
           GetCopy())) {
-    const auto live = std::ranges::count_if(
-        GetElements(),
-        [](const RDxComponentPatternElement* element) { return !element->IsDeleted(); });
+    const auto live =
+        ListsElementsInPlace()
+            ? static_cast<std::ptrdiff_t>(GetElements().size())
+            : std::ranges::count_if(GetElements(), [](const RDxComponentPatternElement* element) {
+                return !element->IsDeleted();
+              });
     if (live != WantedElementCount())
       KX_TRY(Transact(L"Pattern Count", [&] { KxPatternOperations::Regrow(*this); }));
   }

@@ -201,7 +201,9 @@ TEST_F(PatternFixture, ACountGivenWhatItHoldsIsNoStep) {
 
 // A rectangular pattern walked through seeded edits of its counts, offsets and suppression, with
 // undo and redo, places each copy after each step bit for bit where a pattern built afresh with the
-// same values places it. A copy moved by hand goes back at the next count.
+// same values places it, lists the same elements by the same names and numbers, and weighs the
+// same; some steps are not read, so that the next read follows several edits. A copy moved by hand
+// goes back at the next count.
 TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
   struct Shape {
     LONG columns = 3;
@@ -221,15 +223,25 @@ TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
     }
     return made;
   };
-  const auto placements = [](const Late& made) {
+  // Each element's place and name, and where its first occurrence stands.
+  struct Seen {
     std::vector<ZmGeMatrix3d> placed;
+    std::vector<std::wstring> names;
+    double mass = 0;
+  };
+  const auto placements = [](const Late& document, const Late& made) {
+    Seen seen;
     const Late elements = made(L"OccurrencePatternElements");
     for (LONG index = 1; index <= elements(L"Count").Integer(); ++index) {
-      const Late occurrence = elements(L"Item", index)(L"Occurrences")(L"Item", 1);
-      placed.push_back(
+      const Late element = elements(L"Item", index);
+      const Late occurrence = element(L"Occurrences")(L"Item", 1);
+      seen.placed.push_back(
           Get(occurrence.As<IKxComponentOccurrence>(), &IKxComponentOccurrence::GetTransform));
+      seen.names.push_back(std::to_wstring(element(L"Index").Integer()) + L" " +
+                           element(L"Name").Text() + L" " + occurrence(L"Name").Text());
     }
-    return placed;
+    seen.mass = document(L"MassProperties")(L"Mass").Number();
+    return seen;
   };
   const auto fresh = [&](const Shape& shape) {
     const TestDocument twin = NewAssembly();
@@ -237,14 +249,14 @@ TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
     EXPECT_OK(document(L"UnitsOfMeasure").Put(L"LengthUnits", kCentimeterUnit));
     const Late components = Late(host_)(L"NewCollection");
     EXPECT_OK(components(L"Add", Late(twin.Place(part_, 4, 0, 0))).Result());
-    return placements(add(document, components, shape));
+    return placements(document, add(document, components, shape));
   };
-  const auto same = [](const std::vector<ZmGeMatrix3d>& left,
-                       const std::vector<ZmGeMatrix3d>& right) {
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(), [](const auto& a, const auto& b) {
-             return std::memcmp(&a, &b, sizeof a) == 0;
-           });
+  const auto same = [](const Seen& left, const Seen& right) {
+    return left.placed.size() == right.placed.size() &&
+           std::equal(
+               left.placed.begin(), left.placed.end(), right.placed.begin(),
+               [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; }) &&
+           left.names == right.names && std::memcmp(&left.mass, &right.mass, sizeof(double)) == 0;
   };
 
   Shape shape;
@@ -254,14 +266,15 @@ TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
   ASSERT_OK(moved.As<ComponentOccurrence>()->put_Transformation(Transient<Matrix>(ZmGeMatrix3d())));
   shape.columns = 5;
   ASSERT_OK(pattern(L"ColumnCount").Put(L"Expression", L"5"));
-  ASSERT_TRUE(same(placements(pattern), fresh(shape)));
+  ASSERT_TRUE(same(placements(Document(), pattern), fresh(shape)));
 
   std::mt19937 random(65);
   std::vector<Shape> undone{shape};
   std::vector<Shape> redone;
-  for (int step = 0; step < 60; ++step) {
-    const int kind = std::uniform_int_distribution(0, 6)(random);
+  for (int step = 0; step < 120; ++step) {
+    const int kind = std::uniform_int_distribution(0, 7)(random);
     const int value = std::uniform_int_distribution(1, 5)(random);
+    const bool read = step == 119 || std::uniform_int_distribution(0, 2)(random) > 0;
     Shape next = shape;
     if (kind == 5 && undone.size() > 1) {
       ASSERT_OK(assembly_->Undo());
@@ -273,6 +286,12 @@ TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
       shape = redone.back();
       redone.pop_back();
       undone.push_back(shape);
+    } else if (kind == 7) {
+      // Deleted and brought back: the same shape, and a redo list of the deletion alone, which
+      // the walk does not redo.
+      ASSERT_OK(pattern(L"Delete").Result());
+      ASSERT_OK(assembly_->Undo());
+      redone.clear();
     } else {
       HRESULT edited = S_OK;
       if (kind == 0 && value != next.columns) {
@@ -302,8 +321,13 @@ TEST_F(PatternFixture, APatternPlacesAfterEachEditWhatOneBuiltAfreshPlaces) {
     }
     // A suppressed pattern is not computed, so copies grown meanwhile wait until it is brought
     // back.
-    if (!shape.suppressed) {
-      ASSERT_TRUE(same(placements(pattern), fresh(shape))) << "step " << step << ", kind " << kind;
+    if (read && !shape.suppressed) {
+      ASSERT_TRUE(same(placements(Document(), pattern), fresh(shape)))
+          << "step " << step << ", kind " << kind;
+    } else if (read) {
+      const double mass = Mass();
+      const double twin = fresh(shape).mass;
+      EXPECT_EQ(std::memcmp(&mass, &twin, sizeof mass), 0) << "step " << step;
     }
     EXPECT_EQ(pattern(L"SuppressionState").Integer(),
               shape.suppressed ? kPatternSuppressed : kPatternUnsuppressed)

@@ -128,13 +128,46 @@ void RDxComponentPattern::SetParents(const std::vector<RDxComponentInstance*>& p
 void RDxComponentPattern::SetElements(std::vector<RDxComponentPatternElement*> elements) {
   const auto same = static_cast<std::size_t>(
       std::ranges::mismatch(elements_.Items(), elements).in1 - elements_.begin());
-  if (same == elements_.size() && same == elements.size())
+  KeepElements(same, {elements.begin() + static_cast<std::ptrdiff_t>(same), elements.end()});
+}
+
+void RDxComponentPattern::KeepElements(std::size_t kept,
+                                       const std::vector<RDxComponentPatternElement*>& added) {
+  if (kept >= elements_.size() && added.empty())
     return;
-  while (elements_.size() > same)
+  while (elements_.size() > kept)
     elements_.EraseAt(elements_.size() - 1);
-  for (std::size_t index = same; index < elements.size(); ++index)
-    elements_.Append(elements[index]);
+  for (RDxComponentPatternElement* element : added)
+    elements_.Append(element);
+  listed_ = {};
   Touch();
+}
+
+// The list changes only through SetElements and KeepElements, whose callers note it again, and
+// through playbacks; an element leaves the standing ones only by a deletion, which stamps it, or
+// by a playback. An element deleted since the note whose number lies beyond the list is not in it,
+// for each place of the list holds the element of its own number.
+bool RDxComponentPattern::ListsElementsInPlace() const {
+  const RSeDatabase* database = Database();
+  std::span<const RSeIDed* const> stamped;
+  if (!database || listed_.database != database || listed_.playbacks != database->PlaybackCount() ||
+      listed_.size != elements_.size() || !database->StampedSince(listed_.stamp, stamped))
+    return false;
+  const std::size_t size = elements_.size();
+  return std::ranges::none_of(stamped, [size](const RSeIDed* object) {
+    const auto* element = KxMetaCast<RDxComponentPatternElement>(object);
+    return element && element->IsDeleted() &&
+           static_cast<std::size_t>(element->GetElementNumber()) <= size;
+  });
+}
+
+void RDxComponentPattern::NoteElementsInPlace(std::uint64_t stamp) {
+  if (const RSeDatabase* database = Database()) {
+    listed_ = {.database = database,
+               .stamp = stamp,
+               .playbacks = database->PlaybackCount(),
+               .size = elements_.size()};
+  }
 }
 
 std::vector<RDxComponentInstance*> RDxComponentPattern::GetAllInstances() const {
@@ -194,65 +227,118 @@ int RDxComponentPattern::WantedElementCount() const {
   return wanted < 1 || wanted > kMostElements ? 0 : static_cast<int>(wanted);
 }
 
-std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
-  const RDxComponentPatternData& data = GetData();
-  if (const auto* polar = KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(GetCopy())) {
-    const std::optional<KxRelationLine> axis = LineOf(data.column);
-    const RDxReal* angle = polar->GetAngle();
-    if (!axis || !angle)
-      return std::nullopt;
-    const int count = CountOf(polar->GetCount());
-    const double sweep = angle->GetValue();
-    const bool fullTurn = std::abs(std::abs(sweep) - 2 * std::numbers::pi) < 1e-9;
-    const double step =
-        data.incremental ? sweep : sweep / std::max(fullTurn ? count : count - 1, 1);
-    const ZmGeVector3d direction = polar->GetReversed() ? -axis->direction : axis->direction;
-    return ZmGeMatrix3d::rotation(step * (number - 1), direction, axis->anchor);
-  }
-  if (const auto* rect = KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(GetCopy())) {
-    const std::optional<KxRelationLine> column = LineOf(data.column);
-    const RDxReal* columnOffset = rect->GetColumnOffset();
-    if (!column || !columnOffset)
-      return std::nullopt;
-    const int rows = CountOf(rect->GetRowCount());
-    const int columns = CountOf(rect->GetColumnCount());
-    const int c = (number - 1) / rows;
-    const int r = (number - 1) % rows;
-    double columnSteps = c;
-    if (data.columnMidPlane)
-      columnSteps -= (columns - 1) / 2.0;
-    ZmGeVector3d step = (data.columnFlip ? -column->direction : column->direction) *
-                        (columnSteps * columnOffset->GetValue());
-    if (const std::optional<KxRelationLine> row = LineOf(data.row)) {
-      const RDxReal* rowOffset = rect->GetRowOffset();
-      double rowSteps = r;
-      if (data.rowMidPlane)
-        rowSteps -= (rows - 1) / 2.0;
-      if (rowOffset)
-        step +=
-            (data.rowFlip ? -row->direction : row->direction) * (rowSteps * rowOffset->GetValue());
-    } else if (r != 0) {
-      return std::nullopt;
+namespace {
+
+// What places a circular or a rectangular pattern's elements but their numbers, read once for all
+// of them; the same values give each element the same place as a read for it alone.
+class ElementPlacer {
+ public:
+  explicit ElementPlacer(const RDxComponentPattern& pattern) : pattern_(pattern) {
+    const RDxComponentPatternData& data = pattern.GetData();
+    if (const auto* polar =
+            KxMetaCast<RDxPolarUnassociatedComponentPatternCopy>(pattern.GetCopy())) {
+      kind_ = Kind::kPolar;
+      column_ = LineOf(data.column);
+      const RDxReal* angle = polar->GetAngle();
+      if (!column_ || !angle)
+        return;
+      const int count = CountOf(polar->GetCount());
+      const double sweep = angle->GetValue();
+      const bool fullTurn = std::abs(std::abs(sweep) - 2 * std::numbers::pi) < 1e-9;
+      step_ = data.incremental ? sweep : sweep / std::max(fullTurn ? count : count - 1, 1);
+      direction_ = polar->GetReversed() ? -column_->direction : column_->direction;
+      placed_ = true;
+    } else if (const auto* rect =
+                   KxMetaCast<RDxRectUnassociatedComponentPatternCopy>(pattern.GetCopy())) {
+      kind_ = Kind::kRectangular;
+      column_ = LineOf(data.column);
+      const RDxReal* columnOffset = rect->GetColumnOffset();
+      if (!column_ || !columnOffset)
+        return;
+      rows_ = CountOf(rect->GetRowCount());
+      columns_ = CountOf(rect->GetColumnCount());
+      columnOffset_ = columnOffset->GetValue();
+      row_ = LineOf(data.row);
+      rowOffset_ = rect->GetRowOffset();
+      if (row_ && rowOffset_)
+        rowOffsetValue_ = rowOffset_->GetValue();
+      placed_ = true;
     }
-    return ZmGeMatrix3d::translation(step);
   }
-  if (const auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(this)) {
-    const std::optional<KxRelationEntity> plane = KxRelationEntityOf(mirror->GetRecord().plane);
-    if (!plane || !std::holds_alternative<KxRelationPlane>(*plane) || number != 2)
-      return std::nullopt;
-    const auto& mirrorPlane = std::get<KxRelationPlane>(*plane);
-    return ZmGeMatrix3d::reflection(mirrorPlane.anchor, mirrorPlane.normal);
+
+  // Where element `number` (from 1) takes its parents' space, or nothing when its inputs do not
+  // place it.
+  std::optional<ZmGeMatrix3d> operator()(int number) const {
+    const RDxComponentPatternData& data = pattern_.GetData();
+    if (kind_ == Kind::kPolar) {
+      if (!placed_)
+        return std::nullopt;
+      return ZmGeMatrix3d::rotation(step_ * (number - 1), direction_, column_->anchor);
+    }
+    if (kind_ == Kind::kRectangular) {
+      if (!placed_)
+        return std::nullopt;
+      const int c = (number - 1) / rows_;
+      const int r = (number - 1) % rows_;
+      double columnSteps = c;
+      if (data.columnMidPlane)
+        columnSteps -= (columns_ - 1) / 2.0;
+      ZmGeVector3d step = (data.columnFlip ? -column_->direction : column_->direction) *
+                          (columnSteps * columnOffset_);
+      if (row_) {
+        double rowSteps = r;
+        if (data.rowMidPlane)
+          rowSteps -= (rows_ - 1) / 2.0;
+        if (rowOffset_)
+          step +=
+              (data.rowFlip ? -row_->direction : row_->direction) * (rowSteps * rowOffsetValue_);
+      } else if (r != 0) {
+        return std::nullopt;
+      }
+      return ZmGeMatrix3d::translation(step);
+    }
+    if (const auto* mirror = KxMetaCast<RDxMirrorComponentPattern>(&pattern_)) {
+      const std::optional<KxRelationEntity> plane = KxRelationEntityOf(mirror->GetRecord().plane);
+      if (!plane || !std::holds_alternative<KxRelationPlane>(*plane) || number != 2)
+        return std::nullopt;
+      const auto& mirrorPlane = std::get<KxRelationPlane>(*plane);
+      return ZmGeMatrix3d::reflection(mirrorPlane.anchor, mirrorPlane.normal);
+    }
+    if (pattern_.GetPatternDataType() == RDxComponentPattern::kFeatureBased) {
+      ZmGeMatrix3d toAssembly;
+      const RDxPattern* feature = FollowedFeature(data, toAssembly);
+      const std::optional<ZmGeMatrix3d> motion =
+          feature ? feature->GetOccurrenceTransform(static_cast<std::size_t>(number))
+                  : std::nullopt;
+      if (!motion)
+        return std::nullopt;
+      return toAssembly * *motion * toAssembly.inverse();
+    }
+    return std::nullopt;
   }
-  if (GetPatternDataType() == kFeatureBased) {
-    ZmGeMatrix3d toAssembly;
-    const RDxPattern* feature = FollowedFeature(data, toAssembly);
-    const std::optional<ZmGeMatrix3d> motion =
-        feature ? feature->GetOccurrenceTransform(static_cast<std::size_t>(number)) : std::nullopt;
-    if (!motion)
-      return std::nullopt;
-    return toAssembly * *motion * toAssembly.inverse();
-  }
-  return std::nullopt;
+
+ private:
+  enum class Kind { kOther, kPolar, kRectangular };
+
+  const RDxComponentPattern& pattern_;
+  Kind kind_ = Kind::kOther;
+  // Whether its values place the elements of a circular or a rectangular pattern.
+  bool placed_ = false;
+  std::optional<KxRelationLine> column_;  // The axis of a circular pattern.
+  double step_ = 0;
+  ZmGeVector3d direction_;
+  int rows_ = 1;
+  int columns_ = 1;
+  double columnOffset_ = 0;
+  std::optional<KxRelationLine> row_;
+  const RDxReal* rowOffset_ = nullptr;
+  double rowOffsetValue_ = 0;
+};
+
+}  // namespace
+
+std::optional<ZmGeMatrix3d> RDxComponentPattern::PlacementOf(int number) const {
+  return ElementPlacer(*this)(number);
 }
 
 namespace {
@@ -346,9 +432,12 @@ HRESULT RDxComponentPattern::Compute() {
   // here, in the transaction of that edit, so that one undo takes both back.
   if (KxIsA<RDxPolarUnassociatedComponentPatternCopy, RDxRectUnassociatedComponentPatternCopy>(
           GetCopy())) {
-    const auto live = std::ranges::count_if(
-        GetElements(),
-        [](const RDxComponentPatternElement* element) { return !element->IsDeleted(); });
+    const auto live =
+        ListsElementsInPlace()
+            ? static_cast<std::ptrdiff_t>(GetElements().size())
+            : std::ranges::count_if(GetElements(), [](const RDxComponentPatternElement* element) {
+                return !element->IsDeleted();
+              });
     if (live != WantedElementCount())
       KX_TRY(Transact(L"Pattern Count", [&] { KxPatternOperations::Regrow(*this); }));
   }
@@ -357,11 +446,12 @@ HRESULT RDxComponentPattern::Compute() {
   for (const RDxComponentInstance* parent : parents)
     parentPlaces.push_back(parent->GetTransform());
   std::vector<double> inputs = PlacementInputs();
+  const ElementPlacer placementOf(*this);
   for (RDxComponentPatternElement* element : ElementsToPlace(inputs, parentPlaces)) {
     const int number = element->GetElementNumber();
     if (element->IsDeleted() || number == 1 || element->IsIndependent())
       continue;
-    const std::optional<ZmGeMatrix3d> placement = PlacementOf(number);
+    const std::optional<ZmGeMatrix3d> placement = placementOf(number);
     if (!placement)
       return E_FAIL;
     // A copy that stands where it is placed is left alone: setting it again would stamp it, and

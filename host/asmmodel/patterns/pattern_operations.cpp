@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "apikit/argument_refusal.h"
@@ -13,6 +14,7 @@
 #include "dsgmodel/features/patterns/base/pattern.h"
 #include "dsgmodel/occurrence_path.h"
 #include "modelquery/resolution.h"
+#include "objstore/database.h"
 #include "paramcore/fragment.h"
 #include "paramcore/parameters/param_util.h"
 
@@ -167,23 +169,36 @@ void KxPatternOperations::Regrow(RDxComponentPattern& pattern) {
           L"1 to " + std::to_wstring(RDxComponentPattern::kMostElements) + L" elements in all");
   RDxFragment& fragment = *pattern.GetFragment();
   const std::vector<RDxComponentInstance*> parents = pattern.GetParents();
+  // Where the list holds its standing elements in their places, those beyond the count are its
+  // tail, and the rest is not walked: a column more costs what it adds.
+  const bool inPlace = pattern.ListsElementsInPlace();
+  const RSeDatabase* database = pattern.Database();
+  const std::uint64_t before = database ? database->LastStamp() : 0;
   std::vector<RDxComponentPatternElement*> kept;
+  std::size_t keptCount = 0;
   RDxNodes gone;
-  for (RDxComponentPatternElement* element : pattern.GetElements()) {
-    if (element->IsDeleted())
-      continue;
-    if (element->GetElementNumber() <= wanted)
-      kept.push_back(element);
-    else
-      gone.push_back(element);
+  if (inPlace) {
+    const std::vector<RDxComponentPatternElement*>& all = pattern.GetElements();
+    keptCount = std::min(all.size(), static_cast<std::size_t>(wanted));
+    gone.assign(all.begin() + static_cast<std::ptrdiff_t>(keptCount), all.end());
+  } else {
+    for (RDxComponentPatternElement* element : pattern.GetElements()) {
+      if (element->IsDeleted())
+        continue;
+      if (element->GetElementNumber() <= wanted)
+        kept.push_back(element);
+      else
+        gone.push_back(element);
+    }
+    keptCount = kept.size();
   }
   if (!gone.empty())
     Require(RDxFragment::DeleteNodes(gone), "The pattern could not let go of its elements.");
-  kept.reserve(static_cast<std::size_t>(wanted));
   // The first element is the parents themselves; each one after it copies them.
-  if (std::max(static_cast<int>(kept.size()) + 1, 2) <= wanted)
+  if (std::max(static_cast<int>(keptCount) + 1, 2) <= wanted)
     std::ranges::for_each(parents, RequireOpen);
-  for (int number = static_cast<int>(kept.size()) + 1; number <= wanted; ++number) {
+  std::vector<RDxComponentPatternElement*> added;
+  for (int number = static_cast<int>(keptCount) + 1; number <= wanted; ++number) {
     auto* element = fragment.Create<RDxComponentPatternElement>(&pattern, number);
     element->AddDependency(&pattern);
     element->SetName(L"Element:" + std::to_wstring(number));
@@ -206,9 +221,22 @@ void KxPatternOperations::Regrow(RDxComponentPattern& pattern) {
       }
       element->SetComponentInstances(copies);
     }
-    kept.push_back(element);
+    added.push_back(element);
   }
-  pattern.SetElements(std::move(kept));
+  if (inPlace) {
+    pattern.KeepElements(keptCount, added);
+  } else {
+    kept.insert(kept.end(), added.begin(), added.end());
+    pattern.SetElements(std::move(kept));
+  }
+  // A list walked is noted in place where it is found so; one kept in place stays so.
+  const std::vector<RDxComponentPatternElement*>& now = pattern.GetElements();
+  bool numbered = true;
+  for (std::size_t index = 0; !inPlace && numbered && index < now.size(); ++index)
+    numbered =
+        !now[index]->IsDeleted() && now[index]->GetElementNumber() == static_cast<int>(index) + 1;
+  if (numbered)
+    pattern.NoteElementsInPlace(inPlace || !database ? before : database->LastStamp());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -176,6 +177,14 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
 
   const std::vector<RDxComponentPatternElement*>& GetElements() const { return elements_.Items(); }
   void SetElements(std::vector<RDxComponentPatternElement*> elements);
+  // Keeps the first `kept` elements of the list and appends `added` after them.
+  void KeepElements(std::size_t kept, const std::vector<RDxComponentPatternElement*>& added);
+  // Whether its list is known to hold only elements that stand, element n at place n, as it did
+  // when `NoteElementsInPlace` was last called; false where that cannot be told cheaply.
+  bool ListsElementsInPlace() const;
+  // Notes that the list holds only elements that stand, each at the place of its number, but for
+  // those deleted after `stamp`.
+  void NoteElementsInPlace(std::uint64_t stamp);
   // Every instance of every element, the parents first.
   std::vector<RDxComponentInstance*> GetAllInstances() const;
 
@@ -217,6 +226,14 @@ class KX_HOST_API RDxComponentPattern : public RDxConstraint {
     std::vector<ZmGeMatrix3d> parents;
   };
   Placed placed_;
+  // When its list was last known to hold its standing elements in their places, and its length.
+  struct Listed {
+    const RSeDatabase* database = nullptr;
+    std::uint64_t stamp = 0;
+    std::uint64_t playbacks = 0;
+    std::size_t size = 0;
+  };
+  Listed listed_;
 
   RSeField<DataType> type_;
   RDxLink<RDxComponentPatternInput> input_;

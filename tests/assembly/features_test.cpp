@@ -219,9 +219,15 @@ TEST_F(AssemblyFeaturesTest, DefinitionChoosesTheParticipants) {
   ASSERT_OK(chosen(L"Add", b_).Result());
   ASSERT_OK(definition(L"SetOccurrences", chosen).Result());
   EXPECT_TRUE(Same(definition(L"GetOccurrences")(L"Item", 1), b_));
-  ASSERT_OK(chosen(L"Add", profile_).Result());
-  EXPECT_TRUE(FAILED(definition(L"SetOccurrences", chosen).Result()));
-  EXPECT_EQ(definition(L"GetOccurrences")(L"Count").Integer(), 1);
+  // A refused collection leaves those taken before its first item that is no occurrence.
+  const Late refused = Late(host_)(L"NewCollection");
+  for (const Late& item : {a_, profile_, b_}) {
+    ASSERT_OK(refused(L"Add", item).Result());
+  }
+  EXPECT_HR(definition(L"SetOccurrences", refused).Result(), E_NOINTERFACE);
+  ASSERT_EQ(definition(L"GetOccurrences")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(definition(L"GetOccurrences")(L"Item", 1), a_));
+  ASSERT_OK(definition(L"SetOccurrences", chosen).Result());
 
   const Late bore = Extrusions()(L"Add", definition);
   ASSERT_OK(bore.Result());

@@ -755,21 +755,28 @@ TEST_F(DerivedPartRoadTest, APartOfNoBodyOrOfABlockFarAwayHasNoCentreOfMass) {
   }
 }
 
-// A refused matrix changes nothing, the mirror flag included.
-TEST_F(DerivedPartRoadTest, ARefusedMatrixLeavesTheDefinitionAsItWas) {
+// A refused matrix leaves the matrix as it was, but the mirror flag given with it is taken; a
+// matrix not given is refused before the flag is looked at.
+TEST_F(DerivedPartRoadTest, ARefusedMatrixKeepsTheMatrixAndTakesTheMirrorFlag) {
   const Late transform = Components()(L"CreateTransformDef", L"source");
   const CComPtr<Matrix> shift = Transient<Matrix>(ZmGeMatrix3d::translation({0, 0, 5}));
   ASSERT_OK(transform(L"SetTransformMatrix", shift, false).Result());
   const CComPtr<Matrix> flat =
       Transient<Matrix>(ZmGeMatrix3d(ZmGePoint3d::kOrigin, {1, 0, 0}, {0, 1, 0}, {0, 0, 0}));
   const CComPtr<DerivedPartTransformDef> definition = transform.As<DerivedPartTransformDef>();
+  const auto mirrored = [&] {
+    CComPtr<Matrix> read;
+    VARIANT_BOOL mirror = VARIANT_FALSE;
+    EXPECT_OK(definition->GetTransformMatrix(&read, &mirror));
+    EXPECT_NEAR(Late(read)(L"Cell", LONG{3}, LONG{4}).Number(), 5, kTolerance);
+    return mirror != VARIANT_FALSE;
+  };
   EXPECT_HR(definition->SetTransformMatrix(flat, VARIANT_TRUE), E_INVALIDARG);
-  EXPECT_HR(definition->SetTransformMatrix(nullptr, VARIANT_TRUE), E_INVALIDARG);
-  CComPtr<Matrix> read;
-  VARIANT_BOOL mirror = VARIANT_TRUE;
-  ASSERT_OK(definition->GetTransformMatrix(&read, &mirror));
-  EXPECT_EQ(mirror, VARIANT_FALSE);
-  EXPECT_NEAR(Late(read)(L"Cell", LONG{3}, LONG{4}).Number(), 5, kTolerance);
+  EXPECT_TRUE(mirrored());
+  EXPECT_HR(definition->SetTransformMatrix(nullptr, VARIANT_FALSE), E_INVALIDARG);
+  EXPECT_TRUE(mirrored());
+  EXPECT_HR(definition->SetTransformMatrix(flat, VARIANT_FALSE), E_INVALIDARG);
+  EXPECT_FALSE(mirrored());
 }
 
 // Replacing the source derives another open part, keeping the placement.

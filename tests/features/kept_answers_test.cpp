@@ -10,6 +10,7 @@
 #include "app/qstamp_builder.h"
 #include "dsgmodel/features/sheetmetal/fold.h"
 #include "features/feature_test.h"
+#include "idl/features/patterns/rectangular.h"
 #include "idl/features/placed/clearance.h"
 #include "idl/features/placed/hole.h"
 #include "idl/features/placed/thread.h"
@@ -348,6 +349,33 @@ KeptAnswer OfACircularPatternDefinition(
   return read(definition, part);
 }
 
+// What a pattern's definition in memory answers of a put of `text` to its `member`, made after a
+// put of `first` when one is given, and what the member then reads.
+KeptAnswer OfAPatternValuePut(const Late& definition, const wchar_t* member, const wchar_t* text,
+                              const wchar_t* first = nullptr) {
+  if (first) {
+    EXPECT_OK(definition.Put(member, first));
+  }
+  const HRESULT put = definition.Put(member, text);
+  return {put, KeptAnswerOf(definition(member)).out};
+}
+
+// A block: the same of a rectangular pattern's definition in memory of it along the X axis, three
+// at 2 cm.
+std::function<KeptAnswer(const KeptReach&)> OfARectangularPatternValuePut(
+    const wchar_t* member, const wchar_t* text, const wchar_t* first = nullptr) {
+  return [=](const KeptReach& reach) {
+    const TestDocument document = NewPart();
+    const Late part(document.Script());
+    const Late block = KeptReach::Block(part, reach.Point2(0, 0), reach.Point2(4, 4), 2);
+    const Late definition = part(L"PartFeatures")(L"RectangularPatternFeatures")(
+        L"CreateDefinition", reach.Collection({block}), part(L"WorkAxes")(L"Item", 1), true,
+        LONG{3}, L"2 cm", LONG{kDefaultRectangularPatternSpacing});
+    EXPECT_OK(definition.Result());
+    return OfAPatternValuePut(definition, member, text, first);
+  };
+}
+
 // A collection of one work plane given as occurrences.
 KeptAnswer GivenAPlaneAsOccurrences(const KeptReach& reach, const Late& part,
                                     const std::function<HRESULT(const Late& planes)>& give) {
@@ -531,6 +559,35 @@ TEST_F(KeptAnswersTest, EachMemberAnswersWithItsOwnCodeAndResult) {
          });
        },
        {E_INVALIDARG, L"\"3 mm\""}},
+      {"a pattern's definition stores an empty angle, and reads the number that it holds",
+       [](const KeptReach& reach) {
+         return OfACircularPatternDefinition(reach, [](const Late& definition, const Late&) {
+           return OfAPatternValuePut(definition, L"Angle", L"");
+         });
+       },
+       {E_INVALIDARG, std::to_wstring(360.0)}},
+      {"a pattern's definition stores an empty count after a text, which left the count 0",
+       [](const KeptReach& reach) {
+         return OfACircularPatternDefinition(reach, [](const Late& definition, const Late&) {
+           return OfAPatternValuePut(definition, L"OccurrenceCount", L"", L"5");
+         });
+       },
+       {E_INVALIDARG, L"0"}},
+      {"a rectangular pattern's definition stores an empty first count after a text",
+       OfARectangularPatternValuePut(L"DirectionOneCount", L"", L"5"),
+       {E_INVALIDARG, L"0"}},
+      {"a rectangular pattern's definition stores an empty first spacing",
+       OfARectangularPatternValuePut(L"DirectionOneSpacing", L""),
+       {E_INVALIDARG, std::to_wstring(1.0)}},
+      {"a rectangular pattern's definition stores an empty second count",
+       OfARectangularPatternValuePut(L"DirectionTwoCount", L""),
+       {E_INVALIDARG, L"2"}},
+      {"a rectangular pattern's definition stores an empty second spacing",
+       OfARectangularPatternValuePut(L"DirectionTwoSpacing", L""),
+       {E_INVALIDARG, std::to_wstring(1.0)}},
+      {"a rectangular pattern's definition stores a second count of the wrong measure",
+       OfARectangularPatternValuePut(L"DirectionTwoCount", L"4 mm"),
+       {E_INVALIDARG, L"\"4 mm\""}},
       {"a contour flange's definition in memory keeps the name of a parameter given it",
        AContourFlangeBentByAParameter,
        {S_OK, L"\"Bend\""}},

@@ -617,19 +617,20 @@ HRESULT CKxDerivedPartDefinition::get_SketchBlockEntities(DerivedPartEntities** 
   return MakeEntities(KxDerivedFolder::kSketches, Entities::kBlocks, result);
 }
 
-// A refused matrix changes nothing.
+// The mirror code is taken before the matrix is read, so a refused matrix leaves it set; the
+// matrix itself changes only when it is taken.
 HRESULT CKxDerivedPartDefinition::SetTransformMatrix(Matrix* matrix, VARIANT_BOOL mirror) {
   KX_REQUIRE(matrix, KxRefuseArgument(E_INVALIDARG, L"matrix", KxArgumentFault::kNotGiven));
   KX_REQUIRE(node_, E_NOINTERFACE);
   KX_TRY(Current());
+  KxDerivedTransform& transform = node_->tree.transform;
+  transform.mirror = mirror != VARIANT_FALSE ? 4 : 0;
   ZmGeMatrix3d value;
   KX_TRY(KxReadTransient(matrix, value, E_FAIL));
   for (int row = 0; row < 3; ++row) {
     const ZmGeVector3d rowVector(value(row, 0), value(row, 1), value(row, 2));
     KX_REQUIRE(rowVector.length() > kResolution, E_INVALIDARG);
   }
-  KxDerivedTransform& transform = node_->tree.transform;
-  transform.mirror = mirror != VARIANT_FALSE ? 4 : 0;
   transform.matrix = value;
   transform.explicitTransform = true;
   transform.general = true;

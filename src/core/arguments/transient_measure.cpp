@@ -40,9 +40,9 @@ HRESULT KxTransientMeasure::ReadAs(CCalvoraPvtFactory* factory, const VARIANT& v
   const HRESULT read =
       KxVariantToExpression(factory, plain, kind_, text, number, isText, parameterText);
   if (FAILED(read)) {
-    // The number that a refused text leaves is not its value: only a count's is taken, as 0.
-    if (keepRefusedText && read == E_INVALIDARG && isText && !text.empty()) {
-      TakeText(std::move(text), number_);
+    // A refused text, the empty one too, stands in place of the expression; the number stays.
+    if (keepRefusedText && read == E_INVALIDARG && isText) {
+      expression_ = std::move(text);
     }
     return read;
   }

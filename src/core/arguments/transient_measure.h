@@ -36,7 +36,8 @@ class KxTransientMeasure {
   // such expression (E_INVALIDARG), leave both the expression and the number as they were.
   HRESULT Read(CCalvoraPvtFactory* factory, const VARIANT& value,
                KxParameterText parameterText = KxParameterText::kExpression);
-  // As Read, but a text that is no expression of the kind is stored all the same, and refused.
+  // As Read, but a text that is no expression of the kind, or the empty text, is stored all the
+  // same, leaving the number as it was, and refused.
   HRESULT ReadKeepingText(CCalvoraPvtFactory* factory, const VARIANT& value);
   // As a copy of a live value has it: the parameter's expression and its value now.
   void Set(std::wstring expression, double number);

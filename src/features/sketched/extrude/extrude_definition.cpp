@@ -199,13 +199,11 @@ HRESULT CKxTransientExtrudeDefinition::GetOccurrences(ObjectCollection** occurre
   return Factory()->MakeObjectCollection(objects, KX_IID_AND_OUT(occurrences));
 }
 
-// Only an assembly's extrusion takes them: they are the participants that its Add makes.
+// Only an assembly's extrusion takes them: they are the participants that its Add makes. The
+// held ones go first, so one that fails leaves those taken before its first item that is none.
 HRESULT CKxTransientExtrudeDefinition::SetOccurrences(ObjectCollection* occurrences) {
   KX_TRY(KxRequireGivenInputs({{occurrences, L"occurrences"}}));
-  std::vector<RDxOccurrencePath> paths;
-  KX_TRY(KxGetOccurrencePaths(occurrences, paths));
-  occurrences_ = std::move(paths);
-  return S_OK;
+  return KxGetOccurrencePaths(occurrences, occurrences_);
 }
 
 HRESULT CKxTransientExtrudeDefinition::GetExtent(PartFeatureExtent** extent) {

@@ -35,7 +35,8 @@ bool FindTopEntry(const BKxEntry& root, const BKxEntry* entry, const BKxEntry*& 
 
 }  // namespace
 
-const RDxNodes& KxKeptBrowserWalk::Nodes(const RDxFragment& fragment) {
+const RDxNodes& KxKeptBrowserWalk::Nodes(const RDxFragment& fragment,
+                                         std::span<const RDxNode* const> repicked) {
   const BKxEntry& root = fragment.RootEntry();
   const RSeDatabase& database = *root.Database();
   const bool same = current_ && root_ == &root && database_ == database.DatabaseID();
@@ -45,6 +46,14 @@ const RDxNodes& KxKeptBrowserWalk::Nodes(const RDxFragment& fragment) {
   std::span<const RSeIDed* const> stamped;
   const bool follows = same && single_ && playbacks_ == database.UnstampedPlaybackCount() &&
                        database.StampedSince(stamp_, stamped);
+  std::vector<const RSeIDed*> changed;
+  if (follows && !repicked.empty()) {
+    changed.assign(stamped.begin(), stamped.end());
+    for (const RDxNode* node : repicked) {
+      changed.insert(changed.end(), node->BrowserEntries().begin(), node->BrowserEntries().end());
+    }
+    stamped = changed;
+  }
   // Whatever stops half-way leaves the nodes to be walked anew.
   current_ = false;
   if (!follows || !Follow(root, stamped)) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "paramcore/node.h"
@@ -15,15 +17,17 @@ class RSeIDed;
 // The nodes of a fragment's browser that a test picks, in the browser's order and each once, as a
 // walk of the whole browser finds them. Between reads it rereads only the top entries below which
 // the store stamped a change, undo and redo included, and walks the whole browser again where it
-// cannot tell which those are. The test may ask only what a node never stops being, its class.
+// cannot tell which those are. The test may ask only what a node never stops being, its class, or
+// what the caller names at each read where it may have changed.
 class KxKeptBrowserWalk {
  public:
-  using Test = bool (*)(const RDxNode& node);
+  using Test = std::function<bool(const RDxNode& node)>;
 
-  explicit KxKeptBrowserWalk(Test picks) : picks_(picks) {}
+  explicit KxKeptBrowserWalk(Test picks) : picks_(std::move(picks)) {}
 
-  // Valid until the next call.
-  const RDxNodes& Nodes(const RDxFragment& fragment);
+  // Valid until the next call. The test's answer may have changed since the last read for the
+  // `repicked` nodes alone, whose entries are read anew as if they were stamped.
+  const RDxNodes& Nodes(const RDxFragment& fragment, std::span<const RDxNode* const> repicked = {});
 
  private:
   // A child of the root entry, and where what it and all below it show stands among the nodes.

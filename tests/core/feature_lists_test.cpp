@@ -11,15 +11,10 @@
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "dsgmodel/part.h"
-#include "featsvc/common_operations.h"
-#include "featsvc/feature_creator.h"
-#include "features/feature_test.h"
 #include "features/hub/feature_lists.h"
+#include "features/part_features_test.h"
 
 namespace {
-
-// A kind that no class of the library serves, made through the host alone.
-constexpr RDxTemplate kUnservedKind = {KxGuid("6A2F8D4B-05E3-4A71-9B2C-3D4E5F607182"), L"Unserved"};
 
 // A kind whose features are never shown in the browser, and stand at the place of none.
 constexpr RDxTemplate kUnshownKind = {KxGuid("9C2D4E1F-3A5B-4C6D-8E7F-A0B1C2D3E4F5")};
@@ -30,16 +25,8 @@ constexpr RDxTemplate kSinkingKind = {KxGuid("2E4F6A8B-1C3D-4E5F-9A0B-C1D2E3F4A5
 
 constexpr RDxTemplate kDerivedSurfaceKind = {RDxSurfaceBodyInitializer::g_guid, L"Derived"};
 
-class FeatureListsTest : public FeatureTest {
+class FeatureListsTest : public PartFeaturesTest {
  protected:
-  RDxFeature* AddUnserved() const { return part_.Create<RDxFeature>(kUnservedKind); }
-
-  IKxCommonFeatureOperations& Common() const {
-    return part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
-  }
-
-  LONG Count() const { return features_(L"Count").Integer(); }
-
   // Refused where an edit before has left the profile to be read no more.
   void AddExtrusion() const {
     const Late definition = Extrusions()(L"CreateDefinition", profile_, LONG{kNewBodyOperation});

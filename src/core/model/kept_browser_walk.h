@@ -12,7 +12,27 @@
 
 class BKxEntry;
 class RDxFragment;
+class RSeDatabase;
 class RSeIDed;
+
+// Where a reader of a database left off: what follows the objects that the store stamped since
+// follows every change since, undo and redo included, while the count of unstamped playbacks
+// stays.
+struct KxStampMark {
+  // The same database, of the same revision.
+  bool IsCurrent(const RSeDatabase& database) const;
+  // Of the same database, where the mark has been set.
+  bool IsOf(const RSeDatabase& database) const;
+  // The objects stamped since the mark, one for each stamp; false where they cannot tell all
+  // that changed.
+  bool StampedSince(const RSeDatabase& database, std::span<const RSeIDed* const>& objects) const;
+  void Set(const RSeDatabase& database);
+
+  std::uint64_t database = 0;
+  std::uint64_t revision = 0;
+  std::uint64_t stamp = 0;
+  std::uint64_t playbacks = 0;
+};
 
 // The nodes of a fragment's browser that a test picks, in the browser's order and each once, as a
 // walk of the whole browser finds them. Between reads it rereads only the top entries below which
@@ -53,10 +73,7 @@ class KxKeptBrowserWalk {
   // Each node below the root had one entry when last read, so no walk could find one twice.
   bool single_ = false;
   const BKxEntry* root_ = nullptr;
-  std::uint64_t database_ = 0;
-  std::uint64_t revision_ = 0;
-  std::uint64_t stamp_ = 0;
-  std::uint64_t playbacks_ = 0;
+  KxStampMark mark_;
   std::vector<Branch> branches_;
   std::unordered_map<const BKxEntry*, std::uint64_t> labels_;
   RDxNodes nodes_;

@@ -176,14 +176,13 @@ HRESULT KxFeatureLists::GetComponent(RDxComplexTemplate*& component) const {
 void KxFeatureLists::KeptListing::List(const RDxPart& part, RDxNodes& features) {
   const RDxFragment& fragment = *part.GetFragment();
   const RSeDatabase& database = *part.Database();
-  const bool same = kept_ && part_ == &part && database_ == database.DatabaseID();
-  if (same && revision_ == database.Revision()) {
+  const bool same = kept_ && part_ == &part && mark_.IsOf(database);
+  if (same && mark_.IsCurrent(database)) {
     features = walk_->Nodes(fragment);
     return;
   }
   std::span<const RSeIDed* const> stamped;
-  const bool follows = same && playbacks_ == database.UnstampedPlaybackCount() &&
-                       database.StampedSince(stamp_, stamped);
+  const bool follows = same && mark_.StampedSince(database, stamped);
   // Whatever stops half-way leaves the part to be listed anew.
   kept_ = false;
   part_ = &part;
@@ -195,10 +194,7 @@ void KxFeatureLists::KeptListing::List(const RDxPart& part, RDxNodes& features) 
     ListAnew(part, fragment, features);
   }
   listed_ = features.size();
-  database_ = database.DatabaseID();
-  revision_ = database.Revision();
-  stamp_ = database.LastStamp();
-  playbacks_ = database.UnstampedPlaybackCount();
+  mark_.Set(database);
 }
 
 // The features that a template makes, in order of creation, and those found by walking, put into

@@ -86,10 +86,7 @@ class KxFeatureLists {
     std::optional<KxKeptBrowserWalk> walk_;
     bool kept_ = false;
     const RDxPart* part_ = nullptr;
-    std::uint64_t database_ = 0;
-    std::uint64_t revision_ = 0;
-    std::uint64_t stamp_ = 0;
-    std::uint64_t playbacks_ = 0;
+    KxStampMark mark_;
     std::size_t listed_ = 0;
     std::unordered_map<const RDxNode*, Standing> standings_;
   };

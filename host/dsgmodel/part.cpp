@@ -63,6 +63,10 @@ std::vector<RDxFeature*> RDxPart::GetFeaturesOfTemplate(const UTxGUID& guid) con
   return listing.features;
 }
 
+bool RDxPart::Lists(const RDxFeature& feature) const {
+  return features_.Contains(&feature);
+}
+
 RDxPart::TemplateListing& RDxPart::ListingOf(const UTxGUID& guid) const {
   for (auto& [listed, listing] : listings_) {
     if (listed == guid) {

@@ -6,7 +6,7 @@
 #include "compmodel/client_feature.h"
 #include "featsvc/common_operations.h"
 #include "featsvc/feature_creator.h"
-#include "features/feature_test.h"
+#include "features/part_features_test.h"
 #include "idl/collections.h"
 #include "idl/features/extents.h"
 #include "idl/features/part_feature.h"
@@ -15,23 +15,9 @@
 
 namespace {
 
-// A kind that no class of the library serves, made through the host alone.
-constexpr RDxTemplate kUnservedKind = {KxGuid("5B1E7C3A-94D2-4F60-8A1B-2C3D4E5F6071"), L"Unserved"};
-
 constexpr IID kSheetMetalFeaturesId = KxGuid("41ADE507-16D9-4103-BD0C-FA1C196B9DAA");
 
 }  // namespace
-
-class PartFeaturesTest : public FeatureTest {
- protected:
-  RDxFeature* AddUnserved() const { return part_.Create<RDxFeature>(kUnservedKind); }
-
-  IKxCommonFeatureOperations& Common() const {
-    return part_.Service(&_IKxTarvelonDocumentSupport::GetFeatureCreator).Common();
-  }
-
-  LONG Count() const { return features_(L"Count").Integer(); }
-};
 
 TEST_F(PartFeaturesTest, HubIsOneObjectPerPart) {
   const CComPtr<PartFeatures> hub = Hub();

@@ -24,6 +24,9 @@ class KX_HOST_API RDxPart : public RDxComponent {
   std::vector<RDxFeature*> GetAllFeatures() const { return GetFeatures(false); }
   // Those made from one template, in order of creation, found without a copy of the others.
   std::vector<RDxFeature*> GetFeaturesOfTemplate(const UTxGUID& guid) const;
+  // Whether the feature is among them, found without a copy of the list. A feature joins the list
+  // when it is made and leaves it when it is deleted, so only a change of its own moves the answer.
+  bool Lists(const RDxFeature& feature) const;
 
   // Those that are present, in order of creation.
   std::vector<RDxBody*> GetSolidBodies() const;

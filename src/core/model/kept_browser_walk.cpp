@@ -35,26 +35,52 @@ bool FindTopEntry(const BKxEntry& root, const BKxEntry* entry, const BKxEntry*& 
 
 }  // namespace
 
-const RDxNodes& KxKeptBrowserWalk::Nodes(const RDxFragment& fragment) {
+bool KxStampMark::IsCurrent(const RSeDatabase& database) const {
+  return IsOf(database) && revision == database.Revision();
+}
+
+bool KxStampMark::IsOf(const RSeDatabase& database) const {
+  return this->database == database.DatabaseID();
+}
+
+bool KxStampMark::StampedSince(const RSeDatabase& database,
+                               std::span<const RSeIDed* const>& objects) const {
+  return IsOf(database) && playbacks == database.UnstampedPlaybackCount() &&
+         database.StampedSince(stamp, objects);
+}
+
+void KxStampMark::Set(const RSeDatabase& database) {
+  this->database = database.DatabaseID();
+  revision = database.Revision();
+  stamp = database.LastStamp();
+  playbacks = database.UnstampedPlaybackCount();
+}
+
+const RDxNodes& KxKeptBrowserWalk::Nodes(const RDxFragment& fragment,
+                                         std::span<const RDxNode* const> repicked) {
   const BKxEntry& root = fragment.RootEntry();
   const RSeDatabase& database = *root.Database();
-  const bool same = current_ && root_ == &root && database_ == database.DatabaseID();
-  if (same && revision_ == database.Revision()) {
+  const bool same = current_ && root_ == &root && mark_.IsOf(database);
+  if (same && mark_.IsCurrent(database)) {
     return nodes_;
   }
   std::span<const RSeIDed* const> stamped;
-  const bool follows = same && single_ && playbacks_ == database.UnstampedPlaybackCount() &&
-                       database.StampedSince(stamp_, stamped);
+  const bool follows = same && single_ && mark_.StampedSince(database, stamped);
+  std::vector<const RSeIDed*> changed;
+  if (follows && !repicked.empty()) {
+    changed.assign(stamped.begin(), stamped.end());
+    for (const RDxNode* node : repicked) {
+      changed.insert(changed.end(), node->BrowserEntries().begin(), node->BrowserEntries().end());
+    }
+    stamped = changed;
+  }
   // Whatever stops half-way leaves the nodes to be walked anew.
   current_ = false;
   if (!follows || !Follow(root, stamped)) {
     Walk(fragment);
   }
   root_ = &root;
-  database_ = database.DatabaseID();
-  revision_ = database.Revision();
-  stamp_ = database.LastStamp();
-  playbacks_ = database.UnstampedPlaybackCount();
+  mark_.Set(database);
   current_ = true;
   return nodes_;
 }

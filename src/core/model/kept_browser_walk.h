@@ -2,28 +2,52 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "paramcore/node.h"
 
 class BKxEntry;
 class RDxFragment;
+class RSeDatabase;
 class RSeIDed;
+
+// Where a reader of a database left off: what follows the objects that the store stamped since
+// follows every change since, undo and redo included, while the count of unstamped playbacks
+// stays.
+struct KxStampMark {
+  // The same database, of the same revision.
+  bool IsCurrent(const RSeDatabase& database) const;
+  // Of the same database, where the mark has been set.
+  bool IsOf(const RSeDatabase& database) const;
+  // The objects stamped since the mark, one for each stamp; false where they cannot tell all
+  // that changed.
+  bool StampedSince(const RSeDatabase& database, std::span<const RSeIDed* const>& objects) const;
+  void Set(const RSeDatabase& database);
+
+  std::uint64_t database = 0;
+  std::uint64_t revision = 0;
+  std::uint64_t stamp = 0;
+  std::uint64_t playbacks = 0;
+};
 
 // The nodes of a fragment's browser that a test picks, in the browser's order and each once, as a
 // walk of the whole browser finds them. Between reads it rereads only the top entries below which
 // the store stamped a change, undo and redo included, and walks the whole browser again where it
-// cannot tell which those are. The test may ask only what a node never stops being, its class.
+// cannot tell which those are. The test may ask only what a node never stops being, its class, or
+// what the caller names at each read where it may have changed.
 class KxKeptBrowserWalk {
  public:
-  using Test = bool (*)(const RDxNode& node);
+  using Test = std::function<bool(const RDxNode& node)>;
 
-  explicit KxKeptBrowserWalk(Test picks) : picks_(picks) {}
+  explicit KxKeptBrowserWalk(Test picks) : picks_(std::move(picks)) {}
 
-  // Valid until the next call.
-  const RDxNodes& Nodes(const RDxFragment& fragment);
+  // Valid until the next call. The test's answer may have changed since the last read for the
+  // `repicked` nodes alone, whose entries are read anew as if they were stamped.
+  const RDxNodes& Nodes(const RDxFragment& fragment, std::span<const RDxNode* const> repicked = {});
 
  private:
   // A child of the root entry, and where what it and all below it show stands among the nodes.
@@ -49,10 +73,7 @@ class KxKeptBrowserWalk {
   // Each node below the root had one entry when last read, so no walk could find one twice.
   bool single_ = false;
   const BKxEntry* root_ = nullptr;
-  std::uint64_t database_ = 0;
-  std::uint64_t revision_ = 0;
-  std::uint64_t stamp_ = 0;
-  std::uint64_t playbacks_ = 0;
+  KxStampMark mark_;
   std::vector<Branch> branches_;
   std::unordered_map<const BKxEntry*, std::uint64_t> labels_;
   RDxNodes nodes_;

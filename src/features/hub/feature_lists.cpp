@@ -1,5 +1,8 @@
 #include "features/hub/feature_lists.h"
 
+#include <algorithm>
+
+#include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
 #include "compmodel/finish.h"
 #include "core/factory/private_factory.h"
@@ -9,7 +12,10 @@
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "dsgmodel/part.h"
+#include "objstore/database.h"
+#include "paramcore/attribute.h"
 #include "paramcore/browser_util.h"
+#include "paramcore/fragment.h"
 #include "sheetmodel/punch_tool.h"
 
 namespace {
@@ -28,6 +34,17 @@ bool IsOfBrowsedKind(const RDxNode* node, const UTxGUID& kind) {
          (kind == RDxDirectFeature::g_guid && KxIsA<RDxDirectFeature>(node)) ||
          (kind == CMxFinishConstraint::g_guid && KxIsA<CMxFinishConstraint>(node)) ||
          KxFlangeKindHasSubFeature(node, kind) || KxURKindHasFeature(node, kind);
+}
+
+// Whether every entry of the node stands in the fragment's browser, and there is one.
+bool StandsOnlyIn(const RDxNode& node, const RDxFragment& fragment) {
+  const auto& entries = node.BrowserEntries();
+  return !entries.empty() && std::ranges::all_of(entries, [&](const BKxEntry* entry) {
+    while (entry->Parent()) {
+      entry = entry->Parent();
+    }
+    return entry == &fragment.RootEntry();
+  });
 }
 
 RDxNodes BrowseFeatures(const RDxComplexTemplate& component, const UTxGUID& kind) {
@@ -57,11 +74,14 @@ bool StandsForSheetMetalParent(const RDxBrowserCollector* parent, const RDxFeatu
          KxIsGeneratedUnder<MBxRefoldFeature>(parent, feature, &MBxURBaseFeature::GetFeature);
 }
 
-// Its attributes are walked once, for every question that needs where it stands in the browser.
-bool IsListedByItself(const RDxFeature* feature) {
-  const KxBrowserStanding standing = KxReadBrowserStanding(feature);
+bool IsListedByItself(const RDxFeature* feature, const KxBrowserStanding& standing) {
   return !standing.directFeatureChild && KxClassifyFeatureUnder(standing.parent, feature) == S_OK &&
          !StandsForSheetMetalParent(standing.parent, feature);
+}
+
+// Its attributes are walked once, for every question that needs where it stands in the browser.
+bool IsListedByItself(const RDxFeature* feature) {
+  return IsListedByItself(feature, KxReadBrowserStanding(feature));
 }
 
 // What a kind asks of a feature's template, the kind's own tests made once for a whole walk.
@@ -121,8 +141,13 @@ HRESULT KxFeatureLists::CollectFragmentFeaturesOfType(const UTxGUID& kind, RDxNo
     features = BrowseFeatures(*component, kind);
     return S_OK;
   }
-  KX_TRY(kind == kAllFeatureKinds ? CollectAllFeatures(*component, features)
-                                  : CollectPartFeaturesOfType(kind, features));
+  if (kind == kAllFeatureKinds) {
+    const auto* part = KxMetaCast<RDxPart>(component);
+    KX_REQUIRE(part, E_FAIL);
+    all_.List(*part, features);
+  } else {
+    KX_TRY(CollectPartFeaturesOfType(kind, features));
+  }
   if (!IsSinkerKind(kind)) {
     cache_[kind] = {features, kind == kAllFeatureKinds};
   }
@@ -148,11 +173,112 @@ HRESULT KxFeatureLists::GetComponent(RDxComplexTemplate*& component) const {
   return factory_.Borrow(&_IKxTarvelonDocumentSupport::GetRootComponent, component);
 }
 
-HRESULT KxFeatureLists::CollectAllFeatures(const RDxComplexTemplate& component,
-                                           RDxNodes& features) const {
-  KX_TRY(CollectPartFeaturesOfType(kAllFeatureKinds, features));
-  const RDxNodes browsed = BrowseFeatures(component, kAllFeatureKinds);
-  features.insert(features.end(), browsed.begin(), browsed.end());
+void KxFeatureLists::KeptListing::List(const RDxPart& part, RDxNodes& features) {
+  const RDxFragment& fragment = *part.GetFragment();
+  const RSeDatabase& database = *part.Database();
+  const bool same = kept_ && part_ == &part && mark_.IsOf(database);
+  if (same && mark_.IsCurrent(database)) {
+    features = walk_->Nodes(fragment);
+    return;
+  }
+  std::span<const RSeIDed* const> stamped;
+  const bool follows = same && mark_.StampedSince(database, stamped);
+  // Whatever stops half-way leaves the part to be listed anew.
+  kept_ = false;
+  part_ = &part;
+  std::vector<const RDxNode*> changed;
+  if (follows && Follow(part, fragment, stamped, changed)) {
+    features = walk_->Nodes(fragment, changed);
+    kept_ = true;
+  } else {
+    ListAnew(part, fragment, features);
+  }
+  listed_ = features.size();
+  mark_.Set(database);
+}
+
+// The features that a template makes, in order of creation, and those found by walking, put into
+// the browser's order together. The list is kept where a fresh walk that picks the listed ones
+// gives the same, and every standing read follows the stamps.
+void KxFeatureLists::KeptListing::ListAnew(const RDxPart& part, const RDxFragment& fragment,
+                                           RDxNodes& features) {
+  standings_.clear();
+  features.clear();
+  for (RDxFeature* feature : part.GetAllFeatures()) {
+    if (StandingOf(part, *feature).listed) {
+      features.push_back(feature);
+    }
+  }
+  // What a walk kept while the list was not may have been picked by standings read since.
+  walk_.emplace([this](const RDxNode& node) { return Picks(node); });
+  const RDxNodes& walked = walk_->Nodes(fragment);
+  for (RDxNode* node : walked) {
+    if (IsOfBrowsedKind(node, kAllFeatureKinds)) {
+      features.push_back(node);
+    }
+  }
   RDxBrowserUtil::SortInBrowserOrder(features);
-  return S_OK;
+  kept_ = walked == features &&
+          std::ranges::all_of(standings_, [](const auto& node) { return node.second.followed; });
+}
+
+// Forgets the standing of every node that the stamps may have changed, and names them. Each field
+// of a feature that its standing reads, its entries and its attributes' fields stamp the feature,
+// an entry of its or an attribute of its, and its place among the part's features moves only when
+// it is made or deleted, which stamps it. A listed feature that the walk does not find would be
+// put elsewhere, and one listed as a kind found by walking as well would be listed twice.
+bool KxFeatureLists::KeptListing::Follow(const RDxPart& part, const RDxFragment& fragment,
+                                         std::span<const RSeIDed* const> stamped,
+                                         std::vector<const RDxNode*>& changed) {
+  // Beyond so many changes a listing anew costs less.
+  if (stamped.size() > 2 * listed_ + 256) {
+    return false;
+  }
+  for (const RSeIDed* object : stamped) {
+    // A feature's link to its collector is a reference that the collector's deletion, undo and
+    // redo included, turns without a stamp of the feature's, and under a sheet-metal parent the
+    // parent's own fields are read.
+    if (KxIsA<MBxParentFeature>(object)) {
+      return false;
+    }
+    const RDxNode* node = nullptr;
+    if (const auto* entry = KxMetaCast<BKxEntry>(object)) {
+      node = entry->Subject();
+    } else if (const auto* attribute = KxMetaCast<RDxAttribute>(object)) {
+      // One taken off its owner has changed the chain where it was, which stamps what holds that.
+      node = KxMetaCast<RDxNode>(attribute->OwnerNode());
+    } else {
+      node = KxMetaCast<RDxNode>(object);
+    }
+    if (node) {
+      standings_.erase(node);
+      changed.push_back(node);
+    }
+  }
+  return std::ranges::all_of(changed, [&](const RDxNode* node) {
+    const Standing& standing = StandingOf(part, *node);
+    return standing.followed && (!standing.listed || (StandsOnlyIn(*node, fragment) &&
+                                                      !IsOfBrowsedKind(node, kAllFeatureKinds)));
+  });
+}
+
+bool KxFeatureLists::KeptListing::Picks(const RDxNode& node) {
+  return StandingOf(*part_, node).listed || IsOfBrowsedKind(&node, kAllFeatureKinds);
+}
+
+const KxFeatureLists::KeptListing::Standing& KxFeatureLists::KeptListing::StandingOf(
+    const RDxPart& part, const RDxNode& node) {
+  const auto [found, made] = standings_.try_emplace(&node);
+  Standing& standing = found->second;
+  const auto* feature = KxMetaCast<RDxFeature>(&node);
+  if (!made || !feature || feature->GetTemplate().sinksSurfaces || !part.Lists(*feature)) {
+    return standing;
+  }
+  const KxBrowserStanding browsed = KxReadBrowserStanding(feature);
+  standing.listed = IsListedByItself(feature, browsed);
+  // What a sheet-metal parent gathers, and a derived surface, stand as others say; under any other
+  // collector only the collector's class is read, and the answer is the same as under none.
+  standing.followed = !KxIsA<MBxParentFeature>(browsed.parent) &&
+                      !KxIsSameGuid(feature->GetTemplateGUID(), RDxSurfaceBodyInitializer::g_guid);
+  return standing;
 }

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "basekit/guid.h"
+#include "core/model/kept_browser_walk.h"
 #include "objstore/observer.h"
 #include "paramcore/node.h"
 
 class CCalvoraPvtFactory;
 class RDxComplexTemplate;
+class RDxFragment;
+class RDxPart;
+class RSeIDed;
 
 // Stands for every kind of feature together.
 inline constexpr UTxGUID kAllFeatureKinds = {};
@@ -45,10 +54,47 @@ class KxFeatureLists {
     Cache& cache_;
   };
 
+  // Every feature of a part, kept from one read to the next. A kept walk of the browser picks the
+  // listed features and the kinds found by walking, in the browser's order; whether a node is
+  // listed is kept for each node, and read anew only for the nodes that the store stamped since:
+  // the node itself, an entry of its, or an attribute of its. It lists the part anew where it
+  // cannot follow the stamps, where a feature's standing rests on more than its own fields (under a
+  // sheet-metal parent, a derived surface), and where a listed feature stands at no entry of its
+  // own or is listed twice, as a feature and as a kind found by walking.
+  class KeptListing {
+   public:
+    KeptListing() = default;
+    KeptListing(const KeptListing&) = delete;
+    KeptListing& operator=(const KeptListing&) = delete;
+
+    // In the browser's order, as `CollectFragmentFeaturesOfType` lists every kind.
+    void List(const RDxPart& part, RDxNodes& features);
+
+   private:
+    struct Standing {
+      bool listed = false;
+      // Whether only a change of its own, its entries' or its attributes' moves `listed`.
+      bool followed = true;
+    };
+
+    void ListAnew(const RDxPart& part, const RDxFragment& fragment, RDxNodes& features);
+    bool Follow(const RDxPart& part, const RDxFragment& fragment,
+                std::span<const RSeIDed* const> stamped, std::vector<const RDxNode*>& changed);
+    bool Picks(const RDxNode& node);
+    const Standing& StandingOf(const RDxPart& part, const RDxNode& node);
+
+    std::optional<KxKeptBrowserWalk> walk_;
+    bool kept_ = false;
+    const RDxPart* part_ = nullptr;
+    KxStampMark mark_;
+    std::size_t listed_ = 0;
+    std::unordered_map<const RDxNode*, Standing> standings_;
+  };
+
   HRESULT GetComponent(RDxComplexTemplate*& component) const;
-  HRESULT CollectAllFeatures(const RDxComplexTemplate& component, RDxNodes& features) const;
 
   CCalvoraPvtFactory& factory_;
   Cache cache_;
+  KeptListing all_;
   std::optional<PartFeaturesTxnObserver> observer_;
 };

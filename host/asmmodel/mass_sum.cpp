@@ -24,10 +24,17 @@
 
 namespace {
 
+// What a body measures; afresh for a sum that keeps nothing.
+RDxMeasuredShape MeasuredShapeOf(const RDxBody& body, bool afresh) {
+  if (!body.IsHealthy()) {
+    return RDxMeasuredShape();
+  }
+  return afresh ? body.GetMeasuredShapeAfresh() : body.GetMeasuredShape();
+}
+
 // A body that failed to compute, or was altered beyond what is measured, tells no size.
-MIxMassPropState StateOf(const RDxBody& body, double density) {
-  const RDxMeasuredShape measured = body.IsHealthy() ? body.GetMeasuredShape() : RDxMeasuredShape();
-  return MIxStateOfShape(measured.get(), density);
+MIxMassPropState StateOf(const RDxBody& body, double density, bool afresh) {
+  return MIxStateOfShape(MeasuredShapeOf(body, afresh).get(), density);
 }
 
 void Add(MIxMeasure& sum, const MIxMeasure& term, double quantity) {
@@ -201,7 +208,7 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
   MIxMassPropState sum = first > 0 ? kept_->sums[first - 1] : MIxMassPropState();
   if (!keeps) {
     for (const RDxBody* body : after) {
-      Add(sum, StateOf(*body, density));
+      Add(sum, StateOf(*body, density, kept_ == nullptr));
     }
     return sum;
   }
@@ -236,7 +243,7 @@ MIxMassPropState MassSum::SumOfBodies(const RDxPart& part, double density) {
   }
   for (std::size_t number = 0; number < after.size(); ++number) {
     const RDxBody* body = after[number];
-    Add(sum, StateOf(*body, density));
+    Add(sum, StateOf(*body, density, false));
     const std::size_t index = kept.bodies.size();
     kept.places.emplace(body, index);
     kept.readFrom.push_back(kept.readInOrder.size());
@@ -276,9 +283,7 @@ MIxMassPropState MassSum::InOccurrence(const RDxComponentInstance& instance) {
     Add(sum, MIxStateOfShape(cut ? &*cut : nullptr, settings.density));
   };
   for (const RDxBody* body : part->GetSolidBodies()) {
-    const RDxMeasuredShape measured =
-        body->IsHealthy() ? body->GetMeasuredShape() : RDxMeasuredShape();
-    addCut(measured.get());
+    addCut(MeasuredShapeOf(*body, false).get());
   }
   // The bodies that the part derives are cut in the occurrence as its own are.
   if (RDxKxUtil::HasDerivedBodies(*part)) {

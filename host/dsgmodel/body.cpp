@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "browsetree/entry.h"
 #include "dsgmodel/brep_id.h"
 #include "dsgmodel/feature.h"
 #include "dsgmodel/features/placed/hole_cut.h"
@@ -168,6 +169,10 @@ RDxMeasuredShape RDxBody::GetMeasuredShape(const RDxFeature* before) const {
   return Measure(before, nullptr);
 }
 
+RDxMeasuredShape RDxBody::GetMeasuredShapeAfresh() const {
+  return Measure(nullptr, nullptr, false);
+}
+
 std::wstring RDxBody::WhyUnmeasured() const {
   const RDxFeature* unknownAfter = nullptr;
   if (Measure(nullptr, &unknownAfter).get()) {
@@ -224,14 +229,124 @@ std::wstring RDxBody::WhyAreaUnknown() const {
          L" is beyond this modeler";
 }
 
-RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const {
+// What the whole body measured, as of a stamp of the store, with all that the measure read: each
+// feature of the body and all that it stands on, the body aside, whose own shape and inputs are
+// compared instead. While none of that is stamped, the measure holds; a feature that begins to
+// affect the body after all others, alone, takes the shape that the others left and changes it in
+// place: the same shapes after the same features, in the same order, as a measure of them all.
+struct RDxBody::Measured {
+  const RSeDatabase* database = nullptr;
+  std::uint64_t stamp = 0;
+  std::uint64_t playbacks = 0;
+  RDxNodes inputs;
+  std::shared_ptr<const MIxShape> held;  // The body's own shape, as it was given.
+  std::unordered_set<const RDxNode*> read;
+  std::shared_ptr<MIxShape> made;  // Null while the body's own shape stands.
+  bool known = true;
+  const RDxFeature* unknownAfter = nullptr;
+  // Set where what it reads reaches another body: it is not kept then, and is not looked at again
+  // until the store changes.
+  bool unkept = false;
+};
+
+namespace {
+
+// The shape that the feature leaves, taken into `made` (null while the own shape stands): joined
+// in place where nothing else holds it. False where the feature leaves it unknown.
+bool TakeShapeAfter(const RDxFeature& feature, const RDxBody& body, const MIxShape& own,
+                    std::shared_ptr<MIxShape>& made) {
+  const MIxShape& before = made ? *made : own;
+  RDxShapeAfter after =
+      feature.IsHealthy() ? feature.GetShapeAfter(body, before) : RDxShapeAfter::Unknown();
+  if (!after.IsKnown()) {
+    return false;
+  }
+  if (std::optional<MIxShape>& joined = after.GetJoined()) {
+    if (made && made.use_count() == 1) {
+      made->AddApart(*joined);
+    } else {
+      made = std::make_shared<MIxShape>(before.JoinedApart(*joined));
+    }
+  } else if (std::optional<MIxShape>& other = after.GetMade()) {
+    made = std::make_shared<MIxShape>(std::move(*other));
+  }
+  return true;
+}
+
+// Puts in what a measure reads of the node: it and all that it stands on, the body aside. False
+// where that reaches another body, whose shape the features shown in it change without a stamp
+// of what it reads, or a node of another store, whose stamps are not looked at.
+bool AddRead(const RDxNode& start, const RDxBody& body, std::unordered_set<const RDxNode*>& read) {
+  for (std::vector<const RDxNode*> pending{&start}; !pending.empty();) {
+    const RDxNode* node = pending.back();
+    pending.pop_back();
+    if (node == &body || !read.insert(node).second) {
+      continue;
+    }
+    if (KxMetaCast<RDxBody>(node) || node->Database() != body.Database()) {
+      return false;
+    }
+    pending.insert(pending.end(), node->Dependencies().begin(), node->Dependencies().end());
+  }
+  return true;
+}
+
+// Whether the feature comes after every other that affects the body, or every other shown in its
+// shape, as the last of them among its dependents, where one just made stands. Only the last few
+// dependents are looked at.
+bool StandsLast(const RDxBody& body, const RDxFeature& last, bool shownOnly) {
+  static constexpr std::size_t kLookedAt = 64;
+  const RSeObjectList<RDxNode>& dependents = body.Dependents();
+  for (std::size_t index = dependents.size(), looked = 0; index-- > 0 && looked < kLookedAt;
+       ++looked) {
+    const RDxNode* dependent = dependents[index];
+    if (dependent == &last) {
+      return true;
+    }
+    const auto* feature = KxMetaCast<RDxFeature>(dependent);
+    if (feature && (!shownOnly || RDxBody::IsShownInShape(*feature)) && feature->Affects(body)) {
+      return false;
+    }
+  }
+  return false;
+}
+
+// The node that a stamped object's change is read as: an entry's subject, an attribute's owner.
+const RDxNode* NodeOfStamped(const RSeIDed& object) {
+  if (const auto* node = KxMetaCast<RDxNode>(&object)) {
+    return node;
+  }
+  if (const auto* entry = KxMetaCast<BKxEntry>(&object)) {
+    return entry->Subject();
+  }
+  if (const auto* attribute = KxMetaCast<RDxAttribute>(&object)) {
+    return KxMetaCast<RDxNode>(attribute->OwnerNode());
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** unknownAfter,
+                                  bool kept) const {
   const MIxShape* own = GetShape();
   if (!own || own->IsPlaceholder()) {
     return RDxMeasuredShape();
   }
+  if (!before && kept) {
+    if (const Measured* measured = MeasureKept()) {
+      if (!measured->known) {
+        if (unknownAfter) {
+          *unknownAfter = measured->unknownAfter;
+        }
+        return RDxMeasuredShape();
+      }
+      return measured->made ? RDxMeasuredShape(std::shared_ptr<const MIxShape>(measured->made))
+                            : RDxMeasuredShape(own);
+    }
+  }
   // The body's own shape is measured where it stands; only a feature that changes it makes another.
-  std::optional<MIxShape> made;
-  const MIxShape* shape = own;
+  std::shared_ptr<MIxShape> made;
   const RDxAboveStopNode above(GetFragment());
   for (const RDxFeature* feature : GetFeatures()) {
     // The holes are cut into the shape already.
@@ -239,20 +354,117 @@ RDxMeasuredShape RDxBody::Measure(const RDxFeature* before, const RDxFeature** u
         (before && !RDxBrowserUtil::IsAnyNode1AboveAnyNode2(*feature, *before))) {
       continue;
     }
-    RDxShapeAfter after =
-        feature->IsHealthy() ? feature->GetShapeAfter(*this, *shape) : RDxShapeAfter::Unknown();
-    if (!after.IsKnown()) {
+    if (!TakeShapeAfter(*feature, *this, *own, made)) {
       if (unknownAfter) {
         *unknownAfter = feature;
       }
       return RDxMeasuredShape();
     }
-    if (after.GetMade()) {
-      made = std::move(after.GetMade());
-      shape = &*made;
+  }
+  return made ? RDxMeasuredShape(std::shared_ptr<const MIxShape>(std::move(made)))
+              : RDxMeasuredShape(own);
+}
+
+const RDxBody::Measured* RDxBody::MeasureKept() const {
+  // Let go of while it is taken up, so that memory running out on the way leaves none half made.
+  std::shared_ptr<Measured> kept = std::move(measured_);
+  const RSeDatabase* database = Database();
+  // Within a transaction what is read may change without a stamp yet; a body whose holes are cut
+  // measures the shape that they leave, which is not kept here.
+  if (!database || database->InTransaction() || database->HasStaleObjects() || !shape_->get() ||
+      GetShape() != shape_->get()) {
+    return nullptr;
+  }
+  if (kept && kept->unkept && kept->database == database &&
+      kept->playbacks == database->PlaybackCount() && kept->stamp == database->LastStamp()) {
+    measured_ = std::move(kept);
+    return nullptr;
+  }
+  if (kept && !kept->unkept && TakeUpMeasured(*kept)) {
+    measured_ = std::move(kept);
+    return measured_.get();
+  }
+  kept.reset();
+  auto measured = std::make_shared<Measured>();
+  measured->database = database;
+  measured->stamp = database->LastStamp();
+  measured->playbacks = database->PlaybackCount();
+  const auto unkept = [&] {
+    measured->read.clear();
+    measured->unkept = true;
+    measured_ = std::move(measured);
+    return nullptr;
+  };
+  measured->inputs = Dependencies();
+  measured->held = *shape_;
+  for (const RDxNode* input : measured->inputs) {
+    if (!AddRead(*input, *this, measured->read)) {
+      return unkept();
     }
   }
-  return made ? RDxMeasuredShape(std::move(*made)) : RDxMeasuredShape(own);
+  const MIxShape& own = *measured->held;
+  const RDxAboveStopNode above(GetFragment());
+  for (const RDxFeature* feature : GetFeatures()) {
+    if (!AddRead(*feature, *this, measured->read)) {
+      return unkept();
+    }
+    if (!measured->known || !ChangesIt(*feature, above) || RDxHoleUtil::IsHoleFeature(*feature)) {
+      continue;
+    }
+    if (!TakeShapeAfter(*feature, *this, own, measured->made)) {
+      measured->known = false;
+      measured->unknownAfter = feature;
+      measured->made.reset();
+    }
+  }
+  measured_ = std::move(measured);
+  return measured_.get();
+}
+
+bool RDxBody::TakeUpMeasured(Measured& measured) const {
+  const RSeDatabase* database = Database();
+  std::span<const RSeIDed* const> stamped;
+  if (measured.database != database || measured.playbacks != database->PlaybackCount() ||
+      measured.held != *shape_ || Dependencies() != measured.inputs ||
+      !database->StampedSince(measured.stamp, stamped)) {
+    return false;
+  }
+  // Nothing read is stamped since; a feature that began to affect the body since, made or given
+  // the body, is stamped for it.
+  const RDxFeature* added = nullptr;
+  for (const RSeIDed* object : stamped) {
+    const RDxNode* node = NodeOfStamped(*object);
+    if (!node || node == this) {
+      continue;
+    }
+    if (measured.read.contains(node)) {
+      return false;
+    }
+    const auto* feature = KxMetaCast<RDxFeature>(node);
+    if (!feature || feature == added || !feature->Affects(*this)) {
+      continue;
+    }
+    if (added || feature->IsDeleted()) {
+      return false;
+    }
+    added = feature;
+  }
+  if (added) {
+    // It comes after every other feature of the body, as the last of them among its dependents.
+    if (!StandsLast(*this, *added, false) || std::ranges::count(Dependencies(), added) > 0 ||
+        !AddRead(*added, *this, measured.read)) {
+      return false;
+    }
+    const RDxAboveStopNode above(GetFragment());
+    if (measured.known && ChangesIt(*added, above) && !RDxHoleUtil::IsHoleFeature(*added) &&
+        !TakeShapeAfter(*added, *this, *measured.held, measured.made)) {
+      measured.known = false;
+      measured.unknownAfter = added;
+      measured.made.reset();
+    }
+  }
+  measured.stamp = database->LastStamp();
+  return true;
 }
 
 bool RDxBody::ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const {
@@ -369,22 +581,7 @@ const RDxHole* RDxBody::HoleAddedAlone(const Drilled& drilled,
   }
   // It comes after every feature shown in the body, as the last of them among its dependents,
   // where a hole just made stands.
-  static constexpr std::size_t kLookedAt = 64;
-  const RSeObjectList<RDxNode>& dependents = Dependents();
-  bool last = false;
-  for (std::size_t index = dependents.size(), looked = 0; hole && index-- > 0 && looked < kLookedAt;
-       ++looked) {
-    const RDxNode* dependent = dependents[index];
-    if (dependent == hole) {
-      last = true;
-      break;
-    }
-    const auto* feature = KxMetaCast<RDxFeature>(dependent);
-    if (feature && IsShownInShape(*feature) && feature->Affects(*this)) {
-      return nullptr;
-    }
-  }
-  if (!last || std::ranges::count(Dependencies(), hole) > 0 ||
+  if (!hole || !StandsLast(*this, *hole, true) || std::ranges::count(Dependencies(), hole) > 0 ||
       RDxRecompute::IsAwaitingUpdate(*hole) || hole->AddsPlaceholders() ||
       !ChangesIt(*hole, above)) {
     return nullptr;

@@ -90,6 +90,14 @@ Geometry MovedGeometry(const MIxSweptSurface& surface, const ZmGeMatrix3d& motio
   return MIxSweptSurface{MovedCurve(*surface.curve, motion)};
 }
 
+// How far one element reaches, as the bounds of a shape take it.
+ZmGeBoundBlock3d BoundsOf(const MIxElement& element) {
+  if (const auto* curve = std::get_if<MIxElement::Curve>(&element.geometry)) {
+    return (*curve)->orthoBoundBlock();
+  }
+  return MIxBulgeOf(element);
+}
+
 }  // namespace
 
 MIxShape::MIxShape(NMxFeatureIds features) : features_(std::move(features)) {}
@@ -102,6 +110,9 @@ MIxShape::Index MIxShape::Add(MIxElement element) {
   if (!slots_.empty()) {
     slots_.push_back(index);
     settled_.push_back(static_cast<std::uint32_t>(shifts_.size()));
+  }
+  if (bounds_) {
+    bounds_->add(BoundsOf(element));
   }
   elements_.push_back(std::move(element));
   return index;
@@ -277,6 +288,7 @@ void MIxShape::Insert(std::vector<std::pair<Index, MIxElement>> placed) {
   if (placed.empty()) {
     return;
   }
+  bounds_.reset();
   const std::size_t count = elements_.size();
   std::vector<Index> places;
   places.reserve(placed.size());
@@ -404,6 +416,7 @@ std::optional<MIxShape> MIxShape::SimilarImage(const ZmGeMatrix3d& similarity) c
   }
   const double scale = std::sqrt(squared);
   MIxShape image = *this;
+  image.bounds_.reset();
   for (MIxElement& element : image.elements_) {
     element.geometry =
         std::visit([&](const auto& geometry) { return MovedGeometry(geometry, similarity); },
@@ -484,13 +497,13 @@ bool MIxShape::IsPlaceholder() const {
 }
 
 ZmGeBoundBlock3d MIxShape::Bounds() const {
+  if (bounds_) {
+    return *bounds_;
+  }
   ZmGeBoundBlock3d bounds;
   for (const MIxElement& element : elements_) {
-    if (const auto* curve = std::get_if<MIxElement::Curve>(&element.geometry)) {
-      bounds.add((*curve)->orthoBoundBlock());
-    } else {
-      bounds.add(MIxBulgeOf(element));
-    }
+    bounds.add(BoundsOf(element));
   }
+  bounds_ = bounds;
   return bounds;
 }

@@ -212,7 +212,7 @@ RDxShapeAfter RDxFeature::GetShapeAfter(const RDxBody& /*body*/, const MIxShape&
   if (!tool || !tool->VolumeMoments() || !MIxLieApart(pair)) {
     return RDxShapeAfter::Unknown();
   }
-  return join ? RDxShapeAfter::Made(before.JoinedApart(*tool)) : RDxShapeAfter::Unchanged();
+  return join ? RDxShapeAfter::JoinedApart(std::move(*tool)) : RDxShapeAfter::Unchanged();
 }
 
 RDxBody* RDxFeature::GetStartedBody() const {

@@ -22,13 +22,16 @@ class RDxMeasuredShape {
   RDxMeasuredShape() = default;
   explicit RDxMeasuredShape(const MIxShape* own) : own_(own) {}
   explicit RDxMeasuredShape(MIxShape made) : made_(std::move(made)) {}
+  // One that the body keeps, and changes only while nothing else holds it.
+  explicit RDxMeasuredShape(std::shared_ptr<const MIxShape> kept) : kept_(std::move(kept)) {}
 
   // Null where there is nothing to measure.
-  const MIxShape* get() const { return made_ ? &*made_ : own_; }
+  const MIxShape* get() const { return kept_ ? kept_.get() : made_ ? &*made_ : own_; }
 
  private:
   const MIxShape* own_ = nullptr;
   std::optional<MIxShape> made_;
+  std::shared_ptr<const MIxShape> kept_;
 };
 class RDxFeature;
 
@@ -56,6 +59,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   // `RDxFeature::GetShapeAfter`). Nothing when one of them leaves it unknown or is unwell, or when
   // it has no shape. With a feature, only those that stand above it count: the shape that it finds.
   RDxMeasuredShape GetMeasuredShape(const RDxFeature* before = nullptr) const;
+  // The same of the whole body, measured anew without what it keeps of its last measure, for a
+  // sum that keeps nothing.
+  RDxMeasuredShape GetMeasuredShapeAfresh() const;
   // Why it measures nothing, naming the feature that leaves its shape unknown; empty when it
   // measures its shape.
   std::wstring WhyUnmeasured() const;
@@ -149,7 +155,14 @@ class KX_HOST_API RDxBody : public RDxNode {
   const ReadersByMaker* GetReadersByMaker() const;
   bool ChangesIt(const RDxFeature& feature, const RDxAboveStopNode& above) const;
   // The measured shape, and the feature that left it unknown, when one did.
-  RDxMeasuredShape Measure(const RDxFeature* before, const RDxFeature** unknownAfter) const;
+  RDxMeasuredShape Measure(const RDxFeature* before, const RDxFeature** unknownAfter,
+                           bool kept = true) const;
+  // What the whole body measures, kept between readings (see body.cpp); null where it cannot be.
+  struct Measured;
+  const Measured* MeasureKept() const;
+  // The kept measure taken up with what the store stamped since, where it still holds or a
+  // feature was added after all others alone; false where it must be measured again.
+  bool TakeUpMeasured(Measured& measured) const;
   const Drilled& Drill() const;
   // Whether cutting the holes again would give what was cut: the store has not changed since, or
   // by its stamps nothing that they were cut from has.
@@ -175,6 +188,8 @@ class KX_HOST_API RDxBody : public RDxNode {
   mutable std::shared_ptr<Drilled> drilled_;
   // Not kept in the store: worked out anew after changes are played back.
   mutable std::shared_ptr<ReadersByMaker> readersByMaker_;
+  // Not kept in the store: the last measure of the whole body, for the stamp of the store.
+  mutable std::shared_ptr<Measured> measured_;
   mutable bool drilling_ = false;
   RSeField<std::wstring> appearanceName_{this};
   const bool solid_;

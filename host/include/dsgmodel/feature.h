@@ -59,15 +59,27 @@ class KX_HOST_API RDxShapeAfter {
     return after;
   }
 
+  // The shape before and this solid, which lies apart from it, side by side as one
+  // (`MIxShape::JoinedApart`): left to the reader to join, so that a shape that it made already
+  // and holds alone takes the solid in place rather than being copied.
+  static RDxShapeAfter JoinedApart(MIxShape solid) {
+    RDxShapeAfter after(true);
+    after.joined_ = std::move(solid);
+    return after;
+  }
+
   bool IsKnown() const { return known_; }
-  // Empty when the shape is as it was, or unknown.
+  // Empty when the shape is as it was, or unknown, or joined.
   std::optional<MIxShape>& GetMade() { return made_; }
+  // Empty unless the shape before is joined to it.
+  std::optional<MIxShape>& GetJoined() { return joined_; }
 
  private:
   explicit RDxShapeAfter(bool known) : known_(known) {}
 
   bool known_;
   std::optional<MIxShape> made_;
+  std::optional<MIxShape> joined_;
 };
 
 // What a feature does to the bodies of its part.

@@ -186,4 +186,9 @@ class KX_HOST_API MIxShape {
   double precision_ = 0;
   // The area of its faces that lies inside it, where solids that it joins meet.
   double inside_ = 0;
+  // Its bounds once asked for, widened by each element added since in the order in which they
+  // are held, which is the order in which `Bounds` takes them, so that a join of many solids side
+  // by side does not bound them all again for each; dropped once elements are put in before others
+  // or moved.
+  mutable std::optional<ZmGeBoundBlock3d> bounds_;
 };

@@ -2,7 +2,6 @@
 #include <cstddef>
 #include <functional>
 #include <map>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "paramcore/browser_util.h"
 #include "paramcore/stop_node.h"
 #include "support/mass_reading.h"
+#include "support/random_walk.h"
 
 namespace {
 
@@ -101,27 +101,16 @@ class KeptCutsWalkTest : public FeaturePartTest, public testing::WithParamInterf
     }
   }
 
-  void Undo(std::size_t floor) const {
-    if (part_.Database().UndoCount() > floor)
-      static_cast<void>(part_->Undo());
-  }
-  void Redo() const {
-    if (part_.Database().RedoCount() > 0)
-      static_cast<void>(part_->Redo());
-  }
-
   void Walk(unsigned seed, int steps) {
-    std::mt19937 random(seed);
-    const auto pick = [&](std::size_t count) {
-      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-    };
-    const auto chance = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
+    RandomWalk random(seed);
+    const auto pick = [&](std::size_t count) { return random.Pick(count); };
+    const auto chance = [&] { return random.Chance(); };
     std::vector<std::pair<double, double>> spots;
     for (double x = kPitch; x < kSide - kPitch / 2; x += kPitch) {
       for (double y = kPitch; y < kSide - kPitch / 2; y += kPitch)
         spots.emplace_back(x, y);
     }
-    std::ranges::shuffle(spots, random);
+    std::ranges::shuffle(spots, random.Engine());
     const auto addHole = [&] {
       if (!spots.empty()) {
         Add(spots.back(), kDiameters[pick(std::size(kDiameters))]);
@@ -177,8 +166,8 @@ class KeptCutsWalkTest : public FeaturePartTest, public testing::WithParamInterf
              });
            }
          }},
-        {L"undone", [&] { Undo(floor); }},
-        {L"redone", [&] { Redo(); }},
+        {L"undone", [&] { UndoAbove(part_, floor); }},
+        {L"redone", [&] { RedoIfAny(part_); }},
     };
     ExpectAsDrilledAfresh(L"seed " + std::to_wstring(seed) + L", made");
     for (int step = 0; step < steps && !HasFailure(); ++step) {

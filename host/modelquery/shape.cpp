@@ -229,7 +229,8 @@ MIxShape::Index Moved(const std::vector<MIxShape::Index>& places, MIxShape::Inde
 // of a body and the loops of a face that many holes pierce are, are moved a run at a time: those
 // before the first place stay, and each run up to the next place moves on by the places before it.
 void Renumber(std::vector<MIxShape::Index>& parts, const std::vector<MIxShape::Index>& places) {
-  if (!std::ranges::is_sorted(parts)) {
+  static constexpr std::size_t kFewParts = 16;
+  if (parts.size() < kFewParts || !std::ranges::is_sorted(parts)) {
     for (MIxShape::Index& part : parts) {
       part = Moved(places, part);
     }
@@ -239,9 +240,10 @@ void Renumber(std::vector<MIxShape::Index>& parts, const std::vector<MIxShape::I
   auto part = std::ranges::lower_bound(parts, places.front());
   std::size_t before = 0;
   while (part != end) {
-    while (before < places.size() && places[before] <= *part) {
-      ++before;
-    }
+    before = static_cast<std::size_t>(
+        std::upper_bound(places.begin() + static_cast<std::ptrdiff_t>(before), places.end(),
+                         *part) -
+        places.begin());
     const auto run = before < places.size() ? std::lower_bound(part, end, places[before]) : end;
     for (; part != run; ++part) {
       *part += before;

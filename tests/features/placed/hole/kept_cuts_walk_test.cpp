@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "dsgmodel/features/placed/hole.h"
+#include "dsgmodel/features/placed/hole_cut.h"
 #include "features/feature_test.h"
+#include "modelquery/hole_cut.h"
 #include "objstore/database.h"
 #include "paramcore/browser_util.h"
 #include "paramcore/stop_node.h"
 #include "support/mass_reading.h"
 #include "support/random_walk.h"
+#include "support/same_shape.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ const wchar_t* const kDiameters[] = {L"1 mm", L"1.5 mm", L"2 mm"};
 
 // A plate drilled by many holes through all, as a script drills it, read after random edits of
 // its holes, undo and redo among them, with reads between some and not between others, and held
-// against a plate drilled afresh by the holes that it shows, in their order: its mass, its faces
+// against a plate drilled afresh by the holes that it shows, in their order: its mass, its shape
 // and the faces of each hole are the same to the last bit. The plate has so many holes before the
 // walk that a hole added alone is taken in after those cut before it. Each walk is seeded, so a
 // failure is replayed by its seed.
@@ -94,8 +97,24 @@ class KeptCutsWalkTest : public FeaturePartTest, public testing::WithParamInterf
     }
     const MassReading afresh = ReadMass(twin.part(L"MassProperties"));
     EXPECT_EQ(ReadMass(Part()(L"MassProperties")), afresh);
-    EXPECT_EQ(FaceCount(Part()(L"SurfaceBodies")(L"Item", 1)),
-              FaceCount(twin.part(L"SurfaceBodies")(L"Item", 1)));
+    const Late keptBody = Part()(L"SurfaceBodies")(L"Item", 1);
+    const Late twinBody = twin.part(L"SurfaceBodies")(L"Item", 1);
+    EXPECT_EQ(FaceCount(keptBody), FaceCount(twinBody));
+    // The kept shape, names and all, is the one that a cut of its holes at once gives.
+    const RDxBody* body = NodeOf<RDxBody>(keptBody.Object());
+    std::vector<MIxHole> cuts;
+    for (const RDxFeature* feature : body->GetFeatures()) {
+      const auto* hole = KxMetaCast<RDxHole>(feature);
+      if (hole && hole->IsUnsuppressed() && RDxBrowserUtil::IsAnyNodeAboveStopNode(*hole)) {
+        const std::optional<MIxHole> cut = RDxHoleCutOf(*hole);
+        ASSERT_TRUE(cut);
+        cuts.push_back(*cut);
+      }
+    }
+    ASSERT_TRUE(body->GetShape() && body->GetUndrilledShape());
+    const MIxHoleCut all = MIxCutHoles(*body->GetUndrilledShape(), cuts);
+    ASSERT_TRUE(all.shape);
+    ExpectSameShape(*body->GetShape(), *all.shape);
     for (const auto& [hole, made] : shown) {
       EXPECT_EQ(FaceCount(hole), FaceCount(made)) << hole(L"Name").Text();
     }

@@ -118,7 +118,7 @@ bool SameHoles(std::span<const MIxHole> one, std::span<const MIxHole> other) {
 }
 
 // Whether each of the features is there and up to date, and none changed since the stamp.
-bool NoneChangedSince(const std::vector<const RDxFeature*>& features, std::uint64_t stamp) {
+bool NoneChangedSince(std::span<const RDxFeature* const> features, std::uint64_t stamp) {
   return std::ranges::none_of(features, [&](const RDxFeature* feature) {
     return feature->IsDeleted() || RDxRecompute::IsAwaitingUpdate(*feature) ||
            feature->ChangeStamp() > stamp;
@@ -141,6 +141,30 @@ class DrillingScope {
 };
 
 }  // namespace
+
+// The features shown in the shape or not, in the order met, and where each stands among them. A
+// cut of one hole more lengthens the list of the cut before it, which reads only as many as it had.
+struct RDxBody::ShownFeatures {
+  std::vector<const RDxFeature*> list;
+  std::unordered_map<const RDxFeature*, std::size_t> places;
+
+  void Add(const RDxFeature& feature) {
+    list.push_back(&feature);
+    try {
+      places.emplace(&feature, list.size() - 1);
+    } catch (...) {
+      list.pop_back();
+      throw;
+    }
+  }
+  bool Holds(const RDxFeature& feature, std::size_t count) const {
+    const auto found = places.find(&feature);
+    return found != places.end() && found->second < count;
+  }
+  std::span<const RDxFeature* const> First(std::size_t count) const {
+    return std::span(list).first(count);
+  }
+};
 
 std::vector<RDxFeature*> RDxBody::GetFeatures() const {
   auto features = RDxFragment::GetImmediateKindOfPredecessors<RDxFeature>(*this);
@@ -522,7 +546,39 @@ bool RDxBody::IsCurrent(const Drilled& drilled) const {
       ShownChangeStamp() > drilled.stamp || Dependencies() != drilled.inputs) {
     return false;
   }
-  return NoneChangedSince(drilled.shown, drilled.stamp);
+  return ShownUnchangedSince(drilled);
+}
+
+bool RDxBody::ShownUnchangedSince(const Drilled& drilled) const {
+  const std::span<const RDxFeature* const> shown = drilled.shown
+                                                       ? drilled.shown->First(drilled.shownCount)
+                                                       : std::span<const RDxFeature* const>();
+  // While no change is played back, a feature changed or deleted since is among the objects that
+  // the store has stamped since, and one that awaits an update is among those that the updates
+  // under way have yet to reach: where these are fewer, they are looked at in place of the
+  // features.
+  const RSeDatabase* database = Database();
+  std::span<const RSeIDed* const> stamped;
+  if (!database || drilled.playbacks != database->PlaybackCount() ||
+      !database->StampedSince(drilled.stamp, stamped)) {
+    return NoneChangedSince(shown, drilled.stamp);
+  }
+  const std::vector<std::span<RDxNode* const>> awaiting = RDxRecompute::AwaitingNodes();
+  std::size_t looks = stamped.size();
+  for (const std::span<RDxNode* const> nodes : awaiting) {
+    looks += nodes.size();
+  }
+  if (looks >= shown.size()) {
+    return NoneChangedSince(shown, drilled.stamp);
+  }
+  const auto isShown = [&](const RSeIDed* object) {
+    const auto* feature = KxMetaCast<RDxFeature>(object);
+    return feature && drilled.shown->Holds(*feature, drilled.shownCount);
+  };
+  return std::ranges::none_of(stamped, isShown) &&
+         std::ranges::none_of(awaiting, [&](const std::span<RDxNode* const> nodes) {
+           return std::ranges::any_of(nodes, isShown);
+         });
 }
 
 bool RDxBody::StaysCurrent(Drilled& drilled) const {
@@ -560,8 +616,7 @@ const RDxHole* RDxBody::HoleAddedAlone(const Drilled& drilled,
   // begins to affect the body, to depend on it or to be shown in its shape, is stamped for it. A
   // roll-back refreshes, and so stamps, every node that the stop node passes.
   std::span<const RSeIDed* const> stamped;
-  if (!database->StampedSince(drilled.stamp, stamped) ||
-      !NoneChangedSince(drilled.shown, drilled.stamp)) {
+  if (!database->StampedSince(drilled.stamp, stamped) || !ShownUnchangedSince(drilled)) {
     return nullptr;
   }
   const RDxHole* hole = nullptr;
@@ -601,6 +656,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
   drilled->stamp = database ? database->LastStamp() : 0;
   drilled->playbacks = database ? database->PlaybackCount() : 0;
   drilled->inputs = Dependencies();
+  drilled->shown = std::make_shared<ShownFeatures>();
   drilled->base = own;
   drilled->held = *shape_;
   std::vector<std::uint32_t> nodes;
@@ -662,8 +718,16 @@ const RDxBody::Drilled& RDxBody::Drill() const {
                              : nullptr;
   const std::vector<RDxFeature*> features = added ? std::vector<RDxFeature*>{} : GetFeatures();
   if (added) {
-    drilled->shown = drilled_->shown;
-    drilled->shown.push_back(added);
+    // The list of the cut before is lengthened where no other cut has lengthened it already.
+    if (drilled_->shown && drilled_->shown->list.size() == drilled_->shownCount) {
+      drilled->shown = drilled_->shown;
+    } else if (drilled_->shown) {
+      for (const RDxFeature* feature : drilled_->shown->First(drilled_->shownCount)) {
+        drilled->shown->Add(*feature);
+      }
+    }
+    drilled->shown->Add(*added);
+    drilled->shownCount = drilled->shown->list.size();
     drilled->any = true;
     nodes = drilled_->nodes;
     // Those taken are moved on whole, into the room that they had grown in for the holes added.
@@ -680,7 +744,8 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     if (!IsShownInShape(*feature)) {
       continue;
     }
-    drilled->shown.push_back(feature);
+    drilled->shown->Add(*feature);
+    drilled->shownCount = drilled->shown->list.size();
     if (!ChangesIt(*feature, above)) {
       continue;
     }
@@ -716,6 +781,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     drilled_->playbacks = drilled->playbacks;
     drilled_->inputs = std::move(drilled->inputs);
     drilled_->shown = std::move(drilled->shown);
+    drilled_->shownCount = drilled->shownCount;
     drilled_->awaiting = awaited ? std::optional(RDxRecompute::AwaitingRevision()) : std::nullopt;
     drilled_->checked.reset();
     return *drilled_;
@@ -730,6 +796,7 @@ const RDxBody::Drilled& RDxBody::Drill() const {
                        std::ranges::equal(drilled_->nodes, std::span(nodes).first(before)) &&
                        sameHolesAfterReused(before);
   if (oneMore) {
+    earlier.depths.reserve(drilled_->depths.size() + 1);
     for (const auto& [node, depth] : drilled_->depths) {
       earlier.depths.push_back(depth);
     }
@@ -746,13 +813,14 @@ const RDxBody::Drilled& RDxBody::Drill() const {
     }
     drilled_.reset();
   }
-  drilled->nodes = nodes;
+  drilled->nodes = std::move(nodes);
   drilled->placed = !placing.empty();
   if (drilled->any && own) {
     MIxHoleCut cut = oneMore ? MIxCutOneHoleMore(*own, holes, std::move(earlier))
                              : MIxCutHoles(*own, holes, std::move(room));
-    for (std::size_t number = 0; number < nodes.size(); ++number) {
-      drilled->depths.emplace_back(nodes[number], cut.depths[number]);
+    drilled->depths.reserve(drilled->depths.size() + drilled->nodes.size());
+    for (std::size_t number = 0; number < drilled->nodes.size(); ++number) {
+      drilled->depths.emplace_back(drilled->nodes[number], cut.depths[number]);
     }
     if (whole) {
       drilled->shape = std::move(cut.shape);

@@ -236,14 +236,38 @@ MIxShape::Index Moved(const std::vector<MIxShape::Index>& places, MIxShape::Inde
          static_cast<MIxShape::Index>(std::ranges::upper_bound(places, index) - places.begin());
 }
 
+// The parts moved as elements put in at the places move them. Parts in their order, as the faces
+// of a body and the loops of a face that many holes pierce are, are moved a run at a time: those
+// before the first place stay, and each run up to the next place moves on by the places before it.
+void Renumber(std::vector<MIxShape::Index>& parts, const std::vector<MIxShape::Index>& places) {
+  static constexpr std::size_t kFewParts = 16;
+  if (parts.size() < kFewParts || !std::ranges::is_sorted(parts)) {
+    for (MIxShape::Index& part : parts) {
+      part = Moved(places, part);
+    }
+    return;
+  }
+  const auto end = parts.end();
+  auto part = std::ranges::lower_bound(parts, places.front());
+  std::size_t before = 0;
+  while (part != end) {
+    before = static_cast<std::size_t>(
+        std::upper_bound(places.begin() + static_cast<std::ptrdiff_t>(before), places.end(),
+                         *part) -
+        places.begin());
+    const auto run = before < places.size() ? std::lower_bound(part, end, places[before]) : end;
+    for (; part != run; ++part) {
+      *part += before;
+    }
+  }
+}
+
 }  // namespace
 
 void MIxShape::Settle(Index slot) const {
   MIxElement& element = elements_[slot];
   for (auto shift = shifts_.begin() + settled_[slot]; shift != shifts_.end(); ++shift) {
-    for (Index& part : element.parts) {
-      part = Moved(*shift, part);
-    }
+    Renumber(element.parts, *shift);
   }
   settled_[slot] = static_cast<std::uint32_t>(shifts_.size());
 }
@@ -271,9 +295,7 @@ void MIxShape::SettleAll() {
     if (joined.empty()) {
       continue;
     }
-    for (Index& part : elements_[slot].parts) {
-      part = Moved(joined, part);
-    }
+    Renumber(elements_[slot].parts, joined);
   }
   shifts_.clear();
   std::ranges::fill(settled_, 0);

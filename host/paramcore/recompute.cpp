@@ -62,11 +62,27 @@ HRESULT RefuseCycle(const RDxNodes& nodes) {
 
 }  // namespace
 
+RDxRecompute::RDxRecompute() : outer_(innermost_) {
+  innermost_ = this;
+}
+
+// Updates end in the reverse order of their beginning: each is a local of the one that starts it.
 RDxRecompute::~RDxRecompute() {
   for (RDxNode* node : order_) {
     node->awaitingUpdate_ = false;
   }
   ++awaitingRevision_;
+  innermost_ = outer_;
+}
+
+std::vector<std::span<RDxNode* const>> RDxRecompute::AwaitingNodes() {
+  std::vector<std::span<RDxNode* const>> awaiting;
+  for (const RDxRecompute* update = innermost_; update; update = update->outer_) {
+    if (update->next_ < update->order_.size()) {
+      awaiting.push_back(std::span<RDxNode* const>(update->order_).subspan(update->next_));
+    }
+  }
+  return awaiting;
 }
 
 HRESULT RDxRecompute::Update(std::span<const RSeStaleObject> stale) {
@@ -95,6 +111,7 @@ HRESULT RDxRecompute::Run(const RDxNodes& nodes, const RDxNodeSet& touched) {
   for (RDxNode* node : order_) {
     KX_TRY(UpdateNode(*node, touched.Contains(node)));
     node->awaitingUpdate_ = false;
+    ++next_;
     ++awaitingRevision_;
     Stamp(*node);
     if (TakesOtherState(*node)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "objstore/database.h"
 #include "paramcore/node.h"
@@ -23,9 +24,12 @@ class RDxRecompute {
   // Changes whenever a node begins or ends awaiting the running update, so that what is read
   // without the nodes that await it can be kept while the same ones still do.
   static std::uint64_t AwaitingRevision() { return awaitingRevision_; }
+  // What the updates under way have yet to bring up to date, one list for each, and with it
+  // what they have listed but not yet begun to await: every node that awaits an update is there.
+  static std::vector<std::span<RDxNode* const>> AwaitingNodes();
 
  private:
-  RDxRecompute() = default;
+  RDxRecompute();
   ~RDxRecompute();
 
   // `passOver` leaves out the dependents of nodes whose dependents take only their state.
@@ -40,6 +44,11 @@ class RDxRecompute {
   static RDxHealth HealthOfInputs(const RDxNode& node);
 
   RDxNodes order_;
+  // The first of `order_` that still awaits it, and the update that began before it and is still
+  // under way, if any.
+  std::size_t next_ = 0;
+  RDxRecompute* outer_ = nullptr;
+  static inline RDxRecompute* innermost_ = nullptr;
   // Whether it leaves out the readers that a change of a node shown elsewhere keeps as they were.
   bool narrowing_ = true;
   static inline std::uint64_t awaitingRevision_ = 0;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "paramcore/stop_node.h"
 #include "support/host_test.h"
 #include "support/mass_reading.h"
+#include "support/random_walk.h"
 
 namespace {
 
@@ -108,22 +108,10 @@ class RunningSumsTest : public HostTest {
     }
   }
 
-  // Undo or redo, but never of the steps that made the model.
-  static void Undo(const TestDocument& document, std::size_t floor) {
-    if (document.Database().UndoCount() > floor)
-      static_cast<void>(document->Undo());
-  }
-  static void Redo(const TestDocument& document) {
-    if (document.Database().RedoCount() > 0)
-      static_cast<void>(document->Redo());
-  }
-
   void Walk(unsigned seed, int steps) {
-    std::mt19937 random(seed);
-    const auto pick = [&](std::size_t count) {
-      return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-    };
-    const auto chance = [&] { return std::uniform_real_distribution<double>(0, 1)(random); };
+    RandomWalk random(seed);
+    const auto pick = [&](std::size_t count) { return random.Pick(count); };
+    const auto chance = [&] { return random.Chance(); };
     const std::size_t targetFloor = target_.Database().UndoCount();
     const std::size_t sourceFloor = source_.Database().UndoCount();
     const std::size_t pumpFloor = pump_.Database().UndoCount();
@@ -132,7 +120,7 @@ class RunningSumsTest : public HostTest {
       for (double y = 0.25; y < 1.1; y += 0.25)
         spots.emplace_back(x, y);
     }
-    std::shuffle(spots.begin(), spots.end(), random);
+    std::shuffle(spots.begin(), spots.end(), random.Engine());
     const auto features = [&] {
       std::vector<Late> all = blocks_;
       all.insert(all.end(), holes_.begin(), holes_.end());
@@ -229,11 +217,11 @@ class RunningSumsTest : public HostTest {
          }},
         {L"a placement more in the pump",
          [&] { pump_.Place(source_, 0, 0, 12.0 * static_cast<double>(++placed_)); }},
-        {L"undone in the target", [&] { Undo(target_, targetFloor); }},
-        {L"redone in the target", [&] { Redo(target_); }},
-        {L"undone in the source", [&] { Undo(source_, sourceFloor); }},
-        {L"redone in the source", [&] { Redo(source_); }},
-        {L"undone in the pump", [&] { Undo(pump_, pumpFloor); }},
+        {L"undone in the target", [&] { UndoAbove(target_, targetFloor); }},
+        {L"redone in the target", [&] { RedoIfAny(target_); }},
+        {L"undone in the source", [&] { UndoAbove(source_, sourceFloor); }},
+        {L"redone in the source", [&] { RedoIfAny(source_); }},
+        {L"undone in the pump", [&] { UndoAbove(pump_, pumpFloor); }},
     };
     ExpectAsAddedAfresh(L"made");
     for (int step = 0; step < steps && !HasFailure(); ++step) {

@@ -117,13 +117,17 @@ class KX_HOST_API RDxBody : public RDxNode {
   bool ShowsEachWhole() const override;
 
  private:
+  struct ShownFeatures;
   struct Drilled {
     std::uint64_t revision = 0;
     // The store's last stamp and count of playbacks when they were cut.
     std::uint64_t stamp = 0;
     std::uint64_t playbacks = 0;
-    RDxNodes inputs;                       // The body's own, as they were.
-    std::vector<const RDxFeature*> shown;  // The features shown in the shape or not, as then.
+    RDxNodes inputs;  // The body's own, as they were.
+    // The features shown in the shape or not, as then: the first so many of a list that a later
+    // cut may have lengthened since.
+    std::shared_ptr<ShownFeatures> shown;
+    std::size_t shownCount = 0;
     const MIxShape* base = nullptr;
     // Left out features that the running update had yet to reach, as it stood then.
     std::optional<std::uint64_t> awaiting;
@@ -167,6 +171,9 @@ class KX_HOST_API RDxBody : public RDxNode {
   // Whether cutting the holes again would give what was cut: the store has not changed since, or
   // by its stamps nothing that they were cut from has.
   bool IsCurrent(const Drilled& drilled) const;
+  // Whether each feature shown as the holes were cut is there and up to date, and none has changed
+  // since they were.
+  bool ShownUnchangedSince(const Drilled& drilled) const;
   // The same, remembered while the store and the running update stay where they were.
   bool StaysCurrent(Drilled& drilled) const;
   // The hole that alone began to show in the body since the holes were cut, where everything

@@ -175,6 +175,15 @@ TEST_F(AssemblyRectangularPatternTest, WhatAPatternRefuses) {
   EXPECT_EQ(notOccurrences.Description(),
             L"RectangularPatternFeatureDefinition.AffectedOccurrences failed: AffectedOccurrences "
             L"is of the wrong kind (its item 1 is no occurrence)");
+  // A refused collection leaves those taken before its first item that is none.
+  const Late mixed = Late(host_)(L"NewCollection");
+  for (const Late& item : {a_, XAxis(), b_}) {
+    ASSERT_OK(mixed(L"Add", item).Result());
+  }
+  const Late held = Definition(kDefaultRectangularPatternSpacing);
+  EXPECT_HR(held.Put(L"AffectedOccurrences", mixed), E_INVALIDARG);
+  ASSERT_EQ(held(L"AffectedOccurrences")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(held(L"AffectedOccurrences")(L"Item", 1), a_));
   // Copies that cut are none that a pattern makes.
   const Late cutting = Definition(kDefaultRectangularPatternSpacing);
   ASSERT_OK(cutting.Put(L"Operation", LONG{kCutOperation}));

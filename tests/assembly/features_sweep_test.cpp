@@ -94,26 +94,28 @@ TEST_F(AssemblySweepTest, DefinitionNamesTheOccurrencesThatItCuts) {
   ASSERT_OK(chosen(L"Add", b_).Result());
   ASSERT_OK(definition.Put(L"AffectedOccurrences", chosen));
   EXPECT_TRUE(Same(definition(L"AffectedOccurrences")(L"Item", 1), b_));
-  ASSERT_OK(chosen(L"Add", profile_).Result());
-  // A refused put has emptied the held list first.
-  EXPECT_HR(definition.Put(L"AffectedOccurrences", chosen), E_INVALIDARG);
-  EXPECT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 0);
-  const Late named = Late(host_)(L"NewCollection");
-  ASSERT_OK(named(L"Add", b_).Result());
-  ASSERT_OK(definition.Put(L"AffectedOccurrences", named));
+  // A refused put has emptied the held list first, and holds those before its first item that
+  // is no occurrence: the sweep that it makes cuts those alone.
+  const Late refused = Late(host_)(L"NewCollection");
+  for (const Late& item : {a_, profile_, b_}) {
+    ASSERT_OK(refused(L"Add", item).Result());
+  }
+  EXPECT_HR(definition.Put(L"AffectedOccurrences", refused), E_INVALIDARG);
+  ASSERT_EQ(definition(L"AffectedOccurrences")(L"Count").Integer(), 1);
+  EXPECT_TRUE(Same(definition(L"AffectedOccurrences")(L"Item", 1), a_));
   // Solids are a part's bodies: a definition in an assembly takes none, and says why.
   const Late solids = Late(host_)(L"NewCollection");
   ASSERT_OK(solids(L"Add", profile_).Result());
-  const Late refused = definition.Assign(L"ParticipatingSolids", solids);
-  EXPECT_HR(refused.Result(), E_FAIL);
-  EXPECT_EQ(refused.Description(),
+  const Late noSolids = definition.Assign(L"ParticipatingSolids", solids);
+  EXPECT_HR(noSolids.Result(), E_FAIL);
+  EXPECT_EQ(noSolids.Description(),
             L"SweepDefinition.ParticipatingSolids failed: the document is no part, and only a "
             L"part has the bodies that this takes");
 
   const Late sweep = Sweeps()(L"AddByDefinition", definition);
   ASSERT_OK(sweep.Result());
   ASSERT_EQ(sweep(L"Participants")(L"Count").Integer(), 1);
-  EXPECT_TRUE(Same(sweep(L"Participants")(L"Item", 1), b_));
+  EXPECT_TRUE(Same(sweep(L"Participants")(L"Item", 1), a_));
   EXPECT_EQ(Sweeps()(L"Count").Integer(), 1);
 }
 

@@ -1,4 +1,5 @@
-// The lists of features that a part keeps between reads, held against fresh listings.
+// The lists of features that a part keeps between reads, held against fresh listings, and every
+// kind together against a listing that keeps nothing.
 
 #include <algorithm>
 #include <random>
@@ -7,12 +8,15 @@
 
 #include "browsetree/entry.h"
 #include "compmodel/client_feature.h"
+#include "compmodel/finish.h"
 #include "core/factory/private_factory.h"
 #include "dsgmodel/feature_templates.h"
 #include "dsgmodel/features/direct_feature.h"
 #include "dsgmodel/part.h"
 #include "features/hub/feature_lists.h"
 #include "features/part_features_test.h"
+#include "paramcore/browser_util.h"
+#include "sheetmodel/parent_features.h"
 
 namespace {
 
@@ -59,6 +63,20 @@ TEST_F(FeatureListsTest, EveryKeptListIsWhatAFreshListingReads) {
   const auto listOf = [](KxFeatureLists& lists, const UTxGUID& kind) {
     RDxNodes features;
     EXPECT_OK(lists.CollectFragmentFeaturesOfType(kind, features));
+    return features;
+  };
+  // Every kind together as the part was once listed, without a list kept from one read to the
+  // next: the features that a template makes, and the collectors found by walking the browser,
+  // put into the browser's order together.
+  const auto listedOnce = [&] {
+    RDxNodes features;
+    EXPECT_OK(KxFeatureLists(factory).CollectPartFeaturesOfType(kAllFeatureKinds, features));
+    for (RDxNode* node : RDxBrowserUtil::GetAllBrowserNodesInOrderNoDups(*part.GetFragment())) {
+      if (KxIsA<RDxClientFeature, RDxDirectFeature, CMxFinishConstraint, MBxParentFeature>(node)) {
+        features.push_back(node);
+      }
+    }
+    RDxBrowserUtil::SortInBrowserOrder(features);
     return features;
   };
   // The first runs make only features that stand at entries of their own and gather none, whose
@@ -196,6 +214,7 @@ TEST_F(FeatureListsTest, EveryKeptListIsWhatAFreshListingReads) {
         RDxNodes firstFresh = listOf(fresh, listed);
         if (listed == kAllFeatureKinds) {
           ASSERT_EQ(first, firstFresh) << "step " << step << " edit " << kind;
+          ASSERT_EQ(first, listedOnce()) << "step " << step << " edit " << kind;
         }
         std::ranges::sort(first);
         std::ranges::sort(firstFresh);

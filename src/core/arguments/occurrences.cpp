@@ -6,10 +6,15 @@
 #include "apikit/occurrence.h"
 #include "idl/collections.h"
 
-HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
-                             KxNotAnOccurrence refusal) {
+namespace {
+
+HRESULT ReadOccurrences(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
+                        std::vector<CComPtr<IUnknown>>* items, KxNotAnOccurrence refusal) {
   KX_REQUIRE(occurrences, KxRefuseArgument(E_INVALIDARG, {}, KxArgumentFault::kNotGiven));
   paths.clear();
+  if (items) {
+    items->clear();
+  }
 
   LONG count = 0;
   KX_TRY(occurrences->get_Count(&count));
@@ -25,8 +30,23 @@ HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccur
                                 L"its item " + std::to_wstring(index) + L" is no occurrence"));
     KX_TRY(occurrence->GetPath(&path));
     paths.push_back(RDxOccurrenceUtil::GetPath(path));
+    if (items) {
+      items->emplace_back(item.p);
+    }
   }
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
+                             KxNotAnOccurrence refusal) {
+  return ReadOccurrences(occurrences, paths, nullptr, refusal);
+}
+
+HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
+                             std::vector<CComPtr<IUnknown>>& items, KxNotAnOccurrence refusal) {
+  return ReadOccurrences(occurrences, paths, &items, refusal);
 }
 
 HRESULT KxGetOccurrenceRep(IKxComponentOccurrence* occurrence, RDxComplexTemplate*& root,

@@ -15,6 +15,11 @@ enum class KxNotAnOccurrence { kAsQueried, kInvalidArgument };
 HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
                              KxNotAnOccurrence refusal = KxNotAnOccurrence::kAsQueried);
 
+// The same, and the items whose paths it took, in the same order: a refused collection leaves
+// both lists with those before its first item that is no occurrence.
+HRESULT KxGetOccurrencePaths(ObjectCollection* occurrences, std::vector<RDxOccurrencePath>& paths,
+                             std::vector<CComPtr<IUnknown>>& items, KxNotAnOccurrence refusal);
+
 // The root and the private factory of the document that an occurrence shows.
 HRESULT KxGetOccurrenceRep(IKxComponentOccurrence* occurrence, RDxComplexTemplate*& root,
                            CComPtr<_IKxCalvoraPvtFactory>& factory);

@@ -209,18 +209,12 @@ HRESULT CKxTransientPatternDefinitionBase::get_AffectedOccurrences(ObjectCollect
   return Factory()->MakeObjectCollection(occurrences_, KX_IID_AND_OUT(result));
 }
 
+// A refused collection leaves those taken before its first item that is no occurrence.
 HRESULT CKxTransientPatternDefinitionBase::put_AffectedOccurrences(ObjectCollection* occurrences) {
   occurrences_.clear();
   std::vector<RDxOccurrencePath> paths;
-  KX_TRY(KxGetOccurrencePaths(occurrences, paths, KxNotAnOccurrence::kInvalidArgument));
-  LONG count = 0;
-  KX_TRY(occurrences->get_Count(&count));
-  for (LONG index = 1; index <= count; ++index) {
-    CComPtr<IDispatch> item;
-    KX_TRY(occurrences->get_Item(index, &item));
-    occurrences_.emplace_back(item.p);
-  }
-  return S_OK;
+  return KxGetOccurrencePaths(occurrences, paths, occurrences_,
+                              KxNotAnOccurrence::kInvalidArgument);
 }
 
 HRESULT CKxTransientPatternDefinitionBase::get_IsPatternOfPart(VARIANT_BOOL* result) {

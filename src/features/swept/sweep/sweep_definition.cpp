@@ -88,24 +88,11 @@ HRESULT CKxTransientSweepDefinition::get_AffectedOccurrences(ObjectCollection** 
   return Factory()->MakeObjectCollection(occurrences_, KX_IID_AND_OUT(result));
 }
 
-// Each call names them anew: the held ones go first, so one that fails leaves none.
+// Each call names them anew: the held ones go first, so one that fails leaves those taken before
+// its first item that is no occurrence.
 HRESULT CKxTransientSweepDefinition::put_AffectedOccurrences(ObjectCollection* occurrences) {
-  KX_REQUIRE(occurrences, E_INVALIDARG);
-  occurrences_.clear();
-  occurrencePaths_.clear();
-  std::vector<RDxOccurrencePath> paths;
-  KX_TRY(KxGetOccurrencePaths(occurrences, paths, KxNotAnOccurrence::kInvalidArgument));
-  std::vector<CComPtr<IUnknown>> objects;
-  LONG count = 0;
-  KX_TRY(occurrences->get_Count(&count));
-  for (LONG index = 1; index <= count; ++index) {
-    CComPtr<IDispatch> item;
-    KX_TRY(occurrences->get_Item(index, &item));
-    objects.emplace_back(item.p);
-  }
-  occurrences_ = std::move(objects);
-  occurrencePaths_ = std::move(paths);
-  return S_OK;
+  return KxGetOccurrencePaths(occurrences, occurrencePaths_, occurrences_,
+                              KxNotAnOccurrence::kInvalidArgument);
 }
 
 HRESULT CKxTransientSweepDefinition::Copy(SweepDefinition** result) {

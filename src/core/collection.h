@@ -49,6 +49,15 @@ class KxCollection : public Base {
   // library itself holds.
   virtual bool ListFollowsStore() const { return true; }
 
+  // Lists for `Count` and `Item`. A collection that keeps its list between calls may hand out the
+  // one it keeps, unchanged while it is shared, rather than a copy of it.
+  virtual HRESULT ListShared(std::shared_ptr<const Entries>& entries) {
+    auto fresh = std::make_shared<Entries>();
+    KX_TRY(ListItems(*fresh));
+    entries = std::move(fresh);
+    return S_OK;
+  }
+
   HRESULT GetCount(LONG* count) {
     KX_CLEAR_OUT(count);
     Listed entries;
@@ -115,8 +124,8 @@ class KxCollection : public Base {
       return S_OK;
     }
     listed_.reset();
-    auto fresh = std::make_shared<Entries>();
-    KX_TRY(ListItems(*fresh));
+    Listed fresh;
+    KX_TRY(ListShared(fresh));
     entries = std::move(fresh);
     // Listing may itself have changed the store, and then the list is already out of date.
     if (ListFollowsStore() && KxListStamp::Now() == now) {

@@ -48,11 +48,22 @@ bool AddTouched(const RDxSketch3d& sketch, const RSeIDed& object,
 HRESULT KxSketch3dEntityCollectionBase::ListGeometry(bool (*lists)(const RDxGeometry3&),
                                                      std::vector<RDxGeometry3*>& members,
                                                      bool listedByOwnFields) {
+  std::shared_ptr<const std::vector<RDxGeometry3*>> listed;
+  KX_TRY(ListGeometry(lists, listed, listedByOwnFields));
+  members = *listed;
+  return S_OK;
+}
+
+HRESULT KxSketch3dEntityCollectionBase::ListGeometry(
+    bool (*lists)(const RDxGeometry3&), std::shared_ptr<const std::vector<RDxGeometry3*>>& members,
+    bool listedByOwnFields) {
   RDxSketch3d* sketch = nullptr;
   KX_TRY(GetOwnerSketch().GetSketch(sketch));
   const RSeDatabase* database = RSe::DatabaseOf(sketch);
   if (!listedByOwnFields || !database) {
-    WalkSketch(*sketch, lists, members);
+    auto walked = std::make_shared<std::vector<RDxGeometry3*>>();
+    WalkSketch(*sketch, lists, *walked);
+    members = std::move(walked);
     return S_OK;
   }
   if (!FollowChanges(*sketch, *database, lists)) {
@@ -60,6 +71,13 @@ HRESULT KxSketch3dEntityCollectionBase::ListGeometry(bool (*lists)(const RDxGeom
   }
   members = kept_.members;
   return S_OK;
+}
+
+std::vector<RDxGeometry3*>& KxSketch3dEntityCollectionBase::OwnMembers() {
+  if (kept_.members.use_count() > 1) {
+    kept_.members = std::make_shared<std::vector<RDxGeometry3*>>(*kept_.members);
+  }
+  return *kept_.members;
 }
 
 void KxSketch3dEntityCollectionBase::WalkSketch(const RDxSketch3d& sketch,
@@ -76,13 +94,14 @@ void KxSketch3dEntityCollectionBase::KeepWalk(const RDxSketch3d& sketch,
                                               const RSeDatabase& database,
                                               bool (*lists)(const RDxGeometry3&)) {
   kept_ = {};
-  WalkSketch(sketch, lists, kept_.members);
+  kept_.members = std::make_shared<std::vector<RDxGeometry3*>>();
+  WalkSketch(sketch, lists, *kept_.members);
   kept_.sketch = &sketch;
   kept_.lists = lists;
   kept_.database = database.DatabaseID();
   kept_.stamp = database.LastStamp();
   kept_.unstampedPlaybacks = database.UnstampedPlaybackCount();
-  kept_.held.insert(kept_.members.begin(), kept_.members.end());
+  kept_.held.insert(kept_.members->begin(), kept_.members->end());
 }
 
 // Geometry joins or leaves the sketch's dependents only by a stamped change of its own (its
@@ -110,11 +129,13 @@ bool KxSketch3dEntityCollectionBase::FollowChanges(const RDxSketch3d& sketch,
   touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
 
   const RSeObjectList<RDxNode>& dependents = sketch.Dependents();
+  std::vector<RDxGeometry3*>* members = nullptr;
   for (RDxGeometry3* geometry : touched) {
     if (kept_.held.erase(geometry) != 0) {
+      members = &OwnMembers();
       // What changed is most often near the end, as what an undo takes back.
-      const auto found = std::find(kept_.members.rbegin(), kept_.members.rend(), geometry);
-      kept_.members.erase(std::next(found).base());
+      const auto found = std::find(members->rbegin(), members->rend(), geometry);
+      members->erase(std::next(found).base());
     }
   }
   std::vector<std::pair<std::size_t, RDxGeometry3*>> joining;
@@ -132,14 +153,15 @@ bool KxSketch3dEntityCollectionBase::FollowChanges(const RDxSketch3d& sketch,
       placed = placed && at.has_value();
       return at && *at < place;
     };
+    members = &OwnMembers();
     // What joins most often comes last, as what a redo brings back.
-    const auto at = kept_.members.empty() || before(kept_.members.back())
-                        ? kept_.members.end()
-                        : std::partition_point(kept_.members.begin(), kept_.members.end(), before);
+    const auto at = members->empty() || before(members->back())
+                        ? members->end()
+                        : std::partition_point(members->begin(), members->end(), before);
     if (!placed) {
       return false;
     }
-    kept_.members.insert(at, geometry);
+    members->insert(at, geometry);
     kept_.held.insert(geometry);
   }
   kept_.stamp = database.LastStamp();

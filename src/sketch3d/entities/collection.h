@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -34,6 +35,10 @@ class KxSketch3dEntityCollectionBase : public KxObject {
   // the store stamped since; otherwise the sketch is walked again.
   HRESULT ListGeometry(bool (*lists)(const RDxGeometry3&), std::vector<RDxGeometry3*>& members,
                        bool listedByOwnFields = false);
+  // The same, handing out the kept list itself where there is one, rather than a copy of it.
+  HRESULT ListGeometry(bool (*lists)(const RDxGeometry3&),
+                       std::shared_ptr<const std::vector<RDxGeometry3*>>& members,
+                       bool listedByOwnFields);
 
  private:
   // The list last made, and where the store stood then.
@@ -43,7 +48,8 @@ class KxSketch3dEntityCollectionBase : public KxObject {
     RSeObjID database = 0;
     std::uint64_t stamp = 0;
     std::uint64_t unstampedPlaybacks = 0;
-    std::vector<RDxGeometry3*> members;
+    // Shared with those who read it; copied before a change while it is.
+    std::shared_ptr<std::vector<RDxGeometry3*>> members;
     std::unordered_set<RDxGeometry3*> held;
   };
 
@@ -51,6 +57,8 @@ class KxSketch3dEntityCollectionBase : public KxObject {
                          std::vector<RDxGeometry3*>& members);
   void KeepWalk(const RDxSketch3d& sketch, const RSeDatabase& database,
                 bool (*lists)(const RDxGeometry3&));
+  // The kept list, for a change, once no reader shares it.
+  std::vector<RDxGeometry3*>& OwnMembers();
   // False where what changed since cannot be told, and the list must be made afresh.
   bool FollowChanges(const RDxSketch3d& sketch, const RSeDatabase& database,
                      bool (*lists)(const RDxGeometry3&));
@@ -77,6 +85,16 @@ class KxSketch3dEntityCollection
 
   HRESULT ListItems(Entries& members) override {
     return this->ListGeometry(&Entity::Lists, members, ListedByOwnFields());
+  }
+
+  // Only a kind listed by its own fields keeps its list; a collection that lists otherwise says
+  // so in its own `ListItems`.
+  HRESULT ListShared(std::shared_ptr<const Entries>& members) override {
+    if constexpr (ListedByOwnFields()) {
+      return this->ListGeometry(&Entity::Lists, members, true);
+    } else {
+      return KxSketch3dEntityCollection::KxCollection::ListShared(members);
+    }
   }
 
   HRESULT WrapItem(RDxGeometry3* const& member, typename Entity::Interface** result) override {

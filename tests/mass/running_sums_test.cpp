@@ -7,7 +7,6 @@
 #include "idl/features/extents.h"
 #include "idl/features/part_features.h"
 #include "objstore/database.h"
-#include "paramcore/stop_node.h"
 #include "support/host_test.h"
 #include "support/mass_reading.h"
 #include "support/random_walk.h"
@@ -172,16 +171,8 @@ class RunningSumsTest : public HostTest {
            const std::vector<Late> all = features();
            const Late& chosen = all[pick(all.size())];
            RDxNode* node = Ok(chosen) ? NodeOf<RDxNode>(chosen.Object()) : nullptr;
-           RDxStopNode* stop = target_.Fragment().GetStopNode();
-           if (node && !node->IsDeleted() && chance() < 0.6) {
-             static_cast<void>(
-                 target_.Database().Transact(L"Edit", [&] { return stop->MoveBefore(*node); }));
-           } else {
-             target_.Edit([&] {
-               stop->MoveToEnd();
-               return S_OK;
-             });
-           }
+           MoveEndOfFeatures(target_,
+                             node && !node->IsDeleted() && chance() < 0.6 ? node : nullptr);
          }},
         {L"a feature suppressed or brought back",
          [&] {

@@ -8,9 +8,9 @@
 
 #include "idl/collections.h"
 #include "objstore/database.h"
-#include "paramcore/stop_node.h"
 #include "support/host_test.h"
 #include "support/mass_reading.h"
+#include "support/random_walk.h"
 
 namespace {
 
@@ -154,27 +154,10 @@ class SheetMetalVolumeTest : public HostTest {
            const std::vector<Late> all = All();
            const Late& chosen = all[pick(all.size())];
            RDxNode* node = Ok(chosen(L"Name")) ? NodeOf<RDxNode>(chosen.Object()) : nullptr;
-           RDxStopNode* stop = sheet_.Fragment().GetStopNode();
-           if (node && !node->IsDeleted() && chance() < 0.5) {
-             static_cast<void>(
-                 sheet_.Database().Transact(L"Edit", [&] { return stop->MoveBefore(*node); }));
-           } else {
-             sheet_.Edit([&] {
-               stop->MoveToEnd();
-               return S_OK;
-             });
-           }
+           MoveEndOfFeatures(sheet_, node && !node->IsDeleted() && chance() < 0.5 ? node : nullptr);
          }},
-        {L"undone", 2,
-         [&] {
-           if (sheet_.Database().UndoCount() > floor)
-             static_cast<void>(sheet_->Undo());
-         }},
-        {L"redone", 1,
-         [&] {
-           if (sheet_.Database().RedoCount() > 0)
-             static_cast<void>(sheet_->Redo());
-         }},
+        {L"undone", 2, [&] { UndoAbove(sheet_, floor); }},
+        {L"redone", 1, [&] { RedoIfAny(sheet_); }},
     };
     std::vector<int> weights;
     for (const auto& edit : edits)

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "objstore/database.h"
+#include "paramcore/stop_node.h"
 #include "support/test_document.h"
 
 // The choices of a seeded walk of random edits, so that a failure is replayed by its seed.
@@ -31,4 +32,19 @@ inline void UndoAbove(const TestDocument& document, std::size_t floor) {
 inline void RedoIfAny(const TestDocument& document) {
   if (document.Database().RedoCount() > 0)
     static_cast<void>(document->Redo());
+}
+
+// Moves the end of features before the node, or to the end where there is none; a move that is
+// refused is taken back, as a step of the walk may be.
+inline void MoveEndOfFeatures(const TestDocument& document, RDxNode* before) {
+  RDxStopNode* stop = document.Fragment().GetStopNode();
+  if (before) {
+    static_cast<void>(
+        document.Database().Transact(L"Edit", [&] { return stop->MoveBefore(*before); }));
+  } else {
+    document.Edit([&] {
+      stop->MoveToEnd();
+      return S_OK;
+    });
+  }
 }

@@ -12,7 +12,6 @@
 #include "modelquery/hole_cut.h"
 #include "objstore/database.h"
 #include "paramcore/browser_util.h"
-#include "paramcore/stop_node.h"
 #include "support/mass_reading.h"
 #include "support/random_walk.h"
 #include "support/same_shape.h"
@@ -173,17 +172,7 @@ class KeptCutsWalkTest : public FeaturePartTest, public testing::WithParamInterf
         {L"the end of features moved",
          [&] {
            const std::optional<Late> hole = chance() < 0.6 ? anyHole() : std::nullopt;
-           RDxStopNode* stop = part_.Fragment().GetStopNode();
-           if (hole) {
-             RDxFeature* node = FeatureBehind(*hole);
-             static_cast<void>(
-                 part_.Database().Transact(L"Edit", [&] { return stop->MoveBefore(*node); }));
-           } else {
-             part_.Edit([&] {
-               stop->MoveToEnd();
-               return S_OK;
-             });
-           }
+           MoveEndOfFeatures(part_, hole ? FeatureBehind(*hole) : nullptr);
          }},
         {L"undone", [&] { UndoAbove(part_, floor); }},
         {L"redone", [&] { RedoIfAny(part_); }},

@@ -13,6 +13,9 @@ namespace {
 
 // An entry further below the root than this is taken for a change that cannot be placed.
 constexpr std::size_t kDeepestEntry = 4096;
+// How many more changes than kept branches the walk follows; beyond them a walk of the whole
+// browser costs less.
+constexpr std::size_t kMostChangesBeyondBranches = 16;
 
 // Above every label of a branch.
 constexpr std::uint64_t kLastLabel = std::uint64_t(1) << 62;
@@ -115,8 +118,7 @@ bool KxKeptBrowserWalk::Follow(const BKxEntry& root, std::span<const RSeIDed* co
   const RSeObjectList<BKxEntry>& tops = root.Children();
   const std::size_t kept = branches_.size();
   const std::size_t now = tops.size();
-  // Beyond so many changes a walk of the whole browser costs less.
-  if (stamped.size() > kept + 16) {
+  if (stamped.size() > kept + kMostChangesBeyondBranches) {
     return false;
   }
   std::size_t leading = std::min(kept, now);

@@ -231,7 +231,9 @@ bool KxFeatureLists::KeptListing::Follow(const RDxPart& part, const RDxFragment&
                                          std::span<const RSeIDed* const> stamped,
                                          std::vector<const RDxNode*>& changed) {
   // Beyond so many changes a listing anew costs less.
-  if (stamped.size() > 2 * listed_ + 256) {
+  constexpr std::size_t kMostChangesPerFeature = 2;
+  constexpr std::size_t kMostChangesBeyondThem = 256;
+  if (stamped.size() > kMostChangesPerFeature * listed_ + kMostChangesBeyondThem) {
     return false;
   }
   for (const RSeIDed* object : stamped) {
